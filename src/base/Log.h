@@ -1,0 +1,45 @@
+// The log. logInfo() is the everyday channel that a shipped client silences; warnings and errors are always written.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <fmt/core.h>
+
+namespace tarn {
+
+enum class LogLevel { Info, Warning, Error };
+
+void setInfoLogEnabled(bool enabled);
+bool infoLogEnabled();
+void writeLog(LogLevel level, fmt::string_view format, fmt::format_args args);
+
+template <class... Args>
+void logInfo(fmt::format_string<Args...> format, Args&&... args) {
+    if (infoLogEnabled()) writeLog(LogLevel::Info, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void logWarning(fmt::format_string<Args...> format, Args&&... args) {
+    writeLog(LogLevel::Warning, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void logError(fmt::format_string<Args...> format, Args&&... args) {
+    writeLog(LogLevel::Error, format, fmt::make_format_args(args...));
+}
+
+/// Takes the log's lines, in place of standard error, for as long as it lives.
+class LogRedirect {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+    explicit LogRedirect(Sink sink);
+    ~LogRedirect();
+    LogRedirect(const LogRedirect&) = delete;
+    LogRedirect& operator=(const LogRedirect&) = delete;
+
+private:
+    Sink m_previous;
+};
+
+}  // namespace tarn
