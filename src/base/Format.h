@@ -1,0 +1,57 @@
+// Fills texts that come from tables. No text, and no count or type of values, can make it fail.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tarn {
+
+/// A number as the player reads it: up to 14 significant digits and no trailing zeros ("30", "2.5").
+std::string formatNumber(double number);
+
+/// What fills one marker: a whole number, a real or a text.
+class TextValue {
+public:
+    template <std::integral Integer>
+    TextValue(Integer number) : m_value(static_cast<int64_t>(number)) {}
+    TextValue(double number) : m_value(number) {}
+    TextValue(std::string text) : m_value(std::move(text)) {}
+    TextValue(std::string_view text) : m_value(std::string(text)) {}
+    TextValue(const char* text) : m_value(std::string(text)) {}
+
+    std::string text() const;
+    /// The number, or the number that the text spells.
+    std::optional<double> real() const;
+    /// The same without its fraction.
+    std::optional<int64_t> integer() const;
+
+private:
+    std::variant<int64_t, double, std::string> m_value;
+};
+
+/// Fills "%s", "%d" and "%f" (with a width and a precision, as in "%02d" and "%.1f") from left to right; "%%" is a
+/// per-cent sign and any other "%" stands for itself. A marker without a value stays empty, surplus values are dropped
+/// and a text that is no number is written as it is.
+std::string formatTextWith(std::string_view text, std::span<const TextValue> values);
+
+template <std::convertible_to<TextValue>... Values>
+std::string formatText(std::string_view text, const Values&... values) {
+    const std::initializer_list<TextValue> list{TextValue(values)...};
+    return formatTextWith(text, {list.begin(), list.size()});
+}
+
+/// The rule of toasts: only "%s" is a marker, and each value follows one piece of the text, so that one surplus value
+/// lands after the end. Without any value the text stays as it is.
+std::string fillMarkers(std::string_view text, std::span<const TextValue> values);
+
+inline std::string fillMarkers(std::string_view text, std::initializer_list<TextValue> values) {
+    return fillMarkers(text, std::span(values.begin(), values.size()));
+}
+
+}  // namespace tarn

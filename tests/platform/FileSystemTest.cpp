@@ -1,0 +1,65 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "platform/FileSystem.h"
+#include "tests/support/Errors.h"
+#include "tests/support/TempDirectory.h"
+
+namespace tarn {
+namespace {
+
+struct FileSystemTest : testing::Test {
+    test::TempDirectory root;
+    test::CapturedLog log;
+    FileSystem files{root / "user", {root / "bundle", root / "baked"}};
+};
+
+TEST_F(FileSystemTest, WritableFilesWinOverShippedOnesUntilRemoved) {
+    root.write("bundle/res/ccs/A.xml", "shipped");
+    root.write("baked/res/ccs/B.xml", "baked");
+    EXPECT_EQ(files.read("ccs/A.xml"), "shipped");
+    EXPECT_EQ(files.read("res/ccs/B.xml"), "baked");
+    EXPECT_FALSE(files.exists("ccs/a.xml"));
+    EXPECT_FALSE(files.exists("ccs"));
+
+    ASSERT_TRUE(files.write("res/ccs/A.xml", "updated"));
+    EXPECT_EQ(files.read("ccs/A.xml"), "updated");
+    EXPECT_EQ(files.read("res/ccs/A.xml"), "updated");
+    EXPECT_THAT(files.list("res/ccs"), testing::ElementsAre("res/ccs/A.xml", "res/ccs/B.xml"));
+
+    ASSERT_TRUE(files.remove("res"));
+    EXPECT_EQ(files.read("ccs/A.xml"), "shipped");
+}
+
+TEST_F(FileSystemTest, NoPathLeadsOutOfItsRoot) {
+    const std::string outside = root.write("secret", "kept").string();
+    for (const std::string& path : {outside, std::string("../secret"), std::string("a/../../secret"), std::string()}) {
+        EXPECT_FALSE(files.read(path)) << path;
+        EXPECT_FALSE(files.write(path, "lost")) << path;
+        EXPECT_FALSE(files.remove(path)) << path;
+    }
+    EXPECT_EQ(readFile(outside), "kept");
+    EXPECT_TRUE(files.write("a..b", ""));
+}
+
+TEST_F(FileSystemTest, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
+    ASSERT_TRUE(files.write("history", "old"));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tiny{16, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool written = files.write("history", std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(files.read("history"), "old");
+    EXPECT_THAT(log.text, testing::HasSubstr("history"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "user"), {}), 1);
+}
+
+}  // namespace
+}  // namespace tarn
