@@ -1,0 +1,34 @@
+#include "data/Tables.h"
+
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "data/loader/TableLoader.h"
+
+namespace tarn {
+namespace {
+
+class LoggedMistakes final : public LoadObserver {
+    void mistake(const TablePlace& place, std::string_view message) override {
+        logWarning("{}:{}:{}: {}", place.file, place.line, place.column, message);
+    }
+};
+
+}  // namespace
+
+Tables::Tables(TableSource source) : m_source(std::move(source)) {}
+
+Tables::~Tables() = default;
+
+const LoadedTable& Tables::table(const TableSchema& schema) {
+    if (schema.slot >= m_tables.size()) m_tables.resize(schema.slot + 1);
+    std::unique_ptr<LoadedTable>& table = m_tables[schema.slot];
+    if (!table) {
+        const std::string_view folder = schema.local ? kLocalTableFolder : m_source.dataFolder();
+        logInfo("load ...{}{}", replaceAll(folder, "/", "."), schema.name);
+        LoggedMistakes observer;
+        table = std::make_unique<LoadedTable>(loadTable(schema, m_source, folder, observer));
+    }
+    return *table;
+}
+
+}  // namespace tarn

@@ -1,0 +1,51 @@
+// The words and colours that the client shows. Read them through data/Texts.h.
+#pragma once
+
+#include "data/Table.h"
+
+namespace tarn {
+
+struct TAB_Describe {
+    int id;
+    std::optional<std::string_view> s_Describe_cn;
+};
+
+/// The texts of the screens that come before the game is entered.
+struct TAB_local {
+    int id;
+    std::string_view s_Describe_cn;
+};
+
+/// The toast for each result code of the server.
+struct TAB_Error {
+    int id;
+    std::string_view s_ErrorInformation;
+    bool WhetherShow;
+};
+
+struct TAB_Color {
+    int id;
+    std::string_view s_Color;  ///< RRGGBB
+};
+
+/// A hint in a bubble over the idle heroes.
+struct TAB_PaoPao {
+    int id;
+    std::string_view s_Descrip;
+};
+
+enum class LegalLine { Heading = 1, Paragraph = 2 };
+
+struct TAB_UserAgree {
+    int id;
+    LegalLine Type;
+    std::string_view s_UserAgree;
+};
+
+struct TAB_Privacy {
+    int id;
+    LegalLine Type;
+    std::string_view s_Privacy;
+};
+
+}  // namespace tarn

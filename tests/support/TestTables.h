@@ -1,0 +1,48 @@
+// The shipped tables for a test, with any of them replaced by a few rows of its own.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "base/Strings.h"
+#include "data/Tables.h"
+
+namespace tarn::test {
+
+/// The text of a table file. `columns` is "Level, s_Name"; each row is its id, a colon and its cells: "7: 1, 'a'".
+inline std::string tableText(std::string_view name, std::string_view columns,
+                             std::initializer_list<std::string_view> rows) {
+    std::string text = fmt::format("{0} = {0} or {{}}\n", name);
+    if (!columns.empty()) text += fmt::format("{}[-1] = {{'{}'}}\n", name, replaceAll(columns, ", ", "', '"));
+    for (const std::string_view row : rows) {
+        const size_t colon = row.find(':');
+        text += fmt::format("{}[{}] = {{{}}}\n", name, row.substr(0, colon), trim(row.substr(colon + 1)));
+    }
+    return text;
+}
+
+class TestTables {
+public:
+    /// Call before the table's first use. Columns that are left out read as 0 or empty.
+    void replace(std::string_view name, std::string_view columns, std::initializer_list<std::string_view> rows) {
+        files[fmt::format("{}{}_1{}", kTableFolder, name, kTableExtension)] = tableText(name, columns, rows);
+        files[fmt::format("{}{}_2{}", kTableFolder, name, kTableExtension)] = std::nullopt;
+    }
+
+    /// By path; they hide the shipped files.
+    std::map<std::string, std::optional<std::string>> files;
+    bool reviewMode = false;
+
+private:
+    std::optional<std::string> read(const std::string& path) const {
+        const auto file = files.find(path);
+        return file != files.end() ? file->second : TableSource::folder("bundle").read(path);
+    }
+
+    Tables m_tables{{[this](const std::string& path) { return read(path); }, [this] { return reviewMode; }}};
+};
+
+}  // namespace tarn::test
