@@ -61,6 +61,8 @@ function(tarn_use_packages target)
     foreach(package IN LISTS ARGN)
         string(MAKE_C_IDENTIFIER ${package} id)
         pkg_check_modules(${id} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+        # Their own flags (-pthread, feature macros) are not needed and clash with the precompiled headers.
+        set_property(TARGET PkgConfig::${id} PROPERTY INTERFACE_COMPILE_OPTIONS "")
         target_link_libraries(${target} PRIVATE PkgConfig::${id})
     endforeach()
 endfunction()
