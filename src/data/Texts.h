@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "base/Color.h"
+#include "base/ColorText.h"
 #include "data/TextId.h"
 
 namespace tarn {
@@ -17,8 +17,6 @@ std::optional<std::string_view> findText(TextId id);
 
 /// The colour of a row of TAB_Color; white when there is none.
 Color g_getColor(int colorId);
-/// Reads the last six characters as RRGGBB. A part that is missing or not hexadecimal counts 255.
-Color g_convertColor(std::string_view text);
 
 /// Names of items, equipment and runes take the colour after their quality; heroes and skills their quality itself.
 constexpr int itemColorId(int quality) {
