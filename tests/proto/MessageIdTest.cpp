@@ -1,8 +1,7 @@
-#include "proto/MessageId.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "proto/MessageId.h"
 #include "proto/Payload.h"
 #include "proto/chapter.pb.h"
 #include "proto/item.pb.h"
@@ -89,11 +88,10 @@ TEST(MessageId, OnlyTheKnownIdsTravelWithoutAMessage) {
         }
     }
     EXPECT_EQ(emptyRequests, 164);
-    EXPECT_THAT(emptyReplies,
-                testing::UnorderedElementsAre(msg::MSGID_HERO_AUTOLVUP_RESP, msg::MSGID_MISSION_MEDAL_REWARD_RESP,
-                                              msg::MSGID_MISSION_MEDAL_CHALLENGE_RESP,
-                                              msg::MSGID_MISSION_AUTO_GETREWARD_RESP,
-                                              msg::MSGID_INFINITETRIAL_STATUS_RESP));
+    EXPECT_THAT(emptyReplies, testing::UnorderedElementsAre(
+                                  msg::MSGID_HERO_AUTOLVUP_RESP, msg::MSGID_MISSION_MEDAL_REWARD_RESP,
+                                  msg::MSGID_MISSION_MEDAL_CHALLENGE_RESP, msg::MSGID_MISSION_AUTO_GETREWARD_RESP,
+                                  msg::MSGID_INFINITETRIAL_STATUS_RESP));
 }
 
 template <WireMessage... Messages>

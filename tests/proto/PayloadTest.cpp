@@ -1,9 +1,8 @@
-#include "proto/Payload.h"
-
 #include <gmock/gmock.h>
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include "proto/Payload.h"
 #include "proto/battle.pb.h"
 #include "proto/hero.pb.h"
 #include "proto/history.pb.h"
@@ -55,7 +54,8 @@ TEST(Payload, ExactBytes) {
          "\x08\x05\x12\x0a\x0a\x04\x08\x01\x10\x06\x0a\x02\x10\x07\x12\x00"sv},
         {battle::BattleData::default_instance(), "round { action { target { off_hp: -4294967296 } } } returncode: 1",
          "\x22\x0f\x1a\x0d\x42\x0b\x18\x80\x80\x80\x80\xf0\xff\xff\xff\xff\x01\x40\x01"sv},
-        {player::Player::default_instance(), "gold: 34359738368 reset: 1", "\x40\x80\x80\x80\x80\x80\x01\x98\x07\x01"sv},
+        {player::Player::default_instance(), "gold: 34359738368 reset: 1",
+         "\x40\x80\x80\x80\x80\x80\x01\x98\x07\x01"sv},
         {qtx::MSG_AUTHENTICATE_REQ::default_instance(), "AuthKey: 'key'", "\x0a\x03key"sv},
     };
     for (const auto& [prototype, text, bytes] : cases) {
