@@ -1,0 +1,21 @@
+// Many pictures on one: sprite sheets for the client and contact sheets for people.
+#pragma once
+
+#include "tools/bake/Canvas.h"
+
+namespace tarn::bake {
+
+struct Frame {
+    std::string name;
+    Canvas picture;
+};
+
+struct SpriteSheet {
+    Canvas picture;
+    std::string index;  ///< The text of the .sheet file.
+};
+
+SpriteSheet packSpriteSheet(std::vector<Frame> frames);
+Canvas makeContactSheet(const std::vector<Frame>& frames);
+
+}  // namespace tarn::bake
