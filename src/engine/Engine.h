@@ -1,0 +1,16 @@
+// All of the engine's services, in the order they start. Needs an `Assets` that outlives it.
+#pragma once
+
+#include "engine/render/Textures.h"
+#include "engine/scene/Director.h"
+
+namespace tarn {
+
+struct Engine {
+    explicit Engine(const Viewport& viewport) : director(viewport) {}
+
+    Textures textures;
+    Director director;  // last, so that the nodes go before what they use
+};
+
+}  // namespace tarn

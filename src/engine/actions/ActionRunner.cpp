@@ -1,0 +1,72 @@
+#include "engine/actions/ActionRunner.h"
+
+#include "base/Error.h"
+
+namespace tarn {
+
+ActionRunner::~ActionRunner() {
+    while (m_first.next) m_first.next = std::move(m_first.next->next);
+}
+
+void ActionRunner::add(std::unique_ptr<ActionStep> step, int tag, uint64_t frame) {
+    Running* last = &m_first;
+    while (last->next) last = last->next.get();
+    if (last->step) {
+        last->next = std::make_unique<Running>();
+        last = last->next.get();
+    }
+    *last = {.step = std::move(step), .addedInFrame = frame, .tag = tag, .stopped = false};
+}
+
+void ActionRunner::advance(Node& node, float dt, uint64_t frame) {
+    m_advancing = true;
+    for (Running* action = &m_first; action; action = action->next.get()) {
+        if (action->stopped || action->addedInFrame == frame) continue;
+        float left = 0;  // an action that throws has ended
+        guarded([&] { left = action->step->advance(node, dt, action->stopped); });
+        if (left != ActionStep::kRunning) action->stopped = m_anyStopped = true;
+    }
+    m_advancing = false;
+    if (m_anyStopped) dropStopped();
+}
+
+void ActionRunner::stop(int tag) {
+    for (Running* action = &m_first; action; action = action->next.get()) {
+        if (action->tag == tag) action->stopped = m_anyStopped = true;
+    }
+    dropStopped();
+}
+
+void ActionRunner::stopAll() {
+    for (Running* action = &m_first; action; action = action->next.get()) action->stopped = m_anyStopped = true;
+    dropStopped();
+}
+
+bool ActionRunner::has(int tag) const {
+    for (const Running* action = &m_first; action; action = action->next.get()) {
+        if (!action->stopped && action->tag == tag) return true;
+    }
+    return false;
+}
+
+bool ActionRunner::empty() const {
+    for (const Running* action = &m_first; action; action = action->next.get()) {
+        if (!action->stopped) return false;
+    }
+    return true;
+}
+
+void ActionRunner::dropStopped() {
+    if (m_advancing) return;
+    m_anyStopped = false;
+    if (m_first.stopped) m_first.step.reset();
+    for (Running* kept = &m_first; kept->next;) {
+        if (kept->next->stopped) {
+            kept->next = std::move(kept->next->next);
+        } else {
+            kept = kept->next.get();
+        }
+    }
+}
+
+}  // namespace tarn

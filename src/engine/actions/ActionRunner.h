@@ -1,0 +1,42 @@
+// The actions that run on one node.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/actions/ActionStep.h"
+
+namespace tarn {
+
+/// Actions start and stop each other from their callbacks, so a stopped one is only marked, and dropped when no
+/// action is being advanced.
+class ActionRunner {
+public:
+    ActionRunner() = default;
+    ~ActionRunner();
+
+    /// The action is first advanced in a frame after `frame`.
+    void add(std::unique_ptr<ActionStep> step, int tag, uint64_t frame);
+    void advance(Node& node, float dt, uint64_t frame);
+    void stop(int tag);
+    void stopAll();
+    bool has(int tag) const;
+    bool empty() const;
+
+private:
+    struct Running {
+        std::unique_ptr<ActionStep> step;
+        std::unique_ptr<Running> next;
+        uint64_t addedInFrame = 0;
+        int tag = 0;
+        bool stopped = true;
+    };
+
+    void dropStopped();
+
+    Running m_first;  // held in place: most nodes run one action
+    bool m_advancing = false;
+    bool m_anyStopped = false;
+};
+
+}  // namespace tarn

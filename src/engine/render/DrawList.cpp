@@ -1,0 +1,128 @@
+#include "engine/render/DrawList.h"
+
+namespace tarn {
+namespace {
+
+/// The four edges of a nine-slice along one axis, on screen and in the texture.
+struct Cuts {
+    std::array<float, 4> position;
+    std::array<float, 4> uv;
+};
+
+Cuts cut(float start, float length, float low, float high, float pictureLength, float uvStart, float uvEnd) {
+    const float squeeze = low + high > length ? length / (low + high) : 1;
+    const float uvPerUnit = (uvEnd - uvStart) / pictureLength;
+    return {{start, start + low * squeeze, start + length - high * squeeze, start + length},
+            {uvStart, uvStart + low * uvPerUnit, uvEnd - high * uvPerUnit, uvEnd}};
+}
+}  // namespace
+
+DrawList::DrawList() : m_white(1, 1, {255, 255, 255, 255}) {
+    reset({});
+}
+
+void DrawList::reset(const Rect& clip) {
+    m_quadCount = 0;
+    m_batches.clear();
+    m_clips.assign(1, clip);
+    m_stencil = {};
+    startBatch();
+}
+
+DrawList::Batch& DrawList::startBatch() {
+    if (!m_batches.empty() && m_batches.back().quadCount == 0 && !m_batches.back().startsMask) m_batches.pop_back();
+    m_stateChanged = false;
+    return m_batches.emplace_back(Batch{.firstQuad = m_quadCount, .clip = clip(), .stencil = m_stencil});
+}
+
+uint8_t DrawList::slotFor(Texture& texture) {
+    Batch* batch = &m_batches.back();
+    if (m_stateChanged && batch->clip == clip() && batch->stencil == m_stencil) m_stateChanged = false;
+    if (m_stateChanged || batch->quadCount == kQuadsPerBatch) batch = &startBatch();
+    for (size_t slot = 0; slot < batch->textureCount; ++slot) {
+        if (batch->textures[slot] == &texture) return static_cast<uint8_t>(slot);
+    }
+    if (batch->textureCount == kTexturesPerBatch) batch = &startBatch();
+    batch->textures[batch->textureCount] = &texture;
+    return static_cast<uint8_t>(batch->textureCount++);
+}
+
+inline DrawList::Quad& DrawList::append(Texture& texture, const DrawState& state, Shading& shading) {
+    Color color = state.color;
+    if (color.a != 255) color = DrawState::multiply(color, {color.a, color.a, color.a, 255});
+    if (state.blend == Blend::Additive) color.a = 0;
+    shading = {color, slotFor(texture), state.grey, {}};
+    ++m_batches.back().quadCount;
+    if (m_quadCount == m_quads.size()) m_quads.resize(std::max<size_t>(256, m_quadCount * 2));
+    return m_quads[m_quadCount++];
+}
+
+void DrawList::addQuad(Texture& texture, const UvRect& uv, const Rect& area, const DrawState& state) {
+    const Affine& m = state.transform;
+    const Vec2 corner = m.apply(area.origin());
+    const Vec2 across{m.a * area.width, m.b * area.width};
+    const Vec2 up{m.c * area.height, m.d * area.height};
+    if (state.color.a == 0 || (!clip().contains(corner) && !m.bounds(area).intersects(clip()))) return;
+
+    Shading shading;
+    Quad& quad = append(texture, state, shading);
+    quad[0] = {corner, {uv.left, uv.bottom}, shading};
+    quad[1] = {corner + across, {uv.right, uv.bottom}, shading};
+    quad[2] = {corner + across + up, {uv.right, uv.top}, shading};
+    quad[3] = {corner + up, {uv.left, uv.top}, shading};
+}
+
+void DrawList::addTriangle(Texture* texture, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uv,
+                           const DrawState& state) {
+    Shading shading;
+    Quad& quad = append(texture ? *texture : m_white, state, shading);
+    for (size_t i = 0; i < 3; ++i) quad[i] = {state.transform.apply(corners[i]), uv[i], shading};
+    quad[3] = quad[2];
+}
+
+void DrawList::addNineSlice(const Picture& picture, const Insets& borders, const Rect& area, const DrawState& state) {
+    if (!picture || area.empty()) return;
+    const UvRect& uv = picture.uv;
+    const Cuts x = cut(area.x, area.width, borders.left, borders.right, picture.size.width, uv.left, uv.right);
+    const Cuts y = cut(area.y, area.height, borders.bottom, borders.top, picture.size.height, uv.bottom, uv.top);
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const Rect cell =
+                Rect::between({x.position[column], y.position[row]}, {x.position[column + 1], y.position[row + 1]});
+            if (cell.empty()) continue;
+            addQuad(*picture.texture, {x.uv[column], y.uv[row + 1], x.uv[column + 1], y.uv[row]}, cell, state);
+        }
+    }
+}
+
+void DrawList::pushClip(const Rect& world) {
+    m_clips.push_back(clip().intersection(world));
+    m_stateChanged = true;
+}
+
+void DrawList::popClip() {
+    if (m_clips.size() > 1) m_clips.pop_back();
+    m_stateChanged = true;
+}
+
+void DrawList::beginMask(bool inverted, float alphaThreshold) {
+    m_stencil = {m_stencil.depth, true, inverted, alphaThreshold};
+    startBatch().startsMask = true;
+}
+
+void DrawList::applyMask() {
+    m_stencil = {m_stencil.depth + 1};
+    m_stateChanged = true;
+}
+
+void DrawList::popMask() {
+    m_stencil = {m_stencil.depth - 1};
+    m_stateChanged = true;
+}
+
+size_t DrawList::drawCalls() const {
+    return static_cast<size_t>(
+        std::ranges::count_if(m_batches, [](const Batch& batch) { return batch.quadCount > 0; }));
+}
+
+}  // namespace tarn

@@ -1,0 +1,117 @@
+// One frame as quads, grouped into as few draw calls as possible. It knows nothing of OpenGL.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "base/Color.h"
+#include "engine/render/Texture.h"
+
+namespace tarn {
+
+enum class Blend : uint8_t { Normal, Additive };
+
+/// Where and how a node draws: its own values with all that it inherits.
+struct DrawState {
+    Affine transform;  ///< from the node's space to the world
+    Color color;       ///< the alpha is the opacity
+    bool grey = false;
+    Blend blend = Blend::Normal;
+
+    /// The same state with a further colour multiplied in.
+    DrawState tinted(Color tint) const { return {transform, multiply(color, tint), grey, blend}; }
+
+    static constexpr uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * (b + 1)) >> 8); }
+    static constexpr Color multiply(Color a, Color b) {
+        return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b), multiply(a.a, b.a)};
+    }
+};
+
+/// A batch binds several textures, and blending and greying travel in the vertices; so only clipping, or a ninth
+/// texture, starts another draw call.
+class DrawList {
+public:
+    static constexpr size_t kTexturesPerBatch = 8;
+    static constexpr size_t kQuadsPerBatch = 16384;  // what 16-bit indices can reach
+
+    struct Shading {
+        Color color;  ///< premultiplied; an alpha of 0 adds light
+        uint8_t textureSlot;
+        uint8_t grey;
+        uint8_t padding[2];
+    };
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Shading shading;
+    };
+    /// Counter-clockwise from the bottom-left corner.
+    using Quad = std::array<Vertex, 4>;
+
+    struct Stencil {
+        int depth = 0;         ///< how many masks apply
+        bool writing = false;  ///< the quads shape mask number `depth` + 1 and are not seen
+        bool inverted = false;
+        float alphaThreshold = 0;
+
+        friend bool operator==(const Stencil&, const Stencil&) = default;
+    };
+    struct Batch {
+        size_t firstQuad = 0;
+        size_t quadCount = 0;
+        std::array<Texture*, kTexturesPerBatch> textures{};
+        size_t textureCount = 0;
+        Rect clip;
+        Stencil stencil;
+        bool startsMask = false;
+    };
+
+    DrawList();
+
+    /// Empties the list and keeps its memory.
+    void reset(const Rect& clip);
+
+    /// `area` is in the space of `state.transform`. What lies wholly outside the clip is dropped.
+    void addQuad(Texture& texture, const UvRect& uv, const Rect& area, const DrawState& state);
+    void addPicture(const Picture& picture, const Rect& area, const DrawState& state) {
+        if (picture) addQuad(*picture.texture, picture.uv, area, state);
+    }
+    /// Stretches the middle and keeps the borders; they shrink together when the area is too small for them.
+    void addNineSlice(const Picture& picture, const Insets& borders, const Rect& area, const DrawState& state);
+    void addSolid(const Rect& area, const DrawState& state) { addQuad(m_white, {}, area, state); }
+    /// Solid when `texture` is null.
+    void addTriangle(Texture* texture, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uv,
+                     const DrawState& state);
+
+    /// In world space; narrows the current clip.
+    void pushClip(const Rect& world);
+    void popClip();
+    const Rect& clip() const { return m_clips.back(); }
+
+    /// What is added between `beginMask` and `applyMask` shapes a mask, where its alpha is above the threshold; what
+    /// follows, up to `popMask`, shows only inside it (or outside, when inverted).
+    void beginMask(bool inverted, float alphaThreshold);
+    void applyMask();
+    void popMask();
+
+    std::span<const Quad> quads() const { return {m_quads.data(), m_quadCount}; }
+    std::span<const Batch> batches() const { return m_batches; }
+    size_t drawCalls() const;
+
+private:
+    Quad& append(Texture& texture, const DrawState& state, Shading& shading);
+    uint8_t slotFor(Texture& texture);
+    Batch& startBatch();
+
+    Texture m_white;
+    std::vector<Quad> m_quads;  // grown ahead of m_quadCount, so that appending initialises nothing twice
+    size_t m_quadCount = 0;
+    std::vector<Batch> m_batches;
+    std::vector<Rect> m_clips;
+    Stencil m_stencil;
+    bool m_stateChanged = true;
+};
+
+}  // namespace tarn

@@ -1,0 +1,225 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include "base/Error.h"
+#include "engine/scene/Viewport.h"
+
+namespace tarn {
+namespace {
+using Vertex = DrawList::Vertex;
+
+constexpr int kStencilBits = 8;
+constexpr float kNoAlphaTest = -1;
+enum Attribute : GLuint { kPosition, kUv, kColor, kMode };
+
+constexpr const char* kVertexShader = R"(
+    attribute vec2 position;
+    attribute vec2 uv;
+    attribute vec4 color;
+    attribute vec2 mode;
+    uniform vec4 toClipSpace;
+    varying vec2 vUv;
+    varying vec4 vColor;
+    varying vec2 vMode;
+    void main() {
+        vUv = uv;
+        vColor = color;
+        vMode = mode;
+        gl_Position = vec4(position * toClipSpace.xy + toClipSpace.zw, 0.0, 1.0);
+    })";
+
+// ES 2 cannot index samplers by a varying, hence the ladder. vMode is (texture slot, grey).
+constexpr const char* kFragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D textures[8];
+    uniform float alphaThreshold;
+    varying vec2 vUv;
+    varying vec4 vColor;
+    varying vec2 vMode;
+    vec4 texel(float slot) {
+        if (slot < 3.5) {
+            if (slot < 1.5) return slot < 0.5 ? texture2D(textures[0], vUv) : texture2D(textures[1], vUv);
+            return slot < 2.5 ? texture2D(textures[2], vUv) : texture2D(textures[3], vUv);
+        }
+        if (slot < 5.5) return slot < 4.5 ? texture2D(textures[4], vUv) : texture2D(textures[5], vUv);
+        return slot < 6.5 ? texture2D(textures[6], vUv) : texture2D(textures[7], vUv);
+    }
+    void main() {
+        vec4 color = texel(vMode.x) * vColor;
+        if (color.a <= alphaThreshold) discard;
+        gl_FragColor = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vMode.y), color.a);
+    })";
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint linkProgram() {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kUv, "uv");
+    glBindAttribLocation(program, kColor, "color");
+    glBindAttribLocation(program, kMode, "mode");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 512> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        fail("OpenGL ES 2 cannot build the sprite shader: {}", log.data());
+    }
+    return program;
+}
+
+void uploadQuadIndices() {
+    std::vector<GLushort> indices;
+    indices.reserve(DrawList::kQuadsPerBatch * 6);
+    for (size_t quad = 0; quad < DrawList::kQuadsPerBatch; ++quad) {
+        for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * 2, indices.data(), GL_STATIC_DRAW);
+}
+
+void pointAttributesAt(size_t quad) {
+    const auto point = [&](Attribute attribute, GLint count, GLenum type, bool normalised, size_t offset) {
+        glVertexAttribPointer(attribute, count, type, normalised, sizeof(Vertex),
+                              reinterpret_cast<const void*>(quad * sizeof(DrawList::Quad) + offset));
+    };
+    point(kPosition, 2, GL_FLOAT, false, offsetof(Vertex, position));
+    point(kUv, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+    point(kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, shading.color));
+    point(kMode, 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, shading.textureSlot));
+}
+
+GLint pixel(float value) {
+    return static_cast<GLint>(std::lround(value));
+}
+
+void scissor(const Rect& area) {
+    glScissor(pixel(area.x), pixel(area.y), pixel(area.right()) - pixel(area.x), pixel(area.top()) - pixel(area.y));
+}
+}  // namespace
+
+Renderer::Renderer() : m_program(linkProgram()) {
+    glUseProgram(m_program);
+    constexpr std::array<GLint, DrawList::kTexturesPerBatch> kUnits{0, 1, 2, 3, 4, 5, 6, 7};
+    glUniform1iv(glGetUniformLocation(m_program, "textures"), kUnits.size(), kUnits.data());
+    m_toClipSpace = glGetUniformLocation(m_program, "toClipSpace");
+    m_alphaThreshold = glGetUniformLocation(m_program, "alphaThreshold");
+
+    glGenBuffers(1, &m_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    uploadQuadIndices();
+    for (const Attribute attribute : {kPosition, kUv, kColor, kMode}) glEnableVertexAttribArray(attribute);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteBuffers(1, &m_indexBuffer);
+    glDeleteProgram(m_program);
+}
+
+void Renderer::bind(Texture& texture) {
+    if (texture.m_uploaded) {
+        glBindTexture(GL_TEXTURE_2D, *texture.m_uploaded);
+        if (const int rows = texture.m_staleBottom - texture.m_staleTop; rows > 0) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_staleTop, texture.m_width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            texture.m_pixels.data() + ptrdiff_t{4} * texture.m_width * texture.m_staleTop);
+        }
+    } else {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.m_width, texture.m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.m_pixels.data());
+        texture.m_uploaded.reset(new unsigned(name), [retired = m_retired](const unsigned* dead) {
+            retired->push_back(*dead);
+            delete dead;
+        });
+        if (!texture.m_writable) texture.m_pixels = std::vector<uint8_t>();
+    }
+    texture.m_staleTop = texture.m_staleBottom = 0;
+}
+
+/// Mask number n owns bit n of the stencil buffer; content shows where the bits of all its masks are set.
+void Renderer::applyStencil(const DrawList::Batch& batch) const {
+    const DrawList::Stencil& stencil = batch.stencil;
+    const GLuint bit = 1u << std::clamp(stencil.depth, 0, kStencilBits);
+    glColorMask(!stencil.writing, !stencil.writing, !stencil.writing, GL_FALSE);
+    glUniform1f(m_alphaThreshold, stencil.writing ? stencil.alphaThreshold : kNoAlphaTest);
+    (stencil.writing || stencil.depth > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+    if (stencil.writing) {
+        glStencilMask(bit);
+        if (batch.startsMask) {
+            glClearStencil(stencil.inverted ? 0xff : 0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        glStencilFunc(GL_ALWAYS, stencil.inverted ? 0 : 0xff, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else {
+        glStencilFunc(GL_EQUAL, 0xff, bit - 1);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+}
+
+void Renderer::render(const DrawList& list, const Viewport& viewport) {
+    glDeleteTextures(static_cast<GLsizei>(m_retired->size()), m_retired->data());
+    m_retired->clear();
+
+    const Rect world = viewport.frameInWorld();
+    glViewport(0, 0, pixel(viewport.frameSize().width), pixel(viewport.frameSize().height));
+    glUniform4f(m_toClipSpace, 2 / world.width, 2 / world.height, -1 - 2 * world.x / world.width,
+                -1 - 2 * world.y / world.height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+
+    const auto quads = list.quads();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.batches()) {
+        scissor(viewport.toPixels(batch.clip));
+        applyStencil(batch);
+        if (batch.quadCount == 0) continue;
+        for (size_t slot = 0; slot < batch.textureCount; ++slot) {
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+            bind(*batch.textures[slot]);
+        }
+        pointAttributesAt(batch.firstQuad);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+Bitmap Renderer::capture(const Viewport& viewport) const {
+    Bitmap frame{pixel(viewport.frameSize().width), pixel(viewport.frameSize().height)};
+    const ptrdiff_t stride = ptrdiff_t{4} * frame.width;
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(stride * frame.height));
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    frame.pixels.reserve(bottomUp.size());
+    for (auto end = bottomUp.end(); end != bottomUp.begin(); end -= stride)
+        frame.pixels.insert(frame.pixels.end(), end - stride, end);
+    return frame;
+}
+
+}  // namespace tarn

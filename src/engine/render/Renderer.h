@@ -1,0 +1,37 @@
+// Draws a DrawList with OpenGL ES 2. Needs a current context for all its life.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+
+namespace tarn {
+
+class Viewport;
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void render(const DrawList& list, const Viewport& viewport);
+    /// What the last `render` drew.
+    Bitmap capture(const Viewport& viewport) const;
+
+private:
+    void bind(Texture& texture);
+    void applyStencil(const DrawList::Batch& batch) const;
+
+    unsigned m_program = 0;
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+    int m_toClipSpace = -1;
+    int m_alphaThreshold = -1;
+    /// Textures may outlive the renderer; they leave their names here to be deleted while there is a context.
+    std::shared_ptr<std::vector<unsigned>> m_retired = std::make_shared<std::vector<unsigned>>();
+};
+
+}  // namespace tarn

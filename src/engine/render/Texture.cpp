@@ -1,0 +1,64 @@
+#include "engine/render/Texture.h"
+
+#include <cstring>
+
+#include "base/Error.h"
+
+namespace tarn {
+namespace {
+int liveTextures = 0;
+
+size_t byteCount(int width, int height) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
+}  // namespace
+
+Texture::Texture(int width, int height, std::vector<uint8_t> pixels)
+    : m_width(width), m_height(height), m_pixels(std::move(pixels)) {
+    if (width <= 0 || height <= 0 || m_pixels.size() != byteCount(width, height)) {
+        fail("{} bytes are no texture of {} x {}", m_pixels.size(), width, height);
+    }
+    ++liveTextures;
+}
+
+Texture::Texture(int width, int height) : Texture(width, height, std::vector<uint8_t>(byteCount(width, height))) {
+    m_writable = true;
+}
+
+Texture::~Texture() {
+    --liveTextures;
+}
+
+int Texture::liveCount() {
+    return liveTextures;
+}
+
+void Texture::write(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
+    if (width <= 0 || height <= 0) return;
+    if (!m_writable || x < 0 || y < 0 || x + width > m_width || y + height > m_height ||
+        pixels.size() < byteCount(width, height)) {
+        fail("cannot write {} x {} pixels at ({}, {}) of this texture", width, height, x, y);
+    }
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(&m_pixels[byteCount(m_width, y + row) + byteCount(x, 1)], &pixels[byteCount(width, row)],
+                    byteCount(width, 1));
+    }
+    m_staleTop = m_staleTop == m_staleBottom ? y : std::min(m_staleTop, y);
+    m_staleBottom = std::max(m_staleBottom, y + height);
+}
+
+Picture Picture::of(std::shared_ptr<Texture> texture, const Rect& pixels) {
+    const auto width = static_cast<float>(texture->width()), height = static_cast<float>(texture->height());
+    return {std::move(texture),
+            {pixels.x / width, pixels.y / height, pixels.right() / width, (pixels.y + pixels.height) / height},
+            pixels.size()};
+}
+
+Picture Picture::part(const Rect& area) const {
+    if (size.width <= 0 || size.height <= 0) return {};
+    const auto u = [&](float x) { return std::lerp(uv.left, uv.right, x / size.width); };
+    const auto v = [&](float y) { return std::lerp(uv.bottom, uv.top, y / size.height); };
+    return {texture, {u(area.x), v(area.top()), u(area.right()), v(area.y)}, area.size()};
+}
+
+}  // namespace tarn

@@ -1,0 +1,59 @@
+// Runs the scene: one `tick` and one `draw` a frame.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Service.h"
+#include "base/Signal.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Viewport.h"
+
+namespace tarn {
+
+class Director : public Service<Director> {
+public:
+    explicit Director(const Viewport& viewport);
+    ~Director();
+
+    /// The root of everything that runs; as large as the visible area.
+    Node& scene() { return *m_scene; }
+    /// Drawn beneath the scene and, unlike it, also outside the visible area: the place for letterbox bars.
+    Node& edgeMask() { return *m_edgeMask; }
+    Input& input() { return m_input; }
+    Viewport& viewport() { return m_viewport; }
+    Size visibleSize() const { return m_viewport.visibleSize(); }
+
+    /// Advances actions, timers and updates by `dt` seconds, then destroys the nodes that nothing owns.
+    void tick(float dt);
+    /// Replaces the list's content by the scene as it stands.
+    void draw(DrawList& list);
+
+    uint64_t frame() const { return m_frame; }
+    /// The sum of all ticks, in seconds.
+    double time() const { return m_time; }
+
+    /// At the end of each tick, after the unowned nodes are gone.
+    Signal<> frameEnded;
+
+private:
+    friend class Node;
+    struct Lifted;
+
+    void collect();
+    void lift(Node& node, const DrawState& state);
+    void drawLifted(DrawList& list);
+
+    Viewport m_viewport;
+    std::vector<Node*> m_scheduled;  // null where a node has left since the last tick
+    std::vector<Node*> m_unowned;
+    std::vector<Lifted> m_lifted;
+    Owned<Node> m_scene;
+    Owned<Node> m_edgeMask;
+    Input m_input;
+    uint64_t m_frame = 0;
+    double m_time = 0;
+};
+
+}  // namespace tarn

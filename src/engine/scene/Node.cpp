@@ -1,0 +1,372 @@
+#include "engine/scene/Node.h"
+
+#include "base/Signal.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionRunner.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
+
+namespace tarn {
+namespace {
+int liveNodes = 0;
+}
+
+/// What few nodes have.
+struct Node::Extras {
+    struct Attachment {
+        const std::type_info* type;
+        std::unique_ptr<void, void (*)(void*)> value;
+    };
+    std::vector<Subscription> subscriptions;
+    std::vector<Attachment> attachments;
+};
+
+void failOnEmptyHandle(const NodeLink* link) {
+    fail("{}", link ? link->description : "an empty node handle was used");
+}
+
+// Life.
+
+Node::Node() {
+    ++liveNodes;
+}
+
+Node::Node(const Node& other)
+    : m_position(other.m_position),
+      m_scale(other.m_scale),
+      m_anchor(other.m_anchor),
+      m_size(other.m_size),
+      m_rotation(other.m_rotation),
+      m_color(other.m_color),
+      m_localZ(other.m_localZ),
+      m_globalZ(other.m_globalZ),
+      m_visible(other.m_visible),
+      m_cascadeOpacity(other.m_cascadeOpacity),
+      m_cascadeColor(other.m_cascadeColor),
+      m_greyTree(other.m_greyTree),
+      m_clipsChildren(other.m_clipsChildren),
+      m_needsPrepare(other.m_needsPrepare),
+      m_updates(other.m_updates),
+      m_touchEnabled(other.m_touchEnabled),
+      m_tag(other.m_tag),
+      m_name(other.m_name) {
+    ++liveNodes;
+}
+
+Node::~Node() {
+    --liveNodes;
+    if (m_link) *m_link = {nullptr, "the node '" + m_name + "' was used after it had been removed"};
+    for (Node* child : m_children) {
+        child->m_parent = nullptr;
+        child->release();
+    }
+}
+
+int Node::liveCount() {
+    return liveNodes;
+}
+
+const std::shared_ptr<NodeLink>& Node::link() {
+    if (!m_link) m_link = std::make_shared<NodeLink>(NodeLink{this});
+    return m_link;
+}
+
+void Node::release() {
+    --m_owners;
+    collectIfUnowned();
+}
+
+void Node::collectIfUnowned() {
+    if (m_owners > 0 || std::exchange(m_awaitsCollection, true)) return;
+    if (Director::available()) {
+        Director::current().m_unowned.push_back(this);
+    } else {
+        delete this;  // an owner that outlived the director
+    }
+}
+
+Node* Node::copy() const {
+    return new Node(*this);
+}
+
+Node& Node::cloneTree() const {
+    Node& twin = *copy();
+    twin.collectIfUnowned();
+    if (typeid(twin) != typeid(*this)) fail("{}: this kind of node cannot be cloned", path());
+    twin.m_children.reserve(m_children.size());
+    for (const Node* child : m_children) twin.addChild(child->cloneTree());
+    twin.onCloned(*this);
+    return twin;
+}
+
+// Geometry.
+
+void Node::setSize(Size size) {
+    if (size == m_size) return;
+    m_size = size;
+    m_transformStale = true;
+    onSizeChanged();
+}
+
+Affine Node::worldTransform() const {
+    Affine result = transform();
+    for (const Node* node = m_parent; node; node = node->m_parent) result = node->transform() * result;
+    return result;
+}
+
+bool Node::containsWorldPoint(Vec2 world) const {
+    const Affine placed = worldTransform();
+    return placed.invertible() && Rect::of(m_size).contains(placed.inverse().apply(world));
+}
+
+bool Node::isShown() const {
+    for (const Node* node = this; node; node = node->m_parent) {
+        if (!node->m_visible) return false;
+    }
+    return m_running;
+}
+
+// Tree.
+
+bool Node::isAncestorOf(const Node& other) const {
+    for (const Node* node = other.m_parent; node; node = node->m_parent) {
+        if (node == this) return true;
+    }
+    return false;
+}
+
+void Node::insertSorted(Node& child) {
+    m_children.insert(std::ranges::upper_bound(m_children, child.m_localZ, {}, &Node::m_localZ), &child);
+}
+
+void Node::setLocalZ(int z) {
+    if (z == m_localZ) return;
+    m_localZ = z;
+    if (!m_parent) return;
+    std::erase(m_parent->m_children, this);
+    m_parent->insertSorted(*this);
+}
+
+void Node::addChild(Node& child) {
+    addChild(child, child.m_localZ);
+}
+
+void Node::addChild(Node& child, int localZ) {
+    if (&child == this || child.isAncestorOf(*this)) fail("{} cannot be added to its own descendant", child.path());
+    if (child.m_leaving) fail("{} cannot be added while it leaves the scene", child.path());
+    child.detach();
+    child.retain();
+    child.m_parent = this;
+    child.m_localZ = localZ;
+    insertSorted(child);
+    if (m_running) child.enter();
+}
+
+void Node::detach() {
+    if (!m_parent || std::exchange(m_leaving, true)) return;  // exit hooks may ask again
+    exit();
+    m_leaving = false;
+    std::erase(m_parent->m_children, this);
+    m_parent = nullptr;
+    release();
+}
+
+void Node::removeFromParent() {
+    if (!m_parent || m_leaving) return;
+    detach();
+    cleanUp();
+}
+
+void Node::removeAllChildren() {
+    for (Node* child : copyOfChildren()) {
+        if (child->m_parent == this) child->removeFromParent();
+    }
+}
+
+// Hooks may change the tree, so these three walk a copy and check each child again at its turn.
+
+void Node::enter() {
+    if (std::exchange(m_running, true)) return;
+    schedule();
+    guarded([this] { onEnter(); });
+    for (Node* child : copyOfChildren()) {
+        if (m_running && child->m_parent == this) child->enter();
+    }
+}
+
+void Node::exit() {
+    if (!std::exchange(m_running, false)) return;
+    schedule();
+    for (Node* child : copyOfChildren()) {
+        if (child->m_parent == this) child->exit();
+    }
+    guarded([this] { onExit(); });
+}
+
+void Node::cleanUp() {
+    for (Node* child : copyOfChildren()) {
+        if (child->m_parent == this) child->cleanUp();
+    }
+    guarded([this] { onCleanup(); });
+    stopAllActions();
+    if (m_extras) m_extras->subscriptions.clear();
+}
+
+// Search.
+
+std::string Node::path() const {
+    std::string result = m_name;
+    for (const Node* node = m_parent; node; node = node->m_parent) {
+        if (!node->m_name.empty()) result = result.empty() ? node->m_name : node->m_name + "/" + result;
+    }
+    return result;
+}
+
+Node* Node::search(std::string_view name) {
+    if (m_name == name) return this;
+    for (Node* child : m_children) {
+        if (Node* found = child->search(name)) return found;
+    }
+    return nullptr;
+}
+
+std::string Node::describeMissing(std::string_view name) {
+    return search(name) ? fmt::format("{}: '{}' is another kind of widget", path(), name)
+                        : fmt::format("{}: no widget named '{}'", path(), name);
+}
+
+void Node::failMissing(std::string_view name) {
+    fail("{}", describeMissing(name));
+}
+
+Handle<Node> Node::childByTag(int tag) const {
+    const auto found = std::ranges::find(m_children, tag, &Node::m_tag);
+    if (found != m_children.end()) return **found;
+    return Handle<Node>::missing(fmt::format("{}: no child with tag {}", path(), tag));
+}
+
+// What runs on a node.
+
+void Node::schedule() {
+    const bool wanted = m_running && (m_updates || hasActions());
+    if (wanted == (m_scheduleSlot >= 0)) return;
+    std::vector<Node*>& scheduled = Director::current().m_scheduled;
+    if (wanted) {
+        m_scheduleSlot = static_cast<int>(scheduled.size());
+        scheduled.push_back(this);
+    } else {
+        scheduled[static_cast<size_t>(std::exchange(m_scheduleSlot, -1))] = nullptr;
+    }
+}
+
+void Node::step(float dt, uint64_t frame) {
+    if (m_paused) return;
+    if (m_actions) m_actions->advance(*this, dt, frame);
+    if (m_updates) {
+        if (m_running) guarded([&] { update(dt); });
+    } else if (!hasActions()) {
+        schedule();
+    }
+}
+
+void Node::runAction(Action action, int tag) {
+    if (!m_actions) m_actions = std::make_unique<ActionRunner>();
+    m_actions->add(std::move(action).release(), tag, Director::current().frame());
+    schedule();
+}
+
+void Node::stopAction(int tag) {
+    if (m_actions) m_actions->stop(tag);
+}
+
+void Node::stopAllActions() {
+    if (m_actions) m_actions->stopAll();
+}
+
+bool Node::hasAction(int tag) const {
+    return m_actions && m_actions->has(tag);
+}
+
+bool Node::hasActions() const {
+    return m_actions && !m_actions->empty();
+}
+
+void Node::after(float seconds, std::function<void()> callback, int tag) {
+    if (tag != kNoTag) stopAction(tag);
+    runAction(act::sequence(act::delay(seconds), act::call(std::move(callback))), tag);
+}
+
+void Node::every(float seconds, std::function<void()> callback, int tag) {
+    if (tag != kNoTag) stopAction(tag);
+    // Guarded here, so that one failed round does not end the timer.
+    auto round = act::call([callback = std::move(callback)] { guarded(callback); });
+    runAction(act::sequence(act::delay(seconds), std::move(round)).forever(), tag);
+}
+
+void Node::setUpdateEnabled(bool enabled) {
+    m_updates = enabled;
+    schedule();
+}
+
+Node::Extras& Node::extras() {
+    if (!m_extras) m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
+
+void Node::keep(Subscription subscription) {
+    std::erase_if(extras().subscriptions, [](const Subscription& held) { return !held.active(); });
+    extras().subscriptions.push_back(std::move(subscription));
+}
+
+void* Node::findAttachment(const std::type_info& type) const {
+    if (!m_extras) return nullptr;
+    for (const auto& attachment : m_extras->attachments) {
+        if (*attachment.type == type) return attachment.value.get();
+    }
+    return nullptr;
+}
+
+void* Node::addAttachment(const std::type_info& type, void* value, void (*destroy)(void*)) {
+    extras().attachments.push_back({&type, {value, destroy}});
+    return value;
+}
+
+// Drawing.
+
+void Node::visit(DrawList& list, const DrawState& inherited) {
+    if (m_needsPrepare) {
+        m_needsPrepare = false;
+        guarded([this] { prepare(); });
+    }
+    DrawState state{inherited.transform * transform(), inherited.color, inherited.grey || m_greyTree};
+    if (m_color != kWhite) state.color = DrawState::multiply(state.color, m_color);
+    if (state.color.a == 0 && m_cascadeOpacity) return;
+    if (m_globalZ > 0) {
+        Director::current().lift(*this, state);
+    } else {
+        drawTree(list, state);
+    }
+}
+
+void Node::drawChild(Node& child, DrawList& list, const DrawState& state) {
+    if (!child.m_visible) return;
+    if (m_cascadeColor && m_cascadeOpacity) return child.visit(list, state);
+    DrawState passed = state;
+    passed.color = (m_cascadeColor ? state.color : kWhite).withAlpha(m_cascadeOpacity ? state.color.a : 255);
+    child.visit(list, passed);
+}
+
+void Node::drawTree(DrawList& list, const DrawState& state) {
+    const auto drawSelf = [&] { guarded([&] { draw(list, state); }); };
+    if (m_children.empty()) return drawSelf();
+
+    if (m_clipsChildren) list.pushClip(state.transform.bounds(Rect::of(m_size)));
+    size_t next = 0;  // by index: a child's prepare() may change the list
+    for (; next < m_children.size() && m_children[next]->m_localZ < 0; ++next)
+        drawChild(*m_children[next], list, state);
+    drawSelf();
+    for (; next < m_children.size(); ++next) drawChild(*m_children[next], list, state);
+    if (m_clipsChildren) list.popClip();
+}
+
+}  // namespace tarn

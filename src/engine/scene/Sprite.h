@@ -1,0 +1,37 @@
+// A node that shows one picture, stretched to its size. It is anchored at its centre.
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
+
+namespace tarn {
+
+class Sprite : public Node {
+public:
+    Sprite() { setAnchor(kAnchorCenter); }
+    explicit Sprite(Picture picture) : Sprite() { setPicture(std::move(picture)); }
+    /// A file or a sheet frame; see `Textures::picture`.
+    explicit Sprite(std::string_view name) : Sprite() { setPicture(name); }
+
+    /// Also takes the picture's size.
+    void setPicture(Picture picture);
+    void setPicture(std::string_view name);
+    const Picture& picture() const { return m_picture; }
+
+    void setFlipped(bool horizontally, bool vertically) { m_flipX = horizontally, m_flipY = vertically; }
+    void setBlend(Blend blend) { m_blend = blend; }
+    void setGrey(bool grey) { m_grey = grey; }
+
+protected:
+    Node* copy() const override { return new Sprite(*this); }
+    void draw(DrawList& list, const DrawState& state) override;
+
+private:
+    Picture m_picture;
+    Blend m_blend = Blend::Normal;
+    bool m_grey = false;
+    bool m_flipX = false;
+    bool m_flipY = false;
+};
+
+}  // namespace tarn

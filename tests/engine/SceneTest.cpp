@@ -1,0 +1,167 @@
+#include "base/Signal.h"
+#include "engine/actions/Action.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace tarn {
+namespace {
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Calls = std::vector<std::string>;
+
+/// Writes down its hooks and answers touches inside it with `claim`.
+class Probe : public Node {
+public:
+    Probe(std::string_view name, Calls& calls, TouchClaim claim = TouchClaim::Ignore) : m_calls(calls), m_claim(claim) {
+        setName(name);
+        setSize({100, 100});
+        setTouchEnabled(claim != TouchClaim::Ignore);
+    }
+    std::function<void()> whenExiting;
+    bool watches = false;
+
+private:
+    void note(std::string_view hook) { m_calls.push_back(fmt::format("{} {}", name(), hook)); }
+    void onEnter() override { note("enter"); }
+    void onExit() override {
+        note("exit");
+        if (whenExiting) whenExiting();
+    }
+    void onCleanup() override { note("cleanup"); }
+    TouchClaim onTouchBegan(const Touch& touch) override {
+        return containsWorldPoint(touch.location) ? m_claim : TouchClaim::Ignore;
+    }
+    void onTouchEnded(const Touch&) override { note("ended"); }
+    void onTouchCancelled(const Touch&) override { note("cancelled"); }
+    bool watchesDescendantTouches() const override { return watches; }
+
+    Calls& m_calls;
+    TouchClaim m_claim;
+};
+
+struct Scene : test::EngineFixture {
+    ~Scene() override { scene().removeAllChildren(); }
+    Calls calls;
+};
+
+TEST_F(Scene, HooksRunInOrderAndNodesLastUntilTheFrameEnds) {
+    const int before = Node::liveCount();
+    auto& screen = create<Probe>("screen", calls);
+    const Handle<Probe> button = screen.add<Probe>("button", calls);
+    scene().addChild(screen);
+    button->whenExiting = [&] { screen.removeFromParent(); };
+    screen.removeFromParent();
+    EXPECT_TRUE(button);
+    step();
+    EXPECT_EQ(Node::liveCount(), before);
+    EXPECT_THAT(test::failureOf([&] { button->setVisible(false); }), HasSubstr("button"));
+    EXPECT_THAT(calls, testing::UnorderedElementsAre("screen enter", "button enter", "button exit", "screen exit",
+                                                     "button cleanup", "screen cleanup"));
+    EXPECT_EQ(calls.back(), "screen cleanup");
+}
+
+TEST_F(Scene, AMissingWidgetNamesItsScreen) {
+    Node& screen = scene().add<Node>();
+    screen.setName("UIBag");
+    const auto missing = screen.find("Button_sell");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(test::failureOf([&] { missing->setVisible(true); }), "UIBag: no widget named 'Button_sell'");
+}
+
+TEST_F(Scene, ConvertsThroughMirroredAndTurnedParents) {
+    Node& parent = scene().add<Node>();
+    parent.setSize({100, 50});
+    parent.setAnchor(kAnchorCenter);
+    parent.setPosition({200, 300});
+    parent.setScale({-2, 2});
+    parent.setRotation(90);
+    const Vec2 world = parent.toWorld({100, 25});  // mirrored to the left, then turned clockwise to the top
+    EXPECT_NEAR(world.x, 200, 1e-3);
+    EXPECT_NEAR(world.y, 400, 1e-3);
+    EXPECT_NEAR(parent.toLocal(world).x, 100, 1e-3);
+}
+
+TEST_F(Scene, ACallbackMayRemoveItsWholeScreen) {
+    Signal<> signal;
+    Node& screen = scene().add<Node>();
+    Node& child = screen.add<Node>();
+    child.keep(signal.connect([&] { calls.push_back("signal"); }));
+    child.runAction(
+        act::sequence(act::call([&] { screen.removeFromParent(); }), act::call([&] { calls.push_back("next"); })));
+    child.after(0, [&] { calls.push_back("timer"); });
+    step();
+    signal.emit();
+    EXPECT_THAT(calls, ElementsAre());
+}
+
+TEST_F(Scene, SequencesCarrySpareTimeAndMovesAddUp) {
+    Node& node = scene().add<Node>();
+    node.runAction(act::sequence(act::moveBy(0.03f, {30, 0}), act::moveBy(0.1f, {100, 0})).atSpeed(2));
+    node.runAction(act::spawn(act::moveBy(1, {0, 100}), act::fadeOut(0.04f)));
+    step();
+    EXPECT_NEAR(node.position().x, 40, 1e-3);
+    EXPECT_NEAR(node.position().y, 2, 1e-3);
+    node.setPaused(true);
+    wait(1);
+    EXPECT_NEAR(node.opacity(), 128, 1);
+    node.setPaused(false);
+    wait(1);
+    EXPECT_NEAR(node.position().x, 130, 1e-3);
+    EXPECT_FALSE(node.hasActions());
+}
+
+TEST_F(Scene, TimersKeepTheirRhythmSurviveErrorsAndReplaceTheirTag) {
+    test::ExpectedErrors errors;
+    int slow = 0, fast = 0;
+    scene().every(0.05f, [&] { fail("round {}", ++slow); });
+    scene().every(
+        0.001f, [&] { fast += 1000; }, 7);
+    scene().every(
+        0.001f, [&] { ++fast; }, 7);
+    wait(1.02f);
+    EXPECT_EQ(errors.messages.size(), 20);
+    EXPECT_EQ(fast, 51);
+}
+
+TEST(Easing, EveryCurveRunsFromZeroToOneWithoutJumps) {
+    for (int curve = 0; curve <= static_cast<int>(Ease::BounceInOut); ++curve) {
+        for (float t = 0; t < 1; t += 0.001f) {
+            ASSERT_NEAR(ease(Ease{curve}, t), ease(Ease{curve}, t + 0.001f), 0.03) << "curve " << curve << " at " << t;
+        }
+    }
+    EXPECT_EQ(easeNamed("backOut"), Ease::BackOut);
+    EXPECT_EQ(easeNamed("back"), std::nullopt);
+}
+
+TEST_F(Scene, TouchesGoTopDownUntilSwallowedButWatchersStillSeeThem) {
+    scene().add<Probe>("floor", calls, TouchClaim::Swallow);
+    auto& list = scene().add<Probe>("list", calls, TouchClaim::Swallow);
+    list.watches = true;
+    list.setClipsChildren(true);
+    list.add<Probe>("cell", calls, TouchClaim::Swallow).setPosition({50, 0});
+    scene().add<Probe>("glass", calls, TouchClaim::Share);
+    calls.clear();
+
+    tap({75, 50});
+    tap({125, 50});  // on the cell, but clipped away
+    EXPECT_THAT(calls, ElementsAre("glass ended", "cell ended", "list ended"));
+
+    calls.clear();
+    input().touchBegan({75, 50});
+    input().capture(list);
+    input().touchEnded({75, 50});
+    EXPECT_THAT(calls, ElementsAre("glass cancelled", "cell cancelled", "list ended"));
+}
+
+TEST(Viewport, FitsTheHeightOrOnTallFramesTheWidth) {
+    constexpr Size kDesign{720, 1280};
+    EXPECT_EQ(Viewport({1080, 2400}, kDesign).visibleSize(), (Size{720, 1600}));
+    EXPECT_EQ(Viewport({1080, 2160}, kDesign).visibleSize(), (Size{720, 1440}));
+    EXPECT_EQ(Viewport({1536, 2048}, kDesign).visibleSize(), (Size{960, 1280}));
+
+    Viewport resized({360, 640}, kDesign);
+    resized.resize({1000, 640});
+    EXPECT_EQ(resized.toWorld({320, 640}), (Vec2{0, 1280}));
+}
+
+}  // namespace
+}  // namespace tarn
