@@ -1,0 +1,80 @@
+// Hands each inbound message to everyone who wants it, in one fixed order: the caches, then the screens.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/Service.h"
+#include "base/Signal.h"
+#include "net/Inbound.h"
+
+namespace tarn {
+
+/// A receiver's place in the order. It may rely on those before it having seen the message.
+enum class ReceiverRank {
+    UIMessageList,
+    LoginCache,
+    PlayerCache,
+    ItemCache,
+    HeroCache,
+    MailCache,
+    HistoryCache,
+    ShopCache,
+    ChatCahe,
+    FriendCache,
+    HandbookCache,
+    AdventureCache,
+    GuildCache,
+    RechargeCache,
+    FightCache,
+    ActivityCache,
+    HeadCache,
+    ArenaCache,
+    ArenaHighCache,
+    ZoneCache,
+    TrainingCache,
+    ZoneChampion,
+    SacristyCache,
+    MissionCache,
+    VideoCache,
+    HeartenCache,
+    ResonanceCache,
+    PlanewarCache,
+    InstanceCache,
+    MazeCache,
+    vipCache,
+    RankCache,
+    OtherCaches,  ///< state that no other cache reads
+    Requester,    ///< the callback that was sent with the request
+    Screens,
+};
+
+using MessageHandler = std::function<void(const Inbound&)>;
+
+class FanOut final : public Service<FanOut> {
+public:
+    FanOut() = default;
+
+    /// Receivers of one rank run in the order they joined. One that joins during a delivery still gets that message
+    /// when its turn has yet to come.
+    Subscription join(ReceiverRank rank, MessageHandler receiver);
+
+    /// Runs every receiver under the error guard.
+    void deliver(const Inbound& message);
+
+private:
+    struct Receiver : Subscription::Link {
+        ReceiverRank rank;
+        MessageHandler handle;
+    };
+
+    std::vector<std::shared_ptr<Receiver>> m_receivers;  ///< by rank
+    int m_delivering = 0;
+};
+
+inline void g_sendOnMessage(const Inbound& message) {
+    FanOut::current().deliver(message);
+}
+
+}  // namespace tarn

@@ -1,0 +1,71 @@
+// The one connection to the game server. docs/network.md tells how it lives and recovers.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "base/Service.h"
+#include "base/Signal.h"
+#include "net/Inbound.h"
+
+namespace tarn {
+
+struct ConnectionEvents;
+class GameConnection;
+
+/// The application makes one, after the Clock, the Config and the FanOut, and polls it once a frame.
+class NetWorkManager final : public Service<NetWorkManager> {
+public:
+    using OnReply = std::function<void(const Inbound&)>;
+    using OnLost = std::function<void()>;
+
+    NetWorkManager();
+    ~NetWorkManager();
+
+    /// A request that is sent while there is no connection is dropped.
+    template <ClientMessage Request>
+    static void sendMsg(const Request& request) {
+        send(Request::kMessageId, &request, {}, {}).detach();
+    }
+    /// For an id that travels with an empty payload.
+    static void sendMsg(msg::MSGID id) { send(static_cast<MessageId>(id), nullptr, {}, {}).detach(); }
+
+    /// `onReply` gets the reply to this very request, a refusal too, after the caches and before the screens. When
+    /// none can come any more (no connection, a lost one, 30 s without it), `onLost` runs instead, from a later poll.
+    /// Neither runs once the subscription has ended: keep it with the screen, or detach it to outlive the screen.
+    template <ClientMessage Request>
+    static Subscription sendMsg(const Request& request, OnReply onReply, OnLost onLost = {}) {
+        return send(Request::kMessageId, &request, std::move(onReply), std::move(onLost));
+    }
+    static Subscription sendMsg(msg::MSGID id, OnReply onReply, OnLost onLost = {}) {
+        return send(static_cast<MessageId>(id), nullptr, std::move(onReply), std::move(onLost));
+    }
+
+    /// Starts a new connection to "host:port"; the port is 7000 when it is missing.
+    static void connect(std::string_view ipStr);
+    static bool isConnected();
+    /// Tries again after a ConnectionFailure.
+    static void retry();
+    /// Cuts the connection for good and asks for a restart from the splash screen.
+    static void resetGame();
+
+    /// From a lost connection until finishReconnecting(), which also takes the spinner away.
+    static bool isReconnecting();
+    static void finishReconnecting();
+
+    /// Needs "net/ConnectionEvents.h".
+    static ConnectionEvents& events();
+
+    /// Reads, delivers and runs the timers.
+    void poll();
+
+    GameConnection& connection() { return *m_connection; }
+
+private:
+    static Subscription send(MessageId id, const ProtoMessage* request, OnReply onReply, OnLost onLost);
+
+    std::unique_ptr<GameConnection> m_connection;
+};
+
+}  // namespace tarn
