@@ -1,0 +1,143 @@
+#include <future>
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include "tests/support/TempDirectory.h"
+
+namespace tarn {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class BakeTest : public testing::Test {
+protected:
+    /// Runs the baker; returns what it printed, after "failed: " if it did.
+    std::string run(std::string_view output = "out") const {
+        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("tarnvale-bake");
+        const fs::path log = root / fmt::format("{}.log", output);
+        const std::string command = fmt::format("XDG_CACHE_HOME='{0}/cache' '{1}' '{0}/art' '{0}/{2}' >'{3}' 2>&1",
+                                                root.path().string(), program.string(), output, log.string());
+        const bool succeeded = std::system(command.c_str()) == 0;
+        return (succeeded ? "" : "failed: ") + readText(log);
+    }
+
+    std::string bake(std::string_view recipes) const {
+        root.write("art/a.recipes", recipes);
+        return run();
+    }
+
+    /// As 0xRRGGBBAA.
+    uint32_t pixel(const std::string& picture, int x, int y) const {
+        using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+        const Surface loaded(IMG_Load((root / ("out/" + picture)).c_str()), SDL_FreeSurface);
+        if (!loaded) fail("cannot load {}", picture);
+        const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA8888, 0), SDL_FreeSurface);
+        return static_cast<const uint32_t*>(rgba->pixels)[y * rgba->w + x];
+    }
+
+    void SetUp() override {
+        root.write("art/fill.svg", R"(<!-- parameters: color=#000000 -->
+            {{for k 2}}<rect x="{{k*w/2}}" width="{{w/2}}" height="{{h}}" fill="{{color}}"/>{{end}})");
+    }
+
+    test::TempDirectory root;
+};
+
+TEST_F(BakeTest, RangesListsDefinesAndPlacementReachThePixels) {
+    EXPECT_EQ(bake(R"(color red #ff0000
+define corner color=red : fill {{color}} box=4 at={{w-2}},2   # the top right
+res/p_{1..2,x}.png 8x8 corner [red #00ff00]
+    | fill #0000ff box=4 at=2,6 opacity=0.5
+res/photo.jpg 8x8 fill #ffffff)"),
+              "Art: 4 written, 0 removed\n");
+    EXPECT_EQ(pixel("res/p_1.png", 7, 0), 0xff0000ff);
+    EXPECT_EQ(pixel("res/p_2.png", 7, 0), 0x00ff00ff);
+    EXPECT_EQ(pixel("res/p_x.png", 7, 0), 0xff0000ff);
+    EXPECT_EQ(pixel("res/p_1.png", 0, 0), 0u);
+    EXPECT_EQ(pixel("res/p_1.png", 0, 7), 0x0000ff80u) << "alpha is straight";
+    EXPECT_THAT(readText(root / "out/res/photo.jpg"), testing::StartsWith("\xff\xd8"));
+}
+
+TEST_F(BakeTest, SeveralFilesFillOneSheetWhoseFramesHaveExtrudedEdges) {
+    root.write("art/b.recipes", "sheet UIFoo\ntall.png 4x10 fill #00ff00");
+    bake("sheet UIFoo\nwide.png 8x4 fill #ff0000");
+    EXPECT_THAT(readText(root / "out/res/plist/UIFoo.sheet"),
+                testing::AllOf(HasSubstr(R"("tall.png": [2, 2, 4, 10])"), HasSubstr(R"("wide.png": [10, 2, 8, 4])")));
+    EXPECT_EQ(pixel("res/plist/UIFoo.png", 7, 0), 0x00ff00ff);
+    EXPECT_EQ(pixel("res/plist/UIFoo.png", 8, 0), 0xff0000ff);
+}
+
+TEST_F(BakeTest, WritesOnlyWhatChangedAndRemovesWhatIsStale) {
+    bake("res/{a,b}.png 8 fill\nres/c.png 8 text A");
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(bake("res/a.png 8 fill\nres/c.png 8 text A"), "Art: 0 written, 1 removed\n");
+    EXPECT_FALSE(fs::exists(root / "out/res/b.png"));
+
+    root.write("art/fill.svg", R"(<rect width="8" height="8" fill="#fff"/>)");
+    EXPECT_EQ(run(), "Art: 1 written, 0 removed\n");
+    EXPECT_EQ(pixel("res/a.png", 0, 0), 0xffffffff);
+
+    fs::remove(root / "out/res/c.png");
+    fs::remove_all(root / "cache");
+    EXPECT_EQ(run(), "Art: 1 written, 0 removed\n");
+}
+
+TEST_F(BakeTest, CheckoutsShareTheCacheAtOnce) {
+    root.write("art/a.recipes", "res/{1..60}.png 32 text {{id}}");
+    auto other = std::async(std::launch::async, [&] { return run("other"); });
+    EXPECT_EQ(run(), "Art: 60 written, 0 removed\n");
+    EXPECT_EQ(other.get(), "Art: 60 written, 0 removed\n");
+
+    for (const auto& entry : fs::directory_iterator(root / "cache/tarnvale/bake"))
+        std::ofstream(entry.path()) << "kept";
+    run("fresh");
+    EXPECT_EQ(readText(root / "fresh/res/7.png"), "kept");
+}
+
+TEST_F(BakeTest, AMistakeNamesItsLineAndLeavesTheOutputAlone) {
+    bake("res/good.png 8 fill");
+    const std::pair<std::string, std::string> cases[] = {
+        {"res/a.png 8 fil", "no template 'fil'"},     {"res/a.png 8 fill colour=#ffffff", "no parameter 'colour'"},
+        {"res/a.png 8 fill {{mauve}}", "'mauve'"},    {"res/a.png 8 fill opacity={{1/0}}", "not a number"},
+        {"res/a.png 8 fill | ", "a layer is empty"},  {"res/a.png 0x8 fill", "bad size"},
+        {"res/{a,a}.png 8 fill", "already made"},     {"res/../../a.png 8 fill", "bad path"},
+        {"frame.png 8 fill", "needs a folder"},       {"res/a.png 8 again", "uses itself"},
+        {"res/a.png 10x8 digits 012", "equal cells"}, {"res/a.png 8 emoji \U0010FFF0", "no glyph"},
+        {"res/a.mp3 bell H4", "not a note"},
+    };
+    for (const auto& [line, message] : cases) {
+        EXPECT_THAT(bake("define again : again\n" + line),
+                    testing::AllOf(testing::StartsWith("failed: art/a.recipes:2: "), HasSubstr(message)));
+    }
+    EXPECT_TRUE(fs::exists(root / "out/res/good.png"));
+}
+
+TEST_F(BakeTest, TheMixerHearsALoopOfTheRightPitchAndLength) {
+    constexpr int kRate = 44100;
+    bake(R"(res/tone.{mp3,ogg} flute "A4:4" step=0.25 ring=0.005 | loop)");
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0), 0) << Mix_GetError();
+    for (const char* name : {"out/res/tone.mp3", "out/res/tone.ogg"}) {
+        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> sound(Mix_LoadWAV((root / name).c_str()),
+                                                                         Mix_FreeChunk);
+        ASSERT_TRUE(sound) << name << ": " << Mix_GetError();
+        const std::span samples(reinterpret_cast<const int16_t*>(sound->abuf), sound->alen / sizeof(int16_t));
+        EXPECT_NEAR(double(samples.size()), kRate, kRate / 100) << name;
+        int cycles = 0;
+        for (size_t i = 1; i < samples.size(); ++i) cycles += samples[i - 1] < 2000 && samples[i] >= 2000;
+        EXPECT_NEAR(cycles, 440, 10) << name;
+    }
+    Mix_CloseAudio();
+    SDL_Quit();
+}
+
+}  // namespace
+}  // namespace tarn
