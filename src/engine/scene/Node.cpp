@@ -8,8 +8,9 @@
 
 namespace tarn {
 namespace {
+constexpr size_t kLast = SIZE_MAX;
 int liveNodes = 0;
-}
+}  // namespace
 
 /// What few nodes have.
 struct Node::Extras {
@@ -106,6 +107,7 @@ void Node::setSize(Size size) {
     m_size = size;
     m_transformStale = true;
     onSizeChanged();
+    if (m_parent) m_parent->onChildrenChanged();
 }
 
 Affine Node::worldTransform() const {
@@ -135,8 +137,11 @@ bool Node::isAncestorOf(const Node& other) const {
     return false;
 }
 
-void Node::insertSorted(Node& child) {
-    m_children.insert(std::ranges::upper_bound(m_children, child.m_localZ, {}, &Node::m_localZ), &child);
+void Node::insertSorted(Node& child, size_t index) {
+    const auto equals = std::ranges::equal_range(m_children, child.m_localZ, {}, &Node::m_localZ);
+    const auto wanted = m_children.begin() + static_cast<ptrdiff_t>(std::min(index, m_children.size()));
+    m_children.insert(std::clamp(wanted, equals.begin(), equals.end()), &child);
+    onChildrenChanged();
 }
 
 void Node::setLocalZ(int z) {
@@ -144,7 +149,7 @@ void Node::setLocalZ(int z) {
     m_localZ = z;
     if (!m_parent) return;
     std::erase(m_parent->m_children, this);
-    m_parent->insertSorted(*this);
+    m_parent->insertSorted(*this, kLast);
 }
 
 void Node::addChild(Node& child) {
@@ -152,13 +157,21 @@ void Node::addChild(Node& child) {
 }
 
 void Node::addChild(Node& child, int localZ) {
+    adopt(child, localZ, kLast);
+}
+
+void Node::insertChild(Node& child, size_t index) {
+    adopt(child, 0, index);
+}
+
+void Node::adopt(Node& child, int localZ, size_t index) {
     if (&child == this || child.isAncestorOf(*this)) fail("{} cannot be added to its own descendant", child.path());
     if (child.m_leaving) fail("{} cannot be added while it leaves the scene", child.path());
     child.detach();
     child.retain();
     child.m_parent = this;
     child.m_localZ = localZ;
-    insertSorted(child);
+    insertSorted(child, index);
     if (m_running) child.enter();
 }
 
@@ -167,7 +180,7 @@ void Node::detach() {
     exit();
     m_leaving = false;
     std::erase(m_parent->m_children, this);
-    m_parent = nullptr;
+    std::exchange(m_parent, nullptr)->onChildrenChanged();
     release();
 }
 

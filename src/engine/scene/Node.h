@@ -117,6 +117,8 @@ public:
     /// A child that has another parent moves here with its actions.
     void addChild(Node& child);
     void addChild(Node& child, int localZ);
+    /// Gives the child local z 0 and puts it at `index` among the children, or as near to it as that z allows.
+    void insertChild(Node& child, size_t index);
     template <class T, class... Args>
     T& add(Args&&... args) {
         T& child = create<T>(std::forward<Args>(args)...);
@@ -198,6 +200,8 @@ protected:
     virtual void onCleanup() {}
     virtual void update(float /*dt*/) {}
     virtual void onSizeChanged() {}
+    /// A child has come, gone, or changed its size or its local z. Must not change the tree.
+    virtual void onChildrenChanged() {}
 
     /// Asks for one call of `prepare()` before the node is next drawn: for layout work that is best put off.
     void requestPrepare() { m_needsPrepare = true; }
@@ -241,7 +245,8 @@ private:
     void release();
     void collectIfUnowned();
 
-    void insertSorted(Node& child);
+    void adopt(Node& child, int localZ, size_t index);
+    void insertSorted(Node& child, size_t index);
     void enter();
     void exit();
     void cleanUp();
