@@ -3,6 +3,7 @@
 
 #include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Fonts.h"
 
 namespace tarn {
 
@@ -10,6 +11,7 @@ struct Engine {
     explicit Engine(const Viewport& viewport) : director(viewport) {}
 
     Textures textures;
+    Fonts fonts;
     Director director;  // last, so that the nodes go before what they use
 };
 

@@ -1,0 +1,70 @@
+#include "engine/text/GlyphAtlas.h"
+
+namespace tarn {
+namespace {
+
+/// Clear pixels round each glyph. Its quad includes them, so that a scaled or turned glyph fades out at its edges.
+constexpr int kBorder = 1;
+constexpr int kShelfStep = 4;
+
+std::vector<uint8_t> toPremultipliedWhite(const std::vector<uint8_t>& coverage) {
+    std::vector<uint8_t> pixels(coverage.size() * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = coverage[i / 4];
+    return pixels;
+}
+
+}  // namespace
+
+size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
+    size_t hash = std::hash<const Font*>{}(key.font);
+    for (const float part : {static_cast<float>(key.shape.index), key.shape.size * 4, key.shape.outline * 4}) {
+        hash = hash * 1000003 + static_cast<size_t>(part);
+    }
+    return hash;
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, const GlyphShape& shape) {
+    const Key key{&font, shape};
+    if (const auto known = m_glyphs.find(key); known != m_glyphs.end()) return known->second;
+    Glyph stored = store(font.rasterize(shape));
+    return m_glyphs.emplace(key, std::move(stored)).first->second;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::store(const GlyphBitmap& bitmap) {
+    const int width = bitmap.width + 2 * kBorder;
+    const int height = bitmap.height + 2 * kBorder;
+    if (bitmap.coverage.empty() || width > kPageSide || height > kPageSide) return {};
+
+    Shelf& shelf = shelfFor(width, height);
+    const int left = std::exchange(shelf.used, shelf.used + width);
+    const std::shared_ptr<Texture>& page = m_pages[shelf.page];
+    page->write(left + kBorder, shelf.top + kBorder, bitmap.width, bitmap.height,
+                toPremultipliedWhite(bitmap.coverage));
+
+    const auto real = [](int pixels) { return static_cast<float>(pixels); };
+    return {Picture::of(page, {real(left), real(shelf.top), real(width), real(height)}),
+            {real(bitmap.left - kBorder), real(bitmap.top - bitmap.height - kBorder)}};
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : m_shelves) {
+        if (shelf.height == shelfHeight && shelf.used + width <= kPageSide) return shelf;
+    }
+    if (m_pages.empty() || m_freeTop + shelfHeight > kPageSide) addPage();
+    m_shelves.push_back({m_pages.size() - 1, m_freeTop, shelfHeight});
+    m_freeTop += shelfHeight;
+    return m_shelves.back();
+}
+
+void GlyphAtlas::addPage() {
+    if (m_pages.size() == kMaxPages) {
+        m_glyphs.clear();
+        m_shelves.clear();
+        m_pages.clear();
+    }
+    m_pages.push_back(std::make_shared<Texture>(kPageSide, kPageSide));
+    m_freeTop = 0;
+}
+
+}  // namespace tarn

@@ -1,0 +1,57 @@
+// The pictures of the glyphs drawn so far, packed into a few textures.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/text/Font.h"
+
+namespace tarn {
+
+/// When its pages are full it starts afresh. Texts keep the old pages alive for as long as they use them.
+class GlyphAtlas {
+public:
+    static constexpr int kPageSide = 1024;
+    static constexpr size_t kMaxPages = 6;
+
+    struct Glyph {
+        /// White, and empty for a blank. Its size is in pixels.
+        Picture picture;
+        /// From the pen's place on the baseline to the picture's bottom-left corner.
+        Vec2 offset;
+    };
+
+    /// Good until the next call.
+    const Glyph& glyph(const Font& font, const GlyphShape& shape);
+    size_t pageCount() const { return m_pages.size(); }
+
+private:
+    struct Key {
+        const Font* font;
+        GlyphShape shape;
+
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+    /// A row of glyphs of about one height.
+    struct Shelf {
+        size_t page = 0;
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    Glyph store(const GlyphBitmap& bitmap);
+    Shelf& shelfFor(int width, int height);
+    void addPage();
+
+    std::unordered_map<Key, Glyph, KeyHash> m_glyphs;
+    std::vector<std::shared_ptr<Texture>> m_pages;
+    std::vector<Shelf> m_shelves;
+    int m_freeTop = 0;  // of the last page
+};
+
+}  // namespace tarn

@@ -1,0 +1,54 @@
+#include "engine/widgets/RichLabel.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Textures.h"
+#include "engine/text/LineBreaks.h"
+
+namespace tarn {
+
+void RichLabel::addText(std::string_view text, const TextStyle& style, std::string_view link) {
+    m_elements.push_back({.content = std::string(text), .link = std::string(link)});
+    m_styles.push_back(style);
+    layout().addText(m_elements.back().content, m_styles.back());
+    arrange();
+}
+
+void RichLabel::addPicture(std::string_view name, std::string_view link) {
+    m_elements.push_back({std::string(name), std::string(link), true, Textures::current().picture(name)});
+    m_styles.push_back(m_styles.empty() ? TextStyle() : m_styles.back());
+    layout().addBox(m_elements.back().picture.size, m_styles.back().size);
+    arrange();
+}
+
+void RichLabel::clear() {
+    m_elements.clear();
+    m_styles.clear();
+    layout().clear();
+    arrange();
+}
+
+const TextStyle& RichLabel::styleOf(size_t element) const {
+    if (element >= m_styles.size()) fail("{} has no element {}", path(), element);
+    return m_styles[element];
+}
+
+std::string RichLabel::plainText() const {
+    std::string text;
+    for (const Element& element : m_elements) {
+        if (!element.isPicture) text += element.content;
+    }
+    return text;
+}
+
+void RichLabel::drawWidget(DrawList& list, const DrawState& state) {
+    TextWidget::drawWidget(list, state);
+    const auto [topLeft, scale] = placement();
+    for (const TextLayout::Item& item : layout().items()) {
+        if (item.character != kInlineBox) continue;
+        const Picture& picture = m_elements[item.run].picture;
+        const Vec2 corner = topLeft + Vec2{item.x, -item.baseline - item.descent} * scale;
+        list.addPicture(picture, {corner.x, corner.y, picture.size.width * scale, picture.size.height * scale}, state);
+    }
+}
+
+}  // namespace tarn

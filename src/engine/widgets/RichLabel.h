@@ -1,0 +1,42 @@
+// Texts in several styles and inline pictures, laid out left to right as one paragraph.
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/TextWidget.h"
+
+namespace tarn {
+
+class RichLabel : public TextWidget {
+public:
+    struct Element {
+        /// The text, or the name of the picture.
+        std::string content;
+        /// Kept for the label's owner; touching it does nothing.
+        std::string link;
+        bool isPicture = false;
+        Picture picture;
+    };
+
+    /// A newline starts a new line.
+    void addText(std::string_view text, const TextStyle& style, std::string_view link = {});
+    /// A file or a sheet frame at its own size. One that cannot be loaded is reported and takes no room.
+    void addPicture(std::string_view name, std::string_view link = {});
+    void clear();
+
+    std::span<const Element> elements() const { return m_elements; }
+    const TextStyle& styleOf(size_t element) const;
+    /// The texts of all elements, joined.
+    std::string plainText() const;
+
+protected:
+    Node* copy() const override { return new RichLabel(*this); }
+    std::span<const TextStyle> runStyles() const override { return m_styles; }
+    void drawWidget(DrawList& list, const DrawState& state) override;
+
+private:
+    std::vector<Element> m_elements;
+    std::vector<TextStyle> m_styles;
+};
+
+}  // namespace tarn
