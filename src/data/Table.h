@@ -12,9 +12,16 @@ namespace tarn {
 
 struct TableSchema;
 
-/// Defined by the row type's TARN_TABLE; a link error here means that there is none.
 template <class Row>
-const TableSchema& schemaOf();
+struct TableTag {
+    /// Defined by the row type's TARN_TABLE; a link error here means that there is none.
+    friend const TableSchema& definedSchema(TableTag);
+};
+
+template <class Row>
+const TableSchema& schemaOf() {
+    return definedSchema(TableTag<Row>());
+}
 
 namespace detail {
 

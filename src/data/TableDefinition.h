@@ -33,35 +33,26 @@ public:
             [rule](const void* row, DataCheck& check) { rule(*static_cast<const Row*>(row), check); });
     }
 
-    static TableSchema schema() {
+    static TableSchema describe(std::string_view name, void (*define)(TableDefinition&)) {
         static_assert(std::is_same_v<decltype(Row::id), int> && offsetof(Row, id) == 0, "a row begins with `int id`");
         TableDefinition definition;
-        definition.m_schema.row = cellTypeOf<Row>();
-        defineTable(definition);
+        definition.m_schema = {.name = name, .row = cellTypeOf<Row>()};
+        define(definition);
         return std::move(definition.m_schema);
     }
-
-    void name(std::string_view name) { m_schema.name = name; }
 
 private:
     TableSchema m_schema;
 };
 
-template <class Row>
-const TableSchema& schemaOf() {
-    static const TableSchema& schema = registerTable(TableDefinition<Row>::schema());
-    return schema;
-}
-
 }  // namespace tarn
 
 /// In namespace tarn, once for each row type. The body that follows declares references and rules through `table`.
-#define TARN_TABLE(Row)                                                  \
-    static void define##Row(TableDefinition<Row>& table);                \
-    void defineTable(TableDefinition<Row>& table) {                      \
-        table.name(#Row);                                                \
-        define##Row(table);                                              \
-    }                                                                    \
-    template const TableSchema& schemaOf<Row>();                         \
-    [[maybe_unused]] static const TableSchema& k##Row = schemaOf<Row>(); \
+#define TARN_TABLE(Row)                                                                                      \
+    static void define##Row(TableDefinition<Row>& table);                                                    \
+    const TableSchema& definedSchema(TableTag<Row>) {                                                        \
+        static const TableSchema& schema = registerTable(TableDefinition<Row>::describe(#Row, define##Row)); \
+        return schema;                                                                                       \
+    }                                                                                                        \
+    [[maybe_unused]] static const TableSchema& kRegistered##Row = schemaOf<Row>();                           \
     static void define##Row([[maybe_unused]] TableDefinition<Row>& table)
