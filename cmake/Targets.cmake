@@ -61,8 +61,10 @@ function(tarn_use_packages target)
     foreach(package IN LISTS ARGN)
         string(MAKE_C_IDENTIFIER ${package} id)
         pkg_check_modules(${id} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
-        # Their own flags (-pthread, feature macros) are not needed and clash with the precompiled headers.
-        set_property(TARGET PkgConfig::${id} PROPERTY INTERFACE_COMPILE_OPTIONS "")
+        # -pthread and the C library's feature macros are not needed, and clash with the precompiled headers.
+        set(options ${${id}_CFLAGS_OTHER})
+        list(FILTER options EXCLUDE REGEX "^(-pthread$|-D_)")
+        set_property(TARGET PkgConfig::${id} PROPERTY INTERFACE_COMPILE_OPTIONS ${options})
         target_link_libraries(${target} PRIVATE PkgConfig::${id})
     endforeach()
 endfunction()
