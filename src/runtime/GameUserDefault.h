@@ -45,8 +45,8 @@ public:
     static void setEffectSetting();
     static void setSoundSetting();
 
-    /// Adds a value to today's record, which replaces that of an earlier day. It is kept as JSON, so the keys of a table
-    /// that is not a list come back as texts.
+    /// Adds a value to today's record, which replaces that of an earlier day. It is kept as JSON, so the keys of a
+    /// table that is not a list come back as texts.
     static void setDayCache(std::string_view key, const TableValue& value);
     /// Nothing unless the key holds a record of today.
     static std::optional<DayCache> getDayCache(std::string_view key);

@@ -54,10 +54,12 @@ size_t packBundle(const std::vector<fs::path>& roots, const fs::path& output, co
         if (path == "src/config.json") {
             write(output / path, readFile(source));  // read before there is a mapping table
         } else if (path == "src/version_big") {
-            write(output / storedName(path, keys.AESKEY), readFile(source));  // a restored copy would hide the next bundle's
+            write(output / storedName(path, keys.AESKEY),
+                  readFile(source));  // a restored copy would hide the next bundle's
         } else {
             const MappingEntry& entry = entries.emplace_back(entryFor(path, keys));
-            if (!EncryptStrFile(source, output / entry.stored, {keys.AllKEY, entry.twoKey})) fail("cannot pack {}", path);
+            if (!EncryptStrFile(source, output / entry.stored, {keys.AllKEY, entry.twoKey}))
+                fail("cannot pack {}", path);
         }
     }
     write(output / "src" / YINGSHENAME, encryptFileBytes(MappingTable(std::move(entries)).text(), {keys.AllKEY}));

@@ -47,7 +47,8 @@ private:
 
     void open() {
         m_entries = m_zip.emplace(m_archive).entries();
-        std::ranges::stable_partition(m_entries, [](const auto& entry) { return fs::path(entry.name).filename() != "version"; });
+        std::ranges::stable_partition(m_entries,
+                                      [](const auto& entry) { return fs::path(entry.name).filename() != "version"; });
     }
 
     void extractSlice() {

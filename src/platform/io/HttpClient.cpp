@@ -54,7 +54,8 @@ public:
     void finish(CURLcode result) {
         m_finished = true;
         if (result != CURLE_OK) {
-            m_response = {.error = m_received > m_request.maxBytes ? "The reply is too large" : curl_easy_strerror(result)};
+            m_response = {.error =
+                              m_received > m_request.maxBytes ? "The reply is too large" : curl_easy_strerror(result)};
             return;
         }
         long status = 0;
@@ -156,15 +157,15 @@ HttpClient::HttpClient(std::filesystem::path trustedCertificates)
 HttpClient::~HttpClient() = default;
 
 Subscription HttpClient::get(HttpRequest request, std::function<void(const HttpResponse&)> done) {
-    return Subscription(m_transfers->list.emplace_back(
-        std::make_shared<Transfer>(m_transfers->multi.get(), std::move(request), std::move(done), m_trustedCertificates)));
+    return Subscription(m_transfers->list.emplace_back(std::make_shared<Transfer>(
+        m_transfers->multi.get(), std::move(request), std::move(done), m_trustedCertificates)));
 }
 
 std::string percentEncode(std::string_view text) {
     std::string encoded;
     for (const unsigned char c : text) {
-        const bool unreserved = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
-                                c == '.' || c == '_' || c == '~';
+        const bool unreserved = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
         encoded += unreserved ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     return encoded;

@@ -72,10 +72,11 @@ private:
         m_resolved = true;
         m_deadline = Clock::current().steady() + m_timeout;
         // The operation goes on using the socket until its handler has run, so the handler owns it.
-        asio::async_connect(m_socket, endpoints, [self = shared_from_this()](std::error_code error, const tcp::endpoint&) {
-            self->m_established = !error;
-            if (error) self->m_failure = ConnectFailure::Refused;
-        });
+        asio::async_connect(m_socket, endpoints,
+                            [self = shared_from_this()](std::error_code error, const tcp::endpoint&) {
+                                self->m_established = !error;
+                                if (error) self->m_failure = ConnectFailure::Refused;
+                            });
     }
 
     void pollAttempt() {

@@ -31,7 +31,8 @@ public:
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;
 
-    /// Gives up any earlier connection. The host's addresses are tried in turn, IPv6 first, for `timeout` seconds in all.
+    /// Gives up any earlier connection. The host's addresses are tried in turn, IPv6 first, for `timeout` seconds in
+    /// all.
     void connect(const std::string& host, uint16_t port, double timeout, Callbacks callbacks);
     /// Bytes leave in the order given; what the system cannot take yet waits here. Dropped when not connected.
     void send(std::string_view bytes);

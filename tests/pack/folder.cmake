@@ -1,0 +1,1 @@
+target_link_libraries(pack_tests PRIVATE tarn_packer)

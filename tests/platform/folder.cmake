@@ -1,0 +1,1 @@
+tarn_use_packages(platform_tests cpp-httplib openssl)

@@ -1,0 +1,1 @@
+add_dependencies(runtime_tests art)
