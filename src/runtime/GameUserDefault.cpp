@@ -7,6 +7,7 @@
 #include "base/Calendar.h"
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "engine/render/Textures.h"
 #include "platform/FileSystem.h"
 #include "platform/KeyValueStore.h"
 #include "runtime/Analytics.h"
@@ -75,6 +76,7 @@ void GameUserDefault::init(bool lowEndDevice) {
     setInteger(kStartCountKey, self.m_startCount);
     AudioUtils::loadSwitches();
     self.m_isHighPic = getSwitch(kHighPicKey);
+    if (Textures::available()) Textures::current().setFullQuality(self.m_isHighPic);
     self.m_isSound = getSwitch(kSoundKey);
     if (firstEntry) g_sdk_uploadDatas("install");
 }

@@ -24,7 +24,7 @@ public:
 
     /// Game entries on this device; 0 before init().
     static int64_t startCount() { return current().m_startCount; }
-    /// When false, textures with transparency are to be kept at four bits a channel.
+    /// When false, textures with transparency are loaded at four bits a channel.
     static bool isHighPic() { return current().m_isHighPic; }
     /// The state of the settings screen's sound switch, which has no other effect.
     static bool isSound() { return current().m_isSound; }

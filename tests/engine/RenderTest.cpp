@@ -50,6 +50,17 @@ TEST_F(Render, BlendingGreyingAndOrderShareOneDrawCall) {
     EXPECT_EQ(drawList.drawCalls(), 1);
 }
 
+TEST_F(Render, ReducedQualityCoarsensOnlyPicturesWithTransparency) {
+    Textures::current().setFullQuality(false);
+    addPicture("res/opaque.png", 33, 33, Color::rgb(0x1a6fc4));
+    addPicture("res/glass.png", 33, 33, Color::rgb(0x1b70c5, 254));
+    put(scene(), "res/opaque.png", {100, 100});
+    put(scene(), "res/glass.png", {300, 100});
+    const Bitmap frame = render();
+    EXPECT_THAT(colorAt(frame, {100, 100}), Near(0x1a6fc4));
+    EXPECT_THAT(colorAt(frame, {300, 100}), Near(0x2277cc));
+}
+
 TEST_F(Render, ManyTexturesEachKeepTheirOwnPixels) {
     for (uint8_t i = 0; i < 10; ++i) {
         const std::string path = fmt::format("res/{}.png", i);

@@ -150,8 +150,9 @@ void Renderer::bind(Texture& texture) {
             glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
         for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.m_width, texture.m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.m_pixels.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);  // the rows of a reduced texture are not padded
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.m_width, texture.m_height, 0, GL_RGBA,
+                     texture.m_reduced ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, texture.m_pixels.data());
         texture.m_uploaded.reset(new unsigned(name), [retired = m_retired](const unsigned* dead) {
             retired->push_back(*dead);
             delete dead;

@@ -47,6 +47,21 @@ void Texture::write(int x, int y, int width, int height, std::span<const uint8_t
     m_staleBottom = std::max(m_staleBottom, y + height);
 }
 
+void Texture::reduceIfTransparent() {
+    if (m_writable || m_reduced) return;
+    std::vector<uint8_t> reduced(m_pixels.size() / 2);
+    bool transparent = false;
+    for (size_t at = 0; at < m_pixels.size(); at += 4) {
+        uint16_t pixel = 0;
+        for (size_t channel = 0; channel < 4; ++channel) pixel = pixel << 4 | (m_pixels[at + channel] + 8) / 17;
+        std::memcpy(&reduced[at / 2], &pixel, sizeof pixel);
+        transparent |= m_pixels[at + 3] < 255;
+    }
+    if (!transparent) return;
+    m_pixels = std::move(reduced);
+    m_reduced = true;
+}
+
 Picture Picture::of(std::shared_ptr<Texture> texture, const Rect& pixels) {
     const auto width = static_cast<float>(texture->width()), height = static_cast<float>(texture->height());
     return {std::move(texture),

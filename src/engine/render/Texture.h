@@ -28,6 +28,9 @@ public:
     /// Replaces a rectangle (`y` from the top) of a writable texture by `width * height * 4` bytes.
     void write(int x, int y, int width, int height, std::span<const uint8_t> pixels);
 
+    /// Halves the memory of a fixed picture with transparency, at four bits a channel. Call before it is drawn.
+    void reduceIfTransparent();
+
     /// How many textures exist, for leak checks.
     static int liveCount();
 
@@ -38,6 +41,7 @@ private:
     int m_height;
     std::vector<uint8_t> m_pixels;
     bool m_writable = false;
+    bool m_reduced = false;
     int m_staleTop = 0;  // the rows that the graphics card does not have yet
     int m_staleBottom = 0;
     std::shared_ptr<const unsigned> m_uploaded;  // the graphics card's name for it; the renderer sets the deleter

@@ -39,6 +39,7 @@ std::shared_ptr<Texture> Textures::load(std::string_view path) {
     Bitmap bitmap = Bitmap::decode(Assets::current().require(path), path);
     bitmap.premultiplyAlpha();
     auto texture = std::make_shared<Texture>(bitmap.width, bitmap.height, std::move(bitmap.pixels));
+    if (!m_fullQuality) texture->reduceIfTransparent();
     m_files.emplace(path, texture);
     return texture;
 }

@@ -22,6 +22,9 @@ public:
     void loadSheet(std::string_view path, std::string_view texturePath = {});
     void unloadSheet(std::string_view path);
 
+    /// When off, pictures with transparency that are loaded from now on keep four bits a channel.
+    void setFullQuality(bool full) { m_fullQuality = full; }
+
     /// Drops a file from the cache; pictures that use it keep their pixels.
     void forget(std::string_view path);
     /// Drops the textures that nothing uses once this frame's removed nodes are destroyed.
@@ -44,6 +47,7 @@ private:
     StringMap<std::shared_ptr<Texture>> m_files;
     std::vector<Sheet> m_sheets;  // of two frames with one name, the later sheet's wins
     bool m_sweepRequested = false;
+    bool m_fullQuality = true;
 };
 
 }  // namespace tarn
