@@ -7,9 +7,14 @@ namespace {
 constexpr int kBorder = 1;
 constexpr int kShelfStep = 4;
 
+/// Partly covered pixels are strengthened, or the thin strokes of small Chinese text would fade.
+uint8_t strengthened(uint8_t coverage) {
+    return static_cast<uint8_t>(coverage + coverage * (255 - coverage) / 510);
+}
+
 std::vector<uint8_t> toPremultipliedWhite(const std::vector<uint8_t>& coverage) {
     std::vector<uint8_t> pixels(coverage.size() * 4);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = coverage[i / 4];
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = strengthened(coverage[i / 4]);
     return pixels;
 }
 

@@ -86,6 +86,7 @@ void ScrollView::setBounces(bool bounces) {
 void ScrollView::requestLayout() {
     m_layoutStale = true;
     requestPrepare();
+    setUpdateEnabled(true);
 }
 
 void ScrollView::layOut() {
@@ -127,6 +128,7 @@ void ScrollView::scrollToOffset(Vec2 offset, float seconds) {
     layOut();
     m_x.glideTo(offset.x, seconds);
     m_y.glideTo(offset.y, seconds);
+    setUpdateEnabled(true);
     placeContent();
     announce();
 }
@@ -136,10 +138,6 @@ void ScrollView::scrollToPercent(float percent, float seconds) {
     scrollToOffset({isHorizontal() ? target.x : m_x.offset(), target.y}, seconds);
 }
 
-void ScrollView::onEnter() {
-    setUpdateEnabled(true);
-}
-
 void ScrollView::onExit() {
     Panel::onExit();
     letGo();
@@ -147,12 +145,11 @@ void ScrollView::onExit() {
 
 void ScrollView::update(float dt) {
     layOut();
-    if (m_x.moving() || m_y.moving() || m_finger != Finger::Away) {
-        m_x.advance(dt);
-        m_y.advance(dt);
-        placeContent();
-    }
+    m_x.advance(dt);
+    m_y.advance(dt);
+    placeContent();
     announce();
+    setUpdateEnabled(isScrolling() || m_finger != Finger::Away || m_layoutStale || m_layoutUnannounced);
 }
 
 void ScrollView::announce() {
@@ -198,6 +195,7 @@ TouchClaim ScrollView::onTouchBegan(const Touch& touch) {
 
     layOut();
     const bool caught = Vec2{m_x.velocity(), m_y.velocity()}.length() > kCatchSpeed;
+    setUpdateEnabled(true);
     m_finger = Finger::Down;
     m_x.hold();
     m_y.hold();

@@ -73,10 +73,10 @@ protected:
 
     Node* copy() const override { return new ScrollView(*this); }
     void onCloned(const Node& source) override;
-    void onEnter() override;
     void onExit() override;
     void onSizeChanged() override { requestLayout(); }
-    void update(float dt) override;
+    /// Runs only while something moves or has changed, so that the lists in a long list's rows cost nothing.
+    void update(float dt) final;
     void prepare() override { layOut(); }
     TouchClaim onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
