@@ -19,6 +19,8 @@ struct TableSource {
     /// Asked when a table is first used. Unset means never.
     std::function<bool()> inReviewMode;
 
+    /// What the client uses: the search paths, stored names and review mode of runtime/Resources.h.
+    static TableSource resources();
     /// The plain files below a bundle's folder, for the local server, the tools and the tests.
     static TableSource folder(std::string bundle);
 

@@ -15,7 +15,7 @@ class LoggedMistakes final : public LoadObserver {
 
 }  // namespace
 
-Tables::Tables(TableSource source) : m_source(std::move(source)) {}
+Tables::Tables(TableSource source, LoadObserver* observer) : m_source(std::move(source)), m_observer(observer) {}
 
 Tables::~Tables() = default;
 
@@ -25,8 +25,8 @@ const LoadedTable& Tables::table(const TableSchema& schema) {
     if (!table) {
         const std::string_view folder = schema.local ? kLocalTableFolder : m_source.dataFolder();
         logInfo("load ...{}{}", replaceAll(folder, "/", "."), schema.name);
-        LoggedMistakes observer;
-        table = std::make_unique<LoadedTable>(loadTable(schema, m_source, folder, observer));
+        LoggedMistakes logged;
+        table = std::make_unique<LoadedTable>(loadTable(schema, m_source, folder, m_observer ? *m_observer : logged));
     }
     return *table;
 }

@@ -10,17 +10,20 @@
 namespace tarn {
 
 class LoadedTable;
+class LoadObserver;
 struct TableSchema;
 
 class Tables : public Service<Tables> {
 public:
-    explicit Tables(TableSource source);
+    /// Without an observer, mistakes in the files go to the log.
+    explicit Tables(TableSource source = TableSource::resources(), LoadObserver* observer = nullptr);
     ~Tables();
 
     const LoadedTable& table(const TableSchema& schema);
 
 private:
     TableSource m_source;
+    LoadObserver* m_observer;
     std::vector<std::unique_ptr<LoadedTable>> m_tables;  ///< by TableSchema::slot
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "data/Table.h"
 
@@ -30,7 +31,10 @@ private:
 
 /// A rule that spans rows or tables. One at namespace scope, in any folder, joins the data check.
 struct DataRule {
-    explicit DataRule(void (*rule)(DataCheck& check));
+    using Function = void (*)(DataCheck& check);
+
+    explicit DataRule(Function rule);
+    static const std::vector<Function>& all();
 };
 
 }  // namespace tarn

@@ -19,6 +19,10 @@ TARN_TABLE(TAB_Color) {
     });
 }
 
+TARN_TABLE(TAB_Rule) {
+    table.refers(&TAB_Rule::u_describeid, "TAB_Describe");
+}
+
 TARN_TABLE(TAB_PaoPao) {
     table.check([](const TAB_PaoPao& row, DataCheck& check) {
         check.require(row.id <= g_tab<TAB_PaoPao>().count(), row, "id", "the ids must run from 1 without gaps");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Table.h"
+#include "data/TextId.h"
 
 namespace tarn {
 
@@ -26,6 +27,12 @@ struct TAB_Error {
 struct TAB_Color {
     int id;
     std::string_view s_Color;  ///< RRGGBB
+};
+
+/// The help page of a feature.
+struct TAB_Rule {
+    int id;
+    List<List<TextId>> u_describeid;  ///< its paragraphs, each {title, body} or {body}
 };
 
 /// A hint in a bubble over the idle heroes.

@@ -1,0 +1,9 @@
+#include "data/tables/AnimationSheetTable.h"
+
+#include "data/TableDefinition.h"
+
+namespace tarn {
+
+TARN_TABLE(TAB_RoleCsbPath) {}
+
+}  // namespace tarn

@@ -1,0 +1,11 @@
+#include "data/tables/PowerGuideTables.h"
+
+#include "data/TableDefinition.h"
+
+namespace tarn {
+
+TARN_TABLE(TAB_StrongerHero) {}
+
+TARN_TABLE(TAB_StrongerIntroduction) {}
+
+}  // namespace tarn

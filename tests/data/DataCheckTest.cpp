@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "data/TableDefinition.h"
+#include "data/check/CheckTables.h"
+#include "tests/support/TestTables.h"
+
+namespace tarn {
+
+struct Visit {
+    int day;
+    int place;
+};
+
+struct TAB_Trip {
+    int id;
+    int Place;
+    List<Visit> u_Visits;
+    List<List<ItemCount>> u_Costs;
+    int Group;
+};
+
+TARN_TABLE(TAB_Trip) {
+    table.refers(&TAB_Trip::Place, "TAB_Place");
+    table.refers(&TAB_Trip::u_Visits, &Visit::place, "TAB_Place");
+    table.refers(&TAB_Trip::Group, "TAB_Trip.Place");
+    table.check([](const TAB_Trip& row, DataCheck& check) {
+        check.require(row.u_Visits.front().day > 0, row, "u_Visits", "days count from 1");
+    });
+}
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+using test::tableText;
+using testing::ElementsAre;
+
+constexpr std::string_view kColumns = "Place, u_Visits, u_Costs, Group";
+
+const DataRule kFirstTrip([](DataCheck& check) { check.requireRow<TAB_Trip>(1, "the first trip"); });
+
+/// The mistakes in the two tables of this test.
+std::vector<std::string> mistakesIn(Files files) {
+    files.try_emplace("src/data/TAB_Item_1.tab", tableText("TAB_Item", "Quality", {"8001: 1"}));
+    files.try_emplace("src/data/TAB_Place_1.tab", tableText("TAB_Place", "s_Name", {"5: 'lake'"}));
+    std::set<std::string> paths;
+    for (const auto& file : files) paths.insert(file.first);
+    const TableSource source{[&](const std::string& path) {
+        return files.contains(path) ? std::optional(files.at(path)) : std::nullopt;
+    }};
+
+    std::vector<std::string> found;
+    for (const DataMistake& mistake : checkTables(source, paths)) {
+        if (mistake.file.starts_with("src/data/TAB_Trip") || mistake.file.starts_with("src/data/TAB_Place")) {
+            found.push_back(mistake.text().substr(kTableFolder.size()));
+        }
+    }
+    return found;
+}
+
+TEST(DataCheck, NamesTheCellOfEachBrokenReferenceAndRule) {
+    const std::string trips = tableText("TAB_Trip", kColumns,
+                                        {"1: 5, {{9,5}}, {{{8001,7}}}, 5", "2: 6, {{0,7}}, {{{8001,1},{8002,1}}}, 8",
+                                         "3: 0, {}"});
+    EXPECT_THAT(mistakesIn({{"src/data/TAB_Trip_1.tab", trips}}),
+                ElementsAre("TAB_Trip_1.tab:4:16: Place: 6 is not in TAB_Place",
+                            "TAB_Trip_1.tab:4:19: u_Visits: 7 is not in TAB_Place",
+                            "TAB_Trip_1.tab:4:19: u_Visits: days count from 1",
+                            "TAB_Trip_1.tab:4:28: u_Costs: 8002 is not in TAB_Item",
+                            "TAB_Trip_1.tab:4:51: Group: 8 is not in TAB_Trip.Place",
+                            testing::StartsWith("TAB_Trip_1.tab:5:1: id: a table list of 0 entries")));
+}
+
+TEST(DataCheck, HoldsCarriedTablesToTheirPrefixesIdsAndNumbering) {
+    EXPECT_THAT(
+        mistakesIn({{"src/data/TAB_Place_1.tab", tableText("TAB_Place", "s_Name", {"1: 'a'", "2: 7", "3: 'c'"})},
+                    {"src/data/TAB_Place_2.tab", tableText("TAB_Place", "", {"3: 'c'", "1: 'a'"})},
+                    {"src/data/TAB_Place_4.tab", tableText("TAB_Place", "", {"9: 'z'"})}}),
+        ElementsAre("TAB_Place_1.tab:4:17: s_Name: expected a text",
+                    "TAB_Place_2.tab:3:1: row 1 is also at src/data/TAB_Place_1.tab:3",
+                    "TAB_Place_4.tab:1:1: never read: files are numbered from 1 without gaps",
+                    "TAB_Trip_1.tab:1:1: row 1 is missing: the first trip", "TAB_Trip_1.tab:1:1: the file is missing"));
+}
+
+TEST(DataCheck, ReportsAColumnThatTheRowTypeNeeds) {
+    const std::string trips = tableText("TAB_Trip", "Place, u_Visits, u_Costs, Grup", {"1: 5, {{1,5}}"});
+    EXPECT_THAT(mistakesIn({{"src/data/TAB_Trip_1.tab", trips}}),
+                ElementsAre("TAB_Trip_1.tab:2:1: 配置表问题,table=TAB_Trip,ID=(-1),没有字段名Group,请检测配置表"));
+}
+
+}  // namespace
+}  // namespace tarn
