@@ -44,9 +44,8 @@ std::vector<std::string> mistakesIn(Files files) {
     files.try_emplace("src/data/TAB_Place_1.tab", tableText("TAB_Place", "s_Name", {"5: 'lake'"}));
     std::set<std::string> paths;
     for (const auto& file : files) paths.insert(file.first);
-    const TableSource source{[&](const std::string& path) {
-        return files.contains(path) ? std::optional(files.at(path)) : std::nullopt;
-    }};
+    const TableSource source{
+        [&](const std::string& path) { return files.contains(path) ? std::optional(files.at(path)) : std::nullopt; }};
 
     std::vector<std::string> found;
     for (const DataMistake& mistake : checkTables(source, paths)) {
@@ -58,9 +57,9 @@ std::vector<std::string> mistakesIn(Files files) {
 }
 
 TEST(DataCheck, NamesTheCellOfEachBrokenReferenceAndRule) {
-    const std::string trips = tableText("TAB_Trip", kColumns,
-                                        {"1: 5, {{9,5}}, {{{8001,7}}}, 5", "2: 6, {{0,7}}, {{{8001,1},{8002,1}}}, 8",
-                                         "3: 0, {}"});
+    const std::string trips =
+        tableText("TAB_Trip", kColumns,
+                  {"1: 5, {{9,5}}, {{{8001,7}}}, 5", "2: 6, {{0,7}}, {{{8001,1},{8002,1}}}, 8", "3: 0, {}"});
     EXPECT_THAT(mistakesIn({{"src/data/TAB_Trip_1.tab", trips}}),
                 ElementsAre("TAB_Trip_1.tab:4:16: Place: 6 is not in TAB_Place",
                             "TAB_Trip_1.tab:4:19: u_Visits: 7 is not in TAB_Place",

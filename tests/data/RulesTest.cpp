@@ -40,14 +40,16 @@ TEST_F(Rules, PowerCountsHitAndCriticalDamageFromTheirBase) {
 }
 
 TEST_F(Rules, EquipmentScoresItsFlatAttributes) {
-    tables.replace("TAB_Item", "u_AttributeID", {"1: {{3,100},{2,500}}", "2: {{11,500},{102,300}}", "3: {{4,1}}", "4: {{}}"});
+    tables.replace("TAB_Item", "u_AttributeID",
+                   {"1: {{3,100},{2,500}}", "2: {{11,500},{102,300}}", "3: {{4,1}}", "4: {{}}"});
     EXPECT_THAT((std::array{g_getEquipScore(1), g_getEquipScore(2), g_getEquipScore(3), g_getEquipScore(4)}),
                 ElementsAre(60, 0, 2, 0));
 }
 
 TEST_F(Rules, DropsPreviewEveryRowInOrder) {
-    tables.replace("TAB_Drop", "DropID, DropItemID, MinDropNum, MaxDropNum",
-                   {"703: 7, 8001, 1, 1", "701: 7, 8001, 5, 8", "702: 7, 8002, 3, 3", "699: 6, 1001, 1, 1", "801: 8, 1001, 1, 1"});
+    tables.replace(
+        "TAB_Drop", "DropID, DropItemID, MinDropNum, MaxDropNum",
+        {"703: 7, 8001, 1, 1", "701: 7, 8001, 5, 8", "702: 7, 8002, 3, 3", "699: 6, 1001, 1, 1", "801: 8, 1001, 1, 1"});
 
     EXPECT_THAT(g_getRewardByDropId(7), ElementsAre(ItemCount{8001, 8}, ItemCount{8002, 3}, ItemCount{8001, 1}));
     EXPECT_EQ(g_getRewardByDropId(7, DropAmount::Least).front().count, 5);
@@ -123,7 +125,8 @@ TEST_F(Rules, AFastBattleMayFillTheAdventureValueExactly) {
 }
 
 TEST_F(Rules, RandomNamesMixTwoRows) {
-    tables.replace("TAB_RandomName", "s_FirstName, s_LastName, s_GirlLastName", {"1: 'A', 'm', 'f'", "2: 'B', 'n', 'g'"});
+    tables.replace("TAB_RandomName", "s_FirstName, s_LastName, s_GirlLastName",
+                   {"1: 'A', 'm', 'f'", "2: 'B', 'n', 'g'"});
     RandomGenerator random;
     std::set<std::string> names;
     for (int i = 0; i < 100; ++i) names.insert(randomPlayerName(Gender::Female, random));

@@ -34,7 +34,7 @@ TEST_F(PackedBundleTest, TablesPicturesAndSoundsAreReadFromTheShippedContent) {
     }
     EXPECT_FALSE(FileSystem::current().exists(picturePath));
 
-    const Tables tables({.read = readResource});
+    const Tables tables;
     EXPECT_EQ(g_getColor(2), Color::rgb(0x20cf9b));
     EXPECT_TRUE(Bitmap::decode(readResource(picturePath).value(), picturePath).pixels == picture.pixels);
     EXPECT_EQ(g_getVersionId(), version);

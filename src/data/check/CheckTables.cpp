@@ -65,14 +65,16 @@ private:
     void loadCarriedTables(const std::set<std::string>& files) {
         const std::string firstSuffix = firstFileOf("");
         for (const std::string& file : files) {
-            const std::string_view folder = file.starts_with(kLocalTableFolder) ? kLocalTableFolder : m_source.dataFolder();
+            const std::string_view folder =
+                file.starts_with(kLocalTableFolder) ? kLocalTableFolder : m_source.dataFolder();
             if (!file.starts_with(folder) || m_filesRead.contains(file)) continue;
             if (!file.ends_with(firstSuffix)) {
                 m_mistakes.push_back({.file = file, .message = "never read: files are numbered from 1 without gaps"});
                 continue;
             }
             const std::string stem = file.substr(0, file.size() - firstSuffix.size());
-            const TableSchema schema{.name = std::string_view(stem).substr(folder.size()), .row = cellTypeOf<CarriedRow>()};
+            const TableSchema schema{.name = std::string_view(stem).substr(folder.size()),
+                                     .row = cellTypeOf<CarriedRow>()};
             m_origins.beginTable(stem);
             noteIds(schema.name, loadTable(schema, m_source, folder, m_origins));
         }

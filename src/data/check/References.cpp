@@ -53,7 +53,8 @@ std::vector<ReferredId> referredIds(const TableSchema& schema, const void* row) 
             if (!type.refersTo.empty()) add(type.fields.front(), record, type.refersTo);
             for (const TableReference& reference : schema.references) {
                 if (reference.columnOffset != column.offset || reference.record != &type) continue;
-                add(*std::ranges::find(type.fields, reference.fieldOffset, &CellField::offset), record, reference.target);
+                add(*std::ranges::find(type.fields, reference.fieldOffset, &CellField::offset), record,
+                    reference.target);
             }
         };
         walk(*column.type, advance(row, column.offset), addFields);

@@ -18,7 +18,8 @@ void RowOrigins::row(const RowLine& line) {
     const auto [entry, isNew] = m_open->rows.try_emplace(line.id);
     Origin& origin = entry->second;
     // A continuation file may begin with the last row of the file before it.
-    const bool continues = &origin == m_open->lastRow && origin.file != line.place.file && origin.text == trim(line.text);
+    const bool continues =
+        &origin == m_open->lastRow && origin.file != line.place.file && origin.text == trim(line.text);
     if (!isNew && !continues) {
         mistake(line.place, fmt::format("row {} is also at {}:{}", line.id, origin.file, origin.line));
     }

@@ -52,7 +52,8 @@ std::string attributeIconPath(int id) {
 int64_t previewPower(std::span<const AttributeValue> attributes) {
     double power = 0;
     for (const auto& [id, value] : attributes) {
-        if (const auto row = g_tab<TAB_Attribute>(id)) power += (static_cast<double>(value) - baseOf(id)) * row->f_FightValue;
+        if (const auto row = g_tab<TAB_Attribute>(id))
+            power += (static_cast<double>(value) - baseOf(id)) * row->f_FightValue;
     }
     return roundDown(power);
 }

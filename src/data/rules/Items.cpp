@@ -9,7 +9,8 @@ namespace tarn {
 std::string itemIconPath(const TAB_Item& item) {
     if (item.ItemType == itemType::kHeroFragment) return fmt::format("res/icon/HeroHead/herohead_{}.png", item.Icon);
     const bool showsTarget = isFragment(item) && item.ItemType != itemType::kOwnIconFragment && item.u_ComposeID;
-    return fmt::format("res/icon/Item/item_{}.png", showsTarget ? g_tab<TAB_Item>(item.u_ComposeID->target)->Icon : item.Icon);
+    return fmt::format("res/icon/Item/item_{}.png",
+                       showsTarget ? g_tab<TAB_Item>(item.u_ComposeID->target)->Icon : item.Icon);
 }
 
 List<TAB_Drop> boxContents(const TAB_Item& item) {

@@ -34,16 +34,30 @@ inline constexpr int kHidden = 10000;
 
 }  // namespace itemType
 
-inline bool isGiftBox(const TAB_Item& item) { return item.ItemType / 1000 == 3; }
-inline bool isEquipment(const TAB_Item& item) { return item.ItemType >= 4001 && item.ItemType <= 4004; }
-inline bool isHero(const TAB_Item& item) { return item.ItemType == itemType::kHero; }
-inline bool isFragment(const TAB_Item& item) { return item.ItemType >= 6001 && item.ItemType <= 6009; }
-inline bool isRune(const TAB_Item& item) { return item.ItemType >= 7001 && item.ItemType <= 7006; }
+inline bool isGiftBox(const TAB_Item& item) {
+    return item.ItemType / 1000 == 3;
+}
+inline bool isEquipment(const TAB_Item& item) {
+    return item.ItemType >= 4001 && item.ItemType <= 4004;
+}
+inline bool isHero(const TAB_Item& item) {
+    return item.ItemType == itemType::kHero;
+}
+inline bool isFragment(const TAB_Item& item) {
+    return item.ItemType >= 6001 && item.ItemType <= 6009;
+}
+inline bool isRune(const TAB_Item& item) {
+    return item.ItemType >= 7001 && item.ItemType <= 7006;
+}
 /// Its amount is a field of the player or the guild, never a record of the bag.
-inline bool isCounter(const TAB_Item& item) { return item.ItemType / 1000 == 8; }
+inline bool isCounter(const TAB_Item& item) {
+    return item.ItemType / 1000 == 8;
+}
 
 /// 1 to 4, for equipment.
-inline int equipmentSlot(const TAB_Item& item) { return item.ItemType - 4000; }
+inline int equipmentSlot(const TAB_Item& item) {
+    return item.ItemType - 4000;
+}
 
 /// A hero's fragment shows the hero's head, and most other fragments the item that they compose into. Heroes
 /// themselves are drawn from TAB_Hero.

@@ -11,8 +11,8 @@ namespace tarn {
 namespace {
 
 constexpr std::pair<std::string_view, ScreenLayer> kLayerNames[] = {
-    {"_bg", ScreenLayer::Background}, {"_view", ScreenLayer::View},     {"_ui", ScreenLayer::Ui},
-    {"_window", ScreenLayer::Window}, {"_border", ScreenLayer::Border}, {"_study", ScreenLayer::Study},
+    {"_bg", ScreenLayer::Background}, {"_view", ScreenLayer::View},        {"_ui", ScreenLayer::Ui},
+    {"_window", ScreenLayer::Window}, {"_border", ScreenLayer::Border},    {"_study", ScreenLayer::Study},
     {"_tips", ScreenLayer::Tips},     {"_touchLayer", ScreenLayer::Touch},
 };
 
@@ -29,7 +29,8 @@ public:
 
     std::optional<ScreenCommand> parse() {
         const std::string_view function = name();
-        const bool understood = (function == "g_openDlgWithName" && open()) || (function == "g_closeDlgWithName" && close());
+        const bool understood =
+            (function == "g_openDlgWithName" && open()) || (function == "g_closeDlgWithName" && close());
         if (!understood || !trim(m_rest).empty()) return std::nullopt;
         return std::move(m_command);
     }
@@ -48,7 +49,8 @@ private:
 
     bool operation() {
         m_command.operation = ScreenCommand::Operation{.name = std::string(name())};
-        return !m_command.operation->name.empty() && accept('(') && record(m_command.operation->arguments) && accept(')');
+        return !m_command.operation->name.empty() && accept('(') && record(m_command.operation->arguments) &&
+               accept(')');
     }
 
     bool screen() {

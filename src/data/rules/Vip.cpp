@@ -35,7 +35,8 @@ RowRef<TAB_Vip> vipRowByPosition(VipPrivilege privilege, int vipLevel) {
 std::vector<RowRef<TAB_Vip>> vipPrivilegeLines(int vipLevel) {
     std::vector<RowRef<TAB_Vip>> lines;
     for (const TAB_Vip& row : g_tabSrc<TAB_Vip>()) {
-        if (row.Type == VipRowKind::AtLevel && row.param == vipLevel && !row.s_Description.empty()) lines.emplace_back(row);
+        if (row.Type == VipRowKind::AtLevel && row.param == vipLevel && !row.s_Description.empty())
+            lines.emplace_back(row);
     }
     return lines;
 }

@@ -10,7 +10,7 @@ struct TAB_RoleCsbPath {
     std::string_view s_csb;  ///< the animation
     std::string_view s_png;
     std::string_view s_plist;  ///< the sheet's frame list
-    std::string_view s_pvr;  ///< the sheet as a compressed texture
+    std::string_view s_pvr;    ///< the sheet as a compressed texture
 };
 
 }  // namespace tarn

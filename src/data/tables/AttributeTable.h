@@ -11,7 +11,7 @@ struct TAB_Attribute {
     int id;
     std::string_view s_Describe;  ///< its name
     AttributeDisplay Percent;
-    int StartValue;  ///< what every unit starts with
+    int StartValue;       ///< what every unit starts with
     double f_FightValue;  ///< weight of one unit in the power preview
     int Icon;
     double f_Score;  ///< weight of one unit in the equipment score

@@ -11,23 +11,23 @@ enum class GuideOperation {
     TapWidget = 1,  ///< {screen class, widget name, ...}
     ReadDialogue = 2,
     TapBattleWidget = 3,  ///< {widget name, ...}
-    TapHero = 4,  ///< {hero id}
-    TapBagItem = 5,  ///< {item id}
+    TapHero = 4,          ///< {hero id}
+    TapBagItem = 5,       ///< {item id}
 };
 
 /// When a step is complete, and what its parameters are.
 enum class GuideCompletion {
     ScreenOpen = 1,  ///< {screen class}
     ChallengeStarted = 2,
-    HeroOwned = 3,  ///< {hero id}
-    ScreenClosed = 4,  ///< {screen class}
-    HeroPlaced = 5,  ///< {hero id}
-    ItemsHeld = 6,  ///< {item id, count}
+    HeroOwned = 3,         ///< {hero id}
+    ScreenClosed = 4,      ///< {screen class}
+    HeroPlaced = 5,        ///< {hero id}
+    ItemsHeld = 6,         ///< {item id, count}
     HeroLevelReached = 7,  ///< {hero id, level}
-    HeroEquipped = 8,  ///< {hero id}
+    HeroEquipped = 8,      ///< {hero id}
     Reported = 9,
     HeroInRoster = 10,  ///< {hero id}
-    ItemHeld = 11,  ///< {item id}
+    ItemHeld = 11,      ///< {item id}
     ButtonReported = 12,
     DialogueClosed = 13,
 };
@@ -54,11 +54,11 @@ struct TAB_Guide {
     List<int> u_Factor;
     bool activity;  ///< waits until the home activity bar is drawn
     std::optional<GuideStatement> u_InitialScript;
-    int Abscissa;  ///< added to the x of the target's hole
-    int Stage;  ///< the section, which the skip button leaves
+    int Abscissa;                       ///< added to the x of the target's hole
+    int Stage;                          ///< the section, which the skip button leaves
     List<std::string_view> u_PageOpen;  ///< screens that may stay open
-    List<std::string_view> u_Open;  ///< screens that the step needs
-    int Fight;  ///< fight type of the battle screen it works in
+    List<std::string_view> u_Open;      ///< screens that the step needs
+    int Fight;                          ///< fight type of the battle screen it works in
     GuideOperation Operate;
     List<AnyCell> u_ExecuteScript;
     GuideCompletion Type;

@@ -9,9 +9,9 @@ namespace tarn {
 struct TAB_RoleExp {
     int id;
     int Level;
-    int64_t Exp;  ///< needed for the next level; 0 at the top
+    int64_t Exp;             ///< needed for the next level; 0 at the top
     int64_t RiskValueLimit;  ///< cap of the adventure value
-    int HeroLvDrop;  ///< the reward for reaching this level
+    int HeroLvDrop;          ///< the reward for reaching this level
 };
 
 enum class VipPrivilege {

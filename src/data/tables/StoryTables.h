@@ -26,7 +26,7 @@ struct TAB_FirstFightPlay {
     int id;
     int Battle_id;
     int Round;
-    int Qipao_id;  ///< the taunt before the action; 0 for none
+    int Qipao_id;       ///< the taunt before the action; 0 for none
     int StoryGroup_id;  ///< the scene played instead of an action; 0 for none
     int Position;
     int Skill_id;
@@ -68,7 +68,7 @@ struct TAB_MainStory {
 
 struct TAB_LevelPrice {
     int id;
-    int StoryGroup;  ///< the milestone's stage
+    int StoryGroup;           ///< the milestone's stage
     std::string_view s_Des1;  ///< title; its marker takes a colour
     std::string_view s_Des2;  ///< hint; its marker takes the stages still to clear
     int Picture1;

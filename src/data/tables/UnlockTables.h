@@ -13,12 +13,12 @@ struct TAB_Source {
     int Icon;
     bool Recommend;
     std::string_view s_OpenInter;  ///< see data/rules/ScreenCommand.h
-    bool WhetherClose;  ///< the home bar's button `s_Belong` is pressed first
-    bool WhetherGo;  ///< the source list offers a Go button
+    bool WhetherClose;             ///< the home bar's button `s_Belong` is pressed first
+    bool WhetherGo;                ///< the source list offers a Go button
     std::string_view s_Belong;
     int NeedPlayerLv;
-    int NeedLevel;  ///< the stage to have cleared; 0 for none
-    int NeedGuild;  ///< guild level; 0 when no guild is needed
+    int NeedLevel;   ///< the stage to have cleared; 0 for none
+    int NeedGuild;   ///< guild level; 0 when no guild is needed
     bool LevelShow;  ///< announced on the level-up popup
 };
 
@@ -28,8 +28,8 @@ inline constexpr int kNeverUnlocked = 999;
 struct TAB_OpenFunction {
     int id;
     std::string_view s_Name;
-    int GradeNum;  ///< player level; 0 for none
-    int LevelNum;  ///< the stage to have cleared; 0 for none
+    int GradeNum;             ///< player level; 0 for none
+    int LevelNum;             ///< the stage to have cleared; 0 for none
     std::string_view s_Tips;  ///< the toast while locked; its markers take the unmet values
 };
 
