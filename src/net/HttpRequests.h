@@ -15,6 +15,9 @@ using TextReplyHandler = std::function<void(const std::optional<std::string>& te
 
 enum class ReplyText { Plain, Enciphered };
 
+/// The text of a reply's body; nothing when it should decipher and does not.
+std::optional<std::string> readReplyText(const std::string& body, ReplyText reply);
+
 /// The handler runs once, from a later frame, unless the subscription has ended. It may be empty.
 Subscription g_requstReponse(const std::string& url, TextReplyHandler onReply, ReplyText reply = ReplyText::Plain);
 

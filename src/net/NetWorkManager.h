@@ -13,8 +13,9 @@ namespace tarn {
 
 struct ConnectionEvents;
 class GameConnection;
+class ReviewTunnel;
 
-/// The application makes one, after the Clock, the Config and the FanOut, and polls it once a frame.
+/// The application makes one, after the Clock, the Runtime and the FanOut.
 class NetWorkManager final : public Service<NetWorkManager> {
 public:
     using OnReply = std::function<void(const Inbound&)>;
@@ -57,7 +58,7 @@ public:
     /// Needs "net/ConnectionEvents.h".
     static ConnectionEvents& events();
 
-    /// Reads, delivers and runs the timers.
+    /// Runs the timers. Once a frame, after the poll of the IoLoop, in which messages are delivered.
     void poll();
 
     GameConnection& connection() { return *m_connection; }
@@ -66,6 +67,7 @@ private:
     static Subscription send(MessageId id, const ProtoMessage* request, OnReply onReply, OnLost onLost);
 
     std::unique_ptr<GameConnection> m_connection;
+    std::unique_ptr<ReviewTunnel> m_tunnel;
 };
 
 }  // namespace tarn
