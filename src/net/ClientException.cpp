@@ -17,11 +17,11 @@ std::string withoutBlanks(std::string_view text) {
     std::string result;
     for (const char character : text) {
         switch (character) {
-        case ' ':
-        case '\t': result += "\\t"; break;
-        case '\n': result += "\\n"; break;
-        case '\r': result += "\\r"; break;
-        default: result += character;
+            case ' ':
+            case '\t': result += "\\t"; break;
+            case '\n': result += "\\n"; break;
+            case '\r': result += "\\r"; break;
+            default: result += character;
         }
     }
     return result;

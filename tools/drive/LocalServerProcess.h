@@ -1,13 +1,13 @@
 // Starts the local server for a test or a tool, controls it, and keeps it in step with the client.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "net/SocketTCP.h"
 

@@ -24,6 +24,10 @@ public:
         : m_resolver(context), m_socket(context), m_timeout(timeout), m_callbacks(std::move(callbacks)) {}
 
     State state() const { return m_state; }
+    uint16_t localPort() const {
+        std::error_code ignored;
+        return m_socket.local_endpoint(ignored).port();
+    }
     bool busy() const override { return m_state == State::Connecting || !m_unsent.empty(); }
 
     void start(const std::string& host, uint16_t port) {
@@ -155,6 +159,10 @@ bool TcpSocket::connecting() const {
 
 bool TcpSocket::connected() const {
     return m_connection && m_connection->state() == Connection::State::Open;
+}
+
+uint16_t TcpSocket::localPort() const {
+    return connected() ? m_connection->localPort() : 0;
 }
 
 }  // namespace tarn

@@ -41,6 +41,8 @@ public:
 
     bool connecting() const;
     bool connected() const;
+    /// This end's port; 0 when not connected.
+    uint16_t localPort() const;
 
 private:
     class Connection;
