@@ -1,8 +1,10 @@
 // All of the engine's services, in the order they start. Needs an `Assets` that outlives it.
 #pragma once
 
+#include "engine/layout/Layouts.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/Skeletons.h"
 #include "engine/text/Fonts.h"
 
 namespace tarn {
@@ -12,6 +14,8 @@ struct Engine {
 
     Textures textures;
     Fonts fonts;
+    Skeletons skeletons;
+    Layouts layouts;
     Director director;  // last, so that the nodes go before what they use
 };
 
