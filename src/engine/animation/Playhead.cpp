@@ -9,7 +9,8 @@ constexpr double kTolerance = 1e-5;
 }  // namespace
 
 void Cues::add(float time, std::string name) {
-    const auto later = std::find_if(events.begin(), events.end(), [time](const Event& event) { return event.time > time; });
+    const auto later =
+        std::find_if(events.begin(), events.end(), [time](const Event& event) { return event.time > time; });
     events.insert(later, {time, std::move(name)});
     duration = std::max(duration, time);
 }

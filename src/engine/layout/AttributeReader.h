@@ -31,7 +31,8 @@ public:
     }
 
     template <class Convert>
-    auto get(std::string_view name, Convert&& toValue) -> std::optional<std::invoke_result_t<Convert, std::string_view>> {
+    auto get(std::string_view name, Convert&& toValue)
+        -> std::optional<std::invoke_result_t<Convert, std::string_view>> {
         const Attribute* attribute = take({name});
         if (!attribute) return std::nullopt;
         return convert(*attribute, toValue);

@@ -20,7 +20,8 @@ void fillForChildren(Element& element) {
         });
     };
     if (box.flow == Flow::Free) return;
-    const bool cellsFollow = box.cell[kX].followsParent() || (box.cell[kX].isAuto() && wantsRoom(kX, box.flow == Flow::Row));
+    const bool cellsFollow =
+        box.cell[kX].followsParent() || (box.cell[kX].isAuto() && wantsRoom(kX, box.flow == Flow::Row));
     if (box.size[kX].isAuto() && cellsFollow) box.size[kX] = Length::fill();
     if (box.size[kY].isAuto() && box.flow == Flow::Column && wantsRoom(kY, true)) box.size[kY] = Length::fill();
 }
@@ -89,8 +90,8 @@ private:
 
     void addTimeline(std::vector<TimelineData>& timelines, const WrittenTimeline& written) const {
         const std::string& name = written.markup->require("name");
-        auto timeline =
-            std::find_if(timelines.begin(), timelines.end(), [&](const TimelineData& other) { return other.name == name; });
+        auto timeline = std::find_if(timelines.begin(), timelines.end(),
+                                     [&](const TimelineData& other) { return other.name == name; });
         if (timeline == timelines.end()) timeline = timelines.insert(timeline, {name});
 
         AttributeReader attributes(*written.markup, m_library);
@@ -127,7 +128,8 @@ private:
         add("rotation", Property::Rotation, Keyframes::ofNumbers);
         add("opacity", Property::Opacity, Keyframes::ofNumbers);
         add("visible", Property::Visible, Keyframes::ofFlags);
-        add("color", Property::Color, [&](std::string_view keys) { return Keyframes::ofColors(keys, reader.toColor()); });
+        add("color", Property::Color,
+            [&](std::string_view keys) { return Keyframes::ofColors(keys, reader.toColor()); });
     }
 
     /// A name means the elements of that name that are nearest to `owner`: in it, or else in its parent, and so on.

@@ -141,8 +141,8 @@ private:
         for (Box& child : box.children) {
             sizeChild(child, room);
             for (const Axis axis : kAxes) {
-                const bool isBackdrop = child.style->size[axis].followsParent() && child.measure && box.children.size() > 1 &&
-                                        child.style->size[across(axis)].followsParent();
+                const bool isBackdrop = child.style->size[axis].followsParent() && child.measure &&
+                                        box.children.size() > 1 && child.style->size[across(axis)].followsParent();
                 if (!isBackdrop) size[axis] = std::max(size[axis], reach(child, axis));
             }
         }

@@ -42,8 +42,9 @@ bool anyBelow(const Markup& element, const Predicate& matches) {
 }
 
 bool hasSlot(const Markup& component, std::string_view name) {
-    return anyBelow(component,
-                    [name](const Markup& element) { return element.kind == "Slot" && valueOf(element, "name") == name; });
+    return anyBelow(component, [name](const Markup& element) {
+        return element.kind == "Slot" && valueOf(element, "name") == name;
+    });
 }
 
 bool usesItsName(const Markup& component) {
@@ -65,29 +66,29 @@ class Expander {
 public:
     explicit Expander(const Library& library) : m_library(library) {}
 
-    /// `overrides` are the attributes that a component's user hands on to its root.
-    Elements expand(const Markup& written, const Scope& outer, Attributes overrides = {}) {
+    /// `handed` is what a component's user hands on to its root.
+    Elements expand(const Markup& written, const Scope& outer, const Markup& handed = {}) {
         const Scope scope{outer.parameters, outer.slotted, outer.depth + 1};
-        if (scope.depth > kMaxDepth) failAt(written.where, "<{}> is nested too deeply; does it use itself?", written.kind);
+        if (scope.depth > kMaxDepth)
+            failAt(written.where, "<{}> is nested too deeply; does it use itself?", written.kind);
         countStep(written);
         if (!isWanted(written, scope)) return {};
 
-        Markup head = evaluateHead(written, scope);
-        append(head.attributes, std::move(overrides));
+        Markup element = evaluateHead(written, scope);
+        append(element.attributes, handed.attributes);
         Elements result;
         if (written.kind == "Repeat") {
-            result = repeat(head, written, scope);
+            result = repeat(element, written, scope);
         } else if (written.kind == "Slot") {
-            result = fillSlot(head, written, scope);
-        } else if (const Markup* component = m_library.component(written.kind)) {
-            result = instantiate(*component, head, expandChildren(written, scope), scope);
+            result = fillSlot(element, written, scope);
         } else {
-            head.attributes = withStyles(head);
-            head.children = expandChildren(written, scope);
-            result.push_back(std::move(head));
+            element.children = expandChildren(written, scope);
+            append(element.children, handed.children);
+            const Markup* component = m_library.component(written.kind);
+            result = component ? instantiate(*component, element, scope) : finishBuiltIn(std::move(element));
         }
         if (const Attribute* slot = written.find("slot")) {
-            for (Markup& element : result) element.attributes.push_back(evaluate(*slot, scope.parameters));
+            for (Markup& made : result) made.attributes.push_back(evaluate(*slot, scope.parameters));
         }
         return result;
     }
@@ -97,6 +98,11 @@ private:
         if (++m_steps > kMaxSteps) failAt(at.where, "the layout expands to too many elements");
     }
 
+    void countCopy(const Markup& element) {
+        countStep(element);
+        for (const Markup& child : element.children) countCopy(child);
+    }
+
     static Attribute evaluate(const Attribute& attribute, const Parameters& parameters) {
         return {attribute.name,
                 located(attribute.where, [&] { return notation::expandBraces(attribute.value, parameters); }),
@@ -104,7 +110,9 @@ private:
     }
 
     static bool isWanted(const Markup& element, const Scope& scope) {
-        const auto holds = [&](const Attribute& test) { return notation::isTrue(evaluate(test, scope.parameters).value); };
+        const auto holds = [&](const Attribute& test) {
+            return notation::isTrue(evaluate(test, scope.parameters).value);
+        };
         const Attribute* condition = element.find("if");
         const Attribute* exception = element.find("unless");
         return (!condition || holds(*condition)) && (!exception || !holds(*exception));
@@ -189,32 +197,46 @@ private:
         Elements result;
         for (const Markup& child : children) {
             if (valueOf(child, "slot") != slot) continue;
-            anyBelow(child, [this](const Markup& copied) { return countStep(copied), false; });
+            countCopy(child);
             std::erase_if(result.emplace_back(child).attributes,
                           [](const Attribute& attribute) { return attribute.name == "slot"; });
         }
         return result;
     }
 
-    Elements instantiate(const Markup& component, const Markup& head, const Elements& children, const Scope& scope) {
-        for (const Markup& child : children) {
-            const std::string_view slot = valueOf(child, "slot");
-            if (!slot.empty() && !hasSlot(component, slot)) failAt(child.where, "<{}> has no slot '{}'", head.kind, slot);
+    Elements finishBuiltIn(Markup element) const {
+        for (const Markup& child : element.children) {
+            if (child.find("slot")) failAt(child.where, "there is no slot '{}' here", valueOf(child, "slot"));
         }
-        Parameters parameters;
-        Attributes forRoot = bindParameters(component, head, parameters);
-
+        element.attributes = withStyles(element);
         Elements result;
-        std::optional<size_t> root;
+        result.push_back(std::move(element));
+        return result;
+    }
+
+    Elements instantiate(const Markup& component, const Markup& use, const Scope& outer) {
+        Parameters parameters;
+        Markup forRoot{.attributes = bindParameters(component, use, parameters)};
+        std::copy_if(use.children.begin(), use.children.end(), std::back_inserter(forRoot.children),
+                     [&](const Markup& child) { return !hasSlot(component, valueOf(child, "slot")); });
+
+        // A timeline written beside the root belongs to it.
+        const Scope scope{parameters, &use.children, outer.depth};
         for (const Markup& element : component.children) {
-            const bool isRoot = !root && element.kind != "Timeline";
-            Elements expanded = expand(element, {parameters, &children, scope.depth}, isRoot ? forRoot : Attributes());
-            if (isRoot && !expanded.empty()) root = result.size();
-            append(result, std::move(expanded));
+            if (element.kind == "Timeline") append(forRoot.children, expand(element, scope));
         }
-        if (!root) return result;
-        if (!hasSlot(component, "")) append(result[*root].children, slottedInto(children, ""));
-        return adoptTimelines(std::move(result), *root);
+        Elements result;
+        for (const Markup& element : component.children) {
+            if (element.kind == "Timeline") continue;
+            const bool isWrapper = element.kind == "Repeat" || element.kind == "Slot";
+            if (result.empty() && isWrapper && !forRoot.children.empty()) {
+                failAt(use.where, "<{}> has no root element to hold children", use.kind);
+            }
+            append(result, result.empty() ? expand(element, scope, forRoot) : expand(element, scope));
+        }
+        const bool onlyTimelines = std::all_of(component.children.begin(), component.children.end(),
+                                               [](const Markup& element) { return element.kind == "Timeline"; });
+        return onlyTimelines ? forRoot.children : result;
     }
 
     /// Sets the component's parameters from its defaults and its user's attributes; returns the other attributes.
@@ -233,16 +255,6 @@ private:
             if (!parameters.find(declared.name)) parameters.set(declared.name, evaluate(declared, parameters).value);
         }
         return others;
-    }
-
-    /// A timeline written beside a component's root belongs to that root.
-    static Elements adoptTimelines(Elements elements, size_t root) {
-        for (const Markup& element : elements) {
-            if (element.kind == "Timeline" && elements[root].kind != "Timeline") elements[root].children.push_back(element);
-        }
-        if (elements[root].kind == "Timeline") return elements;
-        std::erase_if(elements, [](const Markup& element) { return element.kind == "Timeline"; });
-        return elements;
     }
 
     const Library& m_library;

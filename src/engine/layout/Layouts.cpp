@@ -4,9 +4,9 @@
 
 #include "engine/Assets.h"
 #include "engine/layout/Blueprint.h"
-#include "engine/layout/elements/ElementReader.h"
 #include "engine/layout/Expansion.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/elements/ElementReader.h"
 #include "engine/scene/Director.h"
 
 namespace tarn {
@@ -121,7 +121,8 @@ void Layouts::takeDefinitions(Markup& root, Library& to, int depth) {
         const auto folder = std::filesystem::path(*child.where.file).parent_path();
         const std::string path = (folder / child.require("file")).lexically_normal().generic_string();
         if (depth == kMaxImportDepth) failAt(child.where, "the imports go round in a circle");
-        if (!m_libraries.contains(path) && !Assets::current().exists(path)) failAt(child.where, "{}: no such file", path);
+        if (!m_libraries.contains(path) && !Assets::current().exists(path))
+            failAt(child.where, "{}: no such file", path);
         to.import(*library(path, depth + 1));
     }
     std::vector<Markup> rest;

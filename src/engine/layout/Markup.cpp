@@ -62,8 +62,8 @@ const std::string& Markup::require(std::string_view name) const {
 Markup parseMarkup(std::string_view xml, std::string_view file) {
     const Reader reader(xml, file);
     pugi::xml_document document;
-    const pugi::xml_parse_result result =
-        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_trim_pcdata, pugi::encoding_utf8);
+    const pugi::xml_parse_result result = document.load_buffer(
+        xml.data(), xml.size(), pugi::parse_default | pugi::parse_trim_pcdata, pugi::encoding_utf8);
     if (!result) failAt(reader.locate(result.offset), "{}", result.description());
 
     const pugi::xml_node root = document.document_element();

@@ -14,8 +14,8 @@ using namespace notation;
 constexpr float kMaxParticles = 2000;
 
 ParticleSettings readSettings(const Record& file) {
-    file.allowOnly({"picture", "blend", "rate", "burst", "duration", "area", "gravity", "life", "angle", "speed", "spin",
-                    "size", "scale", "opacity", "color"});
+    file.allowOnly({"picture", "blend", "rate", "burst", "duration", "area", "gravity", "life", "angle", "speed",
+                    "spin", "size", "scale", "opacity", "color"});
     const Parameters none;
     ParticleSettings settings{.picture = file.value("picture", none)};
     file.read("blend", none, settings.blend, toBlend);

@@ -210,12 +210,13 @@ void Skeleton::forEachPicture(Visit&& visit) {
 }
 
 void Skeleton::draw(DrawList& list, const DrawState& state) {
-    forEachPicture([&](const SkeletonData::Bone& bone, const BoneState& posed, const Picture& picture, const Rect& area) {
-        DrawState own = state.tinted(posed.pose.color.withAlpha(posed.opacity));
-        own.transform = state.transform * posed.transform;
-        own.blend = bone.blend;
-        list.addPicture(picture, area, own);
-    });
+    forEachPicture(
+        [&](const SkeletonData::Bone& bone, const BoneState& posed, const Picture& picture, const Rect& area) {
+            DrawState own = state.tinted(posed.pose.color.withAlpha(posed.opacity));
+            own.transform = state.transform * posed.transform;
+            own.blend = bone.blend;
+            list.addPicture(picture, area, own);
+        });
 }
 
 Rect Skeleton::poseBounds() {

@@ -59,8 +59,8 @@ private:
     }
 
     void addBones(const Record& entry) {
-        entry.allowOnly({"parent", "pos", "scale", "rotation", "opacity", "color", "picture", "frames", "size", "anchor",
-                         "blend", "z", "count"});
+        entry.allowOnly({"parent", "pos", "scale", "rotation", "opacity", "color", "picture", "frames", "size",
+                         "anchor", "blend", "z", "count"});
         int count = 1;
         entry.read("count", m_parameters, count, toInteger);
         if (count < 0 || count > kMaxBones - std::ssize(m_data.bones)) fail("a count of {} is out of range", count);

@@ -54,7 +54,8 @@ Justify toJustify(std::string_view text) {
 }
 
 Flow toFlow(std::string_view text) {
-    return toChoice<Flow>(text, {{"row", Flow::Row}, {"column", Flow::Column}, {"grid", Flow::Grid}, {"free", Flow::Free}});
+    return toChoice<Flow>(text,
+                          {{"row", Flow::Row}, {"column", Flow::Column}, {"grid", Flow::Grid}, {"free", Flow::Free}});
 }
 
 int toColumns(std::string_view text) {

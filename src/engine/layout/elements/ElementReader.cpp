@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/layout/elements/BoxAttributes.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/elements/BoxAttributes.h"
 #include "engine/notation/Values.h"
 #include "engine/scene/Particles.h"
 #include "engine/skeleton/Skeleton.h"
@@ -97,7 +97,8 @@ constexpr Kind kKinds[] = {
 };
 
 const Kind* findKind(std::string_view name) {
-    const Kind* found = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& kind) { return kind.name == name; });
+    const Kind* found =
+        std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& kind) { return kind.name == name; });
     return found == std::end(kKinds) ? nullptr : found;
 }
 

@@ -44,7 +44,8 @@ void readPictureWidget(ElementReader& reader) {
     // A size that is written holds for later pictures too, even where it is the first one's own.
     const auto fit = reader.get("fit", toFit);
     if (fit || !box.size[kX].isAuto() || !box.size[kY].isAuto()) {
-        reader.always<PictureWidget>([fit](PictureWidget& widget) { widget.setFit(fit.value_or(PictureFit::Stretch)); });
+        reader.always<PictureWidget>(
+            [fit](PictureWidget& widget) { widget.setFit(fit.value_or(PictureFit::Stretch)); });
     }
 }
 
