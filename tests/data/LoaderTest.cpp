@@ -2,6 +2,8 @@
 
 #include "data/TableDefinition.h"
 #include "data/Texts.h"
+#include "data/tables/TextTables.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TestTables.h"
 
@@ -80,6 +82,16 @@ TEST_F(Loader, LookUpsAreChecked) {
     EXPECT_THROW(g_tab<TAB_Probe>(1)->u_Grid.back(), Error);
 }
 
+TEST_F(Loader, ReadingALoadedTableAllocatesNothing) {
+    tables.replace("TAB_Probe", kColumns, {"1: 'a name too long for a small string', 1, 0, {{1,2}}"});
+    ASSERT_TRUE(g_tab<TAB_Probe>());
+
+    const test::AllocationCounter allocations;
+    const bool read = !g_tab<TAB_Probe>(2) && g_tab<TAB_Probe>(1)->s_Name == g_tabSrc<TAB_Probe>().front().s_Name;
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_TRUE(read);
+}
+
 TEST_F(Loader, JoinsNumberedFilesUpToTheFirstGap) {
     addFile("src/data/TAB_Probe_1.tab", kColumns, {"5: 'old'", "0: 'zero'", "2: 'b'"});
     addFile("src/data/TAB_Probe_2.tab", "", {"2: 'b'", "1: 'a'", "5: 'new'"});
@@ -102,6 +114,7 @@ TEST_F(Loader, ReviewModeCountsAtFirstUse) {
     addFile("src/datai/TAB_Probe_1.tab", kColumns, {"1: 'review'"});
     tables.reviewMode = true;
     EXPECT_EQ(g_tab<TAB_Probe>(1)->s_Name, "review");
+    EXPECT_EQ(g_tab<TAB_local>(1990)->s_Describe_cn, "用户协议");
     tables.reviewMode = false;
     EXPECT_EQ(g_tab<TAB_Probe>(1)->s_Name, "review");
 }
