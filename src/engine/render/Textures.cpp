@@ -89,7 +89,8 @@ void Textures::forget(std::string_view path) {
     if (const auto cached = m_files.find(path); cached != m_files.end()) m_files.erase(cached);
 }
 
-void Textures::sweepIfRequested() {
+void Textures::endFrame() {
+    for (const std::string& path : std::exchange(m_sheetsToUnload, {})) unloadSheet(path);
     if (!std::exchange(m_sweepRequested, false)) return;
     std::erase_if(m_files, [](const auto& file) { return file.second.use_count() == 1; });
 }

@@ -21,6 +21,7 @@ public:
     /// the file, when either is damaged. Loads are counted: the frames stay until each is matched by an unload.
     void loadSheet(std::string_view path, std::string_view texturePath = {});
     void unloadSheet(std::string_view path);
+    void unloadSheetAtFrameEnd(std::string path) { m_sheetsToUnload.push_back(std::move(path)); }
 
     /// When off, pictures with transparency that are loaded from now on keep four bits a channel.
     void setFullQuality(bool full) { m_fullQuality = full; }
@@ -29,7 +30,7 @@ public:
     void forget(std::string_view path);
     /// Drops the textures that nothing uses once this frame's removed nodes are destroyed.
     void requestSweep() { m_sweepRequested = true; }
-    void sweepIfRequested();
+    void endFrame();
 
     bool isCached(std::string_view path) const { return m_files.contains(path); }
     size_t cachedCount() const { return m_files.size(); }
@@ -46,6 +47,7 @@ private:
 
     StringMap<std::shared_ptr<Texture>> m_files;
     std::vector<Sheet> m_sheets;  // of two frames with one name, the later sheet's wins
+    std::vector<std::string> m_sheetsToUnload;
     bool m_sweepRequested = false;
     bool m_fullQuality = true;
 };

@@ -46,7 +46,7 @@ void Director::tick(float dt) {
         for (size_t i = 0; i < m_scheduled.size(); ++i) m_scheduled[i]->m_scheduleSlot = static_cast<int>(i);
     }
     collect();
-    Textures::current().sweepIfRequested();
+    Textures::current().endFrame();
     frameEnded.emit();
 }
 

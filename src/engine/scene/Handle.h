@@ -42,6 +42,14 @@ public:
     }
     T* operator->() const { return &**this; }
 
+    /// Empty when the node is of another class.
+    template <class U>
+    Handle<U> as() const {
+        if (!*this) return Handle<U>::missing(m_link ? m_link->description : "an empty node handle was used");
+        U* node = dynamic_cast<U*>(&**this);
+        return node ? Handle<U>(*node) : Handle<U>::missing((*this)->path() + " is another kind of node");
+    }
+
     bool is(const Node& node) const { return m_link && m_link->node == &node; }
     void reset() { m_link.reset(); }
     /// Removes the node from its parent if it still exists, and empties the handle.

@@ -1,0 +1,70 @@
+#include "app/Client.h"
+
+#include "app/Features.h"
+#include "app/MyApp.h"
+#include "base/Random.h"
+#include "data/Tables.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "net/FanOut.h"
+#include "net/NetWorkManager.h"
+#include "screens/ConnectionNotices.h"
+#include "screens/DlgManager.h"
+
+namespace tarn {
+namespace {
+
+class ResourceAssets final : public Assets {
+public:
+    bool exists(std::string_view path) override { return FileSystem::current().exists(g_getdecode(path)); }
+    std::optional<std::string> read(std::string_view path) override { return readResource(path); }
+};
+
+/// Frames that several screens share; it is never unloaded.
+struct CommonSheet {
+    CommonSheet() { Textures::current().loadSheet("res/plist/common.sheet"); }
+};
+}  // namespace
+
+struct Client::Services {
+    Services(const Runtime::Options& options, Size framePixels)
+        : runtime(options), engine(Viewport(framePixels, kDesignSize)) {}
+    /// Screens may use any service as they close, so they go first.
+    ~Services() {
+        for (const Layer layer : DlgManager::kLayers) screens.cleanUp(layer);
+    }
+
+    Runtime runtime;
+    Random random;
+    Tables tables{{.read = [](const std::string& path) { return readResource(path); }, .inReviewMode = g_is_ios_check}};
+    FanOut fanOut;
+    NetWorkManager network;
+    ResourceAssets assets;
+    Engine engine;
+    CommonSheet commonSheet;
+    DlgManager screens;
+    ConnectionNotices connectionNotices;
+    Features features;
+    MyApp app;
+};
+
+Client::Client(const Runtime::Options& options, Size framePixels)
+    : m_services(std::make_unique<Services>(options, framePixels)) {}
+
+Client::~Client() = default;
+
+void Client::start() {
+    guarded([this] { m_services->app.run(); });
+}
+
+void Client::tick(float dt) {
+    m_services->runtime.poll();
+    m_services->network.poll();
+    m_services->engine.director.tick(dt);
+}
+
+void Client::draw(DrawList& list) {
+    m_services->engine.director.draw(list);
+}
+
+}  // namespace tarn

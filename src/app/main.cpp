@@ -1,0 +1,60 @@
+#include <CLI/CLI.hpp>
+
+#include "app/Client.h"
+#include "base/Clock.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/window/FramePacer.h"
+#include "engine/window/Window.h"
+#include "platform/NativeShell.h"
+#include "platform/sound/SoundDevice.h"
+
+namespace tarn {
+namespace {
+
+void play(const Runtime::Options& options) {
+    Window window({.title = "Tarnvale", .size = kDesignSize});
+    Renderer renderer;
+    SystemClock clock;
+    NativeShell shell;
+    const auto sound = openSoundDevice();
+    Client client(options, window.framePixels());
+    client.start();
+
+    DrawList frame;
+    FramePacer pacer(kFrameInterval);
+    while (window.pumpEvents(Director::current())) {
+        client.tick(pacer.waitForNextFrame());
+        if (!window.isShowing()) continue;
+        client.draw(frame);
+        renderer.render(frame, Director::current().viewport());
+        window.present();
+    }
+}
+}  // namespace
+}  // namespace tarn
+
+int main(int argc, char** argv) {
+    std::string dataDirectory = tarn::userDataDirectory();
+    std::string settingsFile;
+    std::vector<std::string> bundles;
+    CLI::App commandLine("Tarnvale");
+    commandLine.add_option("--data", dataDirectory, "The writable directory")->capture_default_str();
+    commandLine.add_option("--config", settingsFile, "The settings file: the keys, and the servers' addresses");
+    commandLine.add_option("--bundle", bundles, "Folders of shipped files, in place of those beside the program");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        tarn::Runtime::Options options{.writableDirectory = dataDirectory};
+        if (!bundles.empty()) options.shippedRoots.assign(bundles.begin(), bundles.end());
+        if (settingsFile.empty()) {
+            tarn::ensureSettingsFile(options.settingsFile);
+        } else {
+            options.settingsFile = settingsFile;
+        }
+        tarn::play(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

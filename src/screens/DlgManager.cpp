@@ -1,0 +1,176 @@
+#include "screens/DlgManager.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "net/FanOut.h"
+#include "net/NetWorkManager.h"
+#include "runtime/AudioUtils.h"
+#include "screens/LayoutLoading.h"
+#include "screens/Navigation.h"
+#include "screens/overlays/Spinner.h"
+#include "screens/routes/framework.h"
+
+namespace tarn {
+namespace {
+
+std::vector<UIBase*> screensOn(const Node& layer) {
+    std::vector<UIBase*> screens;
+    for (Node* child : layer.children()) {
+        if (auto* screen = dynamic_cast<UIBase*>(child)) screens.push_back(screen);
+    }
+    return screens;
+}
+
+void deliver(UIBase& screen, const Inbound& message) {
+    if (screen.isRunning()) guarded([&] { screen.onMessage(message); });
+}
+}  // namespace
+
+DlgManager::DlgManager() : m_root(Director::current().scene().add<Node>()) {
+    for (size_t i = 0; i < kLayers.size(); ++i) {
+        m_layers[i] = m_root->add<Node>();
+        m_layers[i]->setSize(Director::current().visibleSize());
+    }
+    addBgImg();
+    initTouchLayer();
+    m_messages = FanOut::current().join(ReceiverRank::Screens, [this](const Inbound& message) { onMessage(message); });
+}
+
+DlgManager::~DlgManager() {
+    m_root.removeFromParent();
+}
+
+/// Both pairs of bars are always there, just outside the visible area; a frame of another shape shows one pair.
+void DlgManager::addBgImg() {
+    const Size visible = Director::current().visibleSize();
+    const auto addBar = [](std::string_view picture, Vec2 anchor, Vec2 position, Vec2 mirror) {
+        auto& bar = Director::current().edgeMask().add<Sprite>(picture);
+        bar.setAnchor(anchor);
+        bar.setPosition(position);
+        bar.setScale(mirror);
+    };
+    addBar("res/images/bg_height.png", {0.5f, 0}, {visible.width / 2, visible.height - 1}, {1, 1});
+    addBar("res/images/bg_height.png", {0.5f, 0}, {visible.width / 2, 1}, {1, -1});
+    addBar("res/images/bg_width.png", {1, 0.5f}, {1, visible.height / 2}, {1, 1});
+    addBar("res/images/bg_width.png", {1, 0.5f}, {visible.width - 2, visible.height / 2}, {-1, 1});
+}
+
+void DlgManager::initTouchLayer() {
+    Node& touchLayout = loadLayout("ccs/TouchLayer.xml");
+    layer(_touchLayer).addChild(touchLayout);
+    auto& panel = touchLayout.get<Widget>("Panel_root");
+    m_touchGuard = panel.add<Widget>();
+    m_touchGuard->setAnchor({});
+    m_touchGuard->setSize(panel.size());
+
+    panel.setSwallowsTouches(false);
+    panel.setTouchHandler([this](TouchPhase phase, const Touch& touch) {
+        if (phase != TouchPhase::Began) return;
+        touchAccepted.emit(touch.start);
+        m_touchGuard->stopAllActions();
+        m_touchGuard->setTouchEnabled(true);
+        m_touchGuard->after(kTouchGuardSeconds, [this] { m_touchGuard->setTouchEnabled(false); });
+    });
+}
+
+bool DlgManager::isTouchGuarded() const {
+    return m_touchGuard->isTouchEnabled();
+}
+
+Node& DlgManager::layer(Layer number) const {
+    const auto found = std::ranges::find(kLayers, number);
+    return found == kLayers.end() ? layer(_window) : *m_layers[static_cast<size_t>(found - kLayers.begin())];
+}
+
+void DlgManager::openNew(UIBase& screen, Layer number, std::optional<int> localZ) {
+    m_uiTables.insert_or_assign(std::string(screen.className()), screen);
+    layer(number).addChild(screen, localZ.value_or(static_cast<int>(number)));
+    screenOpened.emit(screen);
+}
+
+void DlgManager::openNewMore(UIBase& screen, Layer number) {
+    layer(number).addChild(screen, static_cast<int>(number));
+    screenOpened.emit(screen);
+}
+
+Handle<UIBase> DlgManager::find(std::string_view className) const {
+    const auto entry = m_uiTables.find(className);
+    if (entry != m_uiTables.end() && entry->second && entry->second->hasParent()) return entry->second;
+    return {};
+}
+
+bool DlgManager::isRegistered(const UIBase& screen) const {
+    return find(screen.className()).is(screen);
+}
+
+Handle<UIBase> DlgManager::findMore(std::string_view className, std::optional<int> moreUIType) const {
+    for (UIBase* screen : screens()) {
+        if (screen->className() == className && screen->moreUIType == moreUIType) return *screen;
+    }
+    return {};
+}
+
+std::vector<UIBase*> DlgManager::screens() const {
+    std::vector<UIBase*> all;
+    for (const Handle<Node>& each : m_layers) std::ranges::copy(screensOn(*each), std::back_inserter(all));
+    return all;
+}
+
+bool DlgManager::closeWindowByName(std::string_view className) {
+    const Handle<UIBase> screen = find(className);
+    if (screen) screen->removeFromParent();
+    return static_cast<bool>(screen);
+}
+
+void DlgManager::cleanUp(Layer number) {
+    if (std::ranges::find(kLayers, number) != kLayers.end()) layer(number).removeAllChildren();
+}
+
+void DlgManager::cleanAll() {
+    for (const Layer number : kLayers) {
+        if (number != _touchLayer) cleanUp(number);
+    }
+    layersCleared.emit();
+}
+
+void DlgManager::sureReset() {
+    resetting.emit();
+    g_removeLoadingImg();
+    cleanAll();
+    restartWanted.emit();
+}
+
+void DlgManager::backLogin() {
+    NetWorkManager::sendMsg(msg::MSGID_LOGIN_BACK_REQ);
+    cleanAll();
+    g_openDlgWithName(route::UILoginMain, {.switchAcount = true});
+}
+
+void DlgManager::exitGuideDlg() {
+    while (const Handle<Node> dialogue = getStudyLayer().childByTag(kGuideDialogueTag)) {
+        dialogue->removeFromParent();
+        AudioUtils::stopEffect();
+    }
+    exitGuideMask();
+}
+
+void DlgManager::exitGuideMask() {
+    while (const Handle<Node> mask = getStudyLayer().childByTag(kGuideMaskTag)) mask->removeFromParent();
+}
+
+void DlgManager::onMessage(const Inbound& message) {
+    std::vector<UIBase*> registered = screens();
+    std::erase_if(registered, [this](const UIBase* screen) { return !isRegistered(*screen); });
+    for (UIBase* screen : registered) deliver(*screen, message);
+    for (const Handle<Node>& each : m_layers) {
+        for (UIBase* screen : screensOn(*each)) {
+            if (!isRegistered(*screen)) deliver(*screen, message);
+        }
+    }
+}
+
+bool g_IsInGuide() {
+    return !g_manager().getStudyLayer().children().empty();
+}
+
+}  // namespace tarn

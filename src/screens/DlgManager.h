@@ -1,0 +1,93 @@
+// The root scene: the eight layers, the registry of open screens, the touch guard and the letterbox bars.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Service.h"
+#include "base/Signal.h"
+#include "screens/Route.h"
+#include "screens/Tutorial.h"
+#include "screens/UIBase.h"
+#include "screens/reddots/PushManager.h"
+
+namespace tarn {
+
+class DlgManager : public Service<DlgManager> {
+public:
+    using enum Layer;
+    static constexpr std::array kLayers{_bg, _view, _ui, _window, _border, _study, _tips, _touchLayer};
+    /// How long after a touch has begun further touches are ignored.
+    static constexpr float kTouchGuardSeconds = 0.3f;
+    /// The tags that tutorial overlays carry on the study layer.
+    static constexpr int kGuideDialogueTag = 110;
+    static constexpr int kGuideMaskTag = 789789;
+
+    /// Builds itself into the director's scene.
+    DlgManager();
+    ~DlgManager();
+
+    /// A number that is no layer means `_window`.
+    Node& layer(Layer number) const;
+    Node& getStudyLayer() const { return layer(_study); }
+
+    /// Registers a screen under its class name and adds it to a layer.
+    void openNew(UIBase& screen, Layer number = _window, std::optional<int> localZ = {});
+    /// Adds a screen without registering it.
+    void openNewMore(UIBase& screen, Layer number = _window);
+
+    Handle<UIBase> find(std::string_view className) const;
+    /// The first screen of that class and type, registered or not.
+    Handle<UIBase> findMore(std::string_view className, std::optional<int> moreUIType) const;
+    /// Every open screen, from the bottom up; good until the end of the frame.
+    std::vector<UIBase*> screens() const;
+
+    bool closeWindowByName(std::string_view className);
+    /// Empties one layer.
+    void cleanUp(Layer number);
+    /// Empties all layers but the touch layer.
+    void cleanAll();
+    /// Starts again from the splash screen.
+    void sureReset();
+    void backLogin();
+
+    void exitGuideDlg();
+    void exitGuideMask();
+
+    /// Hands a message to each open screen once: the registered ones, then the others layer by layer.
+    void onMessage(const Inbound& message);
+
+    bool isTouchGuarded() const;
+
+    /// After a screen has been added to its layer.
+    Signal<UIBase&> screenOpened;
+    Signal<> layersCleared;
+    /// A touch has passed the guard; with its point in world space.
+    Signal<Vec2> touchAccepted;
+    /// At the beginning of `sureReset`, and at its end, where the application starts again.
+    Signal<> resetting;
+    Signal<> restartWanted;
+
+private:
+    void addBgImg();
+    void initTouchLayer();
+    bool isRegistered(const UIBase& screen) const;
+
+    Tutorial m_finishedTutorial;
+    PushManager m_redDots;
+    Handle<Node> m_root;
+    std::array<Handle<Node>, kLayers.size()> m_layers;
+    Handle<Widget> m_touchGuard;
+    /// An entry counts for as long as its screen is on a layer, however it leaves.
+    std::map<std::string, Handle<UIBase>, std::less<>> m_uiTables;
+    Subscription m_messages;
+};
+
+inline DlgManager& g_manager() {
+    return DlgManager::current();
+}
+
+}  // namespace tarn

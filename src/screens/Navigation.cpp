@@ -1,0 +1,92 @@
+#include "screens/Navigation.h"
+
+#include "base/Log.h"
+#include "runtime/AudioUtils.h"
+#include "screens/DlgManager.h"
+#include "screens/ScreenClass.h"
+#include "screens/Tutorial.h"
+#include "screens/routes/framework.h"
+
+namespace tarn {
+namespace {
+constexpr std::string_view kOpeningSound = "uiopen";
+
+const ScreenClass* classNamed(std::string_view className) {
+    const ScreenClass* found = ScreenClass::find(className);
+    if (!found) logWarning("there is no screen {} to open", className);
+    return found;
+}
+
+/// Completing a step may close its mask, and then the next step is tested too.
+template <class Test>
+void recheckTutorial(Test test) {
+    if (Tutorial::current().g_is_guide_task && isScreenOpen(route::UIGuildTask)) test();
+    if (!isScreenOpen(route::UIGuildTask)) test();
+}
+
+void testTutorialStep() {
+    if (!Tutorial::current().g_checkLearnBfoFinish()) Tutorial::current().g_checkLearnTaskEnd();
+}
+}  // namespace
+
+Handle<UIBase> detail::openScreen(std::string_view className, const void* args, const OpenOptions& options) {
+    const ScreenClass* screenClass = classNamed(className);
+    if (!screenClass) return Handle<UIBase>::missing(fmt::format("there is no screen {}", className));
+    const bool concernsTutorial = className != route::UIBulletin;
+
+    if (const Handle<UIBase> open = findScreen(className)) {
+        open->setVisible(true);
+        if (concernsTutorial && !options.isGuide) recheckTutorial(testTutorialStep);
+        if (open->isRunning()) screenClass->reopen(*open, args);
+        return open;
+    }
+
+    AudioUtils::playEffect(kOpeningSound);
+    UIBase& screen = screenClass->make(args);
+    if (screen.isClosed()) return screen;  // it found nothing to show
+    g_manager().openNew(screen, options.layer, options.localZ);
+    if (concernsTutorial) recheckTutorial(testTutorialStep);
+    return screen;
+}
+
+Handle<UIBase> detail::openFurtherScreen(std::string_view className, const void* args, Layer layer) {
+    recheckTutorial([] { Tutorial::current().g_checkLearnTaskEnd(); });
+    const ScreenClass* screenClass = classNamed(className);
+    if (!screenClass) return Handle<UIBase>::missing(fmt::format("there is no screen {}", className));
+    UIBase& screen = screenClass->make(args);
+    if (!screen.isClosed()) g_manager().openNewMore(screen, layer);
+    return screen;
+}
+
+Handle<UIBase> findScreen(std::string_view className) {
+    return g_manager().find(className);
+}
+
+bool g_closeDlgWithName(std::string_view className) {
+    UIBase::playClosingSound();
+    return g_manager().closeWindowByName(className);
+}
+
+void g_closeMoreDlgWithName(std::string_view className, std::optional<int> moreUIType) {
+    UIBase::playClosingSound();
+    for (UIBase* screen : g_manager().screens()) {
+        if (screen->className() == className && screen->moreUIType == moreUIType) screen->removeFromParent();
+    }
+}
+
+void g_closeActivityView() {
+    for (const UIBase* screen : g_manager().screens()) {
+        if (screen->isActivityView()) g_closeDlgWithName(screen->className());
+    }
+}
+
+Handle<Node> g_delay(float seconds, std::function<void()> callback) {
+    Node& timer = g_manager().layer(Layer::_touchLayer).add<Node>();
+    timer.after(seconds, [&timer, callback = std::move(callback)] {
+        timer.removeFromParent();
+        callback();
+    });
+    return timer;
+}
+
+}  // namespace tarn

@@ -1,0 +1,108 @@
+#include "screens/UIBase.h"
+
+#include "engine/render/Textures.h"
+#include "runtime/AudioUtils.h"
+#include "runtime/Resources.h"
+#include "screens/LayoutLoading.h"
+#include "screens/reddots/PushManager.h"
+
+namespace tarn {
+namespace {
+constexpr std::string_view kOpeningTimeline = "windows_action";
+
+std::string sheetPath(std::string_view sheetName) {
+    return fmt::format("res/plist/{}.sheet", sheetName);
+}
+}  // namespace
+
+void UIBase::init(std::string_view className) {
+    setName(className);
+    setUpdateEnabled(true);
+    try {
+        onInit();
+        playWindowsActions();
+    } catch (...) {
+        releaseSheets();
+        throw;
+    }
+    m_closeFunc = nullptr;
+}
+
+Node& UIBase::createNode(std::string_view layoutPath) {
+    m_layout.removeFromParent();
+    if (needLoad && g_isFileExist(sheetPath(className()))) useSheet(className());
+    Layout& loaded = loadLayout(layoutPath.empty() ? fmt::format("ccs/{}.xml", className()) : std::string(layoutPath));
+    loaded.setFrameEventHandler([this](std::string_view event) { actionsCallBackEventBase(event); });
+    m_layout = loaded;
+    setSize(loaded.size());
+    addChild(loaded);
+    return loaded;
+}
+
+void UIBase::useSheet(std::string_view sheetName) {
+    std::string path = sheetPath(sheetName);
+    Textures::current().loadSheet(path);
+    m_sheets.push_back(std::move(path));
+}
+
+Layout& UIBase::layout() const {
+    if (!m_layout) fail("{} has no layout", className());
+    return *m_layout;
+}
+
+Node& UIBase::root() const {
+    return layout();
+}
+
+void UIBase::playWindowsActions() {
+    if (needPlayUIAction && m_layout) m_layout->play(kOpeningTimeline);
+}
+
+void UIBase::actionsCallBackEventBase(std::string_view event) {
+    if (event == "action_over") action_over = true;
+}
+
+Widget& UIBase::addTouchEventListenerWithType(std::string_view name, std::function<void()> callback,
+                                              const WiringOptions& options) {
+    return tarn::addTouchEventListenerWithType(widget(name), std::move(callback), options);
+}
+
+Widget& UIBase::addTouchEventListenerWithType(Widget& target, std::function<void()> callback,
+                                              const WiringOptions& options) {
+    return tarn::addTouchEventListenerWithType(target, std::move(callback), options);
+}
+
+void UIBase::showReddot(float delay, std::string_view onlyOfClass) {
+    if (!m_layout) return;
+    if (delay <= 0) return PushManager::push(onlyOfClass);
+    m_layout->after(delay, [only = std::string(onlyOfClass)] { PushManager::push(only); });
+}
+
+void UIBase::playClosingSound() {
+    AudioUtils::playEffect("ui_close");
+}
+
+void UIBase::close() {
+    if (std::exchange(m_closed, true)) return;
+    stopAllActions();
+    if (m_closeFunc) guarded(std::exchange(m_closeFunc, nullptr));
+    playClosingSound();
+    if (hasParent()) {
+        removeFromParent();
+    } else {
+        releaseSheets();
+    }
+}
+
+void UIBase::onCleanup() {
+    m_closed = true;
+    releaseSheets();
+}
+
+/// Put off to the end of the frame: the callback that closed the screen may go on drawing into it.
+void UIBase::releaseSheets() {
+    for (std::string& sheet : std::exchange(m_sheets, {})) Textures::current().unloadSheetAtFrameEnd(std::move(sheet));
+    if (needRealease) Textures::current().requestSweep();
+}
+
+}  // namespace tarn

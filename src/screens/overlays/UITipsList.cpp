@@ -1,0 +1,75 @@
+#include "screens/overlays/UITipsList.h"
+
+#include "engine/actions/Action.h"
+#include "engine/widgets/Label.h"
+#include "screens/text/RichText.h"
+
+namespace tarn {
+namespace {
+const RegisterScreen<UITipsList> registration;
+
+constexpr size_t WAIT_MAX = 3;
+constexpr size_t SHOW_MAX = 3;
+constexpr float kRiseSeconds = 0.3f;
+constexpr float kStandSeconds = 1;
+constexpr float kStandSecondsPerPlace = 0.4f;
+constexpr float kFadeSeconds = 0.1f;
+}  // namespace
+
+void UITipsList::onInit() {
+    createNode();
+    widget("panel_text").setVisible(false);
+}
+
+void UITipsList::addMsg(Toast toast) {
+    m_hideBackground |= toast.hideBackground;
+    if (m_waitlist.size() == WAIT_MAX) m_waitlist.pop_front();
+    m_waitlist.push_back(std::move(toast));
+    if (m_showlist.size() < SHOW_MAX) createMsg();
+}
+
+std::vector<std::string> UITipsList::shownTexts() const {
+    std::vector<std::string> texts;
+    for (const Line& line : m_showlist) texts.push_back(line.text);
+    return texts;
+}
+
+void UITipsList::createMsg() {
+    if (m_waitlist.empty()) return close();
+    m_showlist.push_back({buildLine(m_waitlist.front()), m_waitlist.front().text});
+    m_waitlist.pop_front();
+    for (size_t i = 0; i < m_showlist.size(); ++i) addAction(*m_showlist[i].node, m_showlist.size() - i, i + 1);
+}
+
+Node& UITipsList::buildLine(const Toast& toast) {
+    Node& line = clone(widget("panel_text"));
+    line.setName("line");
+    line.setVisible(true);
+    line.get("Image_tips").setVisible(!m_hideBackground);
+    auto& label = line.get<Label>("Text_des");
+    if (toast.rich) {
+        g_createRichLabelByCopy(label, toast.text);
+    } else {
+        label.setText(toast.text);
+        if (toast.color) label.setTextColor(*toast.color);
+    }
+    widget("Panel_tips").addChild(line);
+    return line;
+}
+
+/// `slot` counts from the bottom and `place` from the oldest line, both from 1.
+void UITipsList::addAction(Node& line, size_t slot, size_t place) {
+    const Vec2 rest{widget("Panel_tips").width() / 2, line.height() * static_cast<float>(slot)};
+    line.stopAllActions();
+    line.setOpacity(255);
+    line.setPosition(rest - Vec2{0, line.height()});
+    line.runAction(act::sequence(act::moveTo(kRiseSeconds, rest),
+                                 act::delay(kStandSeconds + kStandSecondsPerPlace * static_cast<float>(place)),
+                                 act::fadeOut(kFadeSeconds), act::call([this, &line] {
+                                     std::erase_if(m_showlist, [&](const Line& shown) { return shown.node.is(line); });
+                                     line.removeFromParent();
+                                     createMsg();
+                                 })));
+}
+
+}  // namespace tarn

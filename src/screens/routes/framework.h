@@ -1,0 +1,45 @@
+// The routes of the screens that the framework itself opens or looks for.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "screens/Route.h"
+
+namespace tarn::route {
+
+struct ErrorCodeArgs {
+    std::string text;
+};
+inline const Route<ErrorCodeArgs> UIErrorCode{"UIErrorCode"};
+inline const Route<> UITipsList{"UITipsList"};
+
+struct RetryArgs {
+    /// What went wrong.
+    std::string text;
+    std::function<void()> retry;
+};
+/// Says what failed and offers to try again. Open it on the tips layer.
+inline const Route<RetryArgs> UIRetry{"UIRetry"};
+
+struct LoginMainArgs {
+    /// The player came back from the game to choose again.
+    bool switchAcount = false;
+};
+inline const Route<LoginMainArgs> UILoginMain{"UILoginMain"};
+inline const Route<> UILoading{"UILoading"};
+/// The splash screen.
+inline const Route<> Logo{"Logo"};
+
+struct GetAwayArgs {
+    int itemId = 0;
+};
+/// Where an item can be got.
+inline const Route<GetAwayArgs> UIGetAway{"UIGetAway"};
+
+/// The marquee.
+inline const Route<> UIBulletin{"UIBulletin"};
+/// The tutorial's touch mask.
+inline const Route<> UIGuildTask{"UIGuildTask"};
+
+}  // namespace tarn::route

@@ -1,0 +1,31 @@
+// The markup of rich texts: "#C(#533B28)" starts a coloured run, "#I(T0 U1)" a picture whose path follows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Color.h"
+
+namespace tarn {
+
+struct MarkupRun {
+    std::string content;
+    bool isImage = false;
+    /// An image's content names a frame of a loaded sheet, not a file.
+    bool isFrame = false;
+    Color color = kWhite;
+    bool underline = false;
+    std::optional<std::string> link;
+};
+
+/// Any text can be read; what is malformed shows as plain text or not at all.
+std::vector<MarkupRun> parseMarkup(std::string_view markup);
+
+/// The one way to put another player's words or name into markup: whatever they hold shows as written.
+std::string literalText(std::string_view words);
+/// The marker that starts a run of that colour.
+std::string colorMarker(Color color);
+
+}  // namespace tarn

@@ -1,0 +1,73 @@
+#include "screens/text/RichText.h"
+
+#include "base/Log.h"
+#include "engine/render/Textures.h"
+#include "engine/widgets/Label.h"
+#include "screens/text/FontFiles.h"
+
+namespace tarn {
+namespace {
+
+/// Markup may come from another player, so a picture must be a PNG inside the game's own resources.
+bool isShowable(const MarkupRun& image) {
+    const std::string_view path = image.content;
+    const bool isFile = path.find('/') != std::string_view::npos;
+    if (isFile == image.isFrame || !path.ends_with(".png")) return false;
+    if (path.starts_with('/') || path.find("..") != std::string_view::npos) return false;
+    return Textures::current().hasPicture(path);
+}
+}  // namespace
+
+RichText::RichText(std::string_view markup, TextStyle style) : m_style(std::move(style)) {
+    setString(markup);
+}
+
+void RichText::setString(std::string_view markup) {
+    std::string content = markup.starts_with("#") && !markup.starts_with(literalText("#"))
+                              ? std::string(markup)
+                              : colorMarker(kWhite).append(markup);
+    if (content == m_content) return;
+    m_content = std::move(content);
+    clear();
+    for (const MarkupRun& run : parseMarkup(m_content)) addRun(run);
+}
+
+void RichText::addRun(const MarkupRun& run) {
+    if (!run.isImage) {
+        TextStyle style = m_style;
+        style.color = run.color;
+        style.underline = run.underline;
+        addText(run.content, style, run.link.value_or(""));
+    } else if (isShowable(run)) {
+        addPicture(run.content, run.link.value_or(""));
+    } else {
+        logWarning("rich text: there is no picture '{}' among the resources", run.content);
+    }
+}
+
+RichText& g_createRichLabelByCopy(Label& label, std::string_view markup, const RichTextOptions& options) {
+    const std::string name = label.name() + "_rich";
+    Handle<RichText>& twin = label.attachment<Handle<RichText>>();
+    if (!twin || !twin->hasParent()) {
+        TextStyle style = label.style();
+        if (options.outline) style.outline = {*options.outline, 1};
+        twin = create<RichText>("", style);
+        twin->setName(name);
+        twin->setAnchor(label.anchor());
+        if (options.wrap) twin->setTextArea({label.textArea().width > 0 ? label.textArea().width : label.width(), 0});
+        if (label.hasParent()) label.parent()->addChild(*twin, label.localZ());
+    }
+    twin->setPosition(label.position());
+    twin->setString(markup);
+    twin->setVisible(true);
+    label.setVisible(false);
+    return *twin;
+}
+
+RichText& g_createRichLabel(std::string_view markup, float fontSize, float width) {
+    auto& text = create<RichText>(markup, TextStyle{.font = std::string(kBodyFont), .size = fontSize});
+    text.setTextArea({width, 0});
+    return text;
+}
+
+}  // namespace tarn

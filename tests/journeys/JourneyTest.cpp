@@ -1,0 +1,49 @@
+// Plays every *.drive script of this folder. A first line such as "# profile veteran" or "# platform ios" sets it up.
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tools/drive/Driver.h"
+#include "tools/drive/Script.h"
+
+namespace tarn {
+namespace {
+const std::filesystem::path kFolder = "tests/journeys";
+
+std::set<std::string> scriptNames() {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(kFolder)) {
+        if (file.path().extension() == ".drive") names.insert(file.path().stem());
+    }
+    return names;
+}
+
+Driver::Options optionsIn(const std::string& firstLine) {
+    const auto says = [&](std::string_view words) { return firstLine.find(words) != std::string::npos; };
+    return {.profile = says("profile veteran") ? "veteran" : "",
+            .platform = says("platform android") ? Platform::Android
+                        : says("platform ios")   ? Platform::Ios
+                                                 : Platform::Desktop};
+}
+
+class Journey : public testing::TestWithParam<std::string> {};
+
+TEST_P(Journey, Plays) {
+    std::ifstream script(kFolder / (GetParam() + ".drive"));
+    std::string firstLine;
+    std::getline(script, firstLine);
+    script.seekg(0);
+
+    Driver driver(optionsIn(firstLine));
+    driver.start();
+    std::ostringstream output;
+    runScript(driver, script, output);
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Journey);
+INSTANTIATE_TEST_SUITE_P(Script, Journey, testing::ValuesIn(scriptNames()),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Director.h"
+#include "engine/widgets/Label.h"
+#include "net/FanOut.h"
+#include "proto/login.pb.h"
+#include "runtime/GameUserDefault.h"
+#include "screens/DlgManager.h"
+#include "screens/Screen.h"
+#include "screens/Toasts.h"
+#include "screens/lists/ListCell.h"
+#include "screens/lists/StagedCells.h"
+#include "screens/overlays/Spinner.h"
+#include "tests/support/Errors.h"
+#include "tools/drive/Driver.h"
+
+namespace tarn {
+namespace {
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct ProbeArgs {
+    std::optional<int> type;
+    std::function<void(UIBase&)> onInit;
+    std::function<void(UIBase&)> onMessage;
+};
+const Route<ProbeArgs> kProbe{"UIProbe"};
+
+class UIProbe final : public Screen<kProbe> {
+    void onInit() override {
+        createNode();
+        moreUIType = args().type;
+        if (args().onInit) args().onInit(*this);
+    }
+    void onMessage(const Inbound&) override {
+        if (args().onMessage) args().onMessage(*this);
+    }
+};
+const RegisterScreen<UIProbe> registration;
+
+struct Screens : testing::Test {
+    Screens() {
+        FileSystem::current().write("res/ccs/UIProbe.xml", R"(<Layout><Panel name="Panel_root" size="720 1280">
+            <TextButton name="Button_go" text="go" at="top"/>
+            <ListView name="ListView_rows" size="300 400" gap="10"/>
+            <Panel name="Panel_cell" size="90 90" visible="false"><Label name="Text_n"/></Panel>
+        </Panel></Layout>)");
+    }
+    static UIBase& open(ProbeArgs args = {}) { return *g_openDlgWithName(kProbe, args); }
+    static void deliverAMessage() { g_sendOnMessage(Inbound::of(login::MSG_LOGIN_BACK_RESP())); }
+
+    Driver driver{{.withServer = false}};
+};
+
+TEST_F(Screens, OpeningTwiceShowsTheSameScreenAndClosingForgetsIt) {
+    int inits = 0, closes = 0;
+    UIBase& first = open({.onInit = [&](UIBase&) { ++inits; }});
+    first.setCloseFunc([&] { ++closes; });
+    first.delayFunc([] { FAIL() << "the screen was closed"; }, 0.5f);
+    first.setVisible(false);
+    EXPECT_EQ(&open({.onInit = [&](UIBase&) { ++inits; }}), &first);
+    EXPECT_TRUE(first.isVisible());
+
+    first.close();
+    first.close();
+    driver.wait(1);
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(g_closeDlgWithName(kProbe));
+    EXPECT_THAT(driver.sound.effects, ElementsAre(HasSubstr("uiopen"), HasSubstr("ui_close"), HasSubstr("ui_close")));
+}
+
+TEST_F(Screens, OneThatFailsOrClosesWhileItStartsLeavesNothingBehind) {
+    driver.step();
+    const int nodes = Node::liveCount();
+    EXPECT_THAT(test::failureOf([] { open({.onInit = [](UIBase& screen) { screen.widget("Button_lost"); }}); }),
+                HasSubstr("UIProbe: no widget named 'Button_lost'"));
+    open({.onInit = [](UIBase& screen) { screen.close(); }});
+    EXPECT_FALSE(openScreenNamed("UINotBuilt"));
+    driver.step();
+    EXPECT_THAT(driver.screens(), IsEmpty());
+    EXPECT_EQ(Node::liveCount(), nodes);
+}
+
+TEST_F(Screens, EveryOpenScreenGetsAMessageOnceWhateverTheOthersDo) {
+    test::ExpectedErrors errors;
+    std::vector<int> heard;
+    const auto listen = [&](UIBase& screen) { heard.push_back(*screen.moreUIType); };
+    g_openDlgWithNameMore(kProbe, {.type = 1, .onMessage = listen}, Layer::_view);
+    g_openDlgWithNameMore(kProbe, {.type = 2, .onMessage = listen});
+    g_openDlgWithNameMore(kProbe, {.type = 2, .onMessage = listen});
+    open({.type = 0, .onMessage = [&](UIBase& screen) {
+              listen(screen);
+              g_closeMoreDlgWithName(kProbe, 2);
+              fail("bad reply");
+          }});
+    deliverAMessage();
+    EXPECT_THAT(heard, ElementsAre(0, 1));
+    EXPECT_THAT(errors.messages, ElementsAre("bad reply"));
+}
+
+TEST_F(Screens, ClearingTheLayersSparesTheTouchLayerAndLetsTheSpinnerComeBack) {
+    bool fired = false;
+    g_openDlgWithName(kProbe, {}, Layer::_touchLayer);
+    g_delay(0.5f, [&] { fired = true; });
+    g_openTips("gone");
+    g_createLoadingImg();
+    g_manager().cleanAll();
+    EXPECT_THAT(driver.screens(), ElementsAre("UIProbe"));
+    g_createLoadingImg();
+    g_createLoadingImg();
+    EXPECT_TRUE(isSpinnerShown());
+    g_removeLoadingImg();
+    EXPECT_FALSE(isSpinnerShown());
+    driver.wait(0.6);
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(Screens, TheTouchGuardDropsASecondTouchWithinItsTime) {
+    int taps = 0;
+    const Vec2 point = open().addTouchEventListenerWithType("Button_go", [&] { ++taps; }).worldBounds().center();
+    Input& input = Director::current().input();
+    for (const double pause : {0.2, 0.15, 0.0}) {
+        input.touchBegan(point);
+        input.touchEnded(point);
+        driver.wait(pause);
+    }
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(Screens, AButtonReleasedOutsideShrinksBackWithoutActing) {
+    Widget& button = open().addTouchEventListenerWithType("Button_go", [] { FAIL() << "released outside"; });
+    Director::current().input().touchBegan(button.worldBounds().center());
+    EXPECT_FLOAT_EQ(button.scale().x, 1.1f);
+    Director::current().input().touchEnded({1, 1});
+    EXPECT_FLOAT_EQ(button.scale().x, 1);
+    EXPECT_THAT(driver.sound.effects.back(), HasSubstr("click"));
+}
+
+TEST(RootPanel, IsCentredInAFrameOfAnotherShape) {
+    const std::pair<Size, Vec2> cases[] = {{{1080, 2400}, {0, 160}}, {{1536, 2048}, {120, 0}}};
+    for (const auto& [frame, corner] : cases) {
+        Driver driver({.withServer = false, .frame = frame});
+        FileSystem::current().write("res/ccs/UIProbe.xml",
+                                    R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
+        EXPECT_EQ(g_openDlgWithName(kProbe)->widget("Panel_root").worldBounds().origin(), corner);
+    }
+}
+
+TEST_F(Screens, ABurstOfRefreshRequestsWalksTheRedDotsTwice) {
+    int walks = 0, count = 99;
+    UIBase& screen = open();
+    screen.addReddot(screen.widget("Button_go"),
+                     {.predicate = [&](const RedDotQuery&) { return ++walks, RedDotState::counting(count); },
+                      .pushType = PushType::Number});
+    for (int i = 0; i < 10; ++i) PushManager::push();
+    EXPECT_EQ(driver.text("UIProbe/imagePush"), "99");
+    count = 100;
+    driver.wait(3);
+    EXPECT_EQ(walks, 2);
+    EXPECT_EQ(driver.text("UIProbe/imagePush"), "...");
+
+    setRedDotOff(screen.widget("Button_go"), true);
+    PushManager::push();
+    EXPECT_FALSE(isRedDotShown(screen.widget("Button_go")));
+}
+
+TEST_F(Screens, AClickOnAMarkedButtonIsRecordedForThePlayer) {
+    PushManager::current().player = {.id = 10001, .entertimes = 2};
+    UIBase& screen = open();
+    Widget& button = screen.addTouchEventListenerWithType("Button_go", [] { PushManager::push(); });
+    screen.addReddot(button, {.predicate = [](const RedDotQuery& query) { return !query.lastClick(); },
+                              .pushType = PushType::UntilClick});
+    screen.showReddot();
+    driver.wait(1.2);
+    EXPECT_TRUE(isRedDotShown(button));
+    driver.tap("UIProbe/Button_go");
+    EXPECT_FALSE(isRedDotShown(button));
+    EXPECT_EQ(GameUserDefault::getString("UIProbe_Button_go_10001"), "015~2~1736913601");
+}
+
+TEST_F(Screens, ALongListBuildsOnlyTheRowsNearItsView) {
+    UIBase& screen = open();
+    auto& list = screen.widget<ListView>("ListView_rows");
+    size_t tapped = 0;
+    const int nodesBefore = Node::liveCount();
+    fillLazily(list, {.model = screen.widget("Panel_cell"),
+                      .count = 1000,
+                      .fill = [](Widget& row, size_t index) { row.get<Label>("Text_n").setText(index); },
+                      .tap = [&](size_t index) { tapped = index; }});
+    list.scrollToItem(700);
+    driver.wait(0.1);
+    EXPECT_LT(Node::liveCount() - nodesBefore, 1000 + 2 * 12);
+    driver.tap("UIProbe/Cell_703/Panel_cell");
+    EXPECT_EQ(tapped, 702);
+}
+
+TEST_F(Screens, AStagedGridHasItsVisibleCellsAtOnceAndARefillStartsAfresh) {
+    UIBase& screen = open();
+    auto& list = screen.widget<ListView>("ListView_rows");
+    size_t filled = 0;
+    const StagedFill fill{
+        .model = screen.widget("Panel_cell"), .count = 100, .fill = [&](Widget&, size_t) { ++filled; }, .columns = 3};
+    g_createListViewItem(list, fill);
+    filled = 0;
+    StagedCells& cells = g_createListViewItem(list, fill);
+    EXPECT_EQ(filled, 12);
+    EXPECT_EQ(cells.cell(3)->position(), cells.cell(0)->position() - (Vec2{0, 100}));
+    EXPECT_EQ(cells.cell(2)->boundingBox().right(), 300);
+
+    list.scrollToEnd();
+    driver.step();
+    EXPECT_TRUE(cells.cell(99));
+    EXPECT_FALSE(cells.cell(50));
+    driver.wait(2);
+    EXPECT_EQ(filled, 100);
+}
+
+TEST_F(Screens, ThreeToastsShowThreeWaitAndTheOldestWaitingOneIsDropped) {
+    for (const char* text : {"A", "B", "C", "D", "E", "F", "G"}) g_openTips(text);
+    EXPECT_THAT(driver.toasts(), ElementsAre("A", "B", "C"));
+    driver.wait(1.85);
+    EXPECT_THAT(driver.toasts(), ElementsAre("B", "C", "E"));
+    driver.wait(3 * 1.85);
+    EXPECT_THAT(driver.screens(), IsEmpty());
+}
+
+TEST_F(Screens, ErrorToastsFollowTheirTable) {
+    login::MSG_LOGIN_ENTER_GAME_RESP refusal;
+    refusal.set_opentime(1700000000);
+    for (const int code : {1019, 1006, 987654, 1200}) {
+        refusal.set_returncode(code);
+        g_showError(Inbound::of(refusal));
+    }
+    EXPECT_THAT(driver.toasts(), ElementsAre(HasSubstr("2023/11/15 06:13")));
+}
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,238 @@
+#include "tools/drive/Driver.h"
+
+#include "app/Client.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/window/Window.h"
+#include "net/ConnectionEvents.h"
+#include "net/NetWorkManager.h"
+#include "screens/DlgManager.h"
+#include "screens/overlays/UITipsList.h"
+#include "tests/support/TempDirectory.h"
+#include "tools/drive/Inspection.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn {
+namespace {
+constexpr int kDragFrames = 12;
+/// A finger that rests before it lifts leaves a list where it is, instead of flinging it.
+constexpr double kRestAfterDrag = 0.2;
+constexpr double kLongestEntrance = 1;
+
+Input& input() {
+    return Director::current().input();
+}
+
+/// The graphics context is made only when a picture is wanted.
+struct Graphics {
+    explicit Graphics(Size frame) : window({.size = frame, .offscreen = true}) {}
+    Window window;
+    Renderer renderer;
+};
+}  // namespace
+
+struct Driver::Session {
+    Session(const Options& options, const Runtime::Options& runtimeOptions)
+        : shell(options.platform), client(runtimeOptions, options.frame) {}
+
+    NativeShell shell;
+    Client client;
+    DrawList frame;
+    std::optional<Graphics> graphics;
+    std::vector<std::string> sent;
+    Subscription sending = NetWorkManager::events().sent.connect(
+        [this](MessageId id, const ProtoMessage*) { sent.emplace_back(messageIdName(id)); });
+};
+
+Driver::Driver(Options options) : m_options(std::move(options)), m_directory(std::make_unique<test::TempDirectory>()) {
+    runtimeOptions = {.writableDirectory = m_directory->path() / "client"};
+    if (m_options.withServer) {
+        m_server = std::make_unique<LocalServerProcess>(
+            LocalServerProcess::Options{.directory = m_directory->path() / "server",
+                                        .profile = m_options.profile,
+                                        .arguments = m_options.serverArguments});
+        runtimeOptions.settingsFile = m_server->settingsFile();
+    } else {
+        ensureSettingsFile(runtimeOptions.settingsFile);
+    }
+    relaunch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::start() {
+    m_session->client.start();
+    step();
+}
+
+void Driver::relaunch() {
+    m_session.reset();
+    m_session = std::make_unique<Session>(m_options, runtimeOptions);
+}
+
+LocalServerProcess& Driver::server() {
+    if (!m_server) fail("this client runs without a server");
+    return *m_server;
+}
+
+// Time.
+
+void Driver::step(double seconds) {
+    clock.advance(seconds);
+    m_session->client.tick(static_cast<float>(seconds));
+    if (m_server) {
+        m_server->settle();
+        for (const std::string& problem : m_server->takeProblems()) reportError("local server: " + problem);
+    }
+    m_session->client.draw(m_session->frame);
+}
+
+void Driver::wait(double seconds, double frameSeconds) {
+    for (auto frames = std::lround(std::ceil(seconds / frameSeconds)); frames > 0; --frames) step(frameSeconds);
+}
+
+void Driver::waitFor(std::string_view what, const std::function<bool()>& condition, double timeout) {
+    for (const double deadline = clock.steady() + timeout; !condition(); step()) {
+        if (clock.steady() > deadline)
+            fail("waited {} s in vain for {}; open: {}", timeout, what, fmt::join(screens(), " "));
+    }
+}
+
+void Driver::until(std::string_view path, double timeout) {
+    waitFor(
+        path, [&] { return isShown(path); }, timeout);
+}
+
+void Driver::untilGone(std::string_view path, double timeout) {
+    waitFor(
+        fmt::format("{} to go", path), [&] { return !isShown(path); }, timeout);
+}
+
+// Input.
+
+void Driver::waitForTouchGuard() {
+    waitFor("the touch guard to lift", [] { return !g_manager().isTouchGuarded(); });
+}
+
+Vec2 Driver::aimAt(Node& target) {
+    const Handle<Node> node = target;
+    const std::string path = target.path();
+    waitForTouchGuard();
+    Rect before;
+    for (const double deadline = clock.steady() + kLongestEntrance; node && clock.steady() < deadline; step()) {
+        if (std::exchange(before, node->worldBounds()) == node->worldBounds()) break;
+    }
+    if (!node || !node->isShown()) fail("{} is hidden", path);
+    const Vec2 point = node->worldBounds().center();
+    if (!input().reaches(*node, point)) {
+        const Handle<Node> cover = input().swallowerAt(point);
+        fail("{} is {}", path, cover && !cover->isAncestorOf(*node) ? "covered by " + cover->path() : "out of view");
+    }
+    return point;
+}
+
+void Driver::tap(std::string_view path) {
+    waitForTouchGuard();
+    tap(*find(path));
+}
+
+void Driver::tap(Node& target) {
+    tapAt(aimAt(target));
+}
+
+void Driver::tapAt(Vec2 point) {
+    waitForTouchGuard();
+    input().touchBegan(point);
+    step();
+    input().touchEnded(point);
+    step();
+}
+
+void Driver::hold(std::string_view path, double seconds) {
+    const Vec2 point = aimAt(*find(path));
+    input().touchBegan(point);
+    wait(seconds);
+    input().touchEnded(point);
+    step();
+}
+
+void Driver::drag(std::string_view path, Vec2 offset) {
+    const Vec2 from = aimAt(*find(path));
+    dragBetween(from, from + offset);
+}
+
+void Driver::dragBetween(Vec2 from, Vec2 to) {
+    waitForTouchGuard();
+    input().touchBegan(from);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        step();
+        input().touchMoved(from + (to - from) * (static_cast<float>(frame) / kDragFrames));
+    }
+    wait(kRestAfterDrag);
+    input().touchEnded(to);
+    step();
+}
+
+void Driver::type(std::string_view path, std::string_view text) {
+    const Handle<EditBox> box = find(path).as<EditBox>();
+    tap(*box);
+    if (!box->isEditing()) fail("{} did not take the keyboard", path);
+    input().pressKey(Key::End);
+    for (size_t left = box->text().size(); left > 0; --left) input().pressKey(Key::Backspace);
+    input().typeText(text);
+    input().clearTextFocus();
+    step();
+}
+
+// Looking.
+
+Handle<Node> Driver::find(std::string_view path) const {
+    return findByPath(path);
+}
+
+bool Driver::isShown(std::string_view path) const {
+    const Handle<Node> node = find(path);
+    return node && node->isShown();
+}
+
+std::string Driver::text(std::string_view path) const {
+    // A label that shows markup has handed its place to a rich twin.
+    if (const std::string rich = fmt::format("{}_rich", path); isShown(rich)) return shownText(*find(rich));
+    if (!find(path)->isShown()) fail("{} is hidden", path);
+    return shownText(*find(path));
+}
+
+std::vector<std::string> Driver::screens() const {
+    std::vector<std::string> names;
+    for (const UIBase* screen : g_manager().screens()) names.emplace_back(screen->className());
+    return names;
+}
+
+std::vector<std::string> Driver::toasts() const {
+    const Handle<UITipsList> list = findScreen<UITipsList>();
+    return list ? list->shownTexts() : std::vector<std::string>();
+}
+
+std::vector<std::string> Driver::sent() {
+    return std::exchange(m_session->sent, {});
+}
+
+const DrawList& Driver::drawList() const {
+    return m_session->frame;
+}
+
+Bitmap Driver::picture() {
+    if (!m_session->graphics) m_session->graphics.emplace(m_options.frame);
+    const Viewport& viewport = Director::current().viewport();
+    m_session->client.draw(m_session->frame);
+    m_session->graphics->renderer.render(m_session->frame, viewport);
+    return m_session->graphics->renderer.capture(viewport);
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    picture().savePng(file);
+}
+
+}  // namespace tarn

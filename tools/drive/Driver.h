@@ -1,0 +1,105 @@
+// The real client with no display and a stepped clock, played with real touches. The tests and the tools share it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Clock.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Node.h"
+#include "platform/NativeShell.h"
+#include "platform/sound/RecordingSoundDevice.h"
+#include "runtime/Runtime.h"
+
+namespace tarn {
+
+class DrawList;
+class LocalServerProcess;
+namespace test {
+class TempDirectory;
+}
+
+/// A path names a widget: "UIBag/ListView_items/Cell_3/Image_icon". Each step is searched for below the one before,
+/// and what is shown wins over what is hidden. Whatever cannot be done fails with a line that says why.
+class Driver {
+public:
+    struct Options {
+        /// Without a server, nothing is connected, and messages are fed with `g_sendOnMessage`.
+        bool withServer = true;
+        /// "veteran", or empty for a beginner.
+        std::string profile;
+        Platform platform = Platform::Desktop;
+        Size frame{720, 1280};
+        /// More options for the local server.
+        std::vector<std::string> serverArguments;
+    };
+
+    /// The client stands ready on a fresh writable directory, with no screen open.
+    explicit Driver(Options options);
+    ~Driver();
+
+    /// Opens the splash screen, as the program does.
+    void start();
+    /// Ends the client and makes a new one on the same files, as a player's next session; not yet started.
+    void relaunch();
+
+    // Time. The server has answered everything by the end of each frame.
+    void step(double seconds = kFrameInterval);
+    /// Longer frames get through a long wait sooner.
+    void wait(double seconds, double frameSeconds = kFrameInterval);
+    /// Steps until the condition holds; `what` names it in the failure.
+    void waitFor(std::string_view what, const std::function<bool()>& condition, double timeout = 30);
+    /// Waits until a screen is open, or a widget is shown.
+    void until(std::string_view path, double timeout = 30);
+    void untilGone(std::string_view path, double timeout = 30);
+
+    // Input. Each first waits for the touch guard to lift and for the widget to come to rest.
+    void tap(std::string_view path);
+    void tap(Node& target);
+    void tapAt(Vec2 point);
+    void hold(std::string_view path, double seconds);
+    void drag(std::string_view path, Vec2 offset);
+    void dragBetween(Vec2 from, Vec2 to);
+    /// Replaces the text of an edit box by typing.
+    void type(std::string_view path, std::string_view text);
+
+    // Looking.
+    Handle<Node> find(std::string_view path) const;
+    bool isShown(std::string_view path) const;
+    /// What a shown widget reads, or else the texts shown inside it, joined by blanks.
+    std::string text(std::string_view path) const;
+    /// The classes of the open screens, from the bottom up.
+    std::vector<std::string> screens() const;
+    /// The texts of the toasts on screen.
+    std::vector<std::string> toasts() const;
+    /// The names of the requests sent since the last call.
+    std::vector<std::string> sent();
+    /// The last frame, as quads.
+    const DrawList& drawList() const;
+    Bitmap picture();
+    void shot(const std::filesystem::path& file);
+
+    LocalServerProcess& server();
+
+    SteppedClock clock;
+    RecordingSoundDevice sound;
+    /// Read at each `relaunch`.
+    Runtime::Options runtimeOptions;
+
+private:
+    struct Session;
+
+    Vec2 aimAt(Node& target);
+    void waitForTouchGuard();
+
+    Options m_options;
+    std::unique_ptr<test::TempDirectory> m_directory;
+    std::unique_ptr<LocalServerProcess> m_server;
+    std::unique_ptr<Session> m_session;
+};
+
+}  // namespace tarn

@@ -1,0 +1,20 @@
+// Reading the scene as a player or a reviewer would.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace tarn {
+
+/// See `Driver`. The first step names the topmost screen of that class, or else any node of the scene.
+Handle<Node> findByPath(std::string_view path);
+std::string shownText(const Node& node);
+/// One line a named node: its name, place and size in world space, state and text.
+std::string describeTree(const Node& node);
+/// What no player should see: a missing text, an unfilled marker, raw markup, a text that leaves its area.
+std::vector<std::string> findBlemishes(const Node& node);
+
+}  // namespace tarn

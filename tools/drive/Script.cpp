@@ -1,0 +1,110 @@
+#include "tools/drive/Script.h"
+
+#include <istream>
+#include <ostream>
+
+#include "base/Strings.h"
+#include "engine/scene/Director.h"
+#include "screens/Navigation.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Inspection.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn {
+namespace {
+
+/// One line of a script, read word by word.
+struct Call {
+    Driver& driver;
+    std::ostream& output;
+    std::string_view rest;
+
+    std::string_view word() {
+        if (rest.empty()) fail("an argument is missing");
+        const std::string_view first = rest.substr(0, rest.find_first_of(" \t"));
+        rest = trim(rest.substr(first.size()));
+        return first;
+    }
+    float number() {
+        const std::string_view text = word();
+        const auto value = parseReal(text);
+        if (!value) fail("'{}' is not a number", text);
+        return static_cast<float>(*value);
+    }
+    Vec2 point() { return {number(), number()}; }
+    double timeout() { return rest.empty() ? 30 : number(); }
+    void print(const std::vector<std::string>& words) { output << fmt::format("{}\n", fmt::join(words, " ")); }
+};
+
+void expectText(Call& call) {
+    const std::string_view path = call.word();
+    const std::string text = call.driver.text(path);
+    if (text != call.rest) fail("{} reads \"{}\"", path, text);
+}
+
+void expectNoBlemish(Call&) {
+    const auto blemishes = findBlemishes(Director::current().scene());
+    if (!blemishes.empty()) fail("{}", fmt::join(blemishes, "\n"));
+}
+
+struct Command {
+    std::string_view usage;
+    std::string_view purpose;
+    void (*run)(Call&);
+};
+
+// clang-format off
+constexpr Command kCommands[] = {
+    {"tap PATH", "touches the centre of a widget, such as UIBag/Button_sell", [](Call& c) { c.driver.tap(c.word()); }},
+    {"hold PATH SECONDS", "keeps a finger on it", [](Call& c) { const auto path = c.word(); c.driver.hold(path, c.number()); }},
+    {"drag PATH DX DY", "drags from its centre; y points up", [](Call& c) { const auto path = c.word(); c.driver.drag(path, c.point()); }},
+    {"type PATH TEXT", "types into an edit box", [](Call& c) { const auto path = c.word(); c.driver.type(path, c.rest); }},
+    {"touch X Y", "touches a point", [](Call& c) { c.driver.tapAt(c.point()); }},
+    {"swipe X Y X Y", "drags between two points", [](Call& c) { const Vec2 from = c.point(); c.driver.dragBetween(from, c.point()); }},
+    {"wait SECONDS", "lets time pass", [](Call& c) { c.driver.wait(c.number()); }},
+    {"until PATH [SECONDS]", "waits for a screen or widget to show", [](Call& c) { const auto path = c.word(); c.driver.until(path, c.timeout()); }},
+    {"gone PATH [SECONDS]", "waits for it to go", [](Call& c) { const auto path = c.word(); c.driver.untilGone(path, c.timeout()); }},
+    {"expect PATH TEXT", "fails unless the widget reads so", expectText},
+    {"tidy", "fails on a missing, unfilled or overflowing text", expectNoBlemish},
+    {"screens", "prints the open screens", [](Call& c) { c.print(c.driver.screens()); }},
+    {"tree PATH", "prints the widgets of a screen", [](Call& c) { c.output << describeTree(*c.driver.find(c.word())); }},
+    {"sent", "prints the requests sent since the last call", [](Call& c) { c.print(c.driver.sent()); }},
+    {"shot FILE.png", "saves a screenshot", [](Call& c) { c.driver.shot(c.word()); }},
+    {"open CLASS", "opens a screen with its default arguments", [](Call& c) { *openScreenNamed(c.word()); }},
+    {"server COMMAND", "sends a control command to the local server", [](Call& c) { c.output << c.driver.server().command(c.rest) << '\n'; }},
+    {"relaunch", "ends the client and starts it again on the same files", [](Call& c) { c.driver.relaunch(); c.driver.start(); }},
+};
+// clang-format on
+
+void runLine(Call call) {
+    const std::string_view name = call.word();
+    for (const Command& command : kCommands) {
+        if (command.usage.substr(0, command.usage.find(' ')) == name) return command.run(call);
+    }
+    fail("there is no such command");
+}
+}  // namespace
+
+void runScript(Driver& driver, std::istream& script, std::ostream& output) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        const std::string_view command = trim(line);
+        if (command.empty() || command.starts_with('#')) continue;
+        std::optional<std::string> firstError;
+        {
+            const ErrorHandler catcher(
+                [&](const ErrorReport& report) { firstError = firstError.value_or(report.message); });
+            guarded([&] { runLine({driver, output, command}); });
+        }
+        if (firstError) fail("line {}: {}: {}", number, command, *firstError);
+        output.flush();
+    }
+}
+
+std::string scriptHelp() {
+    std::string help;
+    for (const Command& command : kCommands) help += fmt::format("  {:22} {}\n", command.usage, command.purpose);
+    return help;
+}
+
+}  // namespace tarn

@@ -1,0 +1,31 @@
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+constexpr double kSettleSeconds = 1;
+
+std::vector<const GalleryEntry*>& entries() {
+    static std::vector<const GalleryEntry*> list;
+    return list;
+}
+}  // namespace
+
+GalleryEntry::GalleryEntry(std::string name, Setting setting, std::function<void(Driver&)> show)
+    : name(std::move(name)), setting(setting), show(std::move(show)) {
+    entries().push_back(this);
+}
+
+std::unique_ptr<Driver> GalleryEntry::stage() const {
+    auto driver = std::make_unique<Driver>(Driver::Options{.withServer = setting != Setting::Blank});
+    show(*driver);
+    driver->wait(kSettleSeconds);
+    return driver;
+}
+
+std::vector<const GalleryEntry*> GalleryEntry::all() {
+    std::vector<const GalleryEntry*> sorted = entries();
+    std::ranges::sort(sorted, {}, &GalleryEntry::name);
+    return sorted;
+}
+
+}  // namespace tarn

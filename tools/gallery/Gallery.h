@@ -1,0 +1,38 @@
+// Every screen, filled with sample data. Each feature lists its own in tools/gallery/entries/<feature>.cpp:
+//     const GalleryEntry rule{"UIRule", Setting::InGame, [](Driver&) { g_openDlgWithName(route::UIRule, {...}); }};
+// The tests open and close them all, and fail for a screen that has no entry.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "screens/Navigation.h"
+#include "tools/drive/Driver.h"
+
+namespace tarn {
+
+/// Where an entry finds the client.
+enum class Setting {
+    Blank,    ///< no screen open and no server
+    Offline,  ///< no screen open; the local server runs, but nothing has connected to it
+};
+
+struct GalleryEntry {
+    /// The name is the screen's class; a second look at one is "UIBag.empty". The picture is taken a second after
+    /// `show` returns.
+    GalleryEntry(std::string name, Setting setting, std::function<void(Driver&)> show);
+
+    std::string_view className() const { return std::string_view(name).substr(0, name.find('.')); }
+    /// A client that shows the entry.
+    std::unique_ptr<Driver> stage() const;
+
+    /// Sorted by name.
+    static std::vector<const GalleryEntry*> all();
+
+    std::string name;
+    Setting setting;
+    std::function<void(Driver&)> show;
+};
+
+}  // namespace tarn
