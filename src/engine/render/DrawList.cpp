@@ -47,11 +47,15 @@ uint8_t DrawList::slotFor(Texture& texture) {
     return static_cast<uint8_t>(batch->textureCount++);
 }
 
-inline DrawList::Quad& DrawList::append(Texture& texture, const DrawState& state, Shading& shading) {
+[[gnu::always_inline]] inline DrawList::Quad& DrawList::append(Texture& texture, const DrawState& state,
+                                                               Shading& shading) {
     Color color = state.color;
     if (color.a != 255) color = DrawState::multiply(color, {color.a, color.a, color.a, 255});
     if (state.blend == Blend::Additive) color.a = 0;
-    shading = {color, slotFor(texture), state.grey, {}};
+    const Batch& open = m_batches.back();
+    const bool sameAsLast = !m_stateChanged && open.quadCount < kQuadsPerBatch && open.textures[m_lastSlot] == &texture;
+    if (!sameAsLast) m_lastSlot = slotFor(texture);
+    shading = {color, m_lastSlot, state.grey, {}};
     ++m_batches.back().quadCount;
     if (m_quadCount == m_quads.size()) m_quads.resize(std::max<size_t>(256, m_quadCount * 2));
     return m_quads[m_quadCount++];

@@ -111,6 +111,7 @@ private:
     std::vector<Batch> m_batches;
     std::vector<Rect> m_clips;
     Stencil m_stencil;
+    uint8_t m_lastSlot = 0;
     bool m_stateChanged = true;
 };
 

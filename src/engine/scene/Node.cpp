@@ -352,7 +352,8 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
         guarded([this] { prepare(); });
     }
     DrawState state{inherited.transform * transform(), inherited.color, inherited.grey || m_greyTree};
-    if (m_color != kWhite) state.color = DrawState::multiply(state.color, m_color);
+    if (std::bit_cast<uint32_t>(m_color) != std::bit_cast<uint32_t>(kWhite))
+        state.color = DrawState::multiply(state.color, m_color);
     if (state.color.a == 0 && m_cascadeOpacity) return;
     if (m_globalZ > 0) {
         Director::current().lift(*this, state);
