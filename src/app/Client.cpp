@@ -36,7 +36,7 @@ struct Client::Services {
 
     Runtime runtime;
     Random random;
-    Tables tables{{.read = [](const std::string& path) { return readResource(path); }, .inReviewMode = g_is_ios_check}};
+    Tables tables;
     FanOut fanOut;
     NetWorkManager network;
     ResourceAssets assets;

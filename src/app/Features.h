@@ -2,8 +2,12 @@
 // register themselves and are not listed here.
 #pragma once
 
+#include "screens/Sdk.h"
+
 namespace tarn {
 
-struct Features {};
+struct Features {
+    Sdk desktop;
+};
 
 }  // namespace tarn

@@ -19,6 +19,12 @@ Tables::Tables(TableSource source, LoadObserver* observer) : m_source(std::move(
 
 Tables::~Tables() = default;
 
+void Tables::reload() {
+    for (std::unique_ptr<LoadedTable>& table : m_tables) {
+        if (table) m_replaced.push_back(std::move(table));
+    }
+}
+
 const LoadedTable& Tables::table(const TableSchema& schema) {
     if (schema.slot >= m_tables.size()) m_tables.resize(schema.slot + 1);
     std::unique_ptr<LoadedTable>& table = m_tables[schema.slot];

@@ -20,11 +20,14 @@ public:
     ~Tables();
 
     const LoadedTable& table(const TableSchema& schema);
+    /// After an update: each table is read again at its next use. Rows that were handed out stay valid.
+    void reload();
 
 private:
     TableSource m_source;
     LoadObserver* m_observer;
     std::vector<std::unique_ptr<LoadedTable>> m_tables;  ///< by TableSchema::slot
+    std::vector<std::unique_ptr<LoadedTable>> m_replaced;
 };
 
 }  // namespace tarn

@@ -1,5 +1,6 @@
 #include "platform/Zip.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "base/Error.h"
@@ -7,6 +8,15 @@
 #include "platform/Files.h"
 
 namespace tarn {
+namespace {
+
+bool isLink(zip_t* zip, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    zip_file_get_external_attributes(zip, index, 0, &system, &attributes);
+    return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+}
+}  // namespace
 namespace {
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -55,6 +65,7 @@ ZipReader::ZipReader(std::filesystem::path archive) : m_path(std::move(archive))
         if (zip_stat_index(zip, index, 0, &status) != 0) fail("{}: {}", m_path.string(), zip_strerror(zip));
         const std::string name = status.name;
         if (!staysInsideRoot(name)) fail("{}: the entry '{}' leads out of the destination", m_path.string(), name);
+        if (isLink(zip, index)) fail("{}: the entry '{}' is a link", m_path.string(), name);
         total += status.size;
         if (status.size > kMaxEntrySize || total > kMaxTotalSize) fail("{}: too large at '{}'", m_path.string(), name);
         if (!name.ends_with('/')) m_entries.push_back({name, status.size, index});

@@ -22,14 +22,15 @@ public:
     static constexpr uint64_t kMaxEntrySize = uint64_t{256} << 20;
     static constexpr uint64_t kMaxTotalSize = uint64_t{8} << 30;
 
-    /// Refuses the whole archive when one name leads out of the destination or the sizes pass the limits.
+    /// Refuses the whole archive when it holds a link, one name leads out of the destination or the sizes pass the
+    /// limits.
     explicit ZipReader(std::filesystem::path archive);
     ~ZipReader();
 
     /// The files, without the folders.
     const std::vector<Entry>& entries() const { return m_entries; }
     std::string read(const Entry& entry) const;
-    /// Replaces the file atomically. A link comes out as a regular file.
+    /// Replaces the file atomically.
     void extract(const Entry& entry, const std::filesystem::path& destination) const;
 
 private:

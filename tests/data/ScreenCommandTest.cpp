@@ -10,12 +10,12 @@ TEST(ScreenCommand, OpensWithOrWithoutArguments) {
     const ScreenCommand plain = parseScreenCommand(R"(g_openDlgWithName("UIHook",DlgManager._view))").value();
     EXPECT_EQ(plain.action, ScreenCommand::Action::Open);
     EXPECT_EQ(plain.screen, "UIHook");
-    EXPECT_EQ(plain.layer, ScreenLayer::View);
+    EXPECT_EQ(plain.layer, Layer::_view);
     EXPECT_FALSE(plain.operation || plain.arguments.positional(1));
 
     const ScreenCommand spaced =
         parseScreenCommand(R"( g_openDlgWithName ( "UIBag" , DlgManager._tips , {selectPage = 5, 7, -2} ) )").value();
-    EXPECT_EQ(spaced.layer, ScreenLayer::Tips);
+    EXPECT_EQ(spaced.layer, Layer::_tips);
     EXPECT_EQ(spaced.arguments.named("selectPage"), 5);
     EXPECT_EQ(spaced.arguments.positional(2), -2);
     EXPECT_FALSE(spaced.arguments.named("page"));

@@ -208,9 +208,15 @@ TEST_F(DownloaderTest, AnInterruptedUnpackingIsFinishedLater) {
     EXPECT_FALSE(io.busy());
     EXPECT_FALSE(fs::exists(folder / "src/version"));
 
-    EXPECT_TRUE(Downloader::unpackLeftover(folder.path()));
+    const std::string leftover = readFile(folder / Downloader::kPackageFile).value();
+    EXPECT_FALSE(Downloader::unpackLeftover(folder.path(), {md5Hex("another package")}));
+    EXPECT_FALSE(fs::exists(folder / "src/version"));
+    EXPECT_FALSE(fs::exists(folder / Downloader::kPackageFile));
+
+    replaceFile(folder / Downloader::kPackageFile, leftover);
+    EXPECT_TRUE(Downloader::unpackLeftover(folder.path(), {md5Hex(leftover)}));
     EXPECT_EQ(readFile(folder / "src/version"), "1");
-    EXPECT_FALSE(Downloader::unpackLeftover(folder.path()));
+    EXPECT_FALSE(fs::exists(folder / Downloader::kPackageFile));
 }
 
 }  // namespace

@@ -10,10 +10,11 @@ namespace tarn {
 
 namespace {
 
-constexpr std::pair<std::string_view, ScreenLayer> kLayerNames[] = {
-    {"_bg", ScreenLayer::Background}, {"_view", ScreenLayer::View},        {"_ui", ScreenLayer::Ui},
-    {"_window", ScreenLayer::Window}, {"_border", ScreenLayer::Border},    {"_study", ScreenLayer::Study},
-    {"_tips", ScreenLayer::Tips},     {"_touchLayer", ScreenLayer::Touch},
+constexpr std::pair<std::string_view, Layer> kLayerNames[] = {
+    {"_bg", Layer::_bg},         {"_view", Layer::_view},
+    {"_ui", Layer::_ui},         {"_window", Layer::_window},
+    {"_border", Layer::_border}, {"_study", Layer::_study},
+    {"_tips", Layer::_tips},     {"_touchLayer", Layer::_touchLayer},
 };
 
 /// The identifier that `text` begins with; empty when there is none.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/ScreenLayer.h"
+#include "data/Layer.h"
 
 namespace tarn {
 
@@ -39,7 +39,7 @@ struct ScreenCommand {
 
     Action action = Action::Open;
     std::string screen;
-    ScreenLayer layer = ScreenLayer::Window;
+    Layer layer = Layer::_window;
     CommandArguments arguments;
     /// To be called on the screen once it is open.
     std::optional<Operation> operation;

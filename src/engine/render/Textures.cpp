@@ -76,8 +76,9 @@ void Textures::loadSheet(std::string_view path, std::string_view texturePath) {
         ++loaded->loads;
         return;
     }
-    const std::string beside = std::string(path.substr(0, path.rfind('.'))) + ".png";
-    m_sheets.push_back({parseFrames(path, load(texturePath.empty() ? beside : texturePath)), std::string(path), 1});
+    std::string texture(texturePath);
+    if (texture.empty()) texture = std::string(path.substr(0, path.rfind('.'))) + ".png";
+    m_sheets.push_back({parseFrames(path, load(texture)), std::string(path), texture, 1});
 }
 
 void Textures::unloadSheet(std::string_view path) {
@@ -87,6 +88,11 @@ void Textures::unloadSheet(std::string_view path) {
 
 void Textures::forget(std::string_view path) {
     if (const auto cached = m_files.find(path); cached != m_files.end()) m_files.erase(cached);
+}
+
+void Textures::reloadFromFiles() {
+    m_files.clear();
+    for (Sheet& sheet : m_sheets) guarded([&] { sheet.frames = parseFrames(sheet.path, load(sheet.texturePath)); });
 }
 
 void Textures::endFrame() {

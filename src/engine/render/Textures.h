@@ -28,6 +28,8 @@ public:
 
     /// Drops a file from the cache; pictures that use it keep their pixels.
     void forget(std::string_view path);
+    /// After an update: forgets every file, and reads the loaded sheets again.
+    void reloadFromFiles();
     /// Drops the textures that nothing uses once this frame's removed nodes are destroyed.
     void requestSweep() { m_sweepRequested = true; }
     void endFrame();
@@ -39,6 +41,7 @@ private:
     struct Sheet {
         StringMap<Picture> frames;
         std::string path;
+        std::string texturePath;
         int loads = 0;
     };
 

@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "platform/Files.h"
 #include "platform/Md5.h"
 #include "platform/Zip.h"
 #include "platform/io/HttpClient.h"
@@ -16,6 +17,11 @@ namespace tarn {
 namespace {
 
 namespace fs = std::filesystem;
+
+bool sameDigest(std::string_view a, std::string_view b) {
+    const auto lowerCase = [](unsigned char c) { return std::tolower(c); };
+    return std::ranges::equal(a, b, {}, lowerCase, lowerCase);
+}
 
 /// Unpacks an archive in slices and removes it at the end. The version file goes last, so that a package which fails
 /// half-way does not count as applied.
@@ -89,8 +95,7 @@ public:
         m_file.close();
         if (!m_file) return DownloadError::Storage;
         if (!received) return DownloadError::Network;
-        const auto lowerCase = [](unsigned char c) { return std::tolower(c); };
-        if (!std::ranges::equal(m_digest.finish(), md5, {}, lowerCase, lowerCase)) return DownloadError::DigestMismatch;
+        if (!sameDigest(m_digest.finish(), md5)) return DownloadError::DigestMismatch;
         std::error_code error;
         fs::rename(m_path, m_final, error);
         return error ? std::optional(DownloadError::Storage) : std::nullopt;
@@ -219,9 +224,16 @@ bool Downloader::busy() const {
     return m_job->busy();
 }
 
-bool Downloader::unpackLeftover(const fs::path& destination) {
-    std::error_code ignored;
-    if (!fs::exists(destination / kPackageFile, ignored)) return false;
+bool Downloader::unpackLeftover(const fs::path& destination, const std::vector<std::string>& digests) {
+    const auto archive = readFile(destination / kPackageFile);
+    if (!archive) return false;
+    const std::string digest = md5Hex(*archive);
+    if (std::ranges::none_of(digests, [&](const std::string& listed) { return sameDigest(digest, listed); })) {
+        logWarning("removing an update package that the version check does not list");
+        std::error_code ignored;
+        fs::remove(destination / kPackageFile, ignored);
+        return false;
+    }
     Unpacking unpacking(destination);
     auto status = Unpacking::Status::Running;
     while (status == Unpacking::Status::Running) status = unpacking.step();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarn {
 
@@ -48,8 +49,8 @@ public:
     bool busy() const;
 
     /// Finishes, and then removes, the package that an interrupted update left in a folder. True when there was one
-    /// and it is now applied; a failure is logged.
-    static bool unpackLeftover(const std::filesystem::path& destination);
+    /// and it is now applied; a failure is logged. One whose MD5 is not among `digests` is only removed.
+    static bool unpackLeftover(const std::filesystem::path& destination, const std::vector<std::string>& digests);
 
 private:
     class Job;

@@ -64,6 +64,12 @@ RichText& g_createRichLabelByCopy(Label& label, std::string_view markup, const R
     return *twin;
 }
 
+RichText& createParagraph(const Label& model, std::string_view markup) {
+    auto& text = create<RichText>(markup, model.style());
+    text.setTextArea({model.width(), 0});
+    return text;
+}
+
 RichText& g_createRichLabel(std::string_view markup, float fontSize, float width) {
     auto& text = create<RichText>(markup, TextStyle{.font = std::string(kBodyFont), .size = fontSize});
     text.setTextArea({width, 0});

@@ -49,6 +49,9 @@ inline RichText& g_replaceRichText(Label& label, std::string_view markup = {}) {
     return g_createRichLabelByCopy(label, markup);
 }
 
+/// A rich label with the font and width of a template label, and as tall as its text: an item for a list.
+RichText& createParagraph(const Label& model, std::string_view markup);
+
 /// A rich label in the body font, without a parent yet. A `width` makes it wrap.
 RichText& g_createRichLabel(std::string_view markup, float fontSize, float width = 0);
 
