@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include "proto/item.pb.h"
+#include "tests/support/Errors.h"
+#include "tests/support/NetworkClient.h"
+#include "tests/support/ScriptedPeer.h"
+
+namespace tarn::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Sale = item::MSG_ITEM_SELL_RESP;
+
+std::string sale(int gold, int code = 0) {
+    Sale reply;
+    reply.set_returncode(code);
+    reply.set_gold(gold);
+    return encodePacket(reply);
+}
+
+struct GameConnectionTest : testing::Test, NetworkClient {
+    GameConnectionTest() {
+        config.CONNECT_IP_ADDRESS = peer.address();
+        ConnectionEvents& events = NetWorkManager::events();
+        events.spinner.connect([this](bool shown) { spinner = shown; }).detach();
+        events.failed.connect([this](ConnectionFailure failure) { failures.push_back(failure); }).detach();
+        events.loginWanted.connect([this] { ++logins; }).detach();
+        events.reentryWanted.connect([this] { ++reentries; }).detach();
+        fanOut.join(ReceiverRank::Screens, note("screen")).detach();
+    }
+
+    MessageHandler note(std::string who) {
+        return [this, who](const Inbound& message) {
+            if (const auto* reply = message.as<Sale>()) seen.push_back(fmt::format("{} {}", who, reply->gold()));
+        };
+    }
+    void goOnline() {
+        NetWorkManager::connect(peer.address());
+        EXPECT_EQ(peer.authenticate(), config.GATEWAY_AUTH_KEY);
+    }
+
+    ScriptedPeer peer;
+    std::vector<std::string> seen;
+    std::vector<ConnectionFailure> failures;
+    bool spinner = false;
+    int logins = 0;
+    int reentries = 0;
+};
+
+TEST_F(GameConnectionTest, FramesPacketsHoweverTheStreamIsCut) {
+    EXPECT_EQ(encodePacket(qtx::MSGID_KEEPALIVE), std::string("\0\0\0\0\x03\xe9", 6));
+    goOnline();
+    const std::string stream = sale(1) + encodePacket(qtx::MSGID_KEEPALIVE) + sale(2) + encodePacket(Sale::kMessageId);
+    for (size_t cut = 0; cut < stream.size(); ++cut) {
+        peer.deliver(stream.substr(0, cut));
+        peer.deliver(stream.substr(cut));
+        EXPECT_THAT(std::exchange(seen, {}), ElementsAre("screen 1", "screen 2", "screen 0")) << cut;
+    }
+}
+
+TEST_F(GameConnectionTest, BadPacketsAndFailingReceiversSpareTheOthers) {
+    goOnline();
+    const ExpectedErrors errors;
+    const auto broken = fanOut.join(ReceiverRank::ItemCache, [](const Inbound&) { fail("broken cache"); });
+    peer.deliver(sale(1) + encodePacket(31000, "x") + encodePacket(msg::MSGID_ITEM_SELL_REQ) +
+                 encodePacket(msg::MSGID_HERO_AUTOLVUP_RESP) + encodePacket(Sale::kMessageId, "\x08") + sale(2));
+    EXPECT_THAT(seen, ElementsAre("screen 1", "screen 2"));
+    EXPECT_THAT(errors.messages, ElementsAre("broken cache", testing::HasSubstr("does not decode"), "broken cache"));
+}
+
+TEST_F(GameConnectionTest, AnImpossibleLengthDropsTheConnection) {
+    for (const char* header : {"\xff\xff\xff\xff\x4e\x20", "\x7f\x01\x01\x01\x4e\x20"}) {
+        goOnline();
+        peer.deliver(sale(1) + header + sale(2));
+        EXPECT_FALSE(NetWorkManager::isConnected());
+        EXPECT_THAT(std::exchange(seen, {}), ElementsAre("screen 1"));
+    }
+}
+
+TEST_F(GameConnectionTest, AReplyReachesToastCachesItsOwnRequesterAndScreens) {
+    goOnline();
+    NetWorkManager::events().errorCode.connect(note("toast")).detach();
+    Subscription late;
+    const auto cache = fanOut.join(ReceiverRank::ItemCache, [&](const Inbound& message) {
+        note("cache")(message);
+        late = fanOut.join(ReceiverRank::LoginCache, [](const Inbound&) {});
+    });
+    const item::MSG_ITEM_SELL_REQ request;
+    NetWorkManager::sendMsg(request);
+    NetWorkManager::sendMsg(request, note("cancelled")).cancel();
+    const auto kept = NetWorkManager::sendMsg(request, note("requester"));
+
+    peer.deliver(sale(1) + sale(2) + sale(3, msg::ERR_NO_ITEM));
+    EXPECT_THAT(seen, ElementsAre("cache 1", "screen 1", "cache 2", "screen 2", "toast 3", "cache 3", "requester 3",
+                                  "screen 3"));
+}
+
+TEST_F(GameConnectionTest, TellsARequesterWhenNoReplyCanCome) {
+    int lost = 0;
+    const auto ask = [&] {
+        NetWorkManager::sendMsg(item::MSG_ITEM_SELL_REQ(), note("reply"), [&] { ++lost; }).detach();
+    };
+    ask();
+    EXPECT_EQ(lost, 0);
+    wait(1);
+    EXPECT_EQ(lost, 1);
+
+    goOnline();
+    ask();
+    wait(20);
+    peer.deliver(encodePacket(qtx::MSGID_KEEPALIVE));
+    wait(11);
+    EXPECT_EQ(lost, 2);
+
+    ask();
+    peer.hangUp();
+    pollUntil([] { return !NetWorkManager::isConnected(); });
+    wait(1);
+    EXPECT_EQ(lost, 3);
+}
+
+TEST_F(GameConnectionTest, ReconnectsAfterSilenceOnACleanStream) {
+    goOnline();
+    peer.deliver(sale(1).substr(0, 7));
+    wait(32);
+    EXPECT_FALSE(spinner || peer.isCalled());
+    wait(1);
+    EXPECT_TRUE(spinner);
+
+    peer.authenticate();
+    wait(2.75);
+    clock.advance(0.25);
+    peer.deliver(encodePacket(qtx::MSGID_KEEPALIVE));
+    network.poll();  // a tick with no silence at all
+    peer.deliver(sale(2));
+    EXPECT_THAT(seen, ElementsAre("screen 2"));
+    EXPECT_EQ(std::pair(logins, reentries), std::pair(1, 1));
+
+    NetWorkManager::finishReconnecting();
+    EXPECT_FALSE(spinner || NetWorkManager::isReconnecting());
+}
+
+TEST_F(GameConnectionTest, EveryDeadEndIsAnnouncedAndCanBeRetried) {
+    using enum ConnectionFailure;
+    NetWorkManager::connect(ScriptedPeer().address());
+    pollUntil([&] { return !failures.empty(); });
+    NetWorkManager::retry();
+    peer.authenticate(qtx::ERR_AUTHKEY_INVALID);
+    NetWorkManager::retry();
+    peer.accept();
+    peer.receive();
+    wait(GameConnection::kOpeningTimeout);
+    EXPECT_THAT(std::exchange(failures, {}), ElementsAre(Unreachable, Refused, Unreachable));
+    EXPECT_FALSE(spinner);
+
+    NetWorkManager::events().isLoginScreenOpen = [] { return true; };
+    goOnline();
+    wait(100);
+    EXPECT_FALSE(spinner || peer.isCalled());
+    NetWorkManager::events().isLoginScreenOpen = [] { return false; };
+    NetWorkManager::retry();
+    peer.authenticate();
+    EXPECT_EQ(logins, 2);
+    wait(100);
+    EXPECT_THAT(failures, ElementsAre(LostAtLogin, CannotReconnect));
+    EXPECT_FALSE(spinner);
+}
+
+TEST_F(GameConnectionTest, AResetEndsTheStreamAndAllReconnecting) {
+    goOnline();
+    const auto reset = fanOut.join(ReceiverRank::UIMessageList, [](const Inbound&) { NetWorkManager::resetGame(); });
+    peer.deliver(sale(1) + sale(2));
+    wait(100);
+    EXPECT_THAT(seen, ElementsAre("screen 1"));
+    EXPECT_FALSE(spinner || peer.isCalled());
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+TEST_F(GameConnectionTest, ASocketRetriesUntilItsOwnerGivesItUp) {
+    SocketTCP socket;
+    socket.connect("127.0.0.1", peer.port(), SocketTCP::Retry::On);
+    const auto loseConnection = [&] {
+        peer.accept();
+        pollUntil([&] { return socket.isConnected(); });
+        peer.hangUp();
+        pollUntil([&] { return !socket.isConnected(); });
+    };
+    loseConnection();
+    wait(SocketTCP::SOCKET_RECONNECT_TIME);
+    loseConnection();
+    socket.disconnect();
+    wait(5);
+    EXPECT_FALSE(peer.isCalled());
+}
+
+}  // namespace
+}  // namespace tarn::test
