@@ -1,0 +1,163 @@
+#include "tools/drive/LocalServerProcess.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/Clock.h"
+#include "base/Strings.h"
+#include "net/GameConnection.h"
+#include "net/NetWorkManager.h"
+#include "platform/Files.h"
+#include "platform/io/IoLoop.h"
+
+namespace tarn {
+namespace {
+
+constexpr std::chrono::seconds kPatience{30};
+
+Traffic clientTraffic() {
+    return NetWorkManager::available() ? NetWorkManager::current().connection().traffic() : Traffic{};
+}
+
+template <class Condition>
+void pollWhile(Condition waiting) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (waiting()) {
+        if (std::chrono::steady_clock::now() > deadline) fail("the client's network traffic does not settle");
+        std::this_thread::yield();
+        IoLoop::current().poll();
+    }
+}
+
+}  // namespace
+
+LocalServerProcess::LocalServerProcess(const Options& options)
+    : m_settingsFile(options.directory / "settings.json"), m_lockstep(options.lockstep) {
+    std::vector<std::string> arguments{(programDirectory() / "tarnvale-server").string(), "--control", "--dir",
+                                       options.directory.string()};
+    if (!options.profile.empty()) arguments.push_back("--profile=" + options.profile);
+    if (m_lockstep) {
+        m_sharedTime = Clock::current().nowSeconds();
+        arguments.push_back(fmt::format("--clock={}", m_sharedTime));
+        arguments.push_back(fmt::format("--utc-offset={}", Clock::current().utcOffset(m_sharedTime)));
+    }
+    arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+    try {
+        spawn(std::move(arguments));
+        const std::string greeting = readLine();
+        const auto words = splitWords(greeting);
+        if (words.size() < 3 || words[0] != "ready") fail("the local server did not start: {}", greeting);
+        m_gamePort = static_cast<uint16_t>(parseInteger(words[1]).value_or(0));
+        m_settingsFile = words[2].data();  // to the end of the line
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
+
+LocalServerProcess::~LocalServerProcess() {
+    stop();
+}
+
+void LocalServerProcess::settle() {
+    shareClock();
+    while (true) {
+        m_mayHavePushed |= IoLoop::current().busy();
+        pollWhile([] { return IoLoop::current().busy(); });
+
+        const Traffic asked = clientTraffic();
+        const bool sentNothing = asked.localPort == m_settled.localPort && asked.bytesSent == m_settled.bytesSent;
+        if (asked.localPort == 0 || (sentNothing && !m_mayHavePushed)) return;
+
+        const Progress progress = sync(asked);
+        m_settled = asked;
+        m_mayHavePushed = false;
+        pollWhile([&] {
+            const Traffic now = clientTraffic();
+            return now.localPort == asked.localPort && (progress.closed || now.bytesReceived < progress.bytesSentBack);
+        });
+    }
+}
+
+std::string LocalServerProcess::command(std::string_view line) {
+    shareClock();
+    m_mayHavePushed = true;
+    return exchange(line);
+}
+
+std::vector<std::string> LocalServerProcess::takeProblems() {
+    const std::string answer = exchange("problems");
+    if (answer.empty()) return {};
+    const auto problems = msplit(answer, "\n");
+    return {problems.begin(), problems.end()};
+}
+
+LocalServerProcess::Progress LocalServerProcess::sync(const Traffic& traffic) {
+    shareClock();
+    const auto sentBack = parseInteger(exchange(fmt::format("sync {} {}", traffic.localPort, traffic.bytesSent)));
+    return {.bytesSentBack = static_cast<uint64_t>(sentBack.value_or(0)), .closed = !sentBack};
+}
+
+// The server ends when its input does, and the system closes our end of that however this process ends.
+void LocalServerProcess::spawn(std::vector<std::string> arguments) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) fail("no channel: {}", std::strerror(errno));
+    m_channel = ends[0];
+
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    pid_t pid = -1;
+    const int error = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    if (error != 0) fail("cannot start {}: {}", arguments[0], std::strerror(error));
+    m_pid = pid;
+}
+
+void LocalServerProcess::stop() {
+    if (m_channel >= 0) ::close(m_channel);
+    if (m_pid < 0) return;
+    ::kill(m_pid, SIGKILL);  // all that it has answered is saved, and it may be stuck in a faulty handler
+    ::waitpid(m_pid, nullptr, 0);
+}
+
+std::string LocalServerProcess::exchange(std::string_view line) {
+    const std::string sent = replaceAll(line, "\n", " ") + '\n';
+    if (::send(m_channel, sent.data(), sent.size(), MSG_NOSIGNAL) < 0) fail("the local server has ended");
+    const std::string answer = replaceAll(readLine(), "\t", "\n");
+    if (!answer.starts_with("ok ")) fail("the local server answered '{}' with: {}", line, answer);
+    return answer.substr(3);
+}
+
+std::string LocalServerProcess::readLine() {
+    while (m_unread.find('\n') == std::string::npos) {
+        char buffer[4096];
+        const ssize_t count = ::read(m_channel, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) fail("the local server has ended");
+        m_unread.append(buffer, count);
+    }
+    std::string line = m_unread.substr(0, m_unread.find('\n'));
+    m_unread.erase(0, line.size() + 1);
+    return line;
+}
+
+void LocalServerProcess::shareClock() {
+    if (!m_lockstep || Clock::current().nowSeconds() == m_sharedTime) return;
+    m_sharedTime = Clock::current().nowSeconds();
+    exchange(fmt::format("clock {}", m_sharedTime));
+    m_mayHavePushed = true;
+}
+
+}  // namespace tarn
