@@ -2,12 +2,14 @@
 // register themselves and are not listed here.
 #pragma once
 
+#include "cache/Caches.h"
 #include "screens/Sdk.h"
 
 namespace tarn {
 
 struct Features {
     Sdk desktop;
+    Caches caches;
 };
 
 }  // namespace tarn

@@ -1,6 +1,7 @@
 // Red dots: markers on buttons, each bound to a predicate that says whether something waits behind it.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,7 +51,13 @@ struct RedDotState {
     int count;
 };
 
-using RedDotPredicate = std::function<RedDotState(const RedDotQuery&)>;
+/// Most predicates need nothing of the query, and may leave it out.
+struct RedDotPredicate : std::function<RedDotState(const RedDotQuery&)> {
+    using function::function;
+    template <std::invocable Plain>
+    requires(!std::invocable<Plain, const RedDotQuery&>) RedDotPredicate(Plain plain)
+        : function([plain](const RedDotQuery&) { return plain(); }) {}
+};
 
 /// A predicate that a later feature answers, and that is false until one does. Declare it beside the feature's routes:
 ///     inline const NamedRedDot kArenaRedDot{"ArenaCache::checkRed"};

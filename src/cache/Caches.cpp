@@ -1,0 +1,47 @@
+#include "cache/Caches.h"
+
+#include "cache/LoginCache.h"
+#include "cache/ServerClock.h"
+
+namespace tarn {
+namespace {
+
+std::multimap<ReceiverRank, std::unique_ptr<AnyCache> (*)()>& cacheClasses() {
+    static std::multimap<ReceiverRank, std::unique_ptr<AnyCache> (*)()> classes;
+    return classes;
+}
+
+Subscription feed(AnyCache& cache, ReceiverRank rank) {
+    return FanOut::current().join(rank, [&cache](const Inbound& message) { cache.onMessage(message); });
+}
+}  // namespace
+
+void registerCache(ReceiverRank rank, std::unique_ptr<AnyCache> (*make)()) {
+    cacheClasses().emplace(rank, make);
+}
+
+struct Caches::Lasting {
+    ServerClock clock;
+    LoginCache login;
+    Subscription feeding = feed(login, ReceiverRank::LoginCache);
+};
+
+struct Caches::OfLogin {
+    OfLogin() {
+        for (const auto& [rank, make] : cacheClasses()) feeding.push_back(feed(*caches.emplace_back(make()), rank));
+    }
+
+    std::vector<std::unique_ptr<AnyCache>> caches;
+    std::vector<Subscription> feeding;
+};
+
+Caches::Caches() : m_lasting(std::make_unique<Lasting>()), m_login(std::make_unique<OfLogin>()) {}
+Caches::~Caches() = default;
+
+void initCacheFile() {
+    Caches& self = Caches::current();
+    self.m_login.reset();
+    self.m_login = std::make_unique<Caches::OfLogin>();
+}
+
+}  // namespace tarn

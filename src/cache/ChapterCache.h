@@ -1,0 +1,14 @@
+// Chapter progress as the feature gates ask for it. No reply reports it (the stage reached is `g_player.levelid`), so
+// no stage counts as passed and no chapter as reached.
+#pragma once
+
+namespace tarn {
+
+struct ChapterCache {
+    enum class Status { Unknown = -1, NotReached, Claimable, Claimed };
+
+    static bool getLevelState(int /*level*/) { return false; }
+    static Status getChapterStatus(int chapterId) { return chapterId == 1 ? Status::NotReached : Status::Unknown; }
+};
+
+}  // namespace tarn

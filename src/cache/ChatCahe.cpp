@@ -1,0 +1,149 @@
+#include "cache/ChatCahe.h"
+
+#include "cache/FriendCache.h"
+#include "cache/PlayerRecord.h"
+#include "cache/Records.h"
+#include "data/Tunables.h"
+#include "runtime/GameUserDefault.h"
+#include "screens/reddots/PushManager.h"
+
+namespace tarn {
+namespace {
+const RegisterCache<ChatCahe> registration{ReceiverRank::ChatCahe};
+
+constexpr size_t kPublicMessagesKept = 30;
+constexpr const char* kPublicFile = "chat_all";
+constexpr const char* kPrivateFile = "chat_private_all";
+
+/// Leaves out the messages of blocked senders and those that are held already.
+void append(std::vector<ChatMessage>& messages, ChatMessage message) {
+    const auto identity = [](const chat::ChatInfo& m) {
+        return std::tuple(m.playerid(), m.create_time(), m.channel(), std::string_view(m.context()));
+    };
+    const auto isSame = [&](const ChatMessage& held) { return identity(held.info) == identity(message.info); };
+    if (!FriendCache::isInBlackList(message.info.playerid()) && std::ranges::none_of(messages, isSame)) {
+        messages.push_back(std::move(message));
+    }
+}
+
+void keepLast(std::vector<ChatMessage>& messages, size_t count) {
+    if (messages.size() > count) messages.erase(messages.begin(), messages.end() - static_cast<ptrdiff_t>(count));
+}
+
+ChatMessage justArrived(const chat::MSG_CHAT_CHANNEL_RESP& push) {
+    return {push.chat(), push.chat().playerid() != g_player.id, push.name()};
+}
+
+TextTable store(const std::vector<ChatMessage>& messages) {
+    TextTable table;
+    for (const ChatMessage& message : messages) {
+        table.append(TextTable{{"chat", message.info.SerializePartialAsString()},
+                               {"isnew", message.isnew},
+                               {"otherPlayName", message.otherPlayName}});
+    }
+    return table;
+}
+
+std::vector<ChatMessage> restore(const TextTable& table) {
+    std::vector<ChatMessage> messages;
+    for (const TableValue& stored : table.list()) {
+        ChatMessage message{{}, stored["isnew"].boolean().value_or(false), stored["otherPlayName"].text().value_or("")};
+        const auto bytes = stored["chat"].text();
+        if (bytes && message.info.ParsePartialFromString(*bytes)) messages.push_back(std::move(message));
+    }
+    return messages;
+}
+}  // namespace
+
+const Conversation* ChatCahe::getPrivateInfo(int64_t playerId) {
+    return findRecord(chatPrivateSortInfo(), &Conversation::chatPlayerId, playerId);
+}
+
+void ChatCahe::addPublic(ChatMessage message) {
+    append(m_public, std::move(message));
+    keepLast(m_public, kPublicMessagesKept);
+}
+
+void ChatCahe::addPrivate(uint32_t otherPlayer, ChatMessage message) {
+    Conversation* conversation = findRecord(m_conversations, &Conversation::chatPlayerId, otherPlayer);
+    if (!conversation) conversation = &m_conversations.emplace_back(Conversation{otherPlayer});
+    append(conversation->info, std::move(message));
+    std::ranges::stable_sort(conversation->info, {}, [](const ChatMessage& m) { return m.info.create_time(); });
+    keepLast(conversation->info, static_cast<size_t>(std::max(tunable(Tunable::PrivateMessagesKept), 1)));
+    std::erase_if(m_conversations, [](const Conversation& each) { return each.info.empty(); });
+    std::ranges::stable_sort(m_conversations, std::greater(), &Conversation::newTime);
+}
+
+void ChatCahe::addPrivateChatInfo(const chat::MSG_CHAT_CHANNEL_RESP& message) {
+    const bool toMe = message.playerid() == g_player.id;
+    current().addPrivate(toMe ? message.chat().playerid() : message.chat().targerid(), justArrived(message));
+}
+
+void ChatCahe::removePrivatePlayerInfo(int64_t playerId) {
+    removeRecords(current().m_conversations, &Conversation::chatPlayerId, playerId);
+}
+
+void ChatCahe::setInfoRead(int64_t playerId) {
+    if (Conversation* conversation = findRecord(current().m_conversations, &Conversation::chatPlayerId, playerId)) {
+        for (ChatMessage& message : conversation->info) message.isnew = false;
+    }
+}
+
+void ChatCahe::setChatInfoRead(chat::CHANNEL channel) {
+    const auto markRead = [channel](std::vector<ChatMessage>& messages) {
+        for (ChatMessage& message : messages) message.isnew &= message.info.channel() != channel;
+    };
+    markRead(current().m_public);
+    for (Conversation& conversation : current().m_conversations) markRead(conversation.info);
+}
+
+void ChatCahe::reloadLocalChatInfo() {
+    ChatCahe& self = current();
+    if (!self.m_filePrefix.empty()) return;
+    self.m_filePrefix = fmt::format("{}_{}_", g_player.serverid, g_player.id);
+    for (ChatMessage& message : restore(GameUserDefault::getLocalData(self.m_filePrefix + kPublicFile)))
+        self.addPublic(std::move(message));
+    for (const TableValue& stored : GameUserDefault::getLocalData(self.m_filePrefix + kPrivateFile).list()) {
+        const auto otherPlayer = static_cast<uint32_t>(stored["chatPlayerId"].integer().value_or(0));
+        for (ChatMessage& message : restore(stored["info"].table())) self.addPrivate(otherPlayer, std::move(message));
+    }
+}
+
+void ChatCahe::saveLocalChatInfo() {
+    const ChatCahe& self = current();
+    if (self.m_filePrefix.empty()) return;
+    TextTable conversations;
+    for (const Conversation& each : self.m_conversations)
+        conversations.append(TextTable{{"chatPlayerId", each.chatPlayerId}, {"info", store(each.info)}});
+    GameUserDefault::saveLocalData(self.m_filePrefix + kPrivateFile, conversations);
+    GameUserDefault::saveLocalData(self.m_filePrefix + kPublicFile, store(self.m_public));
+}
+
+RedDotState ChatCahe::reddotUnreadAllNum() {
+    int count = 0;
+    for (const auto& [channel, unread] : current().m_unread) count += unread;
+    return RedDotState::counting(count);
+}
+
+RedDotState ChatCahe::reddotUnreadChalNum(std::span<const chat::CHANNEL> channels) {
+    int count = 0;
+    for (const chat::CHANNEL channel : channels) count += current().m_unread[channel];
+    return RedDotState::counting(count);
+}
+
+void ChatCahe::onMessage(const Inbound& message) {
+    if (const auto* history = message.success<chat::MSG_CHAT_INIT_RESP>()) {
+        for (const chat::ChatInfo& info : history->chat()) addPublic({info});
+        for (const auto& conversation : history->chatlist()) {
+            for (const chat::ChatInfo& info : conversation.chatlist()) addPrivate(conversation.playerid(), {info});
+        }
+    } else if (const auto* push = message.success<chat::MSG_CHAT_CHANNEL_RESP>()) {
+        const chat::CHANNEL channel = push->chat().channel();
+        if (channel == chat::CHANNEL_UNKNOWN) return;
+        ++m_unread[channel];
+        channel == chat::CHANNEL_PRIVATE ? addPrivateChatInfo(*push) : addPublic(justArrived(*push));
+        PushManager::push();
+    }
+}
+
+}  // namespace tarn

@@ -1,0 +1,65 @@
+// The recent public messages, the private conversations and the unread counts. The history is kept on the device.
+#pragma once
+
+#include <map>
+#include <span>
+#include <vector>
+
+#include "cache/Cache.h"
+#include "proto/chat.pb.h"
+#include "screens/reddots/RedDot.h"
+
+namespace tarn {
+
+struct ChatMessage {
+    chat::ChatInfo info;
+    /// Another player has sent it during this login, and it has not been shown yet.
+    bool isnew = false;
+    /// Of a private message: the addressee's name.
+    std::string otherPlayName;
+};
+
+struct Conversation {
+    uint32_t chatPlayerId = 0;
+    std::vector<ChatMessage> info;  ///< oldest first
+
+    int64_t newTime() const { return info.empty() ? 0 : info.back().info.create_time(); }
+};
+
+class ChatCahe final : public Cache<ChatCahe> {
+public:
+    /// Of all public channels together, in the order they came.
+    static const std::vector<ChatMessage>& chatAllInfo() { return current().m_public; }
+    /// The newest first.
+    static const std::vector<Conversation>& chatPrivateSortInfo() { return current().m_conversations; }
+    /// Null when there is none.
+    static const Conversation* getPrivateInfo(int64_t playerId);
+
+    /// Files a private message. One without a text opens a conversation.
+    static void addPrivateChatInfo(const chat::MSG_CHAT_CHANNEL_RESP& message);
+    static void removePrivatePlayerInfo(int64_t playerId);
+    static void setInfoRead(int64_t playerId);
+    static void setChatInfoRead(chat::CHANNEL channel);
+    static void clearUnread(chat::CHANNEL channel) { current().m_unread.erase(channel); }
+
+    /// Once a login; entering the scene again keeps what is in memory.
+    static void reloadLocalChatInfo();
+    static void saveLocalChatInfo();
+
+    static RedDotState reddotUnreadAllNum();
+    static RedDotState reddotUnreadChalNum(std::span<const chat::CHANNEL> channels);
+
+    void onMessage(const Inbound& message) override;
+
+private:
+    void addPublic(ChatMessage message);
+    void addPrivate(uint32_t otherPlayer, ChatMessage message);
+
+    std::vector<ChatMessage> m_public;
+    std::vector<Conversation> m_conversations;
+    std::map<chat::CHANNEL, int> m_unread;
+    /// What the history's files begin with; empty until they have been read.
+    std::string m_filePrefix;
+};
+
+}  // namespace tarn

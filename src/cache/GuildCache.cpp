@@ -1,0 +1,242 @@
+#include "cache/GuildCache.h"
+
+#include "base/ClaimFlags.h"
+#include "base/Log.h"
+#include "cache/PlayerRecord.h"
+#include "cache/Records.h"
+#include "cache/ServerClock.h"
+#include "data/tables/GuildTables.h"
+#include "net/NetWorkManager.h"
+#include "screens/DlgManager.h"
+#include "screens/Navigation.h"
+#include "screens/Toasts.h"
+#include "screens/routes/guild.h"
+
+namespace tarn {
+namespace {
+const RegisterCache<GuildCache> registration{ReceiverRank::GuildCache};
+
+constexpr TextId kDissolved{918};
+constexpr TextId kJoined{919};
+constexpr TextId kLeft{921};
+constexpr TextId kNoLongerAMember{922};
+constexpr uint32_t kStatSkill = 0;
+constexpr uint32_t kPveSkill = 1;
+
+void askForOwnGuild() {
+    for (const auto id :
+         {msg::MSGID_FACTION_INFO_REQ, msg::MSGID_FACTION_LINEUP_REQ, msg::MSGID_PLAYER_TRICKINFO_REQ}) {
+        NetWorkManager::sendMsg(id);
+    }
+}
+
+void announceJoining() {
+    player::MSG_PLAYER_BURYINGPOINT_REQ trackingPoint;
+    trackingPoint.set_key("marriage");
+    NetWorkManager::sendMsg(trackingPoint);
+    g_showTipsById(kJoined, {g_player.name});
+    if (isScreenOpen(route::UIGuildHome) || isScreenOpen(route::UIGuildCreate)) {
+        g_closeDlgWithName(route::UIGuildHome);
+        g_closeDlgWithName(route::UIGuildCreate);
+        g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
+    }
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_LIST_REQ);
+    askForOwnGuild();
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);
+}
+
+void announceLeaving() {
+    using namespace route;
+    g_showTipsById(kNoLongerAMember);
+    for (const Route<>* screen : {&UIGuildApplyList, &UIGuildHall, &UIGuildMain, &UIGuildNotice, &UIGuildRename,
+                                  &UIGuildSetJoinNeed, &UIGuildBuild, &UIGuildRed}) {
+        g_manager().closeWindowByName(*screen);
+    }
+    g_openDlgWithName(UIGuildCreate, {}, Layer::_view);
+}
+}  // namespace
+
+std::optional<GuildRole> GuildCache::getMemberPos(int64_t playerId) {
+    const auto& members = myGuild().member;
+    const faction::Member* member = members ? findRecord(*members, &faction::Member::playerid, playerId) : nullptr;
+    return member ? std::optional(GuildRole{member->authority()}) : std::nullopt;
+}
+
+// Membership.
+
+void GuildCache::enterWith(uint32_t guildId, uint32_t authority) {
+    m_myGuildData.base.set_id(guildId);
+    m_myGuildData.authority = GuildRole{authority};
+    m_lastid = guildId;
+    if (guildId != 0) askForOwnGuild();
+}
+
+void GuildCache::followMembership(uint32_t guildId, uint32_t authority) {
+    const bool changed = std::exchange(m_lastid, guildId).value_or(guildId) != guildId;
+    if (changed && guildId == 0) {
+        m_myGuildData = {};
+        m_redPackData.clear();
+    }
+    m_myGuildData.base.set_id(guildId);
+    m_myGuildData.authority = GuildRole{authority};
+    if (changed) guildId != 0 ? announceJoining() : announceLeaving();
+}
+
+// Replies.
+
+void GuildCache::onMessage(const Inbound& message) {
+    takeGuilds(message);
+    takeMembers(message);
+    takeRequests(message);
+    takeDungeon(message);
+    takeEnvelopes(message);
+    takeSkills(message);
+}
+
+void GuildCache::takeGuilds(const Inbound& message) {
+    MyGuild& mine = m_myGuildData;
+    if (const auto* list = message.success<faction::MSG_FACTION_LIST_RESP>()) {
+        m_guildList = copyRecords(list->faction());
+        std::ranges::stable_sort(m_guildList, std::greater(), &faction::Faction::lv);
+        m_myRequestId = copyRecords(list->requested());
+        mine.curLevel = list->levelid();
+        mine.boxreward = list->boxreward();
+        mine.exitcount = list->exitcount();
+    } else if (const auto* info = message.success<faction::MSG_FACTION_INFO_RESP>()) {
+        mine.base = info->faction();
+    } else if (const auto* update = message.success<faction::MSG_FACTION_UPATE_BASE_RESP>()) {
+        mine.base = update->faction();
+    } else if (const auto* battle = message.success<faction::MSG_FACTION_BATTLE_START_RESP>()) {
+        mine.base.set_enemyid(battle->enemyid());
+    } else if (const auto* log = message.success<faction::MSG_FACTION_LOG_RESP>()) {
+        mine.log = copyRecords(log->log());
+    } else if (const auto* tasks = message.success<faction::MSG_FACTION_GETTASK_RESP>()) {
+        m_activeData = *tasks;
+    } else if (message.success<faction::MSG_FACTION_DESTORY_RESP>()) {
+        mine = {};
+        g_showTipsById(kDissolved);
+    } else if (message.success<faction::MSG_FACTION_EXIT_RESP>()) {
+        mine = {};
+        g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+        g_showTipsById(kLeft);
+    }
+}
+
+void GuildCache::takeMembers(const Inbound& message) {
+    constexpr auto kPlayerId = &faction::Member::playerid;
+    auto& members = m_myGuildData.member;
+    if (const auto* list = message.success<faction::MSG_FACTION_MEMBER_RESP>()) {
+        members = copyRecords(list->member());
+    } else if (const auto* joined = message.success<faction::MSG_FACTION_CREATE_MEMBER_RESP>()) {
+        if (!members) members.emplace();
+        if (!findRecord(*members, kPlayerId, joined->member().playerid())) members->push_back(joined->member());
+    } else if (!members) {
+        return;
+    } else if (const auto* update = message.success<faction::MSG_FACTION_UPDATE_MEMBER_RESP>()) {
+        if (auto* member = findRecord(*members, kPlayerId, update->member().playerid())) *member = update->member();
+    } else if (const auto* gone = message.success<faction::MSG_FACTION_DELETE_MEMBER_RESP>()) {
+        removeRecords(*members, kPlayerId, gone->memberid());
+    }
+}
+
+void GuildCache::takeRequests(const Inbound& message) {
+    auto& requests = m_myGuildData.request;
+    if (const auto* list = message.success<faction::MSG_FACTION_REQUEST_LIST_RESP>()) {
+        requests = copyRecords(list->request());
+    } else if (!requests) {
+        return;
+    } else if (const auto* made = message.success<faction::MSG_FACTION_CREATE_REQUEST_RESP>()) {
+        if (!findRecord(*requests, &faction::Request::id, made->request().id())) requests->push_back(made->request());
+    } else if (const auto* answered = message.success<faction::MSG_FACTION_DELETE_REQUEST_RESP>()) {
+        for (const uint64_t id : answered->requestid()) removeRecords(*requests, &faction::Request::id, id);
+    }
+}
+
+void GuildCache::takeDungeon(const Inbound& message) {
+    if (const auto* levels = message.success<faction::MSG_FACTION_LEVEL_LIST_RESP>()) {
+        m_myGuildData.GuildCopy = *levels;
+    } else if (const auto* progress = message.success<faction::MSG_FACTION_LEVEL_UPDATE_RESP>()) {
+        m_myGuildData.killed = std::exchange(m_myGuildData.curLevel, progress->levelid()) < progress->levelid();
+    }
+}
+
+void GuildCache::takeEnvelopes(const Inbound& message) {
+    if (const auto* list = message.success<faction::MSG_FACTION_REDENVELOPE_LIST_RESP>()) {
+        m_redPackData.clear();
+        for (const faction::RedEnvelope& envelope : list->envelope()) putEnvelope(envelope);
+    } else if (const auto* one = message.success<faction::MSG_FACTION_REDENVELOPE_RESP>()) {
+        putEnvelope(one->envelope());
+    }
+}
+
+/// One that is listed is updated even after its end; a new one is taken only before it.
+void GuildCache::putEnvelope(const faction::RedEnvelope& envelope) {
+    const auto row = g_tab<TAB_GuildRedEnvelope>(envelope.configid());
+    if (!row) return logWarning("red envelope {} has no row", envelope.configid());
+    GuildRedPack pack{envelope, row->Issued, int64_t{envelope.create_time()} + row->CountDown};
+    pack.isrob = findRecord(envelope.member(), &faction::RedEnvelopeMember::id, g_player.id) != nullptr;
+    if (pack.isrob) pack.robSort = GuildRedPack::State::TakenByMe;
+    if (envelope.member_size() >= pack.maxNum) pack.robSort = GuildRedPack::State::Empty;
+
+    if (auto* listed = findRecord(
+            m_redPackData, [](const GuildRedPack& p) { return p.envelope.id(); }, envelope.id())) {
+        *listed = std::move(pack);
+    } else if (pack.endTime > g_server_time()) {
+        m_redPackData.push_back(std::move(pack));
+    }
+}
+
+void GuildCache::takeSkills(const Inbound& message) {
+    MyGuild& mine = m_myGuildData;
+    const auto skillsOf = [&](uint32_t type) {
+        return type == kStatSkill ? &*mine.skill : type == kPveSkill ? &mine.pveSkill : nullptr;
+    };
+    if (const auto* list = message.success<player::MSG_PLAYER_TRICKINFO_RESP>(); list && !mine.skill) {
+        mine.skill.emplace();
+        for (const player::TRICKINFO& skill : list->tricklist()) {
+            if (MyGuild::Skills* skills = skillsOf(skill.skilltype())) (*skills)[skill.profession()].push_back(skill);
+        }
+    } else if (const auto* raised = message.success<player::MSG_PLAYER_TRICK_RESP>(); raised && mine.skill) {
+        MyGuild::Skills* skills = skillsOf(raised->skilltype());
+        if (!skills || !skills->contains(raised->profession())) return;
+        for (player::TRICKINFO& skill : skills->at(raised->profession())) {
+            if (skill.pos() == raised->pos()) skill.set_lv(raised->lv());
+        }
+    }
+}
+
+// Red dots.
+
+bool GuildCache::reddotMainHome() {
+    return myGuild().joined() && (reddotCopies() || reddotDonate() || reddotActive() || reddotApplyList());
+}
+
+bool GuildCache::reddotHall() {
+    return myGuild().authority > GuildRole::Member && reddotApplyList();
+}
+
+bool GuildCache::reddotCopies() {
+    return myGuild().GuildCopy && myGuild().GuildCopy->count() > 0;
+}
+
+bool GuildCache::reddotDonate() {
+    const MyGuild& mine = myGuild();
+    const auto chests = g_tabSrc<TAB_GuildContribute>();
+    for (int number = 1; mine.boxreward && number <= chests.count(); ++number) {
+        if (chests.nth(number).TotalExp <= mine.base.donate() && !g_isFinishByIndex(*mine.boxreward, number))
+            return true;
+    }
+    return g_player.buildcount > 0;
+}
+
+bool GuildCache::reddotActive() {
+    if (!activeData()) return false;
+    const auto next = g_tab<TAB_GuildMembersLv>(int64_t{activeData()->activelv()} + 1);
+    return next && activeData()->totalactive() >= next->LvActive;
+}
+
+bool GuildCache::reddotApplyList() {
+    return myGuild().request && !myGuild().request->empty();
+}
+
+}  // namespace tarn

@@ -1,0 +1,92 @@
+// The guilds that can be joined, the player's own, its red envelopes, and the player's guild activity.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "cache/Cache.h"
+#include "proto/faction.pb.h"
+#include "proto/player.pb.h"
+
+namespace tarn {
+
+enum class GuildRole : uint32_t { None, Member, ViceLeader, Leader };
+
+struct MyGuild {
+    /// By profession.
+    using Skills = std::map<uint32_t, std::vector<player::TRICKINFO>>;
+
+    bool joined() const { return base.id() != 0; }
+
+    faction::Faction base;
+    GuildRole authority = GuildRole::None;
+    uint32_t curLevel = 1;              ///< the dungeon level that the guild has reached
+    bool killed = false;                ///< the last progress push raised it
+    std::optional<uint32_t> boxreward;  ///< claim flags of the donation chests
+    uint32_t exitcount = 0;
+    std::vector<faction::Log> log;
+    // These are absent until their first reply.
+    std::optional<std::vector<faction::Member>> member;
+    std::optional<std::vector<faction::Request>> request;
+    /// The dungeon's levels with their logs, and the player's challenges and boosts.
+    std::optional<faction::MSG_FACTION_LEVEL_LIST_RESP> GuildCopy;
+    std::optional<Skills> skill;
+    Skills pveSkill;
+};
+
+struct GuildRedPack {
+    /// In the order in which envelopes are listed.
+    enum class State { Open, TakenByMe, Empty };
+
+    faction::RedEnvelope envelope;
+    int maxNum = 0;  ///< shares
+    int64_t endTime = 0;
+    bool isrob = false;  ///< the player has a share
+    State robSort = State::Open;
+};
+
+class GuildCache final : public Cache<GuildCache> {
+public:
+    /// The highest level first.
+    static const std::vector<faction::Faction>& guildList() { return current().m_guildList; }
+    static const std::vector<uint32_t>& myRequestId() { return current().m_myRequestId; }
+    static const MyGuild& myGuild() { return current().m_myGuildData; }
+    static const std::vector<GuildRedPack>& redPackData() { return current().m_redPackData; }
+    static const std::optional<faction::MSG_FACTION_GETTASK_RESP>& activeData() { return current().m_activeData; }
+    /// Nothing for a player who is not in the member list.
+    static std::optional<GuildRole> getMemberPos(int64_t playerId);
+
+    static void noteJoinRequest(uint32_t guildId) { current().m_myRequestId.push_back(guildId); }
+
+    static bool reddotMainHome();
+    static bool reddotHall();
+    static bool reddotCopies();
+    static bool reddotDonate();
+    static bool reddotActive();
+    static bool reddotApplyList();
+
+    /// The player record's guild, on entering the scene and with each later record.
+    void enterWith(uint32_t guildId, uint32_t authority);
+    void followMembership(uint32_t guildId, uint32_t authority);
+
+    void onMessage(const Inbound& message) override;
+
+private:
+    void takeGuilds(const Inbound& message);
+    void takeMembers(const Inbound& message);
+    void takeRequests(const Inbound& message);
+    void takeDungeon(const Inbound& message);
+    void takeEnvelopes(const Inbound& message);
+    void takeSkills(const Inbound& message);
+    void putEnvelope(const faction::RedEnvelope& envelope);
+
+    std::vector<faction::Faction> m_guildList;
+    std::vector<uint32_t> m_myRequestId;
+    MyGuild m_myGuildData;
+    std::vector<GuildRedPack> m_redPackData;
+    std::optional<faction::MSG_FACTION_GETTASK_RESP> m_activeData;
+    std::optional<uint32_t> m_lastid;
+};
+
+}  // namespace tarn

@@ -1,0 +1,36 @@
+#include "cache/HeadCache.h"
+
+#include "cache/Records.h"
+
+namespace tarn {
+namespace {
+const RegisterCache<HeadCache> registration{ReceiverRank::HeadCache};
+
+constexpr auto kConfigId = &player::AppearanceData::configid;
+}  // namespace
+
+const std::vector<player::AppearanceData>& HeadCache::owned(Appearance kind) {
+    return current().m_owned.at(static_cast<size_t>(kind));
+}
+
+bool HeadCache::owns(Appearance kind, int64_t configId) {
+    return findRecord(owned(kind), kConfigId, configId) != nullptr;
+}
+
+void HeadCache::put(const player::AppearanceData& appearance) {
+    if (appearance.appearancetype() < m_owned.size())
+        putRecord(m_owned[appearance.appearancetype()], kConfigId, appearance);
+}
+
+void HeadCache::onMessage(const Inbound& message) {
+    if (const auto* list = message.success<player::MSG_PLAYER_GET_APPEARANCE_RESP>()) {
+        for (const player::AppearanceData& appearance : list->data()) put(appearance);
+    } else if (const auto* gained = message.success<player::MSG_PLAYER_APPEARANCE_UPDATE_RESP>()) {
+        if (gained->has_data()) put(gained->data());
+    } else if (const auto* lost = message.success<player::MSG_PLAYER_APPEARANCE_DELETE_RESP>()) {
+        if (lost->appearancetype() < m_owned.size())
+            removeRecords(m_owned[lost->appearancetype()], kConfigId, lost->configid());
+    }
+}
+
+}  // namespace tarn

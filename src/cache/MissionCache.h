@@ -1,0 +1,53 @@
+// The player's missions, and the toast that announces each completion once.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <vector>
+
+#include "cache/Cache.h"
+#include "proto/mission.pb.h"
+#include "screens/routes/home.h"
+
+namespace tarn {
+
+enum class MissionKind : uint32_t { Daily = 1, Achievement, Advanced, Artifact };
+
+class MissionCache final : public Cache<MissionCache> {
+public:
+    using Missions = std::vector<mission::Mission>;
+
+    /// In the order they came. Of each achievement chain, only the current step.
+    static const Missions& missions(MissionKind kind);
+
+    /// Shows the next toast, if one waits.
+    static void openDailyComplete();
+    /// The toast has ended untouched: the rest of its burst goes with it.
+    static void dropQueuedToasts();
+
+    static bool reddotHookMain() { return reddotAchievement() || reddotDaily(); }
+    static bool reddotAchievement();
+    static bool reddotAdvAchievement();
+    static bool reddotDaily();
+    /// An activity chest, counted from 1.
+    static bool reddotDailyActive(int position);
+
+    void onMessage(const Inbound& message) override;
+
+private:
+    /// Null for a kind that does not exist.
+    Missions* listOf(uint32_t datatype);
+    void initMission(const mission::MSG_MISSION_GET_LIST_RESP& reply);
+    void updateMission(const mission::Mission& update);
+    /// Each returns false when this completion has been announced before.
+    bool queueCompletion(const mission::Mission& update);
+    bool queueDaily(const mission::Mission& update);
+    bool queueAchievement(const mission::Mission& update);
+    bool queueAdvanced(const mission::Mission& update);
+
+    std::array<Missions, 4> m_lists;
+    std::vector<route::DailyCompleteArgs> m_completeDaliyTask;
+    std::deque<route::DailyCompleteArgs> m_completeTask;
+};
+
+}  // namespace tarn

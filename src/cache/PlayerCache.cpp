@@ -1,0 +1,146 @@
+#include "cache/PlayerCache.h"
+
+#include "base/Clock.h"
+#include "cache/ChatCahe.h"
+#include "cache/GuildCache.h"
+#include "cache/LoginBurst.h"
+#include "cache/LoginCache.h"
+#include "cache/Records.h"
+#include "cache/ServerClock.h"
+#include "data/rules/Vip.h"
+#include "proto/lineup.pb.h"
+#include "proto/player.pb.h"
+#include "proto/zone.pb.h"
+#include "screens/Navigation.h"
+#include "screens/reddots/PushManager.h"
+#include "screens/routes/heroes.h"
+
+namespace tarn {
+namespace {
+const RegisterCache<PlayerCache> registration{ReceiverRank::PlayerCache};
+
+PlayerRecord record;
+
+void tellRedDotsWhoPlays() {
+    PushManager::current().player = {static_cast<uint64_t>(record.id), record.entertimes};
+}
+
+void initPlayerBaseData(const player::Player& wire) {
+    ServerClock::current().g_sub_time = wire.servertime() - Clock::current().nowSeconds();
+    record.copyFrom(wire);
+    record.svropenday = countSvrOpenday(record.open_time);
+    record.vipLv = vipLevelOf(record.vipexp);
+    LoginCache::current().g_serverid = record.serverid;
+    tellRedDotsWhoPlays();
+    if (wire.reset() == 1) midnightRefresh();
+}
+
+void initLineup(const lineup::MSG_LINEUP_LIST_RESP& reply) {
+    record.lineups.clear();
+    for (int type = 1; type <= Lineup::kTypes; ++type) record.lineups.push_back({.lineuptype = type});
+    for (const lineup::Lineup& wire : reply.lineups()) {
+        Lineup* saved = findRecord(record.lineups, &Lineup::lineuptype, static_cast<int>(wire.lineuptype()));
+        if (!saved) continue;
+        *saved = {saved->lineuptype, static_cast<int>(wire.index()), static_cast<int>(wire.formationid()),
+                  static_cast<int>(wire.weaponid()), static_cast<int>(wire.heartenid())};
+        std::ranges::copy(wire.heroid() | std::views::take(Lineup::kSlots), saved->heroid.begin());
+    }
+}
+
+Plan toPlan(const player::PlanData& wire) {
+    return {static_cast<int>(wire.tid()), wire.val(), static_cast<int>(wire.rewardindex())};
+}
+
+void takePlans(const Inbound& message) {
+    if (const auto* list = message.success<player::MSG_PLAYER_PLAN_RESP>()) {
+        record.planlist.clear();
+        std::ranges::transform(list->planlist(), std::back_inserter(record.planlist), toPlan);
+    } else if (const auto* update = message.success<player::MSG_PLAYER_PLANUPDATE_RESP>()) {
+        if (Plan* plan = findRecord(record.planlist, &Plan::tid, update->plan().tid())) *plan = toPlan(update->plan());
+    } else if (const auto* claim = message.success<player::MSG_PLAYER_GETREWARD_RESP>()) {
+        if (Plan* plan = findRecord(record.planlist, &Plan::tid, claim->tid()))
+            plan->rewardindex = static_cast<int>(claim->rewardindex());
+    }
+}
+
+void checkFightPowerUp() {
+    const int64_t shown = std::exchange(record.lastfightpower, record.fightpower);
+    if (shown < record.fightpower && !isScreenOpen(route::UIMyHero)) {
+        g_openDlgWithName(route::UIFightUp, {shown, record.fightpower}, Layer::_tips);
+    }
+}
+}  // namespace
+
+const PlayerRecord& g_player = record;
+
+PlayerCache::PlayerCache() {
+    record = {};
+    PushManager::current().player.reset();
+}
+
+std::optional<int64_t> PlayerCache::getOnlineTime() {
+    const auto& online = current().m_online;
+    return online ? std::optional(online->seconds + g_server_time() - online->reportedAt) : std::nullopt;
+}
+
+void PlayerCache::beginNewRole(std::string_view name) {
+    record.name = name;
+    record.lv = 1;
+}
+
+void PlayerCache::restartIdleChest() {
+    record.boxaward_time = g_server_time();
+}
+
+void PlayerCache::setEnterTimes(int count) {
+    record.entertimes = count;
+    if (record.known()) tellRedDotsWhoPlays();
+}
+
+void PlayerCache::acknowledgeLevel() {
+    record.last_lv = record.lv;
+}
+
+void PlayerCache::enterScene(const player::Player& wire, int64_t renames) {
+    initPlayerBaseData(wire);
+    record.last_lv = record.lv;
+    record.lastfightpower = record.fightpower;
+    record.changenamenum = renames;
+    GuildCache::current().enterWith(wire.factionid(), wire.authority());
+    sendLoginBurst(record.lv);
+    ChatCahe::reloadLocalChatInfo();
+    changed.emit();
+}
+
+void PlayerCache::update(const player::Player& wire) {
+    const bool entered = record.known();
+    initPlayerBaseData(wire);
+    if (entered) checkFightPowerUp();
+    GuildCache::current().followMembership(wire.factionid(), wire.authority());
+    changed.emit();
+}
+
+template <class Reply>
+void PlayerCache::initOnLineTime(const Reply* reply) {
+    if (reply && reply->has_flag()) m_online = {reply->flag().times(), reply->flag().flag(), g_server_time()};
+}
+
+void PlayerCache::onMessage(const Inbound& message) {
+    if (const auto* scene = message.success<player::MSG_PLAYER_ENTER_SECEN_RESP>()) {
+        enterScene(scene->player(), scene->changenamenum());
+    } else if (const auto* push = message.success<player::MSG_PLAYER_UPDATE_RESP>()) {
+        if (push->has_player()) update(push->player());
+    } else if (const auto* lineups = message.success<lineup::MSG_LINEUP_LIST_RESP>()) {
+        initLineup(*lineups);
+    } else if (const auto* zones = message.success<zone::MSG_ZONE_ITEM_LIST_RESP>()) {
+        if (const auto* own = findRecord(zones->item(), &zone::ZoneItem::serverid, record.serverid))
+            record.worldLv = own->worldlv();
+    } else if (message.is(msg::MSGID_NFRIEND_APPLY_RESP) && message.succeeded()) {
+        ++record.friend_apply_count;
+    }
+    initOnLineTime(message.success<player::MSG_PLAYER_ONLINE_TIME_RESP>());
+    initOnLineTime(message.success<player::MSG_PLAYER_ONLINE_AWARD_RESP>());
+    takePlans(message);
+}
+
+}  // namespace tarn

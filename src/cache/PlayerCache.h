@@ -1,0 +1,47 @@
+// Keeps `g_player`, and turns a login into play: entering the scene starts the requests that fill every other cache.
+#pragma once
+
+#include <string_view>
+
+#include "base/Signal.h"
+#include "cache/Cache.h"
+#include "cache/PlayerRecord.h"
+
+namespace tarn {
+
+class PlayerCache final : public Cache<PlayerCache> {
+public:
+    PlayerCache();
+
+    /// Seconds online today; nothing before the server has said.
+    static std::optional<int64_t> getOnlineTime();
+    /// Claim flags of the online-time gifts.
+    static int64_t onlinetimeflag() { return current().m_online ? current().m_online->flags : 0; }
+
+    // What the client writes into the record itself. The next record from the server overwrites all but the last two.
+    static void beginNewRole(std::string_view name);
+    static void restartIdleChest();
+    static void setEnterTimes(int count);
+    static void acknowledgeLevel();
+
+    void onMessage(const Inbound& message) override;
+
+    /// After each player record, once the level, the power and the guild have been dealt with.
+    Signal<> changed;
+
+private:
+    struct OnlineTime {
+        int64_t seconds;
+        int64_t flags;
+        int64_t reportedAt;
+    };
+
+    void enterScene(const player::Player& wire, int64_t renames);
+    void update(const player::Player& wire);
+    template <class Reply>
+    void initOnLineTime(const Reply* reply);
+
+    std::optional<OnlineTime> m_online;
+};
+
+}  // namespace tarn

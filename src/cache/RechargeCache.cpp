@@ -1,0 +1,91 @@
+#include "cache/RechargeCache.h"
+
+#include "cache/Records.h"
+#include "data/tables/OfferTables.h"
+#include "runtime/Resources.h"
+#include "screens/BattlePresence.h"
+#include "screens/Navigation.h"
+#include "screens/Tutorial.h"
+#include "screens/routes/activities.h"
+
+namespace tarn {
+namespace {
+const RegisterCache<RechargeCache> registration{ReceiverRank::RechargeCache};
+
+constexpr float kQueueSeconds = 1;
+constexpr auto kGiftId = &recharge::GiftPackageData::giftid;
+
+bool isRedEnvelope(const recharge::GiftPackageData& pack) {
+    return pack.rechargetype() >= 32 && pack.rechargetype() <= 34;
+}
+
+/// A pack of these types stays on offer after a purchase.
+bool isBoughtRepeatedly(uint32_t rechargeType) {
+    return rechargeType == 6 || rechargeType == 7;
+}
+
+int popupRowOf(uint32_t rechargeType) {
+    int last = 0;
+    for (const TAB_GiftPop& row : g_tabSrc<TAB_GiftPop>()) {
+        if (std::cmp_equal(row.RechargeType, rechargeType)) last = row.id;
+    }
+    return last;
+}
+}  // namespace
+
+RechargeCache::Packs RechargeCache::getGuildRedPack() {
+    Packs packs;
+    std::ranges::copy_if(giftlist(), std::back_inserter(packs), isRedEnvelope);
+    std::ranges::stable_sort(packs, {}, &recharge::GiftPackageData::rechargetype);
+    return packs;
+}
+
+void RechargeCache::pushStoreData(uint32_t rechargeType) {
+    RechargeCache& self = current();
+    if (std::ranges::count(self.m_storeTypeList, rechargeType) > 0) return;
+    self.m_storeTypeList.push_back(rechargeType);
+    self.pushGift();
+}
+
+void RechargeCache::pushGift() {
+    m_timer.removeFromParent();
+    if (m_storeTypeList.empty()) return;
+    m_timer = g_delay(kQueueSeconds, [this] { pushGift(); });
+    if (g_is_ios_check() || g_IsInGuide() || g_isInFighting()) return;
+
+    const uint32_t type = m_storeTypeList.front();
+    m_storeTypeList.pop_front();
+    if (m_openGiftList.contains(type)) {
+        g_openDlgWithName(route::UIActivityOpenGift, {static_cast<int>(type), popupRowOf(type)}, Layer::_border);
+    }
+}
+
+void RechargeCache::updateLimitedPacks(const recharge::MSG_RECHARGE_UPDATE_LIMITGIFTPACK_RESP& push) {
+    const uint32_t type = push.rechargetype();
+    const bool opened = push.optype() != 0;
+    Packs& packs = m_openGiftList[type];
+    if (opened) {
+        for (const recharge::GiftPackageData& pack : push.giftlist()) putRecord(packs, kGiftId, pack);
+    } else if (!isBoughtRepeatedly(type)) {
+        removeRecords(packs, kGiftId, push.giftid());
+    } else if (auto* pack = findRecord(packs, kGiftId, push.giftid())) {
+        pack->set_buycount(pack->buycount() + 1);
+    }
+    if (packs.empty()) m_openGiftList.erase(type);
+    if (opened) pushStoreData(type);
+}
+
+void RechargeCache::onMessage(const Inbound& message) {
+    if (const auto* catalogue = message.success<recharge::MSG_RECHARGE_GETRECHARGELIST_RESP>()) {
+        m_rechargelist = copyRecords(catalogue->rechargelist());
+        m_giftlist = copyRecords(catalogue->giftlist());
+    } else if (const auto* limited = message.success<recharge::MSG_RECHARGE_LIMITGIFTPACK_RESP>()) {
+        m_openGiftList.clear();
+        for (const recharge::GiftPackageData& pack : limited->giftlist())
+            m_openGiftList[pack.rechargetype()].push_back(pack);
+    } else if (const auto* push = message.success<recharge::MSG_RECHARGE_UPDATE_LIMITGIFTPACK_RESP>()) {
+        updateLimitedPacks(*push);
+    }
+}
+
+}  // namespace tarn

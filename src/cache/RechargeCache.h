@@ -1,0 +1,44 @@
+// What can be bought with money, and the queue that offers each newly opened kind of limited-time pack in a popup.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "cache/Cache.h"
+#include "engine/scene/Node.h"
+#include "proto/recharge.pb.h"
+
+namespace tarn {
+
+/// Prices come as texts; `parseReal` reads them.
+class RechargeCache final : public Cache<RechargeCache> {
+public:
+    using Packs = std::vector<recharge::GiftPackageData>;
+
+    ~RechargeCache() override { m_timer.removeFromParent(); }
+
+    static const std::vector<recharge::RechargeData>& rechargelist() { return current().m_rechargelist; }
+    static const Packs& giftlist() { return current().m_giftlist; }
+    /// The limited-time packs by recharge type.
+    static const std::map<uint32_t, Packs>& openGiftList() { return current().m_openGiftList; }
+    /// By rising recharge type.
+    static Packs getGuildRedPack();
+
+    /// Queues a type for its popup, unless it waits already.
+    static void pushStoreData(uint32_t rechargeType);
+
+    void onMessage(const Inbound& message) override;
+
+private:
+    void updateLimitedPacks(const recharge::MSG_RECHARGE_UPDATE_LIMITGIFTPACK_RESP& push);
+    void pushGift();
+
+    std::vector<recharge::RechargeData> m_rechargelist;
+    Packs m_giftlist;
+    std::map<uint32_t, Packs> m_openGiftList;
+    std::deque<uint32_t> m_storeTypeList;
+    Handle<Node> m_timer;
+};
+
+}  // namespace tarn

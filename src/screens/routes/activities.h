@@ -1,0 +1,25 @@
+// The screens of timed activities, recharge and shops that earlier code opens, and their red dots.
+#pragma once
+
+#include "screens/Route.h"
+#include "screens/reddots/RedDot.h"
+
+namespace tarn {
+namespace route {
+
+/// The activity bar over the city.
+inline const Route<> UICityActivity{"UICityActivity"};
+
+struct OpenGiftArgs {
+    /// The key of its packs in the recharge cache.
+    int rechargeType = 0;
+    /// Its row of TAB_GiftPop; 0 when there is none.
+    int giftPopId = 0;
+};
+inline const Route<OpenGiftArgs> UIActivityOpenGift{"UIActivityOpenGift"};
+
+}  // namespace route
+
+inline const NamedRedDot kLuckyRedDot{"ActivityCache::reddotLuckyHome"};
+
+}  // namespace tarn

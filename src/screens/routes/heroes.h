@@ -1,0 +1,27 @@
+// The screens of heroes and their growth that earlier code opens or looks for, and their red dots.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/Route.h"
+#include "screens/reddots/RedDot.h"
+
+namespace tarn {
+namespace route {
+
+inline const Route<> UIMyHero{"UIMyHero"};
+
+struct FightUpArgs {
+    int64_t oldPower = 0;
+    int64_t newPower = 0;
+};
+inline const Route<FightUpArgs> UIFightUp{"UIFightUp"};
+
+}  // namespace route
+
+inline const NamedRedDot kSupportRedDot{"HeartenCache::reddotSupportMain"};
+inline const NamedRedDot kResonanceRedDot{"ResonanceCache::reddotGirdMatrial"};
+/// Not a dot itself: whether the hero of the query's argument stands in a resonance slot, which silences its own.
+inline const NamedRedDot kHeroResonates{"ResonanceCache::holdsHero"};
+
+}  // namespace tarn

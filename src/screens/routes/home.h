@@ -1,0 +1,36 @@
+// The home frame, the city and the social screens.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "screens/Route.h"
+
+namespace player {
+class MSG_PLAYER_LOOK_RESP;
+}
+
+namespace tarn::route {
+
+inline const Route<> UIMainHomeTitle{"UIMainHomeTitle"};
+inline const Route<> UIMainHome{"UIMainHome"};
+inline const Route<> UIMainHomeChat{"UIMainHomeChat"};
+inline const Route<> UICity{"UICity"};
+
+struct DailyCompleteArgs {
+    int configid = 0;
+    int datatype = 0;
+    /// The target of an achievement's step.
+    std::optional<int64_t> progress;
+};
+/// The toast of a completed mission.
+inline const Route<DailyCompleteArgs> UIDailyComplete{"UIDailyComplete"};
+
+struct ChatAddArgs {
+    std::shared_ptr<const player::MSG_PLAYER_LOOK_RESP> data;
+};
+/// Another player's card.
+inline const Route<ChatAddArgs> UIChatAdd{"UIChatAdd"};
+
+}  // namespace tarn::route
