@@ -23,6 +23,7 @@ void Tables::reload() {
     for (std::unique_ptr<LoadedTable>& table : m_tables) {
         if (table) m_replaced.push_back(std::move(table));
     }
+    for (auto& [key, derived] : std::exchange(m_derived, {})) m_replaced.push_back(std::move(derived));
 }
 
 const LoadedTable& Tables::table(const TableSchema& schema) {

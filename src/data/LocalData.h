@@ -1,0 +1,29 @@
+// Rows that are found by two values, such as a hero and a star. Of two rows with the same pair, the later one counts.
+#pragma once
+
+#include "data/Table.h"
+
+namespace tarn {
+
+struct TAB_ArtifactUpgrade;
+struct TAB_BreakThrough;
+struct TAB_ElevateStar;
+struct TAB_Skill;
+struct TAB_StarModel;
+
+namespace LocalData {
+
+/// With no star, at the hero's initial one.
+RowRef<TAB_StarModel> getHeroBaseInfo(int heroId, std::optional<int> star = std::nullopt);
+RowRef<TAB_BreakThrough> getHeroBreakInfo(int breakId, int breakLevel);
+/// Logs a line that has no rows at all.
+RowRef<TAB_ElevateStar> getElevateStarInfo(int starId, int star);
+/// A line's stars in ascending order.
+List<RowRef<TAB_ElevateStar>> elevateStarModel(int starId);
+RowRef<TAB_Skill> skillModel(int group, int level);
+/// A group's levels in ascending order.
+List<RowRef<TAB_Skill>> skillModel(int group);
+RowRef<TAB_ArtifactUpgrade> getArtifactData(int artifactId, int level);
+
+}  // namespace LocalData
+}  // namespace tarn
