@@ -9,7 +9,8 @@ TARN_TABLE(TAB_EquipComp) {
     table.refers(&TAB_EquipComp::NeeditemId, "TAB_Item");
     table.check([](const TAB_EquipComp& row, DataCheck& check) {
         const auto result = g_tab<TAB_Item>(row.id);
-        check.require(result && result->ButtonType == ItemTab::Equipment, row, "NeeditemId", "the row's id is no equipment");
+        check.require(result && result->ButtonType == ItemTab::Equipment, row, "NeeditemId",
+                      "the row's id is no equipment");
         check.require(row.NeedNum > 0, row, "NeedNum", "needs at least one piece");
         check.require(row.u_Consume.size() == 1, row, "u_Consume", "expected one entry");
     });

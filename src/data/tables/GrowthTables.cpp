@@ -19,8 +19,9 @@ TARN_TABLE(TAB_ElevateStar) {
     table.refers(&TAB_ElevateStar::StarID, "TAB_Hero");
     table.check([](const TAB_ElevateStar& row, DataCheck& check) {
         for (const StarMaterial& material : row.u_Consume1) {
-            check.require(Band{StarMaterial::kAnyHero, kRaceCount}.contains(material.kind) || g_tab<TAB_Hero>(material.kind),
-                          row, "u_Consume1", "a kind is -1, 0, a race or a hero");
+            check.require(
+                Band{StarMaterial::kAnyHero, kRaceCount}.contains(material.kind) || g_tab<TAB_Hero>(material.kind), row,
+                "u_Consume1", "a kind is -1, 0, a race or a hero");
         }
     });
 }

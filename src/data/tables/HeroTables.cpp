@@ -26,7 +26,8 @@ void checkStar(const TAB_Hero& hero, const TAB_ElevateStar& star, DataCheck& che
         check.require(false, star, "MaxBreakLv", "TAB_BreakThrough lacks a level up to this one");
         break;
     }
-    check.require(star.u_Unlock.size() == hero.u_SkillID.size(), star, "u_Unlock", "needs an entry for each skill slot");
+    check.require(star.u_Unlock.size() == hero.u_SkillID.size(), star, "u_Unlock",
+                  "needs an entry for each skill slot");
     for (const auto [slot, level] : star.u_Unlock) {
         check.require(hero.u_SkillID.hasNth(slot) && LocalData::skillModel(hero.u_SkillID.nth(slot), level), star,
                       "u_Unlock", "TAB_Skill has no row for this slot and level");
@@ -39,12 +40,14 @@ void checkHero(const TAB_Hero& hero, DataCheck& check) {
     check.require(hero.StarID == hero.id, hero, "StarID", "must be the hero's id");
     check.require(Band{2, 4}.contains(hero.u_SkillID.count()), hero, "u_SkillID", "expected 2 to 4 entries");
     check.require(hero.u_Rune.empty() || hero.u_Rune.size() == 2, hero, "u_Rune", "expected 0 or 2 entries");
-    check.require(hero.u_Talent.size() != 1 && hero.u_Talent.size() <= 3, hero, "u_Talent", "expected 0, 2 or 3 entries");
+    check.require(hero.u_Talent.size() != 1 && hero.u_Talent.size() <= 3, hero, "u_Talent",
+                  "expected 0, 2 or 3 entries");
 
     const auto stars = LocalData::elevateStarModel(hero.StarID);
     check.require(stars.hasNth(hero.InitialStar), hero, "InitialStar", "TAB_ElevateStar has no row for this star");
     for (int star = 1; star <= stars.count(); ++star) {
-        check.require(stars.nth(star)->StarLevel == star, *stars.nth(star), "StarLevel", "stars count from 1, with no gap");
+        check.require(stars.nth(star)->StarLevel == star, *stars.nth(star), "StarLevel",
+                      "stars count from 1, with no gap");
         checkStar(hero, *stars.nth(star), check);
     }
 }

@@ -1,0 +1,81 @@
+// How far a hero can grow, and what its next steps cost and bring.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "data/tables/GrowthTables.h"
+#include "data/tables/HeroTables.h"
+
+namespace tarn {
+
+/// Where a hero stands on its three growth lines.
+struct HeroStanding {
+    int configid = 0;
+    int lv = 1;
+    int star = 1;
+    int breaklv = 0;
+};
+
+struct LevelCaps {
+    int ofStar;
+    int ofBreak;
+    int ceiling;
+
+    int cap() const;
+};
+
+LevelCaps levelCapsOf(const HeroStanding& hero);
+/// The last star of the hero's line.
+int topStarOf(int heroId);
+
+struct LevelUpPreview {
+    int levels = 0;
+    /// Of those levels; of the next one when none is affordable.
+    int64_t exp = 0;
+    int64_t gold = 0;
+};
+
+/// What one press buys with the hero experience and gold at hand: up to five levels. From level 100 on it is always
+/// one, affordable or not.
+LevelUpPreview previewLevelUp(const HeroStanding& hero, int64_t exp, int64_t gold);
+
+/// The skill slot that the next break level opens, if any.
+std::optional<int> slotOfNextBreak(const HeroStanding& hero);
+
+struct SkillRise {
+    int slot;
+    int from;
+    int to;
+};
+
+/// The skills that the step from `star` to the next raises; none at the top.
+std::vector<SkillRise> skillRisesOfStarUp(int heroId, int star);
+
+/// Whether `candidate` can fill a material slot of the star-up of `heroId`.
+bool fitsMaterial(const StarMaterial& material, int heroId, const HeroStanding& candidate);
+
+struct MaterialCount {
+    int have = 0;
+    int need = 0;
+
+    bool complete() const { return have >= need; }
+};
+
+/// The heroes at hand for a star-up, the one that rises included. Each counts once.
+MaterialCount countStarUpMaterials(const TAB_ElevateStar& step, std::span<const HeroStanding> owned);
+
+/// The sum over the heroes, with each item once.
+std::vector<ItemCount> dismissalReturn(std::span<const HeroStanding> heroes);
+std::optional<ItemCount> rebirthCost(int level);
+
+/// The row of a learned talent.
+RowRef<TAB_LearnSkill> talentOfSkill(int skillId);
+/// Empty at the top level.
+RowRef<TAB_LearnSkill> nextTalentLevel(const TAB_LearnSkill& talent);
+
+enum class TalentRank { Plain = 1, SuitsJob = 5, BookOwned = 10 };
+/// How the talent picker ranks a book's first level for a hero of that job.
+TalentRank rankTalent(const TAB_LearnSkill& talent, int job, int64_t booksOwned);
+
+}  // namespace tarn
