@@ -1,0 +1,57 @@
+#include "localserver/role/Cast.h"
+
+#include <numeric>
+
+#include "data/tables/AvatarTables.h"
+#include "data/tables/HeroTables.h"
+#include "localserver/role/Heroes.h"
+#include "localserver/role/NewRole.h"
+
+namespace tarn::server {
+namespace {
+
+constexpr uint32_t kFirstCastId = 9001;
+constexpr int kTopLevel = 130;
+constexpr int kLevelStep = 4;
+constexpr int kTeamSize = 5;
+
+constexpr std::string_view kNames[] = {
+    "镜湖钓客", "北岭听雪", "夜航星",   "青苔旅人", "半盏灯火", "风过松林", "云端牧歌", "赤砂行者",
+    "南枝向暖", "雾隐猎手", "拾贝少年", "长街晚风", "琥珀时光", "山雀不语", "潮声未眠", "银杏信使",
+    "野渡横舟", "小满未满", "橘子汽水", "追萤火",   "麦田守望", "踏歌而行", "一叶知秋", "纸鸢高飞",
+    "晨露微光", "石桥看雨", "薄荷凉茶", "慢慢来",   "林间小鹿", "初来乍到", "蒲公英",   "新芽",
+};
+
+}  // namespace
+
+std::vector<uint32_t> castIds() {
+    std::vector<uint32_t> ids(std::size(kNames));
+    std::iota(ids.begin(), ids.end(), kFirstCastId);
+    return ids;
+}
+
+bool isCastMember(uint32_t roleId) {
+    return roleId >= kFirstCastId && roleId < kFirstCastId + std::size(kNames);
+}
+
+bool isCastName(std::string_view name) {
+    return std::ranges::count(kNames, name) > 0;
+}
+
+void dressCastMember(Role& role, uint32_t roleId) {
+    const int index = static_cast<int>(roleId - kFirstCastId);
+    const int level = kTopLevel - index * kLevelStep;
+    role.player.set_id(roleId);
+    setIdentity(role, {.name = std::string(kNames[index]), .gender = 1 + roleId % 2});
+    role.player.set_lv(level);
+
+    const auto heads = g_tabSrc<TAB_RoleHead>();
+    role.player.set_configid(heads[index % heads.count()].id);
+    const auto kinds = g_tabSrc<TAB_Hero>();
+    for (int place = 0; place < kTeamSize; ++place) {
+        raiseHero(addHero(role, kinds[(index + place * kinds.count() / kTeamSize) % kinds.count()].id), level);
+    }
+    lineUpStrongest(role);
+}
+
+}  // namespace tarn::server

@@ -1,0 +1,18 @@
+// The other players: a fixed cast for rankings, arenas, friends and guilds. They are made afresh at every start.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "localserver/role/Role.h"
+
+namespace tarn::server {
+
+/// For World::role(), from the highest level to the lowest.
+std::vector<uint32_t> castIds();
+bool isCastMember(uint32_t roleId);
+bool isCastName(std::string_view name);
+
+void dressCastMember(Role& role, uint32_t roleId);
+
+}  // namespace tarn::server

@@ -1,0 +1,180 @@
+#include "localserver/role/Heroes.h"
+
+#include "data/LocalData.h"
+#include "data/rules/Attributes.h"
+#include "data/rules/Formations.h"
+#include "data/rules/HeroGrowth.h"
+#include "data/tables/ItemTables.h"
+#include "localserver/core/Feature.h"
+
+namespace tarn::server {
+namespace {
+
+constexpr double kWhole = 10000;
+constexpr int kRuneSlots = 2;
+constexpr int kEquipmentSlots = 4;
+constexpr int kTalentSlots = 3;
+constexpr int kSoulLocked = -1;
+constexpr int kFirstFormation = 1;
+
+HeroStanding standingOf(const hero::Hero& hero) {
+    return {static_cast<int>(hero.configid()), static_cast<int>(hero.lv()), static_cast<int>(hero.star()),
+            static_cast<int>(hero.breaklv())};
+}
+
+/// A slot is open unless a break level that the hero has yet to reach opens it.
+void refreshSkills(hero::Hero& hero) {
+    const HeroStanding standing = standingOf(hero);
+    const TAB_Hero& kind = *g_tab<TAB_Hero>(standing.configid);
+    hero.clear_fixed_skill();
+    for (int slot = 1; slot <= kind.u_SkillID.count(); ++slot) {
+        bool open = true;
+        for (int level = standing.breaklv + 1; const auto step = LocalData::getHeroBreakInfo(kind.BreakID, level);
+             ++level) {
+            open &= step->Unlock != slot;
+        }
+        hero::FixeSkill& skill = *hero.add_fixed_skill();
+        skill.set_unlock(open);
+        skill.set_lv(1);
+        for (const SlotLevel& entry : LocalData::getElevateStarInfo(kind.StarID, standing.star)->u_Unlock) {
+            if (entry.slot == slot) skill.set_lv(entry.level);
+        }
+    }
+}
+
+AttributeTotals grownAttributes(const HeroStanding& hero) {
+    const TAB_Hero& kind = *g_tab<TAB_Hero>(hero.configid);
+    const TAB_ElevateStar& star = *LocalData::getElevateStarInfo(kind.StarID, hero.star);
+    const TAB_BreakThrough& breakLevel = *LocalData::getHeroBreakInfo(kind.BreakID, hero.breaklv);
+    const double levels = (hero.lv - 1) / kWhole;
+    const double lifeScale = star.RacialLifeMultiple / kWhole * breakLevel.LifeMultiple / kWhole;
+    const double attackScale = star.RacialAttMultiple / kWhole * breakLevel.AtkMultiple / kWhole;
+
+    AttributeTotals totals;
+    addAttributes(totals, kind.u_InitialAttribute);
+    addAttribute(totals, attribute::kHp, levels * kind.RacialLife * lifeScale);
+    addAttribute(totals, attribute::kAttack, levels * kind.RacialAtt * attackScale);
+    addAttribute(totals, attribute::kDefence, levels * kind.RacialDef);
+    addAttribute(totals, attribute::kSpeed, levels * kind.RacialSpeed);
+    for (int step = kind.InitialStar; step <= hero.star; ++step) {
+        addAttributes(totals, LocalData::getElevateStarInfo(kind.StarID, step)->u_Attribute);
+    }
+    for (int step = 0; step <= hero.breaklv; ++step) {
+        addAttributes(totals, LocalData::getHeroBreakInfo(kind.BreakID, step)->u_AddAbility);
+    }
+    return totals;
+}
+
+void refreshHero(Role& role, hero::Hero& hero) {
+    refreshSkills(hero);
+    AttributeTotals totals = grownAttributes(standingOf(hero));
+    for (const uint32_t equipment : hero.equip_hole()) {
+        if (equipment != 0) addAttributes(totals, g_tab<TAB_Item>(equipment)->u_AttributeID);
+    }
+    for (const uint64_t rune : hero.rune_hole()) {
+        if (rune == 0) continue;
+        for (const item::RuneProp& prop : role.items.at(rune).prop()) addAttribute(totals, prop.id(), prop.value());
+    }
+    for (const auto& addBonus : Registry::all().heroBonuses) addBonus(role, hero, totals);
+
+    std::vector<AttributeValue> attributes;
+    hero.clear_attribute();
+    for (const AttributeTotal& total : totals) {
+        if (total.id == attribute::kLevelCap) continue;
+        attributes.push_back({total.id, static_cast<int64_t>(total.value)});
+        hero::Attribute& attribute = *hero.add_attribute();
+        attribute.set_id(total.id);
+        attribute.set_value(attributes.back().value);
+    }
+    hero.set_fight(previewPower(attributes));
+}
+
+void noteInHandbook(Role& role, const hero::Hero& hero) {
+    auto& entries = *role.store.record<hero::MSG_HERO_HANDBOOK_RESP>().mutable_handlist();
+    if (std::ranges::count(entries, hero.configid(), &hero::HandBook::configid) > 0) return;
+    hero::HandBook& entry = *entries.Add();
+    entry.set_configid(hero.configid());
+    entry.set_star(hero.star());
+}
+
+}  // namespace
+
+hero::Hero& addHero(Role& role, int configId) {
+    const TAB_Hero& kind = *g_tab<TAB_Hero>(configId);
+    hero::Hero& hero = role.heroes.add(role.newInstanceId());
+    hero.set_configid(configId);
+    hero.set_lv(1);
+    hero.set_star(kind.InitialStar);
+    hero.mutable_rune_hole()->Resize(kRuneSlots, 0);
+    hero.mutable_equip_hole()->Resize(kEquipmentSlots, 0);
+    hero.mutable_soul_hole()->Resize(kEquipmentSlots, kSoulLocked);
+    hero.mutable_learn_skill()->Resize(kTalentSlots, 0);
+    noteInHandbook(role, hero);
+    return hero;
+}
+
+void raiseHero(hero::Hero& hero, int level) {
+    const TAB_Hero& kind = *g_tab<TAB_Hero>(hero.configid());
+    HeroStanding standing = standingOf(hero);
+    while (levelCapsOf(standing).cap() < level) {
+        if (standing.breaklv < LocalData::getElevateStarInfo(kind.StarID, standing.star)->MaxBreakLv) {
+            ++standing.breaklv;
+        } else if (standing.star < topStarOf(kind.id)) {
+            ++standing.star;
+        } else {
+            break;
+        }
+    }
+    hero.set_lv(std::min(level, levelCapsOf(standing).cap()));
+    hero.set_star(standing.star);
+    hero.set_breaklv(standing.breaklv);
+}
+
+void refreshChangedHeroes(Role& role) {
+    for (const uint64_t id : role.heroes.touchedIds()) refreshHero(role, role.heroes.edit(id));
+    int64_t power = 0;
+    for (const hero::Hero* hero : heroesOf(role, lineupOf(role))) power += hero->fight();
+    role.player.set_fightpower(power);
+}
+
+void refreshHeroes(Role& role) {
+    for (const auto& [id, hero] : role.heroes.all()) role.heroes.edit(id);
+    refreshChangedHeroes(role);
+}
+
+lineup::Lineup lineupOf(Role& role, lineup::LINEUPTYPE type) {
+    for (const lineup::Lineup& saved : role.store.record<lineup::MSG_LINEUP_LIST_RESP>().lineups()) {
+        if (saved.lineuptype() == type) return saved;
+    }
+    return type == lineup::LEVEL ? lineup::Lineup() : lineupOf(role);
+}
+
+std::vector<const hero::Hero*> heroesOf(const Role& role, const lineup::Lineup& lineup) {
+    std::vector<const hero::Hero*> heroes;
+    for (const uint64_t id : lineup.heroid()) {
+        if (role.heroes.contains(id)) heroes.push_back(&role.heroes.at(id));
+    }
+    return heroes;
+}
+
+void saveLineup(Role& role, const lineup::Lineup& lineup) {
+    auto& lineups = *role.store.record<lineup::MSG_LINEUP_LIST_RESP>().mutable_lineups();
+    const auto saved = std::ranges::find(lineups, lineup.lineuptype(), &lineup::Lineup::lineuptype);
+    (saved != lineups.end() ? *saved : *lineups.Add()) = lineup;
+    refreshChangedHeroes(role);
+}
+
+void lineUpStrongest(Role& role) {
+    refreshChangedHeroes(role);
+    std::vector<LineupCandidate> roster;
+    for (const auto& [id, hero] : role.heroes.all()) {
+        roster.push_back({static_cast<int64_t>(id), static_cast<int>(hero.configid()), hero.fight()});
+    }
+    lineup::Lineup lineup;
+    lineup.set_lineuptype(lineup::LEVEL);
+    lineup.set_formationid(kFirstFormation);
+    for (const int64_t id : automaticLineup(*g_tab<TAB_Arrangment>(kFirstFormation), roster)) lineup.add_heroid(id);
+    saveLineup(role, lineup);
+}
+
+}  // namespace tarn::server

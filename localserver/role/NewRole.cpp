@@ -1,0 +1,111 @@
+#include "localserver/role/NewRole.h"
+
+#include "data/Tunables.h"
+#include "data/rules/Items.h"
+#include "data/tables/AvatarTables.h"
+#include "data/tables/CampaignTables.h"
+#include "data/tables/HeroTables.h"
+#include "data/tables/PlayerTables.h"
+#include "localserver/core/World.h"
+#include "localserver/role/Heroes.h"
+#include "localserver/role/Rewards.h"
+
+namespace tarn::server {
+namespace {
+
+constexpr Tunable kHeroSlotBasePrice{21};
+constexpr uint32_t kGuideFinished = 9999;
+
+constexpr ItemCount kBeginnerItems[] = {
+    {itemId::kGold, 20'000},
+    {itemId::kDiamond, 300},
+    {itemId::kHeroExp, 5'000},
+    {1001, 50},    // breakthrough stones
+    {1002, 5},     // summon tickets
+    {1003, 1},     // a senior summon ticket
+    {1400101, 1},  // a weapon
+    {1400201, 1},  // armour
+};
+
+constexpr int kVeteranLevel = 100;
+constexpr int kVeteranVipLevel = 6;
+constexpr int kVeteranHeroLevel = 100;
+constexpr size_t kVeteranRaisedHeroes = 10;
+constexpr int64_t kVeteranRiches = 100'000'000;
+constexpr int64_t kVeteranCounters = 100'000;
+constexpr int64_t kVeteranMaterials = 2'000;
+constexpr int64_t kVeteranPieces = 3;
+
+/// The plainest hero of each job.
+void equipBeginner(Role& role) {
+    for (int job = 1; job <= kJobCount; ++job) {
+        const TAB_Hero* plainest = nullptr;
+        for (const TAB_Hero& kind : g_tabSrc<TAB_Hero>()) {
+            if (kind.HeroType == job && (!plainest || kind.InitialStar < plainest->InitialStar)) plainest = &kind;
+        }
+        if (plainest) addHero(role, plainest->id);
+    }
+    grant(role, kBeginnerItems);
+}
+
+int64_t veteranAmountOf(const TAB_Item& item) {
+    // These measure progress; they are not spent.
+    constexpr int kProgress[] = {itemId::kPlayerExp, 8006, 8008, 8012, 8013};
+    if (std::ranges::count(kProgress, item.id) > 0 || item.ItemType == itemType::kHidden) return 0;
+    if (item.id == itemId::kGold || item.id == itemId::kHeroExp) return kVeteranRiches;
+    if (item.id == itemId::kRiskValue) return g_tab<TAB_RoleExp>(kVeteranLevel)->RiskValueLimit / 2;
+    if (isCounter(item)) return kVeteranCounters;
+    if (isEquipment(item) || isRune(item) || isGiftBox(item)) return kVeteranPieces;
+    if (item.ButtonType == ItemTab::Props) return kVeteranMaterials;
+    return isFragment(item) && item.u_ComposeID ? item.u_ComposeID->pieces : 0;
+}
+
+/// One of every hero and some of everything else, with the campaign cleared as far as the level allows.
+void equipVeteran(Role& role) {
+    role.store.number("role.veteran") = 1;
+    role.player.set_lv(kVeteranLevel);
+    role.player.set_vipexp(g_tab<TAB_VipPrivilege>(kVeteranVipLevel + 1)->VipExp);
+    role.player.set_guidid(kGuideFinished);
+    for (const TAB_Level& stage : g_tabSrc<TAB_Level>()) {
+        const bool leavesOneToPlay = &stage != &g_tabSrc<TAB_Level>().back();
+        if (stage.OpenLevel < kVeteranLevel && leavesOneToPlay) role.player.set_levelid(stage.id);
+    }
+    for (const TAB_Hero& kind : g_tabSrc<TAB_Hero>()) addHero(role, kind.id);
+    for (const TAB_Item& item : g_tabSrc<TAB_Item>()) grant(role, {item.id, veteranAmountOf(item)});
+
+    std::vector<uint64_t> heroes = role.heroes.touchedIds();
+    std::ranges::stable_sort(heroes, std::greater(), [&](uint64_t id) { return role.heroes.at(id).star(); });
+    heroes.resize(std::min(heroes.size(), kVeteranRaisedHeroes));
+    for (const uint64_t id : heroes) raiseHero(role.heroes.edit(id), kVeteranHeroLevel);
+}
+
+}  // namespace
+
+void setIdentity(Role& role, const RoleIdentity& identity) {
+    player::Player& player = role.player;
+    player.set_name(identity.name);
+    player.set_serverid(identity.serverId);
+    player.set_instance(identity.serverId);
+    player.set_gender(identity.gender);
+    player.set_province(identity.province);
+    player.set_city(identity.city);
+    player.set_lv(1);
+    player.set_configid(kDefaultHead);
+    player.set_head_frame(kDefaultFrame);
+    player.set_modelid(identity.gender);
+    player.set_createtime(World::now());
+    player.set_boxaward_time(World::now());
+    player.set_hanguprestime(World::now());
+    player.set_open_time(World::current().openingTime());
+    player.set_hero_bag_max(tunable(Tunable::InitialHeroSlots));
+    player.set_hero_bag_cost(tunable(kHeroSlotBasePrice));
+}
+
+void equipNewRole(Role& role, Profile profile) {
+    profile == Profile::Veteran ? equipVeteran(role) : equipBeginner(role);
+    lineUpStrongest(role);
+    for (const auto& hook : Registry::all().newRoleHooks) hook(role);
+    role.catchUpWithDay();
+}
+
+}  // namespace tarn::server

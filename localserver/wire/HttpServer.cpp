@@ -1,0 +1,82 @@
+#include "localserver/wire/HttpServer.h"
+
+#include <thread>
+
+#include <httplib.h>
+
+#include "localserver/core/World.h"
+#include "localserver/wire/Loopback.h"
+
+namespace tarn::server {
+namespace {
+
+constexpr size_t kThreads = 2;
+constexpr size_t kLoggedRequests = 200;
+
+HttpCall parseCall(const std::string& target) {
+    const size_t mark = target.find('?');
+    httplib::Params query;
+    if (mark != std::string::npos) httplib::detail::parse_query_text(target.substr(mark + 1), query);
+    return {target.substr(0, mark), {query.begin(), query.end()}};
+}
+
+}  // namespace
+
+struct HttpServer::Listener {
+    httplib::Server server;
+    std::thread thread;
+};
+
+HttpServer::HttpServer(std::mutex& worldLock) : m_listener(std::make_unique<Listener>()) {
+    httplib::Server& server = m_listener->server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    server.set_keep_alive_max_count(1);
+    server.set_tcp_nodelay(true);
+    server.Get(".*", [&worldLock](const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(worldLock);
+        const HttpReply reply = serveHttp(request.target);
+        response.status = reply.status;
+        response.set_content(reply.body, "application/octet-stream");
+    });
+    const int port = server.bind_to_any_port(kLoopbackHost);
+    if (port <= 0) fail("cannot open the HTTP port");
+    m_port = static_cast<uint16_t>(port);
+    m_listener->thread = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();  // before that, stop() would be ignored
+}
+
+HttpServer::~HttpServer() {
+    m_listener->server.stop();
+    m_listener->thread.join();
+}
+
+HttpReply serveHttp(std::string address) {
+    if (!address.starts_with('/')) address.erase(0, address.find('/', address.find("://") + 3));
+    const HttpCall call = parseCall(address);
+    World& world = World::current();
+    if (world.httpLog.size() < kLoggedRequests) world.httpLog.push_back(address);
+
+    const auto named = [&](const std::string& part) { return call.path.find(part) != std::string::npos; };
+    if (const auto scripted = std::ranges::find_if(world.scriptedHttp, named, &ScriptedHttp::pathPart);
+        scripted != world.scriptedHttp.end()) {
+        const HttpReply reply = scripted->reply;
+        world.scriptedHttp.erase(scripted);
+        return reply;
+    }
+    for (const auto& [pathPart, route] : Registry::all().routes) {
+        if (!named(pathPart)) continue;
+        HttpReply reply{.status = 500};
+        try {
+            world.transact([&, &route = route] { reply = route(call); });
+        } catch (const Refusal& refusal) {
+            reply = {fmt::format("refused with code {}", refusal.code), 400};
+        } catch (...) {
+            reportCurrentException();
+        }
+        return reply;
+    }
+    reportError(fmt::format("no HTTP route for {}", call.path));
+    return {.status = 404};
+}
+
+}  // namespace tarn::server

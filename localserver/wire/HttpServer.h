@@ -1,0 +1,30 @@
+// The HTTP port. It hands each GET to the routes that the features registered.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "localserver/core/Feature.h"
+
+namespace tarn::server {
+
+class HttpServer {
+public:
+    /// Requests come in on threads of their own, and are answered while holding `worldLock`.
+    explicit HttpServer(std::mutex& worldLock);
+    ~HttpServer();
+
+    uint16_t port() const { return m_port; }
+
+private:
+    struct Listener;
+    std::unique_ptr<Listener> m_listener;
+    uint16_t m_port = 0;
+};
+
+/// Answers a path with its query, or a whole address. The tunnel comes here too.
+HttpReply serveHttp(std::string address);
+
+}  // namespace tarn::server

@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include "net/HttpRequests.h"
+#include "platform/Cipher.h"
+#include "platform/Md5.h"
+#include "proto/hero.pb.h"
+#include "proto/item.pb.h"
+#include "proto/login.pb.h"
+#include "proto/player.pb.h"
+#include "tests/support/Errors.h"
+#include "tests/support/NetworkClient.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+
+using namespace testing;
+
+struct LocalServerTest : Test, NetworkClient {
+    LocalServerTest() {
+        fanOut.join(ReceiverRank::Screens, [this](const Inbound& message) { inbox.push_back(message); }).detach();
+    }
+    void TearDown() override { EXPECT_THAT(server->takeProblems(), IsEmpty()); }
+
+    void start(std::string profile = {}) {
+        server.emplace(LocalServerProcess::Options{.directory = folder / "server", .profile = std::move(profile)});
+        static_cast<Settings&>(config) = Settings::load(server->settingsFile());
+        NetWorkManager::connect(fmt::format("127.0.0.1:{}", server->gamePort()));
+        received();
+    }
+    std::vector<Inbound> received() {
+        server->settle();
+        return std::exchange(inbox, {});
+    }
+    std::vector<MessageId> pushedBy(std::string_view command) {
+        server->command(command);
+        std::vector<MessageId> ids;
+        for (const Inbound& message : received()) ids.push_back(message.id());
+        return ids;
+    }
+    Inbound ask(const auto& request) {
+        NetWorkManager::sendMsg(request);
+        const std::vector<Inbound> messages = received();
+        return messages.at(messages.size() - 1);
+    }
+    template <class Request>
+    int sendAccount(const std::string& password) {
+        Request request;
+        request.set_account("ann");
+        request.set_passwd(password);
+        return ask(request).returnCode();
+    }
+    int enterServer() {
+        login::MSG_LOGIN_ENTER_GAME_REQ request;
+        request.set_serverid(1);
+        return ask(request).returnCode();
+    }
+    int createRole(const std::string& name) {
+        player::MSG_PLAYER_CREATE_PLAYER_REQ request;
+        request.set_name(name);
+        request.set_configid(2);
+        return ask(request).returnCode();
+    }
+    player::Player enterScene() {
+        return ask(player::MSG_PLAYER_ENTER_SECEN_REQ()).as<player::MSG_PLAYER_ENTER_SECEN_RESP>()->player();
+    }
+    player::Player play(std::string profile = {}) {
+        start(std::move(profile));
+        EXPECT_EQ(sendAccount<login::MSG_LOGIN_CREATE_ACCOUNT_REQ>("sesame"), 0);
+        EXPECT_EQ(sendAccount<login::MSG_LOGIN_LOGIN_ACCOUNT_REQ>("sesame"), 0);
+        EXPECT_EQ(enterServer(), msg::ERR_PLAYER_NO_EXIST);
+        EXPECT_EQ(createRole("镜湖钓客"), msg::ERR_PLAYER_NAME_EXIST);
+        EXPECT_EQ(createRole("Ann"), 0);
+        return enterScene();
+    }
+    std::string get(const std::string& path, ReplyText form = ReplyText::Plain) {
+        std::string result;
+        const auto request = g_requstReponse(
+            config.CONNECT_HTTP_IP_ADDRESS + path, [&](const auto& text) { result = text.value_or("failed"); }, form);
+        server->settle();
+        return result;
+    }
+
+    std::optional<LocalServerProcess> server;
+    std::vector<Inbound> inbox;
+};
+
+TEST_F(LocalServerTest, RemembersAccountsAndRolesAcrossARestart) {
+    const player::Player created = play();
+    EXPECT_GT(created.fightpower(), 0);
+    server->command("grant 8001 7");
+    EXPECT_THAT(readFile(folder / "server/world").value(), Not(HasSubstr("sesame")));
+
+    start();
+    EXPECT_EQ(enterServer(), msg::ERR_INVAILD_REQUEST);
+    EXPECT_EQ(sendAccount<login::MSG_LOGIN_CREATE_ACCOUNT_REQ>("other"), msg::ERR_USER_EXISTED);
+    EXPECT_EQ(sendAccount<login::MSG_LOGIN_AUTOENTER_GAME_REQ>("other"), msg::ERR_PASSWORD_ERR);
+    EXPECT_EQ(sendAccount<login::MSG_LOGIN_AUTOENTER_GAME_REQ>("sesame"), 0);
+    EXPECT_EQ(enterServer(), 0);
+    EXPECT_EQ(enterScene().gold(), created.gold() + 7);
+    EXPECT_EQ(ask(msg::MSGID_HERO_BAG_REQ).as<hero::MSG_HERO_BAG_RESP>()->hero_size(), 4);
+}
+
+TEST_F(LocalServerTest, PushesWhatChangedAndUndoesWhatIsRefused) {
+    play();
+    EXPECT_THAT(pushedBy("grant 1005 2"), ElementsAre(msg::MSGID_ITEM_CREATE_RESP));
+    EXPECT_THAT(pushedBy("take 1005 1"), ElementsAre(msg::MSGID_ITEM_UPDATE_RESP));
+    EXPECT_THAT(failureOf([&] { server->command("take 1005 2"); }), HasSubstr("refused"));
+    EXPECT_THAT(pushedBy("take 1005 1"), ElementsAre(msg::MSGID_ITEM_DELETE_RESP));
+    EXPECT_THAT(pushedBy("grant 8004 100000"), Contains(msg::MSGID_PLAYER_UPDATE_RESP));
+    EXPECT_NE(server->command("get lv"), "1");
+
+    const auto roster = ask(msg::MSGID_HERO_BAG_REQ).share<hero::MSG_HERO_BAG_RESP>();
+    hero::MSG_HERO_DEBUG_REQ halfValid;
+    halfValid.add_configid(roster->hero(0).configid());
+    halfValid.add_configid(1);
+    NetWorkManager::sendMsg(halfValid);
+    EXPECT_THAT(received(), IsEmpty());
+    EXPECT_THAT(server->takeProblems(), ElementsAre(HasSubstr("TAB_Hero")));
+    EXPECT_EQ(ask(msg::MSGID_HERO_BAG_REQ).as<hero::MSG_HERO_BAG_RESP>()->hero_size(), roster->hero_size());
+
+    server->command("refuse ITEM_BAG_REQ 1021");
+    EXPECT_EQ(ask(msg::MSGID_ITEM_BAG_REQ).returnCode(), 1021);
+    EXPECT_EQ(ask(msg::MSGID_ITEM_BAG_REQ).returnCode(), 0);
+    ask(msg::MSGID_ITEM_AUTO_LV_REQ);
+    EXPECT_THAT(server->takeProblems(), ElementsAre(HasSubstr("MSGID_ITEM_AUTO_LV_REQ")));
+}
+
+TEST_F(LocalServerTest, AnswersAllThatAClientAsksOnEntering) {
+    using namespace msg;
+    play("veteran");
+    std::vector<Matcher<Inbound>> replies;
+    for (const MSGID request : {MSGID_MAIL_LOAD_REQ,
+                                MSGID_HERO_BAG_REQ,
+                                MSGID_LINEUP_LIST_REQ,
+                                MSGID_SHOP_INIT_REQ,
+                                MSGID_PLAYER_ONLINE_TIME_REQ,
+                                MSGID_PLAYER_PLAN_REQ,
+                                MSGID_INSTANCE_GETINFO_REQ,
+                                MSGID_HERO_HANDBOOK_REQ,
+                                MSGID_RECHARGE_GETRECHARGELIST_REQ,
+                                MSGID_RECHARGE_VIPGIFT_REQ,
+                                MSGID_FACTION_REDENVELOPE_LIST_REQ,
+                                MSGID_FACTION_LIST_REQ,
+                                MSGID_ARTIFACT_LIST_REQ,
+                                MSGID_INFINITETRIAL_OPEN_REQ,
+                                MSGID_TURNTABLE_GETINFO_REQ,
+                                MSGID_FACTION_GETTASK_REQ,
+                                MSGID_PLAYER_GET_APPEARANCE_REQ,
+                                MSGID_ADVENTURE_LIST_REQ,
+                                MSGID_NFRIEND_LIST_REQ,
+                                MSGID_ACTIVITY_EXTREMETRAINING_REQ,
+                                MSGID_RESONATE_INIT_REQ,
+                                MSGID_HEARTEN_LIST_REQ,
+                                MSGID_ACTIVITY_LIST_REQ,
+                                MSGID_FACTION_LOG_REQ,
+                                MSGID_ARENA_INIT_REQ,
+                                MSGID_ARENA_RANK_TARGET_REQ,
+                                MSGID_ARENA_RANK_LIST_REQ,
+                                MSGID_ARENA_CHAMP_INIT_REQ,
+                                MSGID_ARENA_CHAMP_RANK_REQ,
+                                MSGID_ZONE_ITEM_LIST_REQ,
+                                MSGID_HALLOW_LIST_REQ,
+                                MSGID_ACTIVITY_GOLD_REQ,
+                                MSGID_ITEM_BAG_REQ,
+                                MSGID_WARREPORT_COLLECTION_LIST_REQ,
+                                MSGID_ZONE_ARENA_INIT_REQ,
+                                MSGID_ZONE_CHAMP_INIT_REQ,
+                                MSGID_ZONE_ARENA_TARGET_REQ,
+                                MSGID_MISSION_GET_LIST_REQ,
+                                MSGID_RANKING_BOX_REQ,
+                                MSGID_NFRIEND_LEASELIST_REQ,
+                                MSGID_PLAYER_GETGUIDE_REQ}) {
+        NetWorkManager::sendMsg(request);
+        replies.push_back(AllOf(Property(&Inbound::id, replyIdOf(request)), Property(&Inbound::succeeded, true)));
+    }
+    EXPECT_THAT(received(), ElementsAreArray(replies));
+}
+
+TEST_F(LocalServerTest, MidnightRenewsTheDayOnce) {
+    play();
+    server->command("set fast_free_count 1");
+    received();
+    clock.advance(12 * 3600);
+    const auto update = received().at(0).share<player::MSG_PLAYER_UPDATE_RESP>();
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->player().reset(), 1u);
+    EXPECT_EQ(update->player().fast_free_count(), 0u);
+    EXPECT_EQ(update->player().servertime(), clock.nowSeconds());
+    EXPECT_EQ(enterScene().reset(), 0u);
+}
+
+TEST_F(LocalServerTest, AVeteranIsStrongAndMeetsTheCast) {
+    EXPECT_EQ(play("veteran").lv(), 100u);
+    const auto roster = ask(msg::MSGID_HERO_BAG_REQ).share<hero::MSG_HERO_BAG_RESP>();
+    EXPECT_THAT(roster->hero(), AllOf(SizeIs(Gt(15)), Contains(Property(&hero::Hero::lv, 100u))));
+    player::MSG_PLAYER_LOOK_REQ look;
+    for (const uint32_t id : {9001, 9032}) {
+        look.set_playerid(id);
+        EXPECT_EQ(ask(look).as<player::MSG_PLAYER_LOOK_RESP>()->hero_size(), 5);
+    }
+}
+
+TEST_F(LocalServerTest, ASecondLoginEndsTheFirstAndLinksCanBeCut) {
+    play();
+    {
+        const NetWorkManager second;
+        NetWorkManager::connect(fmt::format("127.0.0.1:{}", server->gamePort()));
+        received();
+        login::MSG_LOGIN_LOGIN_ACCOUNT_REQ request;
+        request.set_account("ann");
+        request.set_passwd("sesame");
+        NetWorkManager::sendMsg(request);
+        server->settle();
+    }
+    EXPECT_THAT(received(), Contains(Property(&Inbound::returnCode, msg::ERR_LOGIN_OTHER)));
+    EXPECT_FALSE(ask(msg::MSGID_ITEM_BAG_REQ).succeeded());
+
+    server->command("silence");
+    NetWorkManager::sendMsg(msg::MSGID_ITEM_BAG_REQ);
+    EXPECT_THAT(received(), IsEmpty());
+    pushedBy("drop");
+    EXPECT_FALSE(NetWorkManager::isConnected());
+}
+
+TEST_F(LocalServerTest, ServesTheVersionCheckAndUpdatesAlsoThroughTheTunnel) {
+    start();
+    const auto check = [&](const std::string& version) {
+        const std::string query = EncryptStr("{'ion':'" + version + "'}", config.AESKEY);
+        return get("/def/login_ing.php?admin=" + query, ReplyText::Enciphered);
+    };
+    folder.write("server/updates/1.0.0_1.0.1.zip", "first");
+    folder.write("server/updates/1.0.1_1.0.2.zip", "second");
+    EXPECT_THAT(check("1.0.0"), AllOf(HasSubstr("up_gn"), HasSubstr(md5Hex("first")), HasSubstr(md5Hex("second"))));
+    EXPECT_THAT(check("1.0.2"), AllOf(HasSubstr("way"), Not(HasSubstr("up_")), Not(HasSubstr("clear"))));
+    EXPECT_EQ(get("/updates/1.0.1_1.0.2.zip.version"), "1.0.2");
+    EXPECT_EQ(get("/updates/..%2Fsettings.json"), "failed");
+
+    server->command("review on");
+    resources.setReviewMode(true);
+    EXPECT_THAT(check("1.0.2"), HasSubstr("clear"));
+    server->command("http-next validationRole 500");
+    const std::string tokenCheck = "/master/GM/Payment/p/validationRole?user_id=1&channel_id=42&login_token=";
+    EXPECT_EQ(get(tokenCheck + "good"), "failed");
+    EXPECT_EQ(get(tokenCheck + "good"), "success,42");
+    EXPECT_EQ(get(tokenCheck + "invalid"), "fail");
+}
+
+}  // namespace
+}  // namespace tarn::test

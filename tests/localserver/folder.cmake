@@ -1,0 +1,2 @@
+target_sources(localserver_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools/drive/LocalServerProcess.cpp)
+add_dependencies(localserver_tests tarnvale-server)
