@@ -9,7 +9,6 @@ TARN_TABLE(TAB_GiftPop) {}
 TARN_TABLE(TAB_Gold) {}
 
 TARN_TABLE(TAB_Goods) {
-    table.refers(&TAB_Goods::GroupID, "TAB_Shop");
     table.refers(&TAB_Goods::ItemID, "TAB_Item");
     table.check([](const TAB_Goods& row, DataCheck& check) {
         check.require(row.MinNum <= row.MaxNum, row, "MinNum", "is above MaxNum");
