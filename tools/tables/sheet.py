@@ -66,5 +66,11 @@ def write(table):
     _write(table.path, lines + kept)
 
 
+def columns_of(name):
+    """The columns that a table's first file names."""
+    line = next(line for line in _read(SOURCES / "data" / f"{name}_1.tab") if line.startswith(f"{name}[-1]"))
+    return re.findall(r"'(\w+)'", line)
+
+
 def tidy(path):
     _write(path, _read(path))
