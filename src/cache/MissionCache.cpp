@@ -1,5 +1,7 @@
 #include "cache/MissionCache.h"
 
+#include "data/rules/Goals.h"
+
 #include "base/ClaimFlags.h"
 #include "cache/PlayerRecord.h"
 #include "cache/Records.h"
@@ -20,15 +22,11 @@ bool isClaimed(const Mission& mission) {
     return mission.status() != 0;
 }
 
-bool meets(GoalComparison comparison, int64_t progress, int64_t target) {
-    return comparison == GoalComparison::PlaceWithin ? progress > 0 && progress <= target : progress >= target;
-}
-
 template <class Row>
 bool isDue(const Mission& mission) {
     const auto row = g_tab<Row>(mission.configid());
     return row && !isClaimed(mission) && g_player.lv >= row->Open &&
-           meets(row->CompareType, mission.progress(), row->Progress);
+           isGoalMet(row->CompareType, mission.progress(), row->Progress);
 }
 
 bool isDailyDue(const Mission& mission) {
@@ -126,7 +124,7 @@ bool MissionCache::queueAchievement(const Mission& update) {
     std::optional<int> last;
     for (const TAB_Achievement& step : g_tabSrc<TAB_Achievement>()) {
         if (step.Group != row->Group || step.id < row->id || parameterOf(step) > parameterOf(*row)) continue;
-        if (!meets(row->CompareType, update.progress(), step.Progress)) continue;
+        if (!isGoalMet(row->CompareType, update.progress(), step.Progress)) continue;
         m_completeTask.push_back({step.id, static_cast<int>(MissionKind::Achievement), step.Progress});
         last = step.id;
     }

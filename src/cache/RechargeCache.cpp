@@ -1,7 +1,7 @@
 #include "cache/RechargeCache.h"
 
 #include "cache/Records.h"
-#include "data/tables/OfferTables.h"
+#include "data/rules/Activities.h"
 #include "runtime/Resources.h"
 #include "screens/BattlePresence.h"
 #include "screens/Navigation.h"
@@ -25,11 +25,8 @@ bool isBoughtRepeatedly(uint32_t rechargeType) {
 }
 
 int popupRowOf(uint32_t rechargeType) {
-    int last = 0;
-    for (const TAB_GiftPop& row : g_tabSrc<TAB_GiftPop>()) {
-        if (std::cmp_equal(row.RechargeType, rechargeType)) last = row.id;
-    }
-    return last;
+    const auto row = findGiftPop(rechargeType);
+    return row ? row->id : 0;
 }
 }  // namespace
 

@@ -34,19 +34,19 @@ def _skills(hero, level, star):
     return [hero.skill_group(slot) * 10 + skill_level_at(slot, star) for slot in slots]
 
 
-def _monster(hero, level, star, values, *, boss=False, job=None, race=None, quality=None, skills=None, fight=None,
-             crit_damage=15000):
+def monster_row(hero, level, star, values, *, boss=False, job=None, race=None, quality=None, skills=None, fight=None,
+                crit_damage=15000):
     return (hero.name, level, job or hero.job, quality or max(2, quality_of_star(star)), star, race or hero.race,
             hero.skill_group(0) * 10 + 1, skills or _skills(hero, level, star), hero.shape, hero.shape, int(boss), 100,
             fight or power(values), attribute_pairs(values, crit_damage))
 
 
 def _tuned_monsters():
-    rows = {10011: _monster(BY_ID[52510], 1, 4, (416, 173, 43, 60), job=3, fight=806),
-            14335: _monster(BY_ID[14511], 217, 10, (266409, 32740, 1446, 1349), fight=187148),
-            26685: _monster(BY_ID[24511], 468, 13, (1659982, 235902, 3161, 2598), fight=1184744)}
+    rows = {10011: monster_row(BY_ID[52510], 1, 4, (416, 173, 43, 60), job=3, fight=806),
+            14335: monster_row(BY_ID[14511], 217, 10, (266409, 32740, 1446, 1349), fight=187148),
+            26685: monster_row(BY_ID[24511], 468, 13, (1659982, 235902, 3161, 2598), fight=1184744)}
     for race, hero in enumerate((11513, 21510, 31512, 31513, 52510), 1):  # training dummies
-        rows[1000000 + race] = _monster(BY_ID[hero], 1, 2, (9999, 1, 144, 192), job=1, race=race, fight=2385,
+        rows[1000000 + race] = monster_row(BY_ID[hero], 1, 2, (9999, 1, 144, 192), job=1, race=race, fight=2385,
                                         boss=race in (1, 5), crit_damage=150000)
     return rows
 
@@ -72,7 +72,7 @@ def _team(stage, monsters):
         life, *rest = (value * STRENGTH(stage) // 100 for value in attributes(hero, level, star))
         id = 10000 + stage * 10 + number
         id = next(free for free in (id, id + 5, id + 7) if free not in TAKEN_IDS)
-        monsters.setdefault(id, _monster(hero, level, star, (int(life * (BOSS_LIFE if boss else 1)), *rest), boss=boss))
+        monsters.setdefault(id, monster_row(hero, level, star, (int(life * (BOSS_LIFE if boss else 1)), *rest), boss=boss))
         pairs.append((id, position))
     return pairs
 

@@ -1,7 +1,7 @@
 """Monsters made to a power, each borrowing the look and the skills of a hero."""
 from bisect import bisect_left
 
-from heroes.campaign import _monster
+from heroes.campaign import monster_row
 from heroes.growth import attributes, power
 from heroes.roster import BY_ID, HEROES, MAGE, STAR_LEVEL_CAPS, SUPPORT, TANK, WARRIOR
 
@@ -24,7 +24,7 @@ def monster(hero, fight, boss=False):
     level = min(1 + bisect_left(LEVELS, fight, key=lambda level: power(values_at(level))), LEVELS[-1])
     scale = fight / power(values_at(level))
     values = [max(1, round(value * scale)) for value in values_at(level)]
-    return _monster(hero, level, _star(hero, level), values, boss=boss, fight=fight)
+    return monster_row(hero, level, _star(hero, level), values, boss=boss, fight=fight)
 
 
 def elite(seed):
