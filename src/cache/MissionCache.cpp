@@ -1,10 +1,9 @@
 #include "cache/MissionCache.h"
 
-#include "data/rules/Goals.h"
-
 #include "base/ClaimFlags.h"
 #include "cache/PlayerRecord.h"
 #include "cache/Records.h"
+#include "data/rules/Goals.h"
 #include "data/tables/MissionTables.h"
 #include "data/tables/UnlockTables.h"
 #include "runtime/GameUserDefault.h"

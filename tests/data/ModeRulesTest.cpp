@@ -94,9 +94,9 @@ TEST_F(ModeRules, MemberActivityAndForts) {
 TEST_F(ModeRules, MazeCellsUncoverAsTheirGuardsFall) {
     using enum MazeCellView;
     const std::tuple<int, Ints, MazeCellView> cases[] = {
-        {7, {}, Boss},         {7, {7}, Nothing},  {13, {7, 9, 17}, LockedBoss}, {13, {7, 9, 17, 19}, Boss},
-        {13, {13}, WayDown},   {3, {7}, Covered},  {3, {7, 9}, Event},           {3, {7, 9, 3}, Event},
-        {2, {7}, AutoEvent},   {2, {7, 2}, Nothing}};
+        {7, {}, Boss},       {7, {7}, Nothing},   {13, {7, 9, 17}, LockedBoss}, {13, {7, 9, 17, 19}, Boss},
+        {13, {13}, WayDown}, {3, {7}, Covered},   {3, {7, 9}, Event},           {3, {7, 9, 3}, Event},
+        {2, {7}, AutoEvent}, {2, {7, 2}, Nothing}};
     for (const auto& [cell, opened, view] : cases) EXPECT_EQ(mazeCellView(1, cell, opened), view) << cell;
 
     const auto totals = mazeBuffTotals(Ints{2, 1, 2});
@@ -148,7 +148,8 @@ TEST_F(ModeRules, TheFirstOfTwoBulletSpeedsComesThreeTimesInFour) {
 }
 
 TEST_F(ModeRules, SpeedingUpCostsByWholeHoursLeft) {
-    for (const auto& [seconds, price] : {std::pair{-9000, 0}, {3599, 0}, {3600, 20}, {14399, 40}, {14400, 50}, {99999, 50}}) {
+    for (const auto& [seconds, price] :
+         {std::pair{-9000, 0}, {3599, 0}, {3600, 20}, {14399, 40}, {14400, 50}, {99999, 50}}) {
         EXPECT_EQ(speedUpPrice(*g_tab<TAB_AdventureMission>(1), seconds).count, price) << seconds;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace tarn {
 
 namespace {
@@ -12,8 +11,8 @@ constexpr size_t kCalendarColumnHeight = 4;
 
 bool runsOn(const TAB_ActivityCalendar& mode, int weekday, int seasonStartWeekday) {
     if (mode.TimeType == CalendarDays::Weekdays) return mode.u_Time.contains(weekday);
-    return std::ranges::any_of(mode.u_Time,
-                               [&](int64_t day) { return (seasonStartWeekday + day - 2) % kDaysPerWeek + 1 == weekday; });
+    return std::ranges::any_of(
+        mode.u_Time, [&](int64_t day) { return (seasonStartWeekday + day - 2) % kDaysPerWeek + 1 == weekday; });
 }
 
 }  // namespace
@@ -48,7 +47,8 @@ std::vector<RowRef<TAB_ActivityClassify>> carnivalTabs(std::span<const int> rule
 std::vector<RowRef<TAB_ActivityCalendar>> calendarEntries(int weekday, int seasonStartWeekday) {
     std::vector<RowRef<TAB_ActivityCalendar>> entries;
     for (const auto& mode : g_tabSrc<TAB_ActivityCalendar>()) {
-        if (entries.size() < kCalendarColumnHeight && runsOn(mode, weekday, seasonStartWeekday)) entries.push_back(mode);
+        if (entries.size() < kCalendarColumnHeight && runsOn(mode, weekday, seasonStartWeekday))
+            entries.push_back(mode);
     }
     return entries;
 }

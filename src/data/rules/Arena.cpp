@@ -1,6 +1,5 @@
 #include "data/rules/Arena.h"
 
-
 #include "base/ColorText.h"
 #include "base/Error.h"
 #include "base/Strings.h"

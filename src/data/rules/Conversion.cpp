@@ -1,7 +1,5 @@
 #include "data/rules/Conversion.h"
 
-
-
 namespace tarn {
 
 RowRef<TAB_Return> findReturnRule(int race, int star) {

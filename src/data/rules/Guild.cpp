@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace tarn {
 
 namespace {
@@ -48,7 +47,8 @@ double memberActivityProgress(int level, int64_t totalActivity) {
     const auto next = g_tab<TAB_GuildMembersLv>(level + int64_t{1});
     const int64_t start = current ? current->LvActive : 0;
     if (!next || next->LvActive <= start) return 1;
-    return std::clamp(static_cast<double>(totalActivity - start) / static_cast<double>(next->LvActive - start), 0.0, 1.0);
+    return std::clamp(static_cast<double>(totalActivity - start) / static_cast<double>(next->LvActive - start), 0.0,
+                      1.0);
 }
 
 int fortWinDrop(const TAB_GuildWarAtk& fort, int starsTaken) {

@@ -1,6 +1,5 @@
 #include "data/rules/Island.h"
 
-
 #include "base/Calendar.h"
 
 namespace tarn {

@@ -31,7 +31,8 @@ MazeCellView mazeCellView(int layout, int cell, std::span<const int> openedCells
     if (isOpened(cell) && row->EventType != MazeEvent::MysteryShop) return Nothing;
     const auto guards = findRow<TAB_LabyrinthMonster>([&](const auto& each) { return each.Place == cell; });
     const List<int> bossCells(kMazeBossCells.data(), kMazeBossCells.size());
-    if (!std::ranges::all_of(guards->u_Monster, [&](int boss) { return isOpened(bossCells.nth(boss)); })) return Covered;
+    if (!std::ranges::all_of(guards->u_Monster, [&](int boss) { return isOpened(bossCells.nth(boss)); }))
+        return Covered;
     return row->Auto ? AutoEvent : Event;
 }
 

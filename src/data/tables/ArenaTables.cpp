@@ -1,7 +1,7 @@
 #include "data/tables/ArenaTables.h"
 
-#include "data/TableDefinition.h"
 #include "base/Strings.h"
+#include "data/TableDefinition.h"
 #include "data/rules/Arena.h"
 
 namespace tarn {

@@ -69,7 +69,9 @@ TARN_TABLE(TAB_Monster) {
     table.refers(&TAB_Monster::u_SkillID, "TAB_Skill");
     table.check([](const TAB_Monster& row, DataCheck& check) {
         checkRaceAndJob(row, check);
-        check.require(!g_tab<TAB_Hero>(row.id) && !g_tab<TAB_Item>(row.id), row, "s_Name",
+        constexpr Band kTrainingFrontRow{1001, 1021};  // extreme training shares these ids with items
+        const bool isItem = g_tab<TAB_Item>(row.id) && !kTrainingFrontRow.contains(row.id);
+        check.require(!g_tab<TAB_Hero>(row.id) && !isItem, row, "s_Name",
                       "the row's id is also that of a hero or an item");
     });
 }
