@@ -5,8 +5,12 @@
 #include "data/Tables.h"
 #include "data/rules/Attributes.h"
 #include "data/rules/Items.h"
+#include "data/tables/ArtifactTables.h"
 #include "data/tables/AttributeTable.h"
 #include "data/tables/AvatarTables.h"
+#include "data/tables/BattleTables.h"
+#include "data/tables/HeroTables.h"
+#include "data/tables/SkillTables.h"
 #include "data/tables/TextTables.h"
 #include "data/tables/UnlockTables.h"
 #include "platform/Files.h"
@@ -34,6 +38,34 @@ TEST_F(ShippedContent, HasThePicturesThatSharedRowsName) {
     };
     for (const TAB_Source& source : g_tabSrc<TAB_Source>()) addFeature(source.Icon);
     for (const TAB_OpenSystem& system : g_tabSrc<TAB_OpenSystem>()) addFeature(system.Icon);
+
+    for (const std::string& path : paths) EXPECT_TRUE(g_isFileExist(path)) << path;
+}
+
+TEST_F(ShippedContent, HasThePicturesAndSoundsThatHeroRowsName) {
+    std::set<std::string> paths;
+    const auto picture = [&](std::string_view stem, int id) {
+        paths.insert(fmt::format("res/icon/{}_{}.png", stem, id));
+    };
+    const auto sound = [&](std::string_view stem, int64_t id) {
+        if (id != 0) paths.insert(fmt::format("res/music/{}{}.mp3", stem, id));
+    };
+    for (const TAB_StarModel& model : g_tabSrc<TAB_StarModel>()) {
+        picture("HeroHead/herohead", model.Icon);
+        picture("HeroMvp/heromvp", model.RoleShapesID);
+        for (const auto stem :
+             {"HeroDraw/herodraw", "HeroSee/herosee", "BigMove/bigmove", "HeroRewardHead/herorewardhead"}) {
+            picture(stem, model.PictureID);
+        }
+    }
+    for (const TAB_Monster& monster : g_tabSrc<TAB_Monster>()) picture("HeroHead/herohead", monster.Icon);
+    for (const TAB_Skill& skill : g_tabSrc<TAB_Skill>()) picture("Skill/skill", skill.Icon);
+    for (const TAB_Artifact& artifact : g_tabSrc<TAB_Artifact>()) picture("Magic/magic", artifact.Icon);
+    for (const TAB_Formation& emblem : g_tabSrc<TAB_Formation>()) picture("Race/race", emblem.Icon);
+    for (const TAB_Hero& hero : g_tabSrc<TAB_Hero>()) sound("ui/ui_", hero.Voice);
+    for (const TAB_EffectPerfor& row : g_tabSrc<TAB_EffectPerfor>()) {
+        for (const int64_t id : {row.StartSound, row.OrbSound, row.HitSound, row.BigSound}) sound("effect/", id);
+    }
 
     for (const std::string& path : paths) EXPECT_TRUE(g_isFileExist(path)) << path;
 }

@@ -37,6 +37,9 @@ void checkStar(const TAB_Hero& hero, const TAB_ElevateStar& star, DataCheck& che
 void checkHero(const TAB_Hero& hero, DataCheck& check) {
     checkRaceAndJob(hero, check);
     check.requireRow<TAB_Item>(hero.id, "a hero's card");
+    if (const auto card = g_tab<TAB_Item>(hero.id)) {
+        check.require(card->HeroID == hero.id, *card, "HeroID", "a hero's card must name the hero");
+    }
     check.require(hero.StarID == hero.id, hero, "StarID", "must be the hero's id");
     check.require(Band{2, 4}.contains(hero.u_SkillID.count()), hero, "u_SkillID", "expected 2 to 4 entries");
     check.require(hero.u_Rune.empty() || hero.u_Rune.size() == 2, hero, "u_Rune", "expected 0 or 2 entries");

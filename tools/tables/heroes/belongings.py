@@ -13,20 +13,24 @@ SUMMON, SHOP = 6, 21
 GOLD, DIAMOND, BREAK_STONE = 8001, 8002, 1001
 ALL_OF = 2
 SHARDS_NEEDED = {1: 5, 2: 10, 3: 20, 4: 30, 5: 50}
+SHARD_DROPS = {54506: 1}
 
 
 def _items():
     for hero in HEROES:
         quality, pieces = quality_of_star(hero.star), SHARDS_NEEDED[hero.star]
         common = dict(icon=hero.shape, order=hero.star * 1000, star=hero.star, race=hero.race, sources=[SUMMON])
-        yield hero.id, item(hero.name, hero.story, quality, HERO_CARD, HEROES_TAB, label="英雄", stack=1, **common)
+        yield hero.id, item(hero.name, hero.story, quality, HERO_CARD, HEROES_TAB, label="英雄", stack=1, hero=hero.id,
+                            **common)
         yield hero.shard, item(f"{hero.name}碎片", f"集齐{pieces}个，可合成{hero.name}。", quality, HERO_SHARD, SHARDS_TAB,
-                               label="英雄碎片", compose=(hero.id, pieces), parts=[(GOLD, 100), (BREAK_STONE, 5)], **common)
+                               label="英雄碎片", compose=(hero.id, pieces), parts=[(GOLD, 100), (BREAK_STONE, 5)],
+                               drop=SHARD_DROPS.get(hero.id, 0), **common)
     for talent in talents():
         yield talent.book, item(f"{talent.name}秘籍", f"记载着天赋“{talent.name}”的古书。", 3 + talent.grade, SKILL_BOOK,
                                 PROPS_TAB, icon=SKILL_BOOK, label="技能书", order=SKILL_BOOK, sources=[SHOP])
     yield companions.GIFT, item("同心结", f"送给{companions.NAME}，能加深彼此的羁绊。", 5, companions.GIFT, PROPS_TAB,
-                                icon=companions.OUTING_MAP, label="材料", order=companions.GIFT, sources=[SHOP])
+                                icon=companions.OUTING_MAP, label="材料", order=companions.GIFT, sources=[SHOP],
+                                attributes=[(6, 360), (7, 40)])
 
 
 def _drops():
@@ -44,12 +48,12 @@ def _drops():
 
 
 def _write_attach_points():
-    """All figures share one rig, and so their points."""
+    """All figures share one rig, and so their points. A battle draws a figure at 0.3 of this size."""
     def point(name, x, y):
         return dict(eventName=name, x=x, y=y, effectId="")
 
-    points = dict(holdon=[point("head", 0, 150), point("body", 0, 75), point("foot", 0, 0)])
-    points |= {state: [point("faqi", 55, 80)] for state in ("att", "skill", "ultimateskill", "superskill")}
+    points = dict(holdon=[point("head", 0, 420), point("body", 0, 200), point("foot", 0, 0)])
+    points |= {state: [point("faqi", 150, 220)] for state in ("att", "skill", "ultimateskill", "superskill")}
     shapes = [hero.shape for hero in HEROES] + [artifacts.FIRST_SHAPE + n for n in range(len(artifacts.ARTIFACTS))]
     lines = ",\n".join(f'"{shape}": {json.dumps(points, separators=(",", ":"))}' for shape in shapes)
     (SOURCES / "animation_config.json").write_text(f"{{\n{lines}\n}}\n", encoding="utf-8")

@@ -18,10 +18,10 @@ TIERS = [("学徒", 1, 1), ("旅人", 1, 2), ("林地", 2, 1), ("游侠", 2, 2),
 
 
 def item(name, describe, quality, kind, tab, *, icon, label, order=0, star=0, race=0, sources=(), price=0, stack=99999,
-         drop=0, gifts=NO_PAIRS, compose=(), attributes=NO_PAIRS, parts=NO_PAIRS, use=0, usage="", glow=0):
+         drop=0, gifts=NO_PAIRS, compose=(), attributes=NO_PAIRS, parts=NO_PAIRS, hero=0, use=0, usage="", glow=0):
     """The cells of one row of TAB_Item."""
     return (name, describe, quality, star, race, 0, kind, tab, order, icon, 0, sources, price, stack, drop, gifts, 0,
-            compose, attributes, 0, parts, 0, use, 0, (), label, usage, glow, 0, "")
+            compose, attributes, 0, parts, hero, use, 0, (), label, usage, glow, 0, "")
 
 
 def _piece(slot, tier):
