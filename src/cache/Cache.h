@@ -7,15 +7,25 @@
 #include <memory>
 
 #include "base/Service.h"
+#include "engine/scene/Handle.h"
 #include "net/FanOut.h"
 
 namespace tarn {
 
+class Node;
+
 class AnyCache {
 public:
-    virtual ~AnyCache() = default;
+    virtual ~AnyCache();
     /// Gets refusals too; `message.success<T>()` leaves them out.
     virtual void onMessage(const Inbound& /*message*/) {}
+
+protected:
+    /// For `after`, `every` and `keep`: they last as long as this cache, whatever screens are closed meanwhile.
+    Node& timers();
+
+private:
+    Handle<Node> m_timers;
 };
 
 template <class T>

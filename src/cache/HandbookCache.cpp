@@ -1,6 +1,8 @@
 #include "cache/HandbookCache.h"
 
 #include "cache/Records.h"
+#include "data/LocalData.h"
+#include "data/tables/HeroTables.h"
 
 namespace tarn {
 namespace {
@@ -19,6 +21,21 @@ void HandbookCache::markRewardClaimed(int64_t heroConfigId) {
 
 bool HandbookCache::reddotHandbook() {
     return findRecord(bookinfo(), &hero::HandBook::getreward, 0) != nullptr;
+}
+
+bool HandbookCache::reddotHandbookRace(int race) {
+    return std::ranges::any_of(bookinfo(), [race](const hero::HandBook& entry) {
+        const auto row = g_tab<TAB_Hero>(entry.configid());
+        return entry.getreward() == 0 && row && row->HeroRace == race;
+    });
+}
+
+bool HandbookCache::reddotHandbookHero(int heroConfigId, int star) {
+    std::optional<int> highestShown;
+    for (const RowRef<TAB_StarModel>& card : LocalData::starModel(heroConfigId)) {
+        if (card->HandbookDisplay) highestShown = card->Star;
+    }
+    return highestShown == star && isRewardWaiting(heroConfigId);
 }
 
 void HandbookCache::onMessage(const Inbound& message) {

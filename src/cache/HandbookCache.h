@@ -16,6 +16,9 @@ public:
     static void markRewardClaimed(int64_t heroConfigId);
 
     static bool reddotHandbook();
+    static bool reddotHandbookRace(int race);
+    /// Of a hero's cards, only that of the highest star shown carries the dot.
+    static bool reddotHandbookHero(int heroConfigId, int star);
 
     void onMessage(const Inbound& message) override;
 

@@ -2,6 +2,7 @@
 
 #include "cache/PlayerRecord.h"
 #include "cache/Records.h"
+#include "data/rules/HeroGrowth.h"
 
 namespace tarn {
 namespace {
@@ -36,6 +37,17 @@ std::optional<int> HeroCache::isInLineup(uint64_t id) {
         if (id != 0 && std::ranges::count(lineup.heroid, id) > 0) return lineup.lineuptype;
     }
     return std::nullopt;
+}
+
+HeroStanding HeroCache::standingOf(const hero::Hero& hero) {
+    return {static_cast<int>(hero.configid()), static_cast<int>(hero.lv()), static_cast<int>(hero.star()),
+            static_cast<int>(hero.breaklv())};
+}
+
+std::vector<HeroStanding> HeroCache::standings() {
+    std::vector<HeroStanding> all;
+    std::ranges::transform(heroInfo(), std::back_inserter(all), standingOf);
+    return all;
 }
 
 void HeroCache::onMessage(const Inbound& message) {

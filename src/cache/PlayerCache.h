@@ -24,6 +24,24 @@ public:
     static void setEnterTimes(int count);
     static void acknowledgeLevel();
 
+    // Red dots. A plan is named by its type, a player::PLANTYPE; free summons go by the device's clock.
+    static bool reddotFastfree();
+    static bool reddotTowerSweep();
+    /// Whether the plan's reward number `index`, which needs the progress `val`, can be claimed.
+    static bool reddotPalnPassindex(int tid, int64_t val, int index);
+    static bool reddotPlanPass(int tid);
+    static bool reddotTowerMain();
+    static bool reddotArenaMain();
+    static bool reddotCallNormal();
+    static bool reddotCallSenior();
+    static bool reddotCallBoxrate();
+    static bool reddotCallHome();
+    static bool reddotEquipMelting();
+    static bool reddotVideoPraise();
+    /// Something waits in a building that the player's level has opened.
+    static bool reddotMainCity();
+    static bool reddotMainHook();
+
     void onMessage(const Inbound& message) override;
 
     /// After each player record, once the level, the power and the guild have been dealt with.

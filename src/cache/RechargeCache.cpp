@@ -45,9 +45,9 @@ void RechargeCache::pushStoreData(uint32_t rechargeType) {
 }
 
 void RechargeCache::pushGift() {
-    m_timer.removeFromParent();
+    timers().stopAllActions();
     if (m_storeTypeList.empty()) return;
-    m_timer = g_delay(kQueueSeconds, [this] { pushGift(); });
+    timers().after(kQueueSeconds, [this] { pushGift(); });
     if (g_is_ios_check() || g_IsInGuide() || g_isInFighting()) return;
 
     const uint32_t type = m_storeTypeList.front();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cache/Cache.h"
-#include "engine/scene/Node.h"
 #include "proto/recharge.pb.h"
 
 namespace tarn {
@@ -15,8 +14,6 @@ namespace tarn {
 class RechargeCache final : public Cache<RechargeCache> {
 public:
     using Packs = std::vector<recharge::GiftPackageData>;
-
-    ~RechargeCache() override { m_timer.removeFromParent(); }
 
     static const std::vector<recharge::RechargeData>& rechargelist() { return current().m_rechargelist; }
     static const Packs& giftlist() { return current().m_giftlist; }
@@ -38,7 +35,6 @@ private:
     Packs m_giftlist;
     std::map<uint32_t, Packs> m_openGiftList;
     std::deque<uint32_t> m_storeTypeList;
-    Handle<Node> m_timer;
 };
 
 }  // namespace tarn

@@ -12,4 +12,6 @@ TARN_TABLE(TAB_RandomName) {}
 
 TARN_TABLE(TAB_Area) {}
 
+TARN_TABLE(TAB_Video) {}
+
 }  // namespace tarn

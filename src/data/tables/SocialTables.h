@@ -1,4 +1,4 @@
-// Chat gates, blocked words, the parts of random names, and provinces and cities.
+// Chat gates, blocked words, the parts of random names, provinces and cities, and praise for battle reports.
 #pragma once
 
 #include "data/Table.h"
@@ -30,6 +30,14 @@ struct TAB_Area {
     std::string_view s_ProvinceName;
     int CityId;
     std::string_view s_CityName;
+};
+
+/// Has a single row.
+struct TAB_Video {
+    static constexpr int kRow = 1;
+
+    int id;
+    int time;  ///< the battle reports that a player may praise in a day
 };
 
 }  // namespace tarn

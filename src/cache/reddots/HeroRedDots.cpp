@@ -1,0 +1,154 @@
+// The red dots of hero growth and of the research institute.
+#include "cache/HandbookCache.h"
+#include "cache/HeroCache.h"
+#include "cache/ItemCache.h"
+#include "cache/PlayerRecord.h"
+#include "data/LocalData.h"
+#include "data/rules/Attributes.h"
+#include "data/rules/Items.h"
+#include "data/rules/Research.h"
+#include "data/tables/ForgeTables.h"
+#include "screens/routes/heroes.h"
+
+namespace tarn {
+namespace {
+
+constexpr std::array kEquipmentParts{1, 2, 3, 4};
+constexpr std::array kRuneSlots{1, 2};
+constexpr int kLockedSoul = -1;
+constexpr int kAllRacesTab = kRaceCount + 1;
+
+/// A slot's entry, counted from 1; nothing when the server has sent a shorter list.
+template <class Repeated>
+std::optional<typename Repeated::value_type> entryOf(const Repeated& entries, int slot) {
+    if (slot < 1 || slot > entries.size()) return std::nullopt;
+    return entries.Get(slot - 1);
+}
+
+template <class Matches>
+bool hasSpare(ItemTab tab, Matches matches) {
+    return std::ranges::any_of(ItemCache::getItemAllInfo(), [&](const item::Item& item) {
+        const auto row = g_tab<TAB_Item>(item.configid());
+        return item.heroid() == 0 && row && row->ButtonType == tab && matches(*row);
+    });
+}
+
+/// A breakthrough takes gold and one material.
+bool canAffordBreak(const TAB_BreakThrough& step) {
+    ItemCount gold{itemId::kGold}, material;
+    for (const ItemCount& price : step.u_NeedItem) (price.id == itemId::kGold ? gold : material) = price;
+    return ItemCache::checkItemEnough(std::array{gold, material});
+}
+
+bool canAffordLevel(const HeroStanding& hero) {
+    if (!LocalData::getHeroBaseInfo(hero.configid, hero.star) || !g_tab<TAB_HeroExp>(hero.lv)) return false;
+    const LevelUpPreview next = previewLevelUp(hero, g_player.hero_exp, g_player.gold);
+    return g_player.hero_exp >= next.exp && g_player.gold >= next.gold;
+}
+
+bool canGrow(uint64_t id) {
+    return HeroCache::reddotHeroUpper(id) || HeroCache::reddotHeroEquip(id);
+}
+
+/// Nothing when the slot has no skill, or the skill cannot rise any further.
+std::optional<int> soulLevelBelowCap(uint64_t id, int slot) {
+    const hero::Hero* hero = HeroCache::getHeroInfo(id);
+    if (!hero) return std::nullopt;
+    const auto row = g_tab<TAB_Hero>(hero->configid());
+    const auto level = entryOf(hero->soul_hole(), slot);
+    const auto skill = entryOf(hero->fixed_skill(), slot);
+    if (!row || !row->u_SkillID.hasNth(slot) || !level || !skill) return std::nullopt;
+    const int cap = LocalData::skillModel(row->u_SkillID.nth(slot)).count();
+    return int64_t{*level} + skill->lv() < cap ? level : std::nullopt;
+}
+
+/// Of heroes of one race, or of any.
+bool canResearch(std::optional<int> race = {}) {
+    const std::vector<HeroStanding> owned = HeroCache::standings();
+    // Only the step of an owned hero can be complete, and the heroes are far fewer than the steps.
+    std::vector<const TAB_ElevateStar*> tried;
+    for (const HeroStanding& hero : owned) {
+        const auto step = LocalData::getElevateStarInfo(hero.configid, hero.star);
+        if (!step || !isResearchStep(*step) || std::ranges::count(tried, &*step) > 0) continue;
+        tried.push_back(&*step);
+        const auto row = g_tab<TAB_Hero>(hero.configid);
+        if ((!race || (row && row->HeroRace == race)) && getRiseNum(*step, owned).complete()) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool HeroCache::reddotMainLineup() {
+    return HandbookCache::reddotHandbook() || reddotHeroTabMain();
+}
+
+bool HeroCache::reddotHeroTabMain() {
+    return std::ranges::any_of(g_player.lineupOf().heroid, [](uint64_t id) { return id != 0 && canGrow(id); });
+}
+
+bool HeroCache::reddotHeroEach(uint64_t id) {
+    return isInLineup(id) == Lineup::kMainType && canGrow(id);
+}
+
+bool HeroCache::reddotHeroUpper(uint64_t id) {
+    const hero::Hero* record = getHeroInfo(id);
+    if (!record || kHeroResonates({.arg = static_cast<int64_t>(id)})) return false;
+    const HeroStanding hero = standingOf(*record);
+    const auto row = g_tab<TAB_Hero>(hero.configid);
+    if (!row) return false;
+    const auto star = LocalData::getElevateStarInfo(row->StarID, hero.star);
+    const auto breakLevel = LocalData::getHeroBreakInfo(row->BreakID, hero.breaklv);
+    if (!star || !breakLevel || hero.lv >= row->Maxlv || hero.lv >= star->MaxLevel) return false;
+    return hero.lv >= breakLevel->MaxLevel ? canAffordBreak(*breakLevel) : canAffordLevel(hero);
+}
+
+bool HeroCache::reddotHeroEquip(uint64_t id) {
+    return std::ranges::any_of(kEquipmentParts, [id](int part) { return reddotEquipPart(id, part); }) ||
+           std::ranges::any_of(kRuneSlots, [id](int slot) { return reddotHeroRunePart(id, slot); });
+}
+
+bool HeroCache::reddotEquipPart(uint64_t id, int part) {
+    const hero::Hero* hero = getHeroInfo(id);
+    if (!hero) return false;
+    const auto worn = static_cast<int>(entryOf(hero->equip_hole(), part).value_or(0));
+    if (worn != 0 && !g_tab<TAB_Item>(worn)) return false;
+    const int64_t scoreToBeat = worn != 0 ? g_getEquipScore(worn) : -1;
+    return hasSpare(ItemTab::Equipment, [&](const TAB_Item& spare) {
+        return equipmentSlot(spare) == part && g_getEquipScore(spare.id) > scoreToBeat;
+    });
+}
+
+bool HeroCache::reddotHeroRunePart(uint64_t id, int slot) {
+    const hero::Hero* record = getHeroInfo(id);
+    if (!record) return false;
+    const HeroStanding hero = standingOf(*record);
+    const auto row = g_tab<TAB_Hero>(hero.configid);
+    if (!row || !row->u_Rune.hasNth(slot) || !row->u_Rune.nth(slot).isOpenAt(hero.lv, hero.star)) return false;
+    if (ItemCache::getItemInfo(entryOf(record->rune_hole(), slot).value_or(0))) return false;
+    return hasSpare(ItemTab::Imprints, [](const TAB_Item&) { return true; });
+}
+
+bool HeroCache::reddotSoulTab(uint64_t id) {
+    return std::ranges::any_of(kEquipmentParts, [id](int slot) {
+        return soulLevelBelowCap(id, slot) == kLockedSoul || reddotDoSoul(id, slot);
+    });
+}
+
+bool HeroCache::reddotDoSoul(uint64_t id, int slot) {
+    const std::optional<int> level = soulLevelBelowCap(id, slot);
+    if (!level || level == kLockedSoul) return false;
+    const auto step =
+        findRow<TAB_ForgeLevel>([&](const TAB_ForgeLevel& row) { return row.Position == slot && row.Level == level; });
+    return step && ItemCache::checkItemEnough(step->u_Cost);
+}
+
+bool HeroCache::reddotMainReseach(const RedDotQuery& query) {
+    const std::optional<RedDotClick> click = query.lastClick();
+    return (!click || click->loginOfDay < g_player.entertimes) && canResearch();
+}
+
+bool HeroCache::reddotRaceReseach(int tab) {
+    return tab == kAllRacesTab ? canResearch() : canResearch(tab);
+}
+
+}  // namespace tarn
