@@ -65,7 +65,7 @@ std::optional<int> soulLevelBelowCap(uint64_t id, int slot) {
 /// Of heroes of one race, or of any.
 bool canResearch(std::optional<int> race = {}) {
     const std::vector<HeroStanding> owned = HeroCache::standings();
-    // Only the step of an owned hero can be complete, and the heroes are far fewer than the steps.
+    // Only the step of an owned hero can be complete.
     std::vector<const TAB_ElevateStar*> tried;
     for (const HeroStanding& hero : owned) {
         const auto step = LocalData::getElevateStarInfo(hero.configid, hero.star);
