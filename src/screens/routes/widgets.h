@@ -1,0 +1,102 @@
+// The common dialogs: rewards and their previews, item tooltips, help pages and confirmations.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/Pairs.h"
+#include "data/TextId.h"
+#include "engine/scene/Node.h"
+#include "screens/Route.h"
+
+namespace tarn {
+
+/// One cell of the reward popup. `toRewards` (widgets/Rewards.h) makes them from a reply.
+struct Reward {
+    int configid = 0;
+    int64_t count = 0;
+    /// Of a hero, or of equipment; the item's own stars by default.
+    std::optional<int> star;
+    std::optional<int> lv;
+
+    friend bool operator==(const Reward&, const Reward&) = default;
+};
+
+/// The id of a row of TAB_Rule: `constexpr RuleId kFastBattleRules{11};`.
+enum class RuleId : int {};
+
+namespace route {
+
+struct RewardArgs {
+    std::vector<Reward> rewards;
+};
+/// What the player has just received. Closing it runs the level-up check.
+inline const Route<RewardArgs> UIReward{"UIReward"};
+
+struct RewardBoxArgs {
+    std::vector<ItemCount> rewards;
+    /// Makes the confirm button claim the box; without it the button only closes.
+    std::function<void()> onClaim;
+};
+/// What a chest holds, before it is claimed.
+inline const Route<RewardBoxArgs> UIRewardBox{"UIRewardBox"};
+
+/// The rewards of the current stage and chapter.
+inline const Route<> UILevelRewardBox{"UILevelRewardBox"};
+
+struct BigRewardArgs {
+    std::vector<ItemCount> rewards;
+};
+/// A long list of rewards, five to a row.
+inline const Route<BigRewardArgs> UIBigReward{"UIBigReward"};
+
+/// The features in the order they unlock, each with its reward.
+inline const Route<> UIOpenSystem{"UIOpenSystem"};
+
+struct ItemTipArgs {
+    /// The cell that is being pressed.
+    Handle<Node> parent;
+    int goodsId = 0;
+};
+/// The tooltip that `g_setTipsFunc` shows.
+inline const Route<ItemTipArgs> UIItemTip{"UIItemTip"};
+
+struct RuleArgs {
+    RuleId rule{};
+};
+/// A feature's help page.
+inline const Route<RuleArgs> UIRule{"UIRule"};
+
+inline const Route<> UIRecommend{"UIRecommend"};
+
+struct SureAgainArgs {
+    std::string text;
+    /// The text is markup.
+    bool rich = false;
+    std::function<void()> onOk;
+    /// Also for a tap beside the dialog.
+    std::function<void()> onCancel;
+    /// Cancelling ends the program.
+    bool needExit = false;
+    /// Seconds for which the confirm button stays locked.
+    std::optional<int> countdown;
+    /// Other captions than "confirm" and "cancel".
+    std::optional<TextId> okCaption;
+    std::optional<TextId> cancelCaption;
+};
+/// Asks before an action. It closes before the chosen action runs; opening it again replaces question and actions.
+inline const Route<SureAgainArgs> UISureAgain{"UISureAgain"};
+
+struct SureAgainCommonArgs {
+    std::string text;
+    std::function<void()> onOk;
+    std::function<void()> onCancel;
+};
+/// Its plainer twin, of the guild and friend screens.
+inline const Route<SureAgainCommonArgs> UISureAgainCommon{"UISureAgainCommon"};
+
+}  // namespace route
+}  // namespace tarn

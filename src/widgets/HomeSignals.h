@@ -1,0 +1,20 @@
+// What jumps and the level-up check tell the home screens. A screen listens with `keep(signal.connect(…))`.
+#pragma once
+
+#include <string_view>
+
+#include "base/Service.h"
+#include "base/Signal.h"
+
+namespace tarn {
+
+struct HomeSignals : Service<HomeSignals> {
+    /// A jump wants the home bar's button of this widget name pressed.
+    Signal<std::string_view> tabWanted;
+    /// A new level is about to be announced: the city, the activity bar and the idle screen refresh their gates.
+    Signal<> levelChanged;
+    /// The level-up popup has opened: the chat bar looks at its unlock level.
+    Signal<> levelUpShown;
+};
+
+}  // namespace tarn

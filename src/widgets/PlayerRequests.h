@@ -1,0 +1,22 @@
+// The small requests that many screens share. The app-wide reply handler opens what their replies bring.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "base/TableText.h"
+
+namespace tarn {
+
+/// Asks for the replay of a stored battle.
+void g_fightVideo(uint64_t battleId);
+
+/// Asks for another player's card; by default on the player's own server.
+void g_look_other_player(uint64_t playerId, std::optional<uint32_t> serverInstance = {});
+
+enum class ShareKind { HeroOrText = 1, AdventureInvitation = 2, BattleReport = 3, GuildInvitation = 4 };
+
+/// Posts a record to a chat channel: 1 world, 2 cross-server, 3 guild.
+void g_shareMsg(TextTable data, ShareKind kind, int channel = 1, uint64_t playerId = 0);
+
+}  // namespace tarn
