@@ -34,7 +34,7 @@ struct Options {
 void writeAddresses(const std::filesystem::path& settingsFile, const World& world, uint16_t tunnelPort) {
     auto settings = nlohmann::json::parse(readFile(settingsFile).value());
     for (const char* name : {"sdk_ip_address", "console_ip_address", "console_ip_notice_address",
-                             "error_report_address", "CONNECT_HTTP_IP_ADDRESS"}) {
+                             "pay_result_address", "error_report_address", "CONNECT_HTTP_IP_ADDRESS"}) {
         settings[name] = world.httpAddress;
     }
     settings["CONNECT_IP_ADDRESS_D"] = fmt::format("http://{}", kLoopbackHost);

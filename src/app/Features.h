@@ -4,12 +4,14 @@
 
 #include "cache/Caches.h"
 #include "screens/Sdk.h"
+#include "widgets/HomeSignals.h"
 
 namespace tarn {
 
 struct Features {
     Sdk desktop;
     Caches caches;
+    HomeSignals homeSignals;
 };
 
 }  // namespace tarn

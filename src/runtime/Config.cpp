@@ -142,6 +142,7 @@ Settings Settings::load(const fs::path& settingsFile) {
     settings.sdk_ip_address = read.address("sdk_ip_address");
     settings.console_ip_address = read.address("console_ip_address");
     settings.console_ip_notice_address = read.address("console_ip_notice_address");
+    settings.pay_result_address = read.address("pay_result_address");
     settings.error_report_address = read.address("error_report_address");
     settings.CONNECT_HTTP_IP_ADDRESS = read.address("CONNECT_HTTP_IP_ADDRESS");
     settings.FAXINGNAME = read.text("FAXINGNAME");

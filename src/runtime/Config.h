@@ -37,6 +37,7 @@ struct Settings : Keys {
     std::string sdk_ip_address;             ///< login checks and orders
     std::string console_ip_address;         ///< order logs and device ids
     std::string console_ip_notice_address;  ///< login notices, the payment switch, desktop payments
+    std::string pay_result_address;         ///< how purchases ended
     std::string error_report_address;
     std::string CONNECT_HTTP_IP_ADDRESS;  ///< the version check and feedback
     std::string FAXINGNAME;               ///< the publisher's id

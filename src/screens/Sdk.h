@@ -44,6 +44,8 @@ public:
     std::string g_sdkTokenId;
     std::optional<std::string> g_sdkChannelId;
     std::optional<std::string> g_obb_path;
+    /// The product of the purchase whose outcome is still to come; 0 for none.
+    int g_recharId = 0;
     bool g_is_low_ios = false;
     std::string g_sdk_phoneType = "windows";
     std::string g_sdk_phoneversion;

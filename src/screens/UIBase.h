@@ -25,6 +25,8 @@ public:
 
     /// Safe at any point of the screen's own callbacks, `onInit` included, and when it is closed already.
     void close();
+    /// How other code dismisses a popup; one that has something to do after closing overrides it.
+    virtual void closeUI() { close(); }
     bool isClosed() const { return m_closed; }
     /// Runs when the screen closes itself, but not when it is closed by name or with its layer.
     void setCloseFunc(std::function<void()> callback) { m_closeFunc = std::move(callback); }

@@ -10,7 +10,7 @@ namespace tarn {
 class Widget;
 
 /// A tap on `cell` opens the item's detail popup: `g_showItemTips(cell, {.configid = id})`. The reward, level-up and
-/// idle-reward popups make way through `UIBase::close`. A cell set up under the tutorial's mask gets no handler.
+/// idle-reward popups make way through `UIBase::closeUI`. A cell set up under the tutorial's mask gets no handler.
 void g_showItemTips(Widget& cell, const route::ItemDetailArgs& item);
 
 struct TipsOptions {

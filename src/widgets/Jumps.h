@@ -13,6 +13,10 @@ enum class JumpResult {
     Allowed,
 };
 
+bool lacksLevelFor(const TAB_Source& source);
+/// Never, while the furthest stage passed is unknown.
+bool lacksStageFor(const TAB_Source& source);
+
 /// Tests the requirements without going anywhere. Unless it is `Refused`, the usual caller closes itself.
 JumpResult g_checkCanJump(int jumpId);
 JumpResult g_checkCanJump(const TAB_Source& source);

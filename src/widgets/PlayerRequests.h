@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/TableText.h"
+#include "proto/chat.pb.h"
 
 namespace tarn {
 
@@ -12,11 +13,11 @@ namespace tarn {
 void g_fightVideo(uint64_t battleId);
 
 /// Asks for another player's card; by default on the player's own server.
-void g_look_other_player(uint64_t playerId, std::optional<uint32_t> serverInstance = {});
+void g_look_other_player(uint32_t playerId, std::optional<uint32_t> serverInstance = {});
 
 enum class ShareKind { HeroOrText = 1, AdventureInvitation = 2, BattleReport = 3, GuildInvitation = 4 };
 
-/// Posts a record to a chat channel: 1 world, 2 cross-server, 3 guild.
-void g_shareMsg(TextTable data, ShareKind kind, int channel = 1, uint64_t playerId = 0);
+/// Posts a record to a chat channel.
+void g_shareMsg(TextTable data, ShareKind kind, chat::CHANNEL channel = chat::CHANNEL_WORLD, uint32_t playerId = 0);
 
 }  // namespace tarn
