@@ -33,8 +33,8 @@ struct Options {
 /// Keeps the keys and whatever else the file holds.
 void writeAddresses(const std::filesystem::path& settingsFile, const World& world, uint16_t tunnelPort) {
     auto settings = nlohmann::json::parse(readFile(settingsFile).value());
-    for (const char* name : {"sdk_ip_address", "console_ip_address", "console_ip_notice_address",
-                             "pay_result_address", "error_report_address", "CONNECT_HTTP_IP_ADDRESS"}) {
+    for (const char* name : {"sdk_ip_address", "console_ip_address", "console_ip_notice_address", "pay_result_address",
+                             "error_report_address", "CONNECT_HTTP_IP_ADDRESS"}) {
         settings[name] = world.httpAddress;
     }
     settings["CONNECT_IP_ADDRESS_D"] = fmt::format("http://{}", kLoopbackHost);

@@ -23,7 +23,7 @@ void play(const Runtime::Options& options) {
 
     DrawList frame;
     FramePacer pacer(kFrameInterval);
-    while (window.pumpEvents(Director::current())) {
+    while (!shell.exitRequested() && window.pumpEvents(Director::current())) {
         client.tick(pacer.waitForNextFrame());
         if (!window.isShowing()) continue;
         client.draw(frame);

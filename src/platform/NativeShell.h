@@ -45,10 +45,15 @@ public:
     /// Once a frame: emits what was posted before it, in order.
     void poll();
 
+    /// Ends the program, in good order, once the current frame is over.
+    void requestExit() { m_exitRequested = true; }
+    bool exitRequested() const { return m_exitRequested; }
+
     Signal<const ShellCallback&> callbacks;
 
 private:
     Platform m_platform;
+    bool m_exitRequested = false;
     std::mutex m_mutex;
     std::vector<ShellCallback> m_posted;
 };

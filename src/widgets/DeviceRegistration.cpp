@@ -12,7 +12,8 @@ constexpr std::string_view kInstallationIdKey = "IMEIID_GAME";
 
 void g_getImeiID() {
     if (g_is_ios_check() || !GameUserDefault::getString(kInstallationIdKey).empty()) return;
-    GameHttp::create(Config::current().console_ip_address + "/master/GM/api/roleOnly", [](bool ok, const std::string& id) {
+    GameHttp::create(Config::current().console_ip_address + "/master/GM/api/roleOnly", [](bool ok,
+                                                                                          const std::string& id) {
         if (ok) GameUserDefault::setString(kInstallationIdKey, id);
     }).detach();
 }

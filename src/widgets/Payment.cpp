@@ -40,15 +40,16 @@ void payOnPhone(PurchaseOrder order) {
 }
 
 void payOnDesktop(const PurchaseOrder& order) {
-    const std::string url = withQuery(Config::current().console_ip_notice_address + "/master/GM/Payment/PCChannel/android",
-                                      {{"user_id", g_player.id},
-                                       {"product_id", order.rechargeproduct},
-                                       {"amount", order.price},
-                                       {"server_id", LoginCache::current().g_serverid},
-                                       {"gearid", order.recharId},
-                                       {"name", g_player.name},
-                                       {"level", g_player.lv},
-                                       {"viplevel", g_getPlayerVipLevel()}});
+    const std::string url =
+        withQuery(Config::current().console_ip_notice_address + "/master/GM/Payment/PCChannel/android",
+                  {{"user_id", g_player.id},
+                   {"product_id", order.rechargeproduct},
+                   {"amount", order.price},
+                   {"server_id", LoginCache::current().g_serverid},
+                   {"gearid", order.recharId},
+                   {"name", g_player.name},
+                   {"level", g_player.lv},
+                   {"viplevel", g_getPlayerVipLevel()}});
     GameHttp::create(url, [](bool ok, const std::string& text) {
         logInfo("the purchase was {}: {}", ok ? "answered" : "not answered", text);
     }).detach();

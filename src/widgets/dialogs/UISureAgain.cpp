@@ -1,8 +1,8 @@
 // The general confirm dialog: a question, and perhaps a countdown before it can be confirmed.
 #include "base/Clock.h"
 #include "data/Texts.h"
-#include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
+#include "platform/NativeShell.h"
 #include "screens/Screen.h"
 #include "screens/routes/widgets.h"
 #include "screens/text/RichText.h"
@@ -69,7 +69,7 @@ class UISureAgain final : public Screen<route::UISureAgain> {
     void cancel() {
         close();
         if (args().onCancel) guarded(args().onCancel);
-        if (args().needExit) Director::current().end();
+        if (args().needExit) NativeShell::current().requestExit();
     }
 
     std::optional<int64_t> m_unlockTime;
