@@ -17,7 +17,7 @@ void BattleMode::onRecordEnd(BattleHost& host) {
 
 bool BattleMode::offersSkip() const {
     const auto ground = g_tab<TAB_FightGround>(static_cast<int>(type()));
-    return !ground || g_player.level >= ground->JumpLv;
+    return !ground || g_player.lv >= ground->JumpLv;
 }
 
 void BattleMode::onSkip(BattleHost& host) {

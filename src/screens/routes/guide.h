@@ -1,0 +1,20 @@
+// The story panel. The tutorial's touch mask is in framework.h.
+#pragma once
+
+#include <functional>
+
+#include "screens/Route.h"
+
+namespace tarn::route {
+
+enum class StoryType { Chapter = 1, Prologue = 2 };
+
+struct GuideFirstArgs {
+    StoryType type = StoryType::Chapter;
+    int group = 1;
+    /// Its last line has been tapped away.
+    std::function<void()> onEnd;
+};
+inline const Route<GuideFirstArgs> UIGuideFirst{"UIGuideFirst"};
+
+}  // namespace tarn::route
