@@ -1,5 +1,6 @@
 #include "battle/modes/ChapterMode.h"
 
+#include "base/Format.h"
 #include "battle/BattleHost.h"
 #include "battle/FightCache.h"
 #include "data/Texts.h"
