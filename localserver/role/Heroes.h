@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "localserver/battle/HeroStats.h"
 #include "localserver/role/Role.h"
 #include "proto/lineup.pb.h"
 
@@ -10,8 +11,6 @@ namespace tarn::server {
 
 /// At level 1 and its initial star. The handbook learns of it.
 hero::Hero& addHero(Role& role, int configId);
-/// Sets the level, and the star and break level that it takes to get there.
-void raiseHero(hero::Hero& hero, int level);
 
 /// Brings the skills, attributes and power of the heroes edited in this request up to date, and the player's power.
 /// That happens by itself at the end of every request; call it to read them sooner.

@@ -3,6 +3,7 @@
 #include "net/HttpRequests.h"
 #include "platform/Cipher.h"
 #include "platform/Md5.h"
+#include "proto/chapter.pb.h"
 #include "proto/hero.pb.h"
 #include "proto/item.pb.h"
 #include "proto/login.pb.h"
@@ -124,6 +125,35 @@ TEST_F(LocalServerTest, PushesWhatChangedAndUndoesWhatIsRefused) {
     EXPECT_EQ(ask(msg::MSGID_ITEM_BAG_REQ).returnCode(), 0);
     ask(msg::MSGID_ITEM_AUTO_LV_REQ);
     EXPECT_THAT(server->takeProblems(), ElementsAre(HasSubstr("MSGID_ITEM_AUTO_LV_REQ")));
+}
+
+TEST_F(LocalServerTest, ANewRoleWinsTheFirstStagesUntilItMeetsAStrongerTeam) {
+    play();
+    chapter::MSG_CHAPTER_CHALLENGE_REQ request;
+    std::shared_ptr<const chapter::MSG_CHAPTER_CHALLENGE_RESP> reply;
+    for (;; request.set_levelid(request.levelid() + 1)) {
+        if (request.levelid() == 10) server->command("set lv 50");
+        reply = ask(request).share<chapter::MSG_CHAPTER_CHALLENGE_RESP>();
+        ASSERT_EQ(reply->returncode(), 0) << "after stage " << request.levelid();
+        EXPECT_EQ(reply->req_level(), request.levelid());
+        EXPECT_EQ(reply->data().atk().warrior().rbegin()->reinforcement(), request.levelid() == 0 ? 1u : 0u);
+        if (reply->data().returncode() != 1) break;
+        EXPECT_GT(reply->award_size(), 0);
+    }
+    EXPECT_GE(request.levelid(), 9u);  // with four heroes of level 1
+    EXPECT_EQ(reply->award_size(), 0);
+    EXPECT_EQ(server->command("get levelid"), std::to_string(request.levelid()));
+
+    player::MSG_PLAYER_PLAY_BACK_REQ replay;
+    replay.set_battleid(request.levelid() + 1);
+    EXPECT_EQ(ask(replay).as<player::MSG_PLAYER_PLAY_BACK_RESP>()->data().DebugString(), reply->data().DebugString());
+    replay.set_battleid(replay.battleid() + 1);
+    EXPECT_EQ(ask(replay).returnCode(), msg::ERR_NOT_FOUND_BATTLE_DATA);
+
+    server->command("set lv 1");
+    EXPECT_EQ(ask(request).returnCode(), msg::ERR_PLAYER_LV);
+    request.set_levelid(0);
+    EXPECT_EQ(ask(request).returnCode(), msg::ERR_LEVEL_CHALLENGE_INVAILD);
 }
 
 TEST_F(LocalServerTest, AnswersAllThatAClientAsksOnEntering) {

@@ -1,0 +1,56 @@
+#include "localserver/battle/SampleBattles.h"
+
+#include <array>
+
+#include "base/Random.h"
+#include "data/tables/ArtifactTables.h"
+#include "data/tables/BattleTables.h"
+#include "data/tables/CompanionTables.h"
+#include "localserver/battle/HeroStats.h"
+
+namespace tarn::server {
+namespace {
+
+/// In the order in which they are filled.
+constexpr std::array<int, kGridPositions> kPositions = {2, 4, 6, 7, 9, 1, 3, 5, 8};
+/// Heroes below it have no ultimate skill.
+constexpr int kLeastStar = 4;
+
+hero::Hero bareHero(const TAB_Hero& kind, int level) {
+    hero::Hero hero;
+    hero.set_configid(kind.id);
+    hero.set_lv(1);
+    hero.set_star(kind.InitialStar);
+    raiseHero(hero, level);
+    refreshSkills(hero);
+    setAttributes(hero, grownAttributes(hero));
+    return hero;
+}
+
+Team sampleTeam(Team team, int level, const SampleBattle& options, RandomGenerator& random) {
+    std::vector<const TAB_Hero*> kinds;
+    for (const TAB_Hero& kind : g_tabSrc<TAB_Hero>()) {
+        if (kind.InitialStar >= kLeastStar) kinds.push_back(&kind);
+    }
+    for (int index = 0; index < options.unitsPerSide; ++index) {
+        const TAB_Hero* kind = random.pick(kinds);
+        std::erase(kinds, kind);
+        team.fighters.push_back(fighterOf(bareHero(*kind, level), kPositions.at(index)));
+    }
+    if (options.withAllies) {
+        team.artifact = Ally{random.pick(g_tabSrc<TAB_Artifact>()).id};
+        team.companion = Ally{random.pick(g_tabSrc<TAB_Hearten>()).id};
+    }
+    return team;
+}
+
+}  // namespace
+
+battle::BattleData sampleBattle(const SampleBattle& options) {
+    RandomGenerator random(options.seed);
+    const Team attackers = sampleTeam({.id = 1, .name = "镜湖旅人"}, options.attackerLevel, options, random);
+    const Team defenders = sampleTeam({.id = 2, .name = "北岭游侠"}, options.defenderLevel, options, random);
+    return simulateBattle(attackers, defenders, options.fightType, random.next());
+}
+
+}  // namespace tarn::server

@@ -1,0 +1,25 @@
+// Real battles between teams drawn by lot, for tests, the gallery and benchmarks. They need only the tables:
+//     const BattleRecordPtr record = getBattleData(server::sampleBattle({.seed = 7, .unitsPerSide = 9}));
+#pragma once
+
+#include <cstdint>
+
+#include "localserver/battle/Simulator.h"
+
+namespace tarn::server {
+
+struct SampleBattle {
+    uint64_t seed = 1;
+    /// 1 to 9.
+    int unitsPerSide = 5;
+    /// At the default levels the attackers usually win.
+    int attackerLevel = 60;
+    int defenderLevel = 50;
+    /// Each side brings an artifact and a companion.
+    bool withAllies = true;
+    int fightType = 100;
+};
+
+battle::BattleData sampleBattle(const SampleBattle& options = {});
+
+}  // namespace tarn::server

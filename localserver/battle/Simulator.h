@@ -1,0 +1,14 @@
+// Fights a battle between two teams and writes its record. docs/battle-records.md has the rules.
+#pragma once
+
+#include <cstdint>
+
+#include "localserver/battle/Team.h"
+#include "proto/battle.pb.h"
+
+namespace tarn::server {
+
+/// The same teams and seed give the same record. `fightType` is a row of TAB_FightGround.
+battle::BattleData simulateBattle(const Team& attackers, const Team& defenders, int fightType, uint64_t seed);
+
+}  // namespace tarn::server

@@ -1,0 +1,63 @@
+// The chapter line's stages, sparring with another player, and replays.
+#include "localserver/role/Battles.h"
+
+#include "data/tables/CampaignTables.h"
+#include "localserver/core/World.h"
+#include "localserver/role/Rewards.h"
+#include "proto/chapter.pb.h"
+
+namespace tarn::server {
+namespace {
+
+constexpr int kSparring = 100;
+/// Whatever the stage's own ground: the client files the battle under this number.
+constexpr int kChapterStage = 1001;
+
+chapter::MSG_CHAPTER_CHALLENGE_RESP challengeStage(Role& role, const chapter::MSG_CHAPTER_CHALLENGE_REQ& request) {
+    require(request.levelid() == role.player.levelid(), msg::ERR_LEVEL_CHALLENGE_INVAILD);
+    const auto stage = g_tab<TAB_Level>(role.player.levelid() + 1);
+    require(static_cast<bool>(stage), msg::ERR_LEVEL_NOT_OPEN);
+    require(std::cmp_greater_equal(role.player.lv(), stage->OpenLevel), msg::ERR_PLAYER_LV);
+
+    Team team = teamOf(role);
+    if (stage->ReinforcementId != 0) reinforce(team, stage->ReinforcementId);
+    const FoughtBattle fought =
+        fight(team, monsterTeam(stage->s_Name, stage->u_Monster, stage->Formationid), kChapterStage);
+
+    chapter::MSG_CHAPTER_CHALLENGE_RESP reply;
+    *reply.mutable_data() = fought.data;
+    reply.set_req_level(request.levelid());
+    if (fought.won()) {
+        role.player.set_levelid(stage->id);
+        grantDrop(role, stage->FirstClearReward, reply.mutable_award());
+    }
+    if (request.guidid() != 0) {
+        role.player.set_guidid(request.guidid());
+        role.player.set_guidid2(request.guidid2());
+    }
+    return reply;
+}
+
+player::MSG_PLAYER_PLAY_RESP spar(Role& role, const player::MSG_PLAYER_PLAY_REQ& request) {
+    require(request.playerid() != role.player.id(), msg::ERR_CLICK_SELF);
+    const FoughtBattle fought = fight(teamOf(role), teamOf(World::current().role(request.playerid())), kSparring);
+    player::MSG_PLAYER_PLAY_RESP reply;
+    *reply.mutable_data() = fought.data;
+    reply.set_battleid(fought.id);
+    return reply;
+}
+
+player::MSG_PLAYER_PLAY_BACK_RESP playBack(Role&, const player::MSG_PLAYER_PLAY_BACK_REQ& request) {
+    player::MSG_PLAYER_PLAY_BACK_RESP reply;
+    *reply.mutable_data() = recordedBattle(request.battleid());
+    return reply;
+}
+
+const Feature kBattles([](Registry& on) {
+    on.request(challengeStage);
+    on.request(spar);
+    on.request(playBack);
+});
+
+}  // namespace
+}  // namespace tarn::server
