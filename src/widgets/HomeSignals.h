@@ -1,4 +1,5 @@
-// What jumps and the level-up check tell the home screens. A screen listens with `keep(signal.connect(…))`.
+// What jumps, battle results and the level-up check tell the home screens. A screen listens with
+// `keep(signal.connect(…))`.
 #pragma once
 
 #include <string_view>
@@ -15,6 +16,10 @@ struct HomeSignals : Service<HomeSignals> {
     Signal<> levelChanged;
     /// The level-up popup has opened: the chat bar looks at its unlock level.
     Signal<> levelUpShown;
+    /// The victory screen of a chapter stage is being left: the idle HUD shows its stage reward panel again.
+    Signal<> stageWon;
+    /// A battle's result screen has been dismissed: the idle HUD checks which of its buttons are unlocked.
+    Signal<> resultClosed;
 };
 
 }  // namespace tarn

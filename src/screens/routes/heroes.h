@@ -2,14 +2,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
+
+namespace hero {
+class Hero;
+}
 
 namespace tarn {
 namespace route {
 
 inline const Route<> UIMyHero{"UIMyHero"};
+/// The roster.
+inline const Route<> UIMyHeroBag{"UIMyHeroBag"};
+
+struct HeroCardArgs {
+    std::shared_ptr<const hero::Hero> heroData;
+};
+/// A hero's card, read-only.
+inline const Route<HeroCardArgs> UISpaceHeroMessage{"UISpaceHeroMessage"};
 
 struct FightUpArgs {
     int64_t oldPower = 0;

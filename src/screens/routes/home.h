@@ -33,4 +33,11 @@ struct ChatAddArgs {
 /// Another player's card.
 inline const Route<ChatAddArgs> UIChatAdd{"UIChatAdd"};
 
+struct MapArgs {
+    /// The player has just reached a new area.
+    bool needGuide = false;
+};
+/// The chapter map.
+inline const Route<MapArgs> UIMap{"UIMap"};
+
 }  // namespace tarn::route

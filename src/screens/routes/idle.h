@@ -15,4 +15,7 @@ struct HookFunctionArgs {
 /// The HUD of the idle home, which also lies over a chapter battle; on the view layer.
 inline const Route<HookFunctionArgs> UIHookFunction{"UIHookFunction"};
 
+/// The idle rates of the stage just won and the next; on the view layer.
+inline const Route<> UIHookExp{"UIHookExp"};
+
 }  // namespace tarn::route

@@ -13,4 +13,7 @@ struct ItemDetailArgs {
 inline const Route<ItemDetailArgs> UITipsItem{"UITipsItem"};
 inline const Route<ItemDetailArgs> UITipsEquip{"UITipsEquip"};
 
+/// The artifacts.
+inline const Route<> UIMagic{"UIMagic"};
+
 }  // namespace tarn::route

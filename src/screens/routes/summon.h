@@ -1,0 +1,10 @@
+// The summoning screens that earlier code opens.
+#pragma once
+
+#include "screens/Route.h"
+
+namespace tarn::route {
+
+inline const Route<> UICall{"UICall"};
+
+}  // namespace tarn::route
