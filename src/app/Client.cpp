@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/MyApp.h"
+#include "app/developer/DeveloperKeys.h"
 #include "base/Random.h"
 #include "data/Tables.h"
 #include "engine/Assets.h"
@@ -45,6 +46,7 @@ struct Client::Services {
     DlgManager screens;
     ConnectionNotices connectionNotices;
     Features features;
+    DeveloperKeys developerKeys;
     MyApp app;
 };
 

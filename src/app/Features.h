@@ -3,15 +3,19 @@
 #pragma once
 
 #include "cache/Caches.h"
-#include "screens/Sdk.h"
+#include "login/UIMessageList.h"
+#include "login/sdk/SdkBridge.h"
+#include "login/startup/VersionCheck.h"
 #include "widgets/HomeSignals.h"
 
 namespace tarn {
 
 struct Features {
-    Sdk desktop;
+    std::unique_ptr<Sdk> sdk = createSdk();
     Caches caches;
     HomeSignals homeSignals;
+    VersionCheck versionCheck;
+    UIMessageList messageList;
 };
 
 }  // namespace tarn

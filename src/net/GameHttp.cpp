@@ -13,7 +13,7 @@ Subscription GameHttp::create(const std::string& url, Callback callback) {
 }
 
 std::string withQuery(std::string address, std::initializer_list<QueryValue> query) {
-    char separator = '?';
+    char separator = address.find('?') == std::string::npos ? '?' : '&';
     for (const auto& [key, value] : query) {
         address += fmt::format("{}{}={}", std::exchange(separator, '&'), key, percentEncode(value.text()));
     }

@@ -25,7 +25,8 @@ struct QueryValue {
     TextValue value;
 };
 
-/// "address?key=value&...", in the order given and with the values percent-encoded.
+/// "address?key=value&...", in the order given and with the values percent-encoded. It continues a query that
+/// the address has already.
 std::string withQuery(std::string address, std::initializer_list<QueryValue> query);
 
 }  // namespace tarn

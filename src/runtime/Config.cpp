@@ -50,6 +50,8 @@ class SettingsReader {
 public:
     explicit SettingsReader(Json values) : m_values(std::move(values)) {}
 
+    bool has(const char* name) const { return m_values.contains(name); }
+
     bool flag(const char* name) const {
         require(at(name).is_boolean(), name, "true or false");
         return at(name).get<bool>();
@@ -147,6 +149,12 @@ Settings Settings::load(const fs::path& settingsFile) {
     settings.CONNECT_HTTP_IP_ADDRESS = read.address("CONNECT_HTTP_IP_ADDRESS");
     settings.FAXINGNAME = read.text("FAXINGNAME");
     settings.PACKAGE_NAME = read.text("PACKAGE_NAME");
+    settings.quopal_notify_address =
+        read.has("quopal_notify_address") ? read.address("quopal_notify_address") : settings.sdk_ip_address;
+    if (read.has("DEVELOPER_FOLDER")) {
+        settings.DEVELOPER_FOLDER = read.text("DEVELOPER_FOLDER");
+        settings.DEVELOPER_FILE_KEY = read.text("DEVELOPER_FILE_KEY");
+    }
     return settings;
 }
 

@@ -42,6 +42,9 @@ struct Settings : Keys {
     std::string CONNECT_HTTP_IP_ADDRESS;  ///< the version check and feedback
     std::string FAXINGNAME;               ///< the publisher's id
     std::string PACKAGE_NAME;
+    std::string quopal_notify_address;  ///< where that publisher's store reports a payment; by default the SDK service
+    std::string DEVELOPER_FOLDER;       ///< F1 enciphers the sounds and videos below it; optional
+    std::string DEVELOPER_FILE_KEY;     ///< with this key; optional, and never logged
 
     /// Fails with one line that names the file or the missing or malformed setting. Needs the FileSystem.
     static Settings load(const std::filesystem::path& settingsFile);

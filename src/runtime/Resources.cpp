@@ -43,7 +43,11 @@ std::optional<std::string> readResource(std::string_view path) {
 }
 
 std::string g_getdecode(std::string_view path) {
-    return g_is_ios_check() ? g_decodePathByAes(inReviewFolders(std::string(path))) : g_decodePathByAes(path);
+    if (g_is_ios_check()) {
+        std::string variant = g_decodePathByAes(inReviewFolders(std::string(path)));
+        if (FileSystem::current().exists(variant)) return variant;
+    }
+    return g_decodePathByAes(path);
 }
 
 std::string g_decodePathByAes(std::string_view path) {

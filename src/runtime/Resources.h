@@ -34,7 +34,8 @@ bool g_is_ios_check();
 /// The bytes of the file that g_getdecode names; nothing when there is none.
 std::optional<std::string> readResource(std::string_view path);
 
-/// The path by which the FileSystem finds a resource. In review mode it lies in the review folders ("ccsi/", ...).
+/// The path by which the FileSystem finds a resource. In review mode, a variant in the review folders ("ccsi/", ...)
+/// comes first.
 std::string g_getdecode(std::string_view path);
 /// Restores the file when it is missing; then the path itself when it exists, else its stored name.
 std::string g_decodePathByAes(std::string_view path);

@@ -1,6 +1,7 @@
 // What the client asks of the publisher's SDK. This base is the desktop, which has none; a phone's bridge shadows it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,8 @@ public:
     std::optional<std::string> g_obb_path;
     /// The product of the purchase whose outcome is still to come; 0 for none.
     int g_recharId = 0;
+    /// Of the role that was made in this run, in seconds since the epoch.
+    std::optional<int64_t> g_role_create_time;
     bool g_is_low_ios = false;
     std::string g_sdk_phoneType = "windows";
     std::string g_sdk_phoneversion;

@@ -9,9 +9,11 @@
 #include "net/NetWorkManager.h"
 #include "screens/DlgManager.h"
 #include "screens/overlays/UITipsList.h"
+#include "screens/routes/framework.h"
 #include "tests/support/TempDirectory.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/LocalServerProcess.h"
+#include "tools/drive/SimulatedShell.h"
 
 namespace tarn {
 namespace {
@@ -19,6 +21,7 @@ constexpr int kDragFrames = 12;
 /// A finger that rests before it lifts leaves a list where it is, instead of flinging it.
 constexpr double kRestAfterDrag = 0.2;
 constexpr double kLongestEntrance = 1;
+constexpr double kHurriedFrame = 0.1;
 
 Input& input() {
     return Director::current().input();
@@ -36,7 +39,7 @@ struct Driver::Session {
     Session(const Options& options, const Runtime::Options& runtimeOptions)
         : shell(options.platform), client(runtimeOptions, options.frame) {}
 
-    NativeShell shell;
+    SimulatedShell shell;
     Client client;
     DrawList frame;
     std::optional<Graphics> graphics;
@@ -69,11 +72,42 @@ void Driver::start() {
 void Driver::relaunch() {
     m_session.reset();
     m_session = std::make_unique<Session>(m_options, runtimeOptions);
+    m_session->shell.onPaid = [this](const std::string& rechargeId) { server().command("paid " + rechargeId); };
 }
 
 LocalServerProcess& Driver::server() {
     if (!m_server) fail("this client runs without a server");
     return *m_server;
+}
+
+SimulatedShell& Driver::shell() {
+    return m_session->shell;
+}
+
+// The way into the game, in long frames: most tests begin with it.
+
+void Driver::signIn(std::string_view account) {
+    if (screens().empty()) start();
+    waitFor(
+        "the login screen", [] { return isScreenOpen(route::UILoginMain); }, 30, kHurriedFrame);
+    step();
+    if (m_options.platform == Platform::Desktop && !isShown("UILoginMain/Button_enter_game")) {
+        tap("UILoginMain/Button_login_show");
+        type("UILogin/TextField_1", account);
+        type("UILogin/TextField_2", "secret");
+        tap("UILogin/Button_regist");
+    }
+    until("UILoginMain/Button_enter_game");
+}
+
+void Driver::login() {
+    signIn();
+    tap("UILoginMain/Button_enter_game");
+    if (isShown("UIRole")) {
+        type("UIRole/TextField_name", "湖畔旅人");
+        tap("UIRole/Button_role");
+    }
+    untilGone("UILoginMain");
 }
 
 // Time.
@@ -92,8 +126,9 @@ void Driver::wait(double seconds, double frameSeconds) {
     for (auto frames = std::lround(std::ceil(seconds / frameSeconds)); frames > 0; --frames) step(frameSeconds);
 }
 
-void Driver::waitFor(std::string_view what, const std::function<bool()>& condition, double timeout) {
-    for (const double deadline = clock.steady() + timeout; !condition(); step()) {
+void Driver::waitFor(std::string_view what, const std::function<bool()>& condition, double timeout,
+                     double frameSeconds) {
+    for (const double deadline = clock.steady() + timeout; !condition(); step(frameSeconds)) {
         if (clock.steady() > deadline)
             fail("waited {} s in vain for {}; open: {}", timeout, what, fmt::join(screens(), " "));
     }
@@ -112,7 +147,8 @@ void Driver::untilGone(std::string_view path, double timeout) {
 // Input.
 
 void Driver::waitForTouchGuard() {
-    waitFor("the touch guard to lift", [] { return !g_manager().isTouchGuarded(); });
+    waitFor(
+        "the touch guard to lift", [] { return !g_manager().isTouchGuarded(); }, 30, kHurriedFrame);
 }
 
 Vec2 Driver::aimAt(Node& target) {
@@ -182,6 +218,11 @@ void Driver::type(std::string_view path, std::string_view text) {
     for (size_t left = box->text().size(); left > 0; --left) input().pressKey(Key::Backspace);
     input().typeText(text);
     input().clearTextFocus();
+    step();
+}
+
+void Driver::key(Key key) {
+    input().releaseKey(key);
     step();
 }
 

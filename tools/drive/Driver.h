@@ -17,8 +17,10 @@
 
 namespace tarn {
 
+enum class Key : int;
 class DrawList;
 class LocalServerProcess;
+class SimulatedShell;
 namespace test {
 class TempDirectory;
 }
@@ -47,12 +49,18 @@ public:
     /// Ends the client and makes a new one on the same files, as a player's next session; not yet started.
     void relaunch();
 
+    /// From the splash screen to the login screen, ready to enter; on the desktop it registers the account if need be.
+    void signIn(std::string_view account = "tester");
+    /// The whole way from a client that is not yet started into the city, making a role if there is none.
+    void login();
+
     // Time. The server has answered everything by the end of each frame.
     void step(double seconds = kFrameInterval);
     /// Longer frames get through a long wait sooner.
     void wait(double seconds, double frameSeconds = kFrameInterval);
     /// Steps until the condition holds; `what` names it in the failure.
-    void waitFor(std::string_view what, const std::function<bool()>& condition, double timeout = 30);
+    void waitFor(std::string_view what, const std::function<bool()>& condition, double timeout = 30,
+                 double frameSeconds = kFrameInterval);
     /// Waits until a screen is open, or a widget is shown.
     void until(std::string_view path, double timeout = 30);
     void untilGone(std::string_view path, double timeout = 30);
@@ -66,6 +74,9 @@ public:
     void dragBetween(Vec2 from, Vec2 to);
     /// Replaces the text of an edit box by typing.
     void type(std::string_view path, std::string_view text);
+
+    /// Releases a key.
+    void key(Key key);
 
     // Looking.
     Handle<Node> find(std::string_view path) const;
@@ -84,6 +95,7 @@ public:
     void shot(const std::filesystem::path& file);
 
     LocalServerProcess& server();
+    SimulatedShell& shell();
 
     SteppedClock clock;
     RecordingSoundDevice sound;

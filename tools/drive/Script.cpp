@@ -9,6 +9,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/LocalServerProcess.h"
+#include "tools/drive/SimulatedShell.h"
 
 namespace tarn {
 namespace {
@@ -55,6 +56,7 @@ struct Command {
 
 // clang-format off
 constexpr Command kCommands[] = {
+    {"login", "goes from the splash screen into the city, registering and making a role if need be", [](Call& c) { c.driver.login(); }},
     {"tap PATH", "touches the centre of a widget, such as UIBag/Button_sell", [](Call& c) { c.driver.tap(c.word()); }},
     {"hold PATH SECONDS", "keeps a finger on it", [](Call& c) { const auto path = c.word(); c.driver.hold(path, c.number()); }},
     {"drag PATH DX DY", "drags from its centre; y points up", [](Call& c) { const auto path = c.word(); c.driver.drag(path, c.point()); }},
@@ -72,6 +74,7 @@ constexpr Command kCommands[] = {
     {"shot FILE.png", "saves a screenshot", [](Call& c) { c.driver.shot(c.word()); }},
     {"open CLASS", "opens a screen with its default arguments", [](Call& c) { *openScreenNamed(c.word()); }},
     {"server COMMAND", "sends a control command to the local server", [](Call& c) { c.output << c.driver.server().command(c.rest) << '\n'; }},
+    {"shell NAME [TEXT]", "the phone's shell calls the client", [](Call& c) { c.driver.shell().post({std::string(c.word()), std::string(c.rest)}); c.driver.step(); }},
     {"relaunch", "ends the client and starts it again on the same files", [](Call& c) { c.driver.relaunch(); c.driver.start(); }},
 };
 // clang-format on

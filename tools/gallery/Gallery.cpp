@@ -16,7 +16,9 @@ GalleryEntry::GalleryEntry(std::string name, Setting setting, std::function<void
 }
 
 std::unique_ptr<Driver> GalleryEntry::stage() const {
-    auto driver = std::make_unique<Driver>(Driver::Options{.withServer = setting != Setting::Blank});
+    auto driver = std::make_unique<Driver>(Driver::Options{.withServer = setting != Setting::Blank,
+                                                           .profile = setting == Setting::Veteran ? "veteran" : ""});
+    if (setting == Setting::InGame || setting == Setting::Veteran) driver->login();
     show(*driver);
     driver->wait(kSettleSeconds);
     return driver;

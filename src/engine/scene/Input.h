@@ -23,6 +23,7 @@ enum class Key : int {
     Down,
     Home,
     End,
+    KeypadMinus,
     F1,
     F2,
     F3,

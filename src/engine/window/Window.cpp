@@ -26,6 +26,7 @@ Key toKey(SDL_Keycode code) {
     switch (code) {
         case SDLK_AC_BACK: return Key::Escape;
         case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_KP_MINUS: return Key::KeypadMinus;
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;

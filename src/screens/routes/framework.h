@@ -37,8 +37,11 @@ struct GetAwayArgs {
 /// Where an item can be got.
 inline const Route<GetAwayArgs> UIGetAway{"UIGetAway"};
 
-/// The marquee.
-inline const Route<> UIBulletin{"UIBulletin"};
+struct BulletinArgs {
+    std::string content;
+};
+/// The marquee. Opening it again queues a further line.
+inline const Route<BulletinArgs> UIBulletin{"UIBulletin"};
 /// The tutorial's touch mask.
 inline const Route<> UIGuildTask{"UIGuildTask"};
 

@@ -1,0 +1,110 @@
+#include "login/UIMessageList.h"
+
+#include "cache/LoginCache.h"
+#include "cache/PlayerRecord.h"
+#include "cache/ServerClock.h"
+#include "data/Texts.h"
+#include "data/rules/Vip.h"
+#include "data/tables/GuideTables.h"
+#include "login/account/LoginRequests.h"
+#include "net/ConnectionEvents.h"
+#include "net/FanOut.h"
+#include "net/NetWorkManager.h"
+#include "platform/NativeShell.h"
+#include "proto/activity.pb.h"
+#include "proto/chat.pb.h"
+#include "proto/faction.pb.h"
+#include "proto/player.pb.h"
+#include "proto/recharge.pb.h"
+#include "screens/DlgManager.h"
+#include "screens/Navigation.h"
+#include "screens/Sdk.h"
+#include "screens/Toasts.h"
+#include "screens/Tutorial.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/home.h"
+#include "screens/routes/widgets.h"
+#include "widgets/Rewards.h"
+
+namespace tarn {
+namespace {
+constexpr int32_t kLoggedInElsewhere = 1007;
+constexpr float kSecondsBeforeRestart = 0.4f;
+constexpr TextId kChestNearlyFull{152};
+constexpr TextId kGuildActivity{752};
+constexpr TextId kFriendRequestSent{808};
+constexpr double kNearlyFull = 0.8;
+constexpr int kChapterFight = 1001;
+
+void continueReentry(const Inbound& message) {
+    if (message.is(msg::MSGID_LOGIN_AUTOENTER_GAME_RESP)) {
+        const login::Server* server = LoginCache::getLastServer();
+        server ? sendEnterGame(server->id()) : NetWorkManager::resetGame();
+    } else if (message.is(msg::MSGID_LOGIN_ENTER_GAME_RESP)) {
+        NetWorkManager::finishReconnecting();
+        sendEnterScene();
+    }
+}
+
+void remindOfIdleChest() {
+    const auto cap = vipRow(VipPrivilege::IdleHours, static_cast<int>(g_player.vipLv));
+    const int64_t hours = (g_server_time() - g_player.boxaward_time) / 3600;
+    if (!cap || static_cast<double>(hours) < kNearlyFull * cap->u_Configure[0]) return;
+    g_openDlgWithName(route::UISureAgain, {.text = std::string(g_getStrById(kChestNearlyFull)),
+                                           .onOk = [] { openScreenNamed("UIHook", Layer::_view); }});
+}
+
+void takeTutorialState(const player::MSG_PLAYER_GETGUIDE_RESP& stored) {
+    Tutorial& tutorial = Tutorial::current();
+    if (stored.guide2() != 0 && static_cast<int>(stored.guide2()) == tutorial.g_learn_id) return;
+    tutorial.resumeAt(stored.guide1() == 0 ? Tutorial::kFirstStep : static_cast<int>(stored.guide1()));
+    if (tutorial.g_learn_id == Tutorial::kFinished) remindOfIdleChest();
+
+    const auto step = g_tab<TAB_Guide>(tutorial.g_learn_id);
+    if (step && step->activity == 1) return;
+    if (isScreenOpen(route::UIGuildTask) || isScreenOpen("UIObtain") || g_manager().findMore("UILine", kChapterFight))
+        return;
+    tutorial.g_checkNeedGuildTask();
+}
+
+void showNews(const Inbound& message) {
+    if (const auto* lamp = message.as<chat::MSG_CHAT_RACE_LAMP_RESP>()) {
+        g_openDlgWithName(route::UIBulletin, {.content = lamp->content()}, Layer::_tips);
+    } else if (const auto* points = message.as<faction::MSG_FACTION_ACTIVE_UPDATE_RESP>()) {
+        g_openTips(fmt::format("{}+{}", g_getStrById(kGuildActivity), points->num()));
+    } else if (auto card = message.share<player::MSG_PLAYER_LOOK_RESP>()) {
+        g_openDlgWithName(route::UIChatAdd, {std::move(card)}, Layer::_border);
+    } else if (message.is(msg::MSGID_NFRIEND_APPLY_RESP)) {
+        g_showTipsById(kFriendRequestSent);
+    } else if (const auto* purchase = message.as<recharge::MSG_RECHARGE_BUY_RESP>()) {
+        g_award(purchase->award());
+    } else if (const auto* redeemed = message.as<activity::MSG_ACTIVITY_GETCDK_RESP>()) {
+        g_award(redeemed->award());
+    }
+}
+}  // namespace
+
+UIMessageList::UIMessageList()
+    : m_messages(FanOut::current().join(ReceiverRank::UIMessageList, onMessage)),
+      m_reentries(NetWorkManager::events().reentryWanted.connect(loginAutoEnter)) {}
+
+void UIMessageList::loginAutoEnter() {
+    const Sdk& sdk = Sdk::current();
+    const bool desktop = currentPlatform() == Platform::Desktop;
+    sendAutoEnter(desktop ? loadSavedLogin() : Credentials{sdk.g_sdkUserId, sdk.g_sdkUserId}, sdk.g_sdkTokenId, true);
+}
+
+void UIMessageList::onMessage(const Inbound& message) {
+    if (message.is(msg::MSGID_LOGIN_CKLICOFFLINE_NOTICE) && message.returnCode() == kLoggedInElsewhere) {
+        g_delay(kSecondsBeforeRestart, NetWorkManager::resetGame);
+    }
+    if (message.is(msg::MSGID_LINEUP_SAVE_RESP)) NetWorkManager::sendMsg(msg::MSGID_LINEUP_LIST_REQ);
+    if (!message.succeeded()) return;
+
+    if (NetWorkManager::isReconnecting()) continueReentry(message);
+    if (const auto* stored = message.as<player::MSG_PLAYER_GETGUIDE_RESP>()) takeTutorialState(*stored);
+    if (message.is(msg::MSGID_PLAYER_GETGUIDIDREWARD_RESP)) Tutorial::current().g_checkNeedGuildTask();
+    showNews(message);
+}
+
+}  // namespace tarn

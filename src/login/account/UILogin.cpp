@@ -1,0 +1,53 @@
+// The desktop's account dialog: register, or log in with account and password.
+#include "base/Utf8.h"
+#include "engine/widgets/EditBox.h"
+#include "login/account/LoginRequests.h"
+#include "login/account/UILoginMain.h"
+#include "net/Inbound.h"
+#include "runtime/AudioUtils.h"
+#include "screens/Toasts.h"
+#include "screens/routes/login.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kFieldsEmpty{606};
+constexpr TextId kSpecialCharacters{610};
+
+class UILogin final : public Screen<route::UILogin> {
+    void onInit() override {
+        createNode();
+        const Credentials saved = loadSavedLogin();
+        widget<EditBox>("TextField_1").setText(saved.account);
+        widget<EditBox>("TextField_2").setText(saved.passwd);
+        addTouchEventListenerWithType("Panel_action", [this] { close(); });
+        addTouchEventListenerWithType("Button_close", [this] { close(); });
+        addTouchEventListenerWithType("Button_regist", [this] { userRegist(); });
+        addTouchEventListenerWithType("Button_login", [this] { userLogin(); });
+        AudioUtils::playMusic("login");
+    }
+
+    void onMessage(const Inbound& message) override {
+        if (message.is(msg::MSGID_LOGIN_CREATE_ACCOUNT_RESP) && message.succeeded()) userLogin();
+    }
+
+    /// Nothing, and a toast, while a field is empty.
+    std::optional<Credentials> filledIn() const {
+        Credentials typed{widget<EditBox>("TextField_1").text(), widget<EditBox>("TextField_2").text()};
+        if (!typed.account.empty() && !typed.passwd.empty()) return typed;
+        g_showTipsById(kFieldsEmpty);
+        return std::nullopt;
+    }
+
+    void userRegist() {
+        if (g_isHaveSpecialCharacters(widget<EditBox>("TextField_2").text())) return g_showTipsById(kSpecialCharacters);
+        if (const auto typed = filledIn()) sendCreateAccount(*typed);
+    }
+
+    void userLogin() {
+        if (const auto typed = filledIn()) findScreen<UILoginMain>()->userLogin(*typed);
+    }
+};
+
+const RegisterScreen<UILogin> registration;
+}  // namespace
+}  // namespace tarn

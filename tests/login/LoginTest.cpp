@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "cache/PlayerRecord.h"
+#include "data/Texts.h"
+#include "data/tables/SocialTables.h"
+#include "net/NetWorkManager.h"
+#include "platform/Files.h"
+#include "screens/Navigation.h"
+#include "screens/routes/widgets.h"
+#include "screens/text/BlockedWords.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn {
+namespace {
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr const char* kEnter = "UILoginMain/Button_enter_game";
+
+TEST(Login, RemembersAPlayerWithoutKeepingThePasswordInTheClear) {
+    Driver driver({});
+    driver.login();
+    const int64_t role = g_player.id;
+    EXPECT_EQ(g_player.entertimes, 1);
+
+    driver.relaunch();
+    driver.start();
+    driver.until(kEnter);
+    driver.tap(kEnter);
+    driver.untilGone("UILoginMain");
+    EXPECT_EQ(g_player.id, role);
+    EXPECT_EQ(g_player.entertimes, 2);
+
+    for (const auto& file : std::filesystem::recursive_directory_iterator(driver.runtimeOptions.writableDirectory)) {
+        EXPECT_EQ(readFile(file).value_or("").find("secret"), std::string::npos) << file;
+    }
+}
+
+TEST(Login, AWrongPasswordIsSaidAndCanBeCorrected) {
+    Driver driver({});
+    driver.signIn();
+    driver.tap("UILoginMain/Button_change_login");
+    driver.type("UILogin/TextField_2", "wrong");
+    driver.tap("UILogin/Button_login");
+    driver.wait(0.3);
+    EXPECT_THAT(driver.toasts(), SizeIs(1));
+    ASSERT_TRUE(driver.isShown("UILogin"));
+
+    driver.type("UILogin/TextField_2", "secret");
+    driver.tap("UILogin/Button_login");
+    EXPECT_FALSE(driver.isShown("UILogin"));
+}
+
+TEST(Login, EntersOnlyWithTheAgreementsAccepted) {
+    Driver driver({});
+    driver.signIn();
+    driver.tap("UILoginMain/CheckBox_help");
+    driver.sent();
+    driver.tap(kEnter);
+    EXPECT_THAT(driver.sent(), IsEmpty());
+}
+
+TEST(Login, CanEnterAgainAfterARefusalAndAfterLeavingRoleCreation) {
+    Driver driver({});
+    driver.signIn();
+    driver.server().command("refuse LOGIN_ENTER_GAME_REQ 1200");
+    driver.tap(kEnter);
+    EXPECT_FALSE(driver.isShown("UIRole"));
+    driver.tap(kEnter);
+    driver.tap("UIRole/Button_back");
+    driver.tap(kEnter);
+    EXPECT_TRUE(driver.isShown("UIRole"));
+}
+
+TEST(Login, PicksAnotherServerAndRefusesABlockedName) {
+    Driver driver({});
+    driver.signIn();
+    driver.tap("UILoginMain/Text_change_server");
+    driver.tap("UILoginServer/Server_5");
+    const std::string word(g_tabSrc<TAB_ScreenWord>().begin()->s_ScreenWord);
+    EXPECT_THAT(maskBlockedWords("x" + word + "y"), testing::MatchesRegex(R"(x\*+y)"));
+
+    driver.type("UIRole/TextField_name", word);
+    driver.sent();
+    driver.tap("UIRole/Button_role");
+    EXPECT_THAT(driver.sent(), IsEmpty());
+
+    driver.tap("UIRole/Button_women");
+    driver.tap("UIRole/Button_change");
+    driver.tap("UIRole/Button_role");
+    driver.untilGone("UILoginMain");
+    EXPECT_EQ(g_player.serverid, 5);
+    EXPECT_EQ(g_player.gender, 2);
+}
+
+TEST(Reentry, FollowsSilenceAndKeepsTheScreens) {
+    Driver driver({});
+    driver.login();
+    const Handle<UIBase> dialog = g_openDlgWithName(route::UISureAgain, {.text = "?"});
+    const auto screens = driver.screens();
+    driver.server().command("silence");
+    driver.server().command("set gold 777");
+    driver.sent();
+
+    std::vector<std::string> sent;
+    driver.waitFor(
+        "the re-entry", [&] { return std::ranges::count(sent = driver.sent(), "MSGID_PLAYER_ENTER_SECEN_REQ"); }, 60,
+        0.5);
+    driver.wait(0.2);
+    EXPECT_FALSE(NetWorkManager::isReconnecting());
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(driver.screens(), screens);
+    EXPECT_EQ(g_player.gold, 777);
+}
+
+TEST(Reentry, BeingLoggedInElsewhereStartsAgainFromTheSplashScreen) {
+    Driver driver({});
+    driver.login();
+    driver.server().command("kick");
+    driver.wait(0.3);
+    EXPECT_THAT(driver.screens(), Not(Contains("Logo")));
+    driver.until("Logo", 0.3);
+    EXPECT_FALSE(NetWorkManager::isConnected());
+    driver.login();
+    EXPECT_TRUE(g_player.known());
+}
+
+TEST(Reminder, ComesFromFourFifthsOfTheIdleChestsHours) {
+    for (const auto& [hours, reminded] : {std::pair(1, false), std::pair(48, true)}) {
+        Driver driver({});
+        driver.login();
+        driver.clock.advance(hours * 3600);
+        driver.relaunch();
+        driver.login();
+        NetWorkManager::sendMsg(msg::MSGID_PLAYER_GETGUIDE_REQ);
+        driver.step();
+        EXPECT_EQ(driver.isShown("UISureAgain"), reminded) << hours;
+    }
+}
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,1 @@
+target_link_libraries(login_tests PRIVATE tarn_packer)
