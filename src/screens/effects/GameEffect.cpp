@@ -1,0 +1,90 @@
+#include "screens/effects/GameEffect.h"
+
+#include <fmt/core.h>
+
+#include "base/Error.h"
+#include "data/tables/AnimationSheetTable.h"
+#include "engine/render/Textures.h"
+#include "engine/skeleton/Skeletons.h"
+#include "runtime/Resources.h"
+
+namespace tarn {
+namespace {
+
+constexpr int kFirstCelebration = 9;
+constexpr int kLastCelebration = 17;
+
+bool exists(const std::string& path) {
+    return Skeletons::current().isCached(path) || g_isFileExist(path);
+}
+
+/// Loads the sheet that TAB_RoleCsbPath gives an animation whose frames lie under another name, and returns its path.
+std::optional<std::string_view> g_loadingPngOrPvrCsb(std::string_view path) {
+    for (const TAB_RoleCsbPath& row : g_tabSrc<TAB_RoleCsbPath>()) {
+        if (row.s_csb != path) continue;
+        for (const std::string_view texture : {row.s_pvr, row.s_png}) {
+            if (texture.empty() || !g_isFileExist(texture)) continue;
+            Textures::current().loadSheet(row.s_plist, texture);
+            return row.s_plist;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+GameEffect& GameEffect::createEffect(EffectKind kind, int64_t id, EffectOptions options) {
+    const std::string path = effectPath(kind, id);
+    if (!exists(path)) fail("找不到动画 {}", path);
+    GameEffect& effect = load(path, id);
+    options.loop = options.loop.value_or(Loop::Once);
+    const bool endsWithLap = options.loop == Loop::Once;
+    effect.begin(std::move(options), endsWithLap);
+    return effect;
+}
+
+GameEffect& GameEffect::load(const std::string& path, int64_t id) {
+    // The node holds on to its pictures, so the sheet is needed only while it is made.
+    if (const auto sheet = g_loadingPngOrPvrCsb(path)) Textures::current().unloadSheetAtFrameEnd(std::string(*sheet));
+    return create<GameEffect>(path, id);
+}
+
+void GameEffect::begin(EffectOptions options, bool endsWithLap) {
+    const Loop loop = options.loop.value_or(Loop::AsStored);
+    if (!options.animation.empty()) {
+        play(options.animation, loop);
+    } else if (!data().animations.empty()) {
+        playIndex(0, loop);
+    }
+    if (options.onEvent) onEvent(std::move(options.onEvent));
+    if (!options.isRemove && !options.onEnd) return;
+
+    onComplete([this, endsWithLap, isRemove = options.isRemove, onEnd = std::move(options.onEnd)](const Completion& end) {
+        if (end.looping && !endsWithLap) return;
+        if (isRemove) removeFromParent();
+        if (onEnd) onEnd();
+    });
+}
+
+GameEffect& GameEffect::addTo(Node& parent, Vec2 position, int localZ) {
+    setPosition(position);
+    parent.addChild(*this, localZ);
+    return *this;
+}
+
+GameEffect& g_playUIeffect(int effectId, EffectOptions options) {
+    if (effectId == 0) fail("特效id错误:{}", effectId);
+    const std::string path = effectPath(EffectKind::uieffect, effectId);
+    if (!exists(path)) fail("动画资源没有{}", effectId);
+    GameEffect& effect = GameEffect::load(path, effectId);
+    effect.begin(std::move(options), false);
+    return effect;
+}
+
+void g_realease_heroup_uieffect() {
+    for (int id = kFirstCelebration; id <= kLastCelebration; ++id) {
+        Textures::current().forget(fmt::format("res/uieffect/uieffect_{}.png", id));
+    }
+}
+
+}  // namespace tarn

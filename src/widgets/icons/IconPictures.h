@@ -1,0 +1,17 @@
+// The names of the pictures that icons are made of. An item's own is `itemIconPath` (data/rules/Items.h).
+#pragma once
+
+#include <string>
+
+namespace tarn {
+
+/// The plate behind a picture, and the rim that goes over one. Qualities are 1 to 6; others get the nearest.
+std::string qualityPlatePicture(int quality);
+std::string qualityRimPicture(int quality);
+/// Race 0 stands for all races. Empty for an unknown race.
+std::string raceBadgePicture(int race);
+/// By the `Icon` column of a star model, a monster or a head; and of a skill.
+std::string heroHeadPath(int icon);
+std::string skillIconPath(int icon);
+
+}  // namespace tarn
