@@ -1,4 +1,5 @@
 // Numbers that the client shares with the server and the tables. None of them can be renumbered.
+// The kinds of battle are `FightType` (screens/routes/battlescreen.h).
 #pragma once
 
 #include <array>
@@ -6,23 +7,6 @@
 #include "data/TextId.h"
 
 namespace tarn::GameConst {
-
-/// A fight type is a row of TAB_FightGround and the `goundid` of a battle record. Rows without a name here occur too.
-inline constexpr int FIGHT_TYPE_100 = 100;    ///< sparring with another player
-inline constexpr int FIGHT_TYPE_1001 = 1001;  ///< a stage of the main line
-inline constexpr int FIGHT_TYPE_2000 = 2000;  ///< the tower
-inline constexpr int FIGHT_TYPE_3000 = 3000;  ///< a daily dungeon
-inline constexpr int FIGHT_TYPE_3001 = 3001;  ///< the endless trial
-inline constexpr int FIGHT_TYPE_6000 = 3002;  ///< the plane war; the name does not spell the value
-inline constexpr int FIGHT_TYPE_3003 = 3003;  ///< a temple boss
-inline constexpr int FIGHT_TYPE_4000 = 4000;  ///< the guild dungeon
-inline constexpr int FIGHT_TYPE_4002 = 4002;  ///< the guild war
-inline constexpr int FIGHT_TYPE_5000 = 5000;  ///< the arena
-inline constexpr int FIGHT_TYPE_5002 = 5002;  ///< the cross-server arena
-inline constexpr int FIGHT_TYPE_3004 = 6001;  ///< the chaos realm; the name does not spell the value
-inline constexpr int FIGHT_TYPE_6002 = 6002;  ///< the dimension boss
-inline constexpr int FIGHT_TYPE_8000 = 8000;  ///< the extreme-training trial
-inline constexpr int FIGHT_TYPE_9000 = 9000;  ///< the maze
 
 /// The lineup types of the main team and the four defence teams, and the texts that name them, position by position.
 inline constexpr std::array GameLineTypeCK{1, 6, 7, 9, 11};

@@ -59,11 +59,12 @@ void GameEffect::begin(EffectOptions options, bool endsWithLap) {
     if (options.onEvent) onEvent(std::move(options.onEvent));
     if (!options.isRemove && !options.onEnd) return;
 
-    onComplete([this, endsWithLap, isRemove = options.isRemove, onEnd = std::move(options.onEnd)](const Completion& end) {
-        if (end.looping && !endsWithLap) return;
-        if (isRemove) removeFromParent();
-        if (onEnd) onEnd();
-    });
+    onComplete(
+        [this, endsWithLap, isRemove = options.isRemove, onEnd = std::move(options.onEnd)](const Completion& end) {
+            if (end.looping && !endsWithLap) return;
+            if (isRemove) removeFromParent();
+            if (onEnd) onEnd();
+        });
 }
 
 GameEffect& GameEffect::addTo(Node& parent, Vec2 position, int localZ) {

@@ -1,5 +1,6 @@
 // Animations by number: battle effects, figures, and the decoration of screens.
-//     GameEffect::createEffect(EffectKind::uieffect, 6, {.animation = "animation_1", .isRemove = false}).centerIn(panel);
+//     GameEffect::createEffect(EffectKind::uieffect, 6, {.animation = "animation_1", .isRemove =
+//     false}).centerIn(panel);
 #pragma once
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "screens/effects/SkeletonCache.h"
 
-#include <fmt/core.h>
-
 #include <array>
+
+#include <fmt/core.h>
 
 #include "base/Log.h"
 #include "engine/skeleton/Skeleton.h"

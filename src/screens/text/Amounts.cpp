@@ -1,8 +1,8 @@
 #include "screens/text/Amounts.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "data/Texts.h"
 #include "engine/widgets/Label.h"

@@ -1,8 +1,8 @@
 #include "widgets/icons/IconPictures.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 namespace tarn {
 namespace {

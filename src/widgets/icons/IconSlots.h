@@ -32,7 +32,8 @@ struct IconRowOptions {
 
 /// Empties `holder` and lines the icons up in it. A scroll or list view scrolls sideways when they do not fit; in any
 /// other node they shrink until they do.
-std::vector<Handle<ItemIcon>> showIconRow(Node& holder, const std::vector<IconSpec>& specs, const IconRowOptions& options = {});
+std::vector<Handle<ItemIcon>> showIconRow(Node& holder, const std::vector<IconSpec>& specs,
+                                          const IconRowOptions& options = {});
 
 /// For a range of anything that has an `iconOf`.
 template <class Range>

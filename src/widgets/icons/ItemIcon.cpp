@@ -1,9 +1,9 @@
 #include "widgets/icons/ItemIcon.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
+
+#include <fmt/core.h>
 
 #include "base/Format.h"
 #include "base/Log.h"
@@ -97,7 +97,8 @@ Image& addImage(Node& icon, const ImagePart& part, std::string_view picture) {
 }
 
 Label& addText(Node& icon, const TextPart& part, std::string_view text) {
-    auto& label = create<Label>(text, TextStyle{.font = std::string(kTitleFont), .size = part.fontSize, .outline{kInk, 2}});
+    auto& label =
+        create<Label>(text, TextStyle{.font = std::string(kTitleFont), .size = part.fontSize, .outline{kInk, 2}});
     label.setName(part.name);
     label.setAnchor(part.anchor);
     label.setPosition(part.position);
@@ -117,11 +118,11 @@ void addRaceBadge(Node& icon, int race) {
 Kind kindOf(const TAB_Item& item) {
     if (isHero(item)) return Kind::Hero;
     switch (item.ButtonType) {
-    case ItemTab::Equipment: return Kind::Equipment;
-    case ItemTab::Fragments: return Kind::Shard;
-    case ItemTab::Imprints: return Kind::Rune;
-    case ItemTab::Heroes: return Kind::Empty;
-    default: return Kind::Item;
+        case ItemTab::Equipment: return Kind::Equipment;
+        case ItemTab::Fragments: return Kind::Shard;
+        case ItemTab::Imprints: return Kind::Rune;
+        case ItemTab::Heroes: return Kind::Empty;
+        default: return Kind::Item;
     }
 }
 
@@ -177,7 +178,8 @@ void ItemIcon::drawFigure(int quality, int head, int race, const IconSpec& spec)
     addImage(*this, kPicture, heroHeadPath(head));
     if (race != 0) addRaceBadge(*this, race);
     if (spec.star) drawStars(*spec.star);
-    if (spec.tally) addText(*this, kTally, formatText(g_getStrById(kHaveAndNeed), spec.tally->haveNum, spec.tally->needNum));
+    if (spec.tally)
+        addText(*this, kTally, formatText(g_getStrById(kHaveAndNeed), spec.tally->haveNum, spec.tally->needNum));
     if (!spec.lv) return;
 
     Label& level = addText(*this, kLevel, std::to_string(*spec.lv));
@@ -190,7 +192,8 @@ void ItemIcon::drawFigure(int quality, int head, int race, const IconSpec& spec)
 void ItemIcon::drawGlow(int quality) {
     if (quality < kFaintGlowQuality) return;
     const std::string_view strength = quality == kFaintGlowQuality ? "animation_2" : "animation_1";
-    GameEffect::createEffect(EffectKind::uieffect, kGlowEffect, {.animation = strength, .loop = Loop::Forever, .isRemove = false})
+    GameEffect::createEffect(EffectKind::uieffect, kGlowEffect,
+                             {.animation = strength, .loop = Loop::Forever, .isRemove = false})
         .addTo(*this, kMiddle, kGlowZ)
         .setName("eff_panel");
 }
@@ -199,7 +202,8 @@ void ItemIcon::drawStars(int star) {
     const StarLook look(star);
     m_hasStars = look.shown > 0;
     for (int index = 0; index < look.shown; ++index) {
-        addImage(*this, look.high ? kHighStar : kStar, look.picture).setPositionX(kMiddle.x + look.slotOffset(index) * kStarPitch);
+        addImage(*this, look.high ? kHighStar : kStar, look.picture)
+            .setPositionX(kMiddle.x + look.slotOffset(index) * kStarPitch);
     }
     if (look.number > 0) addText(*this, kStarNumber, std::to_string(look.number));
 }

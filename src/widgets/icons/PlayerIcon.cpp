@@ -60,7 +60,8 @@ void addFrame(Image& icon, int64_t frameId) {
 }
 
 void addLevel(Image& icon, int64_t lv) {
-    auto& label = icon.add<Label>(std::to_string(lv), TextStyle{.font = std::string(kBodyFont), .size = 18, .outline{kBlack, 2}});
+    auto& label =
+        icon.add<Label>(std::to_string(lv), TextStyle{.font = std::string(kBodyFont), .size = 18, .outline{kBlack, 2}});
     label.setName(kLevelName);
     label.setAnchor({0, 1});
     label.setPosition({2, icon.height() - 1});
