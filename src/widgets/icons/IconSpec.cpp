@@ -16,15 +16,15 @@ IconSpec iconOf(const ItemCount& goods) {
 }
 
 IconSpec iconOf(const item::Award& award) {
-    return iconOf(ItemCount{award.configid(), award.count()});
+    return iconOf(ItemCount{static_cast<int>(award.configid()), award.count()});
 }
 
 IconSpec iconOf(const item::Item& item) {
-    return iconOf(ItemCount{item.configid(), item.count()});
+    return iconOf(ItemCount{static_cast<int>(item.configid()), item.count()});
 }
 
 IconSpec iconOf(const hero::Hero& hero) {
-    return {.configid = hero.configid(), .star = hero.star(), .lv = hero.lv(), .heroId = hero.id()};
+    return {.configid = static_cast<int>(hero.configid()), .star = hero.star(), .lv = hero.lv(), .heroId = hero.id()};
 }
 
 IconSpec iconOfMonster(int monsterId) {
