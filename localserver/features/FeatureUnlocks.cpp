@@ -1,6 +1,5 @@
 // The one-time reward for each feature that the player's level has opened.
-#include "base/ClaimFlags.h"
-#include "data/tables/UnlockTables.h"
+#include "data/rules/Unlocks.h"
 #include "localserver/core/World.h"
 #include "localserver/role/Rewards.h"
 
@@ -10,8 +9,9 @@ namespace {
 player::MSG_PLAYER_OPEN_FUN_RESP claimUnlockReward(Role& role, const player::MSG_PLAYER_OPEN_FUN_REQ& request) {
     const auto feature = g_tab<TAB_OpenSystem>(request.configid());
     require(static_cast<bool>(feature));
-    require(std::cmp_greater_equal(role.player.lv(), feature->GradeNum), msg::ERR_PLAYER_LV);
-    require(!g_isFinishByIndex(role.player.funid(), feature->id), msg::ERR_ACTIVITY_REPEAT_GET);
+    const UnlockReward state = unlockRewardOf(*feature, role.player.lv(), role.player.funid());
+    require(state != UnlockReward::Locked, msg::ERR_PLAYER_LV);
+    require(state != UnlockReward::Claimed, msg::ERR_ACTIVITY_REPEAT_GET);
     role.player.set_funid(role.player.funid() | 1u << (feature->id - 1));
 
     player::MSG_PLAYER_OPEN_FUN_RESP reply;

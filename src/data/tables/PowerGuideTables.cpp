@@ -6,6 +6,10 @@ namespace tarn {
 
 TARN_TABLE(TAB_StrongerHero) {}
 
+TARN_TABLE(TAB_Recommend) {
+    table.refers(&TAB_Recommend::u_Hero, "TAB_Hero");
+}
+
 TARN_TABLE(TAB_StrongerIntroduction) {}
 
 }  // namespace tarn

@@ -20,6 +20,13 @@ struct TAB_StrongerHero {
     std::string_view s_Des2;  ///< the formation and why it works, with colour markup
 };
 
+/// A starter lineup.
+struct TAB_Recommend {
+    int id;
+    std::string_view s_Describe;
+    List<int> u_Hero;
+};
+
 struct AnswerParagraph {
     std::string_view text;  ///< with colour markup
 };
