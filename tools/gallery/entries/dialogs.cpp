@@ -1,8 +1,83 @@
+#include "data/rules/Items.h"
+#include "net/FanOut.h"
+#include "proto/player.pb.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/widgets.h"
+#include "widgets/Rewards.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
 namespace {
+
+std::vector<ItemCount> sampleGoods(size_t count) {
+    const std::vector<ItemCount> goods{{itemId::kDiamond, 300}, {33515, 1}, {itemId::kGold, 1250000}, {1400105, 2},
+                                       {1001, 80}, {1611407, 15}, {1003, 10}, {1401104, 1}, {itemId::kHeroExp, 64000},
+                                       {3001, 3}, {1002, 5}};
+    std::vector<ItemCount> sample;
+    for (size_t i = 0; i < count; ++i) sample.push_back(goods[i % goods.size()]);
+    return sample;
+}
+
+/// Of level 24, with three unlock rewards claimed.
+void becomeSamplePlayer() {
+    player::MSG_PLAYER_UPDATE_RESP update;
+    player::Player& player = *update.mutable_player();
+    player.set_id(1);
+    player.set_lv(24);
+    player.set_levelid(35);
+    player.set_gold(1250000);
+    player.set_funid(0b111);
+    g_sendOnMessage(Inbound::of(update));
+}
+
+void showRewards(size_t count) {
+    g_openDlgWithName(route::UIReward, {.rewards = toRewards(sampleGoods(count))});
+}
+
+const GalleryEntry reward{"UIReward", Setting::Blank, [](Driver&) { showRewards(3); }};
+const GalleryEntry rewardRow{"UIReward.four", Setting::Blank, [](Driver&) { showRewards(4); }};
+const GalleryEntry rewardGrid{"UIReward.many", Setting::Blank, [](Driver&) { showRewards(11); }};
+
+const GalleryEntry rewardBox{"UIRewardBox", Setting::Blank, [](Driver&) {
+    g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(3)});
+}};
+const GalleryEntry fullRewardBox{"UIRewardBox.many", Setting::Blank, [](Driver&) {
+    g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(7)});
+}};
+
+const GalleryEntry levelRewards{"UILevelRewardBox", Setting::Blank, [](Driver&) {
+    becomeSamplePlayer();
+    g_openDlgWithName(route::UILevelRewardBox);
+}};
+
+const GalleryEntry bigReward{"UIBigReward", Setting::Blank, [](Driver&) {
+    g_openDlgWithName(route::UIBigReward, {.rewards = sampleGoods(22)});
+}};
+
+const GalleryEntry unlocks{"UIOpenSystem", Setting::Blank, [](Driver&) {
+    becomeSamplePlayer();
+    g_openDlgWithName(route::UIOpenSystem);
+}};
+const GalleryEntry unlockDetail{"UIOpenSystem.detail", Setting::Blank, [](Driver& driver) {
+    unlocks.show(driver);
+    driver.tap("UIOpenSystem/Cell_1/Image_func_icon");
+}};
+
+const GalleryEntry sources{"UIGetAway", Setting::Blank, [](Driver&) {
+    becomeSamplePlayer();
+    g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold});
+}};
+
+const GalleryEntry tooltip{"UIItemTip", Setting::Blank, [](Driver& driver) {
+    becomeSamplePlayer();
+    bigReward.show(driver);
+    driver.wait(0.5);
+    g_openDlgWithName(route::UIItemTip, {.parent = driver.find("UIBigReward/Cell_14"), .goodsId = itemId::kGold}, Layer::_border);
+}};
+
+const GalleryEntry rule{"UIRule", Setting::Blank, [](Driver&) { g_openDlgWithName(route::UIRule, {.rule = RuleId{11}}); }};
+
+const GalleryEntry recommended{"UIRecommend", Setting::Blank, [](Driver&) { g_openDlgWithName(route::UIRecommend); }};
 
 const GalleryEntry sureAgain{"UISureAgain", Setting::Blank, [](Driver&) {
                                  g_openDlgWithName(route::UISureAgain, {.text = "是否花费50钻石购买1次挑战次数？"});
