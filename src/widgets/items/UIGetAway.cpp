@@ -1,4 +1,5 @@
 // Where an item can be got: one row for each source, with a button that goes there.
+#include "base/Format.h"
 #include "cache/ItemCache.h"
 #include "data/Texts.h"
 #include "data/rules/Unlocks.h"

@@ -1,4 +1,5 @@
 // The features in the order they unlock, each with a one-time reward and a way to go there.
+#include "base/Format.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
 #include "data/rules/Drops.h"
