@@ -1,5 +1,3 @@
-#include "widgets/Jumps.h"
-
 #include "data/tables/UnlockTables.h"
 #include "proto/faction.pb.h"
 #include "screens/DlgManager.h"
@@ -7,6 +5,7 @@
 #include "screens/routes/framework.h"
 #include "tests/cache/Model.h"
 #include "widgets/HomeSignals.h"
+#include "widgets/Jumps.h"
 
 namespace tarn::test {
 namespace {
@@ -15,12 +14,11 @@ struct TargetArgs {
     int page = 0;
 };
 const Route<TargetArgs> kTarget{"UIJumpTarget"};
-const CommandOpening opening{kTarget, [](const CommandArguments& record) {
-    return TargetArgs{record.named("page").value_or(0)};
-}};
+const CommandOpening opening{
+    kTarget, [](const CommandArguments& record) { return TargetArgs{record.named("page").value_or(0)}; }};
 const CommandOperation mark{kTarget, "mark", [](UIBase& screen, const CommandArguments& record) {
-    screen.setTag(record.positional(1).value());
-}};
+                                screen.setTag(record.positional(1).value());
+                            }};
 
 struct Jumps : Model {
     Jumps() { enter("lv: 10"); }
@@ -80,10 +78,12 @@ TEST_F(Jumps, SayWhichRequirementIsUnmet) {
 }
 
 TEST_F(Jumps, TheSourceListPutsWhatIsReachableFirst) {
-    tables.replace("TAB_Item", "s_Name, Quality, Icon, u_SourceID", {"1: 'a', 1, 1001, {}", "2: 'b', 1, 1001, {1,2,3}"});
-    tables.replace("TAB_Source", "s_Name, Icon, NeedPlayerLv, WhetherGo, s_OpenInter",
-                   {"1: 'late', 1, 30, 1, ''", R"(2: 'now', 1, 10, 1, 'g_openDlgWithName("UIJumpTarget",DlgManager._view)')",
-                    "3: 'idle', 1, 5, 0, ''"});
+    tables.replace("TAB_Item", "s_Name, Quality, Icon, u_SourceID",
+                   {"1: 'a', 1, 1001, {}", "2: 'b', 1, 1001, {1,2,3}"});
+    tables.replace(
+        "TAB_Source", "s_Name, Icon, NeedPlayerLv, WhetherGo, s_OpenInter",
+        {"1: 'late', 1, 30, 1, ''", R"(2: 'now', 1, 10, 1, 'g_openDlgWithName("UIJumpTarget",DlgManager._view)')",
+         "3: 'idle', 1, 5, 0, ''"});
     g_openDlgWithName(route::UIGetAway, {1});
     EXPECT_FALSE(isScreenOpen(route::UIGetAway));
     g_openDlgWithName(route::UIGetAway, {2});

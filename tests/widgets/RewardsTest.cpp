@@ -1,5 +1,3 @@
-#include "widgets/Rewards.h"
-
 #include "data/rules/Items.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ListView.h"
@@ -9,6 +7,7 @@
 #include "tests/cache/Model.h"
 #include "widgets/HomeSignals.h"
 #include "widgets/ItemTips.h"
+#include "widgets/Rewards.h"
 #include "widgets/items/TooltipPlacement.h"
 
 namespace tarn::test {

@@ -1,8 +1,8 @@
 #include "data/rules/Unlocks.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "base/ClaimFlags.h"
 

@@ -47,7 +47,7 @@ class UIGetAway final : public Screen<route::UIGetAway> {
         showIcon(widget("Panel_item"), {.configid = item.id, .star = item.Star});
         widget<Label>("Text_goods_name").setText(item.s_Name);
         widget<Label>("Text_goods_des").setText(item.s_Describe);
-        widget<Label>("Text_have_num").setText(formatText(g_getStrById(kOwned), {ItemCache::getItemCount(item.id)}));
+        widget<Label>("Text_have_num").setText(formatText(g_getStrById(kOwned), ItemCache::getItemCount(item.id)));
     }
 
     void fillRow(Widget& row, const TAB_Source& source) {

@@ -34,7 +34,7 @@ UnlockReward stateOf(const TAB_OpenSystem& feature) {
 }
 
 std::string opensAtText(const TAB_OpenSystem& feature) {
-    return formatText(g_getStrById(kOpensAtLevel), {feature.GradeNum});
+    return formatText(g_getStrById(kOpensAtLevel), feature.GradeNum);
 }
 
 void claim(const TAB_OpenSystem& feature) {
@@ -77,13 +77,14 @@ class UIOpenSystem final : public Screen<route::UIOpenSystem> {
         addTouchEventListenerWithType("Panel_touch", [this] { goBack(); });
         addTouchEventListenerWithType("Panel_tips", [this] { goBack(); });
         m_features = featuresByUnlockReward(g_player.lv, g_player.funid);
-        m_cells = g_createListViewItem(widget<ListView>("ListView_sys"),
-                                       {.model = widget("Panel_info"),
-                                        .count = m_features.size(),
-                                        .fill = [this](Widget& cell, size_t index) { fillCell(cell, *m_features[index]); },
-                                        .columns = kColumns,
-                                        .cellsPerFrame = kColumns,
-                                        .entrance = CellEntrance::None});
+        m_cells =
+            g_createListViewItem(widget<ListView>("ListView_sys"),
+                                 {.model = widget("Panel_info"),
+                                  .count = m_features.size(),
+                                  .fill = [this](Widget& cell, size_t index) { fillCell(cell, *m_features[index]); },
+                                  .columns = kColumns,
+                                  .cellsPerFrame = kColumns,
+                                  .entrance = CellEntrance::None});
     }
 
     void onMessage(const Inbound& message) override {

@@ -45,7 +45,8 @@ void addItemEff(Node& holder, int quality) {
     const bool isRare = quality == kOrangeQuality || quality == kRedQuality;
     const bool isRed = quality == kRedQuality;
     const std::string_view burst = !isRare ? "nor" : isRed ? "red_1" : "org_1";
-    GameEffect& glow = GameEffect::createEffect(EffectKind::uieffect, kGlowEffect, {.animation = burst, .isRemove = false});
+    GameEffect& glow =
+        GameEffect::createEffect(EffectKind::uieffect, kGlowEffect, {.animation = burst, .isRemove = false});
     glow.centerIn(holder);
     if (isRare) glow.after(1, [&glow, isRed] { glow.play(isRed ? "red_2" : "org_2", Loop::Forever); });
 }

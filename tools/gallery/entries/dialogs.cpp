@@ -3,16 +3,24 @@
 #include "proto/player.pb.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/widgets.h"
-#include "widgets/Rewards.h"
 #include "tools/gallery/Gallery.h"
+#include "widgets/Rewards.h"
 
 namespace tarn {
 namespace {
 
 std::vector<ItemCount> sampleGoods(size_t count) {
-    const std::vector<ItemCount> goods{{itemId::kDiamond, 300}, {33515, 1}, {itemId::kGold, 1250000}, {1400105, 2},
-                                       {1001, 80}, {1611407, 15}, {1003, 10}, {1401104, 1}, {itemId::kHeroExp, 64000},
-                                       {3001, 3}, {1002, 5}};
+    const std::vector<ItemCount> goods{{itemId::kDiamond, 300},
+                                       {33515, 1},
+                                       {itemId::kGold, 1250000},
+                                       {1400105, 2},
+                                       {1001, 80},
+                                       {1611407, 15},
+                                       {1003, 10},
+                                       {1401104, 1},
+                                       {itemId::kHeroExp, 64000},
+                                       {3001, 3},
+                                       {1002, 5}};
     std::vector<ItemCount> sample;
     for (size_t i = 0; i < count; ++i) sample.push_back(goods[i % goods.size()]);
     return sample;
@@ -38,44 +46,44 @@ const GalleryEntry reward{"UIReward", Setting::Blank, [](Driver&) { showRewards(
 const GalleryEntry rewardRow{"UIReward.four", Setting::Blank, [](Driver&) { showRewards(4); }};
 const GalleryEntry rewardGrid{"UIReward.many", Setting::Blank, [](Driver&) { showRewards(11); }};
 
-const GalleryEntry rewardBox{"UIRewardBox", Setting::Blank, [](Driver&) {
-    g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(3)});
-}};
-const GalleryEntry fullRewardBox{"UIRewardBox.many", Setting::Blank, [](Driver&) {
-    g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(7)});
-}};
+const GalleryEntry rewardBox{"UIRewardBox", Setting::Blank,
+                             [](Driver&) { g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(3)}); }};
+const GalleryEntry fullRewardBox{"UIRewardBox.many", Setting::Blank,
+                                 [](Driver&) { g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(7)}); }};
 
 const GalleryEntry levelRewards{"UILevelRewardBox", Setting::Blank, [](Driver&) {
-    becomeSamplePlayer();
-    g_openDlgWithName(route::UILevelRewardBox);
-}};
+                                    becomeSamplePlayer();
+                                    g_openDlgWithName(route::UILevelRewardBox);
+                                }};
 
-const GalleryEntry bigReward{"UIBigReward", Setting::Blank, [](Driver&) {
-    g_openDlgWithName(route::UIBigReward, {.rewards = sampleGoods(22)});
-}};
+const GalleryEntry bigReward{"UIBigReward", Setting::Blank,
+                             [](Driver&) { g_openDlgWithName(route::UIBigReward, {.rewards = sampleGoods(22)}); }};
 
 const GalleryEntry unlocks{"UIOpenSystem", Setting::Blank, [](Driver&) {
-    becomeSamplePlayer();
-    g_openDlgWithName(route::UIOpenSystem);
-}};
+                               becomeSamplePlayer();
+                               g_openDlgWithName(route::UIOpenSystem);
+                           }};
 const GalleryEntry unlockDetail{"UIOpenSystem.detail", Setting::Blank, [](Driver& driver) {
-    unlocks.show(driver);
-    driver.tap("UIOpenSystem/Cell_1/Image_func_icon");
-}};
+                                    unlocks.show(driver);
+                                    driver.tap("UIOpenSystem/Cell_1/Image_func_icon");
+                                }};
 
 const GalleryEntry sources{"UIGetAway", Setting::Blank, [](Driver&) {
-    becomeSamplePlayer();
-    g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold});
-}};
+                               becomeSamplePlayer();
+                               g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold});
+                           }};
 
-const GalleryEntry tooltip{"UIItemTip", Setting::Blank, [](Driver& driver) {
-    becomeSamplePlayer();
-    bigReward.show(driver);
-    driver.wait(0.5);
-    g_openDlgWithName(route::UIItemTip, {.parent = driver.find("UIBigReward/Cell_14"), .goodsId = itemId::kGold}, Layer::_border);
-}};
+const GalleryEntry tooltip{
+    "UIItemTip", Setting::Blank, [](Driver& driver) {
+        becomeSamplePlayer();
+        bigReward.show(driver);
+        driver.wait(0.5);
+        g_openDlgWithName(route::UIItemTip, {.parent = driver.find("UIBigReward/Cell_14"), .goodsId = itemId::kGold},
+                          Layer::_border);
+    }};
 
-const GalleryEntry rule{"UIRule", Setting::Blank, [](Driver&) { g_openDlgWithName(route::UIRule, {.rule = RuleId{11}}); }};
+const GalleryEntry rule{"UIRule", Setting::Blank,
+                        [](Driver&) { g_openDlgWithName(route::UIRule, {.rule = RuleId{11}}); }};
 
 const GalleryEntry recommended{"UIRecommend", Setting::Blank, [](Driver&) { g_openDlgWithName(route::UIRecommend); }};
 
