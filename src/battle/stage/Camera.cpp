@@ -1,0 +1,74 @@
+#include "battle/stage/Camera.h"
+
+#include "data/tables/ShakeTable.h"
+#include "engine/actions/Action.h"
+
+namespace tarn {
+namespace {
+
+constexpr float kJerkSeconds = 0.01f;
+constexpr float kSettleSeconds = 0.2f;
+
+Action zoomIn() {
+    return act::sequence(act::scaleTo(0.1f, 1.07f), act::scaleTo(0.1f, 1.19f), act::scaleTo(0.1f, 1.25f),
+                         act::delay(0.5f));
+}
+
+Action zoomOut() {
+    return act::sequence(act::scaleTo(0.1f, 1.18f), act::scaleTo(0.1f, 1.05f), act::scaleTo(0.1f, 1.f));
+}
+
+Action pan() {
+    return act::sequence(act::moveBy(0.13f, {-45, 0}), act::moveBy(0.14f, {-90, 0}), act::moveBy(0.13f, {-25, 0}));
+}
+
+float damped(int size, int by) {
+    return static_cast<float>(size > 0 ? size - by : size + by);
+}
+
+}  // namespace
+
+std::vector<Jolt> joltsOf(const TAB_ShakeScreen& shake, Facing facing) {
+    std::vector<Jolt> jolts;
+    for (int loop = 0; loop < shake.NumLoop; ++loop) {
+        for (const ShakeStep& step : shake.u_ShakeMode) {
+            const int milliseconds = std::max(step.milliseconds - shake.NumSpeed * loop, 0);
+            jolts.push_back({static_cast<float>(milliseconds) / 1000,
+                             {signOf(facing) * damped(step.x, shake.NumX * loop), damped(step.y, shake.NumY * loop)}});
+        }
+    }
+    return jolts;
+}
+
+void Camera::move(CameraMove kind, Vec2 focus) {
+    if (kind == CameraMove::None) return;
+    m_view->stopAllActions();
+    m_view->setAnchor(focus);
+    m_view->setPosition(restPosition());
+    m_view->runAction(act::sequence(zoomIn(), kind == CameraMove::Zoom ? zoomOut() : pan()));
+}
+
+void Camera::sharkFight(const TAB_ShakeScreen& shake, Facing facing) {
+    m_view->stopAllActions();
+    m_view->setPosition(restPosition());
+    std::vector<Action> steps;
+    for (const auto& [seconds, offset] : joltsOf(shake, facing)) {
+        steps.push_back(m_shake == Shake::Smooth ? act::moveBy(seconds, offset)
+                                                 : act::sequence(act::delay(seconds), act::moveBy(kJerkSeconds, offset)));
+    }
+    if (!steps.empty()) m_view->runAction(act::sequence(std::move(steps)));
+}
+
+void Camera::settle() {
+    if (m_view->hasActions() || (m_view->scale() == Vec2{1, 1} && m_view->position() == restPosition())) return;
+    m_view->runAction(
+        act::spawn(act::scaleTo(kSettleSeconds, 1.f), act::moveTo(kSettleSeconds, restPosition())).eased(Ease::SineOut));
+}
+
+void Camera::reset() {
+    m_view->stopAllActions();
+    m_view->setScale(1);
+    m_view->setPosition(restPosition());
+}
+
+}  // namespace tarn

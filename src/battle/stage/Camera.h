@@ -1,0 +1,45 @@
+// Zooms, pans and shakes one node. None of it depends on the playback speed.
+#pragma once
+
+#include <vector>
+
+#include "battle/stage/Facing.h"
+#include "data/tables/SkillTables.h"
+#include "engine/scene/Node.h"
+
+namespace tarn {
+
+struct TAB_ShakeScreen;
+
+struct Jolt {
+    float seconds;
+    Vec2 offset;
+};
+
+/// The steps of all its loops, mirrored for a unit that faces left.
+std::vector<Jolt> joltsOf(const TAB_ShakeScreen& shake, Facing facing);
+
+class Camera {
+public:
+    /// Whether a step of a shake waits out its time and then jumps, or takes that time to get there.
+    enum class Shake { Jerky, Smooth };
+
+    /// `view` must stand at its parent's origin, and is the camera's from now on.
+    Camera(Node& view, Shake shake) : m_view(view), m_shake(shake) {}
+
+    /// `focus` is a share of the view's size.
+    void move(CameraMove kind, Vec2 focus);
+    /// A zoom in progress stops where it is.
+    void sharkFight(const TAB_ShakeScreen& shake, Facing facing);
+    /// Glides back to the plain view, unless it is in the middle of a move.
+    void settle();
+    void reset();
+
+private:
+    Vec2 restPosition() const { return m_view->size().at(m_view->anchor()); }
+
+    Handle<Node> m_view;
+    Shake m_shake;
+};
+
+}  // namespace tarn

@@ -1,0 +1,72 @@
+// The 18 slots that units stand on, and the places that they dash to and that effects start at.
+#pragma once
+
+#include <array>
+
+#include "battle/playback/BattleRecord.h"
+#include "battle/stage/Facing.h"
+#include "data/tables/SkillTables.h"
+#include "engine/scene/Node.h"
+
+namespace tarn {
+
+constexpr Facing facingAt(int position) {
+    return isDefenderPosition(position) ? Facing::Left : Facing::Right;
+}
+
+/// Whom a move or an effect is meant for.
+struct Aim {
+    int first = 0;    ///< the first target's position
+    int deepest = 0;  ///< the highest position among the targets
+
+    static Aim of(const BattleAction& action);
+};
+
+/// The slot that the rules which run to a slot stop in front of; 0 for the other rules.
+int slotAimedAt(DashRule rule, Aim aim);
+
+/// A unit moves its slot, never itself. All points are in the space of `container`. Positions are 1 to 18; any other
+/// fails.
+class Field {
+public:
+    /// Finds "Panel_heros" with its slots and markers in a layout that holds a <BattleField>.
+    explicit Field(Node& layout);
+
+    Node& container() const { return *m_container; }
+    /// Its position is the middle of its bottom edge, where a unit's feet are.
+    Node& slot(int position) const;
+    Vec2 home(int position) const;
+    /// Takes the slots' present places as their homes.
+    void rereadHomes();
+    /// Stops the slot, and gives it back its place and its order.
+    void sendHome(int position) const;
+
+    static int initLocalZOrder(int position);
+    void restoreOrder(int position) const;
+    /// In front of everything in the target's lane.
+    void raiseOver(int position, int target) const;
+
+    Vec2 center() const { return m_center->position(); }
+    /// Of the side that faces this way.
+    Vec2 formationCenter(Facing side) const;
+
+    /// Where the unit of a slot runs to; it stops `offset` short. Its home for a rule that has no destination.
+    Vec2 dashDestination(DashRule rule, int position, Aim aim, float offset) const;
+    /// For the places that do not depend on a figure; the origin for the others.
+    Vec2 startPoint(StartPlace place, int position, Aim aim, float offset) const;
+
+private:
+    struct Slot {
+        Handle<Node> panel;
+        Vec2 home;
+    };
+    const Slot& at(int position) const;
+
+    Handle<Node> m_container;
+    Handle<Node> m_center;
+    std::array<Handle<Node>, 2> m_fronts;
+    std::array<Handle<Node>, 2> m_centers;
+    std::array<Slot, kFieldPositions> m_slots;
+};
+
+}  // namespace tarn

@@ -1,0 +1,116 @@
+#include "battle/stage/Floats.h"
+
+#include "base/Log.h"
+#include "base/Random.h"
+#include "engine/actions/Action.h"
+#include "engine/render/Textures.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/DigitLabel.h"
+#include "engine/widgets/Label.h"
+#include "screens/text/FontFiles.h"
+
+namespace tarn {
+namespace {
+
+constexpr int kFloatOrder = 10'000'000;
+constexpr float kMoveDelay = 0.22f;
+
+DigitLabel& digits(int font, std::string_view text) {
+    return create<DigitLabel>(fmt::format("res/fnt/fight_{}.png", font), text);
+}
+
+/// The node goes before its fade has ended.
+Action popAndVanish(Node& node, FloatScales scales, float secondsToPeak) {
+    node.setScale(scales.start);
+    return act::sequence(act::scaleTo(secondsToPeak, scales.peak), act::delay(0.12f), act::scaleTo(0.07f, scales.end),
+                         act::delay(0.1f),
+                         act::spawn(act::fadeOut(0.4f), act::sequence(act::delay(0.21f), act::removeSelf())));
+}
+
+void rise(Node& node, float baseScale) {
+    const float start = 0.6f * baseScale;
+    riseAndVanish(node, {start, 1.1f * start, start});
+}
+
+void tumble(Node& node, float baseScale) {
+    const float start = 0.7f * baseScale;
+    const float side = Random::current().real() > 0.5 ? -100 : 100;
+    node.runAction(popAndVanish(node, {start, 0.7f * start, 0.7f * start}, 0.1f));
+    node.runAction(act::sequence(act::delay(kMoveDelay), act::bezierBy(0.58f, {0, 100}, {side, 100}, {side, -200})));
+}
+
+Color colorOf(BuffTone tone) {
+    switch (tone) {
+        case BuffTone::Neutral: return {0xe0, 0xd8, 0x53};
+        case BuffTone::Gain: return {0x55, 0xdd, 0x6f};
+        case BuffTone::Loss: return {0xcf, 0xcf, 0xcf};
+    }
+    return {};
+}
+
+}  // namespace
+
+void riseAndVanish(Node& node, FloatScales scales) {
+    node.runAction(popAndVanish(node, scales, 0.2f));
+    node.runAction(act::sequence(act::delay(kMoveDelay), act::moveBy(0.88f, {0, 150})));
+}
+
+Node& Floats::placeHolder(float contentHeight, Height height) const {
+    Node& holder = create<Node>();
+    holder.setName("Float");
+    holder.setSize({m_unit.width, contentHeight});
+    holder.setAnchor(kAnchorCenter);
+    const float lift = height == Height::AtTheFeet ? contentHeight / 2 : m_unit.height / 2 + contentHeight;
+    holder.setPosition(m_feet + Vec2{0, lift});
+    m_layer.addChild(holder, kFloatOrder);
+    return holder;
+}
+
+Node& Floats::place(Node& content, Height height) const {
+    Node& holder = placeHolder(content.height(), height);
+    content.setPosition({m_unit.width / 2, 0});
+    holder.addChild(content);
+    return holder;
+}
+
+void Floats::damage(int64_t number, int font, float baseScale) const {
+    tumble(place(digits(font, std::to_string(number))), baseScale);
+}
+
+void Floats::heal(int64_t number) const {
+    rise(place(digits(kHealFont, fmt::format("+{}", number))), kNumberScale);
+}
+
+void Floats::flag(const FlagFloat& flag) const {
+    if (flag.image.empty()) return rise(place(digits(flag.font, std::to_string(flag.number.value_or(0)))), 1);
+    if (!Textures::current().hasPicture(flag.image)) return logWarning("no picture {} for a hit flag", flag.image);
+
+    Sprite& image = create<Sprite>(flag.image);
+    if (!flag.number) return rise(place(image), 1);
+
+    DigitLabel& number = digits(flag.font, std::to_string(*flag.number));
+    const float seam = image.width() - number.width();
+    image.setAnchor({1, 0});
+    image.setPosition({seam, 0});
+    number.setAnchor({0, 0});
+    number.setPosition({seam, flag.raisedNumber ? image.height() / 2 + 10 : -8});
+    Node& holder = placeHolder(std::max(image.height(), number.height()), Height::OverTheBody);
+    holder.addChild(image);
+    holder.addChild(number);
+    rise(holder, 1);
+}
+
+void Floats::buffText(std::string_view text, BuffTone tone) const {
+    Sprite& plate = create<Sprite>("res/icon/UIFight/atg_bg.png");
+    plate.setAnchor({0.5f, 0});
+    Label& label = plate.add<Label>(text);
+    label.setFont(kBodyFont);
+    label.setFontSize(32);
+    label.setTextColor(colorOf(tone));
+    label.setOutline({0, 0, 0});
+    label.setAnchor({0.5f, 0});
+    label.setPosition({plate.width() / 2, -4});
+    rise(place(plate, Height::AtTheFeet), 1);
+}
+
+}  // namespace tarn

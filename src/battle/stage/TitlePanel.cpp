@@ -1,0 +1,91 @@
+#include "battle/stage/TitlePanel.h"
+
+#include "data/tables/HeroTables.h"
+#include "data/tables/SkillTables.h"
+#include "engine/actions/Action.h"
+#include "engine/render/Textures.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+
+namespace tarn {
+namespace {
+
+constexpr size_t kMostIcons = 5;
+constexpr int kFirstRaceFrame = 33;
+constexpr float kTrailSeconds = 0.2f;
+
+struct BuffGroup {
+    int type = 0;
+    int icon = 0;
+    int count = 0;
+};
+
+/// In the order of their first buffs.
+std::vector<BuffGroup> groupByType(std::span<const BattleBuff> buffs) {
+    std::vector<BuffGroup> groups;
+    for (const BattleBuff& buff : buffs) {
+        const auto row = g_tab<TAB_Buffer>(buff.configid);
+        if (!row) continue;
+        auto group = std::ranges::find(groups, row->Type, &BuffGroup::type);
+        if (group == groups.end()) group = groups.insert(group, {.type = row->Type});
+        if (group->icon == 0) group->icon = row->BuffIcon;
+        ++group->count;
+    }
+    return groups;
+}
+
+}  // namespace
+
+TitlePanel::TitlePanel(Node& layout)
+    : m_panel(layout.get("Panel_title")),
+      m_bar(layout.get<ProgressBar>("LoadingBar_hp")),
+      m_trailingBar(layout.get<ProgressBar>("LoadingBar_hp_action")),
+      m_icons(layout.get("ListView_buff")),
+      m_iconTemplate(layout.get("Panel_buff")) {
+    setVisible(false);
+    m_bar->setPercent(0);
+    m_trailingBar->setPercent(0);
+}
+
+void TitlePanel::setLevel(int level) {
+    m_panel->get<Label>("Text_hero_lv").setText(level);
+}
+
+void TitlePanel::setRace(int race) {
+    const bool known = race >= 1 && race <= kRaceCount;
+    m_panel->get<Image>("Image_type").setPicture(known ? fmt::format("common_{}.png", kFirstRaceFrame + race - 1) : "");
+}
+
+void TitlePanel::setHp(int64_t current, int64_t maximum) {
+    const double share = maximum > 0 ? static_cast<double>(current) / static_cast<double>(maximum) : 0;
+    const auto percent = static_cast<float>(std::clamp(share, 0.0, 1.0) * 100);
+    m_bar->setPercent(percent);
+    playPercent(percent);
+}
+
+void TitlePanel::playPercent(float percent) {
+    ProgressBar& bar = *m_trailingBar;
+    bar.stopAllActions();
+    bar.runAction(act::tween(kTrailSeconds, [&bar, from = static_cast<float>(bar.percent()), percent](float progress) {
+        bar.setPercent(std::lerp(from, percent, progress));
+    }));
+}
+
+void TitlePanel::setBuffs(std::span<const BattleBuff> buffs) {
+    m_icons->removeAllChildren();
+    for (const BuffGroup& group : groupByType(buffs)) {
+        const size_t shown = m_icons->children().size();
+        const std::string frame = fmt::format("buff_{}.png", group.icon);
+        if (shown == kMostIcons || group.icon == 0 || !Textures::current().hasPicture(frame)) continue;
+
+        Node& icon = clone(*m_iconTemplate);
+        icon.setVisible(true);
+        icon.setPosition({static_cast<float>(shown) * icon.width(), 0});
+        icon.get<Image>("Image_buff_icon").setPicture(frame);
+        icon.get<Label>("Text_lv").setText(group.count);
+        m_icons->addChild(icon);
+    }
+}
+
+}  // namespace tarn

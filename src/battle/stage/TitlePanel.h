@@ -1,0 +1,36 @@
+// What hangs over a unit's head: hit points, level, race and buff icons.
+#pragma once
+
+#include <span>
+
+#include "battle/playback/BattleRecord.h"
+#include "engine/scene/Node.h"
+
+namespace tarn {
+
+class ProgressBar;
+
+class TitlePanel {
+public:
+    /// Finds its widgets in a unit's layout. It begins hidden, with empty bars.
+    explicit TitlePanel(Node& layout);
+
+    void setVisible(bool visible) { m_panel->setVisible(visible); }
+    void setLevel(int level);
+    void setRace(int race);
+    /// The front bar jumps there and the one behind it follows.
+    void setHp(int64_t current, int64_t maximum);
+    /// One icon a buff type, with the number of buffs of that type; the first five.
+    void setBuffs(std::span<const BattleBuff> buffs);
+
+private:
+    void playPercent(float percent);
+
+    Handle<Node> m_panel;
+    Handle<ProgressBar> m_bar;
+    Handle<ProgressBar> m_trailingBar;
+    Handle<Node> m_icons;
+    Handle<Node> m_iconTemplate;
+};
+
+}  // namespace tarn
