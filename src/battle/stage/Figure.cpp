@@ -5,7 +5,7 @@
 #include "data/AnimationConfig.h"
 #include "data/LocalData.h"
 #include "data/tables/HeroTables.h"
-#include "screens/effects/GameEffect.h"
+#include "screens/effects/SkeletonCache.h"
 
 namespace tarn {
 namespace {
@@ -21,8 +21,8 @@ int pictureOf(const UnitLook& look, int TAB_StarModel::*column) {
 
 Skeleton& skeletonOf(int shape) {
     Skeleton* skeleton = nullptr;
-    guarded([&] { skeleton = &create<Skeleton>(effectPath(EffectKind_Figure, shape)); });
-    return skeleton ? *skeleton : create<Skeleton>(effectPath(EffectKind_Figure, kUnknownShape));
+    guarded([&] { skeleton = &SkeletonCache::getCachebyShapesID(shape); });
+    return skeleton ? *skeleton : SkeletonCache::getCachebyShapesID(kUnknownShape);
 }
 
 }  // namespace

@@ -174,8 +174,7 @@ void Hero::changeBuffEffectPoint() {
         if (!row || repeated || row->BuffPoint == BodyPoint::None) continue;
         for (const BuffLook& look : row->u_BuffEffect) {
             if (look.effect == 0) break;
-            Skeleton& effect = GameEffect::createEffect(EffectKind_Buff, look.effect, KEEP);
-            effect.play("animation", Loop::Forever);
+            Skeleton& effect = GameEffect::createEffect(EffectKind::sbuff, look.effect, {.animation = "animation", .loop = Loop::Forever, .isRemove = false});
             effect.setPosition(m_figure->localPoint(row->BuffPoint));
             m_figure->skeleton().addChild(effect, look.order);
             m_buffEffects.emplace_back(effect);

@@ -17,9 +17,8 @@ constexpr int kFieldEffectOrder = 999;
 constexpr int kOrbOrderWithoutSlot = 60;
 
 Skeleton& playOnce(const EffectCue& cue) {
-    Skeleton& effect = GameEffect::createEffect(EffectKind_Battle, cue.effect);
-    effect.play(fmt::format("animation_{}", cue.animation), Loop::Once);
-    return effect;
+    const std::string animation = fmt::format("animation_{}", cue.animation);
+    return GameEffect::createEffect(EffectKind::seffect, cue.effect, {.animation = animation});
 }
 
 }  // namespace
@@ -164,8 +163,7 @@ int Performer::orbOrder() const {
 }
 
 Skeleton& Performer::createOrb(const Volley& volley, Vec2 from) {
-    Skeleton& orb = GameEffect::createEffect(EffectKind_Battle, volley.performance->OrbEffect, KEEP);
-    orb.play("animation", Loop::Forever);
+    Skeleton& orb = GameEffect::createEffect(EffectKind::seffect, volley.performance->OrbEffect, {.animation = "animation", .loop = Loop::Forever, .isRemove = false});
     orb.setScale(Vec2{signOf(m_facing), 1} * m_heroScale);
     orb.setPosition(from);
     m_host.effectLayer().addChild(orb, orbOrder());

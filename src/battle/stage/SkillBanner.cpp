@@ -33,10 +33,7 @@ SkillBanner::SkillBanner(Node& layout)
 void SkillBanner::show(std::string_view skill, std::string_view icon, Facing side) {
     Node& holder = m_panel->get("Panel_skill_stat_effect");
     holder.removeAllChildren();
-    Skeleton& strip = GameEffect::createEffect(EffectKind_Ui, kStripEffect);
-    strip.play(side == Facing::Right ? "blue" : "red", Loop::Once);
-    strip.setPosition(holder.size().center());
-    holder.addChild(strip);
+    GameEffect::createEffect(EffectKind::uieffect, kStripEffect, {.animation = side == Facing::Right ? "blue" : "red"}).centerIn(holder);
 
     auto& name = m_panel->get<Label>("Text_skill_show_name");
     auto& head = m_panel->get<Image>("Image_skill_icon");

@@ -32,12 +32,7 @@ void UIBigMove::showBigheroByid(int portrait, float timescale) {
 }
 
 void UIBigMove::playEffect(std::string_view holderName, int effectId, float timescale) {
-    Node& holder = m_layout->get(holderName);
-    Skeleton& effect = GameEffect::createEffect(EffectKind_Ui, effectId);
-    effect.play("animation", Loop::Once);
-    effect.setTimeScale(timescale);
-    effect.setPosition(holder.size().center());
-    holder.addChild(effect);
+    GameEffect::createEffect(EffectKind::uieffect, effectId, {.animation = "animation"}).centerIn(m_layout->get(holderName)).setTimeScale(timescale);
 }
 
 }  // namespace tarn
