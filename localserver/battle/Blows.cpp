@@ -69,7 +69,7 @@ Blow rollBlow(const Combatant& actor, const Combatant& target, const TAB_Effect&
 
     const bool critical =
         random.chance(kBaseCritChance + actor.rate(attribute::kCritRate) - target.rate(kCritResistance));
-    const bool isMagic = effect.Type == EffectKind::Magic;
+    const bool isMagic = effect.Type == EffectType::Magic;
     const double bonus = advantage.Hurt / kWholeRatio + actor.rate(kDamageBonus) - target.rate(kDamageWard) +
                          actor.rate(isMagic ? kMagicBonus : kPhysicalBonus) -
                          target.rate(isMagic ? kMagicWard : kPhysicalWard);

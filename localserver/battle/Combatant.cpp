@@ -34,7 +34,7 @@ Combatant::Combatant(uint32_t id, battle::WarriorType type, bool defends, Fighte
             m_skills.push_back({&skill, skill.StartRound});
         }
     }
-    hp = maxHp = std::max<int64_t>(1, std::llround(basic(attribute::kHp, EffectKind::Life)));
+    hp = maxHp = std::max<int64_t>(1, std::llround(basic(attribute::kHp, EffectType::Life)));
 }
 
 int Combatant::position() const {
@@ -50,42 +50,42 @@ double Combatant::rate(int attributeId) const {
     return attribute(attributeId) / kWholeRatio;
 }
 
-double Combatant::shift(EffectKind kind) const {
+double Combatant::shift(EffectType kind) const {
     double ratio = 0;
     for (const TAB_Effect* effect : m_lasting) ratio += effect->Type == kind ? effect->ParamRatio : 0;
     for (const ActiveBuff& buff : buffs) ratio += buff.effect->Type == kind ? buff.effect->ParamRatio : 0;
     return ratio / kWholeRatio;
 }
 
-double Combatant::basic(int attributeId, EffectKind kind) const {
+double Combatant::basic(int attributeId, EffectType kind) const {
     const double factor = 1 + rate(attributeId + kToPercentBonus) + shift(kind);
     return (attribute(attributeId) + attribute(attributeId + kToFlatBonus)) * std::max(factor, kLeastFactor);
 }
 
 double Combatant::attack() const {
-    return basic(attribute::kAttack, EffectKind::Attack);
+    return basic(attribute::kAttack, EffectType::Attack);
 }
 
 double Combatant::defence() const {
-    return basic(attribute::kDefence, EffectKind::Defence);
+    return basic(attribute::kDefence, EffectType::Defence);
 }
 
 double Combatant::speed() const {
-    return basic(attribute::kSpeed, EffectKind::Speed);
+    return basic(attribute::kSpeed, EffectType::Speed);
 }
 
 double Combatant::critFactor() const {
-    return std::max(1.0, rate(attribute::kCritDamage) + shift(EffectKind::CritDamage));
+    return std::max(1.0, rate(attribute::kCritDamage) + shift(EffectType::CritDamage));
 }
 
-bool Combatant::isUnder(EffectKind kind) const {
+bool Combatant::isUnder(EffectType kind) const {
     return std::ranges::any_of(buffs, [&](const ActiveBuff& buff) { return buff.effect->Type == kind; });
 }
 
 const TAB_Skill& Combatant::takeSkill(int round) {
     if (m_skills.empty()) fail("Unit {} has no skill to fight with", fighter.configid);
     ActiveSkill* chosen = &m_skills.front();
-    if (!isUnder(EffectKind::Silence)) {
+    if (!isUnder(EffectType::Silence)) {
         for (ActiveSkill& skill : m_skills) {
             if (skill.readyInRound <= round) chosen = &skill;
         }
@@ -100,7 +100,7 @@ void Combatant::addBuff(const ActiveBuff& buff) {
         buffs.push_back(buff);
         return;
     }
-    const bool stacks = buff.effect->Type == EffectKind::Physical || buff.effect->Type == EffectKind::Magic;
+    const bool stacks = buff.effect->Type == EffectType::Physical || buff.effect->Type == EffectType::Magic;
     const int layers = stacks ? std::min(held->layers + 1, kMostLayers) : 1;
     *held = buff;
     held->layers = layers;
@@ -112,7 +112,7 @@ void Combatant::endTurn(uint64_t lastBuffId) {
 }
 
 int64_t Combatant::absorb(int64_t damage) {
-    const auto isShield = [](const ActiveBuff& buff) { return buff.effect->Type == EffectKind::Shield; };
+    const auto isShield = [](const ActiveBuff& buff) { return buff.effect->Type == EffectType::Shield; };
     int64_t absorbed = 0;
     for (ActiveBuff& buff : buffs) {
         if (!isShield(buff)) continue;

@@ -41,7 +41,7 @@ public:
     double critFactor() const;
     /// An attribute that is a percentage, as a fraction.
     double rate(int attributeId) const;
-    bool isUnder(EffectKind kind) const;
+    bool isUnder(EffectType kind) const;
 
     /// The strongest skill that is ready, which then cools down.
     const TAB_Skill& takeSkill(int round);
@@ -78,9 +78,9 @@ private:
     };
 
     double attribute(int attributeId) const;
-    double basic(int attributeId, EffectKind kind) const;
+    double basic(int attributeId, EffectType kind) const;
     /// The sum of the ratios of that kind, lasting ones and buffs alike.
-    double shift(EffectKind kind) const;
+    double shift(EffectType kind) const;
 
     std::vector<ActiveSkill> m_skills;
     std::vector<const TAB_Effect*> m_lasting;

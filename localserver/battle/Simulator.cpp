@@ -17,8 +17,8 @@ constexpr double kRevivedShare = 0.3;
 /// Of the damage of a physical skill, what its user gets back.
 constexpr double kDrainedShare = 0.1;
 
-bool isDamage(EffectKind kind) {
-    return kind == EffectKind::Physical || kind == EffectKind::Magic;
+bool isDamage(EffectType kind) {
+    return kind == EffectType::Physical || kind == EffectType::Magic;
 }
 
 bool isUltimate(const TAB_Effect& effect) {
@@ -117,7 +117,7 @@ private:
         for (const ActiveBuff& buff : std::vector(bearer.buffs)) {
             const bool hurts = isDamage(buff.effect->Type);
             if (!bearer.isAlive() || m_field.isDecided()) return;
-            if (!hurts && buff.effect->Type != EffectKind::Heal) continue;
+            if (!hurts && buff.effect->Type != EffectType::Heal) continue;
             battle::Target& result = *addAction(battle::buffer, bearer, *buff.effect).add_target();
             (hurts ? wound : heal)(m_field.unit(buff.giverId), bearer, buff.amount * buff.layers, result);
             bearer.describe(result);
@@ -126,7 +126,7 @@ private:
 
     bool actsNow(const Combatant& unit) const {
         if (unit.type == battle::weapon) return roundNumber() % kArtifactRage == 0;
-        if (unit.type != battle::hearten) return !unit.isUnder(EffectKind::Stun);
+        if (unit.type != battle::hearten) return !unit.isUnder(EffectType::Stun);
         const TAB_Skill& song = *g_tab<TAB_Skill>(unit.fighter.skills.front());
         return roundNumber() >= song.StartRound && (roundNumber() - song.StartRound) % std::max(song.CoolDown, 1) == 0;
     }
@@ -153,8 +153,8 @@ private:
             target->describe(result);
         }
 
-        if (effect.Type == EffectKind::Heal && (isUltimate(effect) || !actor.isOnField())) revive(actor, action);
-        if (effect.Type == EffectKind::Physical && skill.Type == SkillType::Active && actor.isOnField()) {
+        if (effect.Type == EffectType::Heal && (isUltimate(effect) || !actor.isOnField())) revive(actor, action);
+        if (effect.Type == EffectType::Physical && skill.Type == SkillType::Active && actor.isOnField()) {
             drain(actor, action, actor.damageDealt - damageBefore);
         }
     }
@@ -167,7 +167,7 @@ private:
             wound(actor, target, blow.damage, result);
             // A critical hit shows what got through, which would be a bare 0.
             if (blow.critical && result.off_hp() == 0) result.mutable_flag()->DeleteSubrange(0, 1);
-        } else if (effect.Type == EffectKind::Heal) {
+        } else if (effect.Type == EffectType::Heal) {
             heal(actor, target, rollHealing(actor, target, effect, m_random), result);
         }
         if (effect.BuffID != 0 && target.isAlive() && m_random.between(1, 100) <= effect.EffectOdds) {
@@ -177,7 +177,7 @@ private:
 
     void giveBuff(const Combatant& actor, Combatant& target, const TAB_Buffer& row, battle::Target& result) {
         const TAB_Effect& effect = *g_tab<TAB_Effect>(effectsOfScript(row.s_Script).at(0));
-        const bool controls = effect.Type == EffectKind::Stun || effect.Type == EffectKind::Silence;
+        const bool controls = effect.Type == EffectType::Stun || effect.Type == EffectType::Silence;
         if (controls && resistsControl(actor, target, m_random)) return addFlag(result, battle::IMMUNE);
         target.addBuff({.id = ++m_lastBuffId,
                         .row = &row,
@@ -210,7 +210,7 @@ private:
 
     const TAB_FightGround& m_ground;
     const RowRef<TAB_Effect> m_plainHealing =
-        findRow<TAB_Effect>([](const TAB_Effect& row) { return row.Type == EffectKind::Heal && row.PerforID == 0; });
+        findRow<TAB_Effect>([](const TAB_Effect& row) { return row.Type == EffectType::Heal && row.PerforID == 0; });
     Field m_field;
     RandomGenerator m_random;
     battle::BattleData m_data;

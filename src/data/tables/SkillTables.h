@@ -49,7 +49,7 @@ struct TAB_Skill {
 std::vector<int> effectsOfScript(std::string_view script);
 
 /// What an effect does with `ParamRatio`. Only a server acts on it.
-enum class EffectKind {
+enum class EffectType {
     Physical = 0,
     Magic = 1,
     Heal = 2,
@@ -70,7 +70,7 @@ enum class EffectAim { Front = 1, FrontRow = 2, Column = 3, Random = 4, Enemies 
 /// Its id is the `configid` of a battle action.
 struct TAB_Effect {
     int id;
-    EffectKind Type;
+    EffectType Type;
     int HurtType;        ///< 1 physical, 2 magic, 0 true damage
     List<int> u_Params;  ///< the aim and the most targets; empty for one enemy in front
     int ParamType;       ///< 3: the ratio is of attack, 4: of life

@@ -16,7 +16,7 @@ SOUL_LEVELS = 6
 
 
 class Aim(IntEnum):
-    """The first entry of TAB_Effect.u_Params; EffectAim in src/data/combat/Effect.h."""
+    """The first entry of TAB_Effect.u_Params; EffectAim in src/data/tables/SkillTables.h."""
     FRONT, ROW, COLUMN, RANDOM, ENEMIES, WEAKEST_ALLIES, ALLIES = range(1, 8)
 
 

@@ -6,7 +6,7 @@ from sheet import NO_PAIRS, table
 
 
 class Kind(IntEnum):
-    """TAB_Effect.Type; EffectKind in src/data/combat/Effect.h says what each does."""
+    """TAB_Effect.Type; EffectType in src/data/tables/SkillTables.h says what each does."""
     PHYSICAL, MAGIC, HEAL, ATTACK, DEFENCE, SPEED, CRIT_DAMAGE, LIFE, SHIELD, STUN, SILENCE = range(11)
     GRANT = 43
 
