@@ -1,10 +1,42 @@
-// Checks the data tables of a bundle and prints one line for each mistake.
+// Checks the data tables and the battle rigs of a bundle and prints one line for each mistake.
 #include <filesystem>
 
 #include <fmt/core.h>
 
 #include "base/Log.h"
+#include "battle/stage/RigCheck.h"
+#include "data/Tables.h"
 #include "data/check/CheckTables.h"
+#include "engine/Assets.h"
+#include "engine/skeleton/Skeletons.h"
+
+namespace tarn {
+namespace {
+
+class BundleAssets final : public Assets {
+public:
+    explicit BundleAssets(const std::string& bundle) : m_files(TableSource::folder(bundle)) {}
+
+    bool exists(std::string_view path) override { return read(path).has_value(); }
+    std::optional<std::string> read(std::string_view path) override { return m_files.read(std::string(path)); }
+
+private:
+    TableSource m_files;
+};
+
+std::vector<std::string> mistakesIn(const std::string& bundle) {
+    std::vector<std::string> lines;
+    for (const DataMistake& mistake : checkBundle(bundle)) lines.push_back(mistake.text());
+    // The rigs are found through the rows, so those must be sound first.
+    if (!lines.empty()) return lines;
+    Tables tables(TableSource::folder(bundle));
+    BundleAssets assets(bundle);
+    Skeletons skeletons;
+    return rigFaults();
+}
+
+}  // namespace
+}  // namespace tarn
 
 int main(int argc, char** argv) {
     using namespace tarn;
@@ -20,8 +52,8 @@ int main(int argc, char** argv) {
     }
 
     const LogRedirect silence([](LogLevel, std::string_view) {});  // whatever is wrong is among the mistakes
-    const std::vector<DataMistake> mistakes = checkBundle(bundle.string());
-    for (const DataMistake& mistake : mistakes) fmt::print("{}{}\n", (bundle / "").string(), mistake.text());
+    const std::vector<std::string> mistakes = mistakesIn(bundle.string());
+    for (const std::string& mistake : mistakes) fmt::print("{}{}\n", (bundle / "").string(), mistake);
     if (mistakes.empty()) {
         fmt::print("No mistakes.\n");
         return 0;
