@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "app/ResourceAssets.h"
 #include "base/Random.h"
 #include "battle/stage/Stage.h"
 #include "data/Tables.h"
@@ -17,6 +18,7 @@ void battleFrame(benchmark::State& state) {
     test::TestRuntime runtime;
     Tables tables;
     Random random;
+    ResourceAssets assets;
     Engine engine(Viewport(kDesign, kDesign));
     engine.textures.loadSheet("res/plist/common.sheet");
     Node& layout = loadLayout("ccs/UIFight.xml");

@@ -1,11 +1,11 @@
 #include "app/Client.h"
 
 #include "app/Features.h"
+#include "app/ResourceAssets.h"
 #include "app/MyApp.h"
 #include "app/developer/DeveloperKeys.h"
 #include "base/Random.h"
 #include "data/Tables.h"
-#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "net/FanOut.h"
 #include "net/NetWorkManager.h"
@@ -14,12 +14,6 @@
 
 namespace tarn {
 namespace {
-
-class ResourceAssets final : public Assets {
-public:
-    bool exists(std::string_view path) override { return FileSystem::current().exists(g_getdecode(path)); }
-    std::optional<std::string> read(std::string_view path) override { return readResource(path); }
-};
 
 /// Frames that several screens share; it is never unloaded.
 struct CommonSheet {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/ResourceAssets.h"
 #include "battle/stage/RigCheck.h"
 #include "data/Tables.h"
 #include "engine/skeleton/Skeletons.h"
@@ -11,6 +12,7 @@ namespace {
 
 struct ShippedRigs : testing::Test, test::TestRuntime {
     Tables tables;
+    ResourceAssets assets;
     Skeletons skeletons;
 };
 
