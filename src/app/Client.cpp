@@ -1,8 +1,8 @@
 #include "app/Client.h"
 
 #include "app/Features.h"
-#include "app/ResourceAssets.h"
 #include "app/MyApp.h"
+#include "app/ResourceAssets.h"
 #include "app/developer/DeveloperKeys.h"
 #include "base/Random.h"
 #include "data/Tables.h"

@@ -53,16 +53,17 @@ void Camera::sharkFight(const TAB_ShakeScreen& shake, Facing facing) {
     m_view->setPosition(restPosition());
     std::vector<Action> steps;
     for (const auto& [seconds, offset] : joltsOf(shake, facing)) {
-        steps.push_back(m_shake == Shake::Smooth ? act::moveBy(seconds, offset)
-                                                 : act::sequence(act::delay(seconds), act::moveBy(kJerkSeconds, offset)));
+        steps.push_back(m_shake == Shake::Smooth
+                            ? act::moveBy(seconds, offset)
+                            : act::sequence(act::delay(seconds), act::moveBy(kJerkSeconds, offset)));
     }
     if (!steps.empty()) m_view->runAction(act::sequence(std::move(steps)));
 }
 
 void Camera::settle() {
     if (m_view->hasActions() || (m_view->scale() == Vec2{1, 1} && m_view->position() == restPosition())) return;
-    m_view->runAction(
-        act::spawn(act::scaleTo(kSettleSeconds, 1.f), act::moveTo(kSettleSeconds, restPosition())).eased(Ease::SineOut));
+    m_view->runAction(act::spawn(act::scaleTo(kSettleSeconds, 1.f), act::moveTo(kSettleSeconds, restPosition()))
+                          .eased(Ease::SineOut));
 }
 
 void Camera::reset() {

@@ -33,7 +33,8 @@ int shapeOf(const UnitLook& look) {
     } else if (g_tab<TAB_Hero>(look.configid)) {
         if (const auto model = LocalData::getHeroBaseInfo(look.configid, look.star)) return model->RoleShapesID;
     }
-    logWarning("no shape for {} {} at star {}", look.monster ? "monster" : "hero", look.configid, look.star.value_or(0));
+    logWarning("no shape for {} {} at star {}", look.monster ? "monster" : "hero", look.configid,
+               look.star.value_or(0));
     return kUnknownShape;
 }
 

@@ -149,7 +149,8 @@ void Hero::announceBuffs(const std::vector<BattleBuff>& buffs) {
             continue;
         }
         if (row->IsShow) {
-            after(kBuffTextInterval * static_cast<float>(i), [this, row] { floats().buffText(row->s_Show, row->Flag); });
+            after(kBuffTextInterval * static_cast<float>(i),
+                  [this, row] { floats().buffText(row->s_Show, row->Flag); });
         }
         playBuffImageActions(row->Type);
     }
@@ -174,7 +175,8 @@ void Hero::changeBuffEffectPoint() {
         if (!row || repeated || row->BuffPoint == BodyPoint::None) continue;
         for (const BuffLook& look : row->u_BuffEffect) {
             if (look.effect == 0) break;
-            Skeleton& effect = GameEffect::createEffect(EffectKind::sbuff, look.effect, {.animation = "animation", .loop = Loop::Forever, .isRemove = false});
+            Skeleton& effect = GameEffect::createEffect(
+                EffectKind::sbuff, look.effect, {.animation = "animation", .loop = Loop::Forever, .isRemove = false});
             effect.setPosition(m_figure->localPoint(row->BuffPoint));
             m_figure->skeleton().addChild(effect, look.order);
             m_buffEffects.emplace_back(effect);

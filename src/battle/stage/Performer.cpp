@@ -163,7 +163,8 @@ int Performer::orbOrder() const {
 }
 
 Skeleton& Performer::createOrb(const Volley& volley, Vec2 from) {
-    Skeleton& orb = GameEffect::createEffect(EffectKind::seffect, volley.performance->OrbEffect, {.animation = "animation", .loop = Loop::Forever, .isRemove = false});
+    Skeleton& orb = GameEffect::createEffect(EffectKind::seffect, volley.performance->OrbEffect,
+                                             {.animation = "animation", .loop = Loop::Forever, .isRemove = false});
     orb.setScale(Vec2{signOf(m_facing), 1} * m_heroScale);
     orb.setPosition(from);
     m_host.effectLayer().addChild(orb, orbOrder());

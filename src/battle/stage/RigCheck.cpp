@@ -122,7 +122,8 @@ std::vector<std::string> rigFaults() {
     for (const int shape : shapes) check.checkUnit(shape);
     for (const TAB_Artifact& row : g_tabSrc<TAB_Artifact>()) check.checkArtifact(row.RoleShapesID);
     const std::set<int> songs = companionPerformances();
-    for (const TAB_EffectPerfor& row : g_tabSrc<TAB_EffectPerfor>()) check.checkPerformance(row, songs.contains(row.id));
+    for (const TAB_EffectPerfor& row : g_tabSrc<TAB_EffectPerfor>())
+        check.checkPerformance(row, songs.contains(row.id));
     for (const TAB_Buffer& row : g_tabSrc<TAB_Buffer>()) check.checkBuff(row);
     return check.faults();
 }

@@ -33,7 +33,8 @@ SkillBanner::SkillBanner(Node& layout)
 void SkillBanner::show(std::string_view skill, std::string_view icon, Facing side) {
     Node& holder = m_panel->get("Panel_skill_stat_effect");
     holder.removeAllChildren();
-    GameEffect::createEffect(EffectKind::uieffect, kStripEffect, {.animation = side == Facing::Right ? "blue" : "red"}).centerIn(holder);
+    GameEffect::createEffect(EffectKind::uieffect, kStripEffect, {.animation = side == Facing::Right ? "blue" : "red"})
+        .centerIn(holder);
 
     auto& name = m_panel->get<Label>("Text_skill_show_name");
     auto& head = m_panel->get<Image>("Image_skill_icon");
@@ -42,7 +43,8 @@ void SkillBanner::show(std::string_view skill, std::string_view icon, Facing sid
     slideIn(name, m_nameRest);
     slideIn(head, m_iconRest);
     m_panel->setVisible(true);
-    m_panel->after(kSlideSeconds + kHoldSeconds, [panel = m_panel] { panel->setVisible(false); }, kHideTimer);
+    m_panel->after(
+        kSlideSeconds + kHoldSeconds, [panel = m_panel] { panel->setVisible(false); }, kHideTimer);
 }
 
 }  // namespace tarn

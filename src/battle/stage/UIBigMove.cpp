@@ -32,7 +32,9 @@ void UIBigMove::showBigheroByid(int portrait, float timescale) {
 }
 
 void UIBigMove::playEffect(std::string_view holderName, int effectId, float timescale) {
-    GameEffect::createEffect(EffectKind::uieffect, effectId, {.animation = "animation"}).centerIn(m_layout->get(holderName)).setTimeScale(timescale);
+    GameEffect::createEffect(EffectKind::uieffect, effectId, {.animation = "animation"})
+        .centerIn(m_layout->get(holderName))
+        .setTimeScale(timescale);
 }
 
 }  // namespace tarn

@@ -26,12 +26,12 @@ def _recipes_and_skeletons():
         for family in ("sanim", "sbody"):
             _skeleton(family, hero.shape, "figure", figure=picture, tint=hero.element.light,
                       breath=f"{1.1 + hero.id % 7 * 0.08:.2f}")
-        yield f"{picture} 256x256 icon {hero.glyph} box=330 flip=x"
+        yield f"{picture} 256x256 icon {hero.glyph} box=306 flip=x"
     for shape, ((_, glyph), (_, element, _)) in enumerate(zip(artifacts.ARTIFACTS, skills.ARTIFACT_SKILLS),
                                                          artifacts.FIRST_SHAPE):
         picture = f"res/sanim/sanim_{shape}.png"
         _skeleton("sanim", shape, "artifact", figure=picture, tint=element.light)
-        yield f"{picture} 192x192 icon {glyph} box=240"
+        yield f"{picture} 192x192 icon {glyph} box=226"
     for element in ELEMENTS:
         picture = f"res/fx/element_{element.number}.png"
         for form, rig in RIGS_OF_FORMS.items():
