@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "battle/BattleHost.h"
 #include "battle/FightCache.h"
+#include "battle/results/ChapterVictory.h"
 #include "data/Texts.h"
 #include "data/tables/CampaignTables.h"
 #include "data/tables/StoryTables.h"
@@ -68,6 +69,10 @@ std::string ChapterMode::enemyName(const Battle& battle) const {
 
 std::string ChapterMode::description(const Battle&, BattleEnding) const {
     return formatText(g_getStrById(kBattleOf), g_getStrById(kMainLine));
+}
+
+route::BattleResultArgs ChapterMode::resultOf(const Battle& battle, BattleEnding ending) const {
+    return asChapterVictory(BattleMode::resultOf(battle, ending));
 }
 
 void ChapterMode::onBattleShown(BattleHost& host, BattleArrival arrival) {

@@ -22,6 +22,8 @@ public:
     void onClosed() override;
 
 private:
+    route::BattleResultArgs resultOf(const Battle& battle, BattleEnding ending) const override;
+
     int64_t m_stage = 0;  ///< the one fought; the player's own has moved on by the time of a victory
     bool m_storyBegun = false;
 };

@@ -26,7 +26,7 @@ namespace route {
 /// What a mode hands to the victory and defeat screens. Open both with g_openDlgWithNameMore.
 struct BattleResultArgs {
     std::shared_ptr<const BattleRecord> battleData;
-    /// The description line; on the victory screen it may hold colour markup.
+    /// The description line.
     std::string fight_des;
     std::string leftName;
     std::string rightName;
@@ -37,6 +37,8 @@ struct BattleResultArgs {
     std::vector<item::Award> award;
     /// An appearance that the battle brought; a title is presented afterwards.
     std::shared_ptr<const player::AppearanceData> appearanceData;
+    /// Markup to show in place of the description.
+    std::optional<std::string> hint;
     /// Replaces the confirm button's caption.
     std::optional<TextId> sureText;
     /// Opens the mode's follow-up screens, first thing when the player leaves or the time is up.
