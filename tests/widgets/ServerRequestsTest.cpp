@@ -1,7 +1,9 @@
-// Purchases, the device's registration and unlock rewards, against the local server.
+// Purchases, the device's registration, the shared requests and unlock rewards, against the local server.
 #include <gmock/gmock.h>
 
 #include "cache/PlayerRecord.h"
+#include "net/ConnectionEvents.h"
+#include "net/NetWorkManager.h"
 #include "runtime/Config.h"
 #include "runtime/GameUserDefault.h"
 #include "screens/Navigation.h"
@@ -10,6 +12,7 @@
 #include "tools/drive/LocalServerProcess.h"
 #include "widgets/DeviceRegistration.h"
 #include "widgets/Payment.h"
+#include "widgets/PlayerRequests.h"
 
 namespace tarn {
 namespace {
@@ -65,6 +68,23 @@ TEST(DeviceRegistration, IsRepeatedOnlyUntilItSucceeds) {
         driver.step();
         EXPECT_EQ(GameUserDefault::getString("IMEIID_GAME"), stored);
     }
+}
+
+TEST(PlayerRequests, CarryTheirDefaults) {
+    Driver driver({});
+    driver.login();
+    std::vector<std::string> requests;
+    const Subscription watching = NetWorkManager::events().sent.connect(
+        [&](MessageId, const ProtoMessage* request) { requests.push_back(request->ShortDebugString()); });
+
+    // The test ends before the server sees them.
+    g_fightVideo(5'000'000'000);
+    g_look_other_player(12);
+    g_shareMsg({{"battleid", 7}}, ShareKind::BattleReport, chat::CHANNEL_SERVER);
+    EXPECT_THAT(requests, ElementsAre("battleid: 5000000000",
+                                      fmt::format("playerid: 12 instance: {} linetype: 1", g_player.instance),
+                                      R"(channel: CHANNEL_SERVER context: "" playerid: 0 )"
+                                      R"(param: "{[\"_type\"]=3,[\"data\"]={[\"battleid\"]=7}}")"));
 }
 
 TEST(UnlockRewards, AreClaimedInPlaceAndListedLastTheNextTime) {

@@ -21,7 +21,7 @@ class UIRecommend final : public Screen<route::UIRecommend> {
     static void fillRow(Widget& row, const TAB_Recommend& lineup) {
         row.get<Label>("Text_name").setText(lineup.s_Describe);
         std::vector<IconSpec> heroes;
-        for (const int hero : lineup.u_Hero) heroes.push_back({.configid = hero});
+        for (const int hero : lineup.u_Hero) heroes.push_back(iconOf(ItemCount{hero, 1}));
         showIconRow(row.get("Panel_heroes"), heroes, {.tips = false});
     }
 };

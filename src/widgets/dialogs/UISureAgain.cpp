@@ -44,7 +44,7 @@ class UISureAgain final : public Screen<route::UISureAgain> {
         label.setVisible(true);
         if (!args().rich) return;
 
-        RichText& rich = g_createRichLabelByCopy(label, args().text);
+        RichText& rich = g_createRichLabelByCopy(label, colorMarker(label.textColor()) + args().text);
         if (rich.width() > label.width()) rich.setTextArea({label.width(), 0});
         m_richMessage = rich;
     }

@@ -37,7 +37,7 @@ class UIItemTip final : public Screen<route::UIItemTip> {
     }
 
     void drawHeader(const TAB_Item& item) {
-        showIcon(widget("Panel_bag_item"), {.configid = item.id});
+        showIcon(widget("Panel_bag_item"), {.configid = item.id, .star = item.Star});
         Label& name = widget<Label>("Text_ItemName");
         name.setText(item.s_Name);
         name.setTextColor(g_getColor(itemColorId(item.Quality)));

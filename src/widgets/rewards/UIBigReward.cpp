@@ -31,7 +31,7 @@ class UIBigReward final : public Screen<route::UIBigReward> {
     }
 
     static void fillCell(Widget& cell, const ItemCount& goods) {
-        showIcon(cell.get("Panel_item"), {.configid = goods.id});
+        showIcon(cell.get("Panel_item"), {.configid = goods.id, .star = iconOf(goods).star});
         const auto item = g_tab<TAB_Item>(goods.id);
         if (!item) return;
         g_setTipsFunc(cell, goods.id, {.isInstance = true});

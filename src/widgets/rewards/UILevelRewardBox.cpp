@@ -26,7 +26,7 @@ class UILevelRewardBox final : public Screen<route::UILevelRewardBox> {
     static void drawDrop(ListView& list, const Widget& model, int dropId) {
         for (const ItemCount& goods : g_getRewardByDropId(dropId)) {
             Widget& cell = list.addClone(model);
-            showIcon(cell, {.configid = goods.id});
+            showIcon(cell, {.configid = goods.id, .star = iconOf(goods).star});
             g_setTipsFunc(cell, goods.id);
             cell.get<Label>("Text_num").setText(goods.count);
         }
