@@ -2,6 +2,7 @@
 // register themselves and are not listed here.
 #pragma once
 
+#include "battle/playback/ReplayReplies.h"
 #include "cache/Caches.h"
 #include "login/UIMessageList.h"
 #include "login/sdk/SdkBridge.h"
@@ -16,6 +17,7 @@ struct Features {
     HomeSignals homeSignals;
     VersionCheck versionCheck;
     UIMessageList messageList;
+    ReplayReplies replayReplies;
 };
 
 }  // namespace tarn

@@ -1,4 +1,5 @@
 // The damage or healing of every unit in one battle, side by side, and the way to its replay.
+#include "battle/playback/ReplayReplies.h"
 #include "battle/results/BattleStatistics.h"
 #include "cache/HeroCache.h"
 #include "cache/PlayerRecord.h"
@@ -71,6 +72,7 @@ class UIFightData final : public Screen<route::UIFightData> {
 };
 
 void UIFightData::onInit() {
+    ReplayReplies::current().isNotOpenFight = false;
     createNode();
     addTouchEventListenerWithType("Panel_touch", [this] { close(); });
     addTouchEventListenerWithType("Button_video", [this] {

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "battle/playback/BattleRecord.h"
+#include "battle/playback/ReplayReplies.h"
 #include "battle/results/BattleStatistics.h"
 #include "battle/results/ChapterVictory.h"
 #include "battle/results/ResultScreen.h"
@@ -15,6 +16,8 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
 #include "localserver/battle/SampleBattles.h"
+#include "net/NetWorkManager.h"
+#include "proto/chapter.pb.h"
 #include "proto/player.pb.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
@@ -23,6 +26,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "widgets/HomeSignals.h"
+#include "widgets/PlayerRequests.h"
 
 namespace tarn {
 namespace {
@@ -203,6 +207,20 @@ TEST_F(Results, AReplayPrefersTheServersCopyAndClearsTheResult) {
     EXPECT_TRUE(wasAskedFor("UIFight"));
     EXPECT_THAT(driver.screens(), Each(Not(AnyOf("UIWin", "UIFightData"))));
     EXPECT_EQ(closings, 0);
+}
+
+TEST_F(Results, AStoredBattleIsReplayedUnlessOnlyItsStatisticsWereWanted) {
+    NetWorkManager::sendMsg(chapter::MSG_CHAPTER_CHALLENGE_REQ());
+    ReplayReplies::current().isNotOpenFight = true;
+    g_fightVideo(1);
+    driver.step();
+    EXPECT_FALSE(wasAskedFor("UIFight"));
+
+    set("lv", 10);
+    g_openDlgWithName(route::UIFightData, {.battleid = 1});
+    driver.tap("Button_video");
+    driver.step();
+    EXPECT_TRUE(wasAskedFor("UIFight"));
 }
 
 }  // namespace
