@@ -8,6 +8,8 @@
 #include "login/sdk/SdkBridge.h"
 #include "login/startup/VersionCheck.h"
 #include "widgets/HomeSignals.h"
+#include "widgets/ShapePreload.h"
+#include "widgets/TouchEffect.h"
 
 namespace tarn {
 
@@ -15,6 +17,8 @@ struct Features {
     std::unique_ptr<Sdk> sdk = createSdk();
     Caches caches;
     HomeSignals homeSignals;
+    ShapePreload shapePreload;
+    TouchEffect touchEffect;
     VersionCheck versionCheck;
     UIMessageList messageList;
     ReplayReplies replayReplies;

@@ -17,33 +17,21 @@
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
 #include "screens/text/Amounts.h"
-#include "screens/text/FontFiles.h"
+#include "widgets/icons/IconParts.h"
 #include "widgets/icons/IconPictures.h"
 #include "widgets/icons/Stars.h"
 
 namespace tarn {
 namespace {
 
+using namespace icon;
 using Kind = ItemIcon::Kind;
 
 constexpr TextId kHaveAndNeed{1264};
 constexpr int kGlowEffect = 18;
 constexpr int kFaintGlowQuality = 4;
 constexpr Color kResonanceBlue{30, 116, 202};
-constexpr Color kInk{42, 24, 14};
 
-/// From the back to the front.
-enum Depth { kPlateZ, kPictureZ, kGlowZ, kBadgeZ, kTextZ, kMarkZ, kSelectionZ };
-
-/// Where a picture goes on the 100 by 100 square.
-struct ImagePart {
-    std::string_view name;
-    Vec2 center;
-    Size size;
-    int z;
-};
-constexpr Vec2 kMiddle{50, 50};
-constexpr ImagePart kPlate{"Image_bg", kMiddle, {100, 100}, kPlateZ};
 constexpr ImagePart kPicture{"Image_icon", {50, 51}, {80, 80}, kPictureZ};
 constexpr ImagePart kRace{"Image_race_type", {15, 85}, {32, 32}, kBadgeZ};
 constexpr ImagePart kPiece{"Image_piece", {84, 84}, {30, 30}, kBadgeZ};
@@ -51,12 +39,6 @@ constexpr ImagePart kStar{"Image_star", {50, 13}, {22, 22}, kBadgeZ};
 constexpr ImagePart kHighStar{"Image_star", {50, 14}, {36, 36}, kBadgeZ};
 constexpr float kStarPitch = 16.5f;
 
-struct TextPart {
-    std::string_view name;
-    Vec2 position;
-    Vec2 anchor;
-    float fontSize;
-};
 constexpr TextPart kCount{"Text_num", {92, 5}, {1, 0}, 21};
 constexpr TextPart kLevel{"Text_lv", {92, 95}, {1, 1}, 20};
 constexpr TextPart kTally{"Text_god_equip_quality", {50, 36}, kAnchorCenter, 21};
@@ -85,26 +67,6 @@ constexpr std::array<MarkLook, 7> kMarks{{
     {{"Image_help", {84, 42}, {30, 30}, kMarkZ}, "mark_leased.png", anyOf(Kind::Hero)},
     {{"Image_get", kMiddle, {100, 100}, kMarkZ}, "mark_received.png", kAnyDrawn},
 }};
-
-Image& addImage(Node& icon, const ImagePart& part, std::string_view picture) {
-    auto& image = create<Image>(picture);
-    image.setName(part.name);
-    image.setSize(part.size);
-    image.setFit(PictureFit::Contain);
-    image.setPosition(part.center);
-    icon.addChild(image, part.z);
-    return image;
-}
-
-Label& addText(Node& icon, const TextPart& part, std::string_view text) {
-    auto& label =
-        create<Label>(text, TextStyle{.font = std::string(kTitleFont), .size = part.fontSize, .outline{kInk, 2}});
-    label.setName(part.name);
-    label.setAnchor(part.anchor);
-    label.setPosition(part.position);
-    icon.addChild(label, kTextZ);
-    return label;
-}
 
 void setFittedText(Label& label, std::string_view text) {
     label.setText(text);

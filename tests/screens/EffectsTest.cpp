@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "screens/DlgManager.h"
+#include "screens/SpreadWork.h"
+#include "screens/effects/GameEffect.h"
+#include "tools/drive/Driver.h"
+
+namespace tarn {
+namespace {
+
+constexpr int kSparkle = 23;  // lasts 0.4 seconds
+
+class Effects : public testing::Test {
+protected:
+    Driver driver{{.withServer = false}};
+    Node& stage = g_manager().layer(Layer::_window).add<Node>();
+};
+
+TEST_F(Effects, EndOnceAndLeaveUnlessKeptOrLooping) {
+    const auto outcome = [&](EffectOptions options) {
+        const auto ends = std::make_shared<int>(0);
+        options.onEnd = [ends] { ++*ends; };
+        const Handle<Node> effect = GameEffect::createEffect(EffectKind::uieffect, kSparkle, options).addTo(stage);
+        driver.wait(1.3);
+        return std::pair(*ends, static_cast<bool>(effect));
+    };
+    EXPECT_EQ(outcome({}), std::pair(1, false));
+    EXPECT_EQ(outcome({.isRemove = false}), std::pair(1, true));
+    EXPECT_EQ(outcome({.loop = Loop::Forever}), std::pair(0, true));
+}
+
+TEST_F(Effects, ALoopStartedLaterEndsAnEffectOfTheFactoryOnly) {
+    const Handle<Skeleton> made = GameEffect::createEffect(EffectKind::uieffect, kSparkle).addTo(stage);
+    const Handle<Skeleton> played = g_playUIeffect(kSparkle).addTo(stage);
+    made->play("animation", Loop::Forever);
+    played->play("animation", Loop::Forever);
+    driver.wait(1);
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(played);
+}
+
+TEST_F(Effects, AMissingFileFailsAnEffectButNotThePreload) {
+    EXPECT_ANY_THROW(GameEffect::createEffect(EffectKind::sbuff, 1));
+    EXPECT_ANY_THROW(g_playUIeffect(0));
+    SkeletonCache::cacheShapes(1);
+    EXPECT_FALSE(SkeletonCache::iscached(1));
+
+    SkeletonCache::cacheShapes(kSparkle, EffectKind::uieffect);
+    EXPECT_TRUE(SkeletonCache::iscached(kSparkle, EffectKind::uieffect));
+    EXPECT_FALSE(SkeletonCache::iscached(kSparkle));
+}
+
+TEST_F(Effects, SpreadWorkTakesASliceAFrameAndStopsWithItsNode) {
+    std::string log;
+    const SpreadWork work{.count = 5,
+                          .sliceSize = 2,
+                          .onSlice = [&](size_t begin, size_t end) { log += fmt::format("{}-{} ", begin, end); },
+                          .onEnd = [&] { log += "end "; }};
+    g_loadingFunc(stage, work);
+    EXPECT_EQ(log, "");
+    driver.step();
+    EXPECT_EQ(log, "0-2 ");
+    driver.wait(0.2);
+    EXPECT_EQ(std::exchange(log, ""), "0-2 2-4 4-5 end ");
+
+    g_loadingFunc(stage, work);
+    driver.step();
+    stage.removeFromParent();
+    driver.wait(0.2);
+    EXPECT_EQ(log, "0-2 ");
+}
+
+}  // namespace
+}  // namespace tarn

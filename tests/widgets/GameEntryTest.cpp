@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "cache/PlayerRecord.h"
+#include "runtime/Config.h"
+#include "screens/DlgManager.h"
+#include "tools/drive/Driver.h"
+#include "widgets/FeatureGates.h"
+
+namespace tarn {
+namespace {
+
+constexpr int kCity = 1;
+constexpr int kGuild = 5;
+constexpr int kNoSuchFeature = 9999;
+
+TEST(FeatureGates, OpenWithThePlayersLevelAndSayWhyNot) {
+    Driver driver({});
+    EXPECT_FALSE(g_checkFuncOpen(kCity));
+    driver.login();
+    EXPECT_TRUE(g_checkFuncOpen(kCity));
+    EXPECT_FALSE(g_checkFuncOpen(kNoSuchFeature));
+    EXPECT_FALSE(g_checkFuncOpen(kGuild, false));
+    driver.wait(0.3);
+    EXPECT_THAT(driver.toasts(), testing::IsEmpty());
+
+    EXPECT_FALSE(g_checkFuncOpen(kGuild));
+    driver.wait(0.3);
+    EXPECT_THAT(driver.toasts(), testing::ElementsAre("暂未开启"));
+
+    Config::current().NO_OPEN_LEVEL = true;
+    EXPECT_TRUE(g_checkFuncOpen(kNoSuchFeature));
+}
+
+TEST(TouchEffect, SparklesBrieflyOnceTheGameIsEntered) {
+    Driver driver({});
+    const auto nodesOnTouchLayer = [] { return g_manager().layer(Layer::_touchLayer).children().size(); };
+    const size_t atRest = nodesOnTouchLayer();
+    driver.tapAt({5, 640});
+    EXPECT_EQ(nodesOnTouchLayer(), atRest);
+
+    driver.login();
+    driver.wait(1);
+    driver.tapAt({5, 640});
+    EXPECT_EQ(nodesOnTouchLayer(), atRest + 1);
+    driver.wait(1);
+    EXPECT_EQ(nodesOnTouchLayer(), atRest);
+}
+
+}  // namespace
+}  // namespace tarn
