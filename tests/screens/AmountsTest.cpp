@@ -12,7 +12,15 @@ using Cases = std::initializer_list<std::pair<int64_t, std::string_view>>;
 
 TEST(Amounts, LargeNumbersAreShortened) {
     const Driver driver({.withServer = false});
-    for (const auto& [number, text] : Cases{{-50000, "-50000"}, {9999, "9999"}, {10000, "1万"}, {12999, "1.2万"}, {99999999, "9999.9万"}, {100000000, "1亿"}, {999999999, "9.9亿"}, {1000000000, "10.0亿"}, {1236567890, "12.4亿"}}) {
+    for (const auto& [number, text] : Cases{{-50000, "-50000"},
+                                            {9999, "9999"},
+                                            {10000, "1万"},
+                                            {12999, "1.2万"},
+                                            {99999999, "9999.9万"},
+                                            {100000000, "1亿"},
+                                            {999999999, "9.9亿"},
+                                            {1000000000, "10.0亿"},
+                                            {1236567890, "12.4亿"}}) {
         EXPECT_EQ(g_getBigNumString(number), text);
     }
     Config::current().FAXINGNAME = "quopal";

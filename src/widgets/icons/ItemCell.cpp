@@ -1,10 +1,10 @@
 #include "widgets/icons/ItemCell.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 #include <optional>
+
+#include <fmt/core.h>
 
 #include "base/Log.h"
 #include "data/LocalData.h"
@@ -74,7 +74,8 @@ void addPiece(Image& rim, float pictureWidth) {
 void addGlow(Node& holder, int quality) {
     const auto index = static_cast<size_t>(quality - kLeastGlowingQuality);
     if (index >= kGlows.size()) return;
-    GameEffect& glow = g_playUIeffect(kGlowEffect, {.animation = kGlows[index], .loop = Loop::Forever}).centerIn(holder);
+    GameEffect& glow =
+        g_playUIeffect(kGlowEffect, {.animation = kGlows[index], .loop = Loop::Forever}).centerIn(holder);
     glow.setName(kGlowName);
     glow.setScale(holder.scale());
 }
@@ -105,10 +106,10 @@ void g_creatItem(Widget& cell, int id, const ItemCellOptions& options) {
 
 void g_setHeroSpecailLv(Image& icon, int speciesLv, int qualityAdd) {
     switch (qualityAdd) {
-    case 1: return icon.setPicture("special_lv_4_1.png");
-    case 2: return icon.setPicture("special_lv_3_1.png");
-    case 3: return icon.setPicture("special_lv_5_1.png");
-    default: return icon.setPicture(fmt::format("special_lv_{}.png", std::clamp(speciesLv, 1, kHighestSpecies)));
+        case 1: return icon.setPicture("special_lv_4_1.png");
+        case 2: return icon.setPicture("special_lv_3_1.png");
+        case 3: return icon.setPicture("special_lv_5_1.png");
+        default: return icon.setPicture(fmt::format("special_lv_{}.png", std::clamp(speciesLv, 1, kHighestSpecies)));
     }
 }
 

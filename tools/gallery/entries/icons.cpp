@@ -28,8 +28,13 @@ Node& openSheet(std::string_view layoutPath) {
 }
 
 void showGoods(Node& sheet) {
-    showItemRow(sheet.get<Node>("Row_1"), std::vector<ItemCount>{{10001, 3}, {1006, 250}, {itemId::kGold, 123456}, {itemId::kDiamond, 9999}, {3038, 1}, {8005, 1234567890}});
-    showItemRow(sheet.get<Node>("Row_2"), std::vector<IconSpec>{{1400103}, {1400210, 12}, {1400317}, {1401101, 1}, {1614406, 30, 4}, {1600055, 50}});
+    showItemRow(
+        sheet.get<Node>("Row_1"),
+        std::vector<ItemCount>{
+            {10001, 3}, {1006, 250}, {itemId::kGold, 123456}, {itemId::kDiamond, 9999}, {3038, 1}, {8005, 1234567890}});
+    showItemRow(
+        sheet.get<Node>("Row_2"),
+        std::vector<IconSpec>{{1400103}, {1400210, 12}, {1400317}, {1401101, 1}, {1614406, 30, 4}, {1600055, 50}});
 }
 
 void showHeroes(Node& sheet) {
@@ -51,7 +56,13 @@ void showHeroes(Node& sheet) {
 }
 
 void showStates(Node& sheet) {
-    const auto icons = showItemRow(sheet.get<Node>("Row_5"), std::vector<IconSpec>{{3001, 2}, {1012}, {itemId::kDiamond, 300}, {.configid = kHero, .star = 5, .tally{{1, 3}}}, {1018, 5}, {.configid = kHero, .star = 10}});
+    const auto icons =
+        showItemRow(sheet.get<Node>("Row_5"), std::vector<IconSpec>{{3001, 2},
+                                                                    {1012},
+                                                                    {itemId::kDiamond, 300},
+                                                                    {.configid = kHero, .star = 5, .tally{{1, 3}}},
+                                                                    {1018, 5},
+                                                                    {.configid = kHero, .star = 10}});
     icons[0]->setMark(Mark::Use);
     icons[1]->setCount(15200, 30000);
     icons[2]->setMark(Mark::Received);
@@ -60,7 +71,8 @@ void showStates(Node& sheet) {
 
 void showCellsSkillsAndPlayers(Node& sheet) {
     int place = 0;
-    for (const int id : {1006, 1018, 1400317, 1631513, 21407, kHero}) g_creatItem(sheet.get<Widget>(fmt::format("Cell_{}", ++place)), id);
+    for (const int id : {1006, 1018, 1400317, 1631513, 21407, kHero})
+        g_creatItem(sheet.get<Widget>(fmt::format("Cell_{}", ++place)), id);
 
     place = 0;
     for (const int group : g_tab<TAB_Hero>(kHero)->u_SkillID) {
@@ -85,7 +97,9 @@ const GalleryEntry icons{"Icons", Setting::Blank, [](Driver&) {
 
 const GalleryEntry effects{"Effects", Setting::Blank, [](Driver&) {
                                Node& sheet = openSheet("ccs/samples/Effects.xml");
-                               const auto loop = [](int id) -> GameEffect& { return g_playUIeffect(id, {.loop = Loop::Forever}); };
+                               const auto loop = [](int id) -> GameEffect& {
+                                   return g_playUIeffect(id, {.loop = Loop::Forever});
+                               };
                                int place = 0;
                                for (const int id : {27, 28, 29, 30, 31, 32, 34, 37, 38, 23, 95, 1190}) {
                                    loop(id).centerIn(sheet.get<Node>(fmt::format("Panel_{}", ++place)));
