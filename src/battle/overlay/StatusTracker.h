@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "battle/playback/BattleRecord.h"
-#include "data/Table.h"
+#include "data/tables/SkillTables.h"
 #include "screens/routes/battlescreen.h"
 
 namespace tarn {
-
-struct TAB_Buffer;
 
 class StatusTracker {
 public:
@@ -23,7 +21,7 @@ public:
     /// Stands after the action at `place`. At the very first place, it stands before any.
     StatusTracker(BattleRecordPtr record, route::ActionPlace place);
 
-    /// Goes on to after the action at `place`; an action never counts twice. Returns the units that it changed.
+    /// Applies the action at `place`, unless it is the one applied last. Returns the units that it changed.
     std::vector<int64_t> advanceTo(route::ActionPlace place);
 
     route::ActionPlace place() const { return m_place; }
@@ -31,11 +29,12 @@ public:
     const Unit* find(int64_t id) const;
 
 private:
+    std::vector<int64_t> apply(const BattleAction& action);
+
     BattleRecordPtr m_record;
     route::ActionPlace m_place;
     std::map<int64_t, Unit> m_units;
-    int m_round = 0;       ///< whose start states `m_units` began with
-    size_t m_applied = 0;  ///< of that round's actions
+    const BattleAction* m_lastApplied = nullptr;
 };
 
 /// The statuses of one kind (`EffectShow`) on a unit.

@@ -10,26 +10,34 @@
 
 namespace tarn {
 
-/// The screen that plays the battle calls `follow` after each action, and `closeAll` when it closes.
+class ItemIcon;
+
+/// The screen that plays the battle calls `follow` after each action, and `closeFor` when it closes.
 class UIBuff final : public Screen<route::UIBuff> {
 public:
     /// That action of that record has been played. Does nothing unless the panel is open on the record.
     static void follow(const BattleRecord& record, route::ActionPlace place);
-    /// Closes the panel and its popup.
-    static void closeAll();
+    static bool isShowing(const BattleRecord& record);
+    /// Closes the panel and its popup, if they are open on the record.
+    static void closeFor(const BattleRecord& record);
 
     /// Goes on to another battle.
     void onReopen(const Args& args) override;
 
 private:
+    struct Row {
+        Handle<Node> panel;
+        Handle<ItemIcon> icon;
+    };
+
     void onInit() override;
     void showBattle();
-    void addRows(const BattleSide& side, std::string_view list, std::string_view rowTemplate);
+    void addRows(const BattleSide& side, std::string_view listName, std::string_view rowTemplate);
     void updateAction(route::ActionPlace place);
     void drawRow(int64_t unitId);
 
     std::optional<StatusTracker> m_statuses;
-    std::map<int64_t, Handle<Node>> m_rows;  ///< by unit id
+    std::map<int64_t, Row> m_rows;  ///< by unit id
 };
 
 }  // namespace tarn

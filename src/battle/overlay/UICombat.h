@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "battle/stage/ComboReport.h"
 #include "engine/scene/Node.h"
 #include "screens/reddots/RedDot.h"
 
@@ -14,19 +15,10 @@ class Layout;
 /// Fills the screen and goes with it: `screen.add<UICombat>(fightType)`. Nothing shows at first.
 class UICombat final : public Node {
 public:
-    /// What a unit reports after each hit that it deals.
-    struct Hit {
-        int dribblenum = 0;     ///< the targets that its move has hit so far
-        int64_t bosshurt = 0;   ///< the hit's change of hit points; 0 when the defender dealt it
-        int64_t hurtcount = 0;  ///< with the last hit of a move on several targets: the move's total; otherwise 0
-        float timescale = 1;
-        int round = 1;
-    };
-
     /// `fightType` is a row of TAB_FightGround; without one, the overlay stays hidden.
     explicit UICombat(int fightType);
 
-    void playDribbleNum(const Hit& hit);
+    void playDribbleNum(const ComboReport& hit);
     /// For a mode whose progress earns rewards.
     void showRewardsButton(std::function<void()> onTap, RedDot dot);
 
@@ -39,6 +31,7 @@ private:
     int m_fightType;
     int64_t m_bosshurt = 0;
     Handle<Layout> m_layout;
+    const Banner* m_revealed = nullptr;
 };
 
 }  // namespace tarn

@@ -1,0 +1,37 @@
+#include "battle/playback/BattleRecord.h"
+#include "data/tables/SkillTables.h"
+#include "localserver/battle/SampleBattles.h"
+#include "screens/routes/battlescreen.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// The first attacker carries several statuses in round 1, and the first defender has fallen.
+BattleRecordPtr recordWithStatuses() {
+    auto record = std::make_shared<BattleRecord>(*getBattleData(server::sampleBattle({.seed = 2})));
+    std::vector<BattleBuff> listed;
+    for (const TAB_Buffer& status : g_tabSrc<TAB_Buffer>()) {
+        if (status.Flagshow != 0 && status.BuffIcon != 0) listed.push_back({.configid = status.id, .layers = 1});
+    }
+    size_t next = 0;
+    for (Warrior& warrior : record->round.front().warrior) {
+        const size_t count = next == 0 ? 8 : static_cast<size_t>(warrior.position) % 4;
+        for (size_t i = 0; i < count; ++i) warrior.buffer.push_back(listed[next++ * 5 % listed.size()]);
+        if (warrior.id == record->def.warrior.front().id) warrior.curr_hp = 0;
+    }
+    return record;
+}
+
+const GalleryEntry statuses{"UIBuff", Setting::InGame, [](Driver&) {
+                                const BattleRecordPtr record = recordWithStatuses();
+                                g_openDlgWithName(route::UIBuff, {record, record->atk.name, record->def.name});
+                            }};
+
+const GalleryEntry explained{"UIBuffShow", Setting::InGame, [](Driver&) {
+                                 const BattleRecordPtr record = recordWithStatuses();
+                                 g_openDlgWithName(route::UIBuffShow, {record->atk.warrior.front().id, record});
+                             }};
+
+}  // namespace
+}  // namespace tarn
