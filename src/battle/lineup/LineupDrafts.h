@@ -11,7 +11,8 @@ namespace tarn {
 
 struct HeroPool;
 
-/// The types that the editor of saved lineups offers: those open to the player beside the main one, or else only its own.
+/// The types that the editor of saved lineups offers: those open to the player beside the main one, or else only its
+/// own.
 std::vector<int> editableLineupTypes(int openedType, int64_t playerLevel);
 TextId lineupTypeName(int type);
 

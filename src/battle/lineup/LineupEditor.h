@@ -8,12 +8,13 @@
 
 #include "battle/lineup/EnemyPreview.h"
 #include "battle/lineup/HeroPool.h"
-#include "cache/PlayerRecord.h"
+#include "battle/lineup/LineupDrafts.h"
 #include "engine/scene/Node.h"
 
 namespace tarn {
 
 class Inbound;
+class Layout;
 class VersusBar;
 class Widget;
 
@@ -40,7 +41,7 @@ public:
     ~LineupEditor() override;
 
     /// The lineup as edited; that of the current tab.
-    const Lineup& lineup() const;
+    const Lineup& lineup() const { return m_drafts.current(); }
 
     /// What `Button_challenge` does. A lineup without a hero is refused with a toast.
     void submit();
@@ -61,7 +62,25 @@ public:
 
 private:
     struct Parts;
+
+    void wireButtons();
+    /// Every change of the lineup goes through here; none does while it is locked.
+    void edit(const std::function<void(Lineup&)>& change);
+    /// The same as a picker's callback, which may outlive the editor.
+    std::function<void(int)> choice(std::function<void(Lineup&, int)> apply);
+    void tapHero(uint64_t id);
+    void selectTab(int type);
+    void saveChangedTabs();
+    void setLocked(bool locked);
+    void redraw();
+
+    LineupSetup m_setup;
+    Handle<VersusBar> m_bar;
+    Handle<Layout> m_layout;
+    HeroPool m_pool;
+    LineupDrafts m_drafts;
     std::unique_ptr<Parts> m_parts;
+    bool m_locked = false;
 };
 
 }  // namespace tarn

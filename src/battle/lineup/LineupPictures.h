@@ -1,9 +1,9 @@
 // The names of the pictures that the tables give by number.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <string>
+
+#include <fmt/format.h>
 
 namespace tarn {
 
