@@ -1,0 +1,104 @@
+#include "data/tables/CampaignTables.h"
+#include "tests/battle/line/LineFixture.h"
+
+namespace tarn {
+namespace {
+
+using namespace testing;
+
+struct ChapterBattle : test::LineFixture {
+    ChapterBattle() : LineFixture("veteran") { command("set levelid 11"); }
+
+    static Handle<UILine> screen() { return UILine::of(FightType::Chapter); }
+    void openAndFill() {
+        openChapterBattle();
+        driver.tap("UILine/Button_battle");
+        driver.sent();
+    }
+};
+
+TEST_F(ChapterBattle, IsChallengedWatchedLeftResumedAndWon) {
+    openAndFill();
+    openChapterBattle();
+    EXPECT_THAT(driver.screens(), Contains("UILine").Times(1));
+    driver.tap("UILine/Button_challenge");
+    EXPECT_THAT(driver.sent(), IsSupersetOf({HasSubstr("LINEUP_SAVE_REQ"), HasSubstr("CHAPTER_CHALLENGE_REQ")}));
+    playUntil([] { return screen()->stage().isPlaying(); });
+    EXPECT_FALSE(driver.isShown("UILine/Button_skip"));
+
+    driver.tap("UILine/Button_back");
+    EXPECT_FALSE(screen());
+    openChapterBattle();
+    EXPECT_EQ(screen()->phase(), UILine::Phase::Watching);
+    EXPECT_EQ(g_player.levelid, 12);
+    EXPECT_EQ(driver.text("UILine/Text_foename"), g_tab<TAB_Level>(12)->s_Name);
+
+    playToTheResult();
+    EXPECT_THAT(results, ElementsAre("UIWin"));
+    EXPECT_FALSE(isBattleRunning(FightType::Chapter));
+}
+
+TEST_F(ChapterBattle, ARefusedChallengeUnlocksTheLineup) {
+    openAndFill();
+    command("refuse CHAPTER_CHALLENGE_REQ 1021");
+    driver.tap("UILine/Button_challenge");
+    driver.step();
+    EXPECT_EQ(screen()->phase(), UILine::Phase::Editing);
+    driver.tap("UILine/Button_challenge");
+    driver.step();
+    EXPECT_EQ(screen()->phase(), UILine::Phase::Watching);
+}
+
+TEST_F(ChapterBattle, ABattleWhoseReplyComesAfterLeavingRunsInTheBackground) {
+    openAndFill();
+    touchFuncCallBack(screen()->widget("Button_challenge"));
+    screen()->closeUI();
+    playToTheResult();
+    EXPECT_THAT(results, ElementsAre("UIWin"));
+}
+
+TEST_F(ChapterBattle, AChallengeAtOnceShowsTheLineupOnlyWhenItIsRefused) {
+    command("refuse CHAPTER_CHALLENGE_REQ 1021");
+    openBattle({.challengeAtOnce = true});
+    EXPECT_FALSE(driver.isShown("UILine/Button_challenge"));
+    driver.until("UILine/Button_challenge");
+    screen()->closeUI();
+
+    openBattle({.challengeAtOnce = true});
+    playUntil([] { return screen()->stage().isPlaying(); });
+}
+
+TEST_F(ChapterBattle, TheLineupEditorIsAScreenOfItsOwnThatNeverFights) {
+    int returns = 0;
+    openAndFill();
+    openLineupEditor(Lineup::kMainType, [&] { ++returns; });
+    touchFuncCallBack(screen()->widget("Button_challenge"));
+    driver.wait(0.5);
+    EXPECT_EQ(screen()->phase(), UILine::Phase::Watching);
+    EXPECT_EQ(UILine::of(FightType::LineupOnly)->phase(), UILine::Phase::Editing);
+
+    closeBattleScreens(FightType::Chapter);
+    EXPECT_FALSE(isBattleScreenOpen(FightType::LineupOnly));
+    EXPECT_TRUE(screen());
+    EXPECT_EQ(returns, 0);
+}
+
+struct FirstStage : test::LineFixture {};
+
+TEST_F(FirstStage, TheReinforcementRunsInBeforeTheFirstAction) {
+    openChapterBattle();
+    driver.tap("UILine/Button_battle");
+    driver.tap("UILine/Button_challenge");
+    const auto screen = UILine::of(FightType::Chapter);
+    playUntil([&] { return screen->stage().isPlaying(); });
+
+    const std::vector<Warrior>& own = screen->battle()->record->atk.warrior;
+    const auto helper = std::ranges::find_if(own, &Warrior::reinforcement);
+    ASSERT_NE(helper, own.end());
+    EXPECT_TRUE(screen->stage().heroAt(helper->position)->isShown());
+    EXPECT_GT(screen->stage().field().slot(helper->position).position().x, 0);
+    playToTheResult();
+}
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,46 @@
+#include "battle/Battles.h"
+#include "battle/line/UILine.h"
+#include "battle/modes/SparMode.h"
+#include "battle/overlay/UICombat.h"
+#include "battle/stage/Stage.h"
+#include "localserver/battle/SampleBattles.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+BattleRecordPtr sampleRecord() {
+    return getBattleData(server::sampleBattle({.seed = 2}));
+}
+
+void showStage(Driver& driver) {
+    driver.server().command("set levelid 11");
+    driver.step();
+    openChapterBattle();
+}
+
+const GalleryEntry lineup{"UILine", Setting::Veteran, showStage};
+
+const GalleryEntry opening{"UILine.opening", Setting::Veteran, [](Driver& driver) {
+                               showStage(driver);
+                               driver.tap("UILine/Button_battle");
+                               driver.tap("UILine/Button_challenge");
+                           }};
+
+const GalleryEntry fighting{"UILine.battle", Setting::Veteran, [](Driver& driver) {
+                                playBattle(std::make_shared<SparMode>(), {sampleRecord()});
+                                driver.wait(4.4, 0.1);
+                            }};
+
+const GalleryEntry overlay{
+    "UILine.overlay", Setting::InGame, [](Driver&) {
+        playBattle(std::make_shared<SparMode>(), {sampleRecord()});
+        const auto screen = UILine::of(FightType::Spar);
+        screen->holdPlayback();
+        screen->combat().showRewardsButton([] {}, {});
+        screen->combat().playDribbleNum({.dribblenum = 5, .hurtcount = -128400, .timescale = 1.5f});
+    }};
+
+}  // namespace
+}  // namespace tarn
