@@ -1,5 +1,6 @@
 #include "screens/routes/lineup.h"
 
+#include "battle/Battles.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -11,6 +12,12 @@ const GalleryEntry formations{"UILineArray", Setting::InGame, [](Driver& driver)
                                   driver.step();
                                   g_openDlgWithName(route::UILineArray, {.formationid = 2});
                               }};
+
+const GalleryEntry saved{"UILine.tabs", Setting::Veteran, [](Driver& driver) {
+                             openLineupEditor(1);
+                             driver.tap("UILine/Button_sort_6");
+                             for (const char* cell : {"Cell_1", "Cell_3", "Cell_4"}) driver.tap(cell);
+                         }};
 
 const GalleryEntry auras{"UIMyHeroRestraint", Setting::Blank, [](Driver&) {
                              g_openDlgWithName(route::UIMyHeroRestraint, {{1, 1, 1, 4, 2}});
