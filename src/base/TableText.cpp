@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Ascii.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 bool isWhole(double number) {
     return std::abs(number) < 0x1p63 && number == std::trunc(number);
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 struct Writer {

@@ -5,16 +5,13 @@
 #include <cstring>
 #include <limits>
 
+#include "base/Ascii.h"
 #include "data/loader/CellTypes.h"
 
 namespace tarn {
 namespace {
 
 using Kind = CellType::Kind;
-
-bool isDigit(char character) {
-    return character >= '0' && character <= '9';
-}
 
 template <class T>
 bool store(void* place, T value) {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "base/Ascii.h"
+
 namespace tarn {
 namespace {
 
@@ -11,10 +13,6 @@ constexpr char32_t kFirstIdeographic = U'\u2E80';
 
 bool isOneOf(std::u32string_view set, char32_t character) {
     return set.find(character) != set.npos;
-}
-
-bool isLetter(char32_t character) {
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/Ascii.h"
 #include "base/ColorText.h"
 #include "base/Strings.h"
 
@@ -17,10 +18,6 @@ struct Marker {
     std::string_view options;
     size_t end;
 };
-
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 size_t findHashAndLetter(std::string_view text, size_t from) {
     size_t at = text.find('#', from);
