@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "cache/LoginBurst.h"
+#include "net/ConnectionEvents.h"
 #include "net/HttpRequests.h"
 #include "platform/Cipher.h"
 #include "platform/Md5.h"
@@ -157,53 +159,14 @@ TEST_F(LocalServerTest, ANewRoleWinsTheFirstStagesUntilItMeetsAStrongerTeam) {
 }
 
 TEST_F(LocalServerTest, AnswersAllThatAClientAsksOnEntering) {
-    using namespace msg;
     play("veteran");
     std::vector<Matcher<Inbound>> replies;
-    for (const MSGID request : {MSGID_MAIL_LOAD_REQ,
-                                MSGID_HERO_BAG_REQ,
-                                MSGID_LINEUP_LIST_REQ,
-                                MSGID_SHOP_INIT_REQ,
-                                MSGID_PLAYER_ONLINE_TIME_REQ,
-                                MSGID_PLAYER_PLAN_REQ,
-                                MSGID_INSTANCE_GETINFO_REQ,
-                                MSGID_HERO_HANDBOOK_REQ,
-                                MSGID_RECHARGE_GETRECHARGELIST_REQ,
-                                MSGID_RECHARGE_VIPGIFT_REQ,
-                                MSGID_FACTION_REDENVELOPE_LIST_REQ,
-                                MSGID_FACTION_LIST_REQ,
-                                MSGID_ARTIFACT_LIST_REQ,
-                                MSGID_INFINITETRIAL_OPEN_REQ,
-                                MSGID_TURNTABLE_GETINFO_REQ,
-                                MSGID_FACTION_GETTASK_REQ,
-                                MSGID_PLAYER_GET_APPEARANCE_REQ,
-                                MSGID_ADVENTURE_LIST_REQ,
-                                MSGID_NFRIEND_LIST_REQ,
-                                MSGID_ACTIVITY_EXTREMETRAINING_REQ,
-                                MSGID_RESONATE_INIT_REQ,
-                                MSGID_HEARTEN_LIST_REQ,
-                                MSGID_ACTIVITY_LIST_REQ,
-                                MSGID_FACTION_LOG_REQ,
-                                MSGID_ARENA_INIT_REQ,
-                                MSGID_ARENA_RANK_TARGET_REQ,
-                                MSGID_ARENA_RANK_LIST_REQ,
-                                MSGID_ARENA_CHAMP_INIT_REQ,
-                                MSGID_ARENA_CHAMP_RANK_REQ,
-                                MSGID_ZONE_ITEM_LIST_REQ,
-                                MSGID_HALLOW_LIST_REQ,
-                                MSGID_ACTIVITY_GOLD_REQ,
-                                MSGID_ITEM_BAG_REQ,
-                                MSGID_WARREPORT_COLLECTION_LIST_REQ,
-                                MSGID_ZONE_ARENA_INIT_REQ,
-                                MSGID_ZONE_CHAMP_INIT_REQ,
-                                MSGID_ZONE_ARENA_TARGET_REQ,
-                                MSGID_MISSION_GET_LIST_REQ,
-                                MSGID_RANKING_BOX_REQ,
-                                MSGID_NFRIEND_LEASELIST_REQ,
-                                MSGID_PLAYER_GETGUIDE_REQ}) {
-        NetWorkManager::sendMsg(request);
+    const auto watching = NetWorkManager::events().sent.connect([&](MessageId request, const ProtoMessage*) {
         replies.push_back(AllOf(Property(&Inbound::id, replyIdOf(request)), Property(&Inbound::succeeded, true)));
-    }
+    });
+    sendLoginBurst(100);
+    NetWorkManager::sendMsg(msg::MSGID_PLAYER_GETGUIDE_REQ);
+    ASSERT_THAT(replies, SizeIs(Gt(40)));
     EXPECT_THAT(received(), ElementsAreArray(replies));
 }
 
