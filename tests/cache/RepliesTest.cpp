@@ -184,5 +184,42 @@ TEST_F(Model, ACachesTimersOutliveTheScreensAndEndWithIt) {
     EXPECT_EQ(ticks, 2);
 }
 
+TEST_F(Model, RecordsWithoutATableRowLightNoDotAndSpareTheOthers) {
+    enter("lv: 100 gold: 999999999 hero_exp: 999999999 factionid: 1");
+    receive<item::MSG_ITEM_BAG_RESP>(
+        "item { id: 1 configid: 987654 count: 99 } item { id: 2 configid: 1001 count: 3 }");
+    receive<hero::MSG_HERO_BAG_RESP>("hero { id: 5 configid: 987654 lv: 1 star: 5 rune_hole: 1 equip_hole: 987654 }");
+    receive<lineup::MSG_LINEUP_LIST_RESP>("lineups { lineuptype: 1 heroid: 5 heroid: 6 }");
+    receive<hero::MSG_HERO_HANDBOOK_RESP>("handlist { configid: 987654 }");
+    receive<player::MSG_PLAYER_PLAN_RESP>("planlist { tid: 987654 val: 99 }");
+    receive<shop::MSG_SHOP_INIT_RESP>("shop { id: 9 configid: 987654 goods { id: 1 } }");
+    receive<faction::MSG_FACTION_INFO_RESP>("faction { id: 1 lv: 987654 }");
+    receive<faction::MSG_FACTION_REDENVELOPE_RESP>("envelope { id: 2 configid: 987654 }");
+    receive<player::MSG_PLAYER_TRICKINFO_RESP>("tricklist { profession: 99 pos: 99 }");
+    for (const int kind : {1, 2, 3, 4}) {
+        receive<mission::MSG_MISSION_GET_LIST_RESP>(
+            fmt::format("datatype: {0} list {{ datatype: {0} configid: 987654 progress: 99 }}", kind));
+    }
+
+    EXPECT_EQ(ItemCache::getItemCount(1001), 3);
+    EXPECT_EQ(ItemCache::getItemCount(987654), 0);
+    EXPECT_EQ(HeroCache::isInLineup(5), 1);
+    const std::pair<const char*, bool> dots[] = {
+        {"heroes", HeroCache::reddotHeroTabMain()},
+        {"equipment", HeroCache::reddotHeroEquip(5)},
+        {"runes", HeroCache::reddotHeroRunePart(5, 1)},
+        {"souls", HeroCache::reddotSoulTab(5)},
+        {"institute", HeroCache::reddotRaceReseach(1)},
+        {"pieces", ItemCache::reddotPieceMain()},
+        {"handbook", HandbookCache::reddotHandbookRace(1)},
+        {"plan", PlayerCache::reddotPlanPass(987654)},
+        {"missions", MissionCache::reddotHookMain()},
+        {"trials", MissionCache::reddotAdvAchievement()},
+        {"shop", ShopCache::reddotShopFree()},
+        {"guild activity", GuildCache::reddotActive()},
+    };
+    for (const auto& [name, shown] : dots) EXPECT_FALSE(shown) << name;
+}
+
 }  // namespace
 }  // namespace tarn::test

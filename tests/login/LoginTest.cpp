@@ -5,9 +5,11 @@
 #include "data/tables/SocialTables.h"
 #include "net/NetWorkManager.h"
 #include "platform/Files.h"
+#include "runtime/Config.h"
 #include "screens/Navigation.h"
 #include "screens/routes/widgets.h"
 #include "screens/text/BlockedWords.h"
+#include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -138,6 +140,17 @@ TEST(Reminder, ComesFromFourFifthsOfTheIdleChestsHours) {
         NetWorkManager::sendMsg(msg::MSGID_PLAYER_GETGUIDE_REQ);
         driver.step();
         EXPECT_EQ(driver.isShown("UISureAgain"), reminded) << hours;
+    }
+}
+
+TEST(Login, LogsNoKey) {
+    const test::CapturedLog log;
+    Driver driver({});
+    driver.login();
+    const Config& config = Config::current();
+    EXPECT_THAT(log.text, testing::HasSubstr("[SendMsg]:1000"));
+    for (const std::string& key : {config.AESKEY, config.AllKEY, config.GATEWAY_AUTH_KEY, config.TUNNEL_AUTH_KEY}) {
+        EXPECT_EQ(log.text.find(key), std::string::npos);
     }
 }
 

@@ -194,5 +194,15 @@ TEST_F(GameConnectionTest, ASocketRetriesUntilItsOwnerGivesItUp) {
     EXPECT_FALSE(peer.isCalled());
 }
 
+TEST_F(GameConnectionTest, AnAttemptThatIsGivenUpNeverConnects) {
+    SocketTCP socket;
+    const auto watching = socket.connected.connect([] { FAIL() << "the socket was given up"; });
+    socket.connect("127.0.0.1", peer.port(), SocketTCP::Retry::On);
+    socket.disconnect();
+    pollUntil([&] { return !io.busy(); });
+    wait(SocketTCP::SOCKET_RECONNECT_TIME + 1);
+    EXPECT_FALSE(socket.isConnected());
+}
+
 }  // namespace
 }  // namespace tarn::test

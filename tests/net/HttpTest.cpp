@@ -4,6 +4,7 @@
 #include "net/ReviewTunnel.h"
 #include "platform/Cipher.h"
 #include "platform/NativeShell.h"
+#include "tests/support/Errors.h"
 #include "tests/support/NetworkClient.h"
 #include "tests/support/ScriptedPeer.h"
 
@@ -80,6 +81,7 @@ TEST_F(HttpTest, OnlyAPhoneWithARoleReportsErrors) {
 }
 
 TEST_F(HttpTest, TheTunnelStartsEachRequestCleanAndCanBeChained) {
+    const CapturedLog log;
     resources.setReviewMode(true);
     ask();
     openTunnel();
@@ -96,6 +98,7 @@ TEST_F(HttpTest, TheTunnelStartsEachRequestCleanAndCanBeChained) {
     peer.send(relayed(EncryptStr("second", config.AESKEY)));
     finish();
     EXPECT_THAT(texts, ElementsAre("first", "second"));
+    EXPECT_THAT(log.text, testing::Not(testing::HasSubstr(config.TUNNEL_AUTH_KEY)));
 }
 
 TEST_F(HttpTest, ATunnelRequestFailsWhenRefusedCutOffOrUnanswered) {
@@ -113,8 +116,13 @@ TEST_F(HttpTest, ATunnelRequestFailsWhenRefusedCutOffOrUnanswered) {
 
     ask();
     openTunnel();
+    peer.send("\x7f\x01\x01\x01\x4e\x20");  // an impossible length
+    finish();
+
+    ask();
+    openTunnel();
     wait(ReviewTunnel::kTimeout);
-    EXPECT_THAT(texts, ElementsAre("failed", "failed", "failed"));
+    EXPECT_THAT(texts, ElementsAre("failed", "failed", "failed", "failed"));
 }
 
 }  // namespace

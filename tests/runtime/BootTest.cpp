@@ -136,5 +136,12 @@ TEST_F(BootTest, FindsStoredNamesAndReviewFolders) {
     EXPECT_FALSE(readResource(""));
 }
 
+TEST(MappingTable, SkipsEntriesThatLeadOutOfEitherRoot) {
+    const test::CapturedLog log;
+    const MappingTable table({{"/a", "1"}, {"res/b", "/2"}, {"res/c", "x/../../3"}, {"../d", "4"}, {"res/e", "5"}});
+    EXPECT_THAT(table.entries(), testing::ElementsAre(testing::Field(&MappingEntry::now, "res/e")));
+    EXPECT_EQ(std::ranges::count(log.text, '\n'), 4);
+}
+
 }  // namespace
 }  // namespace tarn

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/Calendar.h"
+#include "base/Strings.h"
+#include "platform/Files.h"
+#include "runtime/ErrorLog.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TestRuntime.h"
 
@@ -97,6 +100,19 @@ TEST_F(LocalSettingsTest, SwitchesSilenceTheirSounds) {
     AudioUtils::openMusic();
     EXPECT_FALSE(sound.musicPaused);
     EXPECT_EQ(sound.music, "res/music/bgm/afk.mp3");
+}
+
+TEST_F(LocalSettingsTest, TheErrorLogIsReadAsDataOrElseEmpty) {
+    EXPECT_TRUE(openErrorLog().empty());
+    const std::string fresh = readFile(writable / "ErrorLog.txt").value();
+    writable.write("ErrorLog.txt", replaceAll(fresh, "{}", R"({[1]="first"})"));
+    EXPECT_EQ(openErrorLog(), (TextTable{{1, "first"}}));
+
+    for (const std::string& damaged :
+         {replaceAll(fresh, "{}", "{[1]="), replaceAll(fresh, "{}", "run()"), fresh.substr(0, 5)}) {
+        writable.write("ErrorLog.txt", damaged);
+        EXPECT_TRUE(openErrorLog().empty()) << damaged;
+    }
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ struct Screens : testing::Test {
         FileSystem::current().write("res/ccs/UIProbe.xml", R"(<Layout><Panel name="Panel_root" size="720 1280">
             <TextButton name="Button_go" text="go" at="top"/>
             <ListView name="ListView_rows" size="300 400" gap="10"/>
+            <ListView name="ListView_strip" size="300 90" at="bottom" direction="horizontal"/>
             <Panel name="Panel_cell" size="90 90" visible="false"><Label name="Text_n"/></Panel>
         </Panel></Layout>)");
     }
@@ -234,6 +235,43 @@ TEST_F(Screens, ErrorToastsFollowTheirTable) {
         g_showError(Inbound::of(refusal));
     }
     EXPECT_THAT(driver.toasts(), ElementsAre(HasSubstr("2023/11/15 06:13")));
+}
+
+TEST_F(Screens, ASecondHorizontalFillHoldsOnlyItsOwnCells) {
+    UIBase& screen = open();
+    auto& list = screen.widget<ListView>("ListView_strip");
+    const auto fillWith = [&](size_t count, int first) -> StagedCells& {
+        const auto fill = [first](Widget& cell, size_t index) { cell.get<Label>("Text_n").setText(first + index); };
+        return g_createListViewItemWidth(list, {.model = screen.widget("Panel_cell"), .count = count, .fill = fill});
+    };
+    const Handle<Widget> old = fillWith(50, 100).cell(0);
+    driver.step();
+    const StagedCells& cells = fillWith(2, 1);
+    driver.wait(1);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(cells.count(), 2);
+    EXPECT_EQ(driver.text("UIProbe/ListView_strip"), "1 2");
+}
+
+TEST_F(Screens, AGreyButtonTakesNoTapUntilItHasItsColourBack) {
+    int taps = 0;
+    Widget& button = open().addTouchEventListenerWithType("Button_go", [&] { ++taps; });
+    g_gray(button);
+    driver.tapAt(button.worldBounds().center());
+    EXPECT_TRUE(button.isGrey() && taps == 0);
+    g_disGray(button);
+    driver.tapAt(button.worldBounds().center());
+    EXPECT_TRUE(!button.isGrey() && taps == 1);
+}
+
+TEST_F(Screens, LeavingAGuideDialogueSweepsOnlyItsOverlays) {
+    Node& study = g_manager().getStudyLayer();
+    for (const int tag : {DlgManager::kGuideDialogueTag, DlgManager::kGuideMaskTag, DlgManager::kGuideMaskTag, 5}) {
+        study.add<Node>().setTag(tag);
+    }
+    g_manager().exitGuideDlg();
+    ASSERT_EQ(study.children().size(), 1);
+    EXPECT_EQ(study.children().front()->tag(), 5);
 }
 
 }  // namespace
