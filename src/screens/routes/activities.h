@@ -10,6 +10,13 @@ namespace route {
 /// The activity bar over the city.
 inline const Route<> UICityActivity{"UICityActivity"};
 
+struct RechargeTitleArgs {
+    /// The tab, from 1.
+    int selectPage = 1;
+};
+/// The recharge centre.
+inline const Route<RechargeTitleArgs> UIRechargeTitle{"UIRechargeTitle"};
+
 struct OpenGiftArgs {
     /// The key of its packs in the recharge cache.
     int rechargeType = 0;
@@ -20,6 +27,7 @@ inline const Route<OpenGiftArgs> UIActivityOpenGift{"UIActivityOpenGift"};
 
 }  // namespace route
 
+inline const NamedRedDot kFreeGoldRedDot{"ActivityCache::reddotFreeGold"};
 inline const NamedRedDot kLuckyRedDot{"ActivityCache::reddotLuckyHome"};
 
 }  // namespace tarn

@@ -7,6 +7,14 @@
 namespace tarn {
 namespace route {
 
+struct TrialSelectArgs {
+    bool canclose = false;
+    /// The choice goes on to the next battle.
+    bool openline = false;
+};
+/// The endless trial's choice of a skill.
+inline const Route<TrialSelectArgs> UIAdventureTrialSelect{"UIAdventureTrialSelect"};
+
 struct TempleRewardArgs {
     std::shared_ptr<const player::AppearanceData> data;
     /// For its statistics button.
@@ -17,6 +25,7 @@ inline const Route<TempleRewardArgs> UITempleReward{"UITempleReward"};
 
 }  // namespace route
 
+inline const NamedRedDot kAdventureRedDot{"AdventureCache::reddotMainHome"};
 /// A dispatch mission is complete.
 inline const NamedRedDot kDispatchRedDot{"AdventureCache::reddotRisks"};
 

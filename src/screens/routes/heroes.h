@@ -15,6 +15,7 @@ namespace tarn {
 namespace route {
 
 inline const Route<> UIMyHero{"UIMyHero"};
+inline const Route<> UIHandbook{"UIHandbook"};
 /// The roster.
 inline const Route<> UIMyHeroBag{"UIMyHeroBag"};
 

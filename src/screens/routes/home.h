@@ -18,6 +18,12 @@ inline const Route<> UIMainHome{"UIMainHome"};
 inline const Route<> UIMainHomeChat{"UIMainHomeChat"};
 inline const Route<> UICity{"UICity"};
 
+/// The player's profile.
+inline const Route<> UISpace{"UISpace"};
+/// The gold exchange.
+inline const Route<> UIGold{"UIGold"};
+inline const Route<> UIChat{"UIChat"};
+
 struct DailyCompleteArgs {
     int configid = 0;
     int datatype = 0;

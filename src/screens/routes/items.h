@@ -2,8 +2,10 @@
 #pragma once
 
 #include "screens/Route.h"
+#include "screens/reddots/RedDot.h"
 
-namespace tarn::route {
+namespace tarn {
+namespace route {
 
 struct ItemDetailArgs {
     int configid = 0;
@@ -13,7 +15,17 @@ struct ItemDetailArgs {
 inline const Route<ItemDetailArgs> UITipsItem{"UITipsItem"};
 inline const Route<ItemDetailArgs> UITipsEquip{"UITipsEquip"};
 
+struct BagArgs {
+    /// The tab, from 1.
+    int selectPage = 1;
+};
+inline const Route<BagArgs> UIBag{"UIBag"};
+
 /// The artifacts.
 inline const Route<> UIMagic{"UIMagic"};
 
-}  // namespace tarn::route
+}  // namespace route
+
+inline const NamedRedDot kArtifactRedDot{"ArtifactCache::reddotArtMainhome"};
+
+}  // namespace tarn

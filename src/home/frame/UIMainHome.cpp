@@ -1,0 +1,106 @@
+// The bar of tabs along the foot of the screen. Other code presses one through `HomeSignals::tabWanted`.
+#include "cache/GuildCache.h"
+#include "cache/HeroCache.h"
+#include "cache/ItemCache.h"
+#include "cache/PlayerCache.h"
+#include "engine/widgets/Label.h"
+#include "home/Doors.h"
+#include "home/frame/TabSwitch.h"
+#include "net/NetWorkManager.h"
+#include "proto/lineup.pb.h"
+#include "proto/player.pb.h"
+#include "screens/Screen.h"
+#include "screens/effects/GameEffect.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/home.h"
+#include "screens/routes/items.h"
+#include "widgets/HomeSignals.h"
+
+namespace tarn {
+namespace {
+constexpr int kSortieEffect = 95;
+constexpr Vec2 kTabDotOffset{-20, -23};
+constexpr Vec2 kSortieDotOffset{-15, -18};
+
+class UIMainHome final : public Screen<route::UIMainHome> {
+    void onInit() override {
+        createNode();
+        for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
+            if (row.Type == ButtonPlace::HomeBar) addTab(row);
+        }
+        if (!btnFuncs.empty()) select(*btnFuncs.front());
+        updateMainHomeShowOpenLv();
+        playSortieEffect();
+        addRedDots();
+
+        keep(HomeSignals::current().tabWanted.connect([this](std::string_view buttonName) {
+            const auto tab = std::ranges::find(btnFuncs, buttonName, &TAB_OpenShow::s_BtnName);
+            if (tab != btnFuncs.end()) touchBtnFunc(**tab);
+        }));
+    }
+
+    void onEnter() override { NetWorkManager::sendMsg(msg::MSGID_PLAYER_GETGUIDE_REQ); }
+
+    void onMessage(const Inbound& message) override {
+        if (message.success<player::MSG_PLAYER_UPDATE_RESP>()) {
+            updateMainHomeShowOpenLv();
+            showReddot();
+        } else if (message.success<lineup::MSG_LINEUP_LIST_RESP>()) {
+            showReddot();
+        }
+    }
+
+    void addTab(const TAB_OpenShow& tab) {
+        Widget& button = addTouchEventListenerWithType(tab.s_BtnName, [this, &tab] { touchBtnFunc(tab); });
+        Label& lock = button.get<Label>("Text_openlv");
+        lock.setVisible(false);
+        lock.setText(unlockText(tab));
+        if (const auto caption = button.find<Label>("Text_func_name")) caption->setText(tab.s_Name);
+        btnFuncs.push_back(&tab);
+    }
+
+    void updateMainHomeShowOpenLv() {
+        for (const TAB_OpenShow* tab : btnFuncs) {
+            if (tab->OpenType != ButtonUnlock::PlayerLevel) continue;
+            const bool locked = !isUnlocked(*tab);
+            Widget& button = widget(tab->s_BtnName);
+            button.get("Text_openlv").setVisible(locked);
+            button.setTouchEnabled(!locked);
+            if (const auto icon = button.find<Widget>("Image_icon")) icon->setGrey(locked);
+            setRedDotOff(button, locked);
+        }
+    }
+
+    void playSortieEffect() {
+        Widget& panel = widget("Panel_fight_effect");
+        panel.removeAllChildren();
+        GameEffect::createEffect(EffectKind::uieffect, kSortieEffect, {.animation = "chuji", .loop = Loop::Forever})
+            .addTo(panel, {panel.width() / 2, 0});
+    }
+
+    void addRedDots() {
+        addReddot(widget("Button_btn_func6"), {PlayerCache::reddotMainCity, kTabDotOffset});
+        addReddot(widget("Button_btn_func7"), {HeroCache::reddotMainLineup, kTabDotOffset});
+        addReddot(widget("Button_btn_func8"), {ItemCache::reddotPieceMain, kTabDotOffset});
+        addReddot(widget("Button_btn_func10"), {[] { return kAdventureRedDot(); }, kTabDotOffset});
+        addReddot(widget("Button_btn_func11"), {GuildCache::reddotMainHome, kTabDotOffset});
+        addReddot(widget("Button_btn_func12"), {[] { return kArtifactRedDot(); }, kTabDotOffset});
+        addReddot(widget("Image_1"), {PlayerCache::reddotMainHook, kSortieDotOffset});
+        showReddot();
+    }
+
+    void select(const TAB_OpenShow& selected) {
+        for (const TAB_OpenShow* tab : btnFuncs) widget(tab->s_BtnName).setBright(tab != &selected);
+    }
+
+    void touchBtnFunc(const TAB_OpenShow& tab) {
+        select(tab);
+        if (checkUnlocked(tab)) switchToTab(tab);
+    }
+
+    std::vector<const TAB_OpenShow*> btnFuncs;
+};
+const RegisterScreen<UIMainHome> registration;
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,68 @@
+// The bar along the top of the screen: who the player is, and what they own.
+#include "cache/ChatCahe.h"
+#include "cache/PlayerCache.h"
+#include "data/Tunables.h"
+#include "data/tables/PlayerTables.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "screens/Screen.h"
+#include "screens/Toasts.h"
+#include "screens/routes/activities.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
+#include "screens/text/Amounts.h"
+#include "widgets/icons/PlayerIcon.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kRechargeOpensAtLevel{1865};
+constexpr int kDiamondPage = 3;
+constexpr int kAboveOtherViews = 9999;
+
+void openRecharge() {
+    const auto level = tunable(Tunable::RechargePlayerLevel);
+    if (g_player.lv < level) return g_showTipsById(kRechargeOpensAtLevel, {level});
+    g_openDlgWithName(route::UIRechargeTitle, {.selectPage = kDiamondPage}, {Layer::_view, kAboveOtherViews});
+}
+
+/// The top level, which needs nothing more, shows a full bar.
+float experiencePercent() {
+    const auto level = g_tab<TAB_RoleExp>(g_player.lv);
+    if (!level || level->Exp <= 0) return 100;
+    return static_cast<float>(100.0 * static_cast<double>(g_player.exp) / static_cast<double>(level->Exp));
+}
+
+class UIMainHomeTitle final : public Screen<route::UIMainHomeTitle> {
+    void onInit() override {
+        createNode();
+        addTouchEventListenerWithType("Image_head", [] { g_openDlgWithName(route::UISpace, {}, Layer::_border); });
+        addTouchEventListenerWithType("Button_coins_add", [] { g_openDlgWithName(route::UIGold); });
+        addTouchEventListenerWithType("Button_diamond_add", openRecharge);
+        addReddot(widget("Button_coins_add"), {[] { return kFreeGoldRedDot(); }, {-14, -14}});
+        showReddot();
+
+        widget("Image_head_bg").setVisible(false);
+        updateHeroInf();
+        keep(PlayerCache::current().changed.connect([this] { updateHeroInf(); }));
+        setUpdateEnabled(true);
+    }
+
+    void update(float) override { setVisible(!isScreenOpen(route::UIMyHero) && !isScreenOpen(route::UIHandbook)); }
+
+    void onExit() override { ChatCahe::saveLocalChatInfo(); }
+
+    void updateHeroInf() {
+        widget<Label>("Text_level_num").setText(fmt::format("Lv {}", g_player.lv));
+        widget<Label>("Text_name").setText(g_player.name);
+        widget<Label>("Text_power_num").setText(g_player.fightpower);
+        g_setString(widget<Label>("Text_coins_num"), g_player.gold);
+        g_setString(widget<Label>("Text_diamond_num"), g_player.diamond);
+        widget<ProgressBar>("LoadingBar_exp").setPercent(experiencePercent());
+        g_setPlayerIcon(widget<Image>("Image_head"), g_player.configid, g_player.head_frame);
+    }
+};
+const RegisterScreen<UIMainHomeTitle> registration;
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,25 @@
+#include "cache/AdventureCache.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+constexpr float kSky = 1100;
+
+void asItOpens(Driver&) {}
+
+const GalleryEntry city{"UICity", Setting::Veteran, [](Driver& driver) { driver.tap("UICity/Button_action"); }};
+const GalleryEntry west{"UICity.west", Setting::Veteran, [](Driver& driver) {
+                            driver.dragBetween({100, kSky}, {540, kSky});
+                            AdventureCache::startSkillNotice();
+                        }};
+const GalleryEntry east{"UICity.east", Setting::InGame,
+                        [](Driver& driver) { driver.dragBetween({540, kSky}, {100, kSky}); }};
+const GalleryEntry bar{"UIMainHome", Setting::InGame, asItOpens};
+const GalleryEntry title{"UIMainHomeTitle", Setting::Veteran, asItOpens};
+const GalleryEntry chat{"UIMainHomeChat", Setting::Veteran, [](Driver& driver) {
+                            driver.drag("UIMainHomeChat/Button_chat", {40, 240});
+                        }};
+
+}  // namespace
+}  // namespace tarn
