@@ -1,0 +1,147 @@
+#include "cache/AdventureCache.h"
+#include "cache/HeroCache.h"
+#include "engine/render/DrawList.h"
+#include "proto/hearten.pb.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/home.h"
+#include "screens/routes/lineup.h"
+#include "tests/home/Home.h"
+#include "widgets/HomeSignals.h"
+
+namespace tarn::test {
+namespace {
+using testing::HasSubstr;
+
+constexpr Vec2 kSky{360, 1130};
+const Route<> kSummoning{"UICall"};
+
+bool ownsCompanion = false;
+const AnswerRedDot companions{kOwnsCompanion, [] { return ownsCompanion; }};
+
+float layerX(const Driver& driver, int layer) {
+    return driver.find(fmt::format("Panel_layer_{}", layer))->position().x;
+}
+
+void reopenCity() {
+    g_closeDlgWithName(route::UICity);
+    g_openDlgWithName(route::UICity, {}, Layer::_view);
+}
+
+TEST_F(Home, TheCityFollowsADragGlidesOnAndBouncesOffItsEdge) {
+    touch(kSky, {{9, 40}});
+    lift();
+    EXPECT_EQ(layerX(driver, 1), -450);
+
+    touch(kSky, {{-6, 0}, {-12, 0}, {-50, 0}});
+    EXPECT_EQ(layerX(driver, 1), -500);
+    lift();
+    EXPECT_NEAR(layerX(driver, 1), -530, 0.01);
+    EXPECT_NEAR(layerX(driver, 3), -530 * 0.63, 0.01);
+
+    touch({80, kSky.y}, {{560, 0}, {570, 0}, {100, 0}});
+    driver.wait(0.5, 0.1);
+    EXPECT_NEAR(layerX(driver, 1), -30, 0.01);
+    lift();
+    EXPECT_NEAR(layerX(driver, 1), 0, 0.01);
+
+    touch(kSky, {{20, 0}});
+    lift();
+    EXPECT_NEAR(layerX(driver, 1), -30, 0.01) << "a touch that only bounces does not glide back";
+
+    StandIn<route::UIGuildTask>::install();
+    g_openDlgWithName(route::UIGuildTask);
+    touch(kSky, {{-100, 0}});
+    lift();
+    EXPECT_NEAR(layerX(driver, 1), -30, 0.01);
+}
+
+TEST_F(Home, ABuildingOpensOnATapButNotOnADragOrWhileLocked) {
+    const auto& summonings = StandIn<kSummoning>::install();
+    touch(middleOf("Button_call"), {{9, 0}, {18, 0}, {27, 0}});
+    lift();
+    EXPECT_EQ(summonings.size(), 1u);
+    EXPECT_EQ(layerX(driver, 1), -450);
+
+    touch(middleOf("Button_call"), {{10, 0}, {14, 0}});
+    EXPECT_EQ(layerX(driver, 1), -436);
+    lift();
+    EXPECT_EQ(summonings.size(), 1u);
+    EXPECT_EQ(driver.find("Button_call")->scale(), (Vec2{1, 1}));
+
+    EXPECT_FALSE(driver.isShown("Image_call/Image_lock"));
+    EXPECT_TRUE(isRedDotShown(*driver.find("Button_call")));
+    EXPECT_EQ(driver.text("Image_arena/Text_openlv"), opensAt(8));
+    EXPECT_FALSE(isRedDotShown(*driver.find("Button_arena")));
+    driver.tap("Button_arena");
+    EXPECT_THAT(driver.toasts(), ElementsAre(opensAt(8)));
+}
+
+TEST_F(Home, LevelsAndCompanionsBringNewDoors) {
+    EXPECT_FALSE(driver.isShown("Button_action"));
+    set("lv", 32);
+    HomeSignals::current().levelChanged.emit();
+    if (isScreenOpen("UILevelUp")) g_closeDlgWithName("UILevelUp");
+    driver.step();
+    EXPECT_FALSE(driver.isShown("Image_arena/Image_lock"));
+    EXPECT_FALSE(driver.isShown("Button_UIMail"));
+    driver.tap("Button_action");
+    reopenCity();
+    driver.wait(0.3, 0.1);
+    EXPECT_TRUE(driver.isShown("Button_UIMail")) << "the side list stays expanded";
+
+    ASSERT_LT(HeroCache::heroInfo().size(), 5u);
+    driver.tap("Button_resonance");
+    EXPECT_THAT(driver.toasts(), Contains(g_getStrById(TextId{1635})));
+
+    EXPECT_FALSE(driver.isShown("Button_trial"));
+    ownsCompanion = true;
+    receive<hearten::MSG_HEARTEN_LIST_RESP>();
+    ownsCompanion = false;
+    EXPECT_TRUE(driver.isShown("Button_trial"));
+}
+
+TEST_F(Home, APendingTrialSkillIsChosenWhenItsCountdownEnds) {
+    const auto& choices = StandIn<route::UIAdventureTrialSelect>::install();
+    AdventureCache::setSkillChoicePending(true);
+    reopenCity();
+    driver.tap("Button_notice");
+    EXPECT_THAT(choices, ElementsAre(FieldsAre(true, true)));
+    driver.sent();
+    driver.wait(70, 2);
+    EXPECT_THAT(driver.sent(), Not(Contains(HasSubstr("INFINITETRIAL"))));
+
+    reopenCity();
+    driver.wait(40, 2);
+    reopenCity();
+    driver.step(0);
+    EXPECT_EQ(driver.text("Text_notice"), formatText(g_getStrById(TextId{619}), 20));
+
+    driver.server().command("refuse INFINITETRIAL_CHOSESKILL_REQ 1");
+    driver.server().command("refuse INFINITETRIAL_CHALLENGE_REQ 1");
+    driver.sent();
+    driver.wait(30, 2);
+    std::vector<std::string> sent = driver.sent();
+    std::erase_if(sent, [](const std::string& name) { return name.find("INFINITETRIAL") == std::string::npos; });
+    EXPECT_THAT(sent, ElementsAre(HasSubstr("CHOSESKILL_REQ"), HasSubstr("CHALLENGE_REQ")));
+    EXPECT_FALSE(AdventureCache::isSkillChoicePending());
+    EXPECT_FALSE(driver.isShown("Image_notice"));
+}
+
+TEST_F(VeteranHome, TheCityWithItsFrameTakesAtMostFortyDrawCalls) {
+    driver.tap("Button_action");
+    AdventureCache::startSkillNotice();
+    size_t most = 0;
+    for (const float way : {0.f, 500.f, -500.f, -500.f}) {
+        touch({360 - way / 2, 1175}, {{way, 0}});
+        lift();
+        most = std::max(most, driver.drawList().batches().size());
+    }
+    RecordProperty("drawCalls", static_cast<int>(most));
+    EXPECT_NEAR(layerX(driver, 1), -900, 0.01);
+    EXPECT_GT(most, 0u);
+    EXPECT_LE(most, 40u);
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,104 @@
+#include "cache/PlayerRecord.h"
+#include "data/tables/PlayerTables.h"
+#include "engine/widgets/ProgressBar.h"
+#include "screens/Tutorial.h"
+#include "screens/routes/activities.h"
+#include "screens/routes/guild.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
+#include "screens/routes/items.h"
+#include "screens/routes/widgets.h"
+#include "tests/home/Home.h"
+#include "widgets/HomeSignals.h"
+
+namespace tarn::test {
+namespace {
+
+constexpr const char* kChat = "UIMainHomeChat/Button_chat";
+
+TEST_F(Home, TheTitleBarFollowsThePlayerRecordAndGivesWayToAHero) {
+    set("gold", 123456);
+    set("exp", g_tab<TAB_RoleExp>(1)->Exp / 2);
+    EXPECT_EQ(driver.text("Text_name"), g_player.name);
+    EXPECT_EQ(driver.text("Text_level_num"), "Lv 1");
+    EXPECT_EQ(driver.text("Text_coins_num"), "12.3万");
+    EXPECT_NEAR(driver.find("LoadingBar_exp").as<ProgressBar>()->percent(), 50, 2);
+
+    const auto& recharges = StandIn<route::UIRechargeTitle>::install();
+    driver.tap("Button_diamond_add");
+    EXPECT_THAT(recharges, IsEmpty());
+    EXPECT_THAT(driver.toasts(), ElementsAre(formatText(g_getStrById(TextId{1865}), 5)));
+
+    StandIn<route::UIMyHero>::install();
+    g_openDlgWithName(route::UIMyHero);
+    driver.step();
+    EXPECT_FALSE(driver.isShown("Text_name"));
+    g_closeDlgWithName(route::UIMyHero);
+    driver.step();
+    EXPECT_TRUE(driver.isShown("Text_name"));
+}
+
+TEST_F(Home, ALockedTabOnlySaysItsLevelAndOpensWithIt) {
+    const std::vector<std::string> before = driver.screens();
+    EXPECT_EQ(driver.text("Button_btn_func10/Text_openlv"), opensAt(15));
+    HomeSignals::current().tabWanted.emit("Button_btn_func10");
+    driver.wait(0.2);
+    EXPECT_THAT(driver.toasts(), ElementsAre(opensAt(15)));
+    EXPECT_THAT(driver.screens(), testing::IsSupersetOf(before));
+    EXPECT_FALSE(driver.find("Button_btn_func10").as<Widget>()->isBright());
+    EXPECT_FALSE(driver.isShown(kChat));
+
+    set("lv", 15);
+    EXPECT_FALSE(driver.isShown("Button_btn_func10/Text_openlv"));
+    EXPECT_TRUE(driver.find("Button_btn_func10")->isTouchEnabled());
+    EXPECT_FALSE(driver.find("Button_btn_func11")->isTouchEnabled());
+    HomeSignals::current().levelUpShown.emit();
+    EXPECT_TRUE(driver.isShown(kChat));
+}
+
+TEST_F(VeteranHome, ATabKeepsItsOwnScreenAndClosesTheRest) {
+    const auto& bags = StandIn<route::UIBag>::install();
+    const auto& guildSearches = StandIn<route::UIGuildCreate>::install();
+    const Handle<UIBase> city = findScreen(route::UICity);
+    g_openDlgWithName(route::UISureAgain, {.text = "?"});
+    HomeSignals::current().tabWanted.emit("Button_btn_func6");
+    EXPECT_FALSE(isScreenOpen(route::UISureAgain));
+    EXPECT_TRUE(city->isRunning());
+
+    driver.tap("Button_btn_func8");
+    EXPECT_THAT(bags, ElementsAre(FieldsAre(2)));
+    EXPECT_THAT(driver.screens(),
+                testing::UnorderedElementsAre("UIBag", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
+
+    driver.sent();
+    driver.tap("Button_btn_func11");
+    EXPECT_EQ(guildSearches.size(), 1u);
+    EXPECT_THAT(driver.sent(), IsEmpty());
+
+    driver.tap("Button_btn_func6");
+    EXPECT_TRUE(driver.isShown("UICity/Button_call"));
+    EXPECT_THAT(driver.sent(), ElementsAre(testing::HasSubstr("CHAT_INIT_REQ")));
+}
+
+TEST_F(VeteranHome, TheChatButtonTellsATapFromADragAndRemembersItsPlace) {
+    const auto& chats = StandIn<route::UIChat>::install();
+    EXPECT_EQ(middleOf(kChat), (Vec2{30, 800}));
+    touch(middleOf(kChat), {{4, -4}});
+    lift();
+    EXPECT_EQ(chats.size(), 1u);
+
+    touch(middleOf(kChat), {{0, 5}, {0, 0}});
+    lift();
+    Tutorial::current().g_is_guide_task = true;
+    driver.tap(kChat);
+    EXPECT_EQ(chats.size(), 1u);
+
+    touch(middleOf(kChat), {{685, 470}});
+    lift();
+    g_closeDlgWithName(route::UIMainHomeChat);
+    g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_border);
+    EXPECT_EQ(middleOf(kChat), (Vec2{690, 1250}));
+}
+
+}  // namespace
+}  // namespace tarn::test
