@@ -13,7 +13,7 @@ namespace tarn::test {
 namespace {
 using testing::HasSubstr;
 
-constexpr Vec2 kSky{360, 1130};
+constexpr Vec2 kSky{300, 1170};
 const Route<> kSummoning{"UICall"};
 
 bool ownsCompanion = false;
@@ -137,7 +137,6 @@ TEST_F(VeteranHome, TheCityWithItsFrameTakesAtMostFortyDrawCalls) {
         lift();
         most = std::max(most, driver.drawList().batches().size());
     }
-    RecordProperty("drawCalls", static_cast<int>(most));
     EXPECT_NEAR(layerX(driver, 1), -900, 0.01);
     EXPECT_GT(most, 0u);
     EXPECT_LE(most, 40u);

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "data/Texts.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"

@@ -1,8 +1,8 @@
 #include "home/city/Building.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
+
+#include <fmt/core.h>
 
 #include "base/Clock.h"
 #include "engine/widgets/Label.h"

@@ -1,9 +1,9 @@
 #include "home/city/CityPan.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <fmt/core.h>
 
 #include "engine/actions/Action.h"
 #include "screens/Navigation.h"

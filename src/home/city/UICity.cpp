@@ -1,7 +1,7 @@
 // The town behind the home frame: a pannable picture whose buildings lead to the features.
-#include "cache/AdventureCache.h"
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "cache/AdventureCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
 #include "engine/layout/Layout.h"

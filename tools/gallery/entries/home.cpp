@@ -13,8 +13,9 @@ const GalleryEntry west{"UICity.west", Setting::Veteran, [](Driver& driver) {
                             driver.dragBetween({100, kSky}, {540, kSky});
                             AdventureCache::startSkillNotice();
                         }};
-const GalleryEntry east{"UICity.east", Setting::InGame,
-                        [](Driver& driver) { driver.dragBetween({540, kSky}, {100, kSky}); }};
+const GalleryEntry east{"UICity.east", Setting::InGame, [](Driver& driver) {
+                            driver.dragBetween({540, kSky}, {100, kSky});
+                        }};
 const GalleryEntry bar{"UIMainHome", Setting::InGame, asItOpens};
 const GalleryEntry title{"UIMainHomeTitle", Setting::Veteran, asItOpens};
 const GalleryEntry chat{"UIMainHomeChat", Setting::Veteran, [](Driver& driver) {
