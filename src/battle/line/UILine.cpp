@@ -76,11 +76,10 @@ void UILine::onInit() {
 // Modes open screens of their own from here on, which must come to lie over this one.
 void UILine::onEnter() {
     if (const BattlePtr running = FightCache::battleData(m_mode->type())) {
-        watch(running, BattleArrival::Resumed);
-    } else if (args().challengeAtOnce && m_editor) {
-        m_editor->submit();
-        if (m_phase == Phase::Challenging) m_editor->setVisible(false);
+        return watch(running, BattleArrival::Resumed);
     }
+    if (args().challengeAtOnce) m_editor->submit();
+    if (m_phase == Phase::Editing) revealEditor();
 }
 
 void UILine::buildStage() {
@@ -155,6 +154,13 @@ void UILine::edit() {
                       .onClose = [this] { closeUI(); }};
     if (setup.enemy) m_previewedPower = setup.enemy->power;
     m_editor = widget("Panel_lineup").add<LineupEditor>(std::move(setup), *m_bar);
+    m_editor->setVisible(false);
+}
+
+void UILine::revealEditor() {
+    if (m_editor->isVisible()) return;
+    m_editor->setVisible(true);
+    layout().play("up_action");
 }
 
 void UILine::challenge(const Lineup& lineup) {
@@ -170,7 +176,7 @@ void UILine::challenge(const Lineup& lineup) {
 void UILine::unlockLineup() {
     if (m_phase != Phase::Challenging) return;
     m_phase = Phase::Editing;
-    m_editor->setVisible(true);
+    revealEditor();
     m_editor->unlock();
 }
 
@@ -213,11 +219,10 @@ void UILine::enterField(BattleArrival arrival) {
         return m_showing->resumeAt(FightCache::pointReached(m_mode->type(), m_stage->speed()));
     }
     m_showing->setUp();
-    if (arrival == BattleArrival::Challenged && m_editor) m_editor->dismiss();
-    if (arrival == BattleArrival::Challenged && !args().challengeAtOnce) {
+    if (arrival == BattleArrival::Challenged) m_editor->dismiss();
+    if (arrival == BattleArrival::Challenged && m_editor->isVisible()) {
         layout().play("down_action");
-    } else {
-        layout().stop("down_action");
+    } else if (!layout().isPlaying("down_action")) {
         m_showing->open(false);
     }
 }

@@ -52,6 +52,7 @@ private:
     void wireControls();
     void adopt(std::shared_ptr<BattleMode> mode);
     void edit();
+    void revealEditor();
     void challenge(const Lineup& lineup);
     void watch(BattlePtr battle, BattleArrival arrival);
     void enterField(BattleArrival arrival);

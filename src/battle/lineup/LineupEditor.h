@@ -33,7 +33,7 @@ struct LineupSetup {
 };
 
 /// Fills the screen and draws its own figures, over the host's background and under its `Button_back`, for which it
-/// leaves the bottom-left corner (130 by 110) free. It has `Button_challenge`, and keeps `bar` up to date.
+/// leaves the left end of its button row free. It has `Button_challenge`, and keeps `bar` up to date.
 /// When the battle begins, the host puts its stage up and calls `dismiss()`.
 class LineupEditor final : public Node {
 public:

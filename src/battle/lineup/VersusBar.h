@@ -18,11 +18,9 @@ struct SideSummary {
     std::vector<int> units;
 };
 
-/// Fills the screen; it draws in the top `kHeight` points. It stays up during the battle: `screen.add<VersusBar>()`.
+/// Fills the screen; it draws just below the home frame's title. It stays up during the battle: `screen.add<VersusBar>()`.
 class VersusBar final : public Node {
 public:
-    static constexpr float kHeight = 150;
-
     VersusBar();
 
     /// Only heroes count for the own side's aura.

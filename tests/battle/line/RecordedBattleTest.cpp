@@ -2,6 +2,7 @@
 #include "battle/playback/CatchUp.h"
 #include "cache/Caches.h"
 #include "data/Texts.h"
+#include "engine/render/DrawList.h"
 #include "engine/widgets/Label.h"
 #include "screens/BattlePresence.h"
 #include "tests/battle/line/LineFixture.h"
@@ -173,6 +174,18 @@ TEST_F(RecordedBattle, AModeMayGoOnWithFurtherWavesOnScreenAndOff) {
     screen()->closeUI();
     playToTheResult();
     EXPECT_EQ(mode->wave, 3u);
+}
+
+TEST_F(RecordedBattle, AFullFieldWithItsOverlayDrawsInAtMostSixtyCalls) {
+    spar(getBattleData(server::sampleBattle({.seed = 3, .unitsPerSide = 9})));
+    for (UIBase* other : g_manager().screens()) other->setVisible(screen().is(*other));
+    size_t most = 0;
+    for (int frame = 0; frame < 200 && screen(); ++frame) {
+        most = std::max(most, driver.drawList().batches().size());
+        driver.step(0.2);
+    }
+    RecordProperty("mostDrawCalls", static_cast<int>(most));
+    EXPECT_THAT(most, AllOf(Gt(0u), Le(60u)));
 }
 
 struct Damage {
