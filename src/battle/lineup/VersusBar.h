@@ -18,7 +18,8 @@ struct SideSummary {
     std::vector<int> units;
 };
 
-/// Fills the screen; it draws just below the home frame's title. It stays up during the battle: `screen.add<VersusBar>()`.
+/// Fills the screen; it draws just below the home frame's title. It stays up during the battle:
+/// `screen.add<VersusBar>()`.
 class VersusBar final : public Node {
 public:
     VersusBar();

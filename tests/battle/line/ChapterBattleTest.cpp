@@ -1,3 +1,4 @@
+#include "cache/HeroCache.h"
 #include "data/tables/CampaignTables.h"
 #include "tests/battle/line/LineFixture.h"
 
@@ -17,13 +18,21 @@ struct ChapterBattle : test::LineFixture {
     }
 };
 
-TEST_F(ChapterBattle, IsChallengedWatchedLeftResumedAndWon) {
-    openAndFill();
+TEST_F(ChapterBattle, IsArrangedChallengedLeftResumedWonAndReplayed) {
+    openChapterBattle();
+    driver.wait(0.5);
     openChapterBattle();
     EXPECT_THAT(driver.screens(), Contains("UILine").Times(1));
+    const uint64_t moved = g_player.lineupOf().heroid[1];
+    const auto centreOf = [&](int slot) {
+        return driver.find(fmt::format("LineupEditor/Panel_hero_{}", slot))->worldBounds().center();
+    };
+    driver.dragBetween(centreOf(2), centreOf(9));
     driver.tap("UILine/Button_challenge");
     EXPECT_THAT(driver.sent(), IsSupersetOf({HasSubstr("LINEUP_SAVE_REQ"), HasSubstr("CHAPTER_CHALLENGE_REQ")}));
     playUntil([] { return screen()->stage().isPlaying(); });
+    EXPECT_EQ(screen()->stage().heroAt(9)->look().configid,
+              static_cast<int>(HeroCache::getHeroInfo(moved)->configid()));
     EXPECT_FALSE(driver.isShown("UILine/Button_skip"));
 
     driver.tap("UILine/Button_back");
@@ -36,6 +45,10 @@ TEST_F(ChapterBattle, IsChallengedWatchedLeftResumedAndWon) {
     playToTheResult();
     EXPECT_THAT(results, ElementsAre("UIWin"));
     EXPECT_FALSE(isBattleRunning(FightType::Chapter));
+
+    driver.tap("UIWin/Button_data");
+    driver.tap("UIFightData/Button_video");
+    driver.until("UIFight");
 }
 
 TEST_F(ChapterBattle, ARefusedChallengeUnlocksTheLineup) {
