@@ -24,6 +24,7 @@ struct ProbeArgs {
     std::optional<int> type;
     std::function<void(UIBase&)> onInit;
     std::function<void(UIBase&)> onMessage;
+    bool isActivityView = false;
 };
 const Route<ProbeArgs> kProbe{"UIProbe"};
 
@@ -31,6 +32,7 @@ class UIProbe final : public Screen<kProbe> {
     void onInit() override {
         createNode();
         moreUIType = args().type;
+        if (args().isActivityView) markAsActivityView();
         if (args().onInit) args().onInit(*this);
     }
     void onMessage(const Inbound&) override {
@@ -272,6 +274,34 @@ TEST_F(Screens, LeavingAGuideDialogueSweepsOnlyItsOverlays) {
     g_manager().exitGuideDlg();
     ASSERT_EQ(study.children().size(), 1);
     EXPECT_EQ(study.children().front()->tag(), 5);
+}
+
+TEST_F(Screens, ClosingTheActivityViewsLeavesTheOtherScreens) {
+    open();
+    g_closeActivityView();
+    EXPECT_TRUE(g_closeDlgWithName(kProbe));
+
+    open({.isActivityView = true});
+    g_openTips("stays");
+    g_closeActivityView();
+    EXPECT_THAT(driver.screens(), ElementsAre("UITipsList"));
+}
+
+TEST(ErrorOverlay, ShowsTheFirstErrorUntilItIsTappedAndOnlyOnTheDesktop) {
+    for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+        const test::ExpectedErrors errors;
+        Driver driver({.withServer = false, .platform = platform});
+        Config::current().NO_PRINT_LOG = false;
+        reportError("earlier mishap");
+        reportError("later mishap");
+        driver.wait(0.1);
+        EXPECT_THAT(errors.messages, testing::SizeIs(2));
+        if (platform == Platform::Desktop) {
+            EXPECT_THAT(driver.text("UIErrorCode"), testing::StartsWith("earlier mishap"));
+            driver.tapAt({360, 640});
+        }
+        EXPECT_THAT(driver.screens(), IsEmpty());
+    }
 }
 
 }  // namespace
