@@ -51,6 +51,17 @@ TEST_F(ChapterBattle, IsArrangedChallengedLeftResumedWonAndReplayed) {
     driver.until("UIFight");
 }
 
+TEST_F(ChapterBattle, TheHomeBarLeavesItAndLeadsBackToIt) {
+    openAndFill();
+    driver.tap("UILine/Button_challenge");
+    driver.tap("UIMainHome/Button_btn_func6");
+    EXPECT_FALSE(screen());
+    driver.tap("UIMainHome/Button_btn_func9");
+    playUntil([] { return screen()->stage().isPlaying(); });
+    playToTheResult();
+    EXPECT_THAT(results, ElementsAre("UIWin"));
+}
+
 TEST_F(ChapterBattle, ARefusedChallengeUnlocksTheLineup) {
     openAndFill();
     command("refuse CHAPTER_CHALLENGE_REQ 1021");

@@ -1,4 +1,4 @@
-// A player in the city, and what it takes to watch the battle screen.
+// A player who has entered the game, and what it takes to watch the battle screen.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -20,6 +20,8 @@ struct LineFixture : testing::Test {
 
     explicit LineFixture(std::string profile = {}) : driver({.profile = std::move(profile)}) {
         driver.login();
+        // It would only be animated behind the battle, at a cost.
+        g_closeDlgWithName("UICity");
         opening = g_manager().screenOpened.connect([this](UIBase& screen) {
             if (screen.className() == "UIWin" || screen.className() == "UILose")
                 results.emplace_back(screen.className());
