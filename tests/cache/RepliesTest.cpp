@@ -1,4 +1,5 @@
 // What holds for every cache: refusals, repeated replies, and a new login.
+#include "cache/AdventureCache.h"
 #include "cache/ChatCahe.h"
 #include "cache/FriendCache.h"
 #include "cache/GuildCache.h"
@@ -15,6 +16,7 @@
 #include "cache/ShopCache.h"
 #include "cache/vipCache.h"
 #include "engine/scene/Node.h"
+#include "proto/infinitetrial.pb.h"
 #include "proto/lineup.pb.h"
 #include "proto/zone.pb.h"
 #include "screens/DlgManager.h"
@@ -47,6 +49,7 @@ std::string snapshot() {
     for (const auto& [type, packs] : RechargeCache::openGiftList()) all(packs);
     if (const shop::Shop* shop = ShopCache::getShopData(1)) one(*shop);
     one(vipCache::info());
+    text += fmt::format("{} {}\n", AdventureCache::openData().ctype, AdventureCache::openData().skillids.size());
 
     const MyGuild& guild = GuildCache::myGuild();
     text += fmt::format("{} {} {} {}\n", guild.base.id(), guild.base.name(), guild.base.enemyid(), guild.curLevel);
@@ -86,6 +89,7 @@ TEST_F(Model, ARefusedOrRepeatedReplyChangesNothingAndANewLoginStartsEmpty) {
     expectTakenOnce<player::MSG_PLAYER_PLAN_RESP>("planlist { tid: 1 val: 3 }");
     expectTakenOnce<player::MSG_PLAYER_PLANUPDATE_RESP>("plan { tid: 1 val: 4 }");
     expectTakenOnce<zone::MSG_ZONE_ITEM_LIST_RESP>("item { serverid: 11 } item { serverid: 12 worldlv: 40 }");
+    expectTakenOnce<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>("ctype: 2 skillids: 7");
 
     expectTakenOnce<item::MSG_ITEM_BAG_RESP>("item { id: 1 count: 1 }");
     expectTakenOnce<item::MSG_ITEM_CREATE_RESP>("item { id: 2 count: 1 }");

@@ -142,5 +142,12 @@ TEST_F(VeteranHome, TheCityWithItsFrameTakesAtMostFortyDrawCalls) {
     EXPECT_LE(most, 40u);
 }
 
+TEST(City, FillsATallScreen) {
+    Driver driver({.frame = {720, 1560}});
+    driver.login();
+    driver.wait(0.5, 0.1);
+    EXPECT_GE(driver.find("Image_sky")->worldBounds().height, Director::current().visibleSize().height - 0.01f);
+}
+
 }  // namespace
 }  // namespace tarn::test
