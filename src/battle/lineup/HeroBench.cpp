@@ -1,7 +1,10 @@
 #include "battle/lineup/HeroBench.h"
 
+#include "base/Clock.h"
 #include "battle/lineup/LineupRules.h"
 #include "data/tables/HeroTables.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
 #include "engine/widgets/ProgressBar.h"
 #include "runtime/AudioUtils.h"
 #include "screens/Navigation.h"
@@ -17,6 +20,9 @@ constexpr size_t kColumns = 6;
 constexpr int kAllRacesButton = kRaceCount + 1;
 constexpr float kLongPressSeconds = 1;
 constexpr int kLongPressTimer = 1;
+/// Less than the list needs to take the touch for scrolling.
+constexpr float kCarryDistance = 10;
+constexpr double kCarrySeconds = 0.15;
 
 Widget& raceButton(Node& layout, int number) {
     return layout.get<Widget>(fmt::format("Button_type_{}", number));
@@ -24,8 +30,8 @@ Widget& raceButton(Node& layout, int number) {
 
 }  // namespace
 
-HeroBench::HeroBench(Node& layout, const HeroPool& pool, std::function<void(uint64_t)> onTap)
-    : m_layout(layout), m_pool(pool), m_onTap(std::move(onTap)) {
+HeroBench::HeroBench(Node& layout, const HeroPool& pool, Gestures gestures)
+    : m_layout(layout), m_pool(pool), m_gestures(std::move(gestures)) {
     for (int number = 1; number <= kAllRacesButton; ++number) {
         const auto race = number == kAllRacesButton ? std::nullopt : std::optional(number);
         addTouchEventListenerWithType(raceButton(layout, number), [this, race] { selectRace(race); });
@@ -67,7 +73,7 @@ std::vector<uint64_t> HeroBench::idsToList() const {
 
 void HeroBench::rebuild() {
     m_listed = idsToList();
-    m_layout->stopAction(kLongPressTimer);
+    endPress();
     m_layout->get("Text_no_hero").setVisible(m_listed.empty());
     const auto modelName = m_pool.keepsWounds ? "Panel_hero_fight" : "Panel_hero_item";
     m_cells = g_createListViewItem(
@@ -89,9 +95,10 @@ void HeroBench::fillCell(Widget& cell, const PoolHero& hero) {
     }
     markCell(cell, hero.id());
 
-    // The wiring stays for the tutorial, which taps on the player's behalf; real touches tell a long press apart.
-    addTouchEventListenerWithType(cell, [this, id = hero.id()] { m_onTap(id); });
-    cell.setTouchHandler([this, id = hero.id()](TouchPhase phase, const Touch&) { touchCell(id, phase); });
+    // The wiring stays for the tutorial, which taps on the player's behalf; real touches tell the gestures apart.
+    addTouchEventListenerWithType(cell, [this, id = hero.id()] { m_gestures.onTap(id); });
+    cell.setTouchHandler(
+        [this, &cell, id = hero.id()](TouchPhase phase, const Touch& touch) { touchCell(cell, id, phase, touch); });
 }
 
 void HeroBench::markCell(Widget& cell, uint64_t id) const {
@@ -100,22 +107,54 @@ void HeroBench::markCell(Widget& cell, uint64_t id) const {
     cell.get("Image_fielded").setVisible(fielded);
 }
 
-void HeroBench::touchCell(uint64_t id, TouchPhase phase) {
+void HeroBench::touchCell(Widget& cell, uint64_t id, TouchPhase phase, const Touch& touch) {
+    const bool guided = isScreenOpen(route::UIGuildTask);
     switch (phase) {
         case TouchPhase::Began:
             AudioUtils::playButtonEffect();
+            m_pressedAt = Clock::current().steady();
             m_heldLong = false;
-            if (!isScreenOpen(route::UIGuildTask))
+            if (!guided)
                 m_layout->after(
                     kLongPressSeconds, [this, id] { showCard(id); }, kLongPressTimer);
             break;
-        case TouchPhase::Moved: break;
-        case TouchPhase::Ended:
-            m_layout->stopAction(kLongPressTimer);
-            if (!m_heldLong) m_onTap(id);
+        case TouchPhase::Moved:
+            if (!m_carried && !guided && !m_heldLong && beginsCarrying(touch)) pickUp(cell, id);
+            if (m_carried) m_carried->setPosition(m_layout->toLocal(touch.location));
             break;
-        case TouchPhase::Cancelled: m_layout->stopAction(kLongPressTimer); break;
+        case TouchPhase::Ended:
+            endPress();
+            if (!m_heldLong) m_gestures.onTap(id);
+            break;
+        case TouchPhase::Cancelled: {
+            const bool carried = static_cast<bool>(m_carried);
+            endPress();
+            if (carried) m_gestures.onDrop(id, touch.location);
+            break;
+        }
     }
+}
+
+/// A finger that sets off up or down at once means to scroll, if there is anything to scroll.
+bool HeroBench::beginsCarrying(const Touch& touch) const {
+    const Vec2 way = touch.location - touch.start;
+    if (way.length() < kCarryDistance) return false;
+    return Clock::current().steady() - m_pressedAt >= kCarrySeconds || std::abs(way.x) > std::abs(way.y) ||
+           m_layout->get<ListView>("ListView_hero").scrollRange().y <= 0;
+}
+
+void HeroBench::pickUp(Widget& cell, uint64_t id) {
+    Director::current().input().capture(cell);
+    endPress();
+    if (const PoolHero* hero = m_pool.find(id)) {
+        m_carried = m_layout->add<ItemIcon>(iconOf(hero->record));
+        m_carried->setName("Carried");
+    }
+}
+
+void HeroBench::endPress() {
+    m_layout->stopAction(kLongPressTimer);
+    m_carried.removeFromParent();
 }
 
 void HeroBench::showCard(uint64_t id) {

@@ -1,4 +1,4 @@
-// The list of heroes under the grid, with its race filter. A tap picks a hero; a long press shows its card.
+// The list of heroes under the grid, with its race filter. A hero is tapped, dragged out, or held for its card.
 #pragma once
 
 #include <functional>
@@ -17,8 +17,13 @@ enum class TouchPhase;
 
 class HeroBench {
 public:
+    struct Gestures {
+        std::function<void(uint64_t id)> onTap;
+        std::function<void(uint64_t id, Vec2 world)> onDrop;
+    };
+
     /// `pool` must outlive it.
-    HeroBench(Node& layout, const HeroPool& pool, std::function<void(uint64_t id)> onTap);
+    HeroBench(Node& layout, const HeroPool& pool, Gestures gestures);
 
     /// The pool has changed. The list keeps its place unless other heroes are to be listed.
     void reload();
@@ -32,17 +37,23 @@ private:
     void rebuild();
     void fillCell(Widget& cell, const PoolHero& hero);
     void markCell(Widget& cell, uint64_t id) const;
-    void touchCell(uint64_t id, TouchPhase phase);
+    void touchCell(Widget& cell, uint64_t id, TouchPhase phase, const Touch& touch);
+    bool beginsCarrying(const Touch& touch) const;
+    void pickUp(Widget& cell, uint64_t id);
+    void endPress();
     void showCard(uint64_t id);
 
     Handle<Node> m_layout;
     const HeroPool& m_pool;
-    std::function<void(uint64_t)> m_onTap;
+    Gestures m_gestures;
     Handle<StagedCells> m_cells;
     std::vector<uint64_t> m_listed;
     Lineup m_lineup;
     std::optional<int> m_race;
+    double m_pressedAt = 0;
     bool m_heldLong = false;
+    /// The icon under the finger while a hero is dragged out of the list.
+    Handle<Node> m_carried;
 };
 
 }  // namespace tarn

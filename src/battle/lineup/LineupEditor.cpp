@@ -74,13 +74,9 @@ void reportToTutorial(std::span<const PoolHero* const> fielded) {
 struct LineupEditor::Parts {
     explicit Parts(LineupEditor& editor)
         : grid(*editor.m_layout,
-               {.onTap =
-                    [&editor](int slot) {
-                        editor.edit([&](Lineup& lineup) { removeHero(lineup, heroAt(lineup, slot)); });
-                    },
-                .onDrop = [&editor](int from,
-                                    int to) { editor.edit([&](Lineup& lineup) { moveHero(lineup, from, to); }); }}),
-          bench(*editor.m_layout, editor.m_pool, [&editor](uint64_t id) { editor.tapHero(id); }),
+               {std::bind_front(&LineupEditor::tapSlot, &editor), std::bind_front(&LineupEditor::dropOnSlot, &editor)}),
+          bench(*editor.m_layout, editor.m_pool,
+                {std::bind_front(&LineupEditor::tapHero, &editor), std::bind_front(&LineupEditor::dropHero, &editor)}),
           backing(*editor.m_layout) {}
 
     LineupGridView grid;
@@ -152,6 +148,14 @@ std::function<void(int)> LineupEditor::choice(std::function<void(Lineup&, int)> 
     };
 }
 
+void LineupEditor::tapSlot(int slot) {
+    edit([slot](Lineup& lineup) { removeHero(lineup, heroAt(lineup, slot)); });
+}
+
+void LineupEditor::dropOnSlot(int from, int to) {
+    edit([from, to](Lineup& lineup) { moveHero(lineup, from, to); });
+}
+
 void LineupEditor::tapHero(uint64_t id) {
     const PoolHero* hero = m_pool.find(id);
     if (!hero) return;
@@ -167,6 +171,16 @@ void LineupEditor::tapHero(uint64_t id) {
     } else {
         edit([id](Lineup& lineup) { removeHero(lineup, id); });
     }
+    reportToTutorial(heroesOf(lineup(), m_pool));
+}
+
+void LineupEditor::dropHero(uint64_t id, Vec2 world) {
+    const PoolHero* hero = m_pool.find(id);
+    const auto slot = m_parts->grid.slotAt(world);
+    if (!hero || !slot) return;
+    edit([&](Lineup& lineup) {
+        if (putHero(lineup, m_pool, *hero, *slot) == Placement::SameHeroPresent) g_showTipsById(kSameHeroTwice);
+    });
     reportToTutorial(heroesOf(lineup(), m_pool));
 }
 

@@ -68,7 +68,10 @@ private:
     void edit(const std::function<void(Lineup&)>& change);
     /// The same as a picker's callback, which may outlive the editor.
     std::function<void(int)> choice(std::function<void(Lineup&, int)> apply);
+    void tapSlot(int slot);
+    void dropOnSlot(int from, int to);
     void tapHero(uint64_t id);
+    void dropHero(uint64_t id, Vec2 world);
     void selectTab(int type);
     void saveChangedTabs();
     void setLocked(bool locked);

@@ -17,6 +17,8 @@ namespace {
 
 /// A finger that stays this near to where it began, on both axes, is tapping.
 constexpr float kTapSlop = 8;
+/// How far a marker shows below its slot.
+constexpr float kMarkerReach = 30;
 constexpr int kHeldOrder = 50;
 constexpr int kPlainQuality = 2;
 constexpr int64_t kFullBar = 10000;
@@ -103,7 +105,7 @@ void LineupGridView::touchSlot(int slot, TouchPhase phase, const Touch& touch) {
             break;
         case TouchPhase::Moved: follow(slot, touch); break;
         case TouchPhase::Ended: {
-            const auto target = slotUnder(m_field.slot(slot));
+            const auto target = slotHolding(m_field.slot(slot).boundingBox().center());
             m_field.sendHome(slot);
             if (!m_dragging) {
                 m_gestures.onTap(slot);
@@ -122,11 +124,17 @@ void LineupGridView::follow(int slot, const Touch& touch) {
     if (m_dragging) m_field.slot(slot).setPosition(m_field.home(slot) + offset);
 }
 
-std::optional<int> LineupGridView::slotUnder(const Node& dragged) const {
-    const Vec2 middle = dragged.position() + Vec2{0, dragged.height() / 2};
+std::optional<int> LineupGridView::slotAt(Vec2 world) const {
+    const Vec2 point = m_field.container().toLocal(world);
+    const auto slot = slotHolding(point);
+    return slot ? slot : slotHolding(point + Vec2{0, kMarkerReach});
+}
+
+std::optional<int> LineupGridView::slotHolding(Vec2 point) const {
     for (int slot = 1; slot <= kGridPositions; ++slot) {
-        const Vec2 offset = middle - m_field.home(slot);
-        if (std::abs(offset.x) <= dragged.width() / 2 && offset.y >= 0 && offset.y <= dragged.height()) return slot;
+        const Size size = m_field.slot(slot).size();
+        const Vec2 offset = point - m_field.home(slot);
+        if (std::abs(offset.x) <= size.width / 2 && offset.y >= 0 && offset.y <= size.height) return slot;
     }
     return std::nullopt;
 }

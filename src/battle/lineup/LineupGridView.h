@@ -27,6 +27,8 @@ public:
     /// Only the figures of the slots that have changed are made anew.
     void showOwn(const Lineup& lineup, const HeroPool& pool);
     void showEnemy(const EnemyPreview& enemy);
+    /// The own slot at a point of the screen, with the marker at its foot.
+    std::optional<int> slotAt(Vec2 world) const;
 
 private:
     /// What a figure was drawn from.
@@ -43,7 +45,7 @@ private:
     void showMarker(int position, bool shown, int quality = 0);
     void touchSlot(int slot, TouchPhase phase, const Touch& touch);
     void follow(int slot, const Touch& touch);
-    std::optional<int> slotUnder(const Node& dragged) const;
+    std::optional<int> slotHolding(Vec2 point) const;
 
     Field m_field;
     Gestures m_gestures;

@@ -22,6 +22,10 @@ LineupCandidate candidateOf(const PoolHero& hero) {
     return {static_cast<int64_t>(hero.id()), hero.configid(), hero.record.fight()};
 }
 
+bool holdsKindOf(const PoolHero& hero, const Lineup& lineup, const HeroPool& pool) {
+    return std::ranges::count(heroesOf(lineup, pool), hero.configid(), &PoolHero::configid) > 0;
+}
+
 }  // namespace
 
 bool hasHeroes(const Lineup& lineup) {
@@ -55,12 +59,24 @@ int64_t powerOf(const Lineup& lineup, const HeroPool& pool) {
 }
 
 Placement addHero(Lineup& lineup, const HeroPool& pool, const PoolHero& hero) {
-    if (std::ranges::count(heroesOf(lineup, pool), hero.configid(), &PoolHero::configid) > 0)
-        return Placement::SameHeroPresent;
+    if (holdsKindOf(hero, lineup, pool)) return Placement::SameHeroPresent;
     const int job = g_tab<TAB_Hero>(hero.configid())->HeroType;
     const auto slot = positionForJob(formationOf(lineup), gridOf(lineup), job);
     if (!slot) return Placement::NoRoom;
     lineup.heroid.at(*slot - 1) = hero.id();
+    return Placement::Placed;
+}
+
+Placement putHero(Lineup& lineup, const HeroPool& pool, const PoolHero& hero, int slot) {
+    if (!isFormationPoint(lineup, slot)) return Placement::NoRoom;
+    if (const auto own = std::ranges::find(lineup.heroid, hero.id()); own != lineup.heroid.end()) {
+        std::swap(*own, lineup.heroid.at(slot - 1));
+        return Placement::Placed;
+    }
+    Lineup others = lineup;
+    others.heroid.at(slot - 1) = 0;
+    if (holdsKindOf(hero, others, pool)) return Placement::SameHeroPresent;
+    lineup.heroid.at(slot - 1) = hero.id();
     return Placement::Placed;
 }
 

@@ -12,6 +12,17 @@ namespace {
 constexpr Color kSelectedCaption{0x71, 0x31, 0x0b};
 constexpr Color kOtherCaption{0xf2, 0xe2, 0xb0};
 
+/// The frame closes in on its tabs; its heading stays at the top.
+void fitToTabs(Node& frame, ListView& list) {
+    float height = -list.itemMargin();
+    for (const Node* tab : list.items()) height += tab->height() + list.itemMargin();
+    const float growth = height - list.height();
+    list.setSize({list.width(), height});
+    frame.setSize({frame.width(), frame.height() + growth});
+    Node& heading = frame.get("Text_sort_title");
+    heading.setPositionY(heading.position().y + growth);
+}
+
 }  // namespace
 
 LineupTabs::LineupTabs(Node& layout, const LineupDrafts& drafts, const std::function<void(int)>& onSelect)
@@ -24,6 +35,7 @@ LineupTabs::LineupTabs(Node& layout, const LineupDrafts& drafts, const std::func
         tab.get<Label>("Text_sort").setText(g_getStrById(lineupTypeName(type)));
         addTouchEventListenerWithType(tab, [onSelect, type] { onSelect(type); }, {.pressScale = 1});
     }
+    fitToTabs(layout.get("Panel_sort"), *m_list);
 }
 
 void LineupTabs::show(const LineupDrafts& drafts) {
