@@ -17,7 +17,6 @@ enum AppearanceType { kHead = 0, kHeadFrame = 1, kFigure = 2 };
 constexpr msg::MSGID kEmptyAtFirst[] = {
     msg::MSGID_MAIL_LOAD_REQ,
     msg::MSGID_SHOP_INIT_REQ,
-    msg::MSGID_PLAYER_ONLINE_TIME_REQ,
     msg::MSGID_PLAYER_TRICKINFO_REQ,
     msg::MSGID_PLAYER_BURYINGPOINT_REQ,
     msg::MSGID_INSTANCE_GETINFO_REQ,
@@ -47,17 +46,6 @@ constexpr msg::MSGID kEmptyAtFirst[] = {
     msg::MSGID_ZONE_ARENA_TARGET_REQ,
     msg::MSGID_CHAT_INIT_REQ,
 };
-
-player::MSG_PLAYER_PLAN_RESP showProgress(Role& role) {
-    player::MSG_PLAYER_PLAN_RESP reply;
-    for (const auto& [type, reached] : {std::pair(player::PT_Level, role.player.levelid()),
-                                        std::pair(player::PT_Tower, role.player.tower_process())}) {
-        player::PlanData& plan = *reply.add_planlist();
-        plan.set_tid(type);
-        plan.set_val(reached);
-    }
-    return reply;
-}
 
 player::MSG_PLAYER_GET_APPEARANCE_RESP listAppearances(Role& role) {
     player::MSG_PLAYER_GET_APPEARANCE_RESP reply;
@@ -114,7 +102,6 @@ ranking::MSG_RANKING_BOX_RESP listRankingBoxes(Role&, const ranking::MSG_RANKING
 const Feature kInitialStates([](Registry& on) {
     on.fallbacks([&] {
         for (const msg::MSGID request : kEmptyAtFirst) on.acknowledge(request);
-        on.request(showProgress);
         on.request(listAppearances);
         on.request(listWorldLevels);
         on.request(listVipGifts);

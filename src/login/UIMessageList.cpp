@@ -23,7 +23,7 @@
 #include "screens/Tutorial.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/home.h"
-#include "screens/routes/widgets.h"
+#include "screens/routes/idle.h"
 #include "widgets/Rewards.h"
 
 namespace tarn {
@@ -51,7 +51,7 @@ void remindOfIdleChest() {
     const int64_t hours = (g_server_time() - g_player.boxaward_time) / 3600;
     if (!cap || static_cast<double>(hours) < kNearlyFull * cap->u_Configure[0]) return;
     g_openDlgWithName(route::UISureAgain, {.text = std::string(g_getStrById(kChestNearlyFull)),
-                                           .onOk = [] { openScreenNamed("UIHook", Layer::_view); }});
+                                           .onOk = [] { g_openDlgWithName(route::UIHook, {}, Layer::_view); }});
 }
 
 void takeTutorialState(const player::MSG_PLAYER_GETGUIDE_RESP& stored) {

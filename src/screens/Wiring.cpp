@@ -118,6 +118,11 @@ void setBtnBright(Widget& target, bool bright) {
     if (state.outline) captionOf(target).setOutline(*state.outline);
 }
 
+void drawTab(Widget& tab, bool selected) {
+    tab.setBright(!selected);
+    captionOf(tab).setTextColor(selected ? Color{113, 49, 11} : Color{242, 226, 176});
+}
+
 void g_gray(Node& node) {
     setGreyLook(node, true);
 }

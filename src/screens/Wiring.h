@@ -48,6 +48,9 @@ void setBtnState2(Widget& target);
 /// The bright or dim look, with the matching caption when it was wired with caption states.
 void setBtnBright(Widget& target, bool bright);
 
+/// The selected tab is the one that is not bright.
+void drawTab(Widget& tab, bool selected);
+
 /// Draws an image or button without colour; a button also stops taking touches. Other nodes are left alone.
 void g_gray(Node& node);
 void g_disGray(Node& node);

@@ -16,6 +16,8 @@ struct HomeSignals : Service<HomeSignals> {
     Signal<> levelChanged;
     /// The level-up popup has opened: the chat bar looks at its unlock level.
     Signal<> levelUpShown;
+    /// The player has closed it: the idle screens look at their locks again.
+    Signal<> levelUpClosed;
     /// The victory screen of a chapter stage is being left: the idle HUD shows its stage reward panel again.
     Signal<> stageWon;
     /// A battle's result screen has been dismissed: the idle HUD checks which of its buttons are unlocked.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempDirectory.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
 
@@ -36,12 +37,13 @@ TEST_P(Journey, Plays) {
     script.seekg(0);
 
     Driver driver(optionsIn(firstLine));
+    const test::TempDirectory screenshots;
+    driver.screenshotFolder = screenshots.path();
     driver.start();
     std::ostringstream output;
     runScript(driver, script, output);
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Journey);
 INSTANTIATE_TEST_SUITE_P(Script, Journey, testing::ValuesIn(scriptNames()),
                          [](const auto& test) { return test.param; });
 

@@ -271,7 +271,8 @@ Bitmap Driver::picture() {
     return m_session->graphics->renderer.capture(viewport);
 }
 
-void Driver::shot(const std::filesystem::path& file) {
+void Driver::shot(const std::filesystem::path& name) {
+    const std::filesystem::path file = screenshotFolder / name;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     picture().savePng(file);
 }

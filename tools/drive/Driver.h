@@ -92,13 +92,15 @@ public:
     /// The last frame, as quads.
     const DrawList& drawList() const;
     Bitmap picture();
-    void shot(const std::filesystem::path& file);
+    void shot(const std::filesystem::path& name);
 
     LocalServerProcess& server();
     SimulatedShell& shell();
 
     SteppedClock clock;
     RecordingSoundDevice sound;
+    /// Where `shot` puts a file with a relative name; the working directory by default.
+    std::filesystem::path screenshotFolder;
     /// Read at each `relaunch`.
     Runtime::Options runtimeOptions;
 

@@ -4,6 +4,10 @@
 
 namespace tarn {
 
+TARN_TABLE(TAB_Stronger) {}
+
+TARN_TABLE(TAB_StrongerItem) {}
+
 TARN_TABLE(TAB_StrongerHero) {}
 
 TARN_TABLE(TAB_Recommend) {

@@ -19,6 +19,7 @@
 #include "screens/DlgManager.h"
 #include "screens/Sdk.h"
 #include "screens/Toasts.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/login.h"
 
 namespace tarn {
@@ -87,7 +88,9 @@ void UILoginMain::drawLegalTexts() {
 
 void UILoginMain::addTitleEffect() {
     Widget& panel = widget("Panel_effect");
-    panel.setVisible(kTitleEffect && kTitleScale > 0);
+    g_playUIeffect(kTitleEffect, {.animation = "animation", .loop = Loop::Forever})
+        .addTo(panel, {panel.width() / 2, 0})
+        .setScale(kTitleScale);
 }
 
 // Logging in.

@@ -14,8 +14,6 @@
 
 namespace tarn {
 namespace {
-constexpr Color kTitleColor{242, 226, 176};
-constexpr Color kSelectedTitleColor{113, 49, 11};
 
 struct Notice {
     std::string title;
@@ -61,9 +59,7 @@ class UILoginNotice final : public Screen<route::UILoginNotice> {
 
     void select(size_t selected) {
         for (size_t i = 0; i < m_notices.size(); ++i) {
-            Widget& tab = widget(fmt::format("Button_notice_{}", i + 1));
-            tab.setBright(i != selected);
-            captionOf(tab).setTextColor(i == selected ? kSelectedTitleColor : kTitleColor);
+            drawTab(widget(fmt::format("Button_notice_{}", i + 1)), i == selected);
         }
         auto& lines = widget<ListView>("ListView_explain");
         lines.removeAllItems();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
@@ -14,8 +15,23 @@ class Hero;
 namespace tarn {
 namespace route {
 
-inline const Route<> UIMyHero{"UIMyHero"};
-inline const Route<> UIHandbook{"UIHandbook"};
+struct MyHeroArgs {
+    /// The heroes to leaf through, and the one to begin with.
+    std::vector<uint64_t> allDatas;
+    uint64_t heroId = 0;
+    int selectRaceType = 0;
+};
+inline const Route<MyHeroArgs> UIMyHero{"UIMyHero"};
+
+/// A kind of hero at a star, owned or not.
+struct HeroKindArgs {
+    int heroId = 0;
+    int star = 0;
+};
+/// Its attributes and skills; its page of the encyclopedia; its showcase when it has just been gained.
+inline const Route<HeroKindArgs> UIHeroMessage{"UIHeroMessage"};
+inline const Route<HeroKindArgs> UIHandbook{"UIHandbook"};
+inline const Route<HeroKindArgs> UICallNew{"UICallNew"};
 /// The roster.
 inline const Route<> UIMyHeroBag{"UIMyHeroBag"};
 

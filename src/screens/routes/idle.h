@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/Route.h"
+#include "screens/routes/widgets.h"
 
 namespace tarn::route {
 
@@ -17,5 +18,40 @@ inline const Route<HookFunctionArgs> UIHookFunction{"UIHookFunction"};
 
 /// The idle rates of the stage just won and the next; on the view layer.
 inline const Route<> UIHookExp{"UIHookExp"};
+
+/// The chest of the rewards that pile up by themselves, and what it may hold.
+inline const Route<> UIHookReward{"UIHookReward"};
+inline const Route<> UIHookDropShow{"UIHookDropShow"};
+inline const Route<> UIFastFighting{"UIFastFighting"};
+
+struct HangUpArgs {
+    std::vector<Reward> rewards;
+    /// The idle time that they stand for.
+    int64_t seconds = 0;
+};
+/// What the chest or a fast battle has given.
+inline const Route<HangUpArgs> UIHangUp{"UIHangUp"};
+
+struct ChapterRewardArgs {
+    int Type = 1;  ///< a player::PLANTYPE: the main line or the tower
+};
+inline const Route<ChapterRewardArgs> UIChapterRewardBox{"UIChapterRewardBox"};
+/// The gifts for time spent online.
+inline const Route<> UILineReward{"UILineReward"};
+/// See `g_checkLevelUp`.
+inline const Route<> UILevelUp{"UILevelUp"};
+/// The power guide.
+inline const Route<> UIStronger{"UIStronger"};
+
+// Where the idle screens lead.
+
+inline const Route<> UIDaily{"UIDaily"};
+inline const Route<> UIWorldLv{"UIWorldLv"};
+inline const Route<> UIRisks{"UIRisks"};
+
+struct LevelRankArgs {
+    int rankType = 0;
+};
+inline const Route<LevelRankArgs> UILevelRank{"UILevelRank"};
 
 }  // namespace tarn::route

@@ -50,4 +50,8 @@ std::string g_getLeaveTimeH(int64_t seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
+float percentOf(int64_t part, int64_t whole) {
+    return whole > 0 ? std::clamp(100 * static_cast<float>(part) / static_cast<float>(whole), 0.0f, 100.0f) : 0;
+}
+
 }  // namespace tarn

@@ -16,4 +16,7 @@ void g_setString(Label& label, int64_t number);
 /// "07:05:09". The hours have no limit, and a time that has passed is all zeros.
 std::string g_getLeaveTimeH(int64_t seconds);
 
+/// For a bar: from 0 to 100, and 0 when there is no whole.
+float percentOf(int64_t part, int64_t whole);
+
 }  // namespace tarn

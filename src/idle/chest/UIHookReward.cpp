@@ -1,0 +1,61 @@
+// The chest dialog: what has piled up, and the button that claims it.
+#include "cache/PlayerCache.h"
+#include "engine/widgets/Label.h"
+#include "idle/GoodsGrid.h"
+#include "idle/chest/IdleChest.h"
+#include "net/NetWorkManager.h"
+#include "proto/box.pb.h"
+#include "proto/chapter.pb.h"
+#include "screens/Screen.h"
+#include "screens/effects/GameEffect.h"
+#include "screens/routes/idle.h"
+#include "screens/text/Amounts.h"
+#include "widgets/Rewards.h"
+
+namespace tarn {
+namespace {
+
+class UIHookReward final : public Screen<route::UIHookReward> {
+    void onInit() override {
+        createNode();
+        addTouchEventListenerWithType("Panel_touch", [this] { close(); });
+        addTouchEventListenerWithType("Button_close", [this] { close(); });
+        addTouchEventListenerWithType("Button_get", [] { NetWorkManager::sendMsg(msg::MSGID_BOX_AWARD_REQ); });
+        addTouchEventListenerWithType("Button_drop_show", [] { g_openDlgWithName(route::UIHookDropShow); });
+        drawIdleRates(root(), "Text_drop_", g_player.levelid);
+        update(0);
+        NetWorkManager::sendMsg(msg::MSGID_CHAPTER_HANGUP_AWARD_REQ);
+    }
+
+    void update(float) override {
+        m_accrued = accruedSeconds(chestCapSeconds());
+        widget<Label>("Text_reward_time").setText(g_getLeaveTimeH(m_accrued));
+    }
+
+    void onMessage(const Inbound& message) override {
+        if (const auto* contents = message.success<chapter::MSG_CHAPTER_HANGUP_AWARD_RESP>()) showContents(*contents);
+        if (const auto* claim = message.success<box::MSG_BOX_AWARD_RESP>()) {
+            g_openDlgWithName(route::UIHangUp,
+                              {claim->award().empty() ? m_preview : toRewards(claim->award()), m_accrued});
+            PlayerCache::restartIdleChest();
+            close();
+        }
+    }
+
+    void showContents(const chapter::MSG_CHAPTER_HANGUP_AWARD_RESP& contents) {
+        m_preview.clear();
+        for (const box::Box& entry : contents.box())
+            m_preview.push_back({static_cast<int>(entry.itemid()), entry.itemcount()});
+        Widget& anchor = widget("Panel_effect_action");
+        g_playUIeffect(kChestEffect, {.animation = "animation_4", .loop = Loop::Once})
+            .addTo(anchor, {anchor.width() / 2, 0});
+        fillGoodsGrid(widget<ListView>("ListView_goods"), widget("Panel_item"), iconsOf(m_preview));
+    }
+
+    std::vector<Reward> m_preview;
+    int64_t m_accrued = 0;
+};
+
+const RegisterScreen<UIHookReward> registration;
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "cache/PlayerCache.h"
+#include "data/Texts.h"
+#include "data/rules/Campaign.h"
+#include "data/rules/Items.h"
+#include "data/tables/HeroTables.h"
+#include "idle/chest/IdleChest.h"
+#include "idle/hud/Countdown.h"
+#include "net/FanOut.h"
+#include "proto/box.pb.h"
+#include "proto/player.pb.h"
+#include "screens/Navigation.h"
+#include "screens/routes/idle.h"
+#include "screens/text/Amounts.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn {
+namespace {
+using testing::Contains;
+using testing::Not;
+
+constexpr const char* kChest = "UIHook/Panel_offline_effect";
+
+size_t countNodes(const Node& node) {
+    size_t count = 1;
+    for (const Node* child : node.children()) count += countNodes(*child);
+    return count;
+}
+
+struct Idle : testing::Test {
+    Idle() { driver.login(); }
+
+    void open(std::initializer_list<std::string> commands = {}) {
+        for (const std::string& command : commands) driver.server().command(command);
+        driver.step();
+        PlayerCache::acknowledgeLevel();
+        g_openDlgWithName(route::UIHook, {}, Layer::_view);
+        driver.step();
+        driver.sent();
+    }
+    void until(std::string_view path) {
+        driver.waitFor(
+            path, [&] { return driver.isShown(path); }, 200, 0.1);
+    }
+    void dismiss(std::string_view screen) {
+        if (driver.isShown(screen)) driver.tapAt({360, 60});
+    }
+    std::string chestFilledFor(int64_t seconds) const {
+        return fmt::format("set boxaward_time {}", driver.clock.nowSeconds() - seconds);
+    }
+    bool toasted(int textId) {
+        driver.wait(0.2, 0.1);
+        return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0;
+    }
+
+    Driver driver{{}};
+};
+
+TEST(Countdown, ShowsTheLargestUnits) {
+    const std::pair<int64_t, const char*> cases[] = {{-5, ""},        {0, ""},          {1, "1秒"},
+                                                     {90, "1分30秒"}, {3600, "1时0分"}, {86400, "1天0时0分"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(getLeaveTime(seconds), text);
+}
+
+TEST_F(Idle, TheChestOpensAfterAMinuteAndStopsAtItsCap) {
+    open({chestFilledFor(-100)});
+    EXPECT_EQ(driver.text("UIHook/Text_offline_time"), "00:00:00");
+    driver.tap(kChest);
+    EXPECT_TRUE(toasted(241));
+
+    driver.server().command(chestFilledFor(100 * 3600));
+    driver.step();
+    EXPECT_EQ(driver.text("UIHook/Text_offline_time"), g_getLeaveTimeH(chestCapSeconds()));
+    const int64_t gold = g_player.gold;
+    driver.tap(kChest);
+    driver.tap("UIHookReward/Button_get");
+    EXPECT_EQ(driver.text("UIHangUp/Text_hangup_time"), g_getLeaveTimeH(chestCapSeconds()));
+    EXPECT_GE(g_player.gold - gold, idleRate(0, itemId::kGold) * chestCapSeconds() / 60);
+    driver.step();
+    EXPECT_THAT(driver.text("UIHook/Text_offline_time"), testing::StartsWith("00:00:0"));
+
+    dismiss("UIHangUp");
+    EXPECT_EQ(driver.text("UILevelUp/Text_lvup_now"), "1");
+    EXPECT_EQ(driver.text("UILevelUp/Text_lvup_next"), std::to_string(g_player.lv));
+}
+
+TEST_F(Idle, AClaimListsWhatWasGrantedAndFallsBackOnThePreview) {
+    open({chestFilledFor(3600)});
+    for (const bool granted : {true, false}) {
+        g_openDlgWithName(route::UIHookReward);
+        driver.step();
+        box::MSG_BOX_AWARD_RESP claim;
+        if (granted) claim.add_award()->set_configid(itemId::kDiamond);
+        g_sendOnMessage(Inbound::of(claim));
+        driver.step();
+        EXPECT_EQ(driver.text("UIHangUp/Cell_1/Text_name"),
+                  g_tab<TAB_Item>(granted ? itemId::kDiamond : itemId::kGold)->s_Name);
+        g_closeDlgWithName(route::UIHangUp);
+    }
+}
+
+TEST_F(Idle, AFastBattleIsFreeOnceThenCostsDiamondsAndRunsOut) {
+    open({"set lv 60", "set diamond 0", "set fast_count 2"});
+    driver.tap("UIHook/Button_fast");
+    driver.tap("Button_fast_fight");
+    EXPECT_EQ(driver.text("UIHangUp/Text_hangup_time"), "02:00:00");
+    dismiss("UIHangUp");
+
+    driver.sent();
+    driver.tap("Button_fast_fight");
+    EXPECT_THAT(driver.sent(), Not(Contains("MSGID_CHAPTER_FAST_REQ")));
+    g_closeDlgWithName("UIGetAway");
+
+    driver.server().command("set diamond " + driver.text("UIFastFighting/Text_cost_num"));
+    driver.tap("Button_fast_fight");
+    EXPECT_EQ(g_player.diamond, 0);
+    dismiss("UIHangUp");
+    driver.tap("Button_fast_fight");
+    EXPECT_TRUE(toasted(1731));
+}
+
+TEST_F(Idle, AFastBattleAsksBeforeOverflowingTheAdventureValue) {
+    open({"set lv 10", "set levelid 1", "set risk 999999"});
+    driver.tap("UIHook/Button_fast");
+    driver.tap("Button_fast_fight");
+    EXPECT_THAT(driver.sent(), Not(Contains("MSGID_CHAPTER_FAST_REQ")));
+    driver.tap("UISureAgain/Button_Sure");
+    EXPECT_TRUE(driver.isShown("UIHangUp"));
+}
+
+TEST_F(Idle, MilestonesAreClaimedInOrderAndOtherPlansAreIgnored) {
+    open({"set lv 10", "set levelid 7"});
+    driver.tap("UIHookFunction/Button_rewards");
+    driver.tap("Milestone_2/Button_get");
+    EXPECT_TRUE(toasted(741));
+
+    player::MSG_PLAYER_GETREWARD_RESP tower;
+    tower.set_tid(player::PT_Tower);
+    tower.set_rewardindex(5);
+    g_sendOnMessage(Inbound::of(tower));
+    EXPECT_EQ(g_player.planOf(player::PT_Level)->rewardindex, 0);
+
+    driver.tap("Milestone_1/Button_get");
+    EXPECT_EQ(g_player.planOf(player::PT_Level)->rewardindex, 1);
+    dismiss("UIReward");
+    EXPECT_FALSE(driver.isShown("Milestone_1"));
+    EXPECT_TRUE(driver.isShown("Milestone_2/Button_get"));
+}
+
+TEST_F(Idle, AnOnlineGiftTurnsClaimableAndSurvivesARefusal) {
+    open();
+    driver.tap("UIHookFunction/Panel_gift_time");
+    driver.wait(31, 1);
+    EXPECT_TRUE(driver.isShown("UIHookFunction/Text_get"));
+
+    driver.server().command("refuse PLAYER_ONLINE_AWARD_REQ 1019");
+    driver.tap("UILineReward/Cell_1");
+    EXPECT_GE(PlayerCache::getOnlineTime(), 30);
+    driver.tap("UILineReward/Cell_1");
+    EXPECT_TRUE(driver.isShown("UIReward"));
+    EXPECT_TRUE(driver.isShown("UILineReward/Cell_1/Image_get"));
+    driver.step();
+    EXPECT_TRUE(driver.isShown("UIHookFunction/Text_countdown"));
+}
+
+TEST_F(Idle, TheExtraRewardIsClaimedAtItsStageAndGivesWayToTheNext) {
+    open({"set levelid 15"});
+    driver.tap("UIHookFunction/Button_pro_get");
+    EXPECT_EQ(g_player.exta_award_levelid, 15);
+    EXPECT_EQ(driver.text("UIHookFunction/Text_reward_num"), fmt::format("15/{}", nextExtraReward(15)->id));
+}
+
+TEST_F(Idle, PastTheLastStageThereIsNoFurtherOneAndTheFightGoesOn) {
+    open({fmt::format("set levelid {}", g_tabSrc<TAB_Level>().back().id)});
+    driver.tap("UIHook/Button_challenge");
+    EXPECT_TRUE(toasted(3453));
+    until("UIHook/Loot");
+}
+
+TEST_F(Idle, ThePowerGuideUnfoldsOneRowAtATime) {
+    open();
+    driver.tap("UIHook/Button_lineup");
+    driver.tap("Button_stronger_4");
+    const auto rows = [&] { return driver.find("ListView_show")->children().front()->children(); };
+    const size_t folded = rows().size();
+    driver.tap("Row_1/Button_lookfor");
+    driver.tap("Row_3/Button_lookfor");
+    EXPECT_EQ(rows().size(), folded + 1);
+    EXPECT_EQ(rows()[3]->name(), "Details");
+    driver.tap("Row_3/Button_lookfor");
+    EXPECT_EQ(rows().size(), folded);
+}
+
+TEST_F(Idle, AnHourLeavesTheNodeCountWhereItWas) {
+    open();
+    const auto countAsAWaveWalksIn = [&] {
+        until("UIHook/Loot");
+        driver.waitFor(
+            "a new wave",
+            [&] { return !driver.isShown("UIHook/Loot") && driver.find("Panel_hero_11")->position().x > 720; }, 30,
+            0.1);
+        return countNodes(*driver.find("UIHook"));
+    };
+    const size_t before = countAsAWaveWalksIn();
+    driver.wait(3600, 1);
+    EXPECT_EQ(countAsAWaveWalksIn(), before);
+}
+
+TEST_F(Idle, AFreshAccountPlaysThroughTenStages) {
+    const auto dismissPopups = [&] {
+        for (const char* popup : {"UIHangUp", "UILevelUp", "UIHookExp", "UILevelUp"}) dismiss(popup);
+    };
+    const auto beginBattle = [&] {
+        driver.tap("UIHook/Button_challenge");
+        driver.tap("UILine/Button_battle");
+        driver.tap("UILine/Button_challenge");
+    };
+    driver.clock.advance(5 * 3600);
+    driver.relaunch();
+    driver.login();
+    driver.tap("UIMainHome/Button_btn_func9");
+    driver.tap(kChest);
+    driver.tap("UIHookReward/Button_get");
+    dismissPopups();
+    driver.tap("UIHook/Button_fast");
+    driver.tap("Button_fast_fight");
+    dismissPopups();
+    driver.tap("UIFastFighting/Button_close");
+
+    // The heroes cannot be raised from here, and the tenth stage is a boss.
+    driver.server().command(fmt::format("hero {} 30", g_tabSrc<TAB_Hero>().back().id));
+    for (int stage = 1; stage <= 10; ++stage) {
+        beginBattle();
+        if (stage == 5) driver.tap("UIMainHome/Button_btn_func6");
+        driver.waitFor(
+            "the victory", [&] { return driver.isShown("UIWin"); }, 300, 0.25);
+        driver.tap("UIWin/Button_sure");
+        dismissPopups();
+        if (stage == 5) driver.tap("UIMainHome/Button_btn_func9");
+        ASSERT_EQ(g_player.levelid, stage);
+    }
+    EXPECT_EQ(driver.text("UIMainHomeTitle/Text_diamond_num"), driver.server().command("get diamond"));
+    EXPECT_EQ(driver.text("UIMainHomeTitle/Text_coins_num"),
+              g_getBigNumString(std::stoll(driver.server().command("get gold"))));
+}
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,65 @@
+#include "screens/routes/idle.h"
+
+#include "data/rules/Items.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+#include "widgets/LevelUpCheck.h"
+
+namespace tarn {
+namespace {
+
+/// Twelve stages in, and back after three hours.
+void openIdleHome(Driver& driver) {
+    for (const char* command : {"set levelid 12", "set lv 18", "grant 8003 6400"}) driver.server().command(command);
+    driver.server().command(fmt::format("set boxaward_time {}", driver.clock.nowSeconds() - 3 * 3600 - 754));
+    driver.step();
+    g_openDlgWithName(route::UIHook, {}, Layer::_view);
+}
+
+auto afterTapping(std::vector<const char*> paths) {
+    return [paths](Driver& driver) {
+        openIdleHome(driver);
+        for (const char* path : paths) {
+            driver.until(path);
+            driver.tap(path);
+        }
+    };
+}
+
+constexpr const char* kChest = "UIHook/Panel_offline_effect";
+constexpr const char* kGuide = "UIHook/Button_lineup";
+
+const GalleryEntry home{"UIHook", Setting::InGame, [](Driver& driver) {
+                            openIdleHome(driver);
+                            driver.wait(1.3);
+                        }};
+const GalleryEntry hud{"UIHookFunction", Setting::Veteran,
+                       [](Driver&) { g_openDlgWithName(route::UIHook, {}, Layer::_view); }};
+const GalleryEntry chest{"UIHookReward", Setting::InGame, afterTapping({kChest})};
+const GalleryEntry drops{"UIHookDropShow", Setting::InGame, afterTapping({kChest, "Button_drop_show"})};
+const GalleryEntry dropsNow{"UIHookDropShow.now", Setting::InGame,
+                            afterTapping({kChest, "Button_drop_show", "Button_now"})};
+const GalleryEntry result{"UIHangUp", Setting::InGame, afterTapping({kChest, "UIHookReward/Button_get"})};
+const GalleryEntry fast{"UIFastFighting", Setting::InGame, afterTapping({"UIHook/Button_fast"})};
+const GalleryEntry milestones{"UIChapterRewardBox", Setting::InGame, afterTapping({"Button_rewards"})};
+const GalleryEntry gifts{"UILineReward", Setting::InGame, afterTapping({"Panel_gift_time"})};
+const GalleryEntry lineups{"UIStronger", Setting::InGame, afterTapping({kGuide, "Row_1/Button_look"})};
+const GalleryEntry scores{"UIStronger.scores", Setting::InGame, afterTapping({kGuide, "Button_stronger_2"})};
+const GalleryEntry resources{"UIStronger.resources", Setting::InGame,
+                             afterTapping({kGuide, "Button_stronger_3", "Row_1/Button_unfurl"})};
+const GalleryEntry questions{"UIStronger.questions", Setting::InGame,
+                             afterTapping({kGuide, "Button_stronger_4", "Row_2/Button_lookfor"})};
+
+const GalleryEntry rates{"UIHookExp", Setting::InGame, [](Driver& driver) {
+                             openIdleHome(driver);
+                             g_openDlgWithName(route::UIHookExp, {}, Layer::_view);
+                         }};
+
+const GalleryEntry levelUp{"UILevelUp", Setting::InGame, [](Driver& driver) {
+                               driver.server().command(fmt::format("grant {} 400", itemId::kPlayerExp));
+                               driver.step();
+                               g_checkLevelUp();
+                           }};
+
+}  // namespace
+}  // namespace tarn
