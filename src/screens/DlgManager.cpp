@@ -1,5 +1,6 @@
 #include "screens/DlgManager.h"
 
+#include "base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "net/FanOut.h"
@@ -85,11 +86,13 @@ Node& DlgManager::layer(Layer number) const {
 void DlgManager::openNew(UIBase& screen, Layer number, std::optional<int> localZ) {
     m_uiTables.insert_or_assign(std::string(screen.className()), screen);
     layer(number).addChild(screen, localZ.value_or(static_cast<int>(number)));
+    logInfo("opened {}", screen.className());
     screenOpened.emit(screen);
 }
 
 void DlgManager::openNewMore(UIBase& screen, Layer number) {
     layer(number).addChild(screen, static_cast<int>(number));
+    logInfo("opened {}", screen.className());
     screenOpened.emit(screen);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Input.h"
 
+#include "base/Log.h"
 #include "engine/scene/Director.h"
 
 namespace tarn {
@@ -43,6 +44,7 @@ void Input::touchBegan(Vec2 point) {
         if (claim != TouchClaim::Ignore) m_followers.emplace_back(*node);
         if (claim == TouchClaim::Swallow && !swallower) swallower = node;
     }
+    if (infoLogEnabled()) logInfo("touch on {}", swallower ? swallower->path() : "nothing");
 }
 
 void Input::touchMoved(Vec2 point) {
@@ -117,6 +119,7 @@ void Input::setTextFocus(Node& owner, TextFocus& focus) {
     clearTextFocus();
     m_focusOwner = owner;
     m_focus = &focus;
+    if (infoLogEnabled()) logInfo("keyboard to {}", owner.path());
 }
 
 void Input::clearTextFocus() {
