@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "localserver/battle/SampleBattles.h"
 #include "screens/LayoutLoading.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/TestRuntime.h"
 
 namespace tarn {
@@ -33,12 +34,14 @@ void battleFrame(benchmark::State& state) {
 
     DrawList list;
     size_t mostCalls = 0;
+    const test::AllocationCounter allocations;
     for (auto _ : state) {
         if (!stage.isPlaying()) stage.play(PlaybackCursor(record));
         engine.director.tick(static_cast<float>(kFrameInterval));
         engine.director.draw(list);
         mostCalls = std::max(mostCalls, list.batches().size());
     }
+    state.counters["allocations"] = {static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations};
     state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
 }
 

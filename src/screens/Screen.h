@@ -31,8 +31,9 @@ public:
     /// The route was opened while this screen was open. The screen keeps its first arguments unless it overrides this.
     virtual void onReopen(const Args& /*args*/) {}
 
-protected:
     const Args& args() const { return m_args; }
+
+protected:
     void setArgs(Args args) { m_args = std::move(args); }
 
 private:
@@ -45,10 +46,12 @@ struct RegisterScreen {
     RegisterScreen() {
         using Args = typename T::Args;
         static constexpr auto unpack = [](const void* args) { return args ? *static_cast<const Args*>(args) : Args{}; };
-        ScreenClass::add({T::routeName(), [](const void* args) -> UIBase& { return T::template make<T>(unpack(args)); },
-                          [](UIBase& screen, const void* args) {
-                              static_cast<typename T::Routed&>(screen).onReopen(unpack(args));
-                          }});
+        ScreenClass::add(
+            {T::routeName(), [](const void* args) -> UIBase& { return T::template make<T>(unpack(args)); },
+             [](UIBase& screen, const void* args) { static_cast<typename T::Routed&>(screen).onReopen(unpack(args)); },
+             [](const UIBase& screen) -> std::shared_ptr<const void> {
+                 return std::make_shared<Args>(static_cast<const typename T::Routed&>(screen).args());
+             }});
     }
 };
 

@@ -1,6 +1,7 @@
 // The class registry: how a class name becomes a screen.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct ScreenClass {
     /// `args` points to the argument struct of the class's route; null stands for its defaults.
     UIBase& (*make)(const void* args);
     void (*reopen)(UIBase& screen, const void* args);
+    /// A copy of the arguments that a screen of this class holds, fit for `make`.
+    std::shared_ptr<const void> (*copyArgs)(const UIBase& screen);
 
     static void add(const ScreenClass& screenClass);
     /// Null when no screen of that name is built in.

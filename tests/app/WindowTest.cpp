@@ -54,8 +54,8 @@ protected:
         const std::string quiet = readFile(server.settingsFile()).value();
         const auto settings = files.write("settings.json", R"({"NOT_SHOW_PRINTINFO": false,)" + quiet.substr(1));
         // The desktop's libraries keep memory to the end. The client's own leaks show in every other test.
-        program.emplace(desktop.command(
-            {"LSAN_OPTIONS=detect_leaks=0", programDirectory() / "tarnvale", "--data", files / "client", "--config", settings.string()}));
+        program.emplace(desktop.command({"LSAN_OPTIONS=detect_leaks=0", programDirectory() / "tarnvale", "--data",
+                                         files / "client", "--config", settings.string()}));
         twin.start();
 
         awaitScreen("Logo");

@@ -1,5 +1,7 @@
 #include "tools/gallery/Gallery.h"
 
+#include "screens/ScreenClass.h"
+
 namespace tarn {
 namespace {
 constexpr double kSettleSeconds = 1;
@@ -28,6 +30,12 @@ std::vector<const GalleryEntry*> GalleryEntry::all() {
     std::vector<const GalleryEntry*> sorted = entries();
     std::ranges::sort(sorted, {}, &GalleryEntry::name);
     return sorted;
+}
+
+std::vector<const GalleryEntry*> GalleryEntry::ofScreens() {
+    std::vector<const GalleryEntry*> list = all();
+    std::erase_if(list, [](const GalleryEntry* entry) { return !ScreenClass::find(entry->className()); });
+    return list;
 }
 
 }  // namespace tarn

@@ -31,6 +31,8 @@ struct GalleryEntry {
 
     /// Sorted by name.
     static std::vector<const GalleryEntry*> all();
+    /// Without the sample sheets, which show no screen.
+    static std::vector<const GalleryEntry*> ofScreens();
 
     std::string name;
     Setting setting;

@@ -1,0 +1,90 @@
+#include "bench/ScreenBench.h"
+
+#include <ctime>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
+#include "screens/routes/framework.h"
+#include "tests/support/AllocationCounter.h"
+#include "tools/gallery/Gallery.h"
+#include "tools/gallery/Reopener.h"
+
+namespace tarn {
+namespace {
+/// Fixed, since finding a count would stage each entry several times.
+constexpr int kOpenings = 20;
+constexpr int kFrames = 1100;
+
+/// A frame up to its list of quads, without the driver's talk with the server.
+void playFrame(DrawList& list) {
+    Director::current().tick(static_cast<float>(kFrameInterval));
+    Director::current().draw(list);
+}
+
+/// Making the screen, and the first frame that shows it over whatever lies below. Its pictures are dropped at the
+/// end of the frame in which it closes, so it is opened again within that frame, and the closing counts too.
+void openScreen(benchmark::State& state, const GalleryEntry* entry) {
+    const auto driver = entry->stage();
+    Reopener screen(entry->className());
+    DrawList list;
+
+    screen.close();
+    driver->step();
+    const std::clock_t start = std::clock();
+    screen.open();
+    playFrame(list);
+    state.counters["uncachedMs"] = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+
+    for (auto _ : state) {
+        screen.close();
+        screen.open();
+        playFrame(list);
+    }
+    state.counters["drawCalls"] = static_cast<double>(list.drawCalls());
+}
+
+/// The mean frame of an entry that is left alone.
+void restingFrame(benchmark::State& state, const GalleryEntry* entry) {
+    const auto driver = entry->stage();
+    DrawList list;
+    playFrame(list);
+    size_t mostCalls = 0;
+    const test::AllocationCounter allocations;
+    for (auto _ : state) {
+        playFrame(list);
+        mostCalls = std::max(mostCalls, list.drawCalls());
+    }
+    state.counters["allocations"] = {static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations};
+    state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
+}
+
+/// From nothing to the login screen's first frame. The stepped clock takes the splash's fade out of it.
+void startUp(benchmark::State& state) {
+    Driver driver({});
+    for (auto _ : state) {
+        driver.relaunch();
+        driver.start();
+        driver.until(route::UILoginMain);
+    }
+}
+
+BENCHMARK(startUp)->Name("Start/LoginScreen")->Iterations(10)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}  // namespace
+
+void registerScreenBenchmarks() {
+    const std::map<std::string, const char*> restingPlaces{{"UIMainHomeTitle", "Frame/City"}, {"UIHook", "Frame/Idle"}};
+    for (const GalleryEntry* entry : GalleryEntry::ofScreens()) {
+        benchmark::RegisterBenchmark(("Screen/Open/" + entry->name).c_str(), openScreen, entry)
+            ->Iterations(kOpenings)
+            ->Unit(benchmark::kMillisecond);
+        if (const auto place = restingPlaces.find(entry->name); place != restingPlaces.end()) {
+            benchmark::RegisterBenchmark(place->second, restingFrame, entry)
+                ->Iterations(kFrames)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+}
+
+}  // namespace tarn

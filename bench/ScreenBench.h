@@ -1,0 +1,9 @@
+// The benchmarks that follow from the gallery.
+#pragma once
+
+namespace tarn {
+
+/// Adds `Screen/Open/<name>` for each entry. Call it inside main(): the entries register themselves before that.
+void registerScreenBenchmarks();
+
+}  // namespace tarn

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "base/Strings.h"
+#include "engine/render/Textures.h"
+#include "screens/DlgManager.h"
+#include "tools/gallery/Gallery.h"
+#include "tools/gallery/Reopener.h"
+
+namespace tarn {
+namespace {
+
+/// A leak shows in the first round; more of them show what grows only now and then.
+constexpr int kRounds = 4;
+/// Long enough for every delayed call and every touch effect to end.
+constexpr double kSettleSeconds = 6;
+
+void freeze(Node& node) {
+    node.setPaused(true);
+    for (Node* child : node.children()) freeze(*child);
+}
+
+struct Census {
+    int nodes = Node::liveCount();
+    int textures = Texture::liveCount();
+};
+
+Census afterRounds(int rounds, Reopener& screen, Driver& driver) {
+    for (int round = 0; round < rounds; ++round) {
+        screen.open();
+        driver.step();
+        screen.close();
+        driver.step();
+    }
+    driver.wait(kSettleSeconds, 1);
+    screen.close();  // what has opened meanwhile, such as the result of a battle that was left
+    driver.step();
+    Textures::current().requestSweep();
+    driver.step();
+    return {};
+}
+
+std::vector<const GalleryEntry*> oneOfEachScreen() {
+    std::vector<const GalleryEntry*> entries = GalleryEntry::ofScreens();
+    const auto sameScreen = [](const auto* a, const auto* b) { return a->className() == b->className(); };
+    entries.erase(std::unique(entries.begin(), entries.end(), sameScreen), entries.end());
+    return entries;
+}
+
+class Memory : public testing::TestWithParam<const GalleryEntry*> {};
+
+TEST_P(Memory, OpeningAndClosingLeavesNoNodeAndNoTextureBehind) {
+    const auto driver = GetParam()->stage();
+    Reopener screen(GetParam()->className());
+    screen.close();
+    // What the screens below make and drop by themselves is not this one's.
+    for (UIBase* other : g_manager().screens()) freeze(*other);
+
+    const Census before = afterRounds(1, screen, *driver);
+    const Census after = afterRounds(kRounds, screen, *driver);
+    EXPECT_LE(after.nodes, before.nodes);
+    EXPECT_LE(after.textures, before.textures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, Memory, testing::ValuesIn(oneOfEachScreen()),
+                         [](const auto& test) { return replaceAll(test.param->name, ".", "_"); });
+
+}  // namespace
+}  // namespace tarn
