@@ -53,7 +53,7 @@ void HeroBench::show(const Lineup& lineup) {
 
 Handle<Widget> HeroBench::cellOf(int configid) const {
     for (size_t i = 0; i < m_listed.size(); ++i) {
-        if (m_pool.find(m_listed[i])->configid() == configid) return m_cells->cell(i);
+        if (m_pool.at(m_listed[i]).configid() == configid) return m_cells->cell(i);
     }
     return {};
 }
@@ -80,7 +80,7 @@ void HeroBench::rebuild() {
         m_layout->get<ListView>("ListView_hero"),
         {.model = m_layout->get("Panel_model").get<Widget>(modelName),
          .count = m_listed.size(),
-         .fill = [this](Widget& cell, size_t index) { fillCell(cell, *m_pool.find(m_listed.at(index))); },
+         .fill = [this](Widget& cell, size_t index) { fillCell(cell, m_pool.at(m_listed.at(index))); },
          .columns = kColumns,
          .cellsPerFrame = 2});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Error.h"
 #include "cache/HeroCache.h"
 #include "data/rules/Formations.h"
 
@@ -35,6 +36,12 @@ const PoolHero* HeroPool::find(uint64_t id) const {
     if (assistant && assistant->id() == id) return &*assistant;
     const auto found = std::ranges::find(heroes, id, &PoolHero::id);
     return found != heroes.end() ? &*found : nullptr;
+}
+
+const PoolHero& HeroPool::at(uint64_t id) const {
+    const PoolHero* hero = find(id);
+    if (!hero) fail("there is no hero {} to choose", id);
+    return *hero;
 }
 
 std::vector<const PoolHero*> HeroPool::listed(std::optional<int> race) const {

@@ -27,6 +27,8 @@ struct HeroPool {
 
     /// Null when there is none.
     const PoolHero* find(uint64_t id) const;
+    /// Fails when there is none.
+    const PoolHero& at(uint64_t id) const;
     /// The assistant, then the heroes of that race (or of all), the strongest first.
     std::vector<const PoolHero*> listed(std::optional<int> race) const;
 
