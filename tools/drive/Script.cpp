@@ -34,6 +34,11 @@ struct Call {
     }
     Vec2 point() { return {number(), number()}; }
     double timeout() { return rest.empty() ? 30 : number(); }
+    double frameSeconds() {
+        const double seconds = rest.empty() ? kFrameInterval : number();
+        if (seconds <= 0) fail("a frame must take some time");
+        return seconds;
+    }
     void print(const std::vector<std::string>& words) { output << fmt::format("{}\n", fmt::join(words, " ")); }
 };
 
@@ -63,7 +68,8 @@ constexpr Command kCommands[] = {
     {"type PATH TEXT", "types into an edit box", [](Call& c) { const auto path = c.word(); c.driver.type(path, c.rest); }},
     {"touch X Y", "touches a point", [](Call& c) { c.driver.tapAt(c.point()); }},
     {"swipe X Y X Y", "drags between two points", [](Call& c) { const Vec2 from = c.point(); c.driver.dragBetween(from, c.point()); }},
-    {"wait SECONDS", "lets time pass", [](Call& c) { c.driver.wait(c.number()); }},
+    {"keys TEXT", "types into whatever has the keyboard", [](Call& c) { Director::current().input().typeText(c.rest); c.driver.step(); }},
+    {"wait SECONDS [FRAME]", "lets time pass, in frames of that length", [](Call& c) { const float seconds = c.number(); c.driver.wait(seconds, c.frameSeconds()); }},
     {"until PATH [SECONDS]", "waits for a screen or widget to show", [](Call& c) { const auto path = c.word(); c.driver.until(path, c.timeout()); }},
     {"gone PATH [SECONDS]", "waits for it to go", [](Call& c) { const auto path = c.word(); c.driver.untilGone(path, c.timeout()); }},
     {"expect PATH TEXT", "fails unless the widget reads so", expectText},

@@ -1,0 +1,25 @@
+// A short round of ./dev fuzz. A crash, a hang or a sanitizer report ends the process, and so fails the test.
+#include <gtest/gtest.h>
+
+#include "tools/fuzz/Fuzzer.h"
+#include "tools/fuzz/ReplyForger.h"
+
+namespace tarn {
+namespace {
+constexpr uint64_t kSeed = 1;
+constexpr int kInputsPerReader = 100;
+
+TEST(Fuzzer, ReadersSurviveDamagedInput) {
+    Fuzzer fuzzer(kSeed);
+    for (const Reader& reader : Reader::all()) fuzzer.fuzz(reader, kInputsPerReader);
+}
+
+TEST(Fuzzer, TheCitySurvivesAReplyOfEveryId) {
+    const auto entries = GalleryEntry::all();
+    const auto city = std::ranges::find(entries, "UICity", &GalleryEntry::name);
+    ASSERT_NE(city, entries.end());
+    Fuzzer(kSeed).fuzz(**city, static_cast<int>(replyIds().size()));
+}
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,123 @@
+#include "tools/fuzz/Readers.h"
+
+#include "app/developer/DeveloperScript.h"
+#include "base/TableText.h"
+#include "data/loader/TableLoader.h"
+#include "data/rules/ScreenCommand.h"
+#include "engine/Assets.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/Layouts.h"
+#include "net/NetWorkResponse.h"
+#include "platform/FileSystem.h"
+#include "platform/Zip.h"
+#include "screens/DlgManager.h"
+#include "screens/text/RichText.h"
+#include "tests/support/TempDirectory.h"
+#include "tools/drive/Driver.h"
+#include "tools/fuzz/Mutation.h"
+#include "tools/fuzz/ReplyForger.h"
+
+namespace tarn {
+namespace {
+constexpr size_t kTableSampleSize = 3000;
+
+/// One more file in front of the client's own.
+class AddedAsset final : public Assets {
+public:
+    AddedAsset(Assets& others, std::string path, std::string bytes)
+        : m_others(others), m_path(std::move(path)), m_bytes(std::move(bytes)) {}
+
+    bool exists(std::string_view path) override { return path == m_path || m_others.exists(path); }
+    std::optional<std::string> read(std::string_view path) override {
+        return path == m_path ? m_bytes : m_others.read(path);
+    }
+
+private:
+    Assets& m_others;
+    std::string m_path;
+    std::string m_bytes;
+};
+
+void showForAFrame(Driver& driver, Node& node) {
+    g_manager().layer(Layer::_window).addChild(node);
+    driver.step();
+    g_manager().cleanUp(Layer::_window);
+}
+
+void readPackets(Driver&, RandomGenerator& random) {
+    static const std::vector<MessageId> ids = replyIds();
+    ReplyForger forger(random, {1});
+    std::string stream;
+    for (int count = 0; count < 3; ++count) {
+        const MessageId id = random.pick(ids);
+        stream += encodePacket(id, serializePayload(*forger.forge(id)));
+    }
+    stream = mutate(std::move(stream), random);
+
+    PacketReader reader;
+    NetWorkResponse responses;
+    for (std::string_view rest = stream; !rest.empty();) {
+        const std::string_view piece = rest.substr(0, random.between(1, 64));
+        rest.remove_prefix(piece.size());
+        reader.append(piece);
+        while (const auto packet = reader.next()) responses.parseMsg(*packet);
+    }
+}
+
+void readTableFile(Driver&, RandomGenerator& random) {
+    struct : LoadObserver {
+        void mistake(const TablePlace&, std::string_view) override {}
+    } indifferent;
+    const TableSchema& schema = *random.pick(tableSchemas());
+    const std::string_view folder = schema.local ? kLocalTableFolder : kTableFolder;
+    const std::string path = fmt::format("{}{}_1{}", folder, schema.name, kTableExtension);
+    const std::string text = mutate(FileSystem::current().read(path).value_or("").substr(0, kTableSampleSize), random);
+    const TableSource source{
+        .read = [&](const std::string& wanted) { return wanted == path ? std::optional(text) : std::nullopt; }};
+    loadTable(schema, source, folder, indifferent);
+}
+
+void readTableText(Driver&, RandomGenerator& random) {
+    const std::string sample = R"({["id"]=7,[1]={["name"]="湖\"a\\",[2.5]=true,[3]={[1]=-1.5e3}},["on"]=false})";
+    if (const auto table = strToTable(mutate(sample, random))) tableToStr(*table);
+}
+
+void readRichText(Driver& driver, RandomGenerator& random) {
+    const std::string sample =
+        "#C(#533B28)湖畔 the 12 heroes\n#I(T0 U1)res/ui/footer.png#C(#FF0000 U1)旅人🐉#I(T1)a.png";
+    showForAFrame(driver, g_createRichLabel(mutate(sample, random), 24, random.chance(0.5) ? 200 : 0));
+}
+
+void readStatements(Driver&, RandomGenerator& random) {
+    parseScreenCommand(mutate(R"(g_openDlgWithName("UICall", DlgManager._ui, {1}):changeCall({index = 1}))", random));
+    parseGuideStatement(mutate(R"(g_openDlgWithName("%s", DlgManager._view, {selectPage = 5}))", random), "UIBag");
+    runDeveloperScript(mutate("print(\"level\", g_player.lv)\ng_closeDlgWithName(\"UIGuide\")\n", random));
+}
+
+void readLayout(Driver& driver, RandomGenerator& random) {
+    const std::vector<std::string> layouts = FileSystem::current().list("res/ccs");
+    const std::string& model = random.pick(layouts);
+    // A name of its own, as each file is parsed only once.
+    const std::string path = fmt::format("{}.{}", model, random.next());
+    const AddedAsset file(Assets::current(), path, mutate(FileSystem::current().read(model).value(), random));
+    showForAFrame(driver, Layouts::current().load(path));
+}
+
+void readArchive(Driver&, RandomGenerator& random) {
+    const test::TempDirectory directory;
+    const std::string sample = makeZip({{"src/version", "12"}, {"res/a/b.txt", std::string(500, 'x')}});
+    unCompress(directory.write("update.zip", mutate(sample, random)), directory / "unpacked");
+}
+
+constexpr Reader kReaders[] = {
+    {"packet", readPackets},     {"table-file", readTableFile}, {"table-text", readTableText},
+    {"rich-text", readRichText}, {"statement", readStatements}, {"layout", readLayout},
+    {"archive", readArchive},
+};
+}  // namespace
+
+std::span<const Reader> Reader::all() {
+    return kReaders;
+}
+
+}  // namespace tarn

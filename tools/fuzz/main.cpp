@@ -1,0 +1,43 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "tools/fuzz/Fuzzer.h"
+#include "tools/fuzz/ReplyForger.h"
+
+int main(int argc, char** argv) {
+    using namespace tarn;
+    uint64_t seed = 1;
+    int steps = static_cast<int>(replyIds().size());
+    std::vector<std::string> known;
+    for (const Reader& reader : Reader::all()) known.emplace_back(reader.name);
+    for (const GalleryEntry* entry : GalleryEntry::all()) known.push_back(entry->name);
+    std::vector<std::string> targets;
+
+    CLI::App commandLine(
+        "Gives the readers damaged input, and each screen of the gallery forged replies. Only a crash, a hang or a "
+        "sanitizer report is a failure.",
+        "./dev fuzz");
+    commandLine.add_option("--seed", seed, "The same seed makes the same input")->capture_default_str();
+    commandLine.add_option("--steps", steps, "Inputs for each target; by default as many as there are reply ids");
+    commandLine.add_option("targets", targets, "Readers and gallery entries; all by default")
+        ->check(CLI::IsMember(known));
+    CLI11_PARSE(commandLine, argc, argv);
+
+    Fuzzer fuzzer(seed);
+    const auto run = [&](std::string_view name, const auto& target) {
+        if (!targets.empty() && std::ranges::count(targets, name) == 0) return 0;
+        const Fuzzer::Tally tally = fuzzer.fuzz(target, steps);
+        std::cout << fmt::format("{:28} {} inputs, {} caught errors", name, tally.inputs, tally.caughtErrors)
+                  << std::endl;
+        return tally.inputs;
+    };
+    const bool finished = guarded([&] {
+        int inputs = 0;
+        int messages = 0;
+        for (const Reader& reader : Reader::all()) inputs += run(reader.name, reader);
+        for (const GalleryEntry* entry : GalleryEntry::all()) messages += run(entry->name, *entry);
+        std::cout << fmt::format("Survived {} damaged inputs and {} messages.\n", inputs, messages);
+    });
+    return finished ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,51 @@
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/Files.h"
+#include "tools/drive/Watchdog.h"
+#include "tools/monkey/Monkey.h"
+
+int main(int argc, char** argv) {
+    using namespace tarn;
+    Driver::Options client;
+    Monkey::Options options;
+    int steps = 1000;
+    CLI::App commandLine("Taps, drags, types, waits and drops the connection at random, against the local server.",
+                         "./dev monkey");
+    commandLine.add_option("--seed", options.seed, "The same seed makes the same moves")->capture_default_str();
+    commandLine.add_option("--steps", steps, "How many moves to make")->capture_default_str();
+    commandLine.add_option("--profile", client.profile, "What the role starts with")->check(CLI::IsMember({"veteran"}));
+    CLI11_PARSE(commandLine, argc, argv);
+
+    const auto file = programDirectory().parent_path() / fmt::format("monkey-{}{}.drive", client.profile, options.seed);
+    const std::string repeat = fmt::format("To repeat it: ./dev drive {}{}",
+                                           client.profile.empty() ? "" : "--profile veteran ", file.string());
+    std::ofstream script(file);
+    if (!client.profile.empty()) script << "# profile " << client.profile << '\n';
+
+    bool failed = false;
+    const ErrorHandler complain([&](const ErrorReport& report) {
+        std::cerr << report.message << '\n';
+        failed = true;
+    });
+    Watchdog watchdog;
+    watchdog.watch(repeat);
+    guarded([&] {
+        Driver driver(client);
+        driver.start();
+        Monkey monkey(driver, options, script);
+        monkey.perform("login");
+        int made = 0;
+        for (; made < steps && !failed; ++made) {
+            watchdog.watch(repeat);
+            guarded([&] { monkey.step(); });
+        }
+        std::cout << fmt::format("{} steps reached {}\n", made, fmt::join(monkey.screensReached(), " "));
+    });
+    if (!failed) return EXIT_SUCCESS;
+    script.close();
+    std::cerr << readFile(file).value_or("") << repeat << '\n';
+    return EXIT_FAILURE;
+}
