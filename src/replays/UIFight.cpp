@@ -17,14 +17,6 @@ namespace {
 constexpr TextId kNormalSpeed{764};
 constexpr TextId kFastSpeed{1790};
 
-SideSummary summaryOf(const BattleSide& side) {
-    SideSummary summary{.name = side.name, .power = side.power()};
-    for (const Warrior& warrior : side.warrior) {
-        if (isOnField(warrior.position)) summary.units.push_back(warrior.configid);
-    }
-    return summary;
-}
-
 class UIFight final : public Screen<route::UIFight> {
     const BattleRecord& record() const { return *args().battleData; }
 
@@ -37,8 +29,8 @@ class UIFight final : public Screen<route::UIFight> {
         addTouchEventListenerWithType("Button_buff", [this] { showBuff(); });
 
         VersusBar& bar = add<VersusBar>();
-        bar.showOwn(summaryOf(record().atk));
-        bar.showEnemy(summaryOf(record().def));
+        bar.showOwn(summaryOf(record().atk, record().atk.name));
+        bar.showEnemy(summaryOf(record().def, record().def.name));
         initStage();
         drawRound(1);
         setSpeed(PlaySpeed::Normal);

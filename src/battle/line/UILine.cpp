@@ -33,14 +33,6 @@ constexpr int kFastSpeedSource = 72;
 /// What the buttons that lie over a battle may have opened.
 constexpr std::array kPopups{"UIChapterRewardBox", "UIDaily", "UIRisks", "UIRisksDispatch"};
 
-SideSummary summaryOf(const BattleSide& side, std::string name) {
-    SideSummary summary{.name = std::move(name), .power = side.power()};
-    for (const Warrior& warrior : side.warrior) {
-        if (isOnField(warrior.position)) summary.units.push_back(warrior.configid);
-    }
-    return summary;
-}
-
 RowRef<TAB_Guide> tutorialStep() {
     return g_tab<TAB_Guide>(Tutorial::current().g_learn_id);
 }

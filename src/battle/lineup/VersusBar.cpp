@@ -1,6 +1,7 @@
 #include "battle/lineup/VersusBar.h"
 
 #include "battle/lineup/LineupPictures.h"
+#include "battle/playback/BattleRecord.h"
 #include "data/rules/Formations.h"
 #include "data/tables/HeroTables.h"
 #include "engine/widgets/Image.h"
@@ -45,6 +46,14 @@ void drawHalf(Node& bar, const Half& half, const SideSummary& side, std::vector<
 }
 
 }  // namespace
+
+SideSummary summaryOf(const BattleSide& side, std::string name) {
+    SideSummary summary{.name = std::move(name), .power = side.power()};
+    for (const Warrior& warrior : side.warrior) {
+        if (isOnField(warrior.position)) summary.units.push_back(warrior.configid);
+    }
+    return summary;
+}
 
 VersusBar::VersusBar() {
     setName("VersusBar");

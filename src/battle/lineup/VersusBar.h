@@ -10,6 +10,8 @@
 
 namespace tarn {
 
+struct BattleSide;
+
 struct SideSummary {
     std::string name;
     /// Shown as unknown when there is none.
@@ -17,6 +19,8 @@ struct SideSummary {
     /// The config id of each unit; their races make the aura.
     std::vector<int> units;
 };
+
+SideSummary summaryOf(const BattleSide& side, std::string name);
 
 /// Fills the screen; it draws just below the home frame's title. It stays up during the battle:
 /// `screen.add<VersusBar>()`.
