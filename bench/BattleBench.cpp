@@ -27,6 +27,7 @@ void battleFrame(benchmark::State& state) {
 
     const BattleRecordPtr record = getBattleData(server::sampleBattle({.unitsPerSide = 9}));
     Stage& stage = engine.director.scene().add<Stage>(layout);
+    stage.setGround(record->goundid);
     stage.showSlotFrames(false);
     stage.placeAll(record->atk.warrior);
     stage.placeAll(record->def.warrior);

@@ -15,6 +15,13 @@ namespace {
 constexpr std::array kSheets{"res/plist/buff.sheet", "res/plist/UIFightText.sheet"};
 constexpr float kOffstageX = -100;
 
+
+/// The layout names no ground, which would be decoded only to be replaced.
+constexpr int kDefaultGround = 1;
+
+std::string groundPicture(int ground) {
+    return fmt::format("res/images/UIFight/fight_bg_{}.png", ground);
+}
 }  // namespace
 
 StageStep StageStep::at(const PlaybackCursor& cursor) {
@@ -51,8 +58,10 @@ void Stage::onCleanup() {
 
 void Stage::setGround(int fightType) {
     const auto ground = g_tab<TAB_FightGround>(fightType);
-    if (!ground || ground->Ground == 0) return logWarning("fight type {} has no ground", fightType);
-    m_scene->get<Image>("Image_map").setPicture(fmt::format("res/images/UIFight/fight_bg_{}.png", ground->Ground));
+    auto& map = m_scene->get<Image>("Image_map");
+    if (ground && ground->Ground != 0) return map.setPicture(groundPicture(ground->Ground));
+    logWarning("fight type {} has no ground", fightType);
+    if (!map.picture()) map.setPicture(groundPicture(kDefaultGround));
 }
 
 void Stage::showSlotFrames(bool shown) {
