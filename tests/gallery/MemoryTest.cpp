@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/Strings.h"
+#include "battle/stage/Stage.h"
+#include "localserver/battle/SampleBattles.h"
+#include "screens/routes/battle.h"
 #include "engine/render/Textures.h"
 #include "screens/DlgManager.h"
 #include "tools/gallery/Gallery.h"
@@ -24,6 +27,12 @@ struct Census {
     int textures = Texture::liveCount();
 };
 
+Census takeCensus(Driver& driver) {
+    Textures::current().requestSweep();
+    driver.step();
+    return {};
+}
+
 Census afterRounds(int rounds, Reopener& screen, Driver& driver) {
     for (int round = 0; round < rounds; ++round) {
         screen.open();
@@ -34,9 +43,7 @@ Census afterRounds(int rounds, Reopener& screen, Driver& driver) {
     driver.wait(kSettleSeconds, 1);
     screen.close();  // what has opened meanwhile, such as the result of a battle that was left
     driver.step();
-    Textures::current().requestSweep();
-    driver.step();
-    return {};
+    return takeCensus(driver);
 }
 
 std::vector<const GalleryEntry*> oneOfEachScreen() {
@@ -63,6 +70,22 @@ TEST_P(Memory, OpeningAndClosingLeavesNoNodeAndNoTextureBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Gallery, Memory, testing::ValuesIn(oneOfEachScreen()),
                          [](const auto& test) { return replaceAll(test.param->name, ".", "_"); });
+
+TEST(BattleMemory, WholeBattlesLeaveNoNodeAndNoTextureBehind) {
+    Driver driver({.withServer = false});
+    const BattleRecordPtr record = getBattleData(server::sampleBattle({.unitsPerSide = 3}));
+    const auto afterBattle = [&] {
+        g_openDlgWithName(route::UIFight, {record}, Layer::_view);
+        driver.waitFor("the battle's end", [] { return !isScreenOpen(route::UIFight); }, 600, 0.25);
+        g_manager().cleanAll();
+        driver.wait(kSettleSeconds, 1);
+        return takeCensus(driver);
+    };
+    const Census before = afterBattle();
+    const Census after = afterBattle();
+    EXPECT_EQ(after.nodes, before.nodes);
+    EXPECT_EQ(after.textures, before.textures);
+}
 
 }  // namespace
 }  // namespace tarn
