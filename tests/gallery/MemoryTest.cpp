@@ -2,10 +2,10 @@
 
 #include "base/Strings.h"
 #include "battle/stage/Stage.h"
-#include "localserver/battle/SampleBattles.h"
-#include "screens/routes/battle.h"
 #include "engine/render/Textures.h"
+#include "localserver/battle/SampleBattles.h"
 #include "screens/DlgManager.h"
+#include "screens/routes/battle.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Reopener.h"
 
@@ -76,7 +76,8 @@ TEST(BattleMemory, WholeBattlesLeaveNoNodeAndNoTextureBehind) {
     const BattleRecordPtr record = getBattleData(server::sampleBattle({.unitsPerSide = 3}));
     const auto afterBattle = [&] {
         g_openDlgWithName(route::UIFight, {record}, Layer::_view);
-        driver.waitFor("the battle's end", [] { return !isScreenOpen(route::UIFight); }, 600, 0.25);
+        driver.waitFor(
+            "the battle's end", [] { return !isScreenOpen(route::UIFight); }, 600, 0.25);
         g_manager().cleanAll();
         driver.wait(kSettleSeconds, 1);
         return takeCensus(driver);

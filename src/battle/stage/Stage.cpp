@@ -15,7 +15,6 @@ namespace {
 constexpr std::array kSheets{"res/plist/buff.sheet", "res/plist/UIFightText.sheet"};
 constexpr float kOffstageX = -100;
 
-
 /// The layout names no ground, which would be decoded only to be replaced.
 constexpr int kDefaultGround = 1;
 
