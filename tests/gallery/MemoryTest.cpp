@@ -12,8 +12,11 @@
 namespace tarn {
 namespace {
 
-/// A leak shows in the first round; more of them show what grows only now and then.
-constexpr int kRounds = 4;
+/// A leak shows in the first round; more of them show what grows only now and then, so TARN_SOAK=1 asks
+/// for many.
+const bool kSoaking = std::getenv("TARN_SOAK") != nullptr;
+const int kRounds = kSoaking ? 200 : 4;
+const int kBattles = kSoaking ? 50 : 1;
 /// Long enough for every delayed call and every touch effect to end.
 constexpr double kSettleSeconds = 6;
 
@@ -83,7 +86,8 @@ TEST(BattleMemory, WholeBattlesLeaveNoNodeAndNoTextureBehind) {
         return takeCensus(driver);
     };
     const Census before = afterBattle();
-    const Census after = afterBattle();
+    Census after;
+    for (int battle = 0; battle < kBattles; ++battle) after = afterBattle();
     EXPECT_EQ(after.nodes, before.nodes);
     EXPECT_EQ(after.textures, before.textures);
 }

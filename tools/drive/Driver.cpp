@@ -51,10 +51,7 @@ struct Driver::Session {
 Driver::Driver(Options options) : m_options(std::move(options)), m_directory(std::make_unique<test::TempDirectory>()) {
     runtimeOptions = {.writableDirectory = m_directory->path() / "client"};
     if (m_options.withServer) {
-        m_server = std::make_unique<LocalServerProcess>(
-            LocalServerProcess::Options{.directory = m_directory->path() / "server",
-                                        .profile = m_options.profile,
-                                        .arguments = m_options.serverArguments});
+        restartServer();
         runtimeOptions.settingsFile = m_server->settingsFile();
     } else {
         ensureSettingsFile(runtimeOptions.settingsFile);
@@ -78,6 +75,14 @@ void Driver::relaunch() {
 LocalServerProcess& Driver::server() {
     if (!m_server) fail("this client runs without a server");
     return *m_server;
+}
+
+void Driver::restartServer() {
+    m_server.reset();
+    m_server =
+        std::make_unique<LocalServerProcess>(LocalServerProcess::Options{.directory = m_directory->path() / "server",
+                                                                         .profile = m_options.profile,
+                                                                         .arguments = m_options.serverArguments});
 }
 
 SimulatedShell& Driver::shell() {

@@ -95,6 +95,8 @@ public:
     void shot(const std::filesystem::path& name);
 
     LocalServerProcess& server();
+    /// Kills the server and starts another on the same files, with other ports.
+    void restartServer();
     SimulatedShell& shell();
 
     SteppedClock clock;
