@@ -122,6 +122,21 @@ TEST_F(Idle, AFastBattleIsFreeOnceThenCostsDiamondsAndRunsOut) {
     EXPECT_TRUE(toasted(1731));
 }
 
+TEST_F(Idle, MidnightRenewsFastBattlesAndOnlineGifts) {
+    open({"set fast_count 0", "set fast_free_count 1"});
+    driver.wait(31, 1);
+    driver.tap("UIHookFunction/Panel_gift_time");
+    driver.tap("UILineReward/Cell_1");
+    ASSERT_NE(PlayerCache::onlinetimeflag(), 0);
+
+    driver.clock.setNow(driver.clock.now() + 24 * 3600);
+    driver.wait(2, 0.5);
+    EXPECT_GT(g_player.fast_count, 0);
+    EXPECT_EQ(g_player.fast_free_count, 0);
+    EXPECT_EQ(PlayerCache::onlinetimeflag(), 0);
+    EXPECT_LT(PlayerCache::getOnlineTime(), 30);
+}
+
 TEST_F(Idle, AFastBattleAsksBeforeOverflowingTheAdventureValue) {
     open({"set lv 10", "set levelid 1", "set risk 999999"});
     driver.tap("UIHook/Button_fast");
