@@ -1,11 +1,10 @@
 // A short round of ./dev monkey.
-#include "tools/monkey/Monkey.h"
-
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "screens/DlgManager.h"
+#include "tools/monkey/Monkey.h"
 
 namespace tarn {
 namespace {
