@@ -73,6 +73,12 @@ private:
     StringMap<Effect> m_effects;
 };
 
+/// Silent. Closing the driver takes a tenth of a second, which is better spent at the end than at the start.
+class DriverWithoutDevice final : public SoundDevice {
+public:
+    ~DriverWithoutDevice() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+};
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> openSoundDevice() {
@@ -81,8 +87,7 @@ std::unique_ptr<SoundDevice> openSoundDevice() {
         return std::make_unique<MixerDevice>();
     }
     logWarning("running without sound: {}", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<SoundDevice>();
+    return hasDriver ? std::make_unique<DriverWithoutDevice>() : std::make_unique<SoundDevice>();
 }
 
 }  // namespace tarn
