@@ -39,6 +39,8 @@ struct TcpSocketTest : testing::Test, test::Polling {
 
 TEST_F(TcpSocketTest, ConnectsByNameAndDeliversTheLastBytesBeforeTheEnd) {
     connect("localhost", listen());
+    // Without this, a name that does not resolve would leave accept() waiting for ever.
+    ASSERT_TRUE(socket.connected()) << "localhost has no address here (is /etc/hosts missing?)";
     listener.accept().send(asio::buffer("bye", 3));
     pollUntil([&] { return !socket.connected(); });
     EXPECT_THAT(events, ElementsAre("connected", "bye", "closed"));
