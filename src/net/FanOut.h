@@ -1,4 +1,5 @@
-// Hands each inbound message to everyone who wants it, in one fixed order: the caches, then the screens.
+// Hands each inbound message to everyone who wants it, in one fixed order: the app-wide handlers, the caches, the
+// request's own callback, then the screens.
 #pragma once
 
 #include <functional>

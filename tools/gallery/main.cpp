@@ -78,8 +78,10 @@ int main(int argc, char** argv) {
     using namespace tarn;
     std::vector<std::string> names;
     std::string folder = "build/gallery";
-    CLI::App commandLine("Renders screens, filled with sample data, to PNG files and one contact sheet.",
-                         "./dev gallery");
+    CLI::App commandLine(
+        "Renders screens, filled with sample data, to PNG files and one contact sheet. With no names, it renders\n"
+        "them all and then lists the routes that have no screen and the red dots that nothing answers.",
+        "./dev gallery");
     commandLine.add_option("names", names, "Entries or screen classes; all by default");
     commandLine.add_option("--out", folder, "Where the pictures go")->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
