@@ -50,10 +50,6 @@ std::vector<int> LineupDrafts::types() const {
     return types;
 }
 
-const Lineup& LineupDrafts::of(int type) const {
-    return m_drafts[indexOf(type)].edited;
-}
-
 bool LineupDrafts::isChanged(int type) const {
     const Draft& draft = m_drafts[indexOf(type)];
     return draft.edited != draft.saved;

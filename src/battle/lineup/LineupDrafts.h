@@ -22,7 +22,6 @@ public:
     LineupDrafts(std::span<const int> types, const PlayerRecord& player, const HeroPool& pool);
 
     std::vector<int> types() const;
-    const Lineup& of(int type) const;
     /// It differs from the saved one.
     bool isChanged(int type) const;
     std::vector<int> changedTypes() const;

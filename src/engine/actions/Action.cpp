@@ -149,10 +149,6 @@ Action Action::forever() && {
     return Action(std::make_unique<Forever>(std::move(m_step)));
 }
 
-float Action::duration() const {
-    return m_step->duration();
-}
-
 std::unique_ptr<ActionStep> Action::release() && {
     return std::move(m_step);
 }

@@ -31,7 +31,6 @@ public:
     /// However short the action is, it ends at most once a frame.
     Action forever() &&;
 
-    float duration() const;
     std::unique_ptr<ActionStep> release() &&;
 
 private:
@@ -61,7 +60,6 @@ Action tween(float seconds, std::function<void(float)> apply);
 Action delay(float seconds);
 
 Action call(std::function<void()> callback);
-Action show();
 Action hide();
 Action removeSelf();
 

@@ -163,10 +163,6 @@ Action call(std::function<void()> callback) {
     });
 }
 
-Action show() {
-    return instant([](Node& node) { node.setVisible(true); });
-}
-
 Action hide() {
     return instant([](Node& node) { node.setVisible(false); });
 }

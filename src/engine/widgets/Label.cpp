@@ -18,12 +18,6 @@ void Label::setText(std::string_view text) {
     measure();
 }
 
-void Label::setStyle(const TextStyle& style) {
-    if (style == m_style) return;
-    m_style = style;
-    measure();
-}
-
 void Label::setFont(std::string_view path) {
     if (path == m_style.font) return;
     m_style.font = path;

@@ -15,7 +15,6 @@ public:
     void setText(Number auto number) { setText(NumberText(number).view()); }
     const std::string& text() const { return m_text; }
 
-    void setStyle(const TextStyle& style);
     const TextStyle& style() const { return m_style; }
     /// A font file; "" for the default font.
     void setFont(std::string_view path);

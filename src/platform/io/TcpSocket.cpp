@@ -153,10 +153,6 @@ void TcpSocket::close() {
     if (const auto connection = std::exchange(m_connection, nullptr)) connection->end();
 }
 
-bool TcpSocket::connecting() const {
-    return m_connection && m_connection->state() == Connection::State::Connecting;
-}
-
 bool TcpSocket::connected() const {
     return m_connection && m_connection->state() == Connection::State::Open;
 }

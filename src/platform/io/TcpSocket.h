@@ -39,7 +39,6 @@ public:
     /// Ends the attempt or the connection. No callback follows.
     void close();
 
-    bool connecting() const;
     bool connected() const;
     /// This end's port; 0 when not connected.
     uint16_t localPort() const;
