@@ -19,7 +19,6 @@ class Layout : public Node {
 public:
     Layout() = default;
 
-    bool hasTimeline(std::string_view name) const { return indexOf(name).has_value(); }
     /// Starts from the beginning and shows the first frame at once. Returns false, and does nothing, when the layout
     /// has no such timeline.
     bool play(std::string_view name, bool loops = false);

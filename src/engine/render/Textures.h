@@ -35,7 +35,6 @@ public:
     void endFrame();
 
     bool isCached(std::string_view path) const { return m_files.contains(path); }
-    size_t cachedCount() const { return m_files.size(); }
 
 private:
     struct Sheet {

@@ -19,7 +19,7 @@ void MaskNode::onCloned(const Node& source) {
 }
 
 void MaskNode::drawTree(DrawList& list, const DrawState& state) {
-    list.beginMask(m_inverted, m_alphaThreshold);
+    list.beginMask(m_inverted, kAlphaThreshold);
     if (m_stencil) drawChild(*m_stencil, list, {.transform = state.transform});
     list.applyMask();
     for (size_t i = 0; i < children().size(); ++i) {

@@ -11,8 +11,6 @@ public:
     void setStencil(Node& stencil);
     Handle<Node> stencil() const { return m_stencil; }
     void setInverted(bool inverted) { m_inverted = inverted; }
-    /// Stencil pixels count when their alpha (0 to 1) is above this.
-    void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }
 
 protected:
     Node* copy() const override { return new MaskNode(*this); }
@@ -22,7 +20,8 @@ protected:
 private:
     Handle<Node> m_stencil;
     bool m_inverted = false;
-    float m_alphaThreshold = 0.05f;
+    /// Stencil pixels count when their alpha (0 to 1) is above this.
+    static constexpr float kAlphaThreshold = 0.05f;
 };
 
 }  // namespace tarn

@@ -42,8 +42,6 @@ Node::Node(const Node& other)
       m_localZ(other.m_localZ),
       m_globalZ(other.m_globalZ),
       m_visible(other.m_visible),
-      m_cascadeOpacity(other.m_cascadeOpacity),
-      m_cascadeColor(other.m_cascadeColor),
       m_greyTree(other.m_greyTree),
       m_clipsChildren(other.m_clipsChildren),
       m_needsPrepare(other.m_needsPrepare),
@@ -354,7 +352,7 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
     DrawState state{inherited.transform * transform(), inherited.color, inherited.grey || m_greyTree};
     if (std::bit_cast<uint32_t>(m_color) != std::bit_cast<uint32_t>(kWhite))
         state.color = DrawState::multiply(state.color, m_color);
-    if (state.color.a == 0 && m_cascadeOpacity) return;
+    if (state.color.a == 0) return;
     if (m_globalZ > 0) {
         Director::current().lift(*this, state);
     } else {
@@ -363,11 +361,7 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
 }
 
 void Node::drawChild(Node& child, DrawList& list, const DrawState& state) {
-    if (!child.m_visible) return;
-    if (m_cascadeColor && m_cascadeOpacity) return child.visit(list, state);
-    DrawState passed = state;
-    passed.color = (m_cascadeColor ? state.color : kWhite).withAlpha(m_cascadeOpacity ? state.color.a : 255);
-    child.visit(list, passed);
+    if (child.m_visible) child.visit(list, state);
 }
 
 void Node::drawTree(DrawList& list, const DrawState& state) {

@@ -59,8 +59,6 @@ public:
     Vec2 scale() const { return m_scale; }
     void setScale(Vec2 scale) { m_scale = scale, m_transformStale = true; }
     void setScale(float scale) { setScale({scale, scale}); }
-    void setScaleX(float x) { setScale({x, m_scale.y}); }
-    void setScaleY(float y) { setScale({m_scale.x, y}); }
     /// Degrees, clockwise.
     float rotation() const { return m_rotation; }
     void setRotation(float degrees) { m_rotation = degrees, m_transformStale = true; }
@@ -90,14 +88,10 @@ public:
     void setOpacity(uint8_t opacity) { m_color.a = opacity; }
     Color color() const { return m_color.withAlpha(255); }
     void setColor(Color color) { m_color = color.withAlpha(m_color.a); }
-    void setCascadeOpacity(bool cascade) { m_cascadeOpacity = cascade; }
-    void setCascadeColor(bool cascade) { m_cascadeColor = cascade; }
     /// Draws the node and everything in it without colour.
     void setGreyTree(bool grey) { m_greyTree = grey; }
-    bool isGreyTree() const { return m_greyTree; }
     /// Confines the children, and touches on them, to this node's (upright) bounds.
     void setClipsChildren(bool clips) { m_clipsChildren = clips; }
-    bool clipsChildren() const { return m_clipsChildren; }
 
     // Order. Children draw by local z, equals in the order they came; those below 0 draw behind their parent.
     int localZ() const { return m_localZ; }
@@ -159,7 +153,6 @@ public:
     bool hasActions() const;
     /// Holds this node's actions, timers and update (not its children's).
     void setPaused(bool paused) { m_paused = paused; }
-    bool isPaused() const { return m_paused; }
     /// Timers are actions; one with a tag replaces the action of that tag.
     void after(float seconds, std::function<void()> callback, int tag = kNoTag);
     void every(float seconds, std::function<void()> callback, int tag = kNoTag);
@@ -272,8 +265,6 @@ private:
     int m_globalZ = 0;
     mutable bool m_transformStale = true;
     bool m_visible = true;
-    bool m_cascadeOpacity = true;
-    bool m_cascadeColor = true;
     bool m_greyTree = false;
     bool m_clipsChildren = false;
     bool m_needsPrepare = false;

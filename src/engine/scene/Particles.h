@@ -39,8 +39,6 @@ public:
     explicit Particles(std::string_view path) : Particles(ParticleSettings::load(path)) {}
     explicit Particles(ParticleSettings settings);
 
-    /// Lets the living particles run out.
-    void stopEmitting() { m_emitting = false; }
     size_t count() const { return m_particles.size(); }
 
 protected:

@@ -17,17 +17,11 @@ void drawDisc(DrawList& list, Vec2 center, float radius, const DrawState& state)
 }  // namespace
 
 void Shapes::addCircle(Vec2 center, float radius, Color color) {
-    m_shapes.push_back({{center.x - radius, center.y - radius, 2 * radius, 2 * radius}, color, true});
+    m_shapes.push_back({center, radius, color});
 }
 
 void Shapes::draw(DrawList& list, const DrawState& state) {
-    for (const Shape& shape : m_shapes) {
-        if (shape.round) {
-            drawDisc(list, shape.area.center(), shape.area.width / 2, state.tinted(shape.color));
-        } else {
-            list.addSolid(shape.area, state.tinted(shape.color));
-        }
-    }
+    for (const Shape& shape : m_shapes) drawDisc(list, shape.center, shape.radius, state.tinted(shape.color));
 }
 
 }  // namespace tarn

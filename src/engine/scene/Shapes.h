@@ -1,4 +1,4 @@
-// A node that draws filled circles and rectangles, mostly as the shape of a mask.
+// A node that draws filled circles, mostly as the shape of a mask.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -8,7 +8,6 @@ namespace tarn {
 class Shapes : public Node {
 public:
     void addCircle(Vec2 center, float radius, Color color = kWhite);
-    void addRect(const Rect& area, Color color = kWhite) { m_shapes.push_back({area, color, false}); }
     void clear() { m_shapes.clear(); }
 
 protected:
@@ -17,9 +16,9 @@ protected:
 
 private:
     struct Shape {
-        Rect area;
+        Vec2 center;
+        float radius;
         Color color;
-        bool round;
     };
     std::vector<Shape> m_shapes;
 };

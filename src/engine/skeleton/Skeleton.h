@@ -38,7 +38,6 @@ public:
 
     /// 0 freezes it.
     void setTimeScale(float scale) { m_timeScale = scale; }
-    float timeScale() const { return m_timeScale; }
 
     /// Each replaces the callback set before.
     void onEvent(std::function<void(std::string_view name)> callback);

@@ -31,7 +31,6 @@ public:
     int maxLength() const { return m_maxLength; }
     /// Shows a dot for each character.
     void setMasked(bool masked);
-    bool isMasked() const { return m_masked; }
 
     void setFont(std::string_view path);
     void setFontSize(float size);

@@ -36,7 +36,6 @@ public:
         addItem(item);
         return item;
     }
-    void removeItem(size_t index) { item(index).removeFromParent(); }
     /// Also returns to the start. To redraw a list in place, keep its `offset()` and scroll back there.
     void removeAllItems();
 

@@ -16,7 +16,6 @@ public:
     int currentPage() const;
     /// A page out of range means the nearest one.
     void scrollToPage(int page, float seconds = kTurnSeconds);
-    void jumpToPage(int page) { scrollToPage(page, 0); }
 
     /// Hears of each turn to another page, by the player or by code, as it starts.
     void setPageHandler(std::function<void(int page)> handler) { m_pageHandler.set(std::move(handler)); }

@@ -34,7 +34,6 @@ public:
     // Three separate states.
     /// A disabled widget, and every widget in it, still swallows touches but does not react. It looks the same.
     void setEnabled(bool enabled) { m_enabled = enabled; }
-    bool isEnabled() const { return m_enabled; }
     /// A button or check box that is not bright shows its dim look. It reacts the same.
     void setBright(bool bright) { m_bright = bright; }
     bool isBright() const { return m_bright; }
@@ -52,8 +51,6 @@ protected:
 
     /// Enabled, as are all widgets above it.
     bool reacts() const;
-    /// Whether the current touch began on this widget and may still become a tap.
-    bool followsTouch() const { return m_following; }
 
     Node* copy() const override { return new Widget(*this); }
     void draw(DrawList& list, const DrawState& state) final;
