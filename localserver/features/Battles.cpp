@@ -1,15 +1,14 @@
-// The chapter line's stages, sparring with another player, and replays.
+// The chapter line's stages and replays.
 #include "localserver/role/Battles.h"
 
 #include "data/tables/CampaignTables.h"
-#include "localserver/core/World.h"
+#include "localserver/core/Feature.h"
 #include "localserver/role/Rewards.h"
 #include "proto/chapter.pb.h"
 
 namespace tarn::server {
 namespace {
 
-constexpr int kSparring = 100;
 /// Whatever the stage's own ground: the client files the battle under this number.
 constexpr int kChapterStage = 1001;
 
@@ -38,15 +37,6 @@ chapter::MSG_CHAPTER_CHALLENGE_RESP challengeStage(Role& role, const chapter::MS
     return reply;
 }
 
-player::MSG_PLAYER_PLAY_RESP spar(Role& role, const player::MSG_PLAYER_PLAY_REQ& request) {
-    require(request.playerid() != role.player.id(), msg::ERR_CLICK_SELF);
-    const FoughtBattle fought = fight(teamOf(role), teamOf(World::current().role(request.playerid())), kSparring);
-    player::MSG_PLAYER_PLAY_RESP reply;
-    *reply.mutable_data() = fought.data;
-    reply.set_battleid(fought.id);
-    return reply;
-}
-
 player::MSG_PLAYER_PLAY_BACK_RESP playBack(Role&, const player::MSG_PLAYER_PLAY_BACK_REQ& request) {
     player::MSG_PLAYER_PLAY_BACK_RESP reply;
     *reply.mutable_data() = recordedBattle(request.battleid());
@@ -55,7 +45,6 @@ player::MSG_PLAYER_PLAY_BACK_RESP playBack(Role&, const player::MSG_PLAYER_PLAY_
 
 const Feature kBattles([](Registry& on) {
     on.request(challengeStage);
-    on.request(spar);
     on.request(playBack);
 });
 

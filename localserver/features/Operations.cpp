@@ -64,9 +64,8 @@ const Feature kOperations([](Registry& on) {
     on.http("/master/GM/api/clienterror", takeErrorReport);
     on.http("/master/GM/api/writNoinfo", always(kNotices));
     on.http("/master/GM/api/switchpay", always("0"));
-    // The command "http-log" shows what these were told.
+    // The command "http-log" shows what it was told.
     on.http("/master/GM/api/orderlog", always("success"));
-    on.http("/master/GM/api/feedbackr", always("success"));
 
     on.command("paid PRODUCT", [](const Arguments& arguments) {
         deliver(World::current().currentRole(), arguments.number(0));

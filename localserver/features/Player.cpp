@@ -78,10 +78,6 @@ player::MSG_PLAYER_LOOK_RESP look(Role&, const player::MSG_PLAYER_LOOK_REQ& requ
     return reply;
 }
 
-void grantItemToDeveloper(Role& role, const item::MSG_ITEM_DEBUG_REQ& request) {
-    grant(role, {static_cast<int>(request.configid()), request.count()});
-}
-
 void grantHeroesToDeveloper(Role& role, const hero::MSG_HERO_DEBUG_REQ& request) {
     for (const uint32_t configId : request.configid()) addHero(role, static_cast<int>(configId));
 }
@@ -161,7 +157,6 @@ std::string pushMessage(const Arguments& arguments) {
 const Feature kPlayer([](Registry& on) {
     on.request(listHeroes);
     on.request(listItems);
-    on.request(grantItemToDeveloper);
     on.request(grantHeroesToDeveloper);
     on.fallbacks([&] {
         on.request(showHandbook);
