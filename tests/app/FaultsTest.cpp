@@ -15,7 +15,6 @@
 #include "runtime/Versions.h"
 #include "tests/support/TestRuntime.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/LocalServerProcess.h"
 
 namespace tarn {
 namespace {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "cache/PlayerRecord.h"
-#include "data/Texts.h"
 #include "data/tables/SocialTables.h"
 #include "net/NetWorkManager.h"
 #include "platform/Files.h"

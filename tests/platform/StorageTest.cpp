@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/Cipher.h"
-#include "platform/Files.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Md5.h"
 #include "tests/support/Errors.h"

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "cache/PlayerRecord.h"
 #include "runtime/Config.h"
 #include "screens/DlgManager.h"
 #include "tools/drive/Driver.h"

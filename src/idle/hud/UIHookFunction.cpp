@@ -1,7 +1,6 @@
 // The HUD over the idle home and over a chapter battle: the next gifts, the stage's name and the shortcuts.
 #include "cache/MissionCache.h"
 #include "cache/PlayerCache.h"
-#include "data/Texts.h"
 #include "data/rules/Campaign.h"
 #include "data/rules/Items.h"
 #include "engine/widgets/Label.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/widgets/ListView.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "widgets/ItemTips.h"
 
 namespace tarn {

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "data/tables/SkillTables.h"
-#include "engine/widgets/Label.h"
 #include "screens/Navigation.h"
 #include "screens/routes/skills.h"
 #include "widgets/icons/IconParts.h"

@@ -2,7 +2,6 @@
 #include "battle/line/UILine.h"
 #include "battle/modes/SparMode.h"
 #include "battle/overlay/UICombat.h"
-#include "battle/stage/Stage.h"
 #include "localserver/battle/SampleBattles.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"

@@ -1,5 +1,4 @@
 // The elements that show text: <Label>, <RichLabel>, <AtlasLabel> and <EditBox>.
-#include "engine/layout/elements/BoxAttributes.h"
 #include "engine/layout/elements/ElementReader.h"
 #include "engine/notation/Values.h"
 #include "engine/widgets/DigitLabel.h"
