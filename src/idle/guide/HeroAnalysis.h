@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/widgets/Widget.h"
+#include "engine/scene/Node.h"
 
 namespace player {
 class MSG_PLAYER_STRONG_RESP;
