@@ -1,1 +1,0 @@
-add_dependencies(runtime_tests art)
