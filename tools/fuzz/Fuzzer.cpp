@@ -17,6 +17,8 @@ constexpr int kMessagesPerFrame = 16;
 constexpr double kFrameSeconds = 0.25;
 /// The share of replies with an id that the client has been seen to listen for; the rest go through all ids in turn.
 constexpr double kListenedShare = 0.5;
+/// The share of the replies that answer the oldest waiting request, when there is one, before the server can.
+constexpr double kAnswerShare = 0.3;
 
 /// Numbers differ from one input to the next; the code that fails on them does not.
 std::string causeOf(std::string_view message) {
@@ -55,6 +57,43 @@ std::vector<MessageId> shuffled(std::vector<MessageId> ids, RandomGenerator& ran
     }
     return ids;
 }
+
+/// Picks the id of each reply.
+class IdChooser {
+public:
+    explicit IdChooser(RandomGenerator& random) : m_random(random) {}
+
+    MessageId next(Fuzzer::Tally& tally) {
+        if (const std::vector<MessageId> awaited = NetWorkManager::current().connection().pending().awaited();
+            !awaited.empty() && m_random.chance(kAnswerShare)) {
+            const auto forgeable = std::ranges::find_if(awaited, isReply);
+            if (forgeable != awaited.end()) {
+                ++tally.answers;
+                return *forgeable;
+            }
+        }
+        const bool aimed = !m_listened.empty() && m_random.chance(kListenedShare);
+        std::vector<MessageId>& bag = aimed ? m_listenedBag : m_allBag;
+        if (bag.empty())
+            bag = shuffled(aimed ? std::vector(m_listened.begin(), m_listened.end()) : replyIds(), m_random);
+        const MessageId id = bag.back();
+        bag.pop_back();
+        return id;
+    }
+
+    int listenedIds() const { return static_cast<int>(m_listened.size()); }
+
+private:
+    static bool isReply(MessageId id) { return prototypeOf(id, Sender::Server) != nullptr; }
+
+    RandomGenerator& m_random;
+    std::set<MessageId> m_listened;
+    std::vector<MessageId> m_listenedBag;
+    std::vector<MessageId> m_allBag;
+    const ListenedIds m_listening{[this](MessageId id) {
+        if (isReply(id)) m_listened.insert(id);
+    }};
+};
 }  // namespace
 
 std::vector<std::pair<std::string, Fuzzer::Tally::Cause>> Fuzzer::Tally::commonestCauses(size_t count) const {
@@ -71,33 +110,26 @@ Fuzzer::Tally Fuzzer::fuzz(const GalleryEntry& entry, int messages) {
     RandomGenerator random = generatorFor(entry.name);
     std::unique_ptr<Driver> driver = entry.stage();
     const bool isScreen = driver->isShown(entry.className());
+    tolerance.tally.stagings = isScreen ? 1 : 0;
     if (!m_knownIds) m_knownIds = KnownIds::ofTables();
     ReplyForger forger(random, *m_knownIds);
-    std::vector<MessageId> ids;
-    std::set<MessageId> listened;
-    std::vector<MessageId> listenedIds;
-    const ListenedIds listening([&](MessageId id) {
-        if (prototypeOf(id, Sender::Server)) listened.insert(id);
-    });
+    IdChooser chooser(random);
 
     for (int& sent = tolerance.tally.inputs; sent < messages;) {
         if (isScreen && !driver->isShown(entry.className())) {
             m_input = "staging";
             driver.reset();
             driver = entry.stage();
+            ++tolerance.tally.stagings;
         }
-        const bool aimed = !listened.empty() && random.chance(kListenedShare);
-        std::vector<MessageId>& bag = aimed ? listenedIds : ids;
-        if (bag.empty()) bag = shuffled(aimed ? std::vector(listened.begin(), listened.end()) : replyIds(), random);
-        const MessageId id = bag.back();
-        bag.pop_back();
+        const MessageId id = chooser.next(tolerance.tally);
         announce(entry.name, ++sent, messageIdName(id));
         m_input = std::string(messageIdName(id));
         const std::string packet = encodePacket(id, serializePayload(*forger.forge(id)));
         guarded([&] { NetWorkManager::current().connection().onData(packet); });
         if (sent % kMessagesPerFrame == 0 || sent == messages) guarded([&] { driver->step(kFrameSeconds); });
     }
-    tolerance.tally.listenedIds = static_cast<int>(listened.size());
+    tolerance.tally.listenedIds = chooser.listenedIds();
     return tolerance.tally;
 }
 

@@ -25,8 +25,12 @@ public:
         };
         int inputs = 0;
         int caughtErrors = 0;
-        /// Of a gallery entry: how many ids the client was seen to listen for.
+        /// Of a gallery entry: how many ids the client was seen to listen for, and how often its screen was opened,
+        /// which is 0 when staging the entry shows no screen of its class.
         int listenedIds = 0;
+        int stagings = 0;
+        /// Replies that answered a waiting request before the server did.
+        int answers = 0;
         /// By the message of the report with its numbers left out, so that one look-up that fails is one cause.
         std::map<std::string, Cause> causes;
 

@@ -31,7 +31,10 @@ int main(int argc, char** argv) {
         if (!targets.empty() && std::ranges::count(targets, name) == 0) return 0;
         const Fuzzer::Tally tally = fuzzer.fuzz(target, steps);
         std::cout << fmt::format("{:28} {} inputs, {} caught errors", name, tally.inputs, tally.caughtErrors);
-        if (tally.listenedIds != 0) std::cout << fmt::format(", {} ids listened for", tally.listenedIds);
+        if (tally.listenedIds != 0) {
+            std::cout << fmt::format(", {} ids listened for, {} answers to requests, screen opened {} times",
+                                     tally.listenedIds, tally.answers, tally.stagings);
+        }
         std::cout << std::endl;
         for (const auto& [cause, seen] : tally.commonestCauses(causes)) {
             std::cout << fmt::format("    {:6} {}\n           e.g. {}\n", seen.count, cause, seen.example);
