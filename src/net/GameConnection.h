@@ -40,6 +40,7 @@ public:
     bool isConnected() const { return m_socket.isConnected(); }
     bool isReconnecting() const { return m_phase == Phase::Reconnecting; }
     Traffic traffic() const { return m_socket.traffic(); }
+    const PendingRequests& pending() const { return m_pending; }
 
     ConnectionEvents events;
 

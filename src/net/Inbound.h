@@ -2,13 +2,29 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
+#include "base/Service.h"
 #include "proto/MessageId.h"
 #include "proto/Payload.h"
 
 namespace tarn {
+
+/// Hears every id that a receiver asks a message about, whatever the message was: the ids that the client listens
+/// for at the moment. The fuzzer aims its replies with it.
+class ListenedIds : public Service<ListenedIds> {
+public:
+    explicit ListenedIds(std::function<void(MessageId)> hear) : m_hear(std::move(hear)) {}
+
+    static void note(MessageId id) {
+        if (available()) current().m_hear(id);
+    }
+
+private:
+    std::function<void(MessageId)> m_hear;
+};
 
 /// Immutable and cheap to copy: a copy keeps the parsed message alive.
 class Inbound {
@@ -28,6 +44,7 @@ public:
     /// Whether it has one of these ids.
     template <class... Ids>
     bool is(Ids... ids) const {
+        (ListenedIds::note(static_cast<MessageId>(ids)), ...);
         return ((m_id == static_cast<MessageId>(ids)) || ...);
     }
     /// 0, also for a message that carries no status, or a value of msg::ERRORNO.

@@ -39,4 +39,10 @@ void PendingRequests::poll() {
     }
 }
 
+std::vector<MessageId> PendingRequests::awaited() const {
+    std::vector<MessageId> ids;
+    for (const Request& request : m_waiting) ids.push_back(request.reply);
+    return ids;
+}
+
 }  // namespace tarn

@@ -33,6 +33,9 @@ public:
     /// Tells those whose request was lost or has timed out.
     void poll();
 
+    /// The ids of the replies that requests wait for, the oldest first.
+    std::vector<MessageId> awaited() const;
+
 private:
     struct Request {
         MessageId reply;

@@ -18,7 +18,9 @@ TEST(Fuzzer, TheCitySurvivesAReplyOfEveryId) {
     const auto entries = GalleryEntry::all();
     const auto city = std::ranges::find(entries, "UICity", &GalleryEntry::name);
     ASSERT_NE(city, entries.end());
-    Fuzzer(kSeed).fuzz(**city, static_cast<int>(replyIds().size()));
+    const Fuzzer::Tally tally = Fuzzer(kSeed).fuzz(**city, static_cast<int>(replyIds().size()));
+    // The caches alone listen for dozens; replies aimed at them are what reaches their handlers.
+    EXPECT_GT(tally.listenedIds, 20);
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "tools/drive/Watchdog.h"
 #include "tools/fuzz/Readers.h"
+#include "tools/fuzz/ReplyForger.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -13,8 +18,24 @@ namespace tarn {
 class Fuzzer {
 public:
     struct Tally {
+        struct Cause {
+            int count = 0;
+            /// The first report of it in full, and the input that led to it.
+            std::string example;
+        };
         int inputs = 0;
         int caughtErrors = 0;
+        /// Of a gallery entry: how many ids the client was seen to listen for, and how often its screen was opened,
+        /// which is 0 when staging the entry shows no screen of its class.
+        int listenedIds = 0;
+        int stagings = 0;
+        /// Replies that answered a waiting request before the server did.
+        int answers = 0;
+        /// By the message of the report with its numbers left out, so that one look-up that fails is one cause.
+        std::map<std::string, Cause> causes;
+
+        /// The commonest first.
+        std::vector<std::pair<std::string, Cause>> commonestCauses(size_t count) const;
     };
 
     explicit Fuzzer(uint64_t seed) : m_seed(seed) {}
@@ -26,6 +47,10 @@ public:
 private:
     RandomGenerator generatorFor(std::string_view target) const;
     void announce(std::string_view target, int step, std::string_view detail = {});
+
+    std::string m_input;
+    /// The same for every client, and slow to gather.
+    std::optional<KnownIds> m_knownIds;
 
     uint64_t m_seed;
     Watchdog m_watchdog;

@@ -46,7 +46,7 @@ void showForAFrame(Driver& driver, Node& node) {
 
 void readPackets(Driver&, RandomGenerator& random) {
     static const std::vector<MessageId> ids = replyIds();
-    ReplyForger forger(random, {1});
+    ReplyForger forger(random, {.common = {1}});
     std::string stream;
     for (int count = 0; count < 3; ++count) {
         const MessageId id = random.pick(ids);

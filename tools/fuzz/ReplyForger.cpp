@@ -2,6 +2,10 @@
 
 #include <limits>
 
+#include "data/Tables.h"
+#include "data/loader/LoadedTable.h"
+#include "data/loader/TableSchema.h"
+
 namespace tarn {
 namespace {
 constexpr int kMaxDepth = 8;
@@ -9,6 +13,10 @@ constexpr int kMaxValues = 800;
 constexpr int kLongList = 150;
 constexpr size_t kLongText = 3000;
 constexpr double kSuccessShare = 0.85;
+/// How often a field that names a table gets one of its ids.
+constexpr double kNamedTableShare = 0.6;
+constexpr std::string_view kTablePrefix = "TAB_";
+constexpr std::string_view kTablesOfCommonIds[] = {"TAB_Item", "TAB_Hero"};
 constexpr double kWildness[] = {0, 0.05, 0.2, 0.5, 1};
 
 /// A narrower field takes the low bits.
@@ -19,7 +27,40 @@ constexpr double kOddReals[] = {
 constexpr std::string_view kPlainTexts[] = {"1", "tester", "湖畔旅人", "1,2,3", "{[\"id\"]=7}"};
 constexpr std::string_view kOddTexts[] = {"",     "%s%n%d", "{}{",     "../../x", "#C(#I(T0 U1)", "\xff\xc0\xe4\xb8",
                                           "\n\n", "🐉",      {"\0", 1}, "-1e999"};
+
+std::string lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return lower;
+}
+
+/// "atk_configid" and "skillids" name "config" and "skill".
+std::string namedThing(std::string_view fieldName) {
+    std::string name = lowered(fieldName.substr(fieldName.rfind('_') + 1));
+    if (name.ends_with("ids")) {
+        name.resize(name.size() - 3);
+    } else if (name.ends_with("id")) {
+        name.resize(name.size() - 2);
+    }
+    return name;
+}
 }  // namespace
+
+KnownIds KnownIds::ofTables() {
+    KnownIds known;
+    for (const TableSchema* schema : tableSchemas()) {
+        const LoadedTable& table = Tables::current().table(*schema);
+        std::vector<int>& ids = known.byTable[lowered(schema->name.substr(kTablePrefix.size()))];
+        for (size_t index = 0; index < table.size(); ++index) ids.push_back(table.id(index));
+        if (std::ranges::count(kTablesOfCommonIds, schema->name) != 0) {
+            known.common.insert(known.common.end(), ids.begin(), ids.end());
+        }
+    }
+    std::erase_if(known.byTable, [](const auto& table) { return table.second.empty(); });
+    return known;
+}
 
 std::vector<MessageId> replyIds() {
     std::vector<MessageId> ids;
@@ -29,7 +70,7 @@ std::vector<MessageId> replyIds() {
     return ids;
 }
 
-ReplyForger::ReplyForger(RandomGenerator& random, std::vector<int> knownIds)
+ReplyForger::ReplyForger(RandomGenerator& random, KnownIds knownIds)
     : m_random(random), m_knownIds(std::move(knownIds)) {}
 
 std::unique_ptr<ProtoMessage> ReplyForger::forge(MessageId id) {
@@ -64,14 +105,14 @@ void ReplyForger::addValue(ProtoMessage& message, const Field& field, int depth)
     };
     --m_valuesLeft;
     switch (field.cpp_type()) {
-        case Field::CPPTYPE_INT32: return put(&Reflection::SetInt32, &Reflection::AddInt32, integer());
-        case Field::CPPTYPE_INT64: return put(&Reflection::SetInt64, &Reflection::AddInt64, integer());
-        case Field::CPPTYPE_UINT32: return put(&Reflection::SetUInt32, &Reflection::AddUInt32, integer());
-        case Field::CPPTYPE_UINT64: return put(&Reflection::SetUInt64, &Reflection::AddUInt64, integer());
+        case Field::CPPTYPE_INT32: return put(&Reflection::SetInt32, &Reflection::AddInt32, integer(field));
+        case Field::CPPTYPE_INT64: return put(&Reflection::SetInt64, &Reflection::AddInt64, integer(field));
+        case Field::CPPTYPE_UINT32: return put(&Reflection::SetUInt32, &Reflection::AddUInt32, integer(field));
+        case Field::CPPTYPE_UINT64: return put(&Reflection::SetUInt64, &Reflection::AddUInt64, integer(field));
         case Field::CPPTYPE_DOUBLE: return put(&Reflection::SetDouble, &Reflection::AddDouble, real());
         case Field::CPPTYPE_FLOAT: return put(&Reflection::SetFloat, &Reflection::AddFloat, real());
         case Field::CPPTYPE_BOOL: return put(&Reflection::SetBool, &Reflection::AddBool, m_random.chance(0.5));
-        case Field::CPPTYPE_ENUM: return put(&Reflection::SetEnumValue, &Reflection::AddEnumValue, integer());
+        case Field::CPPTYPE_ENUM: return put(&Reflection::SetEnumValue, &Reflection::AddEnumValue, integer(field));
         case Field::CPPTYPE_STRING: return put(&Reflection::SetString, &Reflection::AddString, text());
         case Field::CPPTYPE_MESSAGE:
             return fill(field.is_repeated() ? *reflection.AddMessage(&message, &field)
@@ -80,9 +121,22 @@ void ReplyForger::addValue(ProtoMessage& message, const Field& field, int depth)
     }
 }
 
-int64_t ReplyForger::integer() {
+const std::vector<int>* ReplyForger::idsFor(const Field& field) {
+    const auto [known, isNew] = m_idsOfField.try_emplace(&field, nullptr);
+    if (!isNew) return known->second;
+    std::string thing = namedThing(field.name());
+    if (thing.empty() || thing == "config") thing = lowered(field.containing_type()->name());
+    const auto table = m_knownIds.byTable.find(thing);
+    if (table != m_knownIds.byTable.end()) known->second = &table->second;
+    return known->second;
+}
+
+int64_t ReplyForger::integer(const Field& field) {
     if (goesWild()) return m_random.pick(kOddIntegers);
-    if (m_random.chance(0.2)) return m_random.pick(m_knownIds);
+    if (const std::vector<int>* ids = idsFor(field); ids && m_random.chance(kNamedTableShare)) {
+        return m_random.pick(*ids);
+    }
+    if (!m_knownIds.common.empty() && m_random.chance(0.2)) return m_random.pick(m_knownIds.common);
     return m_random.between(1, m_random.chance(0.8) ? 5 : 120);
 }
 

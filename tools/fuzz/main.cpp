@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     for (const Reader& reader : Reader::all()) known.emplace_back(reader.name);
     for (const GalleryEntry* entry : GalleryEntry::all()) known.push_back(entry->name);
     std::vector<std::string> targets;
+    size_t causes = 0;
 
     CLI::App commandLine(
         "Gives the readers damaged input, and each screen of the gallery forged replies. Only a crash, a hang or a "
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         "./dev fuzz");
     commandLine.add_option("--seed", seed, "The same seed makes the same input")->capture_default_str();
     commandLine.add_option("--steps", steps, "Inputs for each target; by default as many as there are reply ids");
+    commandLine.add_option("--causes", causes, "Lists this many of each target's commonest causes of caught errors");
     commandLine.add_option("targets", targets, "Readers and gallery entries; all by default")
         ->check(CLI::IsMember(known));
     CLI11_PARSE(commandLine, argc, argv);
@@ -28,8 +30,15 @@ int main(int argc, char** argv) {
     const auto run = [&](std::string_view name, const auto& target) {
         if (!targets.empty() && std::ranges::count(targets, name) == 0) return 0;
         const Fuzzer::Tally tally = fuzzer.fuzz(target, steps);
-        std::cout << fmt::format("{:28} {} inputs, {} caught errors", name, tally.inputs, tally.caughtErrors)
-                  << std::endl;
+        std::cout << fmt::format("{:28} {} inputs, {} caught errors", name, tally.inputs, tally.caughtErrors);
+        if (tally.listenedIds != 0) {
+            std::cout << fmt::format(", {} ids listened for, {} answers to requests, screen opened {} times",
+                                     tally.listenedIds, tally.answers, tally.stagings);
+        }
+        std::cout << std::endl;
+        for (const auto& [cause, seen] : tally.commonestCauses(causes)) {
+            std::cout << fmt::format("    {:6} {}\n           e.g. {}\n", seen.count, cause, seen.example);
+        }
         return tally.inputs;
     };
     const bool finished = guarded([&] {

@@ -47,7 +47,8 @@ const PoolHero& HeroPool::at(uint64_t id) const {
 std::vector<const PoolHero*> HeroPool::listed(std::optional<int> race) const {
     std::vector<const PoolHero*> list;
     for (const PoolHero& hero : heroes) {
-        if (!race || raceOfUnit(hero.configid()) == *race) list.push_back(&hero);
+        // A hero without an id could not be found again to be marked or chosen.
+        if (hero.id() != 0 && (!race || raceOfUnit(hero.configid()) == *race)) list.push_back(&hero);
     }
     std::ranges::stable_sort(list, std::greater(), [](const PoolHero* hero) { return hero->record.fight(); });
     if (assistant) list.insert(list.begin(), &*assistant);

@@ -29,7 +29,7 @@ struct HeroPool {
     const PoolHero* find(uint64_t id) const;
     /// Fails when there is none.
     const PoolHero& at(uint64_t id) const;
-    /// The assistant, then the heroes of that race (or of all), the strongest first.
+    /// The assistant, then the heroes of that race (or of all) that have an id, the strongest first.
     std::vector<const PoolHero*> listed(std::optional<int> race) const;
 
     std::vector<PoolHero> heroes;

@@ -2,6 +2,7 @@
 #include "battle/lineup/LineupRules.h"
 #include "battle/lineup/LineupSaving.h"
 #include "battle/stage/Figure.h"
+#include "cache/HeroCache.h"
 #include "data/Texts.h"
 #include "data/tables/ArtifactTables.h"
 #include "engine/scene/Director.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
+#include "net/FanOut.h"
 #include "net/NetWorkManager.h"
 #include "screens/Wiring.h"
 #include "tests/battle/line/LineFixture.h"
@@ -221,6 +223,20 @@ TEST_F(Editor, EditsSurviveALineupListAndAreWhatTheChallengeSaves) {
     driver.untilGone("LineupEditor");
     EXPECT_EQ(g_player.lineupOf(), edited);
     EXPECT_EQ(g_player.fightpower, powerOf(edited, HeroPool::owned()));
+}
+
+// A reply may hold a hero without an id, whom the list could not find again to draw, mark or choose.
+TEST_F(Editor, AHeroWithoutAnIdIsLeftOffTheList) {
+    openChapterBattle();
+    hero::MSG_HERO_BAG_RESP bag;
+    for (const hero::Hero& hero : HeroCache::heroInfo()) *bag.add_hero() = hero;
+    const auto owned = static_cast<size_t>(bag.hero_size());
+    bag.add_hero()->set_configid(bag.hero(0).configid());
+    g_sendOnMessage(Inbound::of(bag));
+    NetWorkManager::sendMsg(msg::MSGID_LINEUP_LIST_REQ);
+    driver.wait(1);
+    EXPECT_TRUE(driver.isShown(fmt::format("ListView_hero/Cell_{}/Icon", owned)));
+    EXPECT_FALSE(driver.find(fmt::format("ListView_hero/Cell_{}", owned + 1)));
 }
 
 TEST_F(BeforeABattle, NothingChangesWhileTheChallengeIsOut) {
