@@ -40,7 +40,10 @@ std::vector<AuraGroup> auraGroups(std::span<const int> races) {
 
 std::string totalBonusText(std::span<const int> races) {
     std::string entries;
-    for (const AttributeTotal& total : bondBonus(races)) entries += attributeBonusText(total.id, total.value);
+    for (const AttributeTotal& total : bondBonus(races)) {
+        if (!entries.empty()) entries += ' ';
+        entries += attributeBonusText(total.id, total.value);
+    }
     return fmt::format("{}{}", g_getStrById(kTotalBonus), entries.empty() ? g_getStrById(kNoBonus) : entries);
 }
 

@@ -38,7 +38,7 @@ void drawIdleRates(Node& root, std::string_view prefix, int64_t stage) {
         root.get<Image>(fmt::format("Image_icon_{}", place))
             .setPicture(fmt::format("res/icon/Item/item_{}.png", currency));
         root.get<Label>(fmt::format("{}{}", prefix, place++))
-            .setText(fmt::format("{}/m", idleRate(static_cast<int>(stage), currency)));
+            .setText(fmt::format("{}/分钟", idleRate(static_cast<int>(stage), currency)));
     }
 }
 

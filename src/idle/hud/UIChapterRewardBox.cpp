@@ -1,4 +1,6 @@
 // The milestones of the main line or of the tower, claimed one by one and in order.
+#include <algorithm>
+
 #include "cache/PlayerCache.h"
 #include "data/LocalData.h"
 #include "data/Texts.h"
@@ -20,11 +22,14 @@ constexpr TextId kClearStage{336};
 constexpr TextId kClearFloor{385};
 constexpr TextId kClaimEarlierFirst{741};
 
+/// Progress stops at the goal: a player far past it reads "3/3", not "12/3".
 std::string titleOf(const TAB_StageClear& milestone) {
-    if (milestone.Type == player::PT_Tower)
-        return formatText(g_getStrById(kClearFloor), milestone.Param, g_player.tower_process, milestone.Param);
-    return fmt::format("{}({}/{})", formatText(g_getStrById(kClearStage), milestone.Param), g_player.levelid,
-                       milestone.Param);
+    if (milestone.Type == player::PT_Tower) {
+        const auto floor = std::min(g_player.tower_process, milestone.Param);
+        return formatText(g_getStrById(kClearFloor), milestone.Param, floor, milestone.Param);
+    }
+    const auto stage = std::min(g_player.levelid, milestone.Param);
+    return fmt::format("{}({}/{})", formatText(g_getStrById(kClearStage), milestone.Param), stage, milestone.Param);
 }
 
 class UIChapterRewardBox final : public Screen<route::UIChapterRewardBox> {
