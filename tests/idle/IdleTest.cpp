@@ -149,6 +149,8 @@ TEST_F(Idle, AFastBattleAsksBeforeOverflowingTheAdventureValue) {
 TEST_F(Idle, MilestonesAreClaimedInOrderAndOtherPlansAreIgnored) {
     open({"set lv 10", "set levelid 7"});
     driver.tap("UIHookFunction/Button_rewards");
+    EXPECT_EQ(driver.text("Milestone_1/Text_chapter"), "通关第3关(3/3)");
+    EXPECT_EQ(driver.text("Milestone_3/Text_chapter"), "通关第10关(7/10)");
     driver.tap("Milestone_2/Button_get");
     EXPECT_TRUE(toasted(741));
 
