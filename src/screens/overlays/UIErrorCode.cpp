@@ -16,7 +16,7 @@ class UIErrorCode final : public Screen<route::UIErrorCode> {
         label.setName("Text_des");
         label.setAnchor({});
         label.setTextArea({640, 0});
-        label.setPosition({0, 300});
+        label.setPosition({40, 300});
     }
 };
 
