@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/Director.h"
 #include "screens/DlgManager.h"
+#include "tools/drive/Inspection.h"
+#include "tools/drive/Script.h"
 #include "tools/monkey/Monkey.h"
 
 namespace tarn {
@@ -18,17 +21,38 @@ TEST(Monkey, PlaysWithoutAnError) {
     for (int step = 0; step < 60; ++step) ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
 }
 
-// The login screens of a fresh install, then those of a relaunch, which the script repeats.
-TEST(Monkey, PlaysTheWayInWithoutAnError) {
+// The login screens of a fresh install, then those of a relaunch. Replayed step by step, the script that it writes
+// shows the same scene after each step.
+TEST(Monkey, PlaysTheWayInAndWritesWhatRepeatsIt) {
+    std::ostringstream script;
+    std::vector<size_t> stepEnds;
+    std::vector<std::string> scenes;
+    {
+        Driver driver({});
+        driver.start();
+        Monkey monkey(driver, {.seed = 2}, script);
+        const auto play = [&](int steps) {
+            for (int step = 0; step < steps; ++step) {
+                ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
+                stepEnds.push_back(script.str().size());
+                scenes.push_back(describeTree(Director::current().scene()));
+            }
+        };
+        play(40);
+        monkey.perform("relaunch");
+        play(20);
+        EXPECT_THAT(monkey.screensReached(), testing::IsSupersetOf({"UILoginMain", "UIUpdate"}));
+    }
     Driver driver({});
     driver.start();
-    std::ostringstream script;
-    Monkey monkey(driver, {.seed = 2}, script);
-    for (int step = 0; step < 40; ++step) ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
-    monkey.perform("relaunch");
-    for (int step = 0; step < 20; ++step) ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
-    EXPECT_THAT(monkey.screensReached(), testing::IsSupersetOf({"UILoginMain", "UIUpdate"}));
-    EXPECT_THAT(script.str(), testing::HasSubstr("\nrelaunch\n"));
+    const std::string written = script.str();
+    size_t begin = 0;
+    for (size_t step = 0; step < stepEnds.size(); begin = stepEnds[step++]) {
+        std::istringstream moves(written.substr(begin, stepEnds[step] - begin));
+        std::ostringstream output;
+        runScript(driver, moves, output);
+        ASSERT_EQ(describeTree(Director::current().scene()), scenes[step]) << "after step " << step + 1;
+    }
 }
 
 TEST(Monkey, NoticesThatThePlayerIsTrapped) {
