@@ -48,6 +48,22 @@ void expectText(Call& call) {
     if (text != call.rest) fail("{} reads \"{}\"", path, text);
 }
 
+/// The editing keys, by the names that scripts use.
+constexpr std::pair<std::string_view, Key> kKeys[] = {
+    {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right},
+    {"home", Key::Home},           {"end", Key::End},       {"enter", Key::Enter}, {"escape", Key::Escape},
+};
+
+void pressKeys(Call& call) {
+    const std::string_view name = call.word();
+    const auto* found = std::ranges::find(kKeys, name, &std::pair<std::string_view, Key>::first);
+    if (found == std::end(kKeys)) fail("there is no key '{}'", name);
+    const auto times = call.rest.empty() ? std::optional<int64_t>(1) : parseInteger(call.rest);
+    if (!times || *times < 1) fail("'{}' is no number of times", call.rest);
+    for (int64_t left = *times; left > 0; --left) Director::current().input().pressKey(found->second);
+    call.driver.step();
+}
+
 void expectNoBlemish(Call&) {
     const auto blemishes = findBlemishes(Director::current().scene());
     if (!blemishes.empty()) fail("{}", fmt::join(blemishes, "\n"));
@@ -69,6 +85,7 @@ constexpr Command kCommands[] = {
     {"touch X Y", "touches a point", [](Call& c) { c.driver.tapAt(c.point()); }},
     {"swipe X Y X Y", "drags between two points", [](Call& c) { const Vec2 from = c.point(); c.driver.dragBetween(from, c.point()); }},
     {"keys TEXT", "types into whatever has the keyboard", [](Call& c) { Director::current().input().typeText(c.rest); c.driver.step(); }},
+    {"press KEY [TIMES]", "presses an editing key where the keyboard is: backspace, delete, left, right, home, end, enter, escape", pressKeys},
     {"wait SECONDS [FRAME]", "lets time pass, in frames of that length", [](Call& c) { const float seconds = c.number(); c.driver.wait(seconds, c.frameSeconds()); }},
     {"until PATH [SECONDS]", "waits for a screen or widget to show", [](Call& c) { const auto path = c.word(); c.driver.until(path, c.timeout()); }},
     {"gone PATH [SECONDS]", "waits for it to go", [](Call& c) { const auto path = c.word(); c.driver.untilGone(path, c.timeout()); }},

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/Random.h"
 #include "tools/drive/Driver.h"
@@ -16,6 +19,9 @@ public:
         uint64_t seed = 1;
         /// After this many steps without the home bar or the login screen in reach, the player counts as trapped.
         int patience = 1000;
+        /// The login screens are a way on only if they lead in: after this many steps without the home bar in reach,
+        /// the player counts as shut out.
+        int wayInPatience = 4000;
     };
 
     /// The client has been started. Each move is written to `script` before it is made.
@@ -27,12 +33,15 @@ public:
     void step();
 
     const std::set<std::string>& screensReached() const { return m_reached; }
+    /// For each start at the splash screen, the steps that it took to reach the home bar.
+    const std::vector<int>& waysIn() const { return m_waysIn; }
 
 private:
     std::string chooseMove();
+    const Node* anyTarget();
     std::string tap();
     std::string swipe();
-    std::string typing();
+    std::string typing(bool typedBefore);
     std::string pause();
     Vec2 anyPoint();
 
@@ -41,7 +50,14 @@ private:
     std::ostream& m_script;
     RandomGenerator m_random;
     std::set<std::string> m_reached;
+    /// How often each widget, by path, has been aimed at.
+    std::map<std::string, int, std::less<>> m_taps;
     int m_stepsAway = 0;
+    int m_stepsOutside = 0;
+    bool m_typed = false;
+    /// Counts from a start at the splash screen until the home bar is reached.
+    std::optional<int> m_stepsSinceLaunch;
+    std::vector<int> m_waysIn;
 };
 
 }  // namespace tarn

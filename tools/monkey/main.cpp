@@ -12,12 +12,19 @@ int main(int argc, char** argv) {
     Driver::Options client;
     Monkey::Options options;
     int steps = 1000;
+    std::string start;
     CLI::App commandLine("Taps, drags, types, waits and drops the connection at random, against the local server.",
                          "./dev monkey");
     commandLine.add_option("--seed", options.seed, "The same seed makes the same moves")->capture_default_str();
     commandLine.add_option("--steps", steps, "How many moves to make")->capture_default_str();
     commandLine.add_option("--profile", client.profile, "What the role starts with")->check(CLI::IsMember({"veteran"}));
+    commandLine
+        .add_option("--start", start,
+                    "'city' logs in first; 'splash' plays the way in of a fresh install. By default every third seed "
+                    "starts at the splash")
+        ->check(CLI::IsMember({"city", "splash"}));
     CLI11_PARSE(commandLine, argc, argv);
+    if (start.empty()) start = options.seed % 3 == 0 ? "splash" : "city";
 
     const auto file = programDirectory().parent_path() / fmt::format("monkey-{}{}.drive", client.profile, options.seed);
     const std::string repeat = fmt::format("To repeat it: ./dev drive {}{}",
@@ -36,13 +43,18 @@ int main(int argc, char** argv) {
         Driver driver(client);
         driver.start();
         Monkey monkey(driver, options, script);
-        monkey.perform("login");
+        if (start == "city") monkey.perform("login");
         int made = 0;
         for (; made < steps && !failed; ++made) {
             watchdog.watch(repeat);
             guarded([&] { monkey.step(); });
         }
         std::cout << fmt::format("{} steps reached {}\n", made, fmt::join(monkey.screensReached(), " "));
+        if (!monkey.waysIn().empty()) {
+            std::cout << fmt::format("From the splash screen into the city in {} steps{}\n",
+                                     fmt::join(monkey.waysIn(), ", "),
+                                     start == "splash" ? ", the first from a fresh install" : "");
+        }
     });
     if (!failed) return EXIT_SUCCESS;
     script.close();
