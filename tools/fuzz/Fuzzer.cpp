@@ -7,6 +7,7 @@
 #include "data/loader/LoadedTable.h"
 #include "net/GameConnection.h"
 #include "net/NetWorkManager.h"
+#include "tools/fuzz/BattlePlayback.h"
 #include "tools/fuzz/ReplyForger.h"
 
 namespace tarn {
@@ -14,11 +15,28 @@ namespace {
 constexpr int kMessagesPerFrame = 16;
 constexpr double kFrameSeconds = 0.25;
 constexpr std::string_view kTablesOfKnownIds[] = {"TAB_Item", "TAB_Hero"};
+constexpr size_t kLongestErrorKind = 90;
+
+std::string kindOf(std::string_view message) {
+    std::string kind;
+    for (const char letter : message.substr(0, kLongestErrorKind)) {
+        const bool digit = letter >= '0' && letter <= '9';
+        if (!digit) {
+            kind.push_back(letter);
+        } else if (kind.empty() || kind.back() != '#') {
+            kind.push_back('#');
+        }
+    }
+    return kind;
+}
 
 /// Counts errors and keeps the log quiet.
 struct Tolerance {
     Fuzzer::Tally tally;
-    ErrorHandler errors{[this](const ErrorReport&) { ++tally.caughtErrors; }};
+    ErrorHandler errors{[this](const ErrorReport& report) {
+        ++tally.caughtErrors;
+        ++tally.errorKinds[kindOf(report.message)];
+    }};
     LogRedirect log{[](LogLevel, std::string_view) {}};
     google::protobuf::LogSilencer protobufLog;
 };
@@ -73,6 +91,30 @@ Fuzzer::Tally Fuzzer::fuzz(const Reader& reader, int inputs) {
     for (int& read = tolerance.tally.inputs; read < inputs;) {
         announce(reader.name, ++read);
         guarded(reader.readDamaged, driver, random);
+    }
+    return tolerance.tally;
+}
+
+Fuzzer::Tally Fuzzer::fuzz(BattlePlayback target, int records) {
+    Tolerance tolerance;
+    RandomGenerator random = generatorFor(target.name);
+    Driver driver({});
+    driver.login();
+    // It would only be animated behind the battles, at a cost.
+    g_closeDlgWithName("UICity");
+    for (int& played = tolerance.tally.inputs; played < records;) {
+        const DamagedBattle battle = damagedBattle(random);
+        const std::string damage = fmt::format("{}", fmt::join(battle.damage, "; "));
+        ++played;
+        // Each showing may take a minute of processor time, as a long record takes many frames.
+        const Playthrough playthrough =
+            playDamagedBattle(driver, battle, random, [&] { announce(target.name, played, damage); });
+        for (const std::string& depth : playthrough.depths) ++tolerance.tally.depths[depth];
+        tolerance.tally.depths["actions played"] += playthrough.actions;
+        if (!playthrough.fault.empty()) {
+            fail("{}, with the record damaged so: {}. To repeat it: ./dev fuzz --seed {} --steps {} {}",
+                 playthrough.fault, damage, m_seed, played, target.name);
+        }
     }
     return tolerance.tally;
 }

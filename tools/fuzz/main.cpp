@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     using namespace tarn;
     uint64_t seed = 1;
     int steps = static_cast<int>(replyIds().size());
-    std::vector<std::string> known;
+    int errorKinds = 0;
+    std::vector<std::string> known{std::string(BattlePlayback::name)};
     for (const Reader& reader : Reader::all()) known.emplace_back(reader.name);
     for (const GalleryEntry* entry : GalleryEntry::all()) known.push_back(entry->name);
     std::vector<std::string> targets;
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
         "./dev fuzz");
     commandLine.add_option("--seed", seed, "The same seed makes the same input")->capture_default_str();
     commandLine.add_option("--steps", steps, "Inputs for each target; by default as many as there are reply ids");
-    commandLine.add_option("targets", targets, "Readers and gallery entries; all by default")
+    commandLine.add_option("--errors", errorKinds, "Lists that many of the commonest caught errors of each target");
+    commandLine.add_option("targets", targets, "Readers, battle and gallery entries; all by default")
         ->check(CLI::IsMember(known));
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -30,12 +32,19 @@ int main(int argc, char** argv) {
         const Fuzzer::Tally tally = fuzzer.fuzz(target, steps);
         std::cout << fmt::format("{:28} {} inputs, {} caught errors", name, tally.inputs, tally.caughtErrors)
                   << std::endl;
+        for (const auto& [depth, count] : tally.depths) std::cout << fmt::format("    {:6} {}\n", count, depth);
+        std::vector<std::pair<int, std::string>> kinds;
+        for (const auto& [kind, count] : tally.errorKinds) kinds.emplace_back(-count, kind);
+        std::ranges::sort(kinds);
+        kinds.resize(std::min(kinds.size(), static_cast<size_t>(std::max(errorKinds, 0))));
+        for (const auto& [count, kind] : kinds) std::cout << fmt::format("    {:6} × {}\n", -count, kind);
         return tally.inputs;
     };
     const bool finished = guarded([&] {
         int inputs = 0;
         int messages = 0;
         for (const Reader& reader : Reader::all()) inputs += run(reader.name, reader);
+        inputs += run(BattlePlayback::name, BattlePlayback{});
         for (const GalleryEntry* entry : GalleryEntry::all()) messages += run(entry->name, *entry);
         std::cout << fmt::format("Survived {} damaged inputs and {} messages.\n", inputs, messages);
     });
