@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> targets;
 
     CLI::App commandLine(
-        "Gives the readers damaged input, and each screen of the gallery forged replies. Only a crash, a hang or a "
-        "sanitizer report is a failure.",
+        "Gives the readers damaged input, plays damaged battle records to their end, and gives each screen of the "
+        "gallery forged replies. Only a crash, a hang, a battle that ends wrongly or a sanitizer report is a failure.",
         "./dev fuzz");
     commandLine.add_option("--seed", seed, "The same seed makes the same input")->capture_default_str();
     commandLine.add_option("--steps", steps, "Inputs for each target; by default as many as there are reply ids");
