@@ -188,13 +188,15 @@ private:
             if (!isBattleRunning(type) && !isBattleScreenOpen(type)) break;
         }
         m_result.actions += progress->actions;
-        if (results > 1) return fault(fmt::format("the battle showed {} results", results));
         if (results == 0) {
             if (errors.count == 0) return fault("the battle ended without a result, and without an error");
             return note("screen: stopped by a caught error");
         }
         note(progress->finished ? "screen: played to its end, and showed its result" : "screen: showed its result");
         seeResult(*result);
+        // A second one would come when the battle's time is up at the latest.
+        m_driver.wait(allowed / kTimesItsLength, 1);
+        if (results > 1) fault(fmt::format("the battle showed {} results", results));
     }
 
     std::vector<item::Award> awards() {
