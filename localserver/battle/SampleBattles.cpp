@@ -37,8 +37,10 @@ Team sampleTeam(Team team, int level, const SampleBattle& options, RandomGenerat
         std::erase(kinds, kind);
         team.fighters.push_back(fighterOf(bareHero(*kind, level), kPositions.at(index)));
     }
-    team.artifact = Ally{random.pick(g_tabSrc<TAB_Artifact>()).id};
-    team.companion = Ally{random.pick(g_tabSrc<TAB_Hearten>()).id};
+    if (options.withAllies) {
+        team.artifact = Ally{random.pick(g_tabSrc<TAB_Artifact>()).id};
+        team.companion = Ally{random.pick(g_tabSrc<TAB_Hearten>()).id};
+    }
     return team;
 }
 

@@ -8,7 +8,6 @@
 
 namespace tarn::server {
 
-/// Each side brings an artifact and a companion.
 struct SampleBattle {
     uint64_t seed = 1;
     /// 1 to 9.
@@ -16,6 +15,8 @@ struct SampleBattle {
     /// At the default levels the attackers usually win.
     int attackerLevel = 60;
     int defenderLevel = 50;
+    /// Each side brings an artifact and a companion.
+    bool withAllies = true;
     int fightType = 100;
 };
 

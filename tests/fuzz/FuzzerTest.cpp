@@ -8,10 +8,17 @@ namespace tarn {
 namespace {
 constexpr uint64_t kSeed = 1;
 constexpr int kInputsPerReader = 100;
+constexpr int kBattleRecords = 3;
 
 TEST(Fuzzer, ReadersSurviveDamagedInput) {
     Fuzzer fuzzer(kSeed);
     for (const Reader& reader : Reader::all()) fuzzer.fuzz(reader, kInputsPerReader);
+}
+
+TEST(Fuzzer, DamagedBattleRecordsPlayToTheirEnd) {
+    Fuzzer::Tally tally = Fuzzer(kSeed).fuzz(BattlePlayback{}, kBattleRecords);
+    EXPECT_GT(tally.depths["viewer: played to its end"], 0);
+    EXPECT_GT(tally.depths["actions played"], 0);
 }
 
 TEST(Fuzzer, TheCitySurvivesAReplyOfEveryId) {

@@ -9,6 +9,7 @@
 #include "net/GameConnection.h"
 #include "net/Inbound.h"
 #include "net/NetWorkManager.h"
+#include "tools/fuzz/BattlePlayback.h"
 #include "tools/fuzz/ReplyForger.h"
 
 namespace tarn {
@@ -141,6 +142,32 @@ Fuzzer::Tally Fuzzer::fuzz(const Reader& reader, int inputs) {
         announce(reader.name, ++read);
         m_input = fmt::format("input {}", read);
         guarded(reader.readDamaged, driver, random);
+    }
+    return tolerance.tally;
+}
+
+Fuzzer::Tally Fuzzer::fuzz(BattlePlayback target, int records) {
+    m_input = "logging in";
+    Tolerance tolerance(m_input);
+    RandomGenerator random = generatorFor(target.name);
+    Driver driver({});
+    driver.login();
+    // It would only be animated behind the battles, at a cost.
+    g_closeDlgWithName("UICity");
+    for (int& played = tolerance.tally.inputs; played < records;) {
+        const DamagedBattle battle = damagedBattle(random);
+        const std::string damage = fmt::format("{}", fmt::join(battle.damage, "; "));
+        ++played;
+        m_input = fmt::format("record {} ({})", played, damage);
+        // Each showing may take a minute of processor time, as a long record takes many frames.
+        const Playthrough playthrough =
+            playDamagedBattle(driver, battle, random, [&] { announce(target.name, played, damage); });
+        for (const std::string& depth : playthrough.depths) ++tolerance.tally.depths[depth];
+        tolerance.tally.depths["actions played"] += playthrough.actions;
+        if (!playthrough.fault.empty()) {
+            fail("{}, with the record damaged so: {}. To repeat it: ./dev fuzz --seed {} --steps {} {}",
+                 playthrough.fault, damage, m_seed, played, target.name);
+        }
     }
     return tolerance.tally;
 }

@@ -14,6 +14,11 @@
 
 namespace tarn {
 
+/// The target that plays damaged battle records to their end.
+struct BattlePlayback {
+    static constexpr std::string_view name = "battle";
+};
+
 /// A round depends only on the seed and its target, so one that fails can be repeated alone.
 class Fuzzer {
 public:
@@ -33,6 +38,8 @@ public:
         int answers = 0;
         /// By the message of the report with its numbers left out, so that one look-up that fails is one cause.
         std::map<std::string, Cause> causes;
+        /// How far the inputs got, for the targets that tell.
+        std::map<std::string, int> depths;
 
         /// The commonest first.
         std::vector<std::pair<std::string, Cause>> commonestCauses(size_t count) const;
@@ -43,6 +50,8 @@ public:
     /// Delivers forged replies, going through all ids in turn. The entry is staged anew when they have closed it.
     Tally fuzz(const GalleryEntry& entry, int messages);
     Tally fuzz(const Reader& reader, int inputs);
+    /// Fails when a showing hangs or ends wrongly, and says how to repeat it.
+    Tally fuzz(BattlePlayback target, int records);
 
 private:
     RandomGenerator generatorFor(std::string_view target) const;

@@ -9,20 +9,20 @@ int main(int argc, char** argv) {
     using namespace tarn;
     uint64_t seed = 1;
     int steps = static_cast<int>(replyIds().size());
-    std::vector<std::string> known;
+    std::vector<std::string> known{std::string(BattlePlayback::name)};
     for (const Reader& reader : Reader::all()) known.emplace_back(reader.name);
     for (const GalleryEntry* entry : GalleryEntry::all()) known.push_back(entry->name);
     std::vector<std::string> targets;
     size_t causes = 0;
 
     CLI::App commandLine(
-        "Gives the readers damaged input, and each screen of the gallery forged replies. Only a crash, a hang or a "
-        "sanitizer report is a failure.",
+        "Gives the readers damaged input, plays damaged battle records to their end, and gives each screen of the "
+        "gallery forged replies. Only a crash, a hang, a battle that ends wrongly or a sanitizer report is a failure.",
         "./dev fuzz");
     commandLine.add_option("--seed", seed, "The same seed makes the same input")->capture_default_str();
     commandLine.add_option("--steps", steps, "Inputs for each target; by default as many as there are reply ids");
     commandLine.add_option("--causes", causes, "Lists this many of each target's commonest causes of caught errors");
-    commandLine.add_option("targets", targets, "Readers and gallery entries; all by default")
+    commandLine.add_option("targets", targets, "Readers, battle and gallery entries; all by default")
         ->check(CLI::IsMember(known));
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
                                      tally.listenedIds, tally.answers, tally.stagings);
         }
         std::cout << std::endl;
+        for (const auto& [depth, count] : tally.depths) std::cout << fmt::format("    {:6} {}\n", count, depth);
         for (const auto& [cause, seen] : tally.commonestCauses(causes)) {
             std::cout << fmt::format("    {:6} {}\n           e.g. {}\n", seen.count, cause, seen.example);
         }
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         int inputs = 0;
         int messages = 0;
         for (const Reader& reader : Reader::all()) inputs += run(reader.name, reader);
+        inputs += run(BattlePlayback::name, BattlePlayback{});
         for (const GalleryEntry* entry : GalleryEntry::all()) messages += run(entry->name, *entry);
         std::cout << fmt::format("Survived {} damaged inputs and {} messages.\n", inputs, messages);
     });

@@ -6,6 +6,7 @@
 #include "battle/stage/Weapon.h"
 #include "data/tables/ArtifactTables.h"
 #include "data/tables/BattleTables.h"
+#include "data/tables/CompanionTables.h"
 #include "engine/render/Textures.h"
 #include "engine/widgets/Image.h"
 
@@ -156,7 +157,10 @@ void Stage::initFightHearten(const BattleSide& side, Facing facing) {
     badge.setVisible(warrior != nullptr);
     if (!warrior) return;
 
-    const std::string head = fmt::format("res/icon/Support/support_head_{}.png", warrior->configid);
+    // One that the tables do not know has no picture, but its actions are still shown.
+    const std::string head = g_tab<TAB_Hearten>(warrior->configid)
+                                 ? fmt::format("res/icon/Support/support_head_{}.png", warrior->configid)
+                                 : std::string();
     badge.get<Image>(name + "_bg").setPicture(head);
     addAlly({warrior->id, WarriorType::Companion, head, badge.get(name + "_pro").add<Hearten>(*this, facing)});
 }

@@ -230,6 +230,21 @@ TEST_P(BadRecord, IsReportedAndStillLeadsToTheResult) {
 }
 INSTANTIATE_TEST_SUITE_P(Line, BadRecord, ValuesIn(kDamages), [](const auto& test) { return test.param.name; });
 
+TEST_F(RecordedBattle, ACompanionThatTheTablesDoNotKnowLeavesTheOtherSideItsOwn) {
+    battle::BattleData data = server::sampleBattle({.seed = 2, .unitsPerSide = 2});
+    for (battle::WarriorInfo& unit : *data.mutable_atk()->mutable_warrior()) {
+        if (unit.wtype() == battle::hearten) unit.set_configid(7);
+    }
+    const test::ExpectedErrors errors;
+    spar(getBattleData(data));
+    driver.step();
+    EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("unknown unit 7")));
+    for (const char* badge : {"Image_help_my_pro", "Image_help_other_pro"}) {
+        EXPECT_TRUE(screen()->get(badge).find("Hearten")) << badge;
+    }
+    playToTheResult();
+}
+
 TEST_F(RecordedBattle, TheOverlayCountsCombosTotalsAndBossDamage) {
     const auto overlayOf = [](FightType type) -> UICombat& {
         return g_manager().layer(Layer::_view).add<UICombat>(static_cast<int>(type));
