@@ -31,6 +31,8 @@ TEST_F(Model, GoodsAreOrderedBySlotAndARefreshKeepsTheMostFreeRefreshes) {
     EXPECT_TRUE(ShopCache::reddotShopFree());
     receive<shop::MSG_SHOP_UPDATE_RESP>("configid: 1 freecount: 0");
     EXPECT_FALSE(ShopCache::reddotShopFree());
+    receive<shop::MSG_SHOP_INIT_RESP>();  // a successful list without shops says that there are none
+    EXPECT_EQ(ShopCache::getShopData(1), nullptr);
 }
 
 TEST_F(Model, PackPopupsWaitForTheTutorialAndThenComeOneASecond) {
