@@ -70,6 +70,17 @@ TEST_F(Model, ABoughtPackGoesUnlessItsKindIsBoughtRepeatedly) {
     EXPECT_THAT(each(RechargeCache::getGuildRedPack(), &recharge::GiftPackageData::rechargetype), ElementsAre(32, 34));
 }
 
+TEST_F(Model, EachOpeningAddsItsPacksAndEachPurchaseTakesOne) {
+    StandIn<route::UIActivityOpenGift>::install();
+    const auto giftIds = [] { return each(RechargeCache::openGiftList().at(5), &recharge::GiftPackageData::giftid); };
+    openPack(5);
+    openPack(5, 2);
+    openPack(5);
+    EXPECT_THAT(giftIds(), ElementsAre(1, 2, 1));
+    receive<PackPush>("optype: 0 rechargetype: 5 giftid: 1");
+    EXPECT_THAT(giftIds(), ElementsAre(2, 1));
+}
+
 TEST_F(Model, AClaimMarksOnlyItsOwnGiftOrBox) {
     receive<recharge::MSG_RECHARGE_VIPGIFT_RESP>(
         "vipgiftlist { vipid: 1 } weekgiftlist { vipid: 1 } weekgiftlist { vipid: 2 }");
