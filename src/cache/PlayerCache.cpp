@@ -125,10 +125,12 @@ void PlayerCache::initOnLineTime(const Reply* reply) {
     if (reply && reply->has_flag()) m_online = {reply->flag().times(), reply->flag().flag(), g_server_time()};
 }
 
+// The player record and the online time are taken whatever the status says, since the server sends them as they
+// stand; a reply that lacks them keeps what is held.
 void PlayerCache::onMessage(const Inbound& message) {
-    if (const auto* scene = message.success<player::MSG_PLAYER_ENTER_SECEN_RESP>()) {
-        enterScene(scene->player(), scene->changenamenum());
-    } else if (const auto* push = message.success<player::MSG_PLAYER_UPDATE_RESP>()) {
+    if (const auto* scene = message.as<player::MSG_PLAYER_ENTER_SECEN_RESP>()) {
+        if (scene->has_player()) enterScene(scene->player(), scene->changenamenum());
+    } else if (const auto* push = message.as<player::MSG_PLAYER_UPDATE_RESP>()) {
         if (push->has_player()) update(push->player());
     } else if (const auto* lineups = message.success<lineup::MSG_LINEUP_LIST_RESP>()) {
         initLineup(*lineups);
@@ -138,8 +140,8 @@ void PlayerCache::onMessage(const Inbound& message) {
     } else if (message.is(msg::MSGID_NFRIEND_APPLY_RESP) && message.succeeded()) {
         ++record.friend_apply_count;
     }
-    initOnLineTime(message.success<player::MSG_PLAYER_ONLINE_TIME_RESP>());
-    initOnLineTime(message.success<player::MSG_PLAYER_ONLINE_AWARD_RESP>());
+    initOnLineTime(message.as<player::MSG_PLAYER_ONLINE_TIME_RESP>());
+    initOnLineTime(message.as<player::MSG_PLAYER_ONLINE_AWARD_RESP>());
     takePlans(message);
 }
 

@@ -61,10 +61,12 @@ void RechargeCache::updateLimitedPacks(const recharge::MSG_RECHARGE_UPDATE_LIMIT
     const uint32_t type = push.rechargetype();
     const bool opened = push.optype() != 0;
     Packs& packs = m_openGiftList[type];
+    // A pack is opened as often as the server says, and each removal takes one.
     if (opened) {
-        for (const recharge::GiftPackageData& pack : push.giftlist()) putRecord(packs, kGiftId, pack);
+        packs.insert(packs.end(), push.giftlist().begin(), push.giftlist().end());
     } else if (!isBoughtRepeatedly(type)) {
-        removeRecords(packs, kGiftId, push.giftid());
+        const auto first = std::ranges::find(packs, push.giftid(), kGiftId);
+        if (first != packs.end()) packs.erase(first);
     } else if (auto* pack = findRecord(packs, kGiftId, push.giftid())) {
         pack->set_buycount(pack->buycount() + 1);
     }

@@ -94,14 +94,26 @@ void GameConnection::poll() {
     m_pending.poll();
 }
 
+// Only a whole packet counts as life: a stream stuck in a payload that never completes swallows the replies to the
+// keep-alives, and must fall silent all the same.
 void GameConnection::onData(std::string_view bytes) {
-    m_lastReceiveTime = now();
     m_reader.append(bytes);
     int count = 0;
     // A receiver that ends the connection also empties the reader, and so ends this loop.
-    for (; const auto packet = m_reader.next(); ++count) dispatch(*packet);
+    for (; const auto packet = m_reader.next(); ++count) {
+        m_lastReceiveTime = now();
+        dispatch(*packet);
+    }
     if (count > 1 && infoLogEnabled()) logInfo("{} packets in one read\ttime:{}", count, Clock::current().nowSeconds());
-    if (m_reader.broken()) m_socket.disconnect();
+    if (m_reader.broken()) dropUnreadableStream();
+}
+
+// A stream that cannot be read on is dropped by the client itself, so there is no need to wait for the silence limit.
+// While the role is re-entering, the attempts keep their pace, so that a server that breaks every stream is not
+// stormed.
+void GameConnection::dropUnreadableStream() {
+    if (m_phase == Phase::Online) return startReconnecting();
+    m_socket.disconnect();
 }
 
 void GameConnection::dispatch(const Packet& packet) {

@@ -56,6 +56,7 @@ private:
     void onAuthenticated(bool accepted);
     void onConnectFailed(ConnectFailure failure);
     void onClosed();
+    void dropUnreadableStream();
     void dispatch(const Packet& packet);
 
     void sendKeepAlive();

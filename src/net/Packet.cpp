@@ -42,15 +42,16 @@ std::optional<Packet> PacketReader::next() {
 
     const auto length = static_cast<int32_t>(readBigEndian(waiting.substr(0, PACKET_PAYLOAD_LEN)));
     const auto id = static_cast<MessageId>(readBigEndian(waiting.substr(PACKET_PAYLOAD_LEN, PACKET_MESSAGE_ID_LEN)));
-    if (length < 0 || length > kMaxPayloadLength) {
+    if (length > kMaxPayloadLength) {
         logWarning("packet {} claims a length of {} bytes", id, length);
         clear();
         m_broken = true;
         return std::nullopt;
     }
-    if (waiting.size() < PACKET_HEADER_LEN + length) return std::nullopt;
-    m_taken += PACKET_HEADER_LEN + length;
-    return Packet{id, waiting.substr(PACKET_HEADER_LEN, length)};
+    const size_t size = length > 0 ? static_cast<size_t>(length) : 0;
+    if (waiting.size() < PACKET_HEADER_LEN + size) return std::nullopt;
+    m_taken += PACKET_HEADER_LEN + size;
+    return Packet{id, waiting.substr(PACKET_HEADER_LEN, size)};
 }
 
 void PacketReader::clear() {

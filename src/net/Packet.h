@@ -1,4 +1,5 @@
 // The game packet: a signed 32-bit payload length and an unsigned 16-bit id, both big-endian, then the payload.
+// A length of 0 or below carries no payload.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +37,7 @@ public:
     void append(std::string_view bytes);
     /// The next whole packet. Its payload is valid until the next append() or clear().
     std::optional<Packet> next();
-    /// Whether next() has met an impossible length, after which the stream cannot be read on.
+    /// Whether next() has met a length above kMaxPayloadLength, after which the stream cannot be read on.
     bool broken() const { return m_broken; }
     /// For a new stream.
     void clear();

@@ -31,6 +31,8 @@ TEST_F(Model, GoodsAreOrderedBySlotAndARefreshKeepsTheMostFreeRefreshes) {
     EXPECT_TRUE(ShopCache::reddotShopFree());
     receive<shop::MSG_SHOP_UPDATE_RESP>("configid: 1 freecount: 0");
     EXPECT_FALSE(ShopCache::reddotShopFree());
+    receive<shop::MSG_SHOP_INIT_RESP>();  // a successful list without shops says that there are none
+    EXPECT_EQ(ShopCache::getShopData(1), nullptr);
 }
 
 TEST_F(Model, PackPopupsWaitForTheTutorialAndThenComeOneASecond) {
@@ -66,6 +68,17 @@ TEST_F(Model, ABoughtPackGoesUnlessItsKindIsBoughtRepeatedly) {
     receive<recharge::MSG_RECHARGE_GETRECHARGELIST_RESP>(
         "giftlist { rechargetype: 34 } giftlist { rechargetype: 35 } giftlist { rechargetype: 32 }");
     EXPECT_THAT(each(RechargeCache::getGuildRedPack(), &recharge::GiftPackageData::rechargetype), ElementsAre(32, 34));
+}
+
+TEST_F(Model, EachOpeningAddsItsPacksAndEachPurchaseTakesOne) {
+    StandIn<route::UIActivityOpenGift>::install();
+    const auto giftIds = [] { return each(RechargeCache::openGiftList().at(5), &recharge::GiftPackageData::giftid); };
+    openPack(5);
+    openPack(5, 2);
+    openPack(5);
+    EXPECT_THAT(giftIds(), ElementsAre(1, 2, 1));
+    receive<PackPush>("optype: 0 rechargetype: 5 giftid: 1");
+    EXPECT_THAT(giftIds(), ElementsAre(2, 1));
 }
 
 TEST_F(Model, AClaimMarksOnlyItsOwnGiftOrBox) {

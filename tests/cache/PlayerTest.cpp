@@ -120,6 +120,8 @@ TEST_F(ConnectedModel, EnteringAsksForWhatTheLevelAndGuildAllow) {
     }
     update("factionid: 3 reset: 1");
     EXPECT_EQ(sent(), kMidnight);
+    receive<player::MSG_PLAYER_ENTER_SECEN_RESP>("returncode: 5 " + playerWith("lv: 6"));
+    EXPECT_EQ(sent(), beginner);
 }
 
 TEST_F(ConnectedModel, ARecordWithAnotherGuildJoinsOrLeaves) {
@@ -139,7 +141,7 @@ TEST_F(ConnectedModel, ARecordWithAnotherGuildJoinsOrLeaves) {
 
     receive<faction::MSG_FACTION_MEMBER_RESP>("member { playerid: 7 authority: 2 }");
     update("factionid: 3");
-    receive<player::MSG_PLAYER_UPDATE_RESP>("returncode: 5 player {}");
+    receive<player::MSG_PLAYER_UPDATE_RESP>("returncode: 5 " + playerWith("factionid: 3"));
     EXPECT_EQ(sent(), "");
     EXPECT_EQ(GuildCache::getMemberPos(kMe), GuildRole::ViceLeader);
 

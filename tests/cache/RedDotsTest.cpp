@@ -51,7 +51,7 @@ TEST_F(Model, PlayerDotsFollowTheRecord) {
 
 TEST_F(Model, APlanLightsItsDotForAReachedAndUnclaimedMilestone) {
     tables.replace("TAB_StageClear", "Type, RewardIndex, Param",
-                   {"1: 1, 3, 1", "2: 2, 1, 10", "3: 2, 2, 20", "4: 2, 3, 30", "5: 2, 4, 40"});
+                   {"1: 1, 3, 1", "2: 2, 1, 10", "3: 2, 2, 20", "4: 2, 3, 30", "5: 2, 4, 40", "6: 1", "7: 2, 5, 50"});
     EXPECT_FALSE(PlayerCache::reddotPlanPass(2));
     receive<player::MSG_PLAYER_PLAN_RESP>("planlist { tid: 2 val: 29 rewardindex: 2 }");
     receive<player::MSG_PLAYER_PLANUPDATE_RESP>("plan { tid: 1 val: 99 }");
@@ -60,6 +60,9 @@ TEST_F(Model, APlanLightsItsDotForAReachedAndUnclaimedMilestone) {
     EXPECT_TRUE(PlayerCache::reddotTowerMain());
     receive<player::MSG_PLAYER_GETREWARD_RESP>("tid: 2 rewardindex: 3");
     EXPECT_FALSE(PlayerCache::reddotTowerMain());
+
+    receive<player::MSG_PLAYER_PLANUPDATE_RESP>("plan { tid: 2 val: 50 rewardindex: 4 }");
+    EXPECT_FALSE(PlayerCache::reddotPlanPass(2));  // row 7 comes after a row of another plan
 }
 
 /// Hero 50 of race 1 at four stars, and a few items: stones, two swords, a helmet, a rune and fragments.

@@ -79,13 +79,28 @@ void expectTakenOnce(const std::string& text) {
     EXPECT_EQ(snapshot(), after);
 }
 
+/// The server sends these records as they stand, so the reply is taken whatever its status says; one that lacks the
+/// record keeps what is held rather than losing it.
+template <ServerMessage Reply>
+void expectTakenWhateverTheStatus(const std::string& text) {
+    SCOPED_TRACE(messageIdName(Reply::kMessageId));
+    const std::string before = snapshot();
+    receive<Reply>("returncode: 5 " + text);
+    const std::string taken = snapshot();
+    EXPECT_NE(taken, before);
+    receive<Reply>("returncode: 5");
+    EXPECT_EQ(snapshot(), taken);
+    receive<Reply>(text);
+    EXPECT_EQ(snapshot(), taken);
+}
+
 TEST_F(Model, ARefusedOrRepeatedReplyChangesNothingAndANewLoginStartsEmpty) {
     const std::string empty = snapshot();
-    expectTakenOnce<player::MSG_PLAYER_ENTER_SECEN_RESP>(playerWith("gold: 1 serverid: 12"));
-    expectTakenOnce<player::MSG_PLAYER_UPDATE_RESP>(playerWith("gold: 2 serverid: 12"));
+    expectTakenWhateverTheStatus<player::MSG_PLAYER_ENTER_SECEN_RESP>(playerWith("gold: 1 serverid: 12"));
+    expectTakenWhateverTheStatus<player::MSG_PLAYER_UPDATE_RESP>(playerWith("gold: 2 serverid: 12"));
     expectTakenOnce<lineup::MSG_LINEUP_LIST_RESP>("lineups { lineuptype: 1 heroid: 4 }");
-    expectTakenOnce<player::MSG_PLAYER_ONLINE_TIME_RESP>("flag { times: 60 }");
-    expectTakenOnce<player::MSG_PLAYER_ONLINE_AWARD_RESP>("flag { times: 70 }");
+    expectTakenWhateverTheStatus<player::MSG_PLAYER_ONLINE_TIME_RESP>("flag { times: 60 }");
+    expectTakenWhateverTheStatus<player::MSG_PLAYER_ONLINE_AWARD_RESP>("flag { times: 70 }");
     expectTakenOnce<player::MSG_PLAYER_PLAN_RESP>("planlist { tid: 1 val: 3 }");
     expectTakenOnce<player::MSG_PLAYER_PLANUPDATE_RESP>("plan { tid: 1 val: 4 }");
     expectTakenOnce<zone::MSG_ZONE_ITEM_LIST_RESP>("item { serverid: 11 } item { serverid: 12 worldlv: 40 }");
@@ -120,9 +135,9 @@ TEST_F(Model, ARefusedOrRepeatedReplyChangesNothingAndANewLoginStartsEmpty) {
     expectTakenOnce<mission::MSG_MISSION_GET_LIST_RESP>("datatype: 4 list { datatype: 4 configid: 1 }");
     expectTakenOnce<mission::MSG_MISSION_UPDATE_RESP>("mission { datatype: 4 configid: 1 progress: 1 }");
 
-    expectTakenOnce<shop::MSG_SHOP_INIT_RESP>("shop { id: 9 configid: 1 goods { id: 1 } }");
+    expectTakenWhateverTheStatus<shop::MSG_SHOP_INIT_RESP>("shop { id: 9 configid: 1 goods { id: 1 } }");
     expectTakenOnce<shop::MSG_SHOP_BUY_GOODS_RESP>("goods { id: 1 buy_count: 1 }");
-    expectTakenOnce<shop::MSG_SHOP_RENOVATE_RESP>("shop { id: 9 configid: 1 goods { id: 2 } }");
+    expectTakenWhateverTheStatus<shop::MSG_SHOP_RENOVATE_RESP>("shop { id: 9 configid: 1 goods { id: 2 } }");
     expectTakenOnce<shop::MSG_SHOP_UPDATE_RESP>("configid: 1 freecount: 2");
     expectTakenOnce<recharge::MSG_RECHARGE_LIMITGIFTPACK_RESP>("giftlist { giftid: 1 rechargetype: 5 }");
     expectTakenOnce<recharge::MSG_RECHARGE_VIPGIFT_RESP>("vipgiftlist { vipid: 1 }");

@@ -13,6 +13,7 @@
 #include "data/rules/Island.h"
 #include "data/rules/Items.h"
 #include "data/rules/Maze.h"
+#include "data/rules/Milestones.h"
 #include "tests/support/TestTables.h"
 
 namespace tarn::test {
@@ -60,6 +61,27 @@ TEST_F(ModeRules, GoalsAndChests) {
     std::vector<GoalState> states;
     for (const auto& chest : g_tabSrc<TAB_DailyActive>()) states.push_back(chestState(chest.id, chest.Enliven, 50, 1));
     EXPECT_THAT(states, ElementsAre(GoalState::Claimed, GoalState::Claimable, GoalState::NotMet, GoalState::NotMet));
+}
+
+TEST_F(ModeRules, APlansDotWeighsTheFirstRunOfItsRows) {
+    const TAB_StageClear rows[] = {
+        {.id = 1, .Type = 2, .RewardIndex = 1, .Param = 10},
+        {.id = 2, .Type = 1},
+        {.id = 3, .Type = 2, .RewardIndex = 2, .Param = 20},
+    };
+    // Row 3 comes after a row of another plan, so the plan {2, 20, 1} has nothing to claim.
+    const struct {
+        int plan;
+        int64_t progress;
+        int claimed;
+        bool claimable;
+    } cases[] = {
+        {2, 10, 0, true}, {2, 9, 0, false}, {1, 0, 0, false}, {3, 99, 0, false}, {2, 20, 1, false},
+    };
+    for (const auto& [plan, progress, claimed, claimable] : cases) {
+        EXPECT_EQ(hasClaimableMilestone({rows, std::size(rows)}, plan, progress, claimed), claimable)
+            << plan << " " << progress << " " << claimed;
+    }
 }
 
 TEST_F(ModeRules, ReturnAndConversion) {

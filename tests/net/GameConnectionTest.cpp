@@ -19,6 +19,11 @@ std::string sale(int gold, int code = 0) {
     return encodePacket(reply);
 }
 
+/// The header of a sale whose length field holds these four bytes, and nothing behind it.
+std::string saleClaiming(const char (&length)[5]) {
+    return std::string(length, PACKET_PAYLOAD_LEN) + encodePacket(Sale::kMessageId).substr(PACKET_PAYLOAD_LEN);
+}
+
 struct GameConnectionTest : testing::Test, NetworkClient {
     GameConnectionTest() {
         config.CONNECT_IP_ADDRESS = peer.address();
@@ -51,11 +56,15 @@ struct GameConnectionTest : testing::Test, NetworkClient {
 TEST_F(GameConnectionTest, FramesPacketsHoweverTheStreamIsCut) {
     EXPECT_EQ(encodePacket(qtx::MSGID_KEEPALIVE), std::string("\0\0\0\0\x03\xe9", 6));
     goOnline();
-    const std::string stream = sale(1) + encodePacket(qtx::MSGID_KEEPALIVE) + sale(2) + encodePacket(Sale::kMessageId);
+    // A length of 0 or below carries no payload, and the next packet follows its header.
+    const std::string stream = sale(1) + encodePacket(qtx::MSGID_KEEPALIVE) + saleClaiming("\xff\xff\xff\xff") +
+                               sale(2) + encodePacket(Sale::kMessageId) + saleClaiming("\x80\0\0\0") + sale(3);
     for (size_t cut = 0; cut < stream.size(); ++cut) {
         peer.deliver(stream.substr(0, cut));
         peer.deliver(stream.substr(cut));
-        EXPECT_THAT(std::exchange(seen, {}), ElementsAre("screen 1", "screen 2", "screen 0")) << cut;
+        EXPECT_THAT(std::exchange(seen, {}),
+                    ElementsAre("screen 1", "screen 0", "screen 2", "screen 0", "screen 0", "screen 3"))
+            << cut;
     }
 }
 
@@ -69,13 +78,23 @@ TEST_F(GameConnectionTest, BadPacketsAndFailingReceiversSpareTheOthers) {
     EXPECT_THAT(errors.messages, ElementsAre("broken cache", testing::HasSubstr("does not decode"), "broken cache"));
 }
 
-TEST_F(GameConnectionTest, AnImpossibleLengthDropsTheConnection) {
-    for (const char* header : {"\xff\xff\xff\xff\x4e\x20", "\x7f\x01\x01\x01\x4e\x20"}) {
-        goOnline();
-        peer.deliver(sale(1) + header + sale(2));
-        EXPECT_FALSE(NetWorkManager::isConnected());
-        EXPECT_THAT(std::exchange(seen, {}), ElementsAre("screen 1"));
-    }
+TEST_F(GameConnectionTest, AnUnreadableStreamIsDroppedAndConnectedAgainAtOnce) {
+    const std::string tooLong = saleClaiming("\x7f\x01\x01\x01");
+    goOnline();
+    peer.deliver(sale(1) + tooLong + sale(2));
+    EXPECT_THAT(std::exchange(seen, {}), ElementsAre("screen 1"));
+    EXPECT_TRUE(spinner);
+    peer.authenticate();
+    EXPECT_EQ(reentries, 1);
+    peer.deliver(sale(3));
+    EXPECT_THAT(std::exchange(seen, {}), ElementsAre("screen 3"));
+
+    // While the role is re-entering, attempts keep their pace.
+    peer.deliver(tooLong);
+    wait(2);
+    EXPECT_FALSE(peer.isCalled());
+    wait(30);
+    EXPECT_TRUE(peer.isCalled());
 }
 
 TEST_F(GameConnectionTest, AReplyReachesToastCachesItsOwnRequesterAndScreens) {
@@ -120,10 +139,15 @@ TEST_F(GameConnectionTest, TellsARequesterWhenNoReplyCanCome) {
     EXPECT_EQ(lost, 3);
 }
 
-TEST_F(GameConnectionTest, ReconnectsAfterSilenceOnACleanStream) {
+TEST_F(GameConnectionTest, OnlyWholePacketsCountAsLife) {
     goOnline();
-    peer.deliver(sale(1).substr(0, 7));
-    wait(32);
+    // A payload that never completes swallows the replies to the keep-alives.
+    peer.deliver(saleClaiming("\0\0\x10\0") + "x");
+    for (int ticks = 0; ticks < 10; ++ticks) {
+        wait(GameConnection::kKeepAliveInterval);
+        peer.deliver(encodePacket(qtx::MSGID_KEEPALIVE));
+    }
+    wait(2);
     EXPECT_FALSE(spinner || peer.isCalled());
     wait(1);
     EXPECT_TRUE(spinner);

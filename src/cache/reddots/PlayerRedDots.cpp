@@ -5,11 +5,10 @@
 #include "cache/PlayerCache.h"
 #include "cache/PlayerVip.h"
 #include "cache/ShopCache.h"
-#include "data/LocalData.h"
 #include "data/Tunables.h"
 #include "data/rules/Goals.h"
+#include "data/rules/Milestones.h"
 #include "data/tables/ArenaTables.h"
-#include "data/tables/MilestoneTable.h"
 #include "data/tables/SocialTables.h"
 #include "data/tables/SummonTables.h"
 #include "data/tables/UnlockTables.h"
@@ -66,13 +65,12 @@ bool PlayerCache::reddotTowerSweep() {
 
 bool PlayerCache::reddotPalnPassindex(int tid, int64_t val, int index) {
     const Plan* plan = g_player.planOf(tid);
-    return plan && plan->rewardindex < index && plan->val >= val;
+    return plan && isMilestoneClaimable({.RewardIndex = index, .Param = val}, plan->val, plan->rewardindex);
 }
 
 bool PlayerCache::reddotPlanPass(int tid) {
-    return std::ranges::any_of(LocalData::stageClearData(tid), [tid](const RowRef<TAB_StageClear>& milestone) {
-        return reddotPalnPassindex(tid, milestone->Param, milestone->RewardIndex);
-    });
+    const Plan* plan = g_player.planOf(tid);
+    return plan && hasClaimableMilestone(g_tabSrc<TAB_StageClear>(), tid, plan->val, plan->rewardindex);
 }
 
 bool PlayerCache::reddotTowerMain() {
