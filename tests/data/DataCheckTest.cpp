@@ -28,6 +28,16 @@ TARN_TABLE(TAB_Trip) {
     });
 }
 
+/// Parts 1 to 3 are ours, one a feature; a studio's parts follow.
+struct TAB_Note {
+    int id;
+    std::string_view s_Text;
+};
+
+TARN_TABLE(TAB_Note) {
+    table.ownParts(3);
+}
+
 namespace {
 
 using Files = std::map<std::string, std::string>;
@@ -38,8 +48,9 @@ constexpr std::string_view kColumns = "Place, u_Visits, u_Costs, Group";
 
 const DataRule kFirstTrip([](DataCheck& check) { check.requireRow<TAB_Trip>(1, "the first trip"); });
 
-/// The mistakes in the two tables of this test.
-std::vector<std::string> mistakesIn(Files files) {
+/// The mistakes in some tables of this test.
+std::vector<std::string> mistakesIn(Files files,
+                                    std::initializer_list<std::string_view> tables = {"TAB_Trip", "TAB_Place"}) {
     files.try_emplace("src/data/TAB_Item_1.tab", tableText("TAB_Item", "Quality", {"8001: 1"}));
     files.try_emplace("src/data/TAB_Place_1.tab", tableText("TAB_Place", "s_Name", {"5: 'lake'"}));
     std::set<std::string> paths;
@@ -49,7 +60,8 @@ std::vector<std::string> mistakesIn(Files files) {
 
     std::vector<std::string> found;
     for (const DataMistake& mistake : checkTables(source, paths)) {
-        if (mistake.file.starts_with("src/data/TAB_Trip") || mistake.file.starts_with("src/data/TAB_Place")) {
+        const std::string_view file = std::string_view(mistake.file).substr(kTableFolder.size());
+        if (std::ranges::any_of(tables, [&](std::string_view table) { return file.starts_with(table); })) {
             found.push_back(mistake.text().substr(kTableFolder.size()));
         }
     }
@@ -78,6 +90,25 @@ TEST(DataCheck, HoldsCarriedTablesToTheirPrefixesIdsAndNumbering) {
                     "TAB_Place_2.tab:3:1: row 1 is also at src/data/TAB_Place_1.tab:3",
                     "TAB_Place_4.tab:1:1: never read: files are numbered from 1 without gaps",
                     "TAB_Trip_1.tab:1:1: row 1 is missing: the first trip", "TAB_Trip_1.tab:1:1: the file is missing"));
+}
+
+TEST(DataCheck, FindsARowThatTwoOfOurPartsGiveAndLetsAStudioReplaceAny) {
+    Files files{{"src/data/TAB_Note_1.tab", tableText("TAB_Note", "s_Text", {"1: 'shared'", "2: 'also shared'"})},
+                {"src/data/TAB_Note_2.tab", tableText("TAB_Note", "", {"10: 'login'", "1: 'login'"})},
+                {"src/data/TAB_Note_3.tab", tableText("TAB_Note", "", {"20: 'battle'", "2: 'also shared'"})},
+                {"src/data/TAB_Note_4.tab", tableText("TAB_Note", "", {"1: 'studio'", "20: 'studio'"})},
+                {"src/data/TAB_Note_5.tab", tableText("TAB_Note", "", {"20: 'later studio'"})}};
+    EXPECT_THAT(mistakesIn(files, {"TAB_Note"}),
+                ElementsAre("TAB_Note_2.tab:3:1: row 1 is also at src/data/TAB_Note_1.tab:3, with "
+                            "other cells",
+                            "TAB_Note_3.tab:3:1: row 2 is also at src/data/TAB_Note_1.tab:4"));
+
+    files.erase("src/data/TAB_Note_2.tab");
+    EXPECT_THAT(mistakesIn(files, {"TAB_Note"}),
+                ElementsAre("TAB_Note_2.tab:1:1: the file is missing: parts 1 to 3 are ours",
+                            "TAB_Note_3.tab:1:1: never read: files are numbered from 1 without gaps",
+                            "TAB_Note_4.tab:1:1: never read: files are numbered from 1 without gaps",
+                            "TAB_Note_5.tab:1:1: never read: files are numbered from 1 without gaps"));
 }
 
 TEST(DataCheck, ReportsAColumnThatTheRowTypeNeeds) {

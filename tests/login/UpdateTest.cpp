@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(Update, AppliesAChainOfPackagesWithTablesAndLayouts) {
-    const std::string texts = "src/data/TAB_Describe_1.tab";
+    const std::string texts = "src/data/TAB_Describe_2.tab";  // the login screens' part
     const std::string layout = "res/ccs/UILoginMain.xml";
     ASSERT_EQ(g_getStrById(TextId{3010}), "登录");
     offer("1.0.0_1.0.1.zip",

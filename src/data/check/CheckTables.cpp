@@ -21,8 +21,12 @@ struct CarriedRow {
     int id;
 };
 
+std::string fileOf(std::string_view stem, int part) {
+    return fmt::format("{}_{}{}", stem, part, kTableExtension);
+}
+
 std::string firstFileOf(std::string_view stem) {
-    return fmt::format("{}_1{}", stem, kTableExtension);
+    return fileOf(stem, 1);
 }
 
 class TableChecker final : public DataCheck {
@@ -52,13 +56,25 @@ private:
 
     void loadTypedTables() {
         for (const TableSchema* schema : tableSchemas()) {
-            m_origins.beginTable(stemOf(*schema));
+            m_origins.beginTable(stemOf(*schema), schema->ownParts);
             const LoadedTable& table = m_tables.table(*schema);
             if (table.exists()) {
                 noteIds(schema->name, table);
+                requireOwnParts(*schema);
             } else {
                 m_mistakes.push_back({.file = firstFileOf(stemOf(*schema)), .message = "the file is missing"});
             }
+        }
+    }
+
+    /// Loading stops at the first missing file, so a missing part of ours would hide the parts after it.
+    void requireOwnParts(const TableSchema& schema) {
+        for (int part = 2; part <= schema.ownParts; ++part) {
+            const std::string file = fileOf(stemOf(schema), part);
+            if (m_plainSource.read(file)) continue;
+            m_mistakes.push_back(
+                {.file = file, .message = fmt::format("the file is missing: parts 1 to {} are ours", schema.ownParts)});
+            return;
         }
     }
 

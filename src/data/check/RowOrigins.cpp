@@ -17,13 +17,15 @@ void RowOrigins::columns(std::span<const std::string_view> names) {
 void RowOrigins::row(const RowLine& line) {
     const auto [entry, isNew] = m_open->rows.try_emplace(line.id);
     Origin& origin = entry->second;
+    const bool sameCells = origin.text == trim(line.text);
     // A continuation file may begin with the last row of the file before it.
-    const bool continues =
-        &origin == m_open->lastRow && origin.file != line.place.file && origin.text == trim(line.text);
-    if (!isNew && !continues) {
-        mistake(line.place, fmt::format("row {} is also at {}:{}", line.id, origin.file, origin.line));
+    const bool continues = &origin == m_open->lastRow && origin.file != line.place.file && sameCells;
+    if (!isNew && !continues && m_open->isOwn(origin.part) && m_open->isOwn(line.part)) {
+        mistake(line.place, fmt::format("row {} is also at {}:{}{}", line.id, origin.file, origin.line,
+                                        sameCells ? "" : ", with other cells"));
     }
     origin = {std::string(line.place.file),
+              line.part,
               line.place.line,
               std::string(trim(line.text)),
               {line.cellColumns.begin(), line.cellColumns.end()}};

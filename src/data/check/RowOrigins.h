@@ -15,14 +15,19 @@ class RowOrigins final : public LoadObserver {
 public:
     explicit RowOrigins(std::vector<DataMistake>& mistakes) : m_mistakes(mistakes) {}
 
-    /// What the loader reports from now on belongs to this table.
-    void beginTable(const std::string& stem) { m_open = &m_tables[stem]; }
+    /// What the loader reports from now on belongs to this table. Rows that files past `ownParts` repeat are not
+    /// mistakes (see TableSchema::ownParts).
+    void beginTable(const std::string& stem, int ownParts = 0) {
+        m_open = &m_tables[stem];
+        m_open->ownParts = ownParts;
+    }
     /// A mistake placed at a cell; at the start of its line when the row has no such cell.
     DataMistake locate(const std::string& stem, int id, std::string_view column, std::string_view message) const;
 
 private:
     struct Origin {
         std::string file;
+        int part;
         int line;
         std::string text;
         std::vector<int> cellColumns;
@@ -31,6 +36,9 @@ private:
         std::vector<std::string> columns;
         std::map<int, Origin> rows;
         const Origin* lastRow = nullptr;
+        int ownParts = 0;
+
+        bool isOwn(int part) const { return ownParts == 0 || part <= ownParts; }
     };
 
     void mistake(const TablePlace& place, std::string_view message) override;

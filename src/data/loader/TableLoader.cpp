@@ -41,7 +41,10 @@ public:
         for (const TableFile& file : files) lines += countLines(file.text);
         m_rows.reserve(lines * m_schema.row->size);
         m_ids.reserve(lines);
-        for (const TableFile& file : files) readFile(file);
+        for (const TableFile& file : files) {
+            ++m_part;
+            readFile(file);
+        }
         m_rows.resize(m_ids.size() * m_schema.row->size);
         return {m_schema.row->size, std::move(m_rows), std::move(m_ids), std::move(m_arena)};
     }
@@ -139,7 +142,7 @@ private:
         }
         if (!finishLine()) return false;
         m_ids.push_back(id);
-        m_observer.row({id, m_place, line, m_cellColumns});
+        m_observer.row({id, m_place, m_part, line, m_cellColumns});
         return true;
     }
 
@@ -159,6 +162,7 @@ private:
     std::vector<int> m_ids;
 
     TablePlace m_place;
+    int m_part = 0;
     std::string_view m_openColumn;
     std::vector<int> m_cellColumns;
 };

@@ -22,6 +22,8 @@ public:
     struct RowLine {
         int id;
         TablePlace place;
+        /// Which of the table's numbered files holds it, from 1.
+        int part;
         std::string_view text;
         /// The column of the line at which each cell begins.
         std::span<const int> cellColumns;

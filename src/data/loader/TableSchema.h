@@ -58,6 +58,9 @@ struct TableSchema {
     /// Its place among the registered tables.
     size_t slot = 0;
     bool local = false;
+    /// How many of the numbered files are the project's own; the files after them are a studio's, whose rows replace
+    /// ours. 0: every file is ours.
+    int ownParts = 0;
     std::vector<TableReference> references;
     std::vector<std::function<void(const void* row, DataCheck&)>> rowChecks;
 };

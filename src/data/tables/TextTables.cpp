@@ -4,7 +4,9 @@
 
 namespace tarn {
 
-TARN_TABLE(TAB_Describe) {}
+TARN_TABLE(TAB_Describe) {
+    table.ownParts(kOwnTextParts);
+}
 
 TARN_TABLE(TAB_local) {
     table.local();

@@ -6,10 +6,15 @@
 
 namespace tarn {
 
+/// Each feature keeps its texts in a part of its own: TAB_Describe_1 holds the shared ones, and docs/tables.md lists
+/// which feature has which of the parts after it. Parts past the last of ours come from a studio and may replace any
+/// text.
 struct TAB_Describe {
     int id;
     std::optional<std::string_view> s_Describe_cn;
 };
+
+inline constexpr int kOwnTextParts = 16;
 
 /// The texts of the screens that come before the game is entered.
 struct TAB_local {
