@@ -40,7 +40,8 @@ void registerCache(ReceiverRank rank, std::unique_ptr<AnyCache> (*make)(), const
 template <class T>
 struct RegisterCache {
     explicit RegisterCache(ReceiverRank rank, std::source_location where = std::source_location::current()) {
-        registerCache(rank, []() -> std::unique_ptr<AnyCache> { return std::make_unique<T>(); }, typeid(T), where);
+        registerCache(
+            rank, []() -> std::unique_ptr<AnyCache> { return std::make_unique<T>(); }, typeid(T), where);
     }
 };
 

@@ -63,7 +63,8 @@ void takeTutorialState(const player::MSG_PLAYER_GETGUIDE_RESP& stored) {
 
     const auto step = g_tab<TAB_Guide>(tutorial.g_learn_id);
     if (step && step->activity == 1) return;
-    if (isScreenOpen(route::UIGuildTask) || isScreenOpen(route::UIObtain) || g_manager().findMore(route::UILine, kChapterFight))
+    if (isScreenOpen(route::UIGuildTask) || isScreenOpen(route::UIObtain) ||
+        g_manager().findMore(route::UILine, kChapterFight))
         return;
     tutorial.g_checkNeedGuildTask();
 }

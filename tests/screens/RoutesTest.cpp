@@ -60,7 +60,10 @@ struct Twin {
 const Twin kTwins[] = {
     {"screen UIGroupFirst", [] { const RegisterScreen<Member<kFirst>> twin; }},
     {"route UIGroupFirst", [] { const Route<> twin{"UIGroupFirst"}; }},
-    {"place in a close group TestGroup 2", [] { const Route<> twin{"UIGroupTwin", {{kGroup, 2}}}; }},
+    {"place in a close group TestGroup 2",
+     [] {
+         const Route<> twin{"UIGroupTwin", {{kGroup, 2}}};
+     }},
     {"cache tarn::PlayerCache", [] { const RegisterCache<PlayerCache> twin{ReceiverRank::OtherCaches}; }},
     {"cache rank [0-9]+", [] { const RegisterCache<AnotherPlayerCache> twin{ReceiverRank::PlayerCache}; }},
     {"red dot ActivityCache::reddotLuckyHome", [] { const NamedRedDot twin{"ActivityCache::reddotLuckyHome"}; }},
@@ -69,7 +72,10 @@ const Twin kTwins[] = {
          const AnswerRedDot once{kDispatchRedDot, [] { return true; }};
          const AnswerRedDot twice{kDispatchRedDot, [] { return false; }};
      }},
-    {"door UITower", [] { const RegisterDoor twin{route::UITower, {}}; }},
+    {"door UITower",
+     [] {
+         const RegisterDoor twin{route::UITower, {}};
+     }},
 };
 
 // The child process starts afresh, so the registration is planted before any client has started, as a static one is,

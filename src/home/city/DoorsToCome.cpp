@@ -64,8 +64,9 @@ const RegisterDoor shop{route::UIShop, {.dot = RedDot{ShopCache::reddotShopFree}
 const RegisterDoor summoning{route::UICall, {.dot = RedDot{PlayerCache::reddotCallHome}}};
 const RegisterDoor forge{route::UIEquip, {.dot = RedDot{PlayerCache::reddotEquipMelting}}};
 const RegisterDoor institute{route::UIResearch, {.dot = RedDot{HeroCache::reddotMainReseach}}};
-const RegisterDoor companions{route::UISupport, {.dot = RedDot{[] { return kSupportRedDot(); }},
-                                                 .stands = [] { return kOwnsCompanion().shown; }}};
+const RegisterDoor companions{route::UISupport, {.dot = RedDot{[] { return kSupportRedDot(); }}, .stands = [] {
+                                                     return kOwnsCompanion().shown;
+                                                 }}};
 const RegisterDoor resonance{route::UIResonance,
                              {.dot = RedDot{[] { return kResonanceRedDot(); }}, .admits = admitToResonance}};
 const RegisterDoor mail{route::UIMail, {.dot = counting(MailCache::reddotNewMail)}};
