@@ -61,7 +61,5 @@ const GalleryEntry levelUp{route::UILevelUp, Setting::InGame, [](Driver& driver)
                                g_checkLevelUp();
                            }};
 
-const GalleryEntry worldLevel{route::UIWorldLv, Setting::InGame, [](Driver&) { g_openDlgWithName(route::UIWorldLv); }};
-
 }  // namespace
 }  // namespace tarn
