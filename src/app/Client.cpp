@@ -5,6 +5,7 @@
 #include "app/ResourceAssets.h"
 #include "app/developer/DeveloperKeys.h"
 #include "base/Random.h"
+#include "base/Registrations.h"
 #include "data/Tables.h"
 #include "engine/Engine.h"
 #include "net/FanOut.h"
@@ -45,7 +46,10 @@ struct Client::Services {
 };
 
 Client::Client(const Runtime::Options& options, Size framePixels)
-    : m_services(std::make_unique<Services>(options, framePixels)) {}
+    : m_services(std::make_unique<Services>(options, framePixels)) {
+    // Every static registration has run by now, and nothing has been looked up by name yet.
+    requireUniqueNames();
+}
 
 Client::~Client() = default;
 

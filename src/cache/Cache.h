@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <source_location>
+#include <typeinfo>
 
 #include "base/Service.h"
 #include "engine/scene/Handle.h"
@@ -31,12 +33,15 @@ private:
 template <class T>
 class Cache : public AnyCache, public Service<T> {};
 
-void registerCache(ReceiverRank rank, std::unique_ptr<AnyCache> (*make)());
+/// `type` names the cache in the message of a class or a rank registered twice.
+void registerCache(ReceiverRank rank, std::unique_ptr<AnyCache> (*make)(), const std::type_info& type,
+                   std::source_location where);
 
 template <class T>
 struct RegisterCache {
-    explicit RegisterCache(ReceiverRank rank) {
-        registerCache(rank, []() -> std::unique_ptr<AnyCache> { return std::make_unique<T>(); });
+    explicit RegisterCache(ReceiverRank rank, std::source_location where = std::source_location::current()) {
+        registerCache(
+            rank, []() -> std::unique_ptr<AnyCache> { return std::make_unique<T>(); }, typeid(T), where);
     }
 };
 

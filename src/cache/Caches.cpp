@@ -1,5 +1,8 @@
 #include "cache/Caches.h"
 
+#include <cxxabi.h>
+
+#include "base/Registrations.h"
 #include "cache/LoginCache.h"
 #include "cache/ServerClock.h"
 
@@ -14,9 +17,19 @@ std::multimap<ReceiverRank, std::unique_ptr<AnyCache> (*)()>& cacheClasses() {
 Subscription feed(AnyCache& cache, ReceiverRank rank) {
     return FanOut::current().join(rank, [&cache](const Inbound& message) { cache.onMessage(message); });
 }
+
+std::string nameOf(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 ? name.get() : type.name();
+}
 }  // namespace
 
-void registerCache(ReceiverRank rank, std::unique_ptr<AnyCache> (*make)()) {
+void registerCache(ReceiverRank rank, std::unique_ptr<AnyCache> (*make)(), const std::type_info& type,
+                   std::source_location where) {
+    claimName("cache", nameOf(type), where);
+    // Each rank is named after the one cache that has it; the rest share the last.
+    if (rank < ReceiverRank::OtherCaches) claimName("cache rank", std::to_string(static_cast<int>(rank)), where);
     cacheClasses().emplace(rank, make);
 }
 

@@ -24,6 +24,7 @@
 #include "screens/routes/framework.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
+#include "screens/routes/summon.h"
 #include "widgets/Rewards.h"
 
 namespace tarn {
@@ -62,7 +63,8 @@ void takeTutorialState(const player::MSG_PLAYER_GETGUIDE_RESP& stored) {
 
     const auto step = g_tab<TAB_Guide>(tutorial.g_learn_id);
     if (step && step->activity == 1) return;
-    if (isScreenOpen(route::UIGuildTask) || isScreenOpen("UIObtain") || g_manager().findMore("UILine", kChapterFight))
+    if (isScreenOpen(route::UIGuildTask) || isScreenOpen(route::UIObtain) ||
+        g_manager().findMore(route::UILine, kChapterFight))
         return;
     tutorial.g_checkNeedGuildTask();
 }

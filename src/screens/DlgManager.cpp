@@ -96,19 +96,19 @@ void DlgManager::openNewMore(UIBase& screen, Layer number) {
     screenOpened.emit(screen);
 }
 
-Handle<UIBase> DlgManager::find(std::string_view className) const {
+Handle<UIBase> DlgManager::findNamed(std::string_view className) const {
     const auto entry = m_uiTables.find(className);
     if (entry != m_uiTables.end() && entry->second && entry->second->hasParent()) return entry->second;
     return {};
 }
 
 bool DlgManager::isRegistered(const UIBase& screen) const {
-    return find(screen.className()).is(screen);
+    return findNamed(screen.className()).is(screen);
 }
 
-Handle<UIBase> DlgManager::findMore(std::string_view className, std::optional<int> moreUIType) const {
+Handle<UIBase> DlgManager::findMore(const RouteName& route, std::optional<int> moreUIType) const {
     for (UIBase* screen : screens()) {
-        if (screen->className() == className && screen->moreUIType == moreUIType) return *screen;
+        if (screen->className() == route.className() && screen->moreUIType == moreUIType) return *screen;
     }
     return {};
 }
@@ -119,8 +119,8 @@ std::vector<UIBase*> DlgManager::screens() const {
     return all;
 }
 
-bool DlgManager::closeWindowByName(std::string_view className) {
-    const Handle<UIBase> screen = find(className);
+bool DlgManager::closeWindowNamed(std::string_view className) {
+    const Handle<UIBase> screen = findNamed(className);
     if (screen) screen->removeFromParent();
     return static_cast<bool>(screen);
 }

@@ -39,13 +39,16 @@ public:
     /// Adds a screen without registering it.
     void openNewMore(UIBase& screen, Layer number = _window);
 
-    Handle<UIBase> find(std::string_view className) const;
+    Handle<UIBase> find(const RouteName& route) const { return findNamed(route); }
+    /// For class names that come from a table or from an open screen.
+    Handle<UIBase> findNamed(std::string_view className) const;
     /// The first screen of that class and type, registered or not.
-    Handle<UIBase> findMore(std::string_view className, std::optional<int> moreUIType) const;
+    Handle<UIBase> findMore(const RouteName& route, std::optional<int> moreUIType) const;
     /// Every open screen, from the bottom up; good until the end of the frame.
     std::vector<UIBase*> screens() const;
 
-    bool closeWindowByName(std::string_view className);
+    bool closeWindowByName(const RouteName& route) { return closeWindowNamed(route); }
+    bool closeWindowNamed(std::string_view className);
     /// Empties one layer.
     void cleanUp(Layer number);
     /// Empties all layers but the touch layer.

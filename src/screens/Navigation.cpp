@@ -34,7 +34,7 @@ Handle<UIBase> detail::openScreen(std::string_view className, const void* args, 
     if (!screenClass) return Handle<UIBase>::missing(fmt::format("there is no screen {}", className));
     const bool concernsTutorial = className != route::UIBulletin;
 
-    if (const Handle<UIBase> open = findScreen(className)) {
+    if (const Handle<UIBase> open = findScreenNamed(className)) {
         open->setVisible(true);
         if (concernsTutorial && !options.isGuide) recheckTutorial(testTutorialStep);
         if (open->isRunning()) screenClass->reopen(*open, args);
@@ -58,25 +58,39 @@ Handle<UIBase> detail::openFurtherScreen(std::string_view className, const void*
     return screen;
 }
 
-Handle<UIBase> findScreen(std::string_view className) {
-    return g_manager().find(className);
+Handle<UIBase> findScreen(const RouteName& route) {
+    return g_manager().find(route);
 }
 
-bool g_closeDlgWithName(std::string_view className) {
+Handle<UIBase> findScreenNamed(std::string_view className) {
+    return g_manager().findNamed(className);
+}
+
+bool g_closeDlgWithName(const RouteName& route) {
+    return closeScreenNamed(route);
+}
+
+bool closeScreenNamed(std::string_view className) {
     UIBase::playClosingSound();
-    return g_manager().closeWindowByName(className);
+    return g_manager().closeWindowNamed(className);
 }
 
-void g_closeMoreDlgWithName(std::string_view className, std::optional<int> moreUIType) {
+void g_closeMoreDlgWithName(const RouteName& route, std::optional<int> moreUIType) {
     UIBase::playClosingSound();
     for (UIBase* screen : g_manager().screens()) {
-        if (screen->className() == className && screen->moreUIType == moreUIType) screen->removeFromParent();
+        if (screen->className() == route.className() && screen->moreUIType == moreUIType) screen->removeFromParent();
+    }
+}
+
+void closeGroup(const CloseGroup& group) {
+    for (const RouteName* route : group.members()) {
+        if (const Handle<UIBase> open = findScreen(*route)) guarded([&] { open->closeUI(); });
     }
 }
 
 void g_closeActivityView() {
     for (const UIBase* screen : g_manager().screens()) {
-        if (screen->isActivityView()) g_closeDlgWithName(screen->className());
+        if (screen->isActivityView()) closeScreenNamed(screen->className());
     }
 }
 

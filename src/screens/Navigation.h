@@ -49,16 +49,23 @@ Handle<UIBase> g_openDlgWithNameMore(const Route<Args>& route, const std::type_i
     return detail::openFurtherScreen(route, &args, layer);
 }
 
-/// The registered screen of that class; `findScreen(route::UIRule)`.
-Handle<UIBase> findScreen(std::string_view className);
-inline bool isScreenOpen(std::string_view className) {
-    return static_cast<bool>(findScreen(className));
+/// The registered screen of the route; `findScreen<UIRule>()` (screens/Screen.h) for code that knows the class.
+Handle<UIBase> findScreen(const RouteName& route);
+inline bool isScreenOpen(const RouteName& route) {
+    return static_cast<bool>(findScreen(route));
 }
+/// For class names that come from a table.
+Handle<UIBase> findScreenNamed(std::string_view className);
 
 /// Returns whether a registered screen was open. The closing sound plays either way.
-bool g_closeDlgWithName(std::string_view className);
+bool g_closeDlgWithName(const RouteName& route);
+/// For class names that come from a table.
+bool closeScreenNamed(std::string_view className);
 /// Closes every instance of that class and type, registered or not.
-void g_closeMoreDlgWithName(std::string_view className, std::optional<int> moreUIType);
+void g_closeMoreDlgWithName(const RouteName& route, std::optional<int> moreUIType);
+
+/// Closes the open screens of the group's routes, each through its own `closeUI`, in the order of their places.
+void closeGroup(const CloseGroup& group);
 
 /// Closes every open screen that has called `UIBase::markAsActivityView`.
 void g_closeActivityView();

@@ -4,6 +4,7 @@
 //     inline const Route<RuleArgs> UIRule{"UIRule"};
 #pragma once
 
+#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -13,14 +14,43 @@ namespace tarn {
 
 struct NoArgs {};
 
+class RouteName;
+
+/// Screens that close together when something happens, each through its own `closeUI`, in the order of their
+/// places. The code that closes them declares the group beside its routes, and each route joins where it is declared:
+///     inline constexpr CloseGroup kMakeWayForItemDetail{"MakeWayForItemDetail"};
+///     inline const Route<RewardArgs> UIReward{"UIReward", {{kMakeWayForItemDetail, 1}}};
+/// `closeGroup` (screens/Navigation.h) closes them.
+class CloseGroup {
+public:
+    explicit constexpr CloseGroup(std::string_view name) : m_name(name) {}
+    CloseGroup(const CloseGroup&) = delete;
+    CloseGroup& operator=(const CloseGroup&) = delete;
+
+    std::string_view name() const { return m_name; }
+    /// In the order of their places.
+    std::vector<const RouteName*> members() const;
+
+private:
+    std::string_view m_name;
+};
+
+/// A route's place in a close group; a smaller place closes first.
+struct CloseGroupPlace {
+    const CloseGroup& group;
+    int place;
+};
+
 /// The part of a route that is enough to find or close its screen.
 class RouteName {
 public:
-    explicit RouteName(std::string_view className);
+    explicit RouteName(std::string_view className, std::initializer_list<CloseGroupPlace> groups = {},
+                       std::source_location where = std::source_location::current());
     RouteName(const RouteName&) = delete;
     RouteName& operator=(const RouteName&) = delete;
 
     operator std::string_view() const { return m_className; }
+    std::string_view className() const { return m_className; }
 
     /// Every route that the program declares, whether or not its screen exists.
     static const std::vector<std::string_view>& all();

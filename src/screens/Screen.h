@@ -18,6 +18,7 @@ public:
     using Args = typename std::remove_cvref_t<decltype(kRoute)>::Args;
     using Routed = Screen;
     static std::string_view routeName() { return kRoute; }
+    static const RouteName& route() { return kRoute; }
 
     /// Builds a `T` and runs its `onInit`. It is on no layer yet.
     template <class T>
@@ -43,7 +44,7 @@ private:
 /// Enters a screen in the class registry when the program starts.
 template <class T>
 struct RegisterScreen {
-    RegisterScreen() {
+    explicit RegisterScreen(std::source_location where = std::source_location::current()) {
         using Args = typename T::Args;
         static constexpr auto unpack = [](const void* args) { return args ? *static_cast<const Args*>(args) : Args{}; };
         ScreenClass::add(
@@ -51,14 +52,15 @@ struct RegisterScreen {
              [](UIBase& screen, const void* args) { static_cast<typename T::Routed&>(screen).onReopen(unpack(args)); },
              [](const UIBase& screen) -> std::shared_ptr<const void> {
                  return std::make_shared<Args>(static_cast<const typename T::Routed&>(screen).args());
-             }});
+             }},
+            where);
     }
 };
 
 /// The open screen of a class, for code that knows the class.
 template <class T>
 Handle<T> findScreen() {
-    return findScreen(T::routeName()).template as<T>();
+    return findScreen(T::route()).template as<T>();
 }
 
 }  // namespace tarn

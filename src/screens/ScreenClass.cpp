@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Registrations.h"
+
 namespace tarn {
 namespace {
 std::vector<ScreenClass>& g_srcAddData() {
@@ -14,7 +16,8 @@ auto placeOf(std::string_view name) {
 }
 }  // namespace
 
-void ScreenClass::add(const ScreenClass& screenClass) {
+void ScreenClass::add(const ScreenClass& screenClass, std::source_location where) {
+    claimName("screen", screenClass.name, where);
     g_srcAddData().insert(placeOf(screenClass.name), screenClass);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,8 @@ struct ScreenClass {
     /// A copy of the arguments that a screen of this class holds, fit for `make`.
     std::shared_ptr<const void> (*copyArgs)(const UIBase& screen);
 
-    static void add(const ScreenClass& screenClass);
+    /// `where` is the registration's line, which a name taken twice reports.
+    static void add(const ScreenClass& screenClass, std::source_location where = std::source_location::current());
     /// Null when no screen of that name is built in.
     static const ScreenClass* find(std::string_view name);
     /// Sorted by name.

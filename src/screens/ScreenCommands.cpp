@@ -52,7 +52,7 @@ CommandOperation::CommandOperation(const RouteName& route, std::string_view name
 
 void runScreenCommand(const ScreenCommand& command, bool isGuide) {
     if (command.action == ScreenCommand::Action::Close) {
-        g_closeDlgWithName(command.screen);
+        closeScreenNamed(command.screen);
         return;
     }
     const OpenOptions options(command.layer);

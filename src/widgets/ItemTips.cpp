@@ -18,9 +18,7 @@ void openDetail(const route::ItemDetailArgs& item) {
     }
     const auto row = g_tab<TAB_Item>(item.configid);
     if (!row) return;
-    for (const std::string_view popup : {"UIReward", "UILevelUp", "UIHangUp"}) {
-        if (const Handle<UIBase> open = findScreen(popup)) open->closeUI();
-    }
+    closeGroup(route::kMakeWayForItemDetail);
     g_openDlgWithName(row->ButtonType == ItemTab::Equipment ? route::UITipsEquip : route::UITipsItem, item,
                       Layer::_tips);
 }

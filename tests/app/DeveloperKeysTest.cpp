@@ -6,6 +6,8 @@
 #include "platform/Cipher.h"
 #include "platform/Files.h"
 #include "runtime/AudioUtils.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/login.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TempDirectory.h"
 #include "tools/drive/Driver.h"
@@ -34,7 +36,7 @@ TEST(DeveloperKeys, AreNeitherLoggedNorObeyedWhileTyping) {
     driver.tap("UILoginMain/Button_change_login");
     driver.tap("UILogin/TextField_2");
     driver.key(Key{'q'});
-    EXPECT_FALSE(driver.isShown("UIRole"));
+    EXPECT_FALSE(driver.isShown(route::UIRole));
     EXPECT_THAT(log.text, Not(HasSubstr("keyCode = 113")));
 }
 
@@ -42,9 +44,9 @@ TEST(DeveloperScript, RunsWholeOrNotAtAll) {
     Driver driver({.withServer = false});
     const std::string open = "g_openDlgWithName(\"UILoading\", DlgManager._view)\n";
     runDeveloperScript(open + "os.exit()");
-    EXPECT_FALSE(driver.isShown("UILoading"));
+    EXPECT_FALSE(driver.isShown(route::UILoading));
     runDeveloperScript(open);
-    EXPECT_TRUE(driver.isShown("UILoading"));
+    EXPECT_TRUE(driver.isShown(route::UILoading));
 }
 
 TEST(EncodeMedia, DeletesAPlainFileOnlyOnceItsCopyIsWritten) {

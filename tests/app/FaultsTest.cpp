@@ -13,6 +13,8 @@
 #include "platform/Zip.h"
 #include "platform/io/Downloader.h"
 #include "runtime/Versions.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/widgets.h"
 #include "tests/support/TestRuntime.h"
 #include "tools/drive/Driver.h"
 
@@ -78,8 +80,9 @@ TEST(Faults, AClientKilledWhileUnpackingAnUpdateFinishesItAtTheNextStart) {
     driver.relaunch();
     driver.start();
     driver.waitFor(
-        "the way in", [&] { return driver.isShown("UISureAgain") || driver.isShown("UILoginMain"); }, 30, 0.1);
-    if (driver.isShown("UISureAgain")) driver.tap("UISureAgain/Button_Sure");
+        "the way in", [&] { return driver.isShown(route::UISureAgain) || driver.isShown(route::UILoginMain); }, 30,
+        0.1);
+    if (driver.isShown(route::UISureAgain)) driver.tap("UISureAgain/Button_Sure");
     until(driver, "UILoginMain");
     EXPECT_EQ(g_getVersionId(), "1.0.1");
     for (int i = 0; i < kPackagedFiles; ++i) EXPECT_EQ(fs::file_size(client / fmt::format("res/new/{:03}", i)), 4000u);

@@ -4,6 +4,9 @@
 #include "app/Client.h"
 #include "base/Strings.h"
 #include "platform/Files.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/home.h"
+#include "screens/routes/login.h"
 #include "tests/app/ChildProcess.h"
 #include "tests/support/TempDirectory.h"
 #include "tools/drive/Driver.h"
@@ -58,7 +61,7 @@ protected:
                                          files / "client", "--config", settings.string()}));
         twin.start();
 
-        awaitScreen("Logo");
+        awaitScreen(route::Logo);
         m_window = trim(desktop.xdotool("search --name ^Tarnvale$"));
         const std::string geometry = desktop.xdotool(fmt::format("windowfocus {0} getwindowgeometry {0}", m_window));
         const auto height = parseInteger(trim(geometry.substr(geometry.rfind('x') + 1)));
@@ -116,16 +119,16 @@ private:
 };
 
 TEST_F(RealWindow, ANewPlayerGetsFromTheSplashToTheCity) {
-    awaitScreen("UILoginMain");
+    awaitScreen(route::UILoginMain);
     click("UILoginMain/Button_login_show");
     type("UILogin/TextField_1", "newcomer");
     type("UILogin/TextField_2", "open7Sesame");
     click("UILogin/Button_regist");
     click("UILoginMain/Button_enter_game");
-    awaitScreen("UIRole");
+    awaitScreen(route::UIRole);
     type("UIRole/TextField_name", "Wren7");
     click("UIRole/Button_role");
-    awaitScreen("UICity");
+    awaitScreen(route::UICity);
 
     program->terminate();
     const std::string log = program->finish();

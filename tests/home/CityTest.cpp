@@ -5,7 +5,9 @@
 #include "screens/routes/adventure.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/home.h"
+#include "screens/routes/idle.h"
 #include "screens/routes/lineup.h"
+#include "screens/routes/summon.h"
 #include "tests/home/Home.h"
 #include "widgets/HomeSignals.h"
 
@@ -14,7 +16,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr Vec2 kSky{300, 1170};
-const Route<> kSummoning{"UICall"};
 
 bool ownsCompanion = false;
 const AnswerRedDot companions{kOwnsCompanion, [] { return ownsCompanion; }};
@@ -57,7 +58,7 @@ TEST_F(Home, TheCityFollowsADragGlidesOnAndBouncesOffItsEdge) {
 }
 
 TEST_F(Home, ABuildingOpensOnATapButNotOnADragOrWhileLocked) {
-    const auto& summonings = StandIn<kSummoning>::install();
+    const auto& summonings = StandIn<route::UICall>::install();
     touch(middleOf("Button_call"), {{9, 0}, {18, 0}, {27, 0}});
     lift();
     EXPECT_EQ(summonings.size(), 1u);
@@ -81,7 +82,7 @@ TEST_F(Home, LevelsAndCompanionsBringNewDoors) {
     EXPECT_FALSE(driver.isShown("Button_action"));
     set("lv", 32);
     HomeSignals::current().levelChanged.emit();
-    if (isScreenOpen("UILevelUp")) g_closeDlgWithName("UILevelUp");
+    if (isScreenOpen(route::UILevelUp)) g_closeDlgWithName(route::UILevelUp);
     driver.step();
     EXPECT_FALSE(driver.isShown("Image_arena/Image_lock"));
     EXPECT_FALSE(driver.isShown("Button_UIMail"));

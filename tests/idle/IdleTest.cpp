@@ -12,7 +12,10 @@
 #include "proto/box.pb.h"
 #include "proto/player.pb.h"
 #include "screens/Navigation.h"
+#include "screens/routes/battle.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/idle.h"
+#include "screens/routes/widgets.h"
 #include "screens/text/Amounts.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -82,7 +85,7 @@ TEST_F(Idle, TheChestOpensAfterAMinuteAndStopsAtItsCap) {
     driver.step();
     EXPECT_THAT(driver.text("UIHook/Text_offline_time"), testing::StartsWith("00:00:0"));
 
-    dismiss("UIHangUp");
+    dismiss(route::UIHangUp);
     EXPECT_EQ(driver.text("UILevelUp/Text_lvup_now"), "1");
     EXPECT_EQ(driver.text("UILevelUp/Text_lvup_next"), std::to_string(g_player.lv));
 }
@@ -107,17 +110,17 @@ TEST_F(Idle, AFastBattleIsFreeOnceThenCostsDiamondsAndRunsOut) {
     driver.tap("UIHook/Button_fast");
     driver.tap("Button_fast_fight");
     EXPECT_EQ(driver.text("UIHangUp/Text_hangup_time"), "02:00:00");
-    dismiss("UIHangUp");
+    dismiss(route::UIHangUp);
 
     driver.sent();
     driver.tap("Button_fast_fight");
     EXPECT_THAT(driver.sent(), Not(Contains("MSGID_CHAPTER_FAST_REQ")));
-    g_closeDlgWithName("UIGetAway");
+    g_closeDlgWithName(route::UIGetAway);
 
     driver.server().command("set diamond " + driver.text("UIFastFighting/Text_cost_num"));
     driver.tap("Button_fast_fight");
     EXPECT_EQ(g_player.diamond, 0);
-    dismiss("UIHangUp");
+    dismiss(route::UIHangUp);
     driver.tap("Button_fast_fight");
     EXPECT_TRUE(toasted(1731));
 }
@@ -143,7 +146,7 @@ TEST_F(Idle, AFastBattleAsksBeforeOverflowingTheAdventureValue) {
     driver.tap("Button_fast_fight");
     EXPECT_THAT(driver.sent(), Not(Contains("MSGID_CHAPTER_FAST_REQ")));
     driver.tap("UISureAgain/Button_Sure");
-    EXPECT_TRUE(driver.isShown("UIHangUp"));
+    EXPECT_TRUE(driver.isShown(route::UIHangUp));
 }
 
 TEST_F(Idle, MilestonesAreClaimedInOrderAndOtherPlansAreIgnored) {
@@ -160,7 +163,7 @@ TEST_F(Idle, MilestonesAreClaimedInOrderAndOtherPlansAreIgnored) {
 
     driver.tap("Milestone_1/Button_get");
     EXPECT_EQ(g_player.planOf(player::PT_Level)->rewardindex, 1);
-    dismiss("UIReward");
+    dismiss(route::UIReward);
     EXPECT_FALSE(driver.isShown("Milestone_1"));
     EXPECT_TRUE(driver.isShown("Milestone_2/Button_get"));
 }
@@ -175,7 +178,7 @@ TEST_F(Idle, AnOnlineGiftTurnsClaimableAndSurvivesARefusal) {
     driver.tap("UILineReward/Cell_1");
     EXPECT_GE(PlayerCache::getOnlineTime(), 30);
     driver.tap("UILineReward/Cell_1");
-    EXPECT_TRUE(driver.isShown("UIReward"));
+    EXPECT_TRUE(driver.isShown(route::UIReward));
     EXPECT_TRUE(driver.isShown("UILineReward/Cell_1/Image_get"));
     driver.step();
     EXPECT_TRUE(driver.isShown("UIHookFunction/Text_countdown"));
@@ -251,7 +254,7 @@ TEST_F(Idle, AFreshAccountPlaysThroughTenStages) {
         beginBattle();
         if (stage == 5) driver.tap("UIMainHome/Button_btn_func6");
         driver.waitFor(
-            "the victory", [&] { return driver.isShown("UIWin"); }, 300, 0.25);
+            "the victory", [&] { return driver.isShown(route::UIWin); }, 300, 0.25);
         driver.tap("UIWin/Button_sure");
         dismissPopups();
         if (stage == 5) driver.tap("UIMainHome/Button_btn_func9");

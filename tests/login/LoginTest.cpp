@@ -6,6 +6,8 @@
 #include "platform/Files.h"
 #include "runtime/Config.h"
 #include "screens/Navigation.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/login.h"
 #include "screens/routes/widgets.h"
 #include "screens/text/BlockedWords.h"
 #include "tests/support/Errors.h"
@@ -31,7 +33,7 @@ TEST(Login, RemembersAPlayerWithoutKeepingThePasswordInTheClear) {
     driver.start();
     driver.until(kEnter);
     driver.tap(kEnter);
-    driver.untilGone("UILoginMain");
+    driver.untilGone(route::UILoginMain);
     EXPECT_EQ(g_player.id, role);
     EXPECT_EQ(g_player.entertimes, 2);
 
@@ -48,11 +50,11 @@ TEST(Login, AWrongPasswordIsSaidAndCanBeCorrected) {
     driver.tap("UILogin/Button_login");
     driver.wait(0.3);
     EXPECT_THAT(driver.toasts(), SizeIs(1));
-    ASSERT_TRUE(driver.isShown("UILogin"));
+    ASSERT_TRUE(driver.isShown(route::UILogin));
 
     driver.type("UILogin/TextField_2", "secret");
     driver.tap("UILogin/Button_login");
-    EXPECT_FALSE(driver.isShown("UILogin"));
+    EXPECT_FALSE(driver.isShown(route::UILogin));
 }
 
 TEST(Login, EntersOnlyWithTheAgreementsAccepted) {
@@ -69,11 +71,11 @@ TEST(Login, CanEnterAgainAfterARefusalAndAfterLeavingRoleCreation) {
     driver.signIn();
     driver.server().command("refuse LOGIN_ENTER_GAME_REQ 1200");
     driver.tap(kEnter);
-    EXPECT_FALSE(driver.isShown("UIRole"));
+    EXPECT_FALSE(driver.isShown(route::UIRole));
     driver.tap(kEnter);
     driver.tap("UIRole/Button_back");
     driver.tap(kEnter);
-    EXPECT_TRUE(driver.isShown("UIRole"));
+    EXPECT_TRUE(driver.isShown(route::UIRole));
 }
 
 TEST(Login, PicksAnotherServerAndRefusesABlockedName) {
@@ -92,7 +94,7 @@ TEST(Login, PicksAnotherServerAndRefusesABlockedName) {
     driver.tap("UIRole/Button_women");
     driver.tap("UIRole/Button_change");
     driver.tap("UIRole/Button_role");
-    driver.untilGone("UILoginMain");
+    driver.untilGone(route::UILoginMain);
     EXPECT_EQ(g_player.serverid, 5);
     EXPECT_EQ(g_player.gender, 2);
 }
@@ -123,7 +125,7 @@ TEST(Reentry, BeingLoggedInElsewhereStartsAgainFromTheSplashScreen) {
     driver.server().command("kick");
     driver.wait(0.3);
     EXPECT_THAT(driver.screens(), Not(Contains("Logo")));
-    driver.until("Logo", 0.3);
+    driver.until(route::Logo, 0.3);
     EXPECT_FALSE(NetWorkManager::isConnected());
     driver.login();
     EXPECT_TRUE(g_player.known());
@@ -138,7 +140,7 @@ TEST(Reminder, ComesFromFourFifthsOfTheIdleChestsHours) {
         driver.login();
         NetWorkManager::sendMsg(msg::MSGID_PLAYER_GETGUIDE_REQ);
         driver.step();
-        EXPECT_EQ(driver.isShown("UISureAgain"), reminded) << hours;
+        EXPECT_EQ(driver.isShown(route::UISureAgain), reminded) << hours;
     }
 }
 

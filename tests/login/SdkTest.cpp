@@ -7,6 +7,7 @@
 #include "engine/scene/Input.h"
 #include "login/sdk/IosBridge.h"
 #include "runtime/Config.h"
+#include "screens/routes/login.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -83,7 +84,7 @@ TEST(Logout, ReturnsToTheLoginScreenFromAnywhere) {
         phone.signIn();
         phone.tap("UILoginMain/Button_enter_game");
         phone.callsOf([] { Sdk::current().sdk_UserLoginOut(); });
-        EXPECT_FALSE(phone.isShown("UIRole"));
+        EXPECT_FALSE(phone.isShown(route::UIRole));
         EXPECT_FALSE(phone.isShown("UILoginMain/Button_enter_game"));
 
         phone.tap("UILoginMain/Button_login_show");

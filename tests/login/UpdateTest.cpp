@@ -9,6 +9,8 @@
 #include "platform/io/Downloader.h"
 #include "runtime/Resources.h"
 #include "runtime/Versions.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/widgets.h"
 #include "tests/support/TempDirectory.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -32,7 +34,7 @@ protected:
     }
     void acceptDownload() {
         driver.start();
-        until("UISureAgain");
+        until(route::UISureAgain);
         driver.tap("UISureAgain/Button_Sure");
     }
 
@@ -50,7 +52,7 @@ TEST_F(Update, AppliesAChainOfPackagesWithTablesAndLayouts) {
                                                   "Button_announcement\" visible=\"false\"")},
                               {"res/note", "second"}});
     acceptDownload();
-    until("UILoginMain");
+    until(route::UILoginMain);
     EXPECT_EQ(driver.text("UILoginMain/Text_verson"), "1.0.2");
     EXPECT_EQ(driver.text("UILoginMain/Button_login_show"), "新的登录");
     EXPECT_FALSE(driver.isShown("UILoginMain/Button_announcement"));
@@ -58,7 +60,7 @@ TEST_F(Update, AppliesAChainOfPackagesWithTablesAndLayouts) {
 
     driver.relaunch();
     driver.start();
-    until("UILoginMain");
+    until(route::UILoginMain);
 }
 
 TEST_F(Update, ADamagedPackageIsNotAppliedAndCanBeFetchedAgain) {
@@ -66,12 +68,12 @@ TEST_F(Update, ADamagedPackageIsNotAppliedAndCanBeFetchedAgain) {
     driver.server().command("http-next 1.0.0_1.0.1.zip.version 200 1.0.1");
     driver.server().command("http-next 1.0.0_1.0.1.zip 200 damaged");
     acceptDownload();
-    until("UIRetry");
+    until(route::UIRetry);
     EXPECT_THAT(driver.text("UIRetry"), HasSubstr(updateText(UpdateText::PackageDamaged)));
     EXPECT_EQ(g_getVersionId(), "1.0.0");
 
     driver.tap("UIRetry/Button_retry");
-    until("UILoginMain");
+    until(route::UILoginMain);
     EXPECT_EQ(readResource("res/note"), "sound");
 }
 
@@ -83,7 +85,7 @@ TEST_F(Update, ALeftoverPackageIsUnpackedOnlyWhenTheServiceListsIt) {
         replaceFile(leftover, archive);
         driver.relaunch();
         driver.start();
-        until("UISureAgain");
+        until(route::UISureAgain);
         EXPECT_EQ(readResource("res/note").value_or(""), note);
         EXPECT_FALSE(std::filesystem::exists(leftover));
     }
@@ -98,10 +100,10 @@ TEST_F(Update, EachFailureOfTheVersionCheckOffersToTryAgain) {
         driver.relaunch();
         driver.server().command(command);
         driver.start();
-        until("UIRetry");
+        until(route::UIRetry);
         EXPECT_THAT(driver.text("UIRetry"), HasSubstr(updateText(reason))) << command;
         driver.tap("UIRetry/Button_retry");
-        until("UILoginMain");
+        until(route::UILoginMain);
     }
 }
 
@@ -109,7 +111,7 @@ TEST_F(Update, ADemandForANewBuildKeepsThePlayerOut) {
     driver.server().command(R"(version-next {"up_program": 0})");
     acceptDownload();
     driver.wait(3, 0.1);
-    EXPECT_FALSE(driver.isShown("UILoginMain"));
+    EXPECT_FALSE(driver.isShown(route::UILoginMain));
     EXPECT_EQ(driver.text("UIUpdate/Text_dec"), updateText(UpdateText::NewBuildPrompt));
 }
 

@@ -6,6 +6,7 @@
 #include "localserver/battle/SampleBattles.h"
 #include "screens/Navigation.h"
 #include "screens/routes/battle.h"
+#include "screens/routes/battlescreen.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 
@@ -38,10 +39,10 @@ TEST_F(UIFightTest, PlaysItsFirstRecordToTheEndAndTakesTheBuffPanelWithIt) {
         stage().actionEnded.connect([&](const PlaybackCursor&) { lastRound = driver.text("UIFight/Text_round_num"); });
 
     driver.tap("UIFight/Button_buff");
-    driver.until("UIBuff");
+    driver.until(route::UIBuff);
     watchToTheEnd();
     EXPECT_EQ(lastRound, fmt::format("{}/20", data.round_size()));
-    EXPECT_FALSE(isScreenOpen("UIBuff"));
+    EXPECT_FALSE(isScreenOpen(route::UIBuff));
 }
 
 TEST_F(UIFightTest, TheSpeedIsNotKeptForTheNextReplay) {
@@ -51,7 +52,7 @@ TEST_F(UIFightTest, TheSpeedIsNotKeptForTheNextReplay) {
     EXPECT_EQ(driver.text("UIFight/Text_ff"), g_getStrById(TextId{1790}));
     driver.wait(2, 0.1);
     driver.tap("UIFight/Button_skip");
-    driver.untilGone("UIFight", 1);
+    driver.untilGone(route::UIFight, 1);
 
     open(data);
     EXPECT_EQ(stage().speed(), PlaySpeed::Normal);

@@ -3,6 +3,7 @@
 #include "data/Texts.h"
 #include "runtime/Config.h"
 #include "screens/overlays/Spinner.h"
+#include "screens/routes/framework.h"
 #include "tests/support/ScriptedPeer.h"
 #include "tools/drive/Driver.h"
 
@@ -19,7 +20,7 @@ TEST(ConnectionNotices, EachDeadEndSaysWhatHappenedAndTheButtonTriesAgain) {
     Config::current().CONNECT_IP_ADDRESS = peer.address();
     const auto retryAfter = [&](TextId reason) {
         driver.waitFor(
-            "the dialog", [&] { return driver.isShown("UIRetry"); }, 100, 0.5);
+            "the dialog", [&] { return driver.isShown(route::UIRetry); }, 100, 0.5);
         EXPECT_EQ(driver.text("UIRetry/Text_des"), g_getStrById(reason));
         EXPECT_FALSE(isSpinnerShown());
         driver.tap("UIRetry/Button_retry");
@@ -35,7 +36,7 @@ TEST(ConnectionNotices, EachDeadEndSaysWhatHappenedAndTheButtonTriesAgain) {
     retryAfter(kLostAtLogin);
     peer.authenticate();
     EXPECT_TRUE(NetWorkManager::isConnected());
-    EXPECT_FALSE(driver.isShown("UIRetry") || isSpinnerShown());
+    EXPECT_FALSE(driver.isShown(route::UIRetry) || isSpinnerShown());
 }
 
 }  // namespace

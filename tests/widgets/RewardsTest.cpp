@@ -4,6 +4,7 @@
 #include "screens/Tutorial.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/framework.h"
+#include "screens/routes/idle.h"
 #include "tests/cache/Model.h"
 #include "widgets/HomeSignals.h"
 #include "widgets/ItemTips.h"
@@ -75,7 +76,7 @@ TEST_F(Rewards, ClosingAnnouncesANewLevelOnceAndOtherwiseAsksTheTutorial) {
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(tutorial.checksWithPopupGone, 0);
 
-    g_closeDlgWithName("UILevelUp");
+    g_closeDlgWithName(route::UILevelUp);
     award({itemId::kGold});
     driver.wait(0.5);
     driver.tapAt({100, 640});  // on the list, beside its one cell

@@ -41,7 +41,7 @@ TEST(Payment, OnTheDesktopIsDeliveredAndShown) {
     driver.step();
     const int64_t diamonds = g_player.diamond;
     g_payFunc({.recharId = 1, .price = 6, .rechargeproduct = "diamond_60"});
-    driver.until("UIReward");
+    driver.until(route::UIReward);
     EXPECT_EQ(g_player.diamond, diamonds + 120);
     EXPECT_EQ(g_player.vipLv, 1);
 }

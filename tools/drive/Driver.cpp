@@ -10,6 +10,7 @@
 #include "screens/DlgManager.h"
 #include "screens/overlays/UITipsList.h"
 #include "screens/routes/framework.h"
+#include "screens/routes/login.h"
 #include "tests/support/TempDirectory.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -108,11 +109,11 @@ void Driver::signIn(std::string_view account) {
 void Driver::login() {
     signIn();
     tap("UILoginMain/Button_enter_game");
-    if (isShown("UIRole")) {
+    if (isShown(route::UIRole)) {
         type("UIRole/TextField_name", "湖畔旅人");
         tap("UIRole/Button_role");
     }
-    untilGone("UILoginMain");
+    untilGone(route::UILoginMain);
 }
 
 // Time.

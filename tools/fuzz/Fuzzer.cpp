@@ -9,6 +9,7 @@
 #include "net/GameConnection.h"
 #include "net/Inbound.h"
 #include "net/NetWorkManager.h"
+#include "screens/routes/home.h"
 #include "tools/fuzz/BattlePlayback.h"
 #include "tools/fuzz/ReplyForger.h"
 
@@ -153,7 +154,7 @@ Fuzzer::Tally Fuzzer::fuzz(BattlePlayback target, int records) {
     Driver driver({});
     driver.login();
     // It would only be animated behind the battles, at a cost.
-    g_closeDlgWithName("UICity");
+    g_closeDlgWithName(route::UICity);
     for (int& played = tolerance.tally.inputs; played < records;) {
         const DamagedBattle battle = damagedBattle(random);
         const std::string damage = fmt::format("{}", fmt::join(battle.damage, "; "));

@@ -1,5 +1,6 @@
 // Every screen, filled with sample data. Each feature lists its own in tools/gallery/entries/<feature>.cpp:
-//     const GalleryEntry rule{"UIRule", Setting::InGame, [](Driver&) { g_openDlgWithName(route::UIRule, {...}); }};
+//     const GalleryEntry rule{route::UIRule, Setting::InGame, [](Driver&) { g_openDlgWithName(route::UIRule, {...});
+//     }};
 // The tests open and close them all, and fail for a screen that has no entry.
 #pragma once
 
@@ -24,6 +25,8 @@ struct GalleryEntry {
     /// The name is the screen's class; a second look at one is "UIBag.empty". The picture is taken a second after
     /// `show` returns.
     GalleryEntry(std::string name, Setting setting, std::function<void(Driver&)> show);
+    GalleryEntry(const RouteName& screen, Setting setting, std::function<void(Driver&)> show)
+        : GalleryEntry(std::string(screen.className()), setting, std::move(show)) {}
 
     std::string_view className() const { return std::string_view(name).substr(0, name.find('.')); }
     /// A client that shows the entry.

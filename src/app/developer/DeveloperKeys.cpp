@@ -19,6 +19,7 @@
 #include "screens/Toasts.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/framework.h"
+#include "screens/routes/guide.h"
 #include "screens/routes/login.h"
 
 namespace tarn {
@@ -72,7 +73,7 @@ void toggleGuideOverlay() {
 
 void skipPrologue() {
     if (const Handle<UIBase> prologue = findScreen(route::UITheFirst)) prologue->closeUI();
-    g_closeDlgWithName("UIGuideFirst");
+    g_closeDlgWithName(route::UIGuideFirst);
     g_openDlgWithName(route::UIRole);
 }
 }  // namespace

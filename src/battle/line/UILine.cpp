@@ -30,8 +30,6 @@ constexpr TextId kOpensAtLevel{7};
 constexpr TextId kNormalSpeed{764};
 constexpr TextId kFastSpeed{1790};
 constexpr int kFastSpeedSource = 72;
-/// What the buttons that lie over a battle may have opened.
-constexpr std::array kPopups{"UIChapterRewardBox", "UIDaily", "UIRisks", "UIRisksDispatch"};
 
 RowRef<TAB_Guide> tutorialStep() {
     return g_tab<TAB_Guide>(Tutorial::current().g_learn_id);
@@ -118,7 +116,7 @@ void UILine::closeUI() {
     close();
     if (args().onReturn) guarded(args().onReturn);
     AudioUtils::playMusic(isScreenOpen(route::UIHook) ? "afk" : "pick");
-    for (const char* popup : kPopups) g_manager().closeWindowByName(popup);
+    closeGroup(route::kClosedWithBattleScreen);
     m_mode->onClosed();
 }
 

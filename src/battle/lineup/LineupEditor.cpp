@@ -20,6 +20,7 @@
 #include "screens/Toasts.h"
 #include "screens/Tutorial.h"
 #include "screens/reddots/PushManager.h"
+#include "screens/routes/battlescreen.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/lineup.h"
 #include "screens/routes/widgets.h"
@@ -100,7 +101,7 @@ LineupEditor::LineupEditor(LineupSetup setup, VersusBar& bar)
         m_parts->tabs.emplace(*m_layout, m_drafts, [this](int type) { selectTab(type); });
         m_layout->get<Label>("Text_challenge").setText(g_getStrById(kSave));
     }
-    addRedDot("UILine", m_layout->get("Panel_artifact_my"),
+    addRedDot(route::UILine, m_layout->get("Panel_artifact_my"),
               {.predicate = [self = Handle(*this)] { return self && self->lineup().weaponid == 0; },
                .offset = kArtifactDotOffset});
     redraw();
@@ -268,7 +269,7 @@ void LineupEditor::redraw() {
     if (m_parts->tabs) m_parts->tabs->show(m_drafts);
     drawFormation(*m_layout, *g_tab<TAB_Arrangment>(lineup().formationid));
     m_bar->showOwn(summaryOf(lineup(), m_pool));
-    PushManager::push("UILine");
+    PushManager::push(route::UILine);
 }
 
 }  // namespace tarn

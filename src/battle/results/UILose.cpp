@@ -19,7 +19,7 @@ constexpr TextId kNotOpenYet{161};
 void closeAllButTheHomeFrame() {
     const std::string_view kept[] = {route::UIMainHomeTitle, route::UIMainHome, route::UIMainHomeChat};
     for (const UIBase* screen : g_manager().screens()) {
-        if (std::ranges::count(kept, screen->className()) == 0) g_manager().closeWindowByName(screen->className());
+        if (std::ranges::count(kept, screen->className()) == 0) g_manager().closeWindowNamed(screen->className());
     }
 }
 

@@ -16,6 +16,7 @@
 #include "screens/routes/activities.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
 
 namespace tarn {
 namespace {
@@ -107,7 +108,7 @@ bool PlayerCache::reddotVideoPraise() {
 }
 
 bool PlayerCache::reddotMainCity() {
-    const RedDotQuery institute{.root = "UICity", .widgetName = "Button_research"};
+    const RedDotQuery institute{.root = route::UICity, .widgetName = "Button_research"};
     return (isOpen(Building::Tower) && reddotTowerMain()) || (isOpen(Building::Arena) && reddotArenaMain()) ||
            (isOpen(Building::TreasureStreet) && kLuckyRedDot()) ||
            (isOpen(Building::Shop) && ShopCache::reddotShopFree()) || (isOpen(Building::Summon) && reddotCallHome()) ||

@@ -6,9 +6,8 @@
 
 #include "base/Clock.h"
 #include "engine/widgets/Label.h"
-#include "home/Doors.h"
-#include "home/city/CityDoors.h"
 #include "screens/UIBase.h"
+#include "widgets/Doors.h"
 
 namespace tarn {
 namespace {

@@ -8,9 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
-#include "home/Doors.h"
 #include "home/city/Building.h"
-#include "home/city/CityDoors.h"
 #include "net/NetWorkManager.h"
 #include "proto/hearten.pb.h"
 #include "runtime/AudioUtils.h"
@@ -19,6 +17,7 @@
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
+#include "widgets/Doors.h"
 #include "widgets/HomeSignals.h"
 
 namespace tarn {

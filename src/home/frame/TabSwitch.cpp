@@ -36,7 +36,7 @@ void closeOtherScreens(const TAB_OpenShow& tab) {
     closeBattleScreens(leadsTo(tab, route::UIHook) ? std::optional(FightType::Chapter) : std::nullopt);
     for (const UIBase* screen : g_manager().screens()) {
         const std::string_view className = screen->className();
-        if (!staysOpen(className, tab) && isScreenOpen(className)) g_closeDlgWithName(className);
+        if (!staysOpen(className, tab) && findScreenNamed(className)) closeScreenNamed(className);
     }
 }
 

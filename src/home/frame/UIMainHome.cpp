@@ -4,7 +4,6 @@
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
 #include "engine/widgets/Label.h"
-#include "home/Doors.h"
 #include "home/frame/TabSwitch.h"
 #include "net/NetWorkManager.h"
 #include "proto/lineup.pb.h"
@@ -14,6 +13,7 @@
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
 #include "screens/routes/items.h"
+#include "widgets/Doors.h"
 #include "widgets/HomeSignals.h"
 
 namespace tarn {

@@ -4,6 +4,7 @@
 
 #include "base/Calendar.h"
 #include "base/Clock.h"
+#include "base/Registrations.h"
 #include "base/Strings.h"
 #include "runtime/GameUserDefault.h"
 #include "runtime/Resources.h"
@@ -40,7 +41,8 @@ std::optional<RedDotClick> RedDotQuery::lastClick() const {
     return RedDotClick{static_cast<int>(*day), static_cast<int>(*login), *time};
 }
 
-NamedRedDot::NamedRedDot(std::string_view name) : m_name(name) {
+NamedRedDot::NamedRedDot(std::string_view name, std::source_location where) : m_name(name) {
+    claimName("red dot", name, where);
     namedPredicates().try_emplace(name);
 }
 
@@ -57,7 +59,8 @@ std::vector<std::string_view> NamedRedDot::unanswered() {
     return names;
 }
 
-AnswerRedDot::AnswerRedDot(const NamedRedDot& named, RedDotPredicate predicate) {
+AnswerRedDot::AnswerRedDot(const NamedRedDot& named, RedDotPredicate predicate, std::source_location where) {
+    claimName("answer to the red dot", named.m_name, where);
     namedPredicates()[named.m_name] = std::move(predicate);
 }
 

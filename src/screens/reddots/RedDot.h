@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,9 +63,10 @@ struct RedDotPredicate : std::function<RedDotState(const RedDotQuery&)> {
 /// A predicate that a later feature answers, and that is false until one does. Declare it beside the feature's routes:
 ///     inline const NamedRedDot kArenaRedDot{"ArenaCache::checkRed"};
 /// and answer it in the feature: `const AnswerRedDot answer{kArenaRedDot, [](const RedDotQuery&) { ... }};`
+/// A name may be declared once and answered once.
 class NamedRedDot {
 public:
-    explicit NamedRedDot(std::string_view name);
+    explicit NamedRedDot(std::string_view name, std::source_location where = std::source_location::current());
     RedDotState operator()(const RedDotQuery& query = {}) const;
 
     /// The names that nothing answers, sorted.
@@ -76,7 +78,8 @@ private:
 };
 
 struct AnswerRedDot {
-    AnswerRedDot(const NamedRedDot& named, RedDotPredicate predicate);
+    AnswerRedDot(const NamedRedDot& named, RedDotPredicate predicate,
+                 std::source_location where = std::source_location::current());
 };
 
 struct RedDot {

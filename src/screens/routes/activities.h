@@ -25,6 +25,10 @@ struct OpenGiftArgs {
 };
 inline const Route<OpenGiftArgs> UIActivityOpenGift{"UIActivityOpenGift"};
 
+// The city's buildings of shops and luck.
+inline const Route<> UIShop{"UIShop"};
+inline const Route<> UILucky{"UILucky"};
+
 }  // namespace route
 
 inline const NamedRedDot kFreeGoldRedDot{"ActivityCache::reddotFreeGold"};

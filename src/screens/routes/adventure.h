@@ -3,6 +3,7 @@
 
 #include "screens/reddots/RedDot.h"
 #include "screens/routes/battle.h"
+#include "screens/routes/battlescreen.h"
 
 namespace tarn {
 namespace route {
@@ -22,6 +23,11 @@ struct TempleRewardArgs {
 };
 /// Presents a title that a battle has won; on the view layer.
 inline const Route<TempleRewardArgs> UITempleReward{"UITempleReward"};
+
+/// The climbing tower; a building of the city.
+inline const Route<> UITower{"UITower"};
+/// The dispatch missions, opened from the idle screen's dispatch list.
+inline const Route<> UIRisksDispatch{"UIRisksDispatch", {{kClosedWithBattleScreen, 4}}};
 
 }  // namespace route
 

@@ -45,6 +45,8 @@ struct LineArgs {
 };
 /// Open it with g_openDlgWithNameMore on the view layer; its `moreUIType` is its fight type.
 inline const Route<LineArgs> UILine{"UILine"};
+/// The popups that the buttons lying over a battle may have opened, which close when the battle screen closes itself.
+inline constexpr CloseGroup kClosedWithBattleScreen{"ClosedWithBattleScreen"};
 
 /// An action of a record. All three count from 1.
 struct ActionPlace {

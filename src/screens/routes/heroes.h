@@ -47,6 +47,11 @@ struct FightUpArgs {
 };
 inline const Route<FightUpArgs> UIFightUp{"UIFightUp"};
 
+// The city's buildings of heroes: the institute, the companions and the resonance tower.
+inline const Route<> UIResearch{"UIResearch"};
+inline const Route<> UISupport{"UISupport"};
+inline const Route<> UIResonance{"UIResonance"};
+
 }  // namespace route
 
 inline const NamedRedDot kSupportRedDot{"HeartenCache::reddotSupportMain"};

@@ -23,6 +23,8 @@ inline const Route<> UISpace{"UISpace"};
 /// The gold exchange.
 inline const Route<> UIGold{"UIGold"};
 inline const Route<> UIChat{"UIChat"};
+inline const Route<> UIMail{"UIMail"};
+inline const Route<> UIFriend{"UIFriend"};
 
 struct DailyCompleteArgs {
     int configid = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/Route.h"
+#include "screens/routes/battlescreen.h"
 #include "screens/routes/widgets.h"
 
 namespace tarn::route {
@@ -30,24 +31,24 @@ struct HangUpArgs {
     int64_t seconds = 0;
 };
 /// What the chest or a fast battle has given.
-inline const Route<HangUpArgs> UIHangUp{"UIHangUp"};
+inline const Route<HangUpArgs> UIHangUp{"UIHangUp", {{kMakeWayForItemDetail, 3}}};
 
 struct ChapterRewardArgs {
     int Type = 1;  ///< a player::PLANTYPE: the main line or the tower
 };
-inline const Route<ChapterRewardArgs> UIChapterRewardBox{"UIChapterRewardBox"};
+inline const Route<ChapterRewardArgs> UIChapterRewardBox{"UIChapterRewardBox", {{kClosedWithBattleScreen, 1}}};
 /// The gifts for time spent online.
 inline const Route<> UILineReward{"UILineReward"};
 /// See `g_checkLevelUp`.
-inline const Route<> UILevelUp{"UILevelUp"};
+inline const Route<> UILevelUp{"UILevelUp", {{kMakeWayForItemDetail, 2}}};
 /// The power guide.
 inline const Route<> UIStronger{"UIStronger"};
 
 // Where the idle screens lead.
 
-inline const Route<> UIDaily{"UIDaily"};
+inline const Route<> UIDaily{"UIDaily", {{kClosedWithBattleScreen, 2}}};
 inline const Route<> UIWorldLv{"UIWorldLv"};
-inline const Route<> UIRisks{"UIRisks"};
+inline const Route<> UIRisks{"UIRisks", {{kClosedWithBattleScreen, 3}}};
 
 struct LevelRankArgs {
     int rankType = 0;

@@ -23,6 +23,8 @@ inline const Route<BagArgs> UIBag{"UIBag"};
 
 /// The artifacts.
 inline const Route<> UIMagic{"UIMagic"};
+/// The forge; a building of the city.
+inline const Route<> UIEquip{"UIEquip"};
 
 }  // namespace route
 

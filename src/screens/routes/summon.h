@@ -6,5 +6,7 @@
 namespace tarn::route {
 
 inline const Route<> UICall{"UICall"};
+/// Shows a hero just gained.
+inline const Route<> UIObtain{"UIObtain"};
 
 }  // namespace tarn::route

@@ -30,11 +30,14 @@ enum class RuleId : int {};
 
 namespace route {
 
+/// The popups that make way for an item's detail popup when an item icon is tapped (`g_showItemTips`).
+inline constexpr CloseGroup kMakeWayForItemDetail{"MakeWayForItemDetail"};
+
 struct RewardArgs {
     std::vector<Reward> rewards;
 };
 /// What the player has just received. Closing it runs the level-up check.
-inline const Route<RewardArgs> UIReward{"UIReward"};
+inline const Route<RewardArgs> UIReward{"UIReward", {{kMakeWayForItemDetail, 1}}};
 
 struct RewardBoxArgs {
     std::vector<ItemCount> rewards;

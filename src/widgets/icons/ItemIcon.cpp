@@ -16,6 +16,7 @@
 #include "screens/Navigation.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/items.h"
 #include "screens/text/Amounts.h"
 #include "widgets/icons/IconParts.h"
 #include "widgets/icons/IconPictures.h"
@@ -118,7 +119,7 @@ void ItemIcon::drawItem(const TAB_Item& item, const IconSpec& spec) {
     if (m_kind == Kind::Equipment) drawStars(spec.star.value_or(item.Star));
     if (m_kind == Kind::Shard && spec.star) drawStars(*spec.star);
     if (spec.count) setFittedText(countLabel(), g_getBigNumString(*spec.count));
-    if (isGiftBox(item) && isScreenOpen("UIBag")) setMark(Mark::Use);
+    if (isGiftBox(item) && isScreenOpen(route::UIBag)) setMark(Mark::Use);
 }
 
 void ItemIcon::drawHero(const TAB_Item& card, const IconSpec& spec) {

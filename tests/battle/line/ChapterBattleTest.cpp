@@ -1,5 +1,6 @@
 #include "cache/HeroCache.h"
 #include "data/tables/CampaignTables.h"
+#include "screens/routes/battle.h"
 #include "tests/battle/line/LineFixture.h"
 
 namespace tarn {
@@ -48,7 +49,7 @@ TEST_F(ChapterBattle, IsArrangedChallengedLeftResumedWonAndReplayed) {
 
     driver.tap("UIWin/Button_data");
     driver.tap("UIFightData/Button_video");
-    driver.until("UIFight");
+    driver.until(route::UIFight);
 }
 
 TEST_F(ChapterBattle, TheHomeBarLeavesItAndLeadsBackToIt) {

@@ -10,6 +10,7 @@
 #include "battle/stage/Stage.h"
 #include "localserver/battle/SampleBattles.h"
 #include "screens/DlgManager.h"
+#include "screens/routes/home.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -21,7 +22,7 @@ struct LineFixture : testing::Test {
     explicit LineFixture(std::string profile = {}) : driver({.profile = std::move(profile)}) {
         driver.login();
         // It would only be animated behind the battle, at a cost.
-        g_closeDlgWithName("UICity");
+        g_closeDlgWithName(route::UICity);
         opening = g_manager().screenOpened.connect([this](UIBase& screen) {
             if (screen.className() == "UIWin" || screen.className() == "UILose")
                 results.emplace_back(screen.className());

@@ -5,6 +5,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Label.h"
 #include "screens/BattlePresence.h"
+#include "screens/routes/battlescreen.h"
+#include "screens/routes/idle.h"
+#include "screens/routes/widgets.h"
 #include "tests/battle/line/LineFixture.h"
 #include "tests/support/Errors.h"
 
@@ -52,7 +55,7 @@ TEST_F(RecordedBattle, SkippingInTheMiddleOfAMoveShowsTheResultOnce) {
     driver.tap("UILine/Button_buff");
     touchFuncCallBack(screen()->widget("Button_skip"));
     EXPECT_FALSE(isBattleRunning(FightType::Spar));
-    EXPECT_FALSE(driver.isShown("UIBuff"));
+    EXPECT_FALSE(driver.isShown(route::UIBuff));
     driver.wait(playbackSeconds(*record, PlaySpeed::Normal) + 2, 1);
     EXPECT_THAT(results, ElementsAre(resultOf(*record)));
 }
@@ -64,7 +67,7 @@ TEST_F(RecordedBattle, TheFastSpeedNeedsALevelAndIsRemembered) {
     EXPECT_EQ(screen()->stage().speed(), PlaySpeed::Normal);
 
     command("set lv 20");
-    for (const char* popup : {"UIOpenSystem", "UILevelUp"}) g_closeDlgWithName(popup);
+    for (const RouteName* popup : {&route::UIOpenSystem, &route::UILevelUp}) g_closeDlgWithName(*popup);
     driver.tap("UILine/Button_ff");
     driver.tap("UILine/Button_back");
     resumeBattle(FightType::Spar);

@@ -13,6 +13,9 @@
 #include "net/FanOut.h"
 #include "net/NetWorkManager.h"
 #include "screens/Wiring.h"
+#include "screens/routes/battlescreen.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/widgets.h"
 #include "tests/battle/line/LineFixture.h"
 #include "tests/battle/lineup/Pools.h"
 
@@ -159,7 +162,7 @@ TEST_F(BeforeABattle, ALongPressPlacesNobodyAndTheFilterNarrowsTheList) {
     open();
     driver.hold("ListView_hero/Cell_1", 1.2);
     EXPECT_FALSE(hasHeroes(lineup()));
-    g_closeDlgWithName("UISpaceHeroMessage");
+    g_closeDlgWithName(route::UISpaceHeroMessage);
 
     driver.tap("Button_type_5");
     EXPECT_TRUE(driver.isShown("Text_no_hero"));
@@ -272,7 +275,7 @@ TEST_F(SavedLineups, EachTabKeepsItsEditsAndLeavingSavesThemAll) {
     driver.tap("UILine/Button_back");
     driver.tap("UISureAgain/Button_Sure");
     driver.wait(1, kLongFrame);
-    EXPECT_FALSE(driver.isShown("UILine"));
+    EXPECT_FALSE(driver.isShown(route::UILine));
     EXPECT_EQ(g_player.lineupOf(1), main);
     EXPECT_EQ(g_player.lineupOf(6), defence);
     EXPECT_THAT(driver.toasts(), Contains(text(1020) + "已保存"));
@@ -290,7 +293,7 @@ TEST_F(SavedLineups, AnEmptiedTabStopsTheLeavingAndCancellingDropsIt) {
 
     driver.tap("UILine/Button_back");
     driver.tap("UISureAgain/Button_Close");
-    EXPECT_FALSE(driver.isShown("UILine"));
+    EXPECT_FALSE(driver.isShown(route::UILine));
     EXPECT_EQ(g_player.lineupOf(), saved);
 }
 
@@ -315,7 +318,7 @@ TEST_F(SavedLineups, ASingleTabClosesOnSavingAndIsConfirmedAfterwards) {
     driver.tap("Button_battle");
     driver.tap("Button_challenge");
     driver.wait(0.5, kLongFrame);
-    EXPECT_FALSE(driver.isShown("UILine") || driver.isShown("UISureAgain"));
+    EXPECT_FALSE(driver.isShown(route::UILine) || driver.isShown(route::UISureAgain));
     EXPECT_THAT(driver.toasts(), Contains(text(1102)));
     EXPECT_TRUE(hasHeroes(g_player.lineupOf(7)));
 }

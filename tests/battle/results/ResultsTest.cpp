@@ -21,6 +21,7 @@
 #include "proto/player.pb.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
+#include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
@@ -154,12 +155,12 @@ TEST_F(Results, ADefeatOffersAdviceAndShortcuts) {
     driver.tap("UILose/Button_sure");
     EXPECT_EQ(closings, 0);
 
-    const bool hadHomeBar = isScreenOpen("UIMainHome");
+    const bool hadHomeBar = isScreenOpen(route::UIMainHome);
     g_openDlgWithName(route::UISureAgain, {.text = "?"}, Layer::_view);
     g_openDlgWithNameMore(route::UILose, result);
     driver.tap("UILose/Button_fun_2");
     EXPECT_THAT(driver.screens(), Each(Not(AnyOf("UILose", "UISureAgain", "UICity"))));
-    EXPECT_EQ(isScreenOpen("UIMainHome"), hadHomeBar);
+    EXPECT_EQ(isScreenOpen(route::UIMainHome), hadHomeBar);
     EXPECT_TRUE(wasAskedFor("UIMyHeroBag"));
     EXPECT_EQ(closings, 1);
 }

@@ -42,24 +42,24 @@ void showRewards(size_t count) {
     g_openDlgWithName(route::UIReward, {.rewards = toRewards(sampleGoods(count))});
 }
 
-const GalleryEntry reward{"UIReward", Setting::Blank, [](Driver&) { showRewards(3); }};
+const GalleryEntry reward{route::UIReward, Setting::Blank, [](Driver&) { showRewards(3); }};
 const GalleryEntry rewardRow{"UIReward.four", Setting::Blank, [](Driver&) { showRewards(4); }};
 const GalleryEntry rewardGrid{"UIReward.many", Setting::Blank, [](Driver&) { showRewards(11); }};
 
-const GalleryEntry rewardBox{"UIRewardBox", Setting::Blank,
+const GalleryEntry rewardBox{route::UIRewardBox, Setting::Blank,
                              [](Driver&) { g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(3)}); }};
 const GalleryEntry fullRewardBox{"UIRewardBox.many", Setting::Blank,
                                  [](Driver&) { g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(7)}); }};
 
-const GalleryEntry levelRewards{"UILevelRewardBox", Setting::Blank, [](Driver&) {
+const GalleryEntry levelRewards{route::UILevelRewardBox, Setting::Blank, [](Driver&) {
                                     becomeSamplePlayer();
                                     g_openDlgWithName(route::UILevelRewardBox);
                                 }};
 
-const GalleryEntry bigReward{"UIBigReward", Setting::Blank,
+const GalleryEntry bigReward{route::UIBigReward, Setting::Blank,
                              [](Driver&) { g_openDlgWithName(route::UIBigReward, {.rewards = sampleGoods(22)}); }};
 
-const GalleryEntry unlocks{"UIOpenSystem", Setting::Blank, [](Driver&) {
+const GalleryEntry unlocks{route::UIOpenSystem, Setting::Blank, [](Driver&) {
                                becomeSamplePlayer();
                                g_openDlgWithName(route::UIOpenSystem);
                            }};
@@ -68,13 +68,13 @@ const GalleryEntry unlockDetail{"UIOpenSystem.detail", Setting::Blank, [](Driver
                                     driver.tap("UIOpenSystem/Cell_1/Image_func_icon");
                                 }};
 
-const GalleryEntry sources{"UIGetAway", Setting::Blank, [](Driver&) {
+const GalleryEntry sources{route::UIGetAway, Setting::Blank, [](Driver&) {
                                becomeSamplePlayer();
                                g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold});
                            }};
 
 const GalleryEntry tooltip{
-    "UIItemTip", Setting::Blank, [](Driver& driver) {
+    route::UIItemTip, Setting::Blank, [](Driver& driver) {
         becomeSamplePlayer();
         bigReward.show(driver);
         driver.wait(0.5);
@@ -82,12 +82,13 @@ const GalleryEntry tooltip{
                           Layer::_border);
     }};
 
-const GalleryEntry rule{"UIRule", Setting::Blank,
+const GalleryEntry rule{route::UIRule, Setting::Blank,
                         [](Driver&) { g_openDlgWithName(route::UIRule, {.rule = RuleId{11}}); }};
 
-const GalleryEntry recommended{"UIRecommend", Setting::Blank, [](Driver&) { g_openDlgWithName(route::UIRecommend); }};
+const GalleryEntry recommended{route::UIRecommend, Setting::Blank,
+                               [](Driver&) { g_openDlgWithName(route::UIRecommend); }};
 
-const GalleryEntry sureAgain{"UISureAgain", Setting::Blank, [](Driver&) {
+const GalleryEntry sureAgain{route::UISureAgain, Setting::Blank, [](Driver&) {
                                  g_openDlgWithName(route::UISureAgain, {.text = "是否花费50钻石购买1次挑战次数？"});
                              }};
 
@@ -101,7 +102,7 @@ const GalleryEntry sureAgainCountdown{
     }};
 
 const GalleryEntry sureAgainCommon{
-    "UISureAgainCommon", Setting::Blank,
+    route::UISureAgainCommon, Setting::Blank,
     [](Driver&) { g_openDlgWithName(route::UISureAgainCommon, {.text = "确定要将「湖畔的风」从好友中删除吗？"}); }};
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "screens/routes/home.h"
+
 #include "cache/AdventureCache.h"
 #include "tools/gallery/Gallery.h"
 
@@ -8,7 +10,7 @@ constexpr float kSky = 1100;
 
 void asItOpens(Driver&) {}
 
-const GalleryEntry city{"UICity", Setting::Veteran, [](Driver& driver) { driver.tap("UICity/Button_action"); }};
+const GalleryEntry city{route::UICity, Setting::Veteran, [](Driver& driver) { driver.tap("UICity/Button_action"); }};
 const GalleryEntry west{"UICity.west", Setting::Veteran, [](Driver& driver) {
                             driver.dragBetween({100, kSky}, {540, kSky});
                             AdventureCache::startSkillNotice();
@@ -16,9 +18,9 @@ const GalleryEntry west{"UICity.west", Setting::Veteran, [](Driver& driver) {
 const GalleryEntry east{"UICity.east", Setting::InGame, [](Driver& driver) {
                             driver.dragBetween({540, kSky}, {100, kSky});
                         }};
-const GalleryEntry bar{"UIMainHome", Setting::InGame, asItOpens};
-const GalleryEntry title{"UIMainHomeTitle", Setting::Veteran, asItOpens};
-const GalleryEntry chat{"UIMainHomeChat", Setting::Veteran, [](Driver& driver) {
+const GalleryEntry bar{route::UIMainHome, Setting::InGame, asItOpens};
+const GalleryEntry title{route::UIMainHomeTitle, Setting::Veteran, asItOpens};
+const GalleryEntry chat{route::UIMainHomeChat, Setting::Veteran, [](Driver& driver) {
                             driver.drag("UIMainHomeChat/Button_chat", {40, 240});
                         }};
 

@@ -29,33 +29,33 @@ auto afterTapping(std::vector<const char*> paths) {
 constexpr const char* kChest = "UIHook/Panel_offline_effect";
 constexpr const char* kGuide = "UIHook/Button_lineup";
 
-const GalleryEntry home{"UIHook", Setting::InGame, [](Driver& driver) {
+const GalleryEntry home{route::UIHook, Setting::InGame, [](Driver& driver) {
                             openIdleHome(driver);
                             driver.wait(1.3);
                         }};
-const GalleryEntry hud{"UIHookFunction", Setting::Veteran,
+const GalleryEntry hud{route::UIHookFunction, Setting::Veteran,
                        [](Driver&) { g_openDlgWithName(route::UIHook, {}, Layer::_view); }};
-const GalleryEntry chest{"UIHookReward", Setting::InGame, afterTapping({kChest})};
-const GalleryEntry drops{"UIHookDropShow", Setting::InGame, afterTapping({kChest, "Button_drop_show"})};
+const GalleryEntry chest{route::UIHookReward, Setting::InGame, afterTapping({kChest})};
+const GalleryEntry drops{route::UIHookDropShow, Setting::InGame, afterTapping({kChest, "Button_drop_show"})};
 const GalleryEntry dropsNow{"UIHookDropShow.now", Setting::InGame,
                             afterTapping({kChest, "Button_drop_show", "Button_now"})};
-const GalleryEntry result{"UIHangUp", Setting::InGame, afterTapping({kChest, "UIHookReward/Button_get"})};
-const GalleryEntry fast{"UIFastFighting", Setting::InGame, afterTapping({"UIHook/Button_fast"})};
-const GalleryEntry milestones{"UIChapterRewardBox", Setting::InGame, afterTapping({"Button_rewards"})};
-const GalleryEntry gifts{"UILineReward", Setting::InGame, afterTapping({"Panel_gift_time"})};
-const GalleryEntry lineups{"UIStronger", Setting::InGame, afterTapping({kGuide, "Row_1/Button_look"})};
+const GalleryEntry result{route::UIHangUp, Setting::InGame, afterTapping({kChest, "UIHookReward/Button_get"})};
+const GalleryEntry fast{route::UIFastFighting, Setting::InGame, afterTapping({"UIHook/Button_fast"})};
+const GalleryEntry milestones{route::UIChapterRewardBox, Setting::InGame, afterTapping({"Button_rewards"})};
+const GalleryEntry gifts{route::UILineReward, Setting::InGame, afterTapping({"Panel_gift_time"})};
+const GalleryEntry lineups{route::UIStronger, Setting::InGame, afterTapping({kGuide, "Row_1/Button_look"})};
 const GalleryEntry scores{"UIStronger.scores", Setting::InGame, afterTapping({kGuide, "Button_stronger_2"})};
 const GalleryEntry resources{"UIStronger.resources", Setting::InGame,
                              afterTapping({kGuide, "Button_stronger_3", "Row_1/Button_unfurl"})};
 const GalleryEntry questions{"UIStronger.questions", Setting::InGame,
                              afterTapping({kGuide, "Button_stronger_4", "Row_2/Button_lookfor"})};
 
-const GalleryEntry rates{"UIHookExp", Setting::InGame, [](Driver& driver) {
+const GalleryEntry rates{route::UIHookExp, Setting::InGame, [](Driver& driver) {
                              openIdleHome(driver);
                              g_openDlgWithName(route::UIHookExp, {}, Layer::_view);
                          }};
 
-const GalleryEntry levelUp{"UILevelUp", Setting::InGame, [](Driver& driver) {
+const GalleryEntry levelUp{route::UILevelUp, Setting::InGame, [](Driver& driver) {
                                driver.server().command(fmt::format("grant {} 400", itemId::kPlayerExp));
                                driver.step();
                                g_checkLevelUp();

@@ -3,6 +3,7 @@
 #include "battle/modes/SparMode.h"
 #include "battle/overlay/UICombat.h"
 #include "localserver/battle/SampleBattles.h"
+#include "screens/routes/battlescreen.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -19,7 +20,7 @@ void showStage(Driver& driver) {
     openChapterBattle();
 }
 
-const GalleryEntry lineup{"UILine", Setting::Veteran, showStage};
+const GalleryEntry lineup{route::UILine, Setting::Veteran, showStage};
 
 const GalleryEntry opening{"UILine.opening", Setting::Veteran, [](Driver& driver) {
                                showStage(driver);

@@ -7,7 +7,7 @@
 namespace tarn {
 namespace {
 
-const GalleryEntry formations{"UILineArray", Setting::InGame, [](Driver& driver) {
+const GalleryEntry formations{route::UILineArray, Setting::InGame, [](Driver& driver) {
                                   driver.server().command("set lv 45");
                                   driver.step();
                                   g_openDlgWithName(route::UILineArray, {.formationid = 2});
@@ -21,7 +21,7 @@ const GalleryEntry saved{"UILine.tabs", Setting::Veteran, [](Driver& driver) {
 
 const GalleryEntry defence{"UILine.defence", Setting::InGame, [](Driver&) { openLineupEditor(7); }};
 
-const GalleryEntry auras{"UIMyHeroRestraint", Setting::Blank, [](Driver&) {
+const GalleryEntry auras{route::UIMyHeroRestraint, Setting::Blank, [](Driver&) {
                              g_openDlgWithName(route::UIMyHeroRestraint, {{1, 1, 1, 4, 2}});
                          }};
 

@@ -1,6 +1,7 @@
 #include "screens/routes/login.h"
 
 #include "screens/routes/framework.h"
+#include "screens/routes/widgets.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -15,30 +16,30 @@ auto afterTapping(const char* button) {
     };
 }
 
-const GalleryEntry logo{"Logo", Setting::Blank, [](Driver& driver) {
+const GalleryEntry logo{route::Logo, Setting::Blank, [](Driver& driver) {
                             driver.start();
                             findScreen(route::Logo)->root().stopAllActions();
                             findScreen(route::Logo)->root().setOpacity(255);
                         }};
 
 // Left running, it would be gone within two frames.
-const GalleryEntry preparing{"UILoadResouse", Setting::Blank,
+const GalleryEntry preparing{route::UILoadResouse, Setting::Blank,
                              [](Driver&) { g_openDlgWithName(route::UILoadResouse)->setPaused(true); }};
 
 const GalleryEntry update{
-    "UIUpdate", Setting::Offline, [](Driver& driver) {
+    route::UIUpdate, Setting::Offline, [](Driver& driver) {
         driver.server().command(R"(version-next {"up_gn": 1, "up_packages": [{"size": 2516582}]})");
         driver.start();
-        driver.until("UISureAgain");
+        driver.until(route::UISureAgain);
     }};
 
-const GalleryEntry loading{"UILoading", Setting::Blank, [](Driver&) { g_openDlgWithName(route::UILoading); }};
-const GalleryEntry login{"UILoginMain", Setting::Offline, [](Driver& driver) { driver.signIn(); }};
-const GalleryEntry account{"UILogin", Setting::Offline, afterTapping("Button_change_login")};
-const GalleryEntry servers{"UILoginServer", Setting::Offline, afterTapping("Text_change_server")};
-const GalleryEntry notices{"UILoginNotice", Setting::Offline, afterTapping("Button_announcement")};
-const GalleryEntry agreement{"UILoginAgree", Setting::Offline, afterTapping("Text_help_4")};
-const GalleryEntry role{"UIRole", Setting::Offline, afterTapping("Button_enter_game")};
+const GalleryEntry loading{route::UILoading, Setting::Blank, [](Driver&) { g_openDlgWithName(route::UILoading); }};
+const GalleryEntry login{route::UILoginMain, Setting::Offline, [](Driver& driver) { driver.signIn(); }};
+const GalleryEntry account{route::UILogin, Setting::Offline, afterTapping("Button_change_login")};
+const GalleryEntry servers{route::UILoginServer, Setting::Offline, afterTapping("Text_change_server")};
+const GalleryEntry notices{route::UILoginNotice, Setting::Offline, afterTapping("Button_announcement")};
+const GalleryEntry agreement{route::UILoginAgree, Setting::Offline, afterTapping("Text_help_4")};
+const GalleryEntry role{route::UIRole, Setting::Offline, afterTapping("Button_enter_game")};
 
 }  // namespace
 }  // namespace tarn

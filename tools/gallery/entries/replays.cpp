@@ -16,7 +16,7 @@ void replayUntil(Driver& driver, const server::SampleBattle& battle, bool (*want
     while (viewer && !arrived()) driver.step(0.2);
 }
 
-const GalleryEntry fight{"UIFight", Setting::Blank, [](Driver& driver) {
+const GalleryEntry fight{route::UIFight, Setting::Blank, [](Driver& driver) {
                              replayUntil(driver, {.seed = 3, .fightType = 5000}, [](const TAB_EffectPerfor& row) {
                                  return row.ActionType == ActionKind::Skill && row.WhetherMove != DashRule::None;
                              });

@@ -2,6 +2,7 @@
 #include "battle/results/ChapterVictory.h"
 #include "battle/results/ResultScreen.h"
 #include "localserver/battle/SampleBattles.h"
+#include "screens/routes/battle.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -23,7 +24,7 @@ route::BattleResultArgs sampleResult(int fightType, const std::vector<std::pair<
     return result;
 }
 
-const GalleryEntry win{"UIWin", Setting::InGame, [](Driver& driver) {
+const GalleryEntry win{route::UIWin, Setting::InGame, [](Driver& driver) {
                            driver.server().command("set levelid 11");
                            driver.server().command("grant 8004 20");
                            driver.step();
@@ -40,10 +41,10 @@ const GalleryEntry winWithoutMvp{
 const GalleryEntry winWithoutRewards{"UIWin.spar", Setting::InGame,
                                      [](Driver&) { g_openDlgWithNameMore(route::UIWin, sampleResult(100)); }};
 
-const GalleryEntry lose{"UILose", Setting::InGame,
+const GalleryEntry lose{route::UILose, Setting::InGame,
                         [](Driver&) { g_openDlgWithNameMore(route::UILose, sampleResult(1001)); }};
 
-const GalleryEntry statistics{"UIFightData", Setting::InGame, [](Driver& driver) {
+const GalleryEntry statistics{route::UIFightData, Setting::InGame, [](Driver& driver) {
                                   driver.server().command("set lv 10");
                                   driver.step();
                                   route::FightDataArgs args = statisticsOf(sampleResult(100));

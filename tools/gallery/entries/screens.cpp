@@ -6,18 +6,18 @@
 namespace tarn {
 namespace {
 
-const GalleryEntry toasts{"UITipsList", Setting::Blank, [](Driver&) {
+const GalleryEntry toasts{route::UITipsList, Setting::Blank, [](Driver&) {
                               g_showTipsById(TextId{7}, {30});
                               g_showListTips({.text = "获得 #C(#FFDE00)金币 × 2400", .rich = true});
                               g_openTips("背包已满，请先整理背包，多出的物品已通过邮件发送，请注意查收");
                           }};
 
-const GalleryEntry retry{"UIRetry", Setting::Blank, [](Driver&) {
+const GalleryEntry retry{route::UIRetry, Setting::Blank, [](Driver&) {
                              g_openDlgWithName(route::UIRetry, {.text = std::string(g_getStrById(TextId{3001}))});
                          }};
 
 const GalleryEntry error{
-    "UIErrorCode", Setting::Blank, [](Driver&) {
+    route::UIErrorCode, Setting::Blank, [](Driver&) {
         g_openDlgWithName(route::UIErrorCode, {.text = "TAB_Item has no row 31337\nUIBag::drawCell\nUIBag::onMessage"});
     }};
 

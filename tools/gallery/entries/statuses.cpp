@@ -23,12 +23,12 @@ BattleRecordPtr recordWithStatuses() {
     return record;
 }
 
-const GalleryEntry statuses{"UIBuff", Setting::InGame, [](Driver&) {
+const GalleryEntry statuses{route::UIBuff, Setting::InGame, [](Driver&) {
                                 const BattleRecordPtr record = recordWithStatuses();
                                 g_openDlgWithName(route::UIBuff, {record, record->atk.name, record->def.name});
                             }};
 
-const GalleryEntry explained{"UIBuffShow", Setting::InGame, [](Driver&) {
+const GalleryEntry explained{route::UIBuffShow, Setting::InGame, [](Driver&) {
                                  const BattleRecordPtr record = recordWithStatuses();
                                  g_openDlgWithName(route::UIBuffShow, {record->atk.warrior.front().id, record});
                              }};

@@ -1,0 +1,79 @@
+// The doors of the city whose features are not built yet, kept here until they are. A feature that is built moves its
+// door to its own folder; left in both places, it stops the client at start-up, which names the two.
+#include "battle/Battles.h"
+#include "cache/FriendCache.h"
+#include "cache/HeroCache.h"
+#include "cache/MailCache.h"
+#include "cache/MissionCache.h"
+#include "cache/PlayerCache.h"
+#include "cache/RankCache.h"
+#include "cache/ShopCache.h"
+#include "data/tables/GuideTables.h"
+#include "screens/Navigation.h"
+#include "screens/Toasts.h"
+#include "screens/Tutorial.h"
+#include "screens/routes/activities.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/arena.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
+#include "screens/routes/idle.h"
+#include "screens/routes/items.h"
+#include "screens/routes/lineup.h"
+#include "screens/routes/replays.h"
+#include "screens/routes/summon.h"
+#include "widgets/Doors.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kTooFewHeroes{1635};
+constexpr size_t kHeroesForResonance = 5;
+
+/// A battle of the door's feature that runs in the background is resumed in place of its screen.
+std::function<bool()> resumingBattle(FightType type) {
+    return [type] { return !resumeBattle(type); };
+}
+
+void reportButtonToTutorial() {
+    if (!isScreenOpen(route::UIGuildTask)) return;
+    Tutorial& tutorial = Tutorial::current();
+    const auto step = g_tab<TAB_Guide>(tutorial.g_learn_id);
+    if (step && step->Type == GuideCompletion::ButtonReported) tutorial.g_checkLearnTaskEnd(true);
+}
+
+bool admitToResonance() {
+    if (HeroCache::heroInfo().size() < kHeroesForResonance) {
+        g_showTipsById(kTooFewHeroes);
+        return false;
+    }
+    reportButtonToTutorial();
+    return true;
+}
+
+RedDot counting(RedDotPredicate predicate) {
+    return {.predicate = std::move(predicate), .pushType = PushType::Number};
+}
+
+const RegisterDoor tower{route::UITower,
+                         {.dot = RedDot{PlayerCache::reddotTowerMain}, .admits = resumingBattle(FightType::Tower)}};
+const RegisterDoor arena{route::UIArena,
+                         {.dot = RedDot{PlayerCache::reddotArenaMain}, .admits = resumingBattle(FightType::Arena)}};
+const RegisterDoor lucky{route::UILucky, {.dot = RedDot{[] { return kLuckyRedDot(); }}}};
+const RegisterDoor shop{route::UIShop, {.dot = RedDot{ShopCache::reddotShopFree}}};
+const RegisterDoor summoning{route::UICall, {.dot = RedDot{PlayerCache::reddotCallHome}}};
+const RegisterDoor forge{route::UIEquip, {.dot = RedDot{PlayerCache::reddotEquipMelting}}};
+const RegisterDoor institute{route::UIResearch, {.dot = RedDot{HeroCache::reddotMainReseach}}};
+const RegisterDoor companions{route::UISupport, {.dot = RedDot{[] { return kSupportRedDot(); }}, .stands = [] {
+                                                     return kOwnsCompanion().shown;
+                                                 }}};
+const RegisterDoor resonance{route::UIResonance,
+                             {.dot = RedDot{[] { return kResonanceRedDot(); }}, .admits = admitToResonance}};
+const RegisterDoor mail{route::UIMail, {.dot = counting(MailCache::reddotNewMail)}};
+const RegisterDoor friends{route::UIFriend, {.dot = counting(FriendCache::reddotFriendMain)}};
+const RegisterDoor missions{route::UIDaily, {.dot = RedDot{MissionCache::reddotHookMain}}};
+const RegisterDoor reports{route::UIVideo, {.dot = RedDot{PlayerCache::reddotVideoPraise}}};
+const RegisterDoor ranks{route::UIRank, {.dot = RedDot{RankCache::reddotReward}}};
+}  // namespace
+
+}  // namespace tarn

@@ -1,0 +1,63 @@
+#include "widgets/Doors.h"
+
+#include <map>
+
+#include "base/Registrations.h"
+#include "cache/PlayerRecord.h"
+#include "data/Texts.h"
+#include "runtime/AudioUtils.h"
+#include "screens/Navigation.h"
+#include "screens/Toasts.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kOpensAtLevel{7};
+
+std::map<std::string_view, Door>& registeredDoors() {
+    static std::map<std::string_view, Door> doors;
+    return doors;
+}
+
+const Door* doorOf(const TAB_OpenShow& row) {
+    const auto found = registeredDoors().find(row.s_UiName);
+    return found == registeredDoors().end() ? nullptr : &found->second;
+}
+}  // namespace
+
+RegisterDoor::RegisterDoor(const RouteName& screen, Door door, std::source_location where) {
+    claimName("door", screen, where);
+    registeredDoors().insert_or_assign(screen, std::move(door));
+}
+
+bool isUnlocked(const TAB_OpenShow& row) {
+    return g_player.lv >= row.level();
+}
+
+std::string unlockText(const TAB_OpenShow& row) {
+    return formatText(g_getStrById(kOpensAtLevel), row.level());
+}
+
+bool checkUnlocked(const TAB_OpenShow& row) {
+    if (isUnlocked(row)) return true;
+    g_showTipsById(kOpensAtLevel, {row.level()});
+    return false;
+}
+
+bool isBuilt(const TAB_OpenShow& row) {
+    const Door* door = doorOf(row);
+    return !door || !door->stands || door->stands();
+}
+
+std::optional<RedDot> redDotOf(const TAB_OpenShow& row) {
+    const Door* door = doorOf(row);
+    return door ? door->dot : std::nullopt;
+}
+
+void enterDoor(const TAB_OpenShow& row) {
+    if (!checkUnlocked(row)) return;
+    if (const Door* door = doorOf(row); door && door->admits && !door->admits()) return;
+    if (row.Type == ButtonPlace::Building) AudioUtils::playEffect("click");
+    openScreenNamed(row.s_UiName, Layer::_view);
+}
+
+}  // namespace tarn
