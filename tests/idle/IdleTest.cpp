@@ -6,6 +6,7 @@
 #include "data/rules/Campaign.h"
 #include "data/rules/Items.h"
 #include "data/tables/HeroTables.h"
+#include "data/tables/SkillTables.h"
 #include "idle/chest/IdleChest.h"
 #include "idle/hud/Countdown.h"
 #include "net/FanOut.h"
@@ -14,6 +15,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/idle.h"
 #include "screens/text/Amounts.h"
+#include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -222,6 +224,16 @@ TEST_F(Idle, AnHourLeavesTheNodeCountWhereItWas) {
     const size_t before = countAsAWaveWalksIn();
     driver.wait(3600, 1);
     EXPECT_EQ(countAsAWaveWalksIn(), before);
+}
+
+TEST_F(Idle, AnAttackWhoseFirstStartEffectHasNoNumberGoesStraightToItsHit) {
+    std::vector<std::string> rows;
+    for (const TAB_EffectPerfor& row : g_tabSrc<TAB_EffectPerfor>())
+        rows.push_back(fmt::format("{}: {}, 0, {{{{0,0,0}}}}", row.id, static_cast<int>(row.ActionType)));
+    test::TestTables tables;
+    tables.replace("TAB_EffectPerfor", "ActionType, WhetherMove, u_StartEffect", rows);
+    open();
+    until("UIHook/Loot");
 }
 
 TEST_F(Idle, AFreshAccountPlaysThroughTenStages) {
