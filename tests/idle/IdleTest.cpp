@@ -89,19 +89,25 @@ TEST_F(Idle, TheChestOpensAfterAMinuteAndStopsAtItsCap) {
     EXPECT_EQ(driver.text("UILevelUp/Text_lvup_next"), std::to_string(g_player.lv));
 }
 
-TEST_F(Idle, AClaimListsWhatWasGrantedAndFallsBackOnThePreview) {
+TEST_F(Idle, AClaimShowsWhatTheChestListedWhateverTheReplyGrants) {
+    const auto cells = [&](std::string_view list, std::string_view within) {
+        std::vector<std::string> texts;
+        for (int i = 1; driver.isShown(fmt::format("{}/Cell_{}", list, i)); ++i)
+            texts.push_back(driver.text(fmt::format("{}/Cell_{}{}", list, i, within)));
+        return texts;
+    };
     open({chestFilledFor(3600)});
-    for (const bool granted : {true, false}) {
-        g_openDlgWithName(route::UIHookReward);
-        driver.step();
-        box::MSG_BOX_AWARD_RESP claim;
-        if (granted) claim.add_award()->set_configid(itemId::kDiamond);
-        g_sendOnMessage(Inbound::of(claim));
-        driver.step();
-        EXPECT_EQ(driver.text("UIHangUp/Cell_1/Text_name"),
-                  g_tab<TAB_Item>(granted ? itemId::kDiamond : itemId::kGold)->s_Name);
-        g_closeDlgWithName(route::UIHangUp);
-    }
+    driver.tap(kChest);
+    driver.wait(0.5);
+    const std::vector<std::string> listed = cells("UIHookReward/ListView_goods", "");
+    ASSERT_EQ(listed.size(), 4);
+
+    std::string granted;
+    for (int i = 1; i <= 6; ++i) granted += fmt::format("award {{configid: {} count: {}}} ", itemId::kDiamond, i);
+    driver.server().command("answer BOX_AWARD_REQ " + granted);
+    driver.tap("UIHookReward/Button_get");
+    driver.wait(0.5);
+    EXPECT_EQ(cells("UIHangUp/ListView_reward", "/Panel_item"), listed);
 }
 
 TEST_F(Idle, AFastBattleIsFreeOnceThenCostsDiamondsAndRunsOut) {
