@@ -1,11 +1,13 @@
 #include "localserver/core/Control.h"
 
 #include <fmt/ranges.h>
+#include <google/protobuf/text_format.h>
 
 #include "base/Clock.h"
 #include "base/Strings.h"
 #include "localserver/core/World.h"
 #include "localserver/wire/Gateway.h"
+#include "net/Packet.h"
 
 namespace tarn::server {
 namespace {
@@ -58,6 +60,13 @@ std::string refuseNext(const Arguments& arguments) {
     return {};
 }
 
+std::string answerNext(const Arguments& arguments) {
+    const MessageId request = requestNamed(arguments.word(0));
+    const auto reply = serverMessageFromText(replyIdOf(request), arguments.rest(1));
+    World::current().scriptedReplies.emplace(request, encodePacket(replyIdOf(request), serializePayload(*reply)));
+    return {};
+}
+
 std::string scriptHttp(const Arguments& arguments) {
     World::current().scriptedHttp.push_back(
         {arguments.word(0), {arguments.rest(2), static_cast<int>(arguments.number(1))}});
@@ -72,6 +81,7 @@ const Feature kControl([](Registry& on) {
     on.command("drop", drop);
     on.command("silence", silence);
     on.command("refuse REQUEST CODE", refuseNext);
+    on.command("answer REQUEST [FIELDS]", answerNext);
     on.command("http-next PATH_PART STATUS [BODY]", scriptHttp);
     on.command("http-log", [](const Arguments&) { return takeLines(World::current().httpLog); });
 });
@@ -97,6 +107,16 @@ std::string run(std::string_view line) {
 }
 
 }  // namespace
+
+std::unique_ptr<ProtoMessage> serverMessageFromText(MessageId id, std::string_view fields) {
+    const ProtoMessage* type = prototypeOf(id, Sender::Server);
+    if (!type) fail("the server sends no message {}", messageIdName(id));
+    std::unique_ptr<ProtoMessage> message(type->New());
+    google::protobuf::TextFormat::Parser parser;
+    parser.AllowPartialMessage(true);
+    if (!parser.ParseFromString(std::string(fields), message.get())) fail("that is no {}", type->GetTypeName());
+    return message;
+}
 
 std::string runCommand(std::string_view line) {
     std::string answer;

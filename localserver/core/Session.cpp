@@ -30,6 +30,7 @@ void Session::answer(const Packet& request) {
     std::string reply;
     try {
         if (const auto scripted = world.scriptedRefusals.extract(request.id)) throw Refusal{scripted.mapped()};
+        if (auto scripted = world.scriptedReplies.extract(request.id)) return sendPacket(scripted.mapped());
         const auto& handlers = Registry::all().handlers;
         const auto handler = handlers.find(request.id);
         if (handler == handlers.end()) fail("no handler for request {} {}", request.id, messageIdName(request.id));

@@ -64,6 +64,7 @@ public:
 
     /// Each serves once.
     std::multimap<MessageId, int32_t> scriptedRefusals;
+    std::multimap<MessageId, std::string> scriptedReplies;  ///< whole packets, in place of the handler's
     std::vector<ScriptedHttp> scriptedHttp;
     std::string scriptedVersionFields;
     std::vector<std::string> httpLog;

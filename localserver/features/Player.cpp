@@ -2,6 +2,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "data/rules/Vip.h"
+#include "localserver/core/Control.h"
 #include "localserver/core/World.h"
 #include "localserver/features/Login.h"
 #include "localserver/role/Heroes.h"
@@ -138,16 +139,11 @@ std::string giveHero(const Arguments& arguments) {
     return std::to_string(hero.id());
 }
 
-/// The message is in protobuf's text format.
 std::string pushMessage(const Arguments& arguments) {
     const auto ids = allMessageIds();
     const auto named = std::ranges::find(ids, "MSGID_" + arguments.word(0), &NamedMessageId::name);
-    const ProtoMessage* type = named == ids.end() ? nullptr : prototypeOf(named->id, Sender::Server);
-    if (!type) fail("the server sends no message {}", arguments.word(0));
-    const std::unique_ptr<ProtoMessage> message(type->New());
-    TextFormat::Parser parser;
-    parser.AllowPartialMessage(true);
-    if (!parser.ParseFromString(arguments.rest(1), message.get())) fail("that is no {}", type->GetTypeName());
+    if (named == ids.end()) fail("the server sends no message {}", arguments.word(0));
+    const auto message = serverMessageFromText(named->id, arguments.rest(1));
     for (Session* session : World::current().sessions) {
         if (session->inScene) session->sendPacket(encodePacket(named->id, serializePayload(*message)));
     }

@@ -30,6 +30,8 @@ public:
     DlgManager();
     ~DlgManager();
 
+    /// The node that holds the layers, for what outlives any screen.
+    Node& root() const { return *m_root; }
     /// A number that is no layer means `_window`.
     Node& layer(Layer number) const;
     Node& getStudyLayer() const { return layer(_study); }

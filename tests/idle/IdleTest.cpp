@@ -6,6 +6,7 @@
 #include "data/rules/Campaign.h"
 #include "data/rules/Items.h"
 #include "data/tables/HeroTables.h"
+#include "data/tables/SkillTables.h"
 #include "idle/chest/IdleChest.h"
 #include "idle/hud/Countdown.h"
 #include "net/FanOut.h"
@@ -17,6 +18,7 @@
 #include "screens/routes/idle.h"
 #include "screens/routes/widgets.h"
 #include "screens/text/Amounts.h"
+#include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -90,19 +92,25 @@ TEST_F(Idle, TheChestOpensAfterAMinuteAndStopsAtItsCap) {
     EXPECT_EQ(driver.text("UILevelUp/Text_lvup_next"), std::to_string(g_player.lv));
 }
 
-TEST_F(Idle, AClaimListsWhatWasGrantedAndFallsBackOnThePreview) {
+TEST_F(Idle, AClaimShowsWhatTheChestListedWhateverTheReplyGrants) {
+    const auto cells = [&](std::string_view list, std::string_view within) {
+        std::vector<std::string> texts;
+        for (int i = 1; driver.isShown(fmt::format("{}/Cell_{}", list, i)); ++i)
+            texts.push_back(driver.text(fmt::format("{}/Cell_{}{}", list, i, within)));
+        return texts;
+    };
     open({chestFilledFor(3600)});
-    for (const bool granted : {true, false}) {
-        g_openDlgWithName(route::UIHookReward);
-        driver.step();
-        box::MSG_BOX_AWARD_RESP claim;
-        if (granted) claim.add_award()->set_configid(itemId::kDiamond);
-        g_sendOnMessage(Inbound::of(claim));
-        driver.step();
-        EXPECT_EQ(driver.text("UIHangUp/Cell_1/Text_name"),
-                  g_tab<TAB_Item>(granted ? itemId::kDiamond : itemId::kGold)->s_Name);
-        g_closeDlgWithName(route::UIHangUp);
-    }
+    driver.tap(kChest);
+    driver.wait(0.5);
+    const std::vector<std::string> listed = cells("UIHookReward/ListView_goods", "");
+    ASSERT_EQ(listed.size(), 4);
+
+    std::string granted;
+    for (int i = 1; i <= 6; ++i) granted += fmt::format("award {{configid: {} count: {}}} ", itemId::kDiamond, i);
+    driver.server().command("answer BOX_AWARD_REQ " + granted);
+    driver.tap("UIHookReward/Button_get");
+    driver.wait(0.5);
+    EXPECT_EQ(cells("UIHangUp/ListView_reward", "/Panel_item"), listed);
 }
 
 TEST_F(Idle, AFastBattleIsFreeOnceThenCostsDiamondsAndRunsOut) {
@@ -225,6 +233,16 @@ TEST_F(Idle, AnHourLeavesTheNodeCountWhereItWas) {
     const size_t before = countAsAWaveWalksIn();
     driver.wait(3600, 1);
     EXPECT_EQ(countAsAWaveWalksIn(), before);
+}
+
+TEST_F(Idle, AnAttackWhoseFirstStartEffectHasNoNumberGoesStraightToItsHit) {
+    std::vector<std::string> rows;
+    for (const TAB_EffectPerfor& row : g_tabSrc<TAB_EffectPerfor>())
+        rows.push_back(fmt::format("{}: {}, 0, {{{{0,0,0}}}}", row.id, static_cast<int>(row.ActionType)));
+    test::TestTables tables;
+    tables.replace("TAB_EffectPerfor", "ActionType, WhetherMove, u_StartEffect", rows);
+    open();
+    until("UIHook/Loot");
 }
 
 TEST_F(Idle, AFreshAccountPlaysThroughTenStages) {

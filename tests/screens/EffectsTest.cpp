@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Textures.h"
 #include "screens/DlgManager.h"
 #include "screens/SpreadWork.h"
 #include "screens/effects/GameEffect.h"
@@ -27,6 +28,34 @@ TEST_F(Effects, EndOnceAndLeaveUnlessKeptOrLooping) {
     EXPECT_EQ(outcome({}), std::pair(1, false));
     EXPECT_EQ(outcome({.isRemove = false}), std::pair(1, true));
     EXPECT_EQ(outcome({.loop = Loop::Forever}), std::pair(0, true));
+}
+
+TEST_F(Effects, AFigureCallsBackInPlaceThenLeavesAndItsPictureGoesAfterTheLastOfSeveral) {
+    constexpr std::string_view kPicture = "res/sanim/sanim_0.png";
+    constexpr double kTick = 0.01;
+    std::vector<bool> attachedAtEnd;
+    Handle<Node> first, second;
+    const auto make = [&](Handle<Node>& into) {
+        const auto onEnd = [&] { attachedAtEnd.push_back(static_cast<bool>(into->parent())); };
+        into = GameEffect::createEffect(EffectKind::sanim, 0, {.animation = "att", .onEnd = onEnd}).addTo(stage);
+    };
+    make(first);
+    driver.step(kTick);
+    make(second);
+    ASSERT_TRUE(Textures::current().isCached(kPicture));
+
+    driver.waitFor(
+        "the first figure's end", [&] { return !attachedAtEnd.empty(); }, 5, kTick);
+    EXPECT_EQ(attachedAtEnd, std::vector{true});
+    EXPECT_TRUE(first);
+    driver.step(kTick);  // the second ends
+    EXPECT_FALSE(first);
+    EXPECT_EQ(attachedAtEnd, (std::vector{true, true}));
+    driver.step(kTick);  // the first one's release would have run by now
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(Textures::current().isCached(kPicture));
+    driver.step(kTick);
+    EXPECT_FALSE(Textures::current().isCached(kPicture));
 }
 
 TEST_F(Effects, ALoopStartedLaterEndsAnEffectOfTheFactoryOnly) {

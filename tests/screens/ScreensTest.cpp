@@ -199,25 +199,54 @@ TEST_F(Screens, ALongListBuildsOnlyTheRowsNearItsView) {
     EXPECT_EQ(tapped, 702);
 }
 
-TEST_F(Screens, AStagedGridHasItsVisibleCellsAtOnceAndARefillStartsAfresh) {
+TEST_F(Screens, AStagedGridBuildsACellAStepInOrderAndStopsWithItsScreen) {
+    constexpr double kStep = 0.01;
     UIBase& screen = open();
     auto& list = screen.widget<ListView>("ListView_rows");
-    size_t filled = 0;
-    const StagedFill fill{
-        .model = screen.widget("Panel_cell"), .count = 100, .fill = [&](Widget&, size_t) { ++filled; }, .columns = 3};
+    std::vector<size_t> filled;
+    const StagedFill fill{.model = screen.widget("Panel_cell"),
+                          .count = 100,
+                          .fill = [&](Widget&, size_t index) { filled.push_back(index); },
+                          .columns = 3};
     g_createListViewItem(list, fill);
-    filled = 0;
+    driver.step(kStep);
+    filled.clear();
     StagedCells& cells = g_createListViewItem(list, fill);
-    EXPECT_EQ(filled, 12);
-    EXPECT_EQ(cells.cell(3)->position(), cells.cell(0)->position() - (Vec2{0, 100}));
-    EXPECT_EQ(cells.cell(2)->boundingBox().right(), 300);
+    EXPECT_EQ(filled, std::vector<size_t>{0});
+    for (size_t step = 1; step < 5; ++step) {
+        driver.step(kStep);
+        EXPECT_EQ(filled.size(), step + 1);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(filled));
 
+    // Scrolling ahead builds nothing out of turn.
     list.scrollToEnd();
-    driver.step();
-    EXPECT_TRUE(cells.cell(99));
-    EXPECT_FALSE(cells.cell(50));
-    driver.wait(2);
-    EXPECT_EQ(filled, 100);
+    driver.step(kStep);
+    EXPECT_FALSE(cells.cell(99));
+    EXPECT_EQ(filled.size(), 6);
+
+    g_closeDlgWithName(kProbe);
+    driver.wait(1, kStep);
+    EXPECT_EQ(filled.size(), 6);
+}
+
+TEST_F(Screens, AStagedFillBuildsItsBatchesAFrameApartIntoItsGrid) {
+    UIBase& screen = open();
+    size_t filled = 0;
+    const StagedCells& cells =
+        g_createListViewItem(screen.widget<ListView>("ListView_rows"), {.model = screen.widget("Panel_cell"),
+                                                                        .count = 7,
+                                                                        .fill = [&](Widget&, size_t) { ++filled; },
+                                                                        .columns = 3,
+                                                                        .cellsPerFrame = 2});
+    for (const size_t expected : {2, 4, 6, 7, 7}) {
+        EXPECT_EQ(filled, expected);
+        driver.step();
+    }
+    driver.wait(1);
+    EXPECT_EQ(cells.cell(3)->position(), cells.cell(0)->position() - (Vec2{0, 100}));
+    EXPECT_EQ(cells.cell(6)->position().x, cells.cell(0)->position().x);
+    EXPECT_EQ(cells.cell(2)->boundingBox().right(), 300);
 }
 
 TEST_F(Screens, ThreeToastsShowThreeWaitAndTheOldestWaitingOneIsDropped) {

@@ -13,8 +13,8 @@
 namespace tarn::test {
 
 /// The text of a table file. `columns` is "Level, s_Name"; each row is its id, a colon and its cells: "7: 1, 'a'".
-inline std::string tableText(std::string_view name, std::string_view columns,
-                             std::initializer_list<std::string_view> rows) {
+template <class Rows = std::initializer_list<std::string_view>>
+std::string tableText(std::string_view name, std::string_view columns, const Rows& rows) {
     std::string text = fmt::format("{0} = {0} or {{}}\n", name);
     if (!columns.empty()) text += fmt::format("{}[-1] = {{'{}'}}\n", name, replaceAll(columns, ", ", "', '"));
     for (const std::string_view row : rows) {
@@ -27,7 +27,8 @@ inline std::string tableText(std::string_view name, std::string_view columns,
 class TestTables {
 public:
     /// Call before the table's first use. Columns that are left out read as 0 or empty.
-    void replace(std::string_view name, std::string_view columns, std::initializer_list<std::string_view> rows) {
+    template <class Rows = std::initializer_list<std::string_view>>
+    void replace(std::string_view name, std::string_view columns, const Rows& rows) {
         files[fmt::format("{}{}_1{}", kTableFolder, name, kTableExtension)] = tableText(name, columns, rows);
         files[fmt::format("{}{}_2{}", kTableFolder, name, kTableExtension)] = std::nullopt;
     }

@@ -34,12 +34,15 @@ class UIHookReward final : public Screen<route::UIHookReward> {
 
     void onMessage(const Inbound& message) override {
         if (const auto* contents = message.success<chapter::MSG_CHAPTER_HANGUP_AWARD_RESP>()) showContents(*contents);
-        if (const auto* claim = message.success<box::MSG_BOX_AWARD_RESP>()) {
-            g_openDlgWithName(route::UIHangUp,
-                              {claim->award().empty() ? m_preview : toRewards(claim->award()), m_accrued});
-            PlayerCache::restartIdleChest();
-            close();
-        }
+        if (message.success<box::MSG_BOX_AWARD_RESP>()) showClaimed();
+    }
+
+    /// The popup shows what the chest listed. The reply's awards are what went into the bag, chance finds and all,
+    /// and the bag shows them.
+    void showClaimed() {
+        g_openDlgWithName(route::UIHangUp, {std::exchange(m_preview, {}), m_accrued});
+        PlayerCache::restartIdleChest();
+        close();
     }
 
     void showContents(const chapter::MSG_CHAPTER_HANGUP_AWARD_RESP& contents) {

@@ -94,7 +94,8 @@ void HookHero::endfunc(std::string_view animation) {
 }
 
 void HookHero::effectBegin(Hit hit) {
-    if (m_performance->u_StartEffect.empty()) return orbEffect(hit);
+    const List<EffectCue>& starts = m_performance->u_StartEffect;
+    if (starts.empty() || starts.front().effect == 0) return orbEffect(hit);
     for (const EffectCue& cue : m_performance->u_StartEffect) startEffect(cue);
 }
 

@@ -40,11 +40,18 @@ private:
     friend T& create(Args&&... args);
     friend GameEffect& g_playUIeffect(int effectId, EffectOptions options);
 
-    GameEffect(std::string_view path, int64_t id) : Skeleton(path), m_effectId(id) {}
+    /// A screen's effect goes as soon as it ends, and its callback follows. One from the factory calls back while it is
+    /// still in place, then leaves and lets its picture go.
+    enum class Form { Screen, Factory };
+
+    GameEffect(std::string_view path, int64_t id);
     static GameEffect& load(const std::string& path, int64_t id);
-    void begin(EffectOptions options, bool endsWithLap);
+    void begin(EffectOptions options, Form form);
+    void leaveSoon();
 
     int64_t m_effectId;
+    /// Named after the file: "res/sanim/sanim_101.png".
+    std::string m_picture;
 };
 
 /// A screen's effect. Unlike one from `createEffect`, it never ends with the lap of a loop that is started later.

@@ -4,7 +4,8 @@
 
 namespace tarn {
 namespace {
-constexpr float kStageSeconds = 1.0f / 55;
+// At the usual frame rate the next batch comes with the next frame, however short the wait.
+constexpr float kStageSeconds = 0.01f;
 constexpr float kFadeSeconds = 0.3f;
 
 StagedCells& fillInStages(ListView& list, StagedFill fill, bool horizontal) {
@@ -12,8 +13,6 @@ StagedCells& fillInStages(ListView& list, StagedFill fill, bool horizontal) {
     list.removeAllItems();
     list.addItem(cells);
     list.scrollToStart();
-    cells.keep(list.scrolled.connect([&cells](ScrollEvent) { cells.buildVisible(); }));
-    cells.buildVisible();
     return cells;
 }
 }  // namespace
@@ -25,8 +24,7 @@ StagedCells::StagedCells(ListView& list, StagedFill fill, bool horizontal)
       m_horizontal(horizontal),
       m_cellSize(m_model->boundingBox().size()),
       m_margin(list.itemMargin()),
-      m_cells(m_fill.count),
-      m_built(m_fill.count) {
+      m_cells(m_fill.count) {
     m_fill.columns = horizontal ? 1 : std::max<size_t>(m_fill.columns, 1);
     m_fill.cellsPerFrame = std::max<size_t>(m_fill.cellsPerFrame, 1);
     const auto columns = static_cast<float>(m_fill.columns);
@@ -35,7 +33,7 @@ StagedCells::StagedCells(ListView& list, StagedFill fill, bool horizontal)
     const float length = std::ceil(static_cast<float>(count()) / columns) * lineStep() - m_margin;
     setSize(horizontal ? Size{std::max(length, list.width()), list.height()}
                        : Size{list.width(), std::max(length, list.height())});
-    setUpdateEnabled(true);
+    buildNext();
 }
 
 float StagedCells::lineStep() const {
@@ -50,39 +48,22 @@ Vec2 StagedCells::placeOf(size_t index) const {
     return corner + m_cellSize.at(m_model->anchor());
 }
 
-void StagedCells::buildVisible() {
-    const Vec2 offset = m_list->offset();
-    const float from = std::max(m_horizontal ? offset.x : offset.y, 0.0f);
-    const float to = from + (m_horizontal ? m_list->width() : m_list->height());
-    const size_t end = std::min(static_cast<size_t>(std::ceil(to / lineStep())) * m_fill.columns, count());
-    size_t added = 0;
-    for (size_t index = static_cast<size_t>(from / lineStep()) * m_fill.columns; index < end; ++index) {
-        if (!m_built[index]) build(index, kStageSeconds * static_cast<float>(added++ / m_fill.cellsPerFrame));
-    }
+void StagedCells::buildNext() {
+    for (size_t added = 0; m_next < count() && added < m_fill.cellsPerFrame; ++added) build(m_next++);
+    if (m_next < count()) after(kStageSeconds, [this] { buildNext(); });
 }
 
-void StagedCells::update(float) {
-    for (size_t added = 0; m_next < count() && added < m_fill.cellsPerFrame; ++m_next) {
-        if (m_built[m_next]) continue;
-        build(m_next, 0);
-        ++added;
-    }
-    if (m_next == count()) setUpdateEnabled(false);
-}
-
-void StagedCells::build(size_t index, float delay) {
+void StagedCells::build(size_t index) {
     Widget& cell = clone(*m_model);
     cell.setName(fmt::format("Cell_{}", index + 1));
     cell.setVisible(true);
     cell.setPosition(placeOf(index));
     addChild(cell);
     m_cells[index] = cell;
-    m_built[index] = true;
     guarded(m_fill.fill, cell, index);
 
     cell.setOpacity(0);
-    cell.runAction(
-        act::sequence(act::delay(delay), act::spawn(entranceOf(cell), act::fadeIn(m_horizontal ? 0 : kFadeSeconds))));
+    cell.runAction(act::spawn(entranceOf(cell), act::fadeIn(m_horizontal ? 0 : kFadeSeconds)));
 }
 
 Action StagedCells::entranceOf(Widget& cell) const {

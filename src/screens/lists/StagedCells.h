@@ -1,5 +1,5 @@
-// Fills a list with cells that pop in one after the other. The cells in view exist at once; the others are built a few
-// a frame, or when they are scrolled to, so that a long grid never stalls a frame.
+// Fills a list with cells that pop in one after the other. The first is built at once and the next ones one (or a few)
+// a frame, in order, so that a long grid never stalls a frame; the fill ends with the list or the screen.
 #pragma once
 
 #include <functional>
@@ -20,6 +20,7 @@ struct StagedFill {
     size_t columns = 1;
     /// Between columns; by default the outer cells touch the list's edges.
     float gap = 0;
+    /// Built together, before the next short wait.
     size_t cellsPerFrame = 1;
     CellEntrance entrance = CellEntrance::Pop;
     /// Runs on each cell in place of the pop.
@@ -29,6 +30,7 @@ struct StagedFill {
 /// The one item of a list that is filled in stages; it holds the cells, named "Cell_1" and so on.
 class StagedCells : public Node {
 public:
+    /// Builds the first batch.
     StagedCells(ListView& list, StagedFill fill, bool horizontal);
 
     size_t count() const { return m_cells.size(); }
@@ -36,17 +38,17 @@ public:
     Handle<Widget> cell(size_t index) const { return index < count() ? m_cells[index] : Handle<Widget>(); }
     /// Runs the fill function again on every cell that has been built.
     void refresh();
-    void buildVisible();
 
 protected:
-    void update(float dt) override;
     void drawTree(DrawList& list, const DrawState& state) override;
 
 private:
     /// A line is a row of a grid, or one cell of a horizontal list.
     float lineStep() const;
     Vec2 placeOf(size_t index) const;
-    void build(size_t index, float delay);
+    /// Builds the next batch, and asks for the one after it.
+    void buildNext();
+    void build(size_t index);
     Action entranceOf(Widget& cell) const;
 
     Handle<ListView> m_list;
@@ -56,7 +58,6 @@ private:
     Size m_cellSize;
     float m_margin;
     std::vector<Handle<Widget>> m_cells;
-    std::vector<bool> m_built;
     size_t m_next = 0;
 };
 

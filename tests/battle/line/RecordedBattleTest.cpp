@@ -272,5 +272,27 @@ TEST_F(RecordedBattle, TheOverlayCountsCombosTotalsAndBossDamage) {
     EXPECT_EQ(boss.get<Label>("Text_total_num").text(), "500");
 }
 
+TEST_F(RecordedBattle, TheEchoOfAMovesTotalNeverStandsBesideIt) {
+    constexpr float kThirdOfADigit = 44 * 0.8f / 3;
+    UICombat& overlay = g_manager().layer(Layer::_view).add<UICombat>(static_cast<int>(FightType::Arena));
+    for (const int64_t total : {-418, -95000}) {
+        overlay.playDribbleNum({.dribblenum = 2, .hurtcount = total});
+        const Node& number = overlay.get("BitmapFontLabel_all");
+        const Node& echo = overlay.get("BitmapFontLabel_all_rr");
+        int seen = 0;
+        float widest = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            driver.step(0.01);
+            if (!echo.isVisible() || echo.opacity() < 48) continue;
+            const Rect inner = number.worldBounds(), outer = echo.worldBounds();
+            widest = std::max({widest, inner.x - outer.x, outer.right() - inner.right()});
+            ++seen;
+        }
+        EXPECT_GT(seen, 0) << total;
+        EXPECT_LT(widest, kThirdOfADigit) << total;
+        driver.wait(2);
+    }
+}
+
 }  // namespace
 }  // namespace tarn
