@@ -16,6 +16,8 @@ namespace {
 
 constexpr TextId kNormalSpeed{764};
 constexpr TextId kFastSpeed{1790};
+constexpr TextId kStatuses{3301};
+constexpr TextId kSkip{3302};
 
 class UIFight final : public Screen<route::UIFight> {
     const BattleRecord& record() const { return *args().battleData; }
@@ -24,9 +26,9 @@ class UIFight final : public Screen<route::UIFight> {
         if (!args().battleData) fail("UIFight was opened without a record");
         createNode();
         addTouchEventListenerWithType("Button_fight_close", [this] { closeUI(); });
-        addTouchEventListenerWithType("Button_skip", [this] { closeUI(); });
+        addTouchEventListenerWithType("Button_skip", [this] { closeUI(); }, {.text = kSkip});
         addTouchEventListenerWithType("Button_ff", [this] { ffHandler(); });
-        addTouchEventListenerWithType("Button_buff", [this] { showBuff(); });
+        addTouchEventListenerWithType("Button_buff", [this] { showBuff(); }, {.text = kStatuses});
 
         VersusBar& bar = add<VersusBar>();
         bar.showOwn(summaryOf(record().atk, record().atk.name));

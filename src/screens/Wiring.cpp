@@ -1,5 +1,6 @@
 #include "screens/Wiring.h"
 
+#include "data/Texts.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -16,7 +17,34 @@ struct Wired {
     std::function<void()> callback;
     std::optional<CaptionStates> caption;
     std::optional<Vec2> restingScale;  // while it is pressed
+    bool captionTaken = false;
+    /// The caption; a widget without one in its layout gets one when something is first written there.
+    Handle<Label> text;
+    /// The caption showed a text before the wiring blanked it.
+    bool blankedText = false;
 };
+
+/// The first "Text_btn" below the node, but not one inside a button within it: that one is the inner button's.
+Label* layoutCaption(const Node& node) {
+    for (Node* child : node.children()) {
+        if (auto* label = dynamic_cast<Label*>(child); label && label->name() == kCaptionName) return label;
+        if (dynamic_cast<Button*>(child)) continue;
+        if (Label* found = layoutCaption(*child)) return found;
+    }
+    return nullptr;
+}
+
+/// Once for each widget: from then on the caption is the screen's to write.
+void takeCaption(Widget& target, Wired& wired, const std::optional<CaptionStates>& states) {
+    if (std::exchange(wired.captionTaken, true)) return;
+    Label* label = layoutCaption(target);
+    if (!label && !states) return;
+    wired.blankedText = label && !label->text().empty() && !states;
+    if (!label) label = &captionOf(target);
+    wired.text = *label;
+    label->setFont(states && !states->font.empty() ? std::string_view(states->font) : kTitleFont);
+    label->setText(states ? std::string_view(states->first.text) : std::string_view());
+}
 
 const CaptionStates* captionStatesOf(const Widget& target) {
     const Wired* wired = target.findAttachment<Wired>();
@@ -64,7 +92,8 @@ Widget& addTouchEventListenerWithType(Widget& target, std::function<void()> call
     Wired& wired = target.attachment<Wired>();
     wired.callback = std::move(callback);
     wired.caption = options.caption;
-    if (options.caption && !options.caption->font.empty()) captionOf(target).setFont(options.caption->font);
+    takeCaption(target, wired, options.caption);
+    if (options.text) setCaption(target, *options.text);
     setBtnState1(target);
 
     target.setTouchHandler(
@@ -94,11 +123,27 @@ void touchFuncCallBack(Widget& target) {
 }
 
 Label& captionOf(Widget& target) {
-    if (const auto existing = target.find<Label>(kCaptionName)) return *existing;
+    Wired* wired = target.findAttachment<Wired>();
+    if (wired && wired->text) return *wired->text;
+    if (Label* existing = layoutCaption(target)) return *existing;
     auto& label = target.add<Label>("", TextStyle{.font = std::string(kTitleFont)});
     label.setName(kCaptionName);
     label.setPosition(target.size().center());
+    if (wired) wired->text = label;
     return label;
+}
+
+void setCaption(Widget& target, std::string_view text) {
+    captionOf(target).setText(text);
+}
+
+void setCaption(Widget& target, TextId text) {
+    setCaption(target, g_getStrById(text));
+}
+
+bool hasBlankCaption(const Widget& target) {
+    const Wired* wired = target.findAttachment<Wired>();
+    return wired && wired->blankedText && wired->text && wired->text->isVisible() && wired->text->text().empty();
 }
 
 void setBtnState1(Widget& target) {

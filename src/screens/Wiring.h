@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/TextId.h"
 #include "engine/widgets/Widget.h"
 
 namespace tarn {
@@ -31,18 +32,29 @@ struct WiringOptions {
     /// While pressed; by default a button grows by a tenth and any other widget stays as it is.
     std::optional<float> pressScale;
     bool sound = true;
-    /// Without these, the widget's caption stays as the layout made it.
+    /// Without these, the caption is blank until the screen writes it: through `text`, or `setCaption`.
     std::optional<CaptionStates> caption;
+    /// A caption that does not change with the widget's state.
+    std::optional<TextId> text;
 };
 
 /// Replaces the widget's touch handler and switches its touch on. `callback` runs on a release inside it.
+/// The first wiring takes the label "Text_btn" inside the widget as its caption, or makes one in its centre, and gives
+/// it the first caption state, or no text: whatever the layout wrote there is only the designer's preview. Wiring the
+/// widget again leaves the caption as it is.
 Widget& addTouchEventListenerWithType(Widget& target, std::function<void()> callback,
                                       const WiringOptions& options = {});
 /// Calls what was wired to the widget, as the tutorial does on the player's behalf.
 void touchFuncCallBack(Widget& target);
 
-/// The label "Text_btn" inside a widget; one is made in its centre when there is none.
+/// The label "Text_btn" inside a widget, not counting those of the buttons within it; one is made in its centre when
+/// there is none.
 Label& captionOf(Widget& target);
+/// Writes the caption of a widget.
+void setCaption(Widget& target, std::string_view text);
+void setCaption(Widget& target, TextId text);
+/// The wiring blanked a caption that the widget showed, and it still shows blank: its screen has not written it.
+bool hasBlankCaption(const Widget& target);
 void setBtnState1(Widget& target);
 void setBtnState2(Widget& target);
 /// The bright or dim look, with the matching caption when it was wired with caption states.

@@ -141,6 +141,28 @@ TEST_F(Screens, AButtonReleasedOutsideShrinksBackWithoutActing) {
     EXPECT_THAT(driver.sound.effects.back(), HasSubstr("click"));
 }
 
+TEST_F(Screens, WiringLeavesTheCaptionBlankForTheScreenToWrite) {
+    UIBase& screen = open();
+    screen.addTouchEventListenerWithType("Panel_root", [] {});  // the caption of a button inside is that button's
+    EXPECT_EQ(captionOf(screen.widget("Button_go")).text(), "go");
+    Widget& button = screen.addTouchEventListenerWithType("Button_go", [] {});
+    EXPECT_EQ(captionOf(button).text(), "");
+    EXPECT_TRUE(hasBlankCaption(button));
+    setCaption(button, "went");
+    screen.addTouchEventListenerWithType(button, [] {});
+    EXPECT_EQ(captionOf(button).text(), "went");
+    EXPECT_FALSE(hasBlankCaption(button));
+
+    // Without a caption of its own, a widget gets one in its centre: blank, or the first of the states given.
+    Widget& bare = screen.addTouchEventListenerWithType("ListView_strip", [] {});
+    Widget& cell = screen.addTouchEventListenerWithType(
+        "Panel_cell", [] {}, {.caption = CaptionStates{.first = {.text = "one"}, .second = {.text = "two"}}});
+    EXPECT_EQ(captionOf(bare).text(), "");
+    EXPECT_FALSE(hasBlankCaption(bare));
+    EXPECT_EQ(cell.get<Label>("Text_btn").text(), "one");
+    EXPECT_EQ(cell.get<Label>("Text_btn").position(), cell.size().center());
+}
+
 TEST(RootPanel, IsCentredInAFrameOfAnotherShape) {
     const std::pair<Size, Vec2> cases[] = {{{1080, 2400}, {0, 160}}, {{1536, 2048}, {120, 0}}};
     for (const auto& [frame, corner] : cases) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichLabel.h"
 #include "screens/DlgManager.h"
+#include "screens/Wiring.h"
 
 namespace tarn {
 namespace {
@@ -88,6 +89,9 @@ std::string describeTree(const Node& node) {
 std::vector<std::string> findBlemishes(const Node& node) {
     std::vector<std::string> blemishes;
     forEachVisible(node, [&](const Node& inner) {
+        const auto* wired = dynamic_cast<const Widget*>(&inner);
+        if (wired && hasBlankCaption(*wired))
+            blemishes.push_back(fmt::format("{}: the caption is blank", inner.path()));
         const auto text = ownText(inner);
         if (!text) return;
         const auto note = [&](std::string_view what) {

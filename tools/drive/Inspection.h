@@ -14,7 +14,8 @@ Handle<Node> findByPath(std::string_view path);
 std::string shownText(const Node& node);
 /// One line a named node: its name, place and size in world space, state and text.
 std::string describeTree(const Node& node);
-/// What no player should see: a missing text, an unfilled marker, raw markup, a text that leaves its area.
+/// What no player should see: a missing text, an unfilled marker, raw markup, a text that leaves its area, a button
+/// whose caption its screen left blank.
 std::vector<std::string> findBlemishes(const Node& node);
 
 }  // namespace tarn

@@ -29,6 +29,8 @@ const RegisterScreen<UILine> registration;
 constexpr TextId kOpensAtLevel{7};
 constexpr TextId kNormalSpeed{764};
 constexpr TextId kFastSpeed{1790};
+constexpr TextId kStatuses{3301};
+constexpr TextId kSkip{3302};
 constexpr int kFastSpeedSource = 72;
 
 RowRef<TAB_Guide> tutorialStep() {
@@ -90,11 +92,12 @@ void UILine::buildStage() {
 
 void UILine::wireControls() {
     addTouchEventListenerWithType("Button_back", [this] { goBack(); });
-    addTouchEventListenerWithType("Button_buff", [this] { showBuff(); });
+    addTouchEventListenerWithType("Button_buff", [this] { showBuff(); }, {.text = kStatuses});
     addTouchEventListenerWithType("Button_ff", [this] { changeSpeed(); });
-    addTouchEventListenerWithType("Button_skip", [this] {
+    const auto skip = [this] {
         if (m_phase == Phase::Watching) m_mode->onSkip(*this);
-    });
+    };
+    addTouchEventListenerWithType("Button_skip", skip, {.text = kSkip});
     drawSpeed();
 }
 

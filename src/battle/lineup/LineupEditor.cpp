@@ -35,6 +35,7 @@ constexpr TextId kSaveBeforeLeaving{414};
 constexpr TextId kNoRoom{482};
 constexpr TextId kTabSaved{1028};
 constexpr TextId kSaved{1102};
+constexpr TextId kFillAutomatically{3400};
 
 constexpr Vec2 kArtifactDotOffset{-17, -17};
 
@@ -115,11 +116,12 @@ LineupEditor::LineupEditor(LineupSetup setup, VersusBar& bar)
 LineupEditor::~LineupEditor() = default;
 
 void LineupEditor::wireButtons() {
-    const auto wire = [this](std::string_view name, std::function<void()> action) {
-        addTouchEventListenerWithType(m_layout->get<Widget>(name), std::move(action));
+    const auto wire = [this](std::string_view name, std::function<void()> action, const WiringOptions& options = {}) {
+        addTouchEventListenerWithType(m_layout->get<Widget>(name), std::move(action), options);
     };
     wire("Button_challenge", [this] { submit(); });
-    wire("Button_battle", [this] { edit([this](Lineup& lineup) { fillAutomatically(lineup, m_pool); }); });
+    wire("Button_battle", [this] { edit([this](Lineup& lineup) { fillAutomatically(lineup, m_pool); }); },
+         {.text = kFillAutomatically});
     wire("Button_formation", [this] {
         const auto apply = [this](Lineup& lineup, int id) { changeFormation(lineup, m_pool, id); };
         g_openDlgWithName(route::UILineArray, {lineup().formationid, choice(apply)});

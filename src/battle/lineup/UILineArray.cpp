@@ -16,6 +16,7 @@ namespace {
 constexpr TextId kOpensAtLevel{7};
 constexpr TextId kLevel{53};
 constexpr TextId kUnlocks{265};
+constexpr TextId kConfirm{3409};
 
 bool isLocked(const TAB_Arrangment& formation) {
     return g_player.lv < formation.NeedLv;
@@ -26,7 +27,7 @@ class UILineArray final : public Screen<route::UILineArray> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
-        addTouchEventListenerWithType("Button_Sure", [this] { saveFormation(); });
+        addTouchEventListenerWithType("Button_Sure", [this] { saveFormation(); }, {.text = kConfirm});
         for (const TAB_Arrangment& formation : g_tabSrc<TAB_Arrangment>()) addItem(formation);
         select(args().formationid);
     }

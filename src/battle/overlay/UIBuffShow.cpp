@@ -10,11 +10,14 @@ namespace tarn {
 namespace {
 const RegisterScreen<UIBuffShow> registration;
 
-constexpr std::pair<std::string_view, StatusFilter> kTabs[] = {{"Button_treatment", StatusFilter::All},
-                                                               {"Button_now", StatusFilter::Beneficial},
-                                                               {"Button_now_0", StatusFilter::Harmful}};
-constexpr Color kSelectedTab{113, 49, 11};
-constexpr Color kOtherTab{242, 226, 176};
+struct Tab {
+    std::string_view name;
+    StatusFilter filter;
+    TextId caption;
+};
+constexpr Tab kTabs[] = {{"Button_treatment", StatusFilter::All, TextId{3358}},
+                         {"Button_now", StatusFilter::Beneficial, TextId{3359}},
+                         {"Button_now_0", StatusFilter::Harmful, TextId{3360}}};
 }  // namespace
 
 void showStatusIcon(Image& image, const TAB_Buffer& status) {
@@ -31,7 +34,9 @@ void UIBuffShow::onInit() {
     useSheet("buff");
     addTouchEventListenerWithType("Panel_touch", [this] { close(); });
     addTouchEventListenerWithType("Button_close", [this] { close(); });
-    for (const auto& tab : kTabs) addTouchEventListenerWithType(tab.first, [this, &tab] { select(tab.second); });
+    for (const Tab& tab : kTabs) {
+        addTouchEventListenerWithType(tab.name, [this, &tab] { select(tab.filter); }, {.text = tab.caption});
+    }
     m_statuses.emplace(args().battleData, args().place).advanceTo(args().place);
     select(StatusFilter::All);
 }
@@ -43,10 +48,7 @@ void UIBuffShow::updateAction(const BattleRecord& record, route::ActionPlace pla
 
 void UIBuffShow::select(StatusFilter filter) {
     m_filter = filter;
-    for (const auto& [name, tabFilter] : kTabs) {
-        widget(name).setBright(tabFilter != filter);
-        captionOf(widget(name)).setTextColor(tabFilter == filter ? kSelectedTab : kOtherTab);
-    }
+    for (const Tab& tab : kTabs) drawTab(widget(tab.name), tab.filter == filter);
     drawStatuses();
 }
 

@@ -13,6 +13,7 @@
 namespace tarn {
 namespace {
 constexpr TextId kClosesIn{178};
+constexpr TextId kStatistics{3251};
 constexpr int kBannerEffect = 7;
 }  // namespace
 
@@ -33,7 +34,8 @@ void ResultScreen::startCountdown(std::function<void()> onTimeUp) {
 
 void ResultScreen::wireStatistics(route::FightDataArgs statistics) {
     addTouchEventListenerWithType(
-        "Button_data", [statistics = std::move(statistics)] { g_openDlgWithName(route::UIFightData, statistics); });
+        "Button_data", [statistics = std::move(statistics)] { g_openDlgWithName(route::UIFightData, statistics); },
+        {.text = kStatistics});
 }
 
 void ResultScreen::update(float) {

@@ -21,12 +21,11 @@ namespace tarn {
 namespace {
 
 constexpr TextId kEnemyIsSecret{777};
+constexpr TextId kReplay{3265};
 constexpr int kReplayFunction = 18;
 constexpr int kStarsWhenUnknown = 2;
 constexpr float kBarSteps = 20;
 constexpr float kBarSeconds = 0.4f;
-constexpr Color kSelectedTabCaption{0x71, 0x31, 0x0b};
-constexpr Color kOtherTabCaption{0xf2, 0xe2, 0xb0};
 
 struct SideWidgets {
     StatisticsSide side;
@@ -36,8 +35,13 @@ struct SideWidgets {
 };
 constexpr SideWidgets kSides[] = {{StatisticsSide::Left, "ListView_atk", "Panel_item_left", "Panel_23"},
                                   {StatisticsSide::Right, "ListView_def", "Panel_item_right", "Panel_23_0"}};
-constexpr std::pair<Metric, std::string_view> kTabs[] = {{Metric::Damage, "Button_treatment"},
-                                                         {Metric::Healing, "Button_now"}};
+struct Tab {
+    Metric metric;
+    std::string_view name;
+    TextId caption;
+};
+constexpr Tab kTabs[] = {{Metric::Damage, "Button_treatment", TextId{3263}},
+                         {Metric::Healing, "Button_now", TextId{3264}}};
 
 IconSpec iconOfUnit(const battle::NoteItem& unit) {
     return {.configid = static_cast<int>(unit.configid()),
@@ -75,23 +79,19 @@ void UIFightData::onInit() {
     ReplayReplies::current().isNotOpenFight = false;
     createNode();
     addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-    addTouchEventListenerWithType("Button_video", [this] {
-        playVideo();
-    }).setVisible(g_player.lv >= g_tab<TAB_OpenFunction>(kReplayFunction)->GradeNum);
+    addTouchEventListenerWithType("Button_video", [this] { playVideo(); }, {.text = kReplay})
+        .setVisible(g_player.lv >= g_tab<TAB_OpenFunction>(kReplayFunction)->GradeNum);
     widget<Label>("Text_def_camp").setText(args().leftName);
     widget<Label>("Text_atk_camp").setText(args().rightName);
-    for (const auto& tab : kTabs) {
-        addTouchEventListenerWithType(tab.second, [this, metric = tab.first] { updateListView(metric); });
+    for (const Tab& tab : kTabs) {
+        addTouchEventListenerWithType(tab.name, [this, metric = tab.metric] { updateListView(metric); },
+                                      {.text = tab.caption});
     }
     updateListView(Metric::Damage);
 }
 
 void UIFightData::updateListView(Metric metric) {
-    for (const auto& [tabMetric, name] : kTabs) {
-        Widget& tab = widget(name);
-        tab.setBright(tabMetric != metric);
-        captionOf(tab).setTextColor(tabMetric == metric ? kSelectedTabCaption : kOtherTabCaption);
-    }
+    for (const Tab& tab : kTabs) drawTab(widget(tab.name), tab.metric == metric);
     for (const SideWidgets& widgets : kSides) {
         widget<ListView>(widgets.list).removeAllItems();
         for (const Contribution& entry : rankUnits(args().notes, widgets.side, metric)) addRow(widgets, entry);

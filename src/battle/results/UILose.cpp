@@ -14,6 +14,8 @@ namespace tarn {
 namespace {
 
 constexpr TextId kNotOpenYet{161};
+constexpr TextId kConfirm{73};
+constexpr TextId kAdvice{3262};
 
 /// Of the screens that are registered by name.
 void closeAllButTheHomeFrame() {
@@ -35,8 +37,8 @@ private:
         createNode();
         startCountdown([this] { close(); });
         addTouchEventListenerWithType("Panel_touch", [this] { closeUI(); });
-        addTouchEventListenerWithType("Button_sure", [this] { close(); });
-        addTouchEventListenerWithType("Button_back", [] { g_showTipsById(kNotOpenYet); });
+        addTouchEventListenerWithType("Button_sure", [this] { close(); }, {.text = kConfirm});
+        addTouchEventListenerWithType("Button_back", [] { g_showTipsById(kNotOpenYet); }, {.text = kAdvice});
         wireStatistics(statisticsOf(args()));
         wireShortcut("Button_fun_1", route::UICall);
         wireShortcut("Button_fun_2", route::UIMyHeroBag);

@@ -25,6 +25,7 @@ constexpr TextId kCardPrivilege{143};
 constexpr TextId kNotAvailable{161};
 constexpr TextId kNoneLeft{1731};
 constexpr TextId kRiskWouldOverflow{1839};
+constexpr TextId kFastBattle{3451};
 constexpr int kCardRow = 1;
 
 bool isFree() {
@@ -60,7 +61,7 @@ class UIFastFighting final : public Screen<route::UIFastFighting> {
         addTouchEventListenerWithType("Button_question",
                                       [] { g_openDlgWithName(route::UIRule, {.rule = kFastBattleRules}); });
         addTouchEventListenerWithType("Text_vip_activated", [] { g_showTipsById(kNotAvailable); });
-        Widget& start = addTouchEventListenerWithType("Button_fast_fight", requestFastBattle);
+        Widget& start = addTouchEventListenerWithType("Button_fast_fight", requestFastBattle, {.text = kFastBattle});
         if (g_player.fast_count <= 0) g_gray(start);
         addReddot(start, {.predicate = PlayerCache::reddotFastfree, .offset = {-10, -6}});
         showReddot();

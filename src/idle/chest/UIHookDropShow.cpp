@@ -14,6 +14,8 @@ namespace tarn {
 namespace {
 constexpr TextId kCurrentDrops{157};
 constexpr TextId kChapterNumber{238};
+constexpr TextId kChapterDrops{3457};
+constexpr TextId kStageDrops{3458};
 constexpr size_t kUpcomingStages = 3;
 constexpr float kFadeInSeconds = 0.3f;
 
@@ -43,8 +45,8 @@ class UIHookDropShow final : public Screen<route::UIHookDropShow> {
         m_groups = chapterGroups(m_chapter);
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
-        addTouchEventListenerWithType("Button_all", [this] { showAll(); }, {.pressScale = 1});
-        addTouchEventListenerWithType("Button_now", [this] { showNow(); }, {.pressScale = 1});
+        addTouchEventListenerWithType("Button_all", [this] { showAll(); }, {.pressScale = 1, .text = kChapterDrops});
+        addTouchEventListenerWithType("Button_now", [this] { showNow(); }, {.pressScale = 1, .text = kStageDrops});
         showAll();
     }
 

@@ -14,14 +14,18 @@
 
 namespace tarn {
 namespace {
+constexpr TextId kClaim{126};
+constexpr TextId kDropPreview{3456};
 
 class UIHookReward final : public Screen<route::UIHookReward> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
-        addTouchEventListenerWithType("Button_get", [] { NetWorkManager::sendMsg(msg::MSGID_BOX_AWARD_REQ); });
-        addTouchEventListenerWithType("Button_drop_show", [] { g_openDlgWithName(route::UIHookDropShow); });
+        addTouchEventListenerWithType("Button_get", [] { NetWorkManager::sendMsg(msg::MSGID_BOX_AWARD_REQ); },
+                                      {.text = kClaim});
+        addTouchEventListenerWithType("Button_drop_show", [] { g_openDlgWithName(route::UIHookDropShow); },
+                                      {.text = kDropPreview});
         drawIdleRates(root(), "Text_drop_", g_player.levelid);
         update(0);
         NetWorkManager::sendMsg(msg::MSGID_CHAPTER_HANGUP_AWARD_REQ);

@@ -3,6 +3,9 @@
 #include "screens/Wiring.h"
 
 namespace tarn {
+namespace {
+constexpr TextId kShowDetails{3484};
+}  // namespace
 
 void FoldingList::clear() {
     m_list.removeAllItems();
@@ -14,7 +17,8 @@ Widget& FoldingList::addRow(const Widget& model, std::string_view button, Detail
     row.setName(fmt::format("Row_{}", m_list.itemCount()));
     row.get("Image_unfurl").setVisible(false);
     addTouchEventListenerWithType(row.get<Widget>(button),
-                                  [this, &row, details = std::move(details)] { toggle(row, details); });
+                                  [this, &row, details = std::move(details)] { toggle(row, details); },
+                                  {.text = kShowDetails});
     return row;
 }
 

@@ -25,6 +25,7 @@
 namespace tarn {
 namespace {
 constexpr TextId kScoreOfHero{1253};
+constexpr TextId kGo{150};
 constexpr int kHeroScreenSource = 16;
 constexpr int kEveryRace = 6;
 
@@ -77,7 +78,7 @@ void addCategories(Node& layout, const player::HeroStrong& strong, uint64_t hero
         drawScore(row.get<Label>("Text_score"), row.get<ProgressBar>("LoadingBar_score"), scoreIn(strong.hero_score()),
                   scoreIn(strong.max_score()));
         addTouchEventListenerWithType(row.get<Widget>("Button_go"),
-                                      [&kind = *category, heroId] { goToHero(kind, heroId); });
+                                      [&kind = *category, heroId] { goToHero(kind, heroId); }, {.text = kGo});
     }
 }
 

@@ -19,6 +19,9 @@ namespace tarn {
 namespace {
 enum class Page { Lineups = 1, Analysis, Resources, Questions };
 constexpr Page kPages[] = {Page::Lineups, Page::Analysis, Page::Resources, Page::Questions};
+/// The captions of the pages' tabs, in the order of the pages.
+constexpr TextId kPageCaptions[] = {TextId{3480}, TextId{3481}, TextId{3482}, TextId{3483}};
+constexpr TextId kGo{150};
 constexpr float kSecondsPerResource = 0.1f;
 constexpr float kTextPadding = 18;
 
@@ -33,8 +36,10 @@ class UIStronger final : public Screen<route::UIStronger> {
         m_analysis.emplace(root());
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_back", [this] { close(); });
-        for (const Page page : kPages)
-            addTouchEventListenerWithType(tabOf(page), [this, page] { select(page); }, {.pressScale = 1});
+        for (const Page page : kPages) {
+            addTouchEventListenerWithType(tabOf(page), [this, page] { select(page); },
+                                          {.pressScale = 1, .text = kPageCaptions[static_cast<int>(page) - 1]});
+        }
         NetWorkManager::sendMsg(msg::MSGID_PLAYER_STRONG_REQ);
         select(Page::Lineups);
     }
@@ -115,7 +120,8 @@ class UIStronger final : public Screen<route::UIStronger> {
             row.get<Image>("Image_item_type_icon").setPicture(pictureOf(resource));
             row.get<Label>("Text_item_type_name").setText(source.s_Name);
             row.get<Label>("Text__item_type_des").setText(source.s_Describe);
-            addTouchEventListenerWithType(row.get<Widget>("Button_goto"), [id] { g_openUIBySouceType(id); });
+            addTouchEventListenerWithType(row.get<Widget>("Button_goto"), [id] { g_openUIBySouceType(id); },
+                                          {.text = kGo});
             rows.push_back(&row);
         }
         return rows;

@@ -25,6 +25,7 @@
 namespace tarn {
 namespace {
 constexpr TextId kDispatchOpensAtLevel{1621};
+constexpr TextId kClaim{126};
 constexpr int kMissionsLevel = 6;
 constexpr int kStageRanking = 3;
 constexpr int64_t kFullRiskGauge = 20000;
@@ -97,8 +98,8 @@ class UIHookFunction final : public Screen<route::UIHookFunction> {
         addTouchEventListenerWithType("Button_rank", [] { g_openDlgWithName(route::UILevelRank, {kStageRanking}); });
         addTouchEventListenerWithType("Panel_gift_time",
                                       [] { g_openDlgWithName(route::UILineReward, {}, Layer::_view); });
-        addTouchEventListenerWithType("Button_pro_get",
-                                      [] { NetWorkManager::sendMsg(msg::MSGID_CHAPTER_EXTRAWARD_REQ); });
+        addTouchEventListenerWithType(
+            "Button_pro_get", [] { NetWorkManager::sendMsg(msg::MSGID_CHAPTER_EXTRAWARD_REQ); }, {.text = kClaim});
     }
 
     void checkOpen() {

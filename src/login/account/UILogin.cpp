@@ -12,6 +12,8 @@ namespace tarn {
 namespace {
 constexpr TextId kFieldsEmpty{606};
 constexpr TextId kSpecialCharacters{610};
+constexpr TextId kLogIn{3010};
+constexpr TextId kRegister{3017};
 
 class UILogin final : public Screen<route::UILogin> {
     void onInit() override {
@@ -21,8 +23,8 @@ class UILogin final : public Screen<route::UILogin> {
         widget<EditBox>("TextField_2").setText(saved.passwd);
         addTouchEventListenerWithType("Panel_action", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
-        addTouchEventListenerWithType("Button_regist", [this] { userRegist(); });
-        addTouchEventListenerWithType("Button_login", [this] { userLogin(); });
+        addTouchEventListenerWithType("Button_regist", [this] { userRegist(); }, {.text = kRegister});
+        addTouchEventListenerWithType("Button_login", [this] { userLogin(); }, {.text = kLogIn});
         AudioUtils::playMusic("login");
     }
 

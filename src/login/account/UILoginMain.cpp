@@ -28,6 +28,8 @@ const RegisterScreen<UILoginMain> registration;
 
 constexpr TextId kAcceptAgreementsFirst{1603};
 constexpr TextId kChooseAServer{3012};
+constexpr TextId kLogIn{3010};
+constexpr TextId kEnterGame{3011};
 constexpr int kTitleEffect = 91;
 constexpr float kTitleScale = 0.6f;
 constexpr int kDeclarationLines[] = {1992, 1155, 1156, 1157, 1158};
@@ -69,12 +71,12 @@ void UILoginMain::wire() {
     };
     opens("Text_help_3", route::LegalText::Privacy);
     opens("Text_help_4", route::LegalText::UserAgree);
-    for (const char* name : {"Button_login_show", "Button_change_login"})
-        addTouchEventListenerWithType(name, [this] { showLogin(); });
+    addTouchEventListenerWithType("Button_login_show", [this] { showLogin(); }, {.text = kLogIn});
+    addTouchEventListenerWithType("Button_change_login", [this] { showLogin(); });
     for (const char* name : {"Text_change_server", "Image_change_server"}) {
         addTouchEventListenerWithType(name, [] { g_openDlgWithName(route::UILoginServer); });
     }
-    addTouchEventListenerWithType("Button_enter_game", [this] { enterGame(); });
+    addTouchEventListenerWithType("Button_enter_game", [this] { enterGame(); }, {.text = kEnterGame});
     addTouchEventListenerWithType("Button_announcement", [] { g_openDlgWithName(route::UILoginNotice); });
 }
 

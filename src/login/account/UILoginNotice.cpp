@@ -51,8 +51,8 @@ class UILoginNotice final : public Screen<route::UILoginNotice> {
             Widget& tab = widget<ListView>("ListView_btn").addClone(widget("Button_btn"));
             tab.setName(fmt::format("Button_notice_{}", i + 1));
             tab.get("Image_new").setVisible(m_notices[i].isNew);
-            captionOf(tab).setText(m_notices[i].title);
             addTouchEventListenerWithType(tab, [this, i] { select(i); }, {.pressScale = 1});
+            setCaption(tab, m_notices[i].title);
         }
         if (!m_notices.empty()) select(0);
     }

@@ -19,6 +19,7 @@ namespace {
 const RegisterScreen<UIRole> registration;
 
 constexpr TextId kNameNotAllowed{494};
+constexpr TextId kStartAdventure{3029};
 }  // namespace
 
 void UIRole::onInit() {
@@ -28,7 +29,7 @@ void UIRole::onInit() {
     addTouchEventListenerWithType("Button_man", [this] { selectPlayer(Gender::Male); });
     addTouchEventListenerWithType("Button_women", [this] { selectPlayer(Gender::Female); });
     addTouchEventListenerWithType("Button_change", [this] { randomName(); });
-    addTouchEventListenerWithType("Button_role", [this] { sureCreate(); });
+    addTouchEventListenerWithType("Button_role", [this] { sureCreate(); }, {.text = kStartAdventure});
     selectPlayer(Gender::Male);
     randomName();
 }

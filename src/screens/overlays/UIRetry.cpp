@@ -5,15 +5,17 @@
 
 namespace tarn {
 namespace {
+constexpr TextId kRetry{3006};
 
 class UIRetry final : public Screen<route::UIRetry> {
     void onInit() override {
         createNode();
         widget<Label>("Text_des").setText(args().text);
-        addTouchEventListenerWithType("Button_retry", [this] {
+        const auto retry = [this] {
             close();
             if (args().retry) args().retry();
-        });
+        };
+        addTouchEventListenerWithType("Button_retry", retry, {.text = kRetry});
     }
 
     void onReopen(const Args& newer) override {

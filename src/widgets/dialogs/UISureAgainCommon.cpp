@@ -6,6 +6,8 @@
 
 namespace tarn {
 namespace {
+constexpr TextId kConfirm{73};
+constexpr TextId kCancel{74};
 
 class UISureAgainCommon final : public Screen<route::UISureAgainCommon> {
     void onInit() override {
@@ -16,8 +18,8 @@ class UISureAgainCommon final : public Screen<route::UISureAgainCommon> {
         }
         widget<Label>("Text_des").setText(args().text);
         addTouchEventListenerWithType("Panel_touch", [this] { closeAndRun(args().onCancel); });
-        addTouchEventListenerWithType("Button_cancel", [this] { closeAndRun(args().onCancel); });
-        addTouchEventListenerWithType("Button_sure", [this] { closeAndRun(args().onOk); });
+        addTouchEventListenerWithType("Button_cancel", [this] { closeAndRun(args().onCancel); }, {.text = kCancel});
+        addTouchEventListenerWithType("Button_sure", [this] { closeAndRun(args().onOk); }, {.text = kConfirm});
     }
 
     void onReopen(const Args& newer) override {

@@ -14,12 +14,13 @@ namespace tarn {
 namespace {
 constexpr int kTitleEffect = 1074;
 constexpr size_t kColumns = 5;
+constexpr TextId kConfirm{73};
 
 class UIBigReward final : public Screen<route::UIBigReward> {
     void onInit() override {
         createNode("ccs/UIActivityGet.xml");
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-        addTouchEventListenerWithType("Button_sure", [this] { close(); });
+        addTouchEventListenerWithType("Button_sure", [this] { close(); }, {.text = kConfirm});
         g_playUIeffect(kTitleEffect, {.loop = Loop::Once, .isRemove = false}).centerIn(widget("Panel_title"));
         g_createListViewItem(widget<ListView>("ListView_sprite"),
                              {.model = widget("Panel_goods"),
