@@ -17,9 +17,10 @@ GalleryEntry::GalleryEntry(std::string name, Setting setting, std::function<void
     entries().push_back(this);
 }
 
-std::unique_ptr<Driver> GalleryEntry::stage() const {
+std::unique_ptr<Driver> GalleryEntry::stage(Size frame) const {
     auto driver = std::make_unique<Driver>(Driver::Options{.withServer = setting != Setting::Blank,
-                                                           .profile = setting == Setting::Veteran ? "veteran" : ""});
+                                                           .profile = setting == Setting::Veteran ? "veteran" : "",
+                                                           .frame = frame});
     if (setting == Setting::InGame || setting == Setting::Veteran) driver->login();
     show(*driver);
     driver->wait(kSettleSeconds);

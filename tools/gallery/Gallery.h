@@ -29,8 +29,8 @@ struct GalleryEntry {
         : GalleryEntry(std::string(screen.className()), setting, std::move(show)) {}
 
     std::string_view className() const { return std::string_view(name).substr(0, name.find('.')); }
-    /// A client that shows the entry.
-    std::unique_ptr<Driver> stage() const;
+    /// A client that shows the entry in a window of that size.
+    std::unique_ptr<Driver> stage(Size frame = Driver::Options().frame) const;
 
     /// Sorted by name.
     static std::vector<const GalleryEntry*> all();
