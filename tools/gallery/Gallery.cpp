@@ -4,16 +4,14 @@
 
 namespace tarn {
 namespace {
-constexpr double kSettleSeconds = 1;
-
 std::vector<const GalleryEntry*>& entries() {
     static std::vector<const GalleryEntry*> list;
     return list;
 }
 }  // namespace
 
-GalleryEntry::GalleryEntry(std::string name, Setting setting, std::function<void(Driver&)> show)
-    : name(std::move(name)), setting(setting), show(std::move(show)) {
+GalleryEntry::GalleryEntry(std::string name, Setting setting, std::function<void(Driver&)> show, double settle)
+    : name(std::move(name)), setting(setting), show(std::move(show)), settle(settle) {
     entries().push_back(this);
 }
 
@@ -23,7 +21,7 @@ std::unique_ptr<Driver> GalleryEntry::stage(Size frame) const {
                                                            .frame = frame});
     if (setting == Setting::InGame || setting == Setting::Veteran) driver->login();
     show(*driver);
-    driver->wait(kSettleSeconds);
+    driver->wait(settle);
     return driver;
 }
 
