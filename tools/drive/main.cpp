@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/drive/Driver.h"
+#include "tools/drive/FrameOption.h"
 #include "tools/drive/Script.h"
 
 int main(int argc, char** argv) {
@@ -19,18 +20,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--platform", options.platform, "Runs against a simulated phone")
         ->transform(CLI::CheckedTransformer(platforms).description(""))
         ->type_name("android|ios");
-    commandLine
-        .add_option_function<std::string>(
-            "--frame",
-            [&](const std::string& text) {
-                const auto x = text.find('x');
-                const float width = x == std::string::npos ? 0 : std::strtof(text.c_str(), nullptr);
-                const float height = x == std::string::npos ? 0 : std::strtof(text.c_str() + x + 1, nullptr);
-                if (width < 1 || height < 1) throw CLI::ValidationError("--frame", "is WIDTHxHEIGHT, such as 720x1560");
-                options.frame = {width, height};
-            },
-            "The window's size in pixels; 720x1280 by default")
-        ->type_name("WxH");
+    addFrameOption(commandLine, options.frame);
     commandLine.add_option("script", script, "One command a line; standard input by default")->check(CLI::ExistingFile);
     commandLine.footer("Commands:\n" + scriptHelp());
     CLI11_PARSE(commandLine, argc, argv);

@@ -4,25 +4,24 @@
 
 namespace tarn {
 namespace {
-constexpr double kSettleSeconds = 1;
-
 std::vector<const GalleryEntry*>& entries() {
     static std::vector<const GalleryEntry*> list;
     return list;
 }
 }  // namespace
 
-GalleryEntry::GalleryEntry(std::string name, Setting setting, std::function<void(Driver&)> show)
-    : name(std::move(name)), setting(setting), show(std::move(show)) {
+GalleryEntry::GalleryEntry(std::string name, Setting setting, std::function<void(Driver&)> show, double settle)
+    : name(std::move(name)), setting(setting), show(std::move(show)), settle(settle) {
     entries().push_back(this);
 }
 
-std::unique_ptr<Driver> GalleryEntry::stage() const {
+std::unique_ptr<Driver> GalleryEntry::stage(Size frame) const {
     auto driver = std::make_unique<Driver>(Driver::Options{.withServer = setting != Setting::Blank,
-                                                           .profile = setting == Setting::Veteran ? "veteran" : ""});
+                                                           .profile = setting == Setting::Veteran ? "veteran" : "",
+                                                           .frame = frame});
     if (setting == Setting::InGame || setting == Setting::Veteran) driver->login();
     show(*driver);
-    driver->wait(kSettleSeconds);
+    driver->wait(settle);
     return driver;
 }
 

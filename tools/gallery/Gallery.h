@@ -22,15 +22,15 @@ enum class Setting {
 };
 
 struct GalleryEntry {
-    /// The name is the screen's class; a second look at one is "UIBag.empty". The picture is taken a second after
-    /// `show` returns.
-    GalleryEntry(std::string name, Setting setting, std::function<void(Driver&)> show);
+    /// The name is the screen's class; a second look at one is "UIBag.empty". The picture is taken `settle` seconds
+    /// after `show` returns; 0 for a moment that `show` has caught.
+    GalleryEntry(std::string name, Setting setting, std::function<void(Driver&)> show, double settle = 1);
     GalleryEntry(const RouteName& screen, Setting setting, std::function<void(Driver&)> show)
         : GalleryEntry(std::string(screen.className()), setting, std::move(show)) {}
 
     std::string_view className() const { return std::string_view(name).substr(0, name.find('.')); }
-    /// A client that shows the entry.
-    std::unique_ptr<Driver> stage() const;
+    /// A client that shows the entry in a window of that size.
+    std::unique_ptr<Driver> stage(Size frame = Driver::Options().frame) const;
 
     /// Sorted by name.
     static std::vector<const GalleryEntry*> all();
@@ -40,6 +40,7 @@ struct GalleryEntry {
     std::string name;
     Setting setting;
     std::function<void(Driver&)> show;
+    double settle;
 };
 
 }  // namespace tarn

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Director.h"
 #include "screens/ScreenClass.h"
+#include "tools/drive/FrameOption.h"
 #include "tools/drive/Inspection.h"
 #include "tools/gallery/Gallery.h"
 
@@ -47,14 +48,14 @@ private:
     size_t m_added = 0;
 };
 
-void render(const std::vector<const GalleryEntry*>& entries, const std::filesystem::path& folder) {
+void render(const std::vector<const GalleryEntry*>& entries, const std::filesystem::path& folder, Size frame) {
     std::filesystem::create_directories(folder);
     ContactSheet sheet(entries.size());
     for (const GalleryEntry* entry : entries) {
         const std::filesystem::path file = folder / (entry->name + ".png");
         fmt::print("{}\n", file.string());
         guarded([&] {
-            const auto driver = entry->stage();
+            const auto driver = entry->stage(frame);
             const Bitmap picture = driver->picture();
             picture.savePng(file);
             sheet.add(picture);
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
         "./dev gallery");
     commandLine.add_option("names", names, "Entries or screen classes; all by default");
     commandLine.add_option("--out", folder, "Where the pictures go")->capture_default_str();
+    Size frame = Driver::Options().frame;
+    addFrameOption(commandLine, frame);
     CLI11_PARSE(commandLine, argc, argv);
 
     bool failed = false;
@@ -99,7 +102,7 @@ int main(int argc, char** argv) {
         });
         if (entries.size() == before) reportError("the gallery has no entry " + name);
     }
-    guarded(render, entries, folder);
+    guarded(render, entries, folder, frame);
     if (names.empty()) listWhatIsNotBuilt();
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

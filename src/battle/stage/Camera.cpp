@@ -22,8 +22,10 @@ Action pan() {
     return act::sequence(act::moveBy(0.13f, {-45, 0}), act::moveBy(0.14f, {-90, 0}), act::moveBy(0.13f, {-25, 0}));
 }
 
-float damped(int size, int by) {
-    return static_cast<float>(size > 0 ? size - by : size + by);
+/// Takes `by` off a positive step and adds it to any other. The horizontal change is turned with the facing too, so on
+/// the side that faces left a shake grows with each loop where the other side's dies down.
+float changed(float step, float by) {
+    return step > 0 ? step - by : step + by;
 }
 
 }  // namespace
@@ -33,8 +35,10 @@ std::vector<Jolt> joltsOf(const TAB_ShakeScreen& shake, Facing facing) {
     for (int loop = 0; loop < shake.NumLoop; ++loop) {
         for (const ShakeStep& step : shake.u_ShakeMode) {
             const int milliseconds = std::max(step.milliseconds - shake.NumSpeed * loop, 0);
+            const float sign = signOf(facing);
             jolts.push_back({static_cast<float>(milliseconds) / 1000,
-                             {signOf(facing) * damped(step.x, shake.NumX * loop), damped(step.y, shake.NumY * loop)}});
+                             {changed(sign * static_cast<float>(step.x), sign * static_cast<float>(shake.NumX * loop)),
+                              changed(static_cast<float>(step.y), static_cast<float>(shake.NumY * loop))}});
         }
     }
     return jolts;

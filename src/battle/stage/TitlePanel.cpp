@@ -12,6 +12,7 @@ namespace tarn {
 namespace {
 
 constexpr size_t kMostIcons = 5;
+constexpr size_t kIconsInARow = 4;
 constexpr int kFirstRaceFrame = 33;
 constexpr float kTrailSeconds = 0.2f;
 
@@ -81,7 +82,8 @@ void TitlePanel::setBuffs(std::span<const BattleBuff> buffs) {
 
         Node& icon = clone(*m_iconTemplate);
         icon.setVisible(true);
-        icon.setPosition({static_cast<float>(shown) * icon.width(), 0});
+        icon.setPosition({static_cast<float>(shown % kIconsInARow) * icon.width(),
+                          static_cast<float>(shown / kIconsInARow) * icon.height()});
         icon.get<Image>("Image_buff_icon").setPicture(frame);
         icon.get<Label>("Text_lv").setText(group.count);
         m_icons->addChild(icon);

@@ -62,7 +62,6 @@ class UICity final : public Screen<route::UICity> {
 
     void buildScenery() {
         Widget& scenery = widget("Panel_scenery");
-        scenery.setScale(std::max(1.0f, root().height() / scenery.height()));
         for (const int effect : kDecorations) {
             GameEffect::createEffect(EffectKind::uieffect, effect, {.animation = "animation", .loop = Loop::Forever})
                 .centerIn(widget(fmt::format("Panel_effect_{}", effect)));

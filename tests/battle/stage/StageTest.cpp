@@ -267,14 +267,23 @@ TEST(StageRules, EventNamesAreRead) {
     EXPECT_THAT(AnimationEvent("shakestart_1_x_shakestart_2_shakestart").shakes(), ElementsAre(1, 2));
 }
 
-TEST(StageRules, AShakeDiesDownOnEitherSide) {
+TEST(StageRules, AShakeDiesDownOnTheRightFacingSideAndGrowsOnTheOther) {
     test::TestTables tables;
-    tables.replace("TAB_ShakeScreen", "NumX, NumY, NumLoop, NumSpeed, u_ShakeMode", {"1: 2, 1, 2, 30, {{20,10,-4}}"});
-    const auto jolts = joltsOf(*g_tab<TAB_ShakeScreen>(1), Facing::Left);
-    ASSERT_EQ(jolts.size(), 2u);
-    EXPECT_EQ(jolts[0].offset, (Vec2{-10, -4}));
-    EXPECT_EQ(jolts[1].offset, (Vec2{-8, -3}));
-    EXPECT_EQ(jolts[1].seconds, 0);
+    tables.replace("TAB_ShakeScreen", "NumX, NumY, NumLoop, NumSpeed, u_ShakeMode",
+                   {"1: 2, 1, 2, 30, {{50,10,-4},{20,-10,4}}"});
+    struct Case {
+        Facing facing;
+        std::vector<Vec2> offsets;
+    };
+    const Case cases[] = {{Facing::Right, {{10, -4}, {-10, 4}, {8, -3}, {-8, 3}}},
+                          {Facing::Left, {{-10, -4}, {10, 4}, {-12, -3}, {12, 3}}}};
+    for (const auto& [facing, offsets] : cases) {
+        const auto jolts = joltsOf(*g_tab<TAB_ShakeScreen>(1), facing);
+        ASSERT_EQ(jolts.size(), offsets.size());
+        for (size_t i = 0; i < jolts.size(); ++i) EXPECT_EQ(jolts[i].offset, offsets[i]) << signOf(facing) << " " << i;
+        EXPECT_FLOAT_EQ(jolts[2].seconds, 0.02f);
+        EXPECT_EQ(jolts[3].seconds, 0);
+    }
 }
 
 }  // namespace

@@ -28,5 +28,23 @@ const GalleryEntry ultimate{
                     [](const TAB_EffectPerfor& row) { return row.Dark && row.WhetherMove != DashRule::None; });
     }};
 
+/// A figure 0.6 s into its fall, as its light leaves it.
+const GalleryEntry fallen{"UIFight.fallen", Setting::Blank,
+                          [](Driver& driver) {
+                              const auto viewer = g_openDlgWithName(
+                                  route::UIFight, {getBattleData(server::sampleBattle({.seed = 3, .fightType = 1003}))},
+                                  Layer::_view);
+                              const auto falling = [&stage = viewer->get<Stage>("Stage")] {
+                                  for (int position = 1; position <= kFieldPositions; ++position) {
+                                      const Handle<Hero> hero = stage.heroAt(position);
+                                      if (hero && hero->figure().isIn(Pose::Death)) return true;
+                                  }
+                                  return false;
+                              };
+                              while (viewer && !falling()) driver.step(0.05);
+                              driver.wait(0.6);
+                          },
+                          0};
+
 }  // namespace
 }  // namespace tarn

@@ -14,6 +14,7 @@ GOLD, DIAMOND, BREAK_STONE = 8001, 8002, 1001
 ALL_OF = 2
 SHARDS_NEEDED = {1: 5, 2: 10, 3: 20, 4: 30, 5: 50}
 SHARD_DROPS = {54506: 1}
+FIGURE_SCALE = 0.75  # the root bone's scale in res/rigs/figure.skel
 
 
 def _items():
@@ -48,14 +49,19 @@ def _drops():
 
 
 def _write_attach_points():
-    """All figures share one rig, and so their points. A battle draws a figure at 0.3 of this size."""
+    """A hero's figure and an artifact each share one rig, and so their points. A battle draws a figure at 0.3 of
+    this size; the figure's rig scales its bones by FIGURE_SCALE."""
     def point(name, x, y):
         return dict(eventName=name, x=x, y=y, effectId="")
 
-    points = dict(holdon=[point("head", 0, 420), point("body", 0, 200), point("foot", 0, 0)])
-    points |= {state: [point("faqi", 150, 220)] for state in ("att", "skill", "ultimateskill", "superskill")}
-    shapes = [hero.shape for hero in HEROES] + [artifacts.FIRST_SHAPE + n for n in range(len(artifacts.ARTIFACTS))]
-    lines = ",\n".join(f'"{shape}": {json.dumps(points, separators=(",", ":"))}' for shape in shapes)
+    def points(scale):
+        at = lambda name, x, y: point(name, round(x * scale), round(y * scale))
+        ours = dict(holdon=[at("head", 0, 420), at("body", 0, 200), at("foot", 0, 0)])
+        return ours | {state: [at("faqi", 150, 220)] for state in ("att", "skill", "ultimateskill", "superskill")}
+
+    shapes = [(hero.shape, points(FIGURE_SCALE)) for hero in HEROES]
+    shapes += [(artifacts.FIRST_SHAPE + n, points(1)) for n in range(len(artifacts.ARTIFACTS))]
+    lines = ",\n".join(f'"{shape}": {json.dumps(ours, separators=(",", ":"))}' for shape, ours in shapes)
     (SOURCES / "animation_config.json").write_text(f"{{\n{lines}\n}}\n", encoding="utf-8")
 
 

@@ -1,0 +1,48 @@
+// The idle HUD stays over a stage battle, so the battle's banners need a lane that its buttons leave free.
+#include <gmock/gmock.h>
+
+#include "battle/Battles.h"
+#include "screens/DlgManager.h"
+#include "tools/drive/Driver.h"
+
+namespace tarn {
+namespace {
+
+class BannerLane : public testing::TestWithParam<Size> {
+protected:
+    BannerLane() { driver.login(); }
+
+    Rect boundsOf(std::string_view path) const {
+        const Handle<Node> node = driver.find(path);
+        EXPECT_TRUE(node) << path;
+        return node ? node->worldBounds() : Rect{};
+    }
+
+    // A veteran has every shortcut of the HUD.
+    Driver driver{{.profile = "veteran", .frame = GetParam()}};
+};
+
+TEST_P(BannerLane, TheSkillBannerTheComboAndTheRoundCounterMissTheHudsButtons) {
+    openChapterBattle();
+    driver.tap("UILine/Button_challenge");
+    driver.until("UIHookFunction");
+    const Rect banners[] = {boundsOf("UILine/Panel_skill_show"), boundsOf("UILine/Panel_punch"),
+                            boundsOf("UILine/Image_round")};
+    int buttons = 0;
+    for (const char* name : {"Button_rank", "Button_map", "Button_world_lv", "Button_offered", "Button_rewards",
+                             "Button_daily", "Panel_gift_time"}) {
+        const std::string path = fmt::format("UIHookFunction/{}", name);
+        if (!driver.isShown(path)) continue;
+        ++buttons;
+        for (const Rect& banner : banners) EXPECT_FALSE(banner.intersects(boundsOf(path))) << name;
+    }
+    EXPECT_GE(buttons, 6);
+    EXPECT_FALSE(banners[0].intersects(banners[2]));
+    EXPECT_FALSE(banners[1].intersects(banners[2]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BannerLane, testing::Values(Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+}  // namespace
+}  // namespace tarn
