@@ -48,9 +48,6 @@ public:
     virtual std::string enemyName(const Battle& battle) const { return battle.record->def.name; }
     /// The result screen's line on what was fought.
     virtual std::string description(const Battle& /*battle*/, BattleEnding /*ending*/) const { return {}; }
-    /// The TAB_FightGround row whose picture the field is laid on, given the one that the fight type or the record
-    /// names.
-    virtual int ground(int named) const { return named; }
 
     // On the screen.
     /// Before the lineup or a battle is shown.

@@ -53,7 +53,6 @@ void UILine::onInit() {
 
     const BattlePtr running = FightCache::battleData(mode->type());
     adopt(running ? running->mode : std::move(mode));
-    m_stage->setGround(m_mode->ground(groundRow()));
     if (!running) edit();
 
     keep(FightCache::current().battleBegun.connect([this](const BattlePtr& battle) {
@@ -79,8 +78,11 @@ void UILine::buildStage() {
     m_stage = add<Stage>(root());
     m_stage->showSlotFrames(false);
     m_stage->setSpeed(savedPlaySpeed());
+    const bool fights = moreUIType != static_cast<int>(FightType::LineupOnly);
+    const int ground = fights ? *moreUIType : static_cast<int>(FightType::Chapter);
+    m_stage->setGround(ground);
     m_bar = widget("Panel_bar").add<VersusBar>();
-    m_combat = widget("Panel_overlay").add<UICombat>(groundRow());
+    m_combat = widget("Panel_overlay").add<UICombat>(ground);
 
     keep(m_stage->comboReported.connect([this](const ComboReport& report) { m_combat->playDribbleNum(report); }));
     keep(m_stage->roundBegan.connect([this](int roundIndex) { drawRound(roundIndex); }));
@@ -97,11 +99,6 @@ void UILine::wireControls() {
     };
     addTouchEventListenerWithType("Button_skip", skip, {.text = kSkip});
     drawSpeed();
-}
-
-int UILine::groundRow() const {
-    const bool fights = moreUIType != static_cast<int>(FightType::LineupOnly);
-    return fights ? *moreUIType : static_cast<int>(FightType::Chapter);
 }
 
 void UILine::adopt(std::shared_ptr<BattleMode> mode) {
@@ -211,7 +208,7 @@ void UILine::watch(BattlePtr battle, BattleArrival arrival) {
 
 void UILine::enterField(BattleArrival arrival) {
     if (arrival == BattleArrival::Resumed) {
-        m_stage->setGround(m_mode->ground(m_battle->record->goundid));
+        m_stage->setGround(m_battle->record->goundid);
         return m_showing->resumeAt(FightCache::pointReached(m_mode->type(), m_stage->speed()));
     }
     m_showing->setUp();

@@ -50,8 +50,6 @@ private:
 
     void buildStage();
     void wireControls();
-    /// The TAB_FightGround row of the fight type; the chapter's in lineup-only mode.
-    int groundRow() const;
     void adopt(std::shared_ptr<BattleMode> mode);
     void edit();
     void revealEditor();

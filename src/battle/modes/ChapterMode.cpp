@@ -71,11 +71,6 @@ std::string ChapterMode::description(const Battle&, BattleEnding) const {
     return formatText(g_getStrById(kBattleOf), g_getStrById(kMainLine));
 }
 
-int ChapterMode::ground(int named) const {
-    const auto stage = g_tab<TAB_Level>(m_stage != 0 ? m_stage : nextStage());
-    return stage && stage->FightGround != 0 ? stage->FightGround : named;
-}
-
 route::BattleResultArgs ChapterMode::resultOf(const Battle& battle, BattleEnding ending) const {
     return asChapterVictory(BattleMode::resultOf(battle, ending));
 }

@@ -15,8 +15,6 @@ public:
 
     std::string enemyName(const Battle& battle) const override;
     std::string description(const Battle& battle, BattleEnding ending) const override;
-    /// That of the stage, so that each chapter is fought on its own ground.
-    int ground(int named) const override;
 
     void onBattleShown(BattleHost& host, BattleArrival arrival) override;
     void onPlaybackBegun(BattleHost& host) override;

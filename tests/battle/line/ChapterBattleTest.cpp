@@ -1,6 +1,5 @@
 #include "cache/HeroCache.h"
 #include "data/tables/CampaignTables.h"
-#include "engine/widgets/Image.h"
 #include "screens/routes/battle.h"
 #include "tests/battle/line/LineFixture.h"
 
@@ -51,26 +50,6 @@ TEST_F(ChapterBattle, IsArrangedChallengedLeftResumedWonAndReplayed) {
     driver.tap("UIWin/Button_data");
     driver.tap("UIFightData/Button_video");
     driver.until(route::UIFight);
-}
-
-TEST_F(ChapterBattle, IsFoughtOnTheGroundOfItsStage) {
-    const auto ground = [] { return screen()->widget<Image>("Image_map").pictureName(); };
-    for (const auto& [cleared, picture] : {std::pair{11, "fight_bg_1"}, {250, "fight_bg_3"}, {599, "fight_bg_5"}}) {
-        command(fmt::format("set levelid {}", cleared));
-        openChapterBattle();
-        EXPECT_THAT(ground(), HasSubstr(picture)) << cleared;
-        screen()->closeUI();
-    }
-
-    command("set levelid 250");
-    openAndFill();
-    driver.tap("UILine/Button_challenge");
-    playUntil([] { return screen()->stage().isPlaying(); });
-    EXPECT_THAT(ground(), HasSubstr("fight_bg_3"));
-    driver.tap("UILine/Button_back");
-    openChapterBattle();
-    EXPECT_EQ(screen()->phase(), UILine::Phase::Watching);
-    EXPECT_THAT(ground(), HasSubstr("fight_bg_3"));
 }
 
 TEST_F(ChapterBattle, TheHomeBarLeavesItAndLeadsBackToIt) {
