@@ -113,6 +113,16 @@ TEST_F(Idle, AClaimShowsWhatTheChestListedWhateverTheReplyGrants) {
     EXPECT_EQ(cells("UIHangUp/ListView_reward", "/Panel_item"), listed);
 }
 
+TEST_F(Idle, AClaimThatTheDialogDidNotSendChangesNothingThere) {
+    open({chestFilledFor(3600)});
+    g_openDlgWithName(route::UIHookReward);
+    driver.step();
+    g_sendOnMessage(Inbound::of(box::MSG_BOX_AWARD_RESP()));
+    driver.step();
+    EXPECT_FALSE(driver.isShown("UIHangUp"));
+    EXPECT_TRUE(isScreenOpen(route::UIHookReward));
+}
+
 TEST_F(Idle, AFastBattleIsFreeOnceThenCostsDiamondsAndRunsOut) {
     open({"set lv 60", "set diamond 0", "set fast_count 2"});
     driver.tap("UIHook/Button_fast");
