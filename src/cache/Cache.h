@@ -24,8 +24,9 @@ public:
     /// Hands it a message, and tells `changed` if the message changed what the cache holds.
     void receive(const Inbound& message);
 
-    /// After each message that changed the cache, once the cache has taken it whole. Screens bind to it with
-    /// `redrawOn`; a cache with a record that screens compare adds a signal that carries the old one.
+    /// After each message that changed the cache, once the cache has taken it whole. A cache that another cache changes
+    /// on that one's message emits it itself. Screens bind to it with `redrawOn`; a cache with a record that screens
+    /// compare adds a signal that carries the old one.
     Signal<> changed;
 
 protected:

@@ -69,17 +69,19 @@ void GuildCache::enterWith(uint32_t guildId, uint32_t authority) {
     m_myGuildData.authority = GuildRole{authority};
     m_lastid = guildId;
     if (guildId != 0) askForOwnGuild();
+    changed.emit();
 }
 
 void GuildCache::followMembership(uint32_t guildId, uint32_t authority) {
-    const bool changed = std::exchange(m_lastid, guildId).value_or(guildId) != guildId;
-    if (changed && guildId == 0) {
+    const bool moved = std::exchange(m_lastid, guildId).value_or(guildId) != guildId;
+    if (moved && guildId == 0) {
         m_myGuildData = {};
         m_redPackData.clear();
     }
+    const bool promoted = std::exchange(m_myGuildData.authority, GuildRole{authority}) != GuildRole{authority};
     m_myGuildData.base.set_id(guildId);
-    m_myGuildData.authority = GuildRole{authority};
-    if (changed) guildId != 0 ? announceJoining() : announceLeaving();
+    if (moved) guildId != 0 ? announceJoining() : announceLeaving();
+    if (moved || promoted) changed.emit();
 }
 
 // Replies.

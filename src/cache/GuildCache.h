@@ -66,7 +66,8 @@ public:
     static bool reddotActive();
     static bool reddotApplyList();
 
-    /// The player record's guild, on entering the scene and with each later record.
+    /// The player record's guild, on entering the scene and with each later record. They tell `changed` themselves,
+    /// since the message is the player cache's.
     void enterWith(uint32_t guildId, uint32_t authority);
     void followMembership(uint32_t guildId, uint32_t authority);
 

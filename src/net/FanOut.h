@@ -64,6 +64,7 @@ public:
 
     /// Runs every receiver under the error guard.
     void deliver(const Inbound& message);
+    bool isDelivering() const { return m_delivering > 0; }
 
 private:
     struct Receiver : Subscription::Link {

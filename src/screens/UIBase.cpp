@@ -85,7 +85,11 @@ void UIBase::bindRedraw(std::initializer_list<Signal<>*> sources, std::function<
     }
     Redraw& redraw = *m_redraws.emplace_back(std::make_unique<Redraw>(Redraw{std::move(draw)}));
     redraw.draw();
-    for (Signal<>* source : sources) keep(source->connect([&redraw] { redraw.due = true; }));
+    // A change outside a message, such as a cache that the player's record changes, draws at once.
+    for (Signal<>* source : sources) {
+        keep(
+            source->connect([&redraw] { FanOut::current().isDelivering() ? void(redraw.due = true) : redraw.draw(); }));
+    }
 }
 
 void UIBase::drawWhatIsDue() {

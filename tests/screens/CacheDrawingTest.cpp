@@ -76,10 +76,12 @@ TEST_F(CacheDrawing, DrawsAtOnceThenOnceForEachMessageThatChangedItsCachesWhenAl
     g_sendOnMessage(Inbound::of(refused));
     EXPECT_THAT(screen.events, ElementsAre("draw 0 0", "message", "draw 5 5", "message", "message"));
     EXPECT_EQ(driver.text("UISales/Text_gold"), "5 5");
+    SaleCache<2>::current().changed.emit();  // as one cache does when another's message changed it
+    EXPECT_EQ(screen.events.back(), "draw 5 5");
 
     screen.close();
     sell(6);
-    EXPECT_EQ(screen.events.size(), 5);
+    EXPECT_EQ(screen.events.size(), 6);
     driver.step();
 }
 
