@@ -101,9 +101,8 @@ protected:
 
     /// Sends a request of the screen's own. `onReply` takes the reply (a refusal too; the error toast has shown) after
     /// the caches have taken it; `onLost` runs instead when none can come. Both may run after the screen has closed,
-    /// so they reach it only through `whileOpen(*this)`:
-    ///     send(msg::MSGID_CHAPTER_FAST_REQ, [self = whileOpen(*this)](const chapter::MSG_CHAPTER_FAST_RESP& reply)
-    ///     {…});
+    /// so they reach it only through `whileOpen(*this)`. The reply's type is the callback's parameter:
+    ///     send(msg::MSGID_BOX_AWARD_REQ, [self = whileOpen(*this)](const box::MSG_BOX_AWARD_RESP& claim) {…});
     template <class Request, class OnReply>
     static void send(const Request& request, OnReply onReply, NetWorkManager::OnLost onLost = {}) {
         NetWorkManager::sendMsg(request, typedReply<OnReply>(idOf(request), std::move(onReply)), std::move(onLost))
@@ -156,7 +155,11 @@ private:
             return onReply;
         } else {
             checkReplyType(request, Reply::kMessageId);
-            return [onReply = std::move(onReply)](const Inbound& message) { onReply(*message.as<Reply>()); };
+            return [onReply = std::move(onReply)](const Inbound& message) {
+                const Reply* reply = message.as<Reply>();
+                if (!reply) fail("{} came without its body", messageIdName(message.id()));
+                onReply(*reply);
+            };
         }
     }
     static void checkReplyType(MessageId request, MessageId reply);

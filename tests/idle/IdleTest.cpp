@@ -148,7 +148,10 @@ TEST_F(Idle, TheFastBattleDialogFollowsThePlayerRecordWhateverMessageChangedIt) 
     open({"set lv 60", "set fast_count 2"});
     driver.tap("UIHook/Button_fast");
     EXPECT_EQ(driver.text("UIFastFighting/Text_today_fight_num"), "2");
-    driver.server().command("push PLAYER_UPDATE_RESP player { fast_count: 7 fast_free_count: 1 fast_cost: 40 }");
+    // Each pushes the player's record, a message that the dialog never names.
+    for (const char* command : {"set fast_count 7", "set fast_free_count 1", "set fast_cost 40"}) {
+        driver.server().command(command);
+    }
     driver.step();
     EXPECT_EQ(driver.text("UIFastFighting/Text_today_fight_num"), "7");
     EXPECT_EQ(driver.text("UIFastFighting/Text_cost_num"), "40");
