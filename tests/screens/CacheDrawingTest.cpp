@@ -28,7 +28,7 @@ private:
         return true;
     }
 };
-const RegisterCache<SaleCache<1>> first{ReceiverRank::ItemCache};
+const RegisterCache<SaleCache<1>> first{ReceiverRank::OtherCaches};
 const RegisterCache<SaleCache<2>> second{ReceiverRank::OtherCaches};
 
 const Route<> kSales{"UISales"};
