@@ -65,10 +65,13 @@ void AdventureCache::chooseSkillAtRandom() {
     self.m_trialSkill.skill.clear();
 }
 
-void AdventureCache::onMessage(const Inbound& message) {
+bool AdventureCache::onMessage(const Inbound& message) {
     if (const auto* run = message.success<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>()) {
         m_openData = {run->ctype(), {run->skillids().begin(), run->skillids().end()}};
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

@@ -37,7 +37,7 @@ public:
     /// Takes any skill of a fresh offer and goes on with the run.
     static void chooseSkillAtRandom();
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     TrialRun m_openData;

@@ -8,6 +8,10 @@ AnyCache::~AnyCache() {
     m_timers.removeFromParent();
 }
 
+void AnyCache::receive(const Inbound& message) {
+    if (onMessage(message)) changed.emit();
+}
+
 Node& AnyCache::timers() {
     if (!m_timers) m_timers = g_manager().layer(Layer::_touchLayer).add<Node>();
     return *m_timers;

@@ -1,6 +1,7 @@
 // A cache holds one part of what the server has reported, for one login. Replies change it here, whether or not a
-// screen is open; screens only read it and call its operations. A pointer into a cache is good until the next message.
-//     class MailCache final : public Cache<MailCache> { void onMessage(const Inbound&) override; };
+// screen is open; screens only read it, call its operations and redraw on `changed`. A cache opens no screen and shows
+// no toast: the feature subscribes. A pointer into a cache is good until the next message.
+//     class MailCache final : public Cache<MailCache> { bool onMessage(const Inbound&) override; };
 //     const RegisterCache<MailCache> registration{ReceiverRank::MailCache};    // in MailCache.cpp
 #pragma once
 
@@ -19,10 +20,20 @@ class Node;
 class AnyCache {
 public:
     virtual ~AnyCache();
-    /// Gets refusals too; `message.success<T>()` leaves them out.
-    virtual void onMessage(const Inbound& /*message*/) {}
+
+    /// Hands it a message, and tells `changed` if the message changed what the cache holds.
+    void receive(const Inbound& message);
+
+    /// After each message that changed the cache, once the cache has taken it whole. A cache that another cache changes
+    /// on that one's message emits it itself. Screens bind to it with `redrawOn`; a cache with a record that screens
+    /// compare adds a signal that carries the old one.
+    Signal<> changed;
 
 protected:
+    /// Every message, refusals too (`message.success<T>()` leaves them out). Returns whether it changed what the cache
+    /// holds, so that no cache that takes messages can forget to say so.
+    [[nodiscard]] virtual bool onMessage(const Inbound& /*message*/) { return false; }
+
     /// For `after`, `every` and `keep`: they last as long as this cache, whatever screens are closed meanwhile.
     Node& timers();
 

@@ -15,7 +15,7 @@ std::multimap<ReceiverRank, std::unique_ptr<AnyCache> (*)()>& cacheClasses() {
 }
 
 Subscription feed(AnyCache& cache, ReceiverRank rank) {
-    return FanOut::current().join(rank, [&cache](const Inbound& message) { cache.onMessage(message); });
+    return FanOut::current().join(rank, [&cache](const Inbound& message) { cache.receive(message); });
 }
 
 std::string nameOf(const std::type_info& type) {

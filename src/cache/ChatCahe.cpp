@@ -131,7 +131,7 @@ RedDotState ChatCahe::reddotUnreadChalNum(std::span<const chat::CHANNEL> channel
     return RedDotState::counting(count);
 }
 
-void ChatCahe::onMessage(const Inbound& message) {
+bool ChatCahe::onMessage(const Inbound& message) {
     if (const auto* history = message.success<chat::MSG_CHAT_INIT_RESP>()) {
         for (const chat::ChatInfo& info : history->chat()) addPublic({info});
         for (const auto& conversation : history->chatlist()) {
@@ -139,11 +139,14 @@ void ChatCahe::onMessage(const Inbound& message) {
         }
     } else if (const auto* push = message.success<chat::MSG_CHAT_CHANNEL_RESP>()) {
         const chat::CHANNEL channel = push->chat().channel();
-        if (channel == chat::CHANNEL_UNKNOWN) return;
+        if (channel == chat::CHANNEL_UNKNOWN) return false;
         ++m_unread[channel];
         channel == chat::CHANNEL_PRIVATE ? addPrivateChatInfo(*push) : addPublic(justArrived(*push));
         PushManager::push();
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

@@ -49,7 +49,7 @@ public:
     static RedDotState reddotUnreadAllNum();
     static RedDotState reddotUnreadChalNum(std::span<const chat::CHANNEL> channels);
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     void addPublic(ChatMessage message);

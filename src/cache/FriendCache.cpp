@@ -48,7 +48,7 @@ void FriendCache::remove(uint32_t kind, uint32_t playerId) {
     if (removed && kind != ft_apply) m_myApplyedList.erase(playerId);
 }
 
-void FriendCache::onMessage(const Inbound& message) {
+bool FriendCache::onMessage(const Inbound& message) {
     if (const auto* list = message.success<MSG_NFRIEND_LIST_RESP>()) {
         m_lists = {};
         for (const Friend& record : list->player()) {
@@ -71,7 +71,10 @@ void FriendCache::onMessage(const Inbound& message) {
     } else if (const auto* collected = message.success<MSG_NFRIEND_GETPRESENT_RESP>()) {
         for (const uint32_t id : collected->friendid()) removeRecords(m_lists[ft_gift], &Friend::id, id);
         m_getpresentnum = collected->getpresentnum();
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

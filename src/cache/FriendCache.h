@@ -34,7 +34,7 @@ public:
     static RedDotState reddotApplyNum();
     static RedDotState reddotFriendMain();
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     void file(const nfriend::Friend& record);

@@ -69,31 +69,29 @@ void GuildCache::enterWith(uint32_t guildId, uint32_t authority) {
     m_myGuildData.authority = GuildRole{authority};
     m_lastid = guildId;
     if (guildId != 0) askForOwnGuild();
+    changed.emit();
 }
 
 void GuildCache::followMembership(uint32_t guildId, uint32_t authority) {
-    const bool changed = std::exchange(m_lastid, guildId).value_or(guildId) != guildId;
-    if (changed && guildId == 0) {
+    const bool moved = std::exchange(m_lastid, guildId).value_or(guildId) != guildId;
+    if (moved && guildId == 0) {
         m_myGuildData = {};
         m_redPackData.clear();
     }
+    const bool promoted = std::exchange(m_myGuildData.authority, GuildRole{authority}) != GuildRole{authority};
     m_myGuildData.base.set_id(guildId);
-    m_myGuildData.authority = GuildRole{authority};
-    if (changed) guildId != 0 ? announceJoining() : announceLeaving();
+    if (moved) guildId != 0 ? announceJoining() : announceLeaving();
+    if (moved || promoted) changed.emit();
 }
 
 // Replies.
 
-void GuildCache::onMessage(const Inbound& message) {
-    takeGuilds(message);
-    takeMembers(message);
-    takeRequests(message);
-    takeDungeon(message);
-    takeEnvelopes(message);
-    takeSkills(message);
+bool GuildCache::onMessage(const Inbound& message) {
+    return takeGuilds(message) || takeMembers(message) || takeRequests(message) || takeDungeon(message) ||
+           takeEnvelopes(message) || takeSkills(message);
 }
 
-void GuildCache::takeGuilds(const Inbound& message) {
+bool GuildCache::takeGuilds(const Inbound& message) {
     MyGuild& mine = m_myGuildData;
     if (const auto* list = message.success<faction::MSG_FACTION_LIST_RESP>()) {
         m_guildList = copyRecords(list->faction());
@@ -119,10 +117,13 @@ void GuildCache::takeGuilds(const Inbound& message) {
         mine = {};
         g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
         g_showTipsById(kLeft);
+    } else {
+        return false;
     }
+    return true;
 }
 
-void GuildCache::takeMembers(const Inbound& message) {
+bool GuildCache::takeMembers(const Inbound& message) {
     constexpr auto kPlayerId = &faction::Member::playerid;
     auto& members = m_myGuildData.member;
     if (const auto* list = message.success<faction::MSG_FACTION_MEMBER_RESP>()) {
@@ -131,42 +132,54 @@ void GuildCache::takeMembers(const Inbound& message) {
         if (!members) members.emplace();
         if (!findRecord(*members, kPlayerId, joined->member().playerid())) members->push_back(joined->member());
     } else if (!members) {
-        return;
+        return false;
     } else if (const auto* update = message.success<faction::MSG_FACTION_UPDATE_MEMBER_RESP>()) {
         if (auto* member = findRecord(*members, kPlayerId, update->member().playerid())) *member = update->member();
     } else if (const auto* gone = message.success<faction::MSG_FACTION_DELETE_MEMBER_RESP>()) {
         removeRecords(*members, kPlayerId, gone->memberid());
+    } else {
+        return false;
     }
+    return true;
 }
 
-void GuildCache::takeRequests(const Inbound& message) {
+bool GuildCache::takeRequests(const Inbound& message) {
     auto& requests = m_myGuildData.request;
     if (const auto* list = message.success<faction::MSG_FACTION_REQUEST_LIST_RESP>()) {
         requests = copyRecords(list->request());
     } else if (!requests) {
-        return;
+        return false;
     } else if (const auto* made = message.success<faction::MSG_FACTION_CREATE_REQUEST_RESP>()) {
         if (!findRecord(*requests, &faction::Request::id, made->request().id())) requests->push_back(made->request());
     } else if (const auto* answered = message.success<faction::MSG_FACTION_DELETE_REQUEST_RESP>()) {
         for (const uint64_t id : answered->requestid()) removeRecords(*requests, &faction::Request::id, id);
+    } else {
+        return false;
     }
+    return true;
 }
 
-void GuildCache::takeDungeon(const Inbound& message) {
+bool GuildCache::takeDungeon(const Inbound& message) {
     if (const auto* levels = message.success<faction::MSG_FACTION_LEVEL_LIST_RESP>()) {
         m_myGuildData.GuildCopy = *levels;
     } else if (const auto* progress = message.success<faction::MSG_FACTION_LEVEL_UPDATE_RESP>()) {
         m_myGuildData.killed = std::exchange(m_myGuildData.curLevel, progress->levelid()) < progress->levelid();
+    } else {
+        return false;
     }
+    return true;
 }
 
-void GuildCache::takeEnvelopes(const Inbound& message) {
+bool GuildCache::takeEnvelopes(const Inbound& message) {
     if (const auto* list = message.success<faction::MSG_FACTION_REDENVELOPE_LIST_RESP>()) {
         m_redPackData.clear();
         for (const faction::RedEnvelope& envelope : list->envelope()) putEnvelope(envelope);
     } else if (const auto* one = message.success<faction::MSG_FACTION_REDENVELOPE_RESP>()) {
         putEnvelope(one->envelope());
+    } else {
+        return false;
     }
+    return true;
 }
 
 /// One that is listed is updated even after its end; a new one is taken only before it.
@@ -186,7 +199,7 @@ void GuildCache::putEnvelope(const faction::RedEnvelope& envelope) {
     }
 }
 
-void GuildCache::takeSkills(const Inbound& message) {
+bool GuildCache::takeSkills(const Inbound& message) {
     MyGuild& mine = m_myGuildData;
     const auto skillsOf = [&](uint32_t type) {
         return type == kStatSkill ? &*mine.skill : type == kPveSkill ? &mine.pveSkill : nullptr;
@@ -198,11 +211,14 @@ void GuildCache::takeSkills(const Inbound& message) {
         }
     } else if (const auto* raised = message.success<player::MSG_PLAYER_TRICK_RESP>(); raised && mine.skill) {
         MyGuild::Skills* skills = skillsOf(raised->skilltype());
-        if (!skills || !skills->contains(raised->profession())) return;
+        if (!skills || !skills->contains(raised->profession())) return false;
         for (player::TRICKINFO& skill : skills->at(raised->profession())) {
             if (skill.pos() == raised->pos()) skill.set_lv(raised->lv());
         }
+    } else {
+        return false;
     }
+    return true;
 }
 
 // Red dots.

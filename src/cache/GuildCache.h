@@ -66,19 +66,20 @@ public:
     static bool reddotActive();
     static bool reddotApplyList();
 
-    /// The player record's guild, on entering the scene and with each later record.
+    /// The player record's guild, on entering the scene and with each later record. They tell `changed` themselves,
+    /// since the message is the player cache's.
     void enterWith(uint32_t guildId, uint32_t authority);
     void followMembership(uint32_t guildId, uint32_t authority);
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
-    void takeGuilds(const Inbound& message);
-    void takeMembers(const Inbound& message);
-    void takeRequests(const Inbound& message);
-    void takeDungeon(const Inbound& message);
-    void takeEnvelopes(const Inbound& message);
-    void takeSkills(const Inbound& message);
+    bool takeGuilds(const Inbound& message);
+    bool takeMembers(const Inbound& message);
+    bool takeRequests(const Inbound& message);
+    bool takeDungeon(const Inbound& message);
+    bool takeEnvelopes(const Inbound& message);
+    bool takeSkills(const Inbound& message);
     void putEnvelope(const faction::RedEnvelope& envelope);
 
     std::vector<faction::Faction> m_guildList;

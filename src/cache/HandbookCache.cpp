@@ -38,12 +38,15 @@ bool HandbookCache::reddotHandbookHero(int heroConfigId, int star) {
     return highestShown == star && isRewardWaiting(heroConfigId);
 }
 
-void HandbookCache::onMessage(const Inbound& message) {
+bool HandbookCache::onMessage(const Inbound& message) {
     if (const auto* book = message.success<hero::MSG_HERO_HANDBOOK_RESP>()) {
         m_bookinfo = copyRecords(book->handlist());
     } else if (const auto* claim = message.success<hero::MSG_HERO_HANDBOOKREWARD_RESP>()) {
         markRewardClaimed(claim->configid());
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

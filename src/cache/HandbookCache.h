@@ -20,7 +20,7 @@ public:
     /// Of a hero's cards, only that of the highest star shown carries the dot.
     static bool reddotHandbookHero(int heroConfigId, int star);
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     std::vector<hero::HandBook> m_bookinfo;

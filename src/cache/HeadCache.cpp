@@ -22,7 +22,7 @@ void HeadCache::put(const player::AppearanceData& appearance) {
         putRecord(m_owned[appearance.appearancetype()], kConfigId, appearance);
 }
 
-void HeadCache::onMessage(const Inbound& message) {
+bool HeadCache::onMessage(const Inbound& message) {
     if (const auto* list = message.success<player::MSG_PLAYER_GET_APPEARANCE_RESP>()) {
         for (const player::AppearanceData& appearance : list->data()) put(appearance);
     } else if (const auto* gained = message.success<player::MSG_PLAYER_APPEARANCE_UPDATE_RESP>()) {
@@ -30,7 +30,10 @@ void HeadCache::onMessage(const Inbound& message) {
     } else if (const auto* lost = message.success<player::MSG_PLAYER_APPEARANCE_DELETE_RESP>()) {
         if (lost->appearancetype() < m_owned.size())
             removeRecords(m_owned[lost->appearancetype()], kConfigId, lost->configid());
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

@@ -17,7 +17,7 @@ public:
     static const std::vector<player::AppearanceData>& owned(Appearance kind);
     static bool owns(Appearance kind, int64_t configId);
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     void put(const player::AppearanceData& appearance);

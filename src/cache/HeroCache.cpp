@@ -50,7 +50,7 @@ std::vector<HeroStanding> HeroCache::standings() {
     return all;
 }
 
-void HeroCache::onMessage(const Inbound& message) {
+bool HeroCache::onMessage(const Inbound& message) {
     if (const auto* bag = message.success<hero::MSG_HERO_BAG_RESP>()) {
         m_heroInfo = copyRecords(bag->hero());
     } else if (const auto* created = message.success<hero::MSG_HERO_CREATE_RESP>()) {
@@ -59,7 +59,10 @@ void HeroCache::onMessage(const Inbound& message) {
         if (hero::Hero* held = findRecord(m_heroInfo, &hero::Hero::id, updated->hero().id())) *held = updated->hero();
     } else if (const auto* deleted = message.success<hero::MSG_HERO_DELETE_RESP>()) {
         removeRecords(m_heroInfo, &hero::Hero::id, deleted->hero().id());
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

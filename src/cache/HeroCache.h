@@ -55,7 +55,7 @@ public:
     /// The tab after the last race's stands for them all.
     static bool reddotRaceReseach(int tab);
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     std::vector<hero::Hero> m_heroInfo;

@@ -91,7 +91,7 @@ void ItemCache::put(const item::Item& item) {
     putRecord(m_itemInfo, &item::Item::id, updated);
 }
 
-void ItemCache::onMessage(const Inbound& message) {
+bool ItemCache::onMessage(const Inbound& message) {
     if (const auto* bag = message.success<item::MSG_ITEM_BAG_RESP>()) {
         m_itemInfo = copyRecords(bag->item());
     } else if (const auto* created = message.success<item::MSG_ITEM_CREATE_RESP>()) {
@@ -100,7 +100,10 @@ void ItemCache::onMessage(const Inbound& message) {
         for (const item::Item& item : updated->item()) put(item);
     } else if (const auto* deleted = message.success<item::MSG_ITEM_DELETE_RESP>()) {
         for (const uint64_t id : deleted->itemid()) removeRecords(m_itemInfo, &item::Item::id, id);
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

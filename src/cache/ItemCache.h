@@ -30,7 +30,7 @@ public:
     static bool reddotPieceCompose(uint64_t id);
     static bool reddotPieceMain();
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     void put(const item::Item& item);

@@ -26,16 +26,17 @@ const login::Actor* LoginCache::serverIsHaveRole(int64_t serverId) {
 }
 
 template <class Reply>
-void LoginCache::take(const Reply* reply) {
-    if (!reply) return;
+bool LoginCache::take(const Reply* reply) {
+    if (!reply) return false;
     m_servers = copyRecords(reply->servers());
     m_actors = copyRecords(reply->account().actors());
     m_lastServer = reply->account().last_server();
+    return true;
 }
 
-void LoginCache::onMessage(const Inbound& message) {
-    take(message.success<login::MSG_LOGIN_LOGIN_ACCOUNT_RESP>());
-    take(message.success<login::MSG_LOGIN_AUTOENTER_GAME_RESP>());
+bool LoginCache::onMessage(const Inbound& message) {
+    return take(message.success<login::MSG_LOGIN_LOGIN_ACCOUNT_RESP>()) ||
+           take(message.success<login::MSG_LOGIN_AUTOENTER_GAME_RESP>());
 }
 
 }  // namespace tarn

@@ -20,7 +20,7 @@ public:
     static const login::Actor* serverIsHaveRole(int64_t serverId);
     static void setLastServer(uint32_t serverId) { current().m_lastServer = serverId; }
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
     /// The server on the login screen's panel; the player record then replaces the id by its own.
     int64_t g_serverid = 0;
@@ -28,7 +28,7 @@ public:
 
 private:
     template <class Reply>
-    void take(const Reply* reply);
+    bool take(const Reply* reply);
 
     std::vector<login::Server> m_servers;
     std::vector<login::Actor> m_actors;

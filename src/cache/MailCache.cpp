@@ -42,7 +42,7 @@ bool MailCache::reddotMailReward(uint64_t id) {
     return mail && !mail->readed() && !mail->attachment().empty();
 }
 
-void MailCache::onMessage(const Inbound& message) {
+bool MailCache::onMessage(const Inbound& message) {
     if (const auto* all = message.success<mail::MSG_MAIL_LOAD_RESP>()) {
         m_allInfo = copyRecords(all->mail());
     } else if (const auto* arrived = message.success<mail::MSG_MAIL_NEW_RESP>()) {
@@ -54,10 +54,11 @@ void MailCache::onMessage(const Inbound& message) {
     } else if (const auto* deleted = message.success<mail::MSG_MAIL_DELETE_RESP>()) {
         removeInfoByIds(copyRecords(deleted->mailid()));
     } else {
-        return;
+        return false;
     }
     sort();
     PushManager::push();
+    return true;
 }
 
 }  // namespace tarn

@@ -25,7 +25,7 @@ public:
     static RedDotState reddotNewMail();
     static bool reddotMailReward(uint64_t id);
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     void sort();

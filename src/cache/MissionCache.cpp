@@ -181,13 +181,16 @@ bool MissionCache::reddotDailyActive(int position) {
            !g_isFinishByIndex(g_player.enliven_award, position);
 }
 
-void MissionCache::onMessage(const Inbound& message) {
+bool MissionCache::onMessage(const Inbound& message) {
     if (const auto* list = message.success<mission::MSG_MISSION_GET_LIST_RESP>()) {
         initMission(*list);
     } else if (const auto* push = message.success<mission::MSG_MISSION_UPDATE_RESP>()) {
         updateMission(push->mission());
         if (!g_player.known() || queueCompletion(push->mission())) openDailyComplete();
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

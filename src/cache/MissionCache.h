@@ -32,7 +32,7 @@ public:
     /// An activity chest, counted from 1.
     static bool reddotDailyActive(int position);
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     /// Null for a kind that does not exist.

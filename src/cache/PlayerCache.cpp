@@ -51,16 +51,22 @@ Plan toPlan(const player::PlanData& wire) {
     return {static_cast<int>(wire.tid()), wire.val(), static_cast<int>(wire.rewardindex())};
 }
 
-void takePlans(const Inbound& message) {
+bool takePlans(const Inbound& message) {
     if (const auto* list = message.success<player::MSG_PLAYER_PLAN_RESP>()) {
         record.planlist.clear();
         std::ranges::transform(list->planlist(), std::back_inserter(record.planlist), toPlan);
     } else if (const auto* update = message.success<player::MSG_PLAYER_PLANUPDATE_RESP>()) {
-        if (Plan* plan = findRecord(record.planlist, &Plan::tid, update->plan().tid())) *plan = toPlan(update->plan());
+        Plan* plan = findRecord(record.planlist, &Plan::tid, update->plan().tid());
+        if (!plan) return false;
+        *plan = toPlan(update->plan());
     } else if (const auto* claim = message.success<player::MSG_PLAYER_GETREWARD_RESP>()) {
-        if (Plan* plan = findRecord(record.planlist, &Plan::tid, claim->tid()))
-            plan->rewardindex = static_cast<int>(claim->rewardindex());
+        Plan* plan = findRecord(record.planlist, &Plan::tid, claim->tid());
+        if (!plan) return false;
+        plan->rewardindex = static_cast<int>(claim->rewardindex());
+    } else {
+        return false;
     }
+    return true;
 }
 
 void checkFightPowerUp() {
@@ -109,7 +115,6 @@ void PlayerCache::enterScene(const player::Player& wire, int64_t renames) {
     GuildCache::current().enterWith(wire.factionid(), wire.authority());
     sendLoginBurst(record.lv);
     ChatCahe::reloadLocalChatInfo();
-    changed.emit();
 }
 
 void PlayerCache::update(const player::Player& wire) {
@@ -117,32 +122,37 @@ void PlayerCache::update(const player::Player& wire) {
     initPlayerBaseData(wire);
     if (entered) checkFightPowerUp();
     GuildCache::current().followMembership(wire.factionid(), wire.authority());
-    changed.emit();
 }
 
 template <class Reply>
-void PlayerCache::initOnLineTime(const Reply* reply) {
-    if (reply && reply->has_flag()) m_online = {reply->flag().times(), reply->flag().flag(), g_server_time()};
+bool PlayerCache::initOnLineTime(const Reply* reply) {
+    if (!reply || !reply->has_flag()) return false;
+    m_online = {reply->flag().times(), reply->flag().flag(), g_server_time()};
+    return true;
 }
 
 // The player record and the online time are taken whatever the status says, since the server sends them as they
 // stand; a reply that lacks them keeps what is held.
-void PlayerCache::onMessage(const Inbound& message) {
+bool PlayerCache::onMessage(const Inbound& message) {
     if (const auto* scene = message.as<player::MSG_PLAYER_ENTER_SECEN_RESP>()) {
-        if (scene->has_player()) enterScene(scene->player(), scene->changenamenum());
+        if (!scene->has_player()) return false;
+        enterScene(scene->player(), scene->changenamenum());
     } else if (const auto* push = message.as<player::MSG_PLAYER_UPDATE_RESP>()) {
-        if (push->has_player()) update(push->player());
+        if (!push->has_player()) return false;
+        update(push->player());
     } else if (const auto* lineups = message.success<lineup::MSG_LINEUP_LIST_RESP>()) {
         initLineup(*lineups);
     } else if (const auto* zones = message.success<zone::MSG_ZONE_ITEM_LIST_RESP>()) {
-        if (const auto* own = findRecord(zones->item(), &zone::ZoneItem::serverid, record.serverid))
-            record.worldLv = own->worldlv();
+        const auto* own = findRecord(zones->item(), &zone::ZoneItem::serverid, record.serverid);
+        if (!own) return false;
+        record.worldLv = own->worldlv();
     } else if (message.is(msg::MSGID_NFRIEND_APPLY_RESP) && message.succeeded()) {
         ++record.friend_apply_count;
+    } else {
+        return initOnLineTime(message.as<player::MSG_PLAYER_ONLINE_TIME_RESP>()) ||
+               initOnLineTime(message.as<player::MSG_PLAYER_ONLINE_AWARD_RESP>()) || takePlans(message);
     }
-    initOnLineTime(message.as<player::MSG_PLAYER_ONLINE_TIME_RESP>());
-    initOnLineTime(message.as<player::MSG_PLAYER_ONLINE_AWARD_RESP>());
-    takePlans(message);
+    return true;
 }
 
 }  // namespace tarn

@@ -42,12 +42,9 @@ public:
     static bool reddotMainCity();
     static bool reddotMainHook();
 
-    void onMessage(const Inbound& message) override;
-
-    /// After each player record, once the level, the power and the guild have been dealt with.
-    Signal<> changed;
-
 private:
+    bool onMessage(const Inbound& message) override;
+
     struct OnlineTime {
         int64_t seconds;
         int64_t flags;
@@ -57,7 +54,7 @@ private:
     void enterScene(const player::Player& wire, int64_t renames);
     void update(const player::Player& wire);
     template <class Reply>
-    void initOnLineTime(const Reply* reply);
+    bool initOnLineTime(const Reply* reply);
 
     std::optional<OnlineTime> m_online;
 };

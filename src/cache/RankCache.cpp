@@ -22,13 +22,16 @@ bool RankCache::reddotReward() {
     return std::ranges::any_of(current().m_boxinfo | std::views::keys, reddotBoxType);
 }
 
-void RankCache::onMessage(const Inbound& message) {
+bool RankCache::onMessage(const Inbound& message) {
     if (const auto* boxes = message.success<ranking::MSG_RANKING_BOX_RESP>()) {
         m_boxinfo[boxes->ranktype()] = copyRecords(boxes->list());
     } else if (const auto* claim = message.success<ranking::MSG_RANKING_GETBOX_RESP>()) {
         if (auto* box = findRecord(m_boxinfo[claim->ranktype()], &ranking::BoxInfo::boxindex, claim->boxindex()))
             box->set_reward(1);
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

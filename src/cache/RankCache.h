@@ -18,7 +18,7 @@ public:
     static bool reddotBoxType(uint32_t board);
     static bool reddotReward();
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     std::map<uint32_t, std::vector<ranking::BoxInfo>> m_boxinfo;

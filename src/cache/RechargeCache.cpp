@@ -74,7 +74,7 @@ void RechargeCache::updateLimitedPacks(const recharge::MSG_RECHARGE_UPDATE_LIMIT
     if (opened) pushStoreData(type);
 }
 
-void RechargeCache::onMessage(const Inbound& message) {
+bool RechargeCache::onMessage(const Inbound& message) {
     if (const auto* catalogue = message.success<recharge::MSG_RECHARGE_GETRECHARGELIST_RESP>()) {
         m_rechargelist = copyRecords(catalogue->rechargelist());
         m_giftlist = copyRecords(catalogue->giftlist());
@@ -84,7 +84,10 @@ void RechargeCache::onMessage(const Inbound& message) {
             m_openGiftList[pack.rechargetype()].push_back(pack);
     } else if (const auto* push = message.success<recharge::MSG_RECHARGE_UPDATE_LIMITGIFTPACK_RESP>()) {
         updateLimitedPacks(*push);
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

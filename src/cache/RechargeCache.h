@@ -25,7 +25,7 @@ public:
     /// Queues a type for its popup, unless it waits already.
     static void pushStoreData(uint32_t rechargeType);
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     void updateLimitedPacks(const recharge::MSG_RECHARGE_UPDATE_LIMITGIFTPACK_RESP& push);

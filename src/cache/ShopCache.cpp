@@ -43,22 +43,26 @@ void ShopCache::updateShop(const shop::Shop& refreshed) {
 
 // The list and a refresh are taken whatever the status says, since the server sends the shops as they stand; an
 // error reply that lacks them keeps what is held.
-void ShopCache::onMessage(const Inbound& message) {
+bool ShopCache::onMessage(const Inbound& message) {
     if (const auto* all = message.as<shop::MSG_SHOP_INIT_RESP>()) {
-        if (!message.succeeded() && all->shop().empty()) return;
+        if (!message.succeeded() && all->shop().empty()) return false;
         m_shopAllInfo = copyRecords(all->shop());
         std::ranges::for_each(m_shopAllInfo, sortGoods);
     } else if (const auto* purchase = message.success<shop::MSG_SHOP_BUY_GOODS_RESP>()) {
         updateGood(purchase->goods());
     } else if (const auto* refresh = message.as<shop::MSG_SHOP_RENOVATE_RESP>()) {
-        if (refresh->has_shop()) updateShop(refresh->shop());
+        if (!refresh->has_shop()) return false;
+        updateShop(refresh->shop());
     } else if (const auto* free = message.success<shop::MSG_SHOP_UPDATE_RESP>()) {
         for (shop::Shop& shop : m_shopAllInfo) {
             if (shop.configid() != free->configid()) continue;
             shop.set_freecount(free->freecount());
             shop.set_nextfreetime(free->nextfreetime());
         }
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

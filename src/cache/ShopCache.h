@@ -20,7 +20,7 @@ public:
 
     static bool reddotShopFree();
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     void updateGood(const goods::Goods& bought);

@@ -8,16 +8,19 @@ constexpr uint32_t kLevelGift = 0;
 constexpr uint32_t kWeeklyGift = 1;
 }  // namespace
 
-void vipCache::onMessage(const Inbound& message) {
+bool vipCache::onMessage(const Inbound& message) {
     if (const auto* gifts = message.success<recharge::MSG_RECHARGE_VIPGIFT_RESP>()) {
         m_info = *gifts;
     } else if (const auto* taken = message.success<recharge::MSG_RECHARGE_GETVIPGIFT_RESP>()) {
-        if (taken->gifttype() != kLevelGift && taken->gifttype() != kWeeklyGift) return;
+        if (taken->gifttype() != kLevelGift && taken->gifttype() != kWeeklyGift) return false;
         for (recharge::VipGift& gift :
              *(taken->gifttype() == kLevelGift ? m_info.mutable_vipgiftlist() : m_info.mutable_weekgiftlist())) {
             if (gift.vipid() == taken->vipid()) gift.set_status(taken->status());
         }
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace tarn

@@ -11,7 +11,7 @@ public:
     /// Empty until the server has sent it.
     static const recharge::MSG_RECHARGE_VIPGIFT_RESP& info() { return current().m_info; }
 
-    void onMessage(const Inbound& message) override;
+    bool onMessage(const Inbound& message) override;
 
 private:
     recharge::MSG_RECHARGE_VIPGIFT_RESP m_info;

@@ -68,9 +68,8 @@ class UIHook final : public Screen<route::UIHook> {
         showReddot();
         after(kMusicDelay, [] { AudioUtils::playMusic("afk"); });
 
-        keep(HomeSignals::current().levelChanged.connect([this] { checkCanIFight(); }));
+        redrawOn<PlayerCache>(&UIHook::checkCanIFight);
         keep(HomeSignals::current().levelUpClosed.connect([this] { checkOpen(); }));
-        checkCanIFight();
         checkOpen();
         update(0);
     }
@@ -83,12 +82,11 @@ class UIHook final : public Screen<route::UIHook> {
         drawBar();
     }
 
+    /// Whoever sent the request: a lineup list, refused or not, may restart the fight, and a won challenge moves the
+    /// map.
     void onMessage(const Inbound& message) override {
         if (message.is(msg::MSGID_LINEUP_LIST_RESP)) m_fight->followLineup();
-        if (message.is(msg::MSGID_CHAPTER_CHALLENGE_RESP) && message.succeeded()) {
-            checkCanIFight();
-            m_fight->drawMap();
-        }
+        if (message.is(msg::MSGID_CHAPTER_CHALLENGE_RESP) && message.succeeded()) m_fight->drawMap();
     }
 
     void checkCanIFight() {

@@ -1,5 +1,5 @@
 // Hands each inbound message to everyone who wants it, in one fixed order: the app-wide handlers, the caches, the
-// request's own callback, then the screens.
+// request's own callback, the screens, then the screens' drawing that follows the caches.
 #pragma once
 
 #include <functional>
@@ -49,6 +49,7 @@ enum class ReceiverRank {
     OtherCaches,  ///< state that no other cache reads
     Requester,    ///< the callback that was sent with the request
     Screens,
+    Redraws,  ///< what screens draw from the caches that the message changed
 };
 
 using MessageHandler = std::function<void(const Inbound&)>;
@@ -63,6 +64,7 @@ public:
 
     /// Runs every receiver under the error guard.
     void deliver(const Inbound& message);
+    bool isDelivering() const { return m_delivering > 0; }
 
 private:
     struct Receiver : Subscription::Link {

@@ -20,6 +20,10 @@ bool NetWorkManager::isConnected() {
     return current().connection().isConnected();
 }
 
+bool NetWorkManager::isAwaiting(MessageId request) {
+    return current().connection().pending().awaits(request);
+}
+
 void NetWorkManager::retry() {
     current().connection().retry();
 }

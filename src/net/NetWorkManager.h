@@ -46,6 +46,8 @@ public:
     /// Starts a new connection to "host:port"; the port is 7000 when it is missing.
     static void connect(std::string_view ipStr);
     static bool isConnected();
+    /// Whether a request of this id waits for its reply: from sending it until the reply, its loss or 30 s.
+    static bool isAwaiting(MessageId request);
     /// Tries again after a ConnectionFailure.
     static void retry();
     /// Cuts the connection for good and asks for a restart from the splash screen.

@@ -39,6 +39,10 @@ void PendingRequests::poll() {
     }
 }
 
+bool PendingRequests::awaits(MessageId request) const {
+    return std::ranges::find(m_waiting, replyIdOf(request), &Request::reply) != m_waiting.end();
+}
+
 std::vector<MessageId> PendingRequests::awaited() const {
     std::vector<MessageId> ids;
     for (const Request& request : m_waiting) ids.push_back(request.reply);

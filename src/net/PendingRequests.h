@@ -35,6 +35,8 @@ public:
 
     /// The ids of the replies that requests wait for, the oldest first.
     std::vector<MessageId> awaited() const;
+    /// Whether a request of this id waits for its reply.
+    bool awaits(MessageId request) const;
 
 private:
     struct Request {

@@ -31,6 +31,10 @@ std::string serializePayload(const ProtoMessage& message);
 
 /// The status of a reply or push: 0, success, for one that carries no `returncode`.
 std::int32_t returnCodeOf(const ProtoMessage& message);
+/// Whether a reply reports success; one that carries no status does.
+inline bool succeeded(const ProtoMessage& message) {
+    return returnCodeOf(message) == 0;
+}
 
 /// Sets the status of a reply or push. Returns false, and changes nothing, for one that carries none.
 bool setReturnCode(ProtoMessage& message, std::int32_t code);

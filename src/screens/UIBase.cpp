@@ -1,6 +1,7 @@
 #include "screens/UIBase.h"
 
 #include "engine/render/Textures.h"
+#include "net/FanOut.h"
 #include "runtime/AudioUtils.h"
 #include "runtime/Resources.h"
 #include "screens/LayoutLoading.h"
@@ -78,12 +79,39 @@ void UIBase::showReddot(float delay, std::string_view onlyOfClass) {
     m_layout->after(delay, [only = std::string(onlyOfClass)] { PushManager::push(only); });
 }
 
+void UIBase::bindRedraw(std::initializer_list<Signal<>*> sources, std::function<void()> draw) {
+    if (m_redraws.empty()) {
+        keep(FanOut::current().join(ReceiverRank::Redraws, [this](const Inbound&) { drawWhatIsDue(); }));
+    }
+    Redraw& redraw = *m_redraws.emplace_back(std::make_unique<Redraw>(Redraw{std::move(draw)}));
+    redraw.draw();
+    // A change outside a message, such as a cache that the player's record changes, draws at once.
+    for (Signal<>* source : sources) {
+        keep(
+            source->connect([&redraw] { FanOut::current().isDelivering() ? void(redraw.due = true) : redraw.draw(); }));
+    }
+}
+
+void UIBase::drawWhatIsDue() {
+    for (const auto& redraw : m_redraws) {
+        if (std::exchange(redraw->due, false)) guarded(redraw->draw);
+    }
+}
+
+void UIBase::checkReplyType(MessageId request, MessageId reply) {
+    if (replyIdOf(request) != reply) {
+        fail("the reply to {} is {}, not {}", messageIdName(request), messageIdName(replyIdOf(request)),
+             messageIdName(reply));
+    }
+}
+
 void UIBase::playClosingSound() {
     AudioUtils::playEffect("ui_close");
 }
 
 void UIBase::close() {
     if (std::exchange(m_closed, true)) return;
+    endOpenLink();
     stopAllActions();
     if (m_closeFunc) guarded(std::exchange(m_closeFunc, nullptr));
     playClosingSound();
@@ -96,7 +124,12 @@ void UIBase::close() {
 
 void UIBase::onCleanup() {
     m_closed = true;
+    endOpenLink();
     releaseSheets();
+}
+
+void UIBase::endOpenLink() {
+    if (m_openLink) *m_openLink = {nullptr, fmt::format("{} was used after it had closed", className())};
 }
 
 /// Put off to the end of the frame: the callback that closed the screen may go on drawing into it.

@@ -1,19 +1,38 @@
 // The base of every screen: its layout, its hooks, its buttons and its end. Screens derive from it through `Screen`.
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "base/Signal.h"
 #include "engine/scene/Node.h"
+#include "net/NetWorkManager.h"
 #include "screens/Wiring.h"
 #include "screens/reddots/RedDot.h"
 
 namespace tarn {
 
-class Inbound;
 class Layout;
+
+namespace detail {
+/// The reply type that a callback takes: `[](const chapter::MSG_CHAPTER_FAST_RESP&) {…}`.
+template <class F>
+struct ReplyTaken : ReplyTaken<decltype(&F::operator())> {};
+template <class C, class R, class Reply>
+struct ReplyTaken<R (C::*)(const Reply&) const> {
+    using type = Reply;
+};
+template <class C, class R, class Reply>
+struct ReplyTaken<R (C::*)(const Reply&)> {
+    using type = Reply;
+};
+}  // namespace detail
 
 /// The hooks, in order: `onInit` (on no layer yet), `onEnter`, then `update` each frame and `onMessage` for each server
 /// message, and `onExit` when it is closed.
@@ -31,7 +50,8 @@ public:
     /// Runs when the screen closes itself, but not when it is closed by name or with its layer.
     void setCloseFunc(std::function<void()> callback) { m_closeFunc = std::move(callback); }
 
-    /// The caches have seen the message already.
+    /// Every reply and push, after the caches and the request's own callback: only for what the screen does on any
+    /// message of an id. What it shows follows the caches through `redrawOn`; its own replies go to `send`'s callback.
     virtual void onMessage(const Inbound& /*message*/) {}
     /// A second start, for screens whose opener calls it.
     virtual void startUp() {}
@@ -66,6 +86,35 @@ public:
 protected:
     virtual void onInit() = 0;
 
+    /// Runs `draw` now, and again after each message that has changed one of the caches, until the screen closes. It
+    /// draws once a message, however many of its caches it changed, when every receiver has taken the message.
+    ///     redrawOn<PlayerCache, ItemCache>(&UIFastFighting::drawPrice);
+    template <class... Caches, class Self>
+    void redrawOn(void (Self::*draw)()) {
+        redrawOn<Caches...>([this, draw] { (static_cast<Self*>(this)->*draw)(); });
+    }
+    template <class... Caches>
+    void redrawOn(std::function<void()> draw) {
+        static_assert(sizeof...(Caches) > 0, "name the caches that the drawing reads");
+        bindRedraw({&Caches::current().changed...}, std::move(draw));
+    }
+
+    /// Sends a request of the screen's own. `onReply` takes the reply (a refusal too; the error toast has shown) after
+    /// the caches have taken it; `onLost` runs instead when none can come. Both may run after the screen has closed,
+    /// so they reach it only through `whileOpen(*this)`. The reply's type is the callback's parameter:
+    ///     send(msg::MSGID_BOX_AWARD_REQ, [self = whileOpen(*this)](const box::MSG_BOX_AWARD_RESP& claim) {…});
+    template <class Request, class OnReply>
+    static void send(const Request& request, OnReply onReply, NetWorkManager::OnLost onLost = {}) {
+        NetWorkManager::sendMsg(request, typedReply<OnReply>(idOf(request), std::move(onReply)), std::move(onLost))
+            .detach();
+    }
+    /// Like `send`, for a request that costs something: while one of its id waits for its reply (or has been lost),
+    /// further presses send nothing. Hold-to-repeat, which must not wait, uses `send`.
+    template <class Request, class OnReply>
+    static void sendOnce(const Request& request, OnReply onReply, NetWorkManager::OnLost onLost = {}) {
+        if (!NetWorkManager::isAwaiting(idOf(request))) send(request, std::move(onReply), std::move(onLost));
+    }
+
     /// Loads "ccs/<class name>.xml", or the layout given, in place of any loaded before; and the class's sprite sheet.
     Node& createNode(std::string_view layoutPath = {});
     /// Keeps a further sprite sheet ("res/plist/<name>.sheet") loaded until the screen closes.
@@ -84,14 +133,60 @@ protected:
     bool action_over = false;      ///< the opening animation has ended
 
 private:
+    struct Redraw {
+        std::function<void()> draw;
+        bool due = false;
+    };
+    template <class T>
+    friend Handle<T> whileOpen(T& screen);
+
+    template <class Request>
+    static MessageId idOf(const Request& request) {
+        if constexpr (std::is_same_v<Request, msg::MSGID>) {
+            return static_cast<MessageId>(request);
+        } else {
+            return Request::kMessageId;
+        }
+    }
+    template <class OnReply>
+    static NetWorkManager::OnReply typedReply(MessageId request, OnReply onReply) {
+        using Reply = typename detail::ReplyTaken<OnReply>::type;
+        if constexpr (std::is_same_v<Reply, Inbound>) {
+            return onReply;
+        } else {
+            checkReplyType(request, Reply::kMessageId);
+            return [onReply = std::move(onReply)](const Inbound& message) {
+                const Reply* reply = message.as<Reply>();
+                if (!reply) fail("{} came without its body", messageIdName(message.id()));
+                onReply(*reply);
+            };
+        }
+    }
+    static void checkReplyType(MessageId request, MessageId reply);
+    void bindRedraw(std::initializer_list<Signal<>*> sources, std::function<void()> draw);
+    void drawWhatIsDue();
     void onCleanup() final;
     void releaseSheets();
+    void endOpenLink();
 
     Handle<Layout> m_layout;
     std::vector<std::string> m_sheets;
     std::function<void()> m_closeFunc;
+    std::vector<std::unique_ptr<Redraw>> m_redraws;
+    std::shared_ptr<NodeLink> m_openLink;
     bool m_closed = false;
     bool m_isActivityView = false;
 };
+
+/// A handle to a screen that is empty once the screen has closed, for a callback that may outlive it.
+template <class T>
+Handle<T> whileOpen(T& screen) {
+    static_assert(std::derived_from<T, UIBase>);
+    UIBase& base = screen;
+    if (!base.m_openLink) {
+        base.m_openLink = std::make_shared<NodeLink>(NodeLink{base.isClosed() ? nullptr : &base, "a closed screen"});
+    }
+    return Handle<T>(base.m_openLink);
+}
 
 }  // namespace tarn

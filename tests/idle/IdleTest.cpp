@@ -25,6 +25,7 @@
 namespace tarn {
 namespace {
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr const char* kChest = "UIHook/Panel_offline_effect";
@@ -113,6 +114,16 @@ TEST_F(Idle, AClaimShowsWhatTheChestListedWhateverTheReplyGrants) {
     EXPECT_EQ(cells("UIHangUp/ListView_reward", "/Panel_item"), listed);
 }
 
+TEST_F(Idle, AClaimThatTheDialogDidNotSendChangesNothingThere) {
+    open({chestFilledFor(3600)});
+    g_openDlgWithName(route::UIHookReward);
+    driver.step();
+    g_sendOnMessage(Inbound::of(box::MSG_BOX_AWARD_RESP()));
+    driver.step();
+    EXPECT_FALSE(driver.isShown("UIHangUp"));
+    EXPECT_TRUE(isScreenOpen(route::UIHookReward));
+}
+
 TEST_F(Idle, AFastBattleIsFreeOnceThenCostsDiamondsAndRunsOut) {
     open({"set lv 60", "set diamond 0", "set fast_count 2"});
     driver.tap("UIHook/Button_fast");
@@ -131,6 +142,37 @@ TEST_F(Idle, AFastBattleIsFreeOnceThenCostsDiamondsAndRunsOut) {
     dismiss(route::UIHangUp);
     driver.tap("Button_fast_fight");
     EXPECT_TRUE(toasted(1731));
+}
+
+TEST_F(Idle, TheFastBattleDialogFollowsThePlayerRecordWhateverMessageChangedIt) {
+    open({"set lv 60", "set fast_count 2"});
+    driver.tap("UIHook/Button_fast");
+    EXPECT_EQ(driver.text("UIFastFighting/Text_today_fight_num"), "2");
+    // Each pushes the player's record, a message that the dialog never names.
+    for (const char* command : {"set fast_count 7", "set fast_free_count 1", "set fast_cost 40"}) {
+        driver.server().command(command);
+    }
+    driver.step();
+    EXPECT_EQ(driver.text("UIFastFighting/Text_today_fight_num"), "7");
+    EXPECT_EQ(driver.text("UIFastFighting/Text_cost_num"), "40");
+    EXPECT_FALSE(driver.isShown("UIFastFighting/Text_today_fight_free"));
+}
+
+TEST_F(Idle, AFastBattleIsAskedForOnceUntilItsRequestIsAnsweredOrLost) {
+    open({"set lv 60", "set fast_count 3"});
+    driver.tap("UIHook/Button_fast");
+    driver.server().command("silence");
+    driver.sent();
+    driver.tap("Button_fast_fight");
+    driver.tap("Button_fast_fight");
+    EXPECT_THAT(driver.sent(), testing::ElementsAre("MSGID_CHAPTER_FAST_REQ"));
+
+    driver.wait(29, 0.25);
+    driver.tap("UIFastFighting/Button_fast_fight");
+    EXPECT_THAT(driver.sent(), IsEmpty());
+    driver.wait(2, 0.25);
+    driver.tap("UIFastFighting/Button_fast_fight");
+    EXPECT_THAT(driver.sent(), Contains("MSGID_CHAPTER_FAST_REQ"));
 }
 
 TEST_F(Idle, MidnightRenewsFastBattlesAndOnlineGifts) {

@@ -249,6 +249,8 @@ void LineupEditor::dismiss() {
     m_layout->play("down_action");
 }
 
+/// Every lineup list, whoever asked for it, makes the saved lineups anew and drops the drafts. Not bound to the player
+/// cache, which changes far more often than that.
 void LineupEditor::onMessage(const Inbound& message) {
     if (message.is(msg::MSGID_LINEUP_LIST_RESP) && message.succeeded()) reloadPool();
 }

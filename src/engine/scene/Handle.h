@@ -27,6 +27,8 @@ public:
     Handle(T& node) : m_link(node.link()) {}
     template <std::derived_from<T> U>
     Handle(const Handle<U>& other) : m_link(other.m_link) {}
+    /// Through a link that its owner may empty before the node ends, as a screen empties its own when it closes.
+    explicit Handle(std::shared_ptr<NodeLink> link) : m_link(std::move(link)) {}
 
     /// An empty handle that remembers what was looked for.
     static Handle missing(std::string description) {

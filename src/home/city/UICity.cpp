@@ -56,6 +56,7 @@ class UICity final : public Screen<route::UICity> {
         after(kMusicDelay, [] { AudioUtils::playMusic("pick"); });
     }
 
+    /// The companions' list, until their cache is built and the buttons redraw on it.
     void onMessage(const Inbound& message) override {
         if (message.success<hearten::MSG_HEARTEN_LIST_RESP>()) updateBtns();
     }

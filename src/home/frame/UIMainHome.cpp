@@ -41,6 +41,7 @@ class UIMainHome final : public Screen<route::UIMainHome> {
 
     void onEnter() override { NetWorkManager::sendMsg(msg::MSGID_PLAYER_GETGUIDE_REQ); }
 
+    /// On any of these replies, whoever caused them.
     void onMessage(const Inbound& message) override {
         if (message.success<player::MSG_PLAYER_UPDATE_RESP>()) {
             updateMainHomeShowOpenLv();

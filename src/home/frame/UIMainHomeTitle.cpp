@@ -43,8 +43,7 @@ class UIMainHomeTitle final : public Screen<route::UIMainHomeTitle> {
         showReddot();
 
         widget("Image_head_bg").setVisible(false);
-        updateHeroInf();
-        keep(PlayerCache::current().changed.connect([this] { updateHeroInf(); }));
+        redrawOn<PlayerCache>(&UIMainHomeTitle::updateHeroInf);
         setUpdateEnabled(true);
     }
 

@@ -44,15 +44,6 @@ bool wouldOverflowRisk() {
     return false;
 }
 
-void requestFastBattle() {
-    if (g_player.fast_count <= 0) return g_showTipsById(kNoneLeft);
-    if (!isFree() && g_player.fast_cost > ItemCache::getItemCount(itemId::kDiamond))
-        return g_showItemNotEnough(itemId::kDiamond);
-    const auto send = [] { NetWorkManager::sendMsg(msg::MSGID_CHAPTER_FAST_REQ); };
-    if (!wouldOverflowRisk()) return send();
-    g_openDlgWithName(route::UISureAgain, {.text = std::string(g_getStrById(kRiskWouldOverflow)), .onOk = send});
-}
-
 class UIFastFighting final : public Screen<route::UIFastFighting> {
     void onInit() override {
         createNode();
@@ -61,13 +52,14 @@ class UIFastFighting final : public Screen<route::UIFastFighting> {
         addTouchEventListenerWithType("Button_question",
                                       [] { g_openDlgWithName(route::UIRule, {.rule = kFastBattleRules}); });
         addTouchEventListenerWithType("Text_vip_activated", [] { g_showTipsById(kNotAvailable); });
-        Widget& start = addTouchEventListenerWithType("Button_fast_fight", requestFastBattle, {.text = kFastBattle});
+        Widget& start =
+            addTouchEventListenerWithType("Button_fast_fight", [this] { requestFastBattle(); }, {.text = kFastBattle});
         if (g_player.fast_count <= 0) g_gray(start);
         addReddot(start, {.predicate = PlayerCache::reddotFastfree, .offset = {-10, -6}});
         showReddot();
 
         drawExplanation();
-        drawPrice();
+        redrawOn<PlayerCache>(&UIFastFighting::drawPrice);
         fillGoodsGrid(widget<ListView>("ListView_goods"), widget("Panel_goods"),
                       iconsOf(shownDrops(static_cast<int>(g_player.levelid))));
     }
@@ -91,13 +83,20 @@ class UIFastFighting final : public Screen<route::UIFastFighting> {
         widget<Label>("Text_cost_num").setText(g_player.fast_cost);
     }
 
-    void onMessage(const Inbound& message) override {
-        const auto* reply = message.as<chapter::MSG_CHAPTER_FAST_RESP>();
-        if (!reply) return;
-        showReddot(0);
-        if (!message.succeeded()) return;
-        g_openDlgWithName(route::UIHangUp, {toRewards(reply->award()), kFastBattleMinutes * 60});
-        drawPrice();
+    void requestFastBattle() {
+        if (g_player.fast_count <= 0) return g_showTipsById(kNoneLeft);
+        if (!isFree() && g_player.fast_cost > ItemCache::getItemCount(itemId::kDiamond))
+            return g_showItemNotEnough(itemId::kDiamond);
+        const auto start = [self = whileOpen(*this)] {
+            // Diamonds: a second tap before the reply would pay twice.
+            sendOnce(msg::MSGID_CHAPTER_FAST_REQ, [self](const chapter::MSG_CHAPTER_FAST_RESP& reply) {
+                if (self) self->showReddot(0);
+                if (succeeded(reply))
+                    g_openDlgWithName(route::UIHangUp, {toRewards(reply.award()), kFastBattleMinutes * 60});
+            });
+        };
+        if (!wouldOverflowRisk()) return start();
+        g_openDlgWithName(route::UISureAgain, {.text = std::string(g_getStrById(kRiskWouldOverflow)), .onOk = start});
     }
 };
 

@@ -22,13 +22,15 @@ class UIHookReward final : public Screen<route::UIHookReward> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
-        addTouchEventListenerWithType("Button_get", [] { NetWorkManager::sendMsg(msg::MSGID_BOX_AWARD_REQ); },
-                                      {.text = kClaim});
+        addTouchEventListenerWithType("Button_get", [this] { claim(); }, {.text = kClaim});
         addTouchEventListenerWithType("Button_drop_show", [] { g_openDlgWithName(route::UIHookDropShow); },
                                       {.text = kDropPreview});
         drawIdleRates(root(), "Text_drop_", g_player.levelid);
         update(0);
-        NetWorkManager::sendMsg(msg::MSGID_CHAPTER_HANGUP_AWARD_REQ);
+        send(msg::MSGID_CHAPTER_HANGUP_AWARD_REQ,
+             [self = whileOpen(*this)](const chapter::MSG_CHAPTER_HANGUP_AWARD_RESP& contents) {
+                 if (self && succeeded(contents)) self->showContents(contents);
+             });
     }
 
     void update(float) override {
@@ -36,9 +38,11 @@ class UIHookReward final : public Screen<route::UIHookReward> {
         widget<Label>("Text_reward_time").setText(g_getLeaveTimeH(m_accrued));
     }
 
-    void onMessage(const Inbound& message) override {
-        if (const auto* contents = message.success<chapter::MSG_CHAPTER_HANGUP_AWARD_RESP>()) showContents(*contents);
-        if (message.success<box::MSG_BOX_AWARD_RESP>()) showClaimed();
+    /// A second tap before the reply sends a second claim, whose reply finds the dialog closed.
+    void claim() {
+        send(msg::MSGID_BOX_AWARD_REQ, [self = whileOpen(*this)](const box::MSG_BOX_AWARD_RESP& claim) {
+            if (self && succeeded(claim)) self->showClaimed();
+        });
     }
 
     /// The popup shows what the chest listed. The reply's awards are what went into the bag, chance finds and all,

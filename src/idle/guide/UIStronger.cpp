@@ -40,13 +40,10 @@ class UIStronger final : public Screen<route::UIStronger> {
             addTouchEventListenerWithType(tabOf(page), [this, page] { select(page); },
                                           {.pressScale = 1, .text = kPageCaptions[static_cast<int>(page) - 1]});
         }
-        NetWorkManager::sendMsg(msg::MSGID_PLAYER_STRONG_REQ);
+        send(msg::MSGID_PLAYER_STRONG_REQ, [self = whileOpen(*this)](const Inbound& reply) {
+            if (self && reply.succeeded()) self->m_analysis->setScores(reply.share<player::MSG_PLAYER_STRONG_RESP>());
+        });
         select(Page::Lineups);
-    }
-
-    void onMessage(const Inbound& message) override {
-        if (auto scores = message.share<player::MSG_PLAYER_STRONG_RESP>(); scores && message.succeeded())
-            m_analysis->setScores(std::move(scores));
     }
 
     Widget& tabOf(Page page) const { return widget(fmt::format("Button_stronger_{}", static_cast<int>(page))); }

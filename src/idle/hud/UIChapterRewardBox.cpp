@@ -71,6 +71,7 @@ class UIChapterRewardBox final : public Screen<route::UIChapterRewardBox> {
         NetWorkManager::sendMsg(request);
     }
 
+    /// Other screens claim other plans' rewards with the same request; the box takes every claim of its own plan.
     void onMessage(const Inbound& message) override {
         const auto* reply = message.success<player::MSG_PLAYER_GETREWARD_RESP>();
         if (!reply || std::cmp_not_equal(reply->tid(), args().Type)) return;

@@ -98,8 +98,7 @@ class UIHookFunction final : public Screen<route::UIHookFunction> {
         addTouchEventListenerWithType("Button_rank", [] { g_openDlgWithName(route::UILevelRank, {kStageRanking}); });
         addTouchEventListenerWithType("Panel_gift_time",
                                       [] { g_openDlgWithName(route::UILineReward, {}, Layer::_view); });
-        addTouchEventListenerWithType(
-            "Button_pro_get", [] { NetWorkManager::sendMsg(msg::MSGID_CHAPTER_EXTRAWARD_REQ); }, {.text = kClaim});
+        addTouchEventListenerWithType("Button_pro_get", [this] { claimExtraReward(); }, {.text = kClaim});
     }
 
     void checkOpen() {
@@ -139,11 +138,14 @@ class UIHookFunction final : public Screen<route::UIHookFunction> {
         }
     }
 
-    void onMessage(const Inbound& message) override {
-        if (const auto* claim = message.success<chapter::MSG_CHAPTER_EXTRAWARD_RESP>()) {
-            presentExtraReward(claim->award());
-            DrawUI();
-        }
+    /// The rewards show even if the HUD has gone meanwhile.
+    void claimExtraReward() {
+        send(msg::MSGID_CHAPTER_EXTRAWARD_REQ,
+             [self = whileOpen(*this)](const chapter::MSG_CHAPTER_EXTRAWARD_RESP& claim) {
+                 if (!succeeded(claim)) return;
+                 presentExtraReward(claim.award());
+                 if (self) self->DrawUI();
+             });
     }
 
     int m_lastId = 0;

@@ -62,6 +62,7 @@ class UILineReward final : public Screen<route::UILineReward> {
                                                                             .count = g_tabSrc<TAB_HangupTime>().size(),
                                                                             .fill = fillCell,
                                                                             .columns = 4});
+        redrawOn<PlayerCache>([this] { m_cells->refresh(); });
         update(0);
     }
 
@@ -76,11 +77,10 @@ class UILineReward final : public Screen<route::UILineReward> {
         if (counting) widget<Label>("Text_today_fight_num").setText(getLeaveTime(next->Time - secondsOnline()));
     }
 
+    /// Every claim of an online gift shows its rewards here, whoever sent it.
     void onMessage(const Inbound& message) override {
-        const auto* reply = message.as<player::MSG_PLAYER_ONLINE_AWARD_RESP>();
-        if (!reply) return;
-        m_cells->refresh();
-        if (message.succeeded()) g_openDlgWithName(route::UIReward, {toRewards(reply->award())}, Layer::_border);
+        if (const auto* reply = message.success<player::MSG_PLAYER_ONLINE_AWARD_RESP>())
+            g_openDlgWithName(route::UIReward, {toRewards(reply->award())}, Layer::_border);
     }
 
     Handle<StagedCells> m_cells;

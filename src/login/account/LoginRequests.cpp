@@ -29,8 +29,8 @@ Request accountRequest(const Credentials& credentials, const std::string& channe
 }
 }  // namespace
 
-void sendCreateAccount(const Credentials& credentials) {
-    NetWorkManager::sendMsg(accountRequest<login::MSG_LOGIN_CREATE_ACCOUNT_REQ>(credentials, "", false));
+login::MSG_LOGIN_CREATE_ACCOUNT_REQ createAccountRequest(const Credentials& credentials) {
+    return accountRequest<login::MSG_LOGIN_CREATE_ACCOUNT_REQ>(credentials, "", false);
 }
 
 void sendAccountLogin(const Credentials& credentials) {

@@ -6,9 +6,13 @@
 
 #include "login/account/SavedLogin.h"
 
+namespace login {
+class MSG_LOGIN_CREATE_ACCOUNT_REQ;
+}
+
 namespace tarn {
 
-void sendCreateAccount(const Credentials& credentials);
+login::MSG_LOGIN_CREATE_ACCOUNT_REQ createAccountRequest(const Credentials& credentials);
 void sendAccountLogin(const Credentials& credentials);
 /// After the SDK's login, or with `relogin` after a reconnection.
 void sendAutoEnter(const Credentials& credentials, std::string_view token, bool relogin);

@@ -3,7 +3,7 @@
 #include "engine/widgets/EditBox.h"
 #include "login/account/LoginRequests.h"
 #include "login/account/UILoginMain.h"
-#include "net/Inbound.h"
+#include "proto/login.pb.h"
 #include "runtime/AudioUtils.h"
 #include "screens/Toasts.h"
 #include "screens/routes/login.h"
@@ -28,10 +28,6 @@ class UILogin final : public Screen<route::UILogin> {
         AudioUtils::playMusic("login");
     }
 
-    void onMessage(const Inbound& message) override {
-        if (message.is(msg::MSGID_LOGIN_CREATE_ACCOUNT_RESP) && message.succeeded()) userLogin();
-    }
-
     /// Nothing, and a toast, while a field is empty.
     std::optional<Credentials> filledIn() const {
         Credentials typed{widget<EditBox>("TextField_1").text(), widget<EditBox>("TextField_2").text()};
@@ -42,7 +38,12 @@ class UILogin final : public Screen<route::UILogin> {
 
     void userRegist() {
         if (g_isHaveSpecialCharacters(widget<EditBox>("TextField_2").text())) return g_showTipsById(kSpecialCharacters);
-        if (const auto typed = filledIn()) sendCreateAccount(*typed);
+        const auto typed = filledIn();
+        if (!typed) return;
+        send(createAccountRequest(*typed),
+             [self = whileOpen(*this)](const login::MSG_LOGIN_CREATE_ACCOUNT_RESP& reply) {
+                 if (self && succeeded(reply)) self->userLogin();
+             });
     }
 
     void userLogin() {

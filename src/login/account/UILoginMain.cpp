@@ -172,6 +172,7 @@ void UILoginMain::onEnterReply(int32_t returnCode) {
     Sdk::current().sdk_updateUserInfo(RoleEvent::EnterGame);
 }
 
+/// The road into the game answers requests that several screens and the reconnection send, so it follows every reply.
 void UILoginMain::onMessage(const Inbound& message) {
     if (message.is(msg::MSGID_LOGIN_LOGIN_ACCOUNT_RESP, msg::MSGID_LOGIN_AUTOENTER_GAME_RESP)) {
         if (message.succeeded()) onLoggedIn();

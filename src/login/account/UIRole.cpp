@@ -61,7 +61,12 @@ void UIRole::sureCreate() {
         if (version->proCode) request.set_province(*version->proCode);
         if (version->cityCode) request.set_city(*version->cityCode);
     }
-    NetWorkManager::sendMsg(request);
+    send(request, [self = whileOpen(*this)](const player::MSG_PLAYER_CREATE_PLAYER_RESP& created) {
+        if (!self || !succeeded(created)) return;
+        Sdk::current().g_role_create_time = created.createtime();
+        sendEnterScene();
+        Sdk::current().sdk_updateUserInfo(RoleEvent::CreateRole);
+    });
 }
 
 void UIRole::closeUI() {
@@ -70,14 +75,9 @@ void UIRole::closeUI() {
     close();
 }
 
+/// Whoever asked to enter the scene, the role exists once it has been entered.
 void UIRole::onMessage(const Inbound& message) {
-    if (const auto* created = message.success<player::MSG_PLAYER_CREATE_PLAYER_RESP>()) {
-        Sdk::current().g_role_create_time = created->createtime();
-        sendEnterScene();
-        Sdk::current().sdk_updateUserInfo(RoleEvent::CreateRole);
-    } else if (message.success<player::MSG_PLAYER_ENTER_SECEN_RESP>()) {
-        close();
-    }
+    if (message.success<player::MSG_PLAYER_ENTER_SECEN_RESP>()) close();
 }
 
 }  // namespace tarn

@@ -1,5 +1,6 @@
 // The features in the order they unlock, each with a one-time reward and a way to go there.
 #include "base/Format.h"
+#include "cache/PlayerCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
 #include "data/rules/Drops.h"
@@ -85,10 +86,8 @@ class UIOpenSystem final : public Screen<route::UIOpenSystem> {
                                   .columns = kColumns,
                                   .cellsPerFrame = kColumns,
                                   .entrance = CellEntrance::None});
-    }
-
-    void onMessage(const Inbound& message) override {
-        if (message.success<player::MSG_PLAYER_OPEN_FUN_RESP>()) m_cells->refresh();
+        // In the order of opening: a claim changes a row's state, not its place.
+        redrawOn<PlayerCache>([this] { m_cells->refresh(); });
     }
 
     void fillCell(Widget& cell, const TAB_OpenSystem& feature) {
