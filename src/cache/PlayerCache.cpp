@@ -140,7 +140,9 @@ bool PlayerCache::onMessage(const Inbound& message) {
     } else if (const auto* push = message.as<player::MSG_PLAYER_UPDATE_RESP>()) {
         if (!push->has_player()) return false;
         update(push->player());
-    } else if (const auto* lineups = message.success<lineup::MSG_LINEUP_LIST_RESP>()) {
+    } else if (const auto* lineups = message.as<lineup::MSG_LINEUP_LIST_RESP>()) {
+        // Taken whatever its status, as the other records are; a refusal that lists no lineup keeps those held.
+        if (!message.succeeded() && lineups->lineups().empty()) return false;
         initLineup(*lineups);
     } else if (const auto* zones = message.success<zone::MSG_ZONE_ITEM_LIST_RESP>()) {
         const auto* own = findRecord(zones->item(), &zone::ZoneItem::serverid, record.serverid);

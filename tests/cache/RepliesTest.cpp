@@ -98,7 +98,7 @@ TEST_F(Model, ARefusedOrRepeatedReplyChangesNothingAndANewLoginStartsEmpty) {
     const std::string empty = snapshot();
     expectTakenWhateverTheStatus<player::MSG_PLAYER_ENTER_SECEN_RESP>(playerWith("gold: 1 serverid: 12"));
     expectTakenWhateverTheStatus<player::MSG_PLAYER_UPDATE_RESP>(playerWith("gold: 2 serverid: 12"));
-    expectTakenOnce<lineup::MSG_LINEUP_LIST_RESP>("lineups { lineuptype: 1 heroid: 4 }");
+    expectTakenWhateverTheStatus<lineup::MSG_LINEUP_LIST_RESP>("lineups { lineuptype: 1 heroid: 4 }");
     expectTakenWhateverTheStatus<player::MSG_PLAYER_ONLINE_TIME_RESP>("flag { times: 60 }");
     expectTakenWhateverTheStatus<player::MSG_PLAYER_ONLINE_AWARD_RESP>("flag { times: 70 }");
     expectTakenOnce<player::MSG_PLAYER_PLAN_RESP>("planlist { tid: 1 val: 3 }");
