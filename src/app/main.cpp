@@ -28,7 +28,7 @@ void play(const Runtime::Options& options) {
     FramePacer pacer(kFrameInterval);
     while (!shell.exitRequested() && window.pumpEvents(Director::current())) {
         client.tick(pacer.waitForNextFrame());
-        if (!window.isShowing()) continue;
+        if (!window.isShowing() || !client.isFrameComplete()) continue;
         client.draw(frame);
         renderer.render(frame, Director::current().viewport());
         window.present();
