@@ -47,11 +47,6 @@ std::vector<std::shared_ptr<PictureDecoder::Job>> PictureDecoder::takeFinished()
     return std::exchange(m_done, {});
 }
 
-bool PictureDecoder::busy() const {
-    const std::scoped_lock lock(m_mutex);
-    return !m_waiting.empty() || !m_decoding.empty();
-}
-
 void PictureDecoder::work(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
     while (m_queued.wait(lock, stop, [&] { return !m_waiting.empty(); })) {

@@ -38,16 +38,13 @@ public:
     void await(const std::shared_ptr<Job>& job);
     /// The jobs that are done, in the order in which they were added.
     std::vector<std::shared_ptr<Job>> takeFinished();
-    /// Whether a job is queued or being decoded.
-    bool busy() const;
-
     /// Decodes on the calling thread.
     static void decode(Job& job);
 
 private:
     void work(const std::stop_token& stop);
 
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::condition_variable_any m_queued;
     std::condition_variable m_finished;
     std::deque<std::shared_ptr<Job>> m_waiting;
