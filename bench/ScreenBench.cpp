@@ -1,10 +1,12 @@
 #include "bench/ScreenBench.h"
 
+#include <chrono>
 #include <ctime>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
 #include "screens/routes/framework.h"
 #include "tests/support/AllocationCounter.h"
@@ -45,6 +47,35 @@ void openScreen(benchmark::State& state, const GalleryEntry* entry) {
     state.counters["drawCalls"] = static_cast<double>(list.drawCalls());
 }
 
+/// The same for a screen whose pictures are not in memory, as a player meets it: they went as it closed, and they are
+/// decoded in the background, as in the game. By the wall clock, since the frame loop would wait for a picture that it
+/// must draw. `picturesMs` is how long the screen waited out of sight for its pictures.
+void openUncached(benchmark::State& state, const GalleryEntry* entry) {
+    using Clock = std::chrono::steady_clock;
+    const auto driver = entry->stage();
+    Textures& textures = Textures::current();
+    textures.decodeInBackground(Textures::backgroundWorkers());
+    Reopener screen(entry->className());
+    DrawList list;
+    Clock::duration waited{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.close();
+        driver->step();
+        textures.finishDecoding();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        screen.open();
+        playFrame(list);
+        state.PauseTiming();
+        textures.finishDecoding();
+        waited += Clock::now() - start;
+        state.ResumeTiming();
+    }
+    state.counters["picturesMs"] = {std::chrono::duration<double, std::milli>(waited).count(),
+                                    benchmark::Counter::kAvgIterations};
+}
+
 /// The mean frame of an entry that is left alone.
 void restingFrame(benchmark::State& state, const GalleryEntry* entry) {
     const auto driver = entry->stage();
@@ -78,6 +109,10 @@ void registerScreenBenchmarks() {
     for (const GalleryEntry* entry : GalleryEntry::ofScreens()) {
         benchmark::RegisterBenchmark(("Screen/Open/" + entry->name).c_str(), openScreen, entry)
             ->Iterations(kOpenings)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Screen/OpenUncached/" + entry->name).c_str(), openUncached, entry)
+            ->Iterations(kOpenings)
+            ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
         if (const auto place = restingPlaces.find(entry->name); place != restingPlaces.end()) {
             benchmark::RegisterBenchmark(place->second, restingFrame, entry)

@@ -63,6 +63,11 @@ void Client::tick(float dt) {
     m_services->engine.director.tick(dt);
 }
 
+bool Client::isFrameComplete() {
+    m_services->engine.textures.deliverDecoded();
+    return std::ranges::none_of(m_services->screens.screens(), &UIBase::isHeldBack);
+}
+
 void Client::draw(DrawList& list) {
     m_services->engine.director.draw(list);
 }

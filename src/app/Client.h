@@ -24,6 +24,9 @@ public:
     void start();
     /// Delivers what has arrived and advances everything by `dt` seconds.
     void tick(float dt);
+    /// Hands over the pictures decoded so far. False while a screen waits out of sight for its own: a frame drawn now
+    /// would show a gap where it is to be (the screen that it replaces has gone), so the window keeps the last one.
+    bool isFrameComplete();
     void draw(DrawList& list);
 
 private:

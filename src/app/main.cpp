@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "base/Clock.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
@@ -19,13 +20,15 @@ void play(const Runtime::Options& options) {
     NativeShell shell;
     const auto sound = openSoundDevice();
     Client client(options, window.framePixels());
+    // So that a screen whose pictures are not in memory opens without dropping frames.
+    Textures::current().decodeInBackground(Textures::backgroundWorkers());
     client.start();
 
     DrawList frame;
     FramePacer pacer(kFrameInterval);
     while (!shell.exitRequested() && window.pumpEvents(Director::current())) {
         client.tick(pacer.waitForNextFrame());
-        if (!window.isShowing()) continue;
+        if (!window.isShowing() || !client.isFrameComplete()) continue;
         client.draw(frame);
         renderer.render(frame, Director::current().viewport());
         window.present();

@@ -10,6 +10,9 @@
 namespace tarn {
 namespace {
 constexpr std::string_view kOpeningTimeline = "windows_action";
+/// How long a screen waits out of sight for pictures that are decoded in the background, before it waits for them on
+/// the spot; a little longer than the largest picture that we ship takes.
+constexpr float kLongestPictureWait = 0.25f;
 
 std::string sheetPath(std::string_view sheetName) {
     return fmt::format("res/plist/{}.sheet", sheetName);
@@ -20,13 +23,36 @@ void UIBase::init(std::string_view className) {
     setName(className);
     setUpdateEnabled(true);
     try {
+        const Textures::Watch pictures;
         onInit();
-        playWindowsActions();
+        if (pictures.arriving().empty()) {
+            playWindowsActions();
+        } else {
+            waitForPictures(pictures.arriving());
+        }
     } catch (...) {
         releaseSheets();
         throw;
     }
     m_closeFunc = nullptr;
+}
+
+/// Nothing pops in: the screen is held back, and its opening animation waits, until its pictures are in.
+void UIBase::waitForPictures(const std::vector<std::shared_ptr<Texture>>& arriving) {
+    setHeldBack(true);
+    const auto show = [screen = Handle<UIBase>(*this)] {
+        if (!screen || !screen->isHeldBack()) return;
+        screen->setHeldBack(false);
+        screen->playWindowsActions();
+    };
+    Textures::current().whenArrived(arriving, show);
+    std::vector<std::weak_ptr<Texture>> late(arriving.begin(), arriving.end());
+    after(kLongestPictureWait, [late = std::move(late), show] {
+        for (const auto& texture : late) {
+            if (const auto alive = texture.lock()) Textures::current().awaitPixels(*alive);
+        }
+        show();
+    });
 }
 
 Node& UIBase::createNode(std::string_view layoutPath) {

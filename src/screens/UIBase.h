@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "base/Signal.h"
 #include "engine/scene/Node.h"
@@ -19,6 +20,7 @@
 namespace tarn {
 
 class Layout;
+class Texture;
 
 namespace detail {
 /// The reply type that a callback takes: `[](const chapter::MSG_CHAPTER_FAST_RESP&) {…}`.
@@ -35,10 +37,11 @@ struct ReplyTaken<R (C::*)(const Reply&)> {
 }  // namespace detail
 
 /// The hooks, in order: `onInit` (on no layer yet), `onEnter`, then `update` each frame and `onMessage` for each server
-/// message, and `onExit` when it is closed.
+/// message, and `onExit` when it is closed. A screen whose pictures are still being decoded after `onInit` is held back
+/// (not drawn, not touched) and starts its opening animation once they are in.
 class UIBase : public Node {
 public:
-    /// Names the screen, runs `onInit` and starts the opening animation.
+    /// Names the screen, runs `onInit` and starts the opening animation, or holds the screen back for its pictures.
     void init(std::string_view className);
     std::string_view className() const { return name(); }
 
@@ -168,6 +171,7 @@ private:
     void onCleanup() final;
     void releaseSheets();
     void endOpenLink();
+    void waitForPictures(const std::vector<std::shared_ptr<Texture>>& arriving);
 
     Handle<Layout> m_layout;
     std::vector<std::string> m_sheets;

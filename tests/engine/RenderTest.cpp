@@ -52,13 +52,69 @@ TEST_F(Render, BlendingGreyingAndOrderShareOneDrawCall) {
 
 TEST_F(Render, ReducedQualityCoarsensOnlyPicturesWithTransparency) {
     Textures::current().setFullQuality(false);
-    addPicture("res/opaque.png", 33, 33, Color::rgb(0x1a6fc4));
-    addPicture("res/glass.png", 33, 33, Color::rgb(0x1b70c5, 254));
-    put(scene(), "res/opaque.png", {100, 100});
-    put(scene(), "res/glass.png", {300, 100});
+    for (const bool inBackground : {false, true}) {
+        if (inBackground) Textures::current().decodeInBackground(1);
+        const std::string opaque = fmt::format("res/opaque{}.png", inBackground);
+        const std::string glass = fmt::format("res/glass{}.png", inBackground);
+        addPicture(opaque, 33, 33, Color::rgb(0x1a6fc4));
+        addPicture(glass, 33, 33, Color::rgb(0x1b70c5, 254));
+        put(scene(), opaque, {100, 100});
+        put(scene(), glass, {300, 100});
+        const Bitmap frame = render();
+        EXPECT_THAT(colorAt(frame, {100, 100}), Near(0x1a6fc4)) << inBackground;
+        EXPECT_THAT(colorAt(frame, {300, 100}), Near(0x2277cc)) << inBackground;
+    }
+}
+
+TEST_F(Render, PicturesDecodedInTheBackgroundHaveTheirSizeAtOnceAndArriveBeforeTheyAreDrawn) {
+    Textures& textures = engine.textures;
+    textures.decodeInBackground(0);  // nothing is decoded until it is waited for, so nothing here races
+    assets.files["res/red.sheet"] = R"({"frames": {"dot.png": [0, 0, 50, 50]}})";
+    int arrivals = 0;
+    {
+        const Textures::Watch watch;
+        const Sprite& whole = put(scene(), "res/red.png", {100, 100});
+        textures.loadSheet("res/red.sheet");
+        put(scene(), "dot.png", {300, 100});
+        EXPECT_EQ(whole.size(), (Size{100, 100}));
+        ASSERT_EQ(watch.arriving().size(), 1);  // the file and its sheet share a texture
+        EXPECT_TRUE(watch.arriving()[0]->isArriving());
+        textures.whenArrived(watch.arriving(), [&] { ++arrivals; });
+    }
+    step();
+    EXPECT_EQ(arrivals, 0);
+
+    // The renderer waits for what it must draw, rather than draw it without its pixels.
     const Bitmap frame = render();
-    EXPECT_THAT(colorAt(frame, {100, 100}), Near(0x1a6fc4));
-    EXPECT_THAT(colorAt(frame, {300, 100}), Near(0x2277cc));
+    EXPECT_THAT(colorAt(frame, {100, 100}), Near(0xff0000));
+    EXPECT_THAT(colorAt(frame, {300, 100}), Near(0xff0000));
+    step();
+    EXPECT_EQ(arrivals, 1);
+
+    test::ExpectedErrors errors;
+    assets.files["res/cut.png"] = assets.files["res/blue.png"].substr(0, 60);  // a whole header, and no pixels
+    const Picture cut = textures.picture("res/cut.png");
+    EXPECT_EQ(cut.size, (Size{100, 100}));
+    textures.finishDecoding();
+    EXPECT_FALSE(cut.texture->isArriving());
+    EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("res/cut.png")));
+    EXPECT_FALSE(textures.isDecoding());
+}
+
+TEST_F(Render, TheSizeOfAPictureIsReadFromItsHeader) {
+    const std::string png = assets.files["res/red.png"];
+    const std::string jpeg = assets.read("res/images/city/sky.jpg").value();
+    const Bitmap sky = Bitmap::decode(jpeg, "sky");
+    const std::pair<std::string, std::optional<std::pair<int, int>>> cases[] = {
+        {png, std::pair{100, 100}},
+        {png.substr(0, 24), std::pair{100, 100}},
+        {png.substr(0, 23), std::nullopt},
+        {jpeg, std::pair{sky.width, sky.height}},
+        {jpeg.substr(0, 20), std::nullopt},
+        {"GIF89a\x01\0\x01\0", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [bytes, size] : cases) EXPECT_EQ(Bitmap::declaredSize(bytes), size) << bytes.size();
 }
 
 TEST_F(Render, ManyTexturesEachKeepTheirOwnPixels) {

@@ -90,6 +90,24 @@ TEST_F(Widgets, AButtonHiddenUnderTheFingerIsNotTapped) {
     EXPECT_THAT(heard(), ElementsAre(Began, Cancelled));
 }
 
+TEST_F(Widgets, WhatIsHeldBackIsNeitherDrawnNorTappedWhateverItsVisibility) {
+    Node& holder = scene().add<Node>();
+    auto& button = holder.add<Button>("res/red.png");
+    button.setPosition(kSpot);
+    record(button);
+    holder.setHeldBack(true);
+    tap(kSpot);
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_TRUE(drawList.quads().empty());
+    EXPECT_TRUE(holder.isVisible());
+    EXPECT_FALSE(button.isShown());
+
+    holder.setHeldBack(false);
+    tap(kSpot);
+    EXPECT_THAT(heard(), ElementsAre(Began, Ended));
+    EXPECT_FALSE(drawList.quads().empty());
+}
+
 TEST_F(Widgets, AButtonsLooksAreSeparateFromItsReacting) {
     auto& button = put<Button>();
     button.setPictures("res/red.png", "res/green.png", "res/blue.png");

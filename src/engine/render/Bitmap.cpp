@@ -19,6 +19,37 @@ Surface decodeSurface(std::string_view bytes) {
 }
 }  // namespace
 
+std::optional<std::pair<int, int>> Bitmap::declaredSize(std::string_view bytes) {
+    const auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])); };
+    const auto word = [&](size_t at) { return byte(at) << 8 | byte(at + 1); };
+    const auto positive = [](uint32_t width, uint32_t height) -> std::optional<std::pair<int, int>> {
+        constexpr uint32_t kMost = std::numeric_limits<int>::max();
+        if (width == 0 || height == 0 || width > kMost || height > kMost) return std::nullopt;
+        return std::pair{static_cast<int>(width), static_cast<int>(height)};
+    };
+    // PNG: the signature, then the header chunk, whose data opens with the width and the height.
+    constexpr std::string_view kPng("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.starts_with(kPng) && bytes.size() >= 24) {
+        return positive(word(16) << 16 | word(18), word(20) << 16 | word(22));
+    }
+    // JPEG: segments up to the first start of frame, which holds the height and then the width.
+    if (bytes.size() < 4 || byte(0) != 0xff || byte(1) != 0xd8) return std::nullopt;
+    for (size_t at = 2; at + 9 <= bytes.size();) {
+        if (byte(at) != 0xff) return std::nullopt;
+        const uint32_t marker = byte(at + 1);
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        const bool startOfFrame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (startOfFrame) return positive(word(at + 7), word(at + 5));
+        if (marker == 0xd9 || marker == 0xda) return std::nullopt;
+        at += 2 + word(at + 2);
+    }
+    return std::nullopt;
+}
+
 Bitmap Bitmap::decode(std::string_view bytes, std::string_view name) {
     Surface surface = decodeSurface(bytes);
     if (!surface) fail("{}: damaged picture: {}", name, IMG_GetError());

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "base/Error.h"
+#include "engine/render/Textures.h"
 #include "engine/scene/Viewport.h"
 
 namespace tarn {
@@ -136,6 +137,8 @@ Renderer::~Renderer() {
 }
 
 void Renderer::bind(Texture& texture) {
+    // Rather late than drawn without its pixels.
+    if (texture.isArriving() && Textures::available()) Textures::current().awaitPixels(texture);
     if (texture.m_uploaded) {
         glBindTexture(GL_TEXTURE_2D, *texture.m_uploaded);
         if (const int rows = texture.m_staleBottom - texture.m_staleTop; rows > 0) {

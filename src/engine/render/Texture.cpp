@@ -25,6 +25,20 @@ Texture::Texture(int width, int height) : Texture(width, height, std::vector<uin
     m_writable = true;
 }
 
+Texture::Texture(int width, int height, Arriving) : m_width(width), m_height(height), m_arriving(true) {
+    if (width <= 0 || height <= 0) fail("there is no texture of {} x {}", width, height);
+    ++liveTextures;
+}
+
+void Texture::arrive(std::vector<uint8_t> pixels, bool reduced) {
+    if (pixels.size() != byteCount(m_width, m_height) / (reduced ? 2 : 1)) {
+        fail("{} bytes are no texture of {} x {}", pixels.size(), m_width, m_height);
+    }
+    m_pixels = std::move(pixels);
+    m_reduced = reduced;
+    m_arriving = false;
+}
+
 Texture::~Texture() {
     --liveTextures;
 }
@@ -48,18 +62,22 @@ void Texture::write(int x, int y, int width, int height, std::span<const uint8_t
 }
 
 void Texture::reduceIfTransparent() {
-    if (m_writable || m_reduced) return;
-    std::vector<uint8_t> reduced(m_pixels.size() / 2);
+    if (m_writable || m_reduced || m_arriving) return;
+    m_reduced = reduceIfTransparent(m_pixels);
+}
+
+bool Texture::reduceIfTransparent(std::vector<uint8_t>& pixels) {
+    std::vector<uint8_t> reduced(pixels.size() / 2);
     bool transparent = false;
-    for (size_t at = 0; at < m_pixels.size(); at += 4) {
+    for (size_t at = 0; at + 3 < pixels.size(); at += 4) {
         uint16_t pixel = 0;
-        for (size_t channel = 0; channel < 4; ++channel) pixel = pixel << 4 | (m_pixels[at + channel] + 8) / 17;
+        for (size_t channel = 0; channel < 4; ++channel) pixel = pixel << 4 | (pixels[at + channel] + 8) / 17;
         std::memcpy(&reduced[at / 2], &pixel, sizeof pixel);
-        transparent |= m_pixels[at + 3] < 255;
+        transparent |= pixels[at + 3] < 255;
     }
-    if (!transparent) return;
-    m_pixels = std::move(reduced);
-    m_reduced = true;
+    if (!transparent) return false;
+    pixels = std::move(reduced);
+    return true;
 }
 
 Picture Picture::of(std::shared_ptr<Texture> texture, const Rect& pixels) {

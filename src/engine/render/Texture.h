@@ -18,6 +18,9 @@ public:
     Texture(int width, int height, std::vector<uint8_t> pixels);
     /// A transparent texture to `write` into, such as a glyph atlas.
     Texture(int width, int height);
+    /// A fixed picture whose pixels are still being decoded; `Textures` hands them over.
+    struct Arriving {};
+    Texture(int width, int height, Arriving);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -30,18 +33,28 @@ public:
 
     /// Halves the memory of a fixed picture with transparency, at four bits a channel. Call before it is drawn.
     void reduceIfTransparent();
+    /// The same for decoded pixels, on any thread: whether they were reduced.
+    static bool reduceIfTransparent(std::vector<uint8_t>& pixels);
+
+    /// Its pixels are still being decoded: it has its size, but nothing to draw yet.
+    bool isArriving() const { return m_arriving; }
 
     /// How many textures exist, for leak checks.
     static int liveCount();
 
 private:
     friend class Renderer;
+    friend class Textures;
+
+    /// Ends `isArriving`; fails when the pixels do not fit the size.
+    void arrive(std::vector<uint8_t> pixels, bool reduced);
 
     int m_width;
     int m_height;
     std::vector<uint8_t> m_pixels;
     bool m_writable = false;
     bool m_reduced = false;
+    bool m_arriving = false;
     int m_staleTop = 0;  // the rows that the graphics card does not have yet
     int m_staleBottom = 0;
     std::shared_ptr<const unsigned> m_uploaded;  // the graphics card's name for it; the renderer sets the deleter

@@ -34,14 +34,118 @@ StringMap<Picture> parseFrames(std::string_view path, const std::shared_ptr<Text
 }
 }  // namespace
 
+Textures::Watch::Watch() {
+    Textures::current().m_watches.push_back(this);
+}
+
+Textures::Watch::~Watch() {
+    std::erase(Textures::current().m_watches, this);
+}
+
+Textures::Textures() = default;
+Textures::~Textures() = default;
+
 std::shared_ptr<Texture> Textures::load(std::string_view path) {
     if (const auto cached = m_files.find(path); cached != m_files.end()) return cached->second;
-    Bitmap bitmap = Bitmap::decode(Assets::current().require(path), path);
-    bitmap.premultiplyAlpha();
-    auto texture = std::make_shared<Texture>(bitmap.width, bitmap.height, std::move(bitmap.pixels));
-    if (!m_fullQuality) texture->reduceIfTransparent();
+    std::string bytes = Assets::current().require(path);
+    std::shared_ptr<Texture> texture;
+    const auto size = m_decoder ? Bitmap::declaredSize(bytes) : std::nullopt;
+    if (size && size->first <= Bitmap::kLargestSide && size->second <= Bitmap::kLargestSide) {
+        texture = std::make_shared<Texture>(size->first, size->second, Texture::Arriving{});
+        auto job = std::make_shared<PictureDecoder::Job>(
+            PictureDecoder::Job{.name = std::string(path), .bytes = std::move(bytes), .reduce = !m_fullQuality});
+        m_arriving.push_back({job, texture});
+        m_decoder->add(std::move(job));
+    } else {
+        Bitmap bitmap = Bitmap::decode(bytes, path);
+        bitmap.premultiplyAlpha();
+        texture = std::make_shared<Texture>(bitmap.width, bitmap.height, std::move(bitmap.pixels));
+        if (!m_fullQuality) texture->reduceIfTransparent();
+    }
     m_files.emplace(path, texture);
     return texture;
+}
+
+void Textures::noteArriving(const std::shared_ptr<Texture>& texture) {
+    if (!texture || !texture->isArriving()) return;
+    for (Watch* watch : m_watches) {
+        if (std::ranges::find(watch->m_arriving, texture) == watch->m_arriving.end())
+            watch->m_arriving.push_back(texture);
+    }
+}
+
+void Textures::decodeInBackground(int workers) {
+    finishDecoding();
+    m_decoder = std::make_unique<PictureDecoder>(workers);
+}
+
+int Textures::backgroundWorkers() {
+    constexpr int kMost = 4;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMost);
+}
+
+void Textures::deliver(const std::shared_ptr<PictureDecoder::Job>& job) {
+    const auto arriving = std::ranges::find(m_arriving, job, &Arriving::job);
+    if (arriving == m_arriving.end()) return;  // delivered already
+    const std::shared_ptr<Texture> texture = arriving->texture.lock();
+    m_arriving.erase(arriving);
+    if (!texture) return;  // dropped while it was decoded
+    guarded([&] {
+        if (!job->error.empty()) fail("{}", job->error);
+        if (job->width != texture->width() || job->height != texture->height()) {
+            fail("{}: a picture of {} x {} says that it is {} x {}", job->name, job->width, job->height,
+                 texture->width(), texture->height());
+        }
+        texture->arrive(std::move(job->pixels), job->reduced);
+    });
+    // A picture that cannot be decoded is reported by name and stays transparent.
+    if (texture->isArriving()) {
+        texture->arrive(std::vector<uint8_t>(size_t{4} * texture->width() * texture->height()), false);
+    }
+}
+
+void Textures::deliverDecoded() {
+    if (m_decoder) {
+        for (const auto& job : m_decoder->takeFinished()) deliver(job);
+    }
+    if (m_waiters.empty()) return;
+    const auto waiting = [](const Waiter& waiter) {
+        return std::ranges::any_of(waiter.textures, [](const std::weak_ptr<Texture>& texture) {
+            const auto alive = texture.lock();
+            return alive && alive->isArriving();
+        });
+    };
+    // A callback may wait for more.
+    const auto ready = std::ranges::stable_partition(m_waiters, waiting);
+    std::vector<Waiter> done(std::make_move_iterator(ready.begin()), std::make_move_iterator(ready.end()));
+    m_waiters.erase(ready.begin(), ready.end());
+    for (Waiter& waiter : done) guarded(waiter.callback);
+}
+
+void Textures::whenArrived(const std::vector<std::shared_ptr<Texture>>& textures, std::function<void()> callback) {
+    if (std::ranges::none_of(textures, [](const auto& texture) { return texture && texture->isArriving(); })) {
+        return callback();
+    }
+    m_waiters.push_back({{textures.begin(), textures.end()}, std::move(callback)});
+}
+
+void Textures::awaitPixels(Texture& texture) {
+    if (!texture.isArriving()) return;
+    const auto arriving =
+        std::ranges::find_if(m_arriving, [&](const Arriving& each) { return each.texture.lock().get() == &texture; });
+    if (arriving == m_arriving.end()) return;
+    const auto job = arriving->job;
+    m_decoder->await(job);
+    deliver(job);
+}
+
+void Textures::finishDecoding() {
+    while (!m_arriving.empty()) {
+        const auto job = m_arriving.front().job;
+        m_decoder->await(job);
+        deliver(job);
+    }
+    deliverDecoded();
 }
 
 const Picture* Textures::findFrame(std::string_view name) const {
@@ -64,6 +168,7 @@ Picture Textures::picture(std::string_view name) {
             fail("{}: no loaded sprite sheet has this frame", name);
         }
     });
+    noteArriving(result.texture);
     return result;
 }
 
@@ -74,11 +179,14 @@ bool Textures::hasPicture(std::string_view name) const {
 void Textures::loadSheet(std::string_view path, std::string_view texturePath) {
     if (const auto loaded = std::ranges::find(m_sheets, path, &Sheet::path); loaded != m_sheets.end()) {
         ++loaded->loads;
-        return;
+        return noteArriving(loaded->texture);
     }
-    std::string texture(texturePath);
-    if (texture.empty()) texture = std::string(path.substr(0, path.rfind('.'))) + ".png";
-    m_sheets.push_back({parseFrames(path, load(texture)), std::string(path), texture, 1});
+    std::string texturePathOrBeside(texturePath);
+    if (texturePathOrBeside.empty()) texturePathOrBeside = std::string(path.substr(0, path.rfind('.'))) + ".png";
+    auto texture = load(texturePathOrBeside);
+    auto frames = parseFrames(path, texture);
+    noteArriving(texture);
+    m_sheets.push_back({std::move(texture), std::move(frames), std::string(path), texturePathOrBeside, 1});
 }
 
 void Textures::unloadSheet(std::string_view path) {
@@ -92,7 +200,12 @@ void Textures::forget(std::string_view path) {
 
 void Textures::reloadFromFiles() {
     m_files.clear();
-    for (Sheet& sheet : m_sheets) guarded([&] { sheet.frames = parseFrames(sheet.path, load(sheet.texturePath)); });
+    for (Sheet& sheet : m_sheets) {
+        guarded([&] {
+            sheet.texture = load(sheet.texturePath);
+            sheet.frames = parseFrames(sheet.path, sheet.texture);
+        });
+    }
 }
 
 void Textures::endFrame() {

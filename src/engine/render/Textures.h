@@ -1,17 +1,43 @@
 // The cache of pictures and sprite sheets.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Service.h"
 #include "base/Strings.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
 namespace tarn {
 
+/// Pictures of files are decoded where they are asked for, unless `decodeInBackground` is on: then a file's picture
+/// comes back at once, with its size and no pixels yet (`Texture::isArriving`). Its pixels arrive as a frame starts
+/// to be drawn, or at once where something waits for them; a renderer that meets an arriving texture waits for it, so
+/// nothing is ever drawn without its pixels.
 class Textures : public Service<Textures> {
 public:
+    /// Notes the arriving pictures that are asked for while it lives, also through a sheet or a skeleton.
+    class Watch {
+    public:
+        Watch();
+        ~Watch();
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+
+        const std::vector<std::shared_ptr<Texture>>& arriving() const { return m_arriving; }
+
+    private:
+        friend class Textures;
+        std::vector<std::shared_ptr<Texture>> m_arriving;
+    };
+
+    Textures();
+    ~Textures();
+
     /// A name with a "/" is a file, any other a frame of a loaded sheet. A missing or damaged picture is reported by
     /// name and comes back empty, so that the screen around it still works; so does "", silently.
     Picture picture(std::string_view name);
@@ -36,8 +62,34 @@ public:
 
     bool isCached(std::string_view path) const { return m_files.contains(path); }
 
+    /// Decodes PNG and JPEG files on `workers` threads from now on; with none, a picture is decoded only when it is
+    /// waited for. Only the pixels are made there: the textures, the cache and the callbacks stay on this thread.
+    void decodeInBackground(int workers);
+    /// Enough workers for the pictures of a screen, leaving the frame loop its own core.
+    static int backgroundWorkers();
+    /// Hands the pixels decoded so far to their textures, then calls back those whose pictures are all in.
+    void deliverDecoded();
+    /// Calls back once none of the textures is arriving any more; at once if none is.
+    void whenArrived(const std::vector<std::shared_ptr<Texture>>& textures, std::function<void()> callback);
+    /// Waits for one texture's pixels; does nothing when it is not arriving.
+    void awaitPixels(Texture& texture);
+    /// Waits for every picture asked for so far, and delivers them.
+    void finishDecoding();
+    /// Whether pictures are still being decoded.
+    bool isDecoding() const { return !m_arriving.empty(); }
+
 private:
+    struct Arriving {
+        std::shared_ptr<PictureDecoder::Job> job;
+        std::weak_ptr<Texture> texture;
+    };
+    struct Waiter {
+        std::vector<std::weak_ptr<Texture>> textures;
+        std::function<void()> callback;
+    };
+
     struct Sheet {
+        std::shared_ptr<Texture> texture;
         StringMap<Picture> frames;
         std::string path;
         std::string texturePath;
@@ -46,12 +98,18 @@ private:
 
     std::shared_ptr<Texture> load(std::string_view path);
     const Picture* findFrame(std::string_view name) const;
+    void noteArriving(const std::shared_ptr<Texture>& texture);
+    void deliver(const std::shared_ptr<PictureDecoder::Job>& job);
 
     StringMap<std::shared_ptr<Texture>> m_files;
     std::vector<Sheet> m_sheets;  // of two frames with one name, the later sheet's wins
     std::vector<std::string> m_sheetsToUnload;
     bool m_sweepRequested = false;
     bool m_fullQuality = true;
+    std::vector<Watch*> m_watches;
+    std::vector<Arriving> m_arriving;
+    std::vector<Waiter> m_waiters;
+    std::unique_ptr<PictureDecoder> m_decoder;  // last, so that its workers stop first
 };
 
 }  // namespace tarn

@@ -64,6 +64,8 @@ void Director::collect() {
 }
 
 void Director::draw(DrawList& list) {
+    // Nodes that wait for their pictures may show in this very frame.
+    Textures::current().deliverDecoded();
     list.reset(m_viewport.frameInWorld());
     m_edgeMask->visit(list, {});
     list.pushClip(Rect::of(visibleSize()));

@@ -27,7 +27,7 @@ public:
 
     /// Advances actions, timers and updates by `dt` seconds, then destroys the nodes that nothing owns.
     void tick(float dt);
-    /// Replaces the list's content by the scene as it stands.
+    /// Replaces the list's content by the scene as it stands, once the pictures decoded since the last frame are in.
     void draw(DrawList& list);
 
     uint64_t frame() const { return m_frame; }

@@ -121,7 +121,7 @@ bool Node::containsWorldPoint(Vec2 world) const {
 
 bool Node::isShown() const {
     for (const Node* node = this; node; node = node->m_parent) {
-        if (!node->m_visible) return false;
+        if (!node->m_visible || node->m_heldBack) return false;
     }
     return m_running;
 }
@@ -361,7 +361,7 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
 }
 
 void Node::drawChild(Node& child, DrawList& list, const DrawState& state) {
-    if (child.m_visible) child.visit(list, state);
+    if (child.m_visible && !child.m_heldBack) child.visit(list, state);
 }
 
 void Node::drawTree(DrawList& list, const DrawState& state) {

@@ -82,7 +82,10 @@ public:
     // Look. Colour and opacity multiply into the children unless cascading is switched off.
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
-    /// In the scene, and neither it nor an ancestor is hidden.
+    /// Neither drawn nor touched while held back, whatever `isVisible` says: for a node that waits for its pictures.
+    bool isHeldBack() const { return m_heldBack; }
+    void setHeldBack(bool held) { m_heldBack = held; }
+    /// In the scene, and neither it nor an ancestor is hidden or held back.
     bool isShown() const;
     uint8_t opacity() const { return m_color.a; }
     void setOpacity(uint8_t opacity) { m_color.a = opacity; }
@@ -265,6 +268,7 @@ private:
     int m_globalZ = 0;
     mutable bool m_transformStale = true;
     bool m_visible = true;
+    bool m_heldBack = false;
     bool m_greyTree = false;
     bool m_clipsChildren = false;
     bool m_needsPrepare = false;
