@@ -18,10 +18,10 @@ chapter::MSG_CHAPTER_CHALLENGE_RESP challengeStage(Role& role, const chapter::MS
     require(static_cast<bool>(stage), msg::ERR_LEVEL_NOT_OPEN);
     require(std::cmp_greater_equal(role.player.lv(), stage->OpenLevel), msg::ERR_PLAYER_LV);
 
-    Team team = teamOf(role);
-    if (stage->ReinforcementId != 0) reinforce(team, stage->ReinforcementId);
+    sim::Team team = teamOf(role);
+    if (stage->ReinforcementId != 0) sim::reinforce(team, stage->ReinforcementId);
     const FoughtBattle fought =
-        fight(team, monsterTeam(stage->s_Name, stage->u_Monster, stage->Formationid), kChapterStage);
+        fight(team, sim::monsterTeam(stage->s_Name, stage->u_Monster, stage->Formationid), kChapterStage);
 
     chapter::MSG_CHAPTER_CHALLENGE_RESP reply;
     *reply.mutable_data() = fought.data;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "localserver/battle/Team.h"
+#include "simulator/Team.h"
 #include "localserver/role/Role.h"
 #include "proto/battle.pb.h"
 #include "proto/lineup.pb.h"
@@ -11,7 +11,7 @@
 namespace tarn::server {
 
 /// The saved lineup of that mode. Refuses the request when it holds no hero.
-Team teamOf(Role& role, lineup::LINEUPTYPE type = lineup::LEVEL);
+sim::Team teamOf(Role& role, lineup::LINEUPTYPE type = lineup::LEVEL);
 
 struct FoughtBattle {
     uint64_t id = 0;  ///< counts up from 1
@@ -21,7 +21,7 @@ struct FoughtBattle {
 };
 
 /// Fights the battle and keeps its record among the world's latest.
-FoughtBattle fight(const Team& attackers, const Team& defenders, int fightType);
+FoughtBattle fight(const sim::Team& attackers, const sim::Team& defenders, int fightType);
 /// Refuses the request when the record is unknown or too old.
 const battle::BattleData& recordedBattle(uint64_t id);
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "localserver/battle/HeroStats.h"
+#include "simulator/HeroStats.h"
 #include "localserver/role/Role.h"
 #include "proto/lineup.pb.h"
 

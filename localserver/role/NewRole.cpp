@@ -76,7 +76,7 @@ void equipVeteran(Role& role) {
     std::vector<uint64_t> heroes = role.heroes.touchedIds();
     std::ranges::stable_sort(heroes, std::greater(), [&](uint64_t id) { return role.heroes.at(id).star(); });
     heroes.resize(std::min(heroes.size(), kVeteranRaisedHeroes));
-    for (const uint64_t id : heroes) raiseHero(role.heroes.edit(id), kVeteranHeroLevel);
+    for (const uint64_t id : heroes) sim::raiseHero(role.heroes.edit(id), kVeteranHeroLevel);
 }
 
 }  // namespace

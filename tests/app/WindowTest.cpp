@@ -8,7 +8,7 @@
 #include "screens/routes/home.h"
 #include "screens/routes/login.h"
 #include "tests/app/ChildProcess.h"
-#include "tests/support/TempDirectory.h"
+#include "platform/TempDirectory.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 

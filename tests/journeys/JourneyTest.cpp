@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TempDirectory.h"
+#include "platform/TempDirectory.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
 
@@ -37,7 +37,7 @@ TEST_P(Journey, Plays) {
     script.seekg(0);
 
     Driver driver(optionsIn(firstLine));
-    const test::TempDirectory screenshots;
+    const TempDirectory screenshots;
     driver.screenshotFolder = screenshots.path();
     driver.start();
     std::ostringstream output;

@@ -6,7 +6,7 @@
 #include "platform/NativeShell.h"
 #include "platform/sound/SoundDevice.h"
 #include "tests/support/Errors.h"
-#include "tests/support/TempDirectory.h"
+#include "platform/TempDirectory.h"
 
 namespace tarn {
 namespace {
@@ -15,7 +15,7 @@ using namespace std::string_literals;
 using testing::HasSubstr;
 
 TEST(SoundDevice, PlaysWhatItCanAndRunsSilentlyWithoutADriver) {
-    const test::TempDirectory folder;
+    const TempDirectory folder;
     const FileSystem files(folder.path(), {});
     // 8-bit mono at 8 kHz, 256 samples.
     folder.write("beep", "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\0\1\0\0"s +

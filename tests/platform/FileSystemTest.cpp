@@ -5,13 +5,13 @@
 
 #include "platform/FileSystem.h"
 #include "tests/support/Errors.h"
-#include "tests/support/TempDirectory.h"
+#include "platform/TempDirectory.h"
 
 namespace tarn {
 namespace {
 
 struct FileSystemTest : testing::Test {
-    test::TempDirectory root;
+    TempDirectory root;
     test::CapturedLog log;
     FileSystem files{root / "user", {root / "bundle", root / "baked"}};
 };

@@ -11,7 +11,7 @@
 #include "platform/io/HttpClient.h"
 #include "tests/platform/Polling.h"
 #include "tests/support/Errors.h"
-#include "tests/support/TempDirectory.h"
+#include "platform/TempDirectory.h"
 
 namespace tarn {
 namespace {
@@ -53,7 +53,7 @@ struct HttpTest : testing::Test, test::Polling {
         return result.value();
     }
 
-    test::TempDirectory folder;
+    TempDirectory folder;
     httplib::Server server;
     std::optional<Serving> serving;
     HttpClient http;
@@ -150,7 +150,7 @@ struct DownloaderTest : HttpTest {
         return error;
     }
 
-    test::TempDirectory site;
+    TempDirectory site;
     test::CapturedLog log;
     std::vector<int> progress;
     int successes = 0;

@@ -9,7 +9,7 @@
 #include "platform/io/IoLoop.h"
 #include "runtime/Config.h"
 #include "runtime/Resources.h"
-#include "tests/support/TempDirectory.h"
+#include "platform/TempDirectory.h"
 
 namespace tarn::test {
 

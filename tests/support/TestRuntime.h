@@ -7,7 +7,7 @@
 #include "platform/NativeShell.h"
 #include "platform/sound/RecordingSoundDevice.h"
 #include "runtime/Runtime.h"
-#include "tests/support/TempDirectory.h"
+#include "platform/TempDirectory.h"
 
 namespace tarn::test {
 

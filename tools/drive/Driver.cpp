@@ -11,7 +11,7 @@
 #include "screens/overlays/UITipsList.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/login.h"
-#include "tests/support/TempDirectory.h"
+#include "platform/TempDirectory.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/drive/SimulatedShell.h"
@@ -49,7 +49,7 @@ struct Driver::Session {
         [this](MessageId id, const ProtoMessage*) { sent.emplace_back(messageIdName(id)); });
 };
 
-Driver::Driver(Options options) : m_options(std::move(options)), m_directory(std::make_unique<test::TempDirectory>()) {
+Driver::Driver(Options options) : m_options(std::move(options)), m_directory(std::make_unique<TempDirectory>()) {
     runtimeOptions = {.writableDirectory = m_directory->path() / "client"};
     if (m_options.withServer) {
         restartServer();
