@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "cache/LoginBurst.h"
+#include "localserver/core/Feature.h"
 #include "net/ConnectionEvents.h"
 #include "net/HttpRequests.h"
 #include "platform/Cipher.h"
@@ -168,6 +169,28 @@ TEST_F(LocalServerTest, AnswersAllThatAClientAsksOnEntering) {
     NetWorkManager::sendMsg(msg::MSGID_PLAYER_GETGUIDE_REQ);
     ASSERT_THAT(replies, SizeIs(Gt(40)));
     EXPECT_THAT(received(), ElementsAreArray(replies));
+}
+
+player::MSG_PLAYER_GET_APPEARANCE_RESP showNoAppearance(server::Role&) {
+    return {};
+}
+
+TEST(LocalServerRegistry, AnAcknowledgementGivesWayToAnyHandlerWhicheverComesFirst) {
+    using Standing = server::Registry::Standing;
+    constexpr auto kRequest = static_cast<MessageId>(msg::MSGID_PLAYER_GET_APPEARANCE_REQ);
+    for (const bool acknowledgedFirst : {true, false}) {
+        server::Registry fallbacks, own;
+        const auto acknowledge = [&] {
+            fallbacks.acknowledgeUnlessHandled(kRequest);
+            own.acknowledgeUnlessHandled(kRequest);
+        };
+        if (acknowledgedFirst) acknowledge();
+        fallbacks.fallbacks([&] { fallbacks.request(showNoAppearance); });
+        own.request(showNoAppearance);
+        if (!acknowledgedFirst) acknowledge();
+        EXPECT_EQ(fallbacks.handlers.at(kRequest).standing, Standing::Fallback) << acknowledgedFirst;
+        EXPECT_EQ(own.handlers.at(kRequest).standing, Standing::Own) << acknowledgedFirst;
+    }
 }
 
 TEST_F(LocalServerTest, MidnightRenewsTheDayOnce) {
