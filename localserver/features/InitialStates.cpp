@@ -18,6 +18,10 @@ namespace {
 
 enum AppearanceType { kHead = 0, kHeadFrame = 1, kFigure = 2 };
 
+/// Asked on the way in but not in the burst: the city's chat history, the SDK's tracking points, a guild's skills.
+constexpr msg::MSGID kAlsoOnEntering[] = {msg::MSGID_CHAT_INIT_REQ, msg::MSGID_PLAYER_BURYINGPOINT_REQ,
+                                          msg::MSGID_PLAYER_TRICKINFO_REQ};
+
 player::MSG_PLAYER_GET_APPEARANCE_RESP listAppearances(Role& role) {
     player::MSG_PLAYER_GET_APPEARANCE_RESP reply;
     for (const auto& [type, id] :
@@ -75,6 +79,7 @@ const Feature kInitialStates([](Registry& on) {
     for (const auto& list : {loginBurst(kEveryLevel), dayStartRequests()}) {
         for (const StateRequest& request : list) on.acknowledgeUnlessHandled(request.id);
     }
+    for (const msg::MSGID request : kAlsoOnEntering) on.acknowledgeUnlessHandled(request);
     on.fallbacks([&] {
         on.request(listAppearances);
         on.request(listWorldLevels);

@@ -1,8 +1,8 @@
 #include "localserver/role/Battles.h"
 
-#include "simulator/Simulator.h"
 #include "localserver/core/World.h"
 #include "localserver/role/Heroes.h"
+#include "simulator/Simulator.h"
 #include "proto/artifact.pb.h"
 #include "proto/hearten.pb.h"
 
@@ -44,6 +44,11 @@ sim::Team teamOf(Role& role, lineup::LINEUPTYPE type) {
     }
     require(!team.fighters.empty(), msg::ERR_LINEUP_NO_HERO);
     return team;
+}
+
+StageBattle::StageBattle(Role& role, const TAB_Level& stage)
+    : attackers(teamOf(role)), defenders(sim::monsterTeam(stage.s_Name, stage.u_Monster, stage.Formationid)) {
+    if (stage.ReinforcementId != 0) sim::reinforce(attackers, stage.ReinforcementId);
 }
 
 FoughtBattle fight(const sim::Team& attackers, const sim::Team& defenders, int fightType) {

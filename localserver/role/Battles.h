@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-#include "simulator/Team.h"
+#include "data/tables/CampaignTables.h"
 #include "localserver/role/Role.h"
+#include "simulator/Team.h"
 #include "proto/battle.pb.h"
 #include "proto/lineup.pb.h"
 
@@ -18,6 +19,17 @@ struct FoughtBattle {
     battle::BattleData data;
 
     bool won() const { return data.returncode() == 1; }
+};
+
+/// A stage of the chapter line: the role's lineup with the stage's reinforcement, against the stage's monsters.
+struct StageBattle {
+    /// Whatever the stage's own ground: the client files the battle under this number.
+    static constexpr int kFightType = 1001;
+
+    StageBattle(Role& role, const TAB_Level& stage);
+
+    sim::Team attackers;
+    sim::Team defenders;
 };
 
 /// Fights the battle and keeps its record among the world's latest.
