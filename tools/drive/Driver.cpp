@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include "app/Client.h"
+#include "base/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
@@ -235,7 +236,14 @@ void Driver::key(Key key) {
 // Looking.
 
 Handle<Node> Driver::find(std::string_view path) const {
-    return findByPath(path);
+    if (path.find('|') == std::string_view::npos) return findByPath(path);
+    Handle<Node> first;
+    for (const std::string_view alternative : msplit(path, "|")) {
+        const Handle<Node> node = findByPath(alternative);
+        if (node && node->isShown()) return node;
+        if (!first) first = node;
+    }
+    return first;
 }
 
 bool Driver::isShown(std::string_view path) const {
