@@ -1,4 +1,7 @@
+#include <cstdio>
 #include <thread>
+
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -37,6 +40,37 @@ TEST(SoundDevice, PlaysWhatItCanAndRunsSilentlyWithoutADriver) {
     openSoundDevice()->playMusic("beep", true);
     EXPECT_THAT(log.text, HasSubstr("without sound"));
     ::unsetenv("SDL_AUDIODRIVER");
+}
+
+/// What the process writes to its standard error while it lives.
+class CapturedStandardError {
+public:
+    CapturedStandardError() : m_saved(::dup(STDERR_FILENO)) { ::dup2(::fileno(m_file), STDERR_FILENO); }
+    ~CapturedStandardError() {
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        std::fclose(m_file);
+    }
+    std::string text() const {
+        std::string read(static_cast<size_t>(::lseek(::fileno(m_file), 0, SEEK_END)), '\0');
+        return ::pread(::fileno(m_file), read.data(), read.size(), 0) < 0 ? "" : read;
+    }
+
+private:
+    std::FILE* m_file = std::tmpfile();
+    int m_saved;
+};
+
+TEST(SoundDevice, WithoutACardSaysSoInOneLine) {
+    test::CapturedLog log;
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    {
+        const CapturedStandardError standardError;
+        openSoundDevice().reset();
+        EXPECT_EQ(standardError.text(), "");
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
+    EXPECT_LE(std::ranges::count(log.text, '\n'), 1) << log.text;
 }
 
 TEST(NativeShell, AnswersFromAnyThreadArriveInALaterPoll) {
