@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "runtime/Resources.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/Checkout.h"
 
 namespace tarn {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(ShippedContent, HasThePicturesAndSoundsThatHeroRowsName) {
 }
 
 TEST_F(ShippedContent, HasATextForEveryResultCode) {
-    const std::string schema = readFile("src/proto/msg.proto").value();
+    const std::string schema = readFile(test::checkout() / "src/proto/msg.proto").value();
     const std::regex declaration(R"(ERR_\w+ = ([1-9]\d*);)");
     size_t codes = 0;
     for (std::sregex_iterator match(schema.begin(), schema.end(), declaration), end; match != end; ++match, ++codes) {

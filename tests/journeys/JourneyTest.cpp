@@ -7,10 +7,11 @@
 #include "platform/TempDirectory.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
+#include "tests/support/Checkout.h"
 
 namespace tarn {
 namespace {
-const std::filesystem::path kFolder = "tests/journeys";
+const std::filesystem::path kFolder = test::checkout() / "tests/journeys";
 
 std::set<std::string> scriptNames() {
     std::set<std::string> names;

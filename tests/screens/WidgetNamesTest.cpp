@@ -5,6 +5,7 @@
 #include "runtime/Resources.h"
 #include "screens/LayoutLoading.h"
 #include "tests/screens/WidgetNames.h"
+#include "tests/support/Checkout.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn::test {
@@ -17,12 +18,6 @@ using testing::UnorderedElementsAre;
 void collectNames(const Node& node, std::set<std::string>& names) {
     if (!node.name().empty()) names.insert(node.name());
     for (const Node* child : node.children()) collectNames(*child, names);
-}
-
-/// The checkout that this program was built from: the bundle beside it links there.
-std::filesystem::path checkout() {
-    return std::filesystem::canonical(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bundle")
-        .parent_path();
 }
 
 TEST(WidgetNames, EveryNameThatTheCodeLooksUpIsInTheLayoutOfItsClass) {
