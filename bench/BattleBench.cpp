@@ -5,8 +5,8 @@
 #include "battle/stage/Stage.h"
 #include "data/Tables.h"
 #include "engine/Engine.h"
-#include "simulator/SampleBattles.h"
 #include "screens/LayoutLoading.h"
+#include "simulator/SampleBattles.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/TestRuntime.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/tables/SkillTables.h"
-#include "simulator/Team.h"
 #include "proto/battle.pb.h"
+#include "simulator/Team.h"
 
 namespace tarn::sim {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "simulator/Team.h"
 #include "proto/battle.pb.h"
+#include "simulator/Team.h"
 
 namespace tarn::sim {
 

@@ -2,9 +2,9 @@
 
 #include "localserver/core/World.h"
 #include "localserver/role/Heroes.h"
-#include "simulator/Simulator.h"
 #include "proto/artifact.pb.h"
 #include "proto/hearten.pb.h"
+#include "simulator/Simulator.h"
 
 namespace tarn::server {
 namespace {
@@ -33,11 +33,12 @@ player::MSG_PLAYER_PLAY_RESP& placeOf(uint64_t battleId) {
 
 sim::Team teamOf(Role& role, lineup::LINEUPTYPE type) {
     const lineup::Lineup saved = lineupOf(role, type);
-    sim::Team team{.id = role.player.id(),
-              .name = role.player.name(),
-              .formationid = static_cast<int>(saved.formationid()),
-              .artifact = allyOf(saved.weaponid(), role.store.record<artifact::MSG_ARTIFACT_LIST_RESP>().artifact()),
-              .companion = allyOf(saved.heartenid(), role.store.record<hearten::MSG_HEARTEN_LIST_RESP>().hearten())};
+    sim::Team team{
+        .id = role.player.id(),
+        .name = role.player.name(),
+        .formationid = static_cast<int>(saved.formationid()),
+        .artifact = allyOf(saved.weaponid(), role.store.record<artifact::MSG_ARTIFACT_LIST_RESP>().artifact()),
+        .companion = allyOf(saved.heartenid(), role.store.record<hearten::MSG_HEARTEN_LIST_RESP>().hearten())};
     for (int cell = 0; cell < saved.heroid_size(); ++cell) {
         const uint64_t id = saved.heroid(cell);
         if (role.heroes.contains(id)) team.fighters.push_back(sim::fighterOf(role.heroes.at(id), cell + 1));

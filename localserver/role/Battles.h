@@ -5,9 +5,9 @@
 
 #include "data/tables/CampaignTables.h"
 #include "localserver/role/Role.h"
-#include "simulator/Team.h"
 #include "proto/battle.pb.h"
 #include "proto/lineup.pb.h"
+#include "simulator/Team.h"
 
 namespace tarn::server {
 

@@ -88,17 +88,16 @@ bool winsSurely(Role& role, const TAB_Level& stage) {
     return true;
 }
 
-/// As far along the chapter line as the lineup surely wins the next stage, with one at least left to play. Stages grow stronger along the line, so a
-/// search by halves finds the place.
+/// As far along the chapter line as the lineup surely wins the next stage, with one at least left to play. Stages grow
+/// stronger along the line, so a search by halves finds the place.
 void placeOnTheLine(Role& role) {
     std::vector<const TAB_Level*> playable;
     for (const TAB_Level& stage : g_tabSrc<TAB_Level>()) {
         if (std::cmp_greater(stage.OpenLevel, role.player.lv())) break;
         playable.push_back(&stage);
     }
-    const auto beyond = std::ranges::partition_point(playable, [&](const TAB_Level* stage) {
-        return winsSurely(role, *stage);
-    });
+    const auto beyond =
+        std::ranges::partition_point(playable, [&](const TAB_Level* stage) { return winsSurely(role, *stage); });
     // The last stage that it surely wins is the next to play; the first, when even that is in doubt.
     if (beyond != playable.begin()) role.player.set_levelid((*std::prev(beyond))->id - 1);
 }

@@ -5,11 +5,11 @@
 #include "engine/scene/Input.h"
 #include "platform/Cipher.h"
 #include "platform/Files.h"
+#include "platform/TempDirectory.h"
 #include "runtime/AudioUtils.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/login.h"
 #include "tests/support/Errors.h"
-#include "platform/TempDirectory.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn {

@@ -15,8 +15,8 @@
 #include "data/tables/UnlockTables.h"
 #include "platform/Files.h"
 #include "runtime/Resources.h"
-#include "tests/support/TestRuntime.h"
 #include "tests/support/Checkout.h"
+#include "tests/support/TestRuntime.h"
 
 namespace tarn {
 namespace {

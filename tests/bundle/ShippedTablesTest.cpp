@@ -9,7 +9,8 @@ namespace tarn {
 namespace {
 
 TEST(ShippedTables, PassTheDataCheck) {
-    for (const DataMistake& mistake : checkBundle((test::checkout() / "bundle").string())) ADD_FAILURE() << "bundle/" << mistake.text();
+    for (const DataMistake& mistake : checkBundle((test::checkout() / "bundle").string()))
+        ADD_FAILURE() << "bundle/" << mistake.text();
 }
 
 TEST(ShippedTables, HoldNoRobotPassword) {

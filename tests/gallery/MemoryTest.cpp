@@ -3,9 +3,9 @@
 #include "base/Strings.h"
 #include "battle/stage/Stage.h"
 #include "engine/render/Textures.h"
-#include "simulator/SampleBattles.h"
 #include "screens/DlgManager.h"
 #include "screens/routes/battle.h"
+#include "simulator/SampleBattles.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Reopener.h"
 

@@ -1,10 +1,10 @@
 #include "battle/Battles.h"
 #include "battle/FightCache.h"
 #include "battle/modes/ChapterMode.h"
-#include "simulator/SampleBattles.h"
 #include "screens/DlgManager.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
+#include "simulator/SampleBattles.h"
 #include "tests/home/Home.h"
 
 namespace tarn::test {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/TempDirectory.h"
+#include "tests/support/Checkout.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
-#include "tests/support/Checkout.h"
 
 namespace tarn {
 namespace {

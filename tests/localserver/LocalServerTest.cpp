@@ -212,7 +212,8 @@ TEST_F(LocalServerTest, AVeteranIsStrongAndMeetsTheCast) {
     chapter::MSG_CHAPTER_CHALLENGE_REQ challenge;
     challenge.set_levelid(veteran.levelid());
     EXPECT_GT(challenge.levelid(), 100u);
-    EXPECT_EQ(ask(challenge).as<chapter::MSG_CHAPTER_CHALLENGE_RESP>()->data().returncode(), 1) << "beyond the stage it stands at";
+    EXPECT_EQ(ask(challenge).as<chapter::MSG_CHAPTER_CHALLENGE_RESP>()->data().returncode(), 1)
+        << "beyond the stage it stands at";
     const auto roster = ask(msg::MSGID_HERO_BAG_REQ).share<hero::MSG_HERO_BAG_RESP>();
     EXPECT_THAT(roster->hero(), AllOf(SizeIs(Gt(15)), Contains(Property(&hero::Hero::lv, 100u))));
     player::MSG_PLAYER_LOOK_REQ look;

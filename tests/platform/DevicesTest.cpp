@@ -1,15 +1,14 @@
 #include <cstdio>
 #include <thread>
 
-#include <unistd.h>
-
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/FileSystem.h"
 #include "platform/NativeShell.h"
+#include "platform/TempDirectory.h"
 #include "platform/sound/SoundDevice.h"
 #include "tests/support/Errors.h"
-#include "platform/TempDirectory.h"
 
 namespace tarn {
 namespace {

@@ -4,8 +4,8 @@
 #include <sys/resource.h>
 
 #include "platform/FileSystem.h"
-#include "tests/support/Errors.h"
 #include "platform/TempDirectory.h"
+#include "tests/support/Errors.h"
 
 namespace tarn {
 namespace {

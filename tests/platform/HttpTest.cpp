@@ -6,12 +6,12 @@
 
 #include "platform/Files.h"
 #include "platform/Md5.h"
+#include "platform/TempDirectory.h"
 #include "platform/Zip.h"
 #include "platform/io/Downloader.h"
 #include "platform/io/HttpClient.h"
 #include "tests/platform/Polling.h"
 #include "tests/support/Errors.h"
-#include "platform/TempDirectory.h"
 
 namespace tarn {
 namespace {

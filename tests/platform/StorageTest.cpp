@@ -5,8 +5,8 @@
 #include "platform/Cipher.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Md5.h"
-#include "tests/support/Errors.h"
 #include "platform/TempDirectory.h"
+#include "tests/support/Errors.h"
 
 namespace tarn {
 namespace {

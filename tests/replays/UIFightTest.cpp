@@ -3,10 +3,10 @@
 
 #include "battle/stage/Stage.h"
 #include "data/Texts.h"
-#include "simulator/SampleBattles.h"
 #include "screens/Navigation.h"
 #include "screens/routes/battle.h"
 #include "screens/routes/battlescreen.h"
+#include "simulator/SampleBattles.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 

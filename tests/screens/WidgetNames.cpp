@@ -71,8 +71,8 @@ using Includers = std::map<std::string, std::vector<std::string>>;
 Includers includersOf(const SourceTree& sources) {
     Includers includers;
     for (const auto& [name, text] : sources) {
-        for (auto include = std::sregex_iterator(text.begin(), text.end(), kInclude);
-             include != std::sregex_iterator(); ++include) {
+        for (auto include = std::sregex_iterator(text.begin(), text.end(), kInclude); include != std::sregex_iterator();
+             ++include) {
             includers[(*include)[1].str()].push_back(name);
         }
     }
@@ -110,8 +110,8 @@ std::set<std::string> madeNames(const std::string& text) {
         lookedUp.insert(lookUp->position((*lookUp)[1].matched ? 1 : 2) - 1);
     }
     std::set<std::string> made;
-    for (auto literal = std::sregex_iterator(text.begin(), text.end(), kNameLiteral);
-         literal != std::sregex_iterator(); ++literal) {
+    for (auto literal = std::sregex_iterator(text.begin(), text.end(), kNameLiteral); literal != std::sregex_iterator();
+         ++literal) {
         if (!lookedUp.contains(literal->position())) made.insert((*literal)[1].str());
     }
     return made;
@@ -146,7 +146,8 @@ std::vector<std::string> misnamedWidgets(const SourceTree& sources, const Layout
         known.insert(made[file].begin(), made[file].end());
         // A helper of code that makes its own widgets may look those up.
         if (const auto found = includers.find(stem(file) + ".h"); found != includers.end()) {
-            for (const std::string& includer : found->second) known.insert(made[includer].begin(), made[includer].end());
+            for (const std::string& includer : found->second)
+                known.insert(made[includer].begin(), made[includer].end());
         }
         const auto report = [&](std::ptrdiff_t position, const std::string& name, const std::set<std::string>& in) {
             const int line = lineAt(text, position);

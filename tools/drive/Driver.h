@@ -25,7 +25,8 @@ class TempDirectory;
 
 /// A path names a widget: "UIBag/ListView_items/Cell_3/Image_icon". Each step is searched for below the one before,
 /// and what is shown wins over what is hidden. "UIWin/Button_sure|UILose/Button_sure" names the first of them that
-/// is shown, so that a script can go on whichever way a battle ends. Whatever cannot be done fails with a line that says why.
+/// is shown, so that a script can go on whichever way a battle ends. Whatever cannot be done fails with a line that
+/// says why.
 class Driver {
 public:
     struct Options {

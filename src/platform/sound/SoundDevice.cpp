@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include <dlfcn.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "base/Log.h"
 #include "base/Strings.h"

@@ -8,9 +8,9 @@
 #include "battle/line/UILine.h"
 #include "battle/modes/SparMode.h"
 #include "battle/stage/Stage.h"
-#include "simulator/SampleBattles.h"
 #include "screens/DlgManager.h"
 #include "screens/routes/home.h"
+#include "simulator/SampleBattles.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 

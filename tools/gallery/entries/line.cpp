@@ -2,8 +2,8 @@
 #include "battle/line/UILine.h"
 #include "battle/modes/SparMode.h"
 #include "battle/overlay/UICombat.h"
-#include "simulator/SampleBattles.h"
 #include "screens/routes/battlescreen.h"
+#include "simulator/SampleBattles.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 

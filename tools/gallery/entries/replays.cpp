@@ -1,6 +1,6 @@
 #include "battle/stage/Stage.h"
-#include "simulator/SampleBattles.h"
 #include "screens/routes/battle.h"
+#include "simulator/SampleBattles.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {

@@ -1,8 +1,8 @@
 #include "battle/playback/BattleRecord.h"
 #include "battle/results/ChapterVictory.h"
 #include "battle/results/ResultScreen.h"
-#include "simulator/SampleBattles.h"
 #include "screens/routes/battle.h"
+#include "simulator/SampleBattles.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 

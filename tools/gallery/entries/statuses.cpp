@@ -1,7 +1,7 @@
 #include "battle/playback/BattleRecord.h"
 #include "data/tables/SkillTables.h"
-#include "simulator/SampleBattles.h"
 #include "screens/routes/battlescreen.h"
+#include "simulator/SampleBattles.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
