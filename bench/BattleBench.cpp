@@ -5,8 +5,8 @@
 #include "battle/stage/Stage.h"
 #include "data/Tables.h"
 #include "engine/Engine.h"
-#include "localserver/battle/SampleBattles.h"
 #include "screens/LayoutLoading.h"
+#include "simulator/SampleBattles.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/TestRuntime.h"
 
@@ -25,7 +25,7 @@ void battleFrame(benchmark::State& state) {
     Node& layout = loadLayout("ccs/UIFight.xml");
     engine.director.scene().addChild(layout);
 
-    const BattleRecordPtr record = getBattleData(server::sampleBattle({.unitsPerSide = 9}));
+    const BattleRecordPtr record = getBattleData(sim::sampleBattle({.unitsPerSide = 9}));
     Stage& stage = engine.director.scene().add<Stage>(layout);
     stage.setGround(record->goundid);
     stage.showSlotFrames(false);

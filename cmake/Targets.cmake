@@ -13,7 +13,9 @@ if(TARN_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     target_compile_options(tarn_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(tarn_options INTERFACE _GLIBCXX_ASSERTIONS)
-    target_link_options(tarn_options INTERFACE ${sanitizers})
+    # Every test program holds most of the client, so their size is the build's. Compressed debug sections keep the
+    # line tables that reports need at a third of their size; a fixed load address needs no table of relocations.
+    target_link_options(tarn_options INTERFACE ${sanitizers} -Wl,--compress-debug-sections=zlib -no-pie)
 endif()
 
 # Precompiled headers hold library headers only, so that no edit of ours rebuilds them.

@@ -37,7 +37,7 @@ build() {
 }
 
 sources() {
-    (cd "$root" && find src localserver tools tests bench -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
+    (cd "$root" && find src simulator localserver tools tests bench -name '*.cpp' -o -name '*.h' 2>/dev/null || true)
 }
 
 export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-16 UBSAN_OPTIONS=print_stacktrace=1

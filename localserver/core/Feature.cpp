@@ -42,9 +42,15 @@ void Registry::acknowledge(msg::MSGID request) {
 }
 
 void Registry::fallbacks(const std::function<void()>& addHandlers) {
-    m_addingFallbacks = true;
+    const Standing before = std::exchange(m_adding, Standing::Fallback);
     addHandlers();
-    m_addingFallbacks = false;
+    m_adding = before;
+}
+
+void Registry::acknowledgeUnlessHandled(MessageId request) {
+    const Standing before = std::exchange(m_adding, Standing::Acknowledgement);
+    acknowledge(static_cast<msg::MSGID>(request));
+    m_adding = before;
 }
 
 void Registry::command(std::string_view usage, Command run) {
@@ -59,10 +65,15 @@ void Registry::http(std::string pathPart, std::function<HttpReply(const HttpCall
 }
 
 void Registry::add(MessageId request, std::function<std::string(Session&, std::string_view)> answer) {
-    Handler& handler = handlers[request];
-    if (handler.answer && m_addingFallbacks) return;
-    if (handler.answer && !handler.isFallback) fail("two features handle {}", messageIdName(request));
-    handler = {std::move(answer), m_addingFallbacks};
+    add(request, Handler{std::move(answer), m_adding});
+}
+
+void Registry::add(MessageId request, Handler handler) {
+    Handler& held = handlers[request];
+    if (held.answer && held.standing == Standing::Own && handler.standing == Standing::Own)
+        fail("two features handle {}", messageIdName(request));
+    // Of two of the same standing but for features' own, the first stays.
+    if (!held.answer || handler.standing > held.standing) held = std::move(handler);
 }
 
 }  // namespace tarn::server

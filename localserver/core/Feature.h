@@ -78,6 +78,8 @@ public:
     void acknowledge(msg::MSGID request);
     /// The requests that `addHandlers` registers give way to any other feature's handlers for them.
     void fallbacks(const std::function<void()>& addHandlers);
+    /// Answers with an empty success as long as no feature, nor any fallback, handles the request.
+    void acknowledgeUnlessHandled(MessageId request);
 
     using Command = std::function<std::string(const Arguments&)>;
     /// `usage` begins with the command's name: "grant ITEM COUNT". What it returns is the answer.
@@ -100,10 +102,12 @@ public:
     void purchase(std::function<void(Role&, int64_t productId)> deliver) { deliverPurchase = std::move(deliver); }
 
     // What the core reads.
+    /// Which handler of a request wins: a feature's own over a fallback, and a fallback over a mere acknowledgement.
+    enum class Standing { Acknowledgement, Fallback, Own };
     struct Handler {
         /// The reply's packet.
         std::function<std::string(Session&, std::string_view payload)> answer;
-        bool isFallback = false;
+        Standing standing = Standing::Own;
     };
     struct NamedCommand {
         std::string usage;
@@ -136,8 +140,9 @@ private:
     }
 
     void add(MessageId request, std::function<std::string(Session&, std::string_view)> answer);
+    void add(MessageId request, Handler handler);
 
-    bool m_addingFallbacks = false;
+    Standing m_adding = Standing::Own;
 };
 
 /// A constant of this type registers a feature at start-up.

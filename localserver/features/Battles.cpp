@@ -9,19 +9,14 @@
 namespace tarn::server {
 namespace {
 
-/// Whatever the stage's own ground: the client files the battle under this number.
-constexpr int kChapterStage = 1001;
-
 chapter::MSG_CHAPTER_CHALLENGE_RESP challengeStage(Role& role, const chapter::MSG_CHAPTER_CHALLENGE_REQ& request) {
     require(request.levelid() == role.player.levelid(), msg::ERR_LEVEL_CHALLENGE_INVAILD);
     const auto stage = g_tab<TAB_Level>(role.player.levelid() + 1);
     require(static_cast<bool>(stage), msg::ERR_LEVEL_NOT_OPEN);
     require(std::cmp_greater_equal(role.player.lv(), stage->OpenLevel), msg::ERR_PLAYER_LV);
 
-    Team team = teamOf(role);
-    if (stage->ReinforcementId != 0) reinforce(team, stage->ReinforcementId);
-    const FoughtBattle fought =
-        fight(team, monsterTeam(stage->s_Name, stage->u_Monster, stage->Formationid), kChapterStage);
+    const StageBattle battle(role, *stage);
+    const FoughtBattle fought = fight(battle.attackers, battle.defenders, StageBattle::kFightType);
 
     chapter::MSG_CHAPTER_CHALLENGE_RESP reply;
     *reply.mutable_data() = fought.data;

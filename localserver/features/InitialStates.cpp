@@ -1,8 +1,12 @@
 // What a client asks for on entering the game, answered as for a player who has not touched the feature. A feature's
-// own handler takes the place of the one here.
+// own handler takes the place of the one here. The requests are those of the client's own list, so that a request added
+// there is answered here, by an empty success unless something more is needed.
+#include <limits>
+
 #include "data/Tunables.h"
 #include "localserver/core/World.h"
 #include "localserver/features/Login.h"
+#include "proto/LoginBurst.h"
 #include "proto/mission.pb.h"
 #include "proto/nfriend.pb.h"
 #include "proto/ranking.pb.h"
@@ -14,37 +18,9 @@ namespace {
 
 enum AppearanceType { kHead = 0, kHeadFrame = 1, kFigure = 2 };
 
-constexpr msg::MSGID kEmptyAtFirst[] = {
-    msg::MSGID_MAIL_LOAD_REQ,
-    msg::MSGID_SHOP_INIT_REQ,
-    msg::MSGID_PLAYER_TRICKINFO_REQ,
-    msg::MSGID_PLAYER_BURYINGPOINT_REQ,
-    msg::MSGID_INSTANCE_GETINFO_REQ,
-    msg::MSGID_FACTION_REDENVELOPE_LIST_REQ,
-    msg::MSGID_FACTION_LIST_REQ,
-    msg::MSGID_FACTION_GETTASK_REQ,
-    msg::MSGID_FACTION_LOG_REQ,
-    msg::MSGID_ARTIFACT_LIST_REQ,
-    msg::MSGID_INFINITETRIAL_OPEN_REQ,
-    msg::MSGID_TURNTABLE_GETINFO_REQ,
-    msg::MSGID_ADVENTURE_LIST_REQ,
-    msg::MSGID_ACTIVITY_EXTREMETRAINING_REQ,
-    msg::MSGID_ACTIVITY_LIST_REQ,
-    msg::MSGID_ACTIVITY_GOLD_REQ,
-    msg::MSGID_RESONATE_INIT_REQ,
-    msg::MSGID_HEARTEN_LIST_REQ,
-    msg::MSGID_ARENA_INIT_REQ,
-    msg::MSGID_ARENA_RANK_TARGET_REQ,
-    msg::MSGID_ARENA_RANK_LIST_REQ,
-    msg::MSGID_ARENA_CHAMP_INIT_REQ,
-    msg::MSGID_ARENA_CHAMP_RANK_REQ,
-    msg::MSGID_HALLOW_LIST_REQ,
-    msg::MSGID_WARREPORT_COLLECTION_LIST_REQ,
-    msg::MSGID_ZONE_ARENA_INIT_REQ,
-    msg::MSGID_ZONE_CHAMP_INIT_REQ,
-    msg::MSGID_ZONE_ARENA_TARGET_REQ,
-    msg::MSGID_CHAT_INIT_REQ,
-};
+/// Asked on the way in but not in the burst: the city's chat history, the SDK's tracking points, a guild's skills.
+constexpr msg::MSGID kAlsoOnEntering[] = {msg::MSGID_CHAT_INIT_REQ, msg::MSGID_PLAYER_BURYINGPOINT_REQ,
+                                          msg::MSGID_PLAYER_TRICKINFO_REQ};
 
 player::MSG_PLAYER_GET_APPEARANCE_RESP listAppearances(Role& role) {
     player::MSG_PLAYER_GET_APPEARANCE_RESP reply;
@@ -99,8 +75,12 @@ ranking::MSG_RANKING_BOX_RESP listRankingBoxes(Role&, const ranking::MSG_RANKING
 }
 
 const Feature kInitialStates([](Registry& on) {
+    constexpr int64_t kEveryLevel = std::numeric_limits<int64_t>::max();
+    for (const auto& list : {loginBurst(kEveryLevel), dayStartRequests()}) {
+        for (const StateRequest& request : list) on.acknowledgeUnlessHandled(request.id);
+    }
+    for (const msg::MSGID request : kAlsoOnEntering) on.acknowledgeUnlessHandled(request);
     on.fallbacks([&] {
-        for (const msg::MSGID request : kEmptyAtFirst) on.acknowledge(request);
         on.request(listAppearances);
         on.request(listWorldLevels);
         on.request(listVipGifts);

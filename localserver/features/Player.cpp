@@ -135,7 +135,7 @@ std::string setField(const Arguments& arguments) {
 
 std::string giveHero(const Arguments& arguments) {
     hero::Hero& hero = addHero(currentRole(), static_cast<int>(arguments.number(0)));
-    if (arguments.size() > 1) raiseHero(hero, static_cast<int>(arguments.number(1)));
+    if (arguments.size() > 1) sim::raiseHero(hero, static_cast<int>(arguments.number(1)));
     return std::to_string(hero.id());
 }
 

@@ -1,10 +1,10 @@
 #include "localserver/role/Battles.h"
 
-#include "localserver/battle/Simulator.h"
 #include "localserver/core/World.h"
 #include "localserver/role/Heroes.h"
 #include "proto/artifact.pb.h"
 #include "proto/hearten.pb.h"
+#include "simulator/Simulator.h"
 
 namespace tarn::server {
 namespace {
@@ -13,9 +13,9 @@ constexpr uint64_t kBattlesKept = 30;
 
 /// At the levels that the role has raised it to, or at the first ones.
 template <class Owned>
-std::optional<Ally> allyOf(uint32_t configid, const Owned& owned) {
+std::optional<sim::Ally> allyOf(uint32_t configid, const Owned& owned) {
     if (configid == 0) return std::nullopt;
-    Ally ally{static_cast<int>(configid)};
+    sim::Ally ally{static_cast<int>(configid)};
     for (const auto& each : owned) {
         if (each.configid() != configid) continue;
         ally.level = std::max<int>(1, each.lv());
@@ -31,25 +31,31 @@ player::MSG_PLAYER_PLAY_RESP& placeOf(uint64_t battleId) {
 
 }  // namespace
 
-Team teamOf(Role& role, lineup::LINEUPTYPE type) {
+sim::Team teamOf(Role& role, lineup::LINEUPTYPE type) {
     const lineup::Lineup saved = lineupOf(role, type);
-    Team team{.id = role.player.id(),
-              .name = role.player.name(),
-              .formationid = static_cast<int>(saved.formationid()),
-              .artifact = allyOf(saved.weaponid(), role.store.record<artifact::MSG_ARTIFACT_LIST_RESP>().artifact()),
-              .companion = allyOf(saved.heartenid(), role.store.record<hearten::MSG_HEARTEN_LIST_RESP>().hearten())};
+    sim::Team team{
+        .id = role.player.id(),
+        .name = role.player.name(),
+        .formationid = static_cast<int>(saved.formationid()),
+        .artifact = allyOf(saved.weaponid(), role.store.record<artifact::MSG_ARTIFACT_LIST_RESP>().artifact()),
+        .companion = allyOf(saved.heartenid(), role.store.record<hearten::MSG_HEARTEN_LIST_RESP>().hearten())};
     for (int cell = 0; cell < saved.heroid_size(); ++cell) {
         const uint64_t id = saved.heroid(cell);
-        if (role.heroes.contains(id)) team.fighters.push_back(fighterOf(role.heroes.at(id), cell + 1));
+        if (role.heroes.contains(id)) team.fighters.push_back(sim::fighterOf(role.heroes.at(id), cell + 1));
     }
     require(!team.fighters.empty(), msg::ERR_LINEUP_NO_HERO);
     return team;
 }
 
-FoughtBattle fight(const Team& attackers, const Team& defenders, int fightType) {
+StageBattle::StageBattle(Role& role, const TAB_Level& stage)
+    : attackers(teamOf(role)), defenders(sim::monsterTeam(stage.s_Name, stage.u_Monster, stage.Formationid)) {
+    if (stage.ReinforcementId != 0) sim::reinforce(attackers, stage.ReinforcementId);
+}
+
+FoughtBattle fight(const sim::Team& attackers, const sim::Team& defenders, int fightType) {
     World& world = World::current();
     FoughtBattle fought{.id = static_cast<uint64_t>(++world.store.number("battles.last")),
-                        .data = simulateBattle(attackers, defenders, fightType, world.random.next())};
+                        .data = sim::simulateBattle(attackers, defenders, fightType, world.random.next())};
     player::MSG_PLAYER_PLAY_RESP& place = placeOf(fought.id);
     place.set_battleid(fought.id);
     *place.mutable_data() = fought.data;

@@ -3,15 +3,16 @@
 
 #include <cstdint>
 
-#include "localserver/battle/Team.h"
+#include "data/tables/CampaignTables.h"
 #include "localserver/role/Role.h"
 #include "proto/battle.pb.h"
 #include "proto/lineup.pb.h"
+#include "simulator/Team.h"
 
 namespace tarn::server {
 
 /// The saved lineup of that mode. Refuses the request when it holds no hero.
-Team teamOf(Role& role, lineup::LINEUPTYPE type = lineup::LEVEL);
+sim::Team teamOf(Role& role, lineup::LINEUPTYPE type = lineup::LEVEL);
 
 struct FoughtBattle {
     uint64_t id = 0;  ///< counts up from 1
@@ -20,8 +21,19 @@ struct FoughtBattle {
     bool won() const { return data.returncode() == 1; }
 };
 
+/// A stage of the chapter line: the role's lineup with the stage's reinforcement, against the stage's monsters.
+struct StageBattle {
+    /// Whatever the stage's own ground: the client files the battle under this number.
+    static constexpr int kFightType = 1001;
+
+    StageBattle(Role& role, const TAB_Level& stage);
+
+    sim::Team attackers;
+    sim::Team defenders;
+};
+
 /// Fights the battle and keeps its record among the world's latest.
-FoughtBattle fight(const Team& attackers, const Team& defenders, int fightType);
+FoughtBattle fight(const sim::Team& attackers, const sim::Team& defenders, int fightType);
 /// Refuses the request when the record is unknown or too old.
 const battle::BattleData& recordedBattle(uint64_t id);
 

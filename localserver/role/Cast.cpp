@@ -49,7 +49,7 @@ void dressCastMember(Role& role, uint32_t roleId) {
     role.player.set_configid(heads[index % heads.count()].id);
     const auto kinds = g_tabSrc<TAB_Hero>();
     for (int place = 0; place < kTeamSize; ++place) {
-        raiseHero(addHero(role, kinds[(index + place * kinds.count() / kTeamSize) % kinds.count()].id), level);
+        sim::raiseHero(addHero(role, kinds[(index + place * kinds.count() / kTeamSize) % kinds.count()].id), level);
     }
     lineUpStrongest(role);
 }

@@ -15,8 +15,8 @@ constexpr int kSoulLocked = -1;
 constexpr int kFirstFormation = 1;
 
 void refreshHero(Role& role, hero::Hero& hero) {
-    refreshSkills(hero);
-    AttributeTotals totals = grownAttributes(hero);
+    sim::refreshSkills(hero);
+    AttributeTotals totals = sim::grownAttributes(hero);
     for (const uint32_t equipment : hero.equip_hole()) {
         if (equipment != 0) addAttributes(totals, g_tab<TAB_Item>(equipment)->u_AttributeID);
     }
@@ -25,7 +25,7 @@ void refreshHero(Role& role, hero::Hero& hero) {
         for (const item::RuneProp& prop : role.items.at(rune).prop()) addAttribute(totals, prop.id(), prop.value());
     }
     for (const auto& addBonus : Registry::all().heroBonuses) addBonus(role, hero, totals);
-    setAttributes(hero, totals);
+    sim::setAttributes(hero, totals);
 }
 
 void noteInHandbook(Role& role, const hero::Hero& hero) {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "localserver/battle/HeroStats.h"
 #include "localserver/role/Role.h"
 #include "proto/lineup.pb.h"
+#include "simulator/HeroStats.h"
 
 namespace tarn::server {
 

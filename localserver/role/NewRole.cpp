@@ -7,8 +7,10 @@
 #include "data/tables/HeroTables.h"
 #include "data/tables/PlayerTables.h"
 #include "localserver/core/World.h"
+#include "localserver/role/Battles.h"
 #include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
+#include "simulator/Simulator.h"
 
 namespace tarn::server {
 namespace {
@@ -66,17 +68,38 @@ void equipVeteran(Role& role) {
     role.player.set_lv(kVeteranLevel);
     role.player.set_vipexp(g_tab<TAB_VipPrivilege>(kVeteranVipLevel + 1)->VipExp);
     role.player.set_guidid(kGuideFinished);
-    for (const TAB_Level& stage : g_tabSrc<TAB_Level>()) {
-        const bool leavesOneToPlay = &stage != &g_tabSrc<TAB_Level>().back();
-        if (stage.OpenLevel < kVeteranLevel && leavesOneToPlay) role.player.set_levelid(stage.id);
-    }
     for (const TAB_Hero& kind : g_tabSrc<TAB_Hero>()) addHero(role, kind.id);
     for (const TAB_Item& item : g_tabSrc<TAB_Item>()) grant(role, {item.id, veteranAmountOf(item)});
 
     std::vector<uint64_t> heroes = role.heroes.touchedIds();
     std::ranges::stable_sort(heroes, std::greater(), [&](uint64_t id) { return role.heroes.at(id).star(); });
     heroes.resize(std::min(heroes.size(), kVeteranRaisedHeroes));
-    for (const uint64_t id : heroes) raiseHero(role.heroes.edit(id), kVeteranHeroLevel);
+    for (const uint64_t id : heroes) sim::raiseHero(role.heroes.edit(id), kVeteranHeroLevel);
+}
+
+/// Whether the lineup beats the stage in every one of a few trials, so that it wins the real battle, whatever its luck.
+bool winsSurely(Role& role, const TAB_Level& stage) {
+    constexpr uint64_t kTrials = 5;
+    const StageBattle battle(role, stage);
+    for (uint64_t seed = 1; seed <= kTrials; ++seed) {
+        const auto record = sim::simulateBattle(battle.attackers, battle.defenders, StageBattle::kFightType, seed);
+        if (record.returncode() != 1) return false;
+    }
+    return true;
+}
+
+/// As far along the chapter line as the lineup surely wins the next stage, with one at least left to play. Stages grow
+/// stronger along the line, so a search by halves finds the place.
+void placeOnTheLine(Role& role) {
+    std::vector<const TAB_Level*> playable;
+    for (const TAB_Level& stage : g_tabSrc<TAB_Level>()) {
+        if (std::cmp_greater(stage.OpenLevel, role.player.lv())) break;
+        playable.push_back(&stage);
+    }
+    const auto beyond =
+        std::ranges::partition_point(playable, [&](const TAB_Level* stage) { return winsSurely(role, *stage); });
+    // The last stage that it surely wins is the next to play; the first, when even that is in doubt.
+    if (beyond != playable.begin()) role.player.set_levelid((*std::prev(beyond))->id - 1);
 }
 
 }  // namespace
@@ -104,6 +127,7 @@ void setIdentity(Role& role, const RoleIdentity& identity) {
 void equipNewRole(Role& role, Profile profile) {
     profile == Profile::Veteran ? equipVeteran(role) : equipBeginner(role);
     lineUpStrongest(role);
+    if (profile == Profile::Veteran) placeOnTheLine(role);
     for (const auto& hook : Registry::all().newRoleHooks) hook(role);
     role.catchUpWithDay();
 }

@@ -1,4 +1,5 @@
-// The requests that fill the caches: all of them on entering the scene, and some again when the server's day begins.
+// Sends the requests that fill the caches: all of them on entering the scene, and some again when the server's day
+// begins. Which, and in what order, is in proto/LoginBurst.h.
 #pragma once
 
 #include <cstdint>

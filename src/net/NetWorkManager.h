@@ -31,6 +31,8 @@ public:
     }
     /// For an id that travels with an empty payload.
     static void sendMsg(msg::MSGID id) { send(static_cast<MessageId>(id), nullptr, {}, {}).detach(); }
+    /// For a request whose type is known only at run time; `body` is null for an empty payload.
+    static void sendMsg(MessageId id, const ProtoMessage* body) { send(id, body, {}, {}).detach(); }
 
     /// `onReply` gets the reply to this very request, a refusal too, after the caches and before the screens. When
     /// none can come any more (no connection, a lost one, 30 s without it), `onLost` runs instead, from a later poll.

@@ -5,11 +5,11 @@
 #include "engine/scene/Input.h"
 #include "platform/Cipher.h"
 #include "platform/Files.h"
+#include "platform/TempDirectory.h"
 #include "runtime/AudioUtils.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/login.h"
 #include "tests/support/Errors.h"
-#include "tests/support/TempDirectory.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn {
@@ -50,7 +50,7 @@ TEST(DeveloperScript, RunsWholeOrNotAtAll) {
 }
 
 TEST(EncodeMedia, DeletesAPlainFileOnlyOnceItsCopyIsWritten) {
-    const test::TempDirectory folder;
+    const TempDirectory folder;
     const auto tune = folder.write("music/tune.mp3", "notes");
     const auto blocked = folder.write("film.mp4", "frames");
     folder.write("film/in-the-way", "");

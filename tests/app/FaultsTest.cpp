@@ -68,8 +68,8 @@ void until(Driver& driver, std::string_view path) {
 }
 
 TEST(Faults, AClientKilledWhileUnpackingAnUpdateFinishesItAtTheNextStart) {
-    const test::TempDirectory updates;
-    const test::TempDirectory client;
+    const TempDirectory updates;
+    const TempDirectory client;
     const std::string package = updatePackage();
     updates.write("1.0.0_1.0.1.zip", package);
     client.write(Downloader::kPackageFile, package);
@@ -89,7 +89,7 @@ TEST(Faults, AClientKilledWhileUnpackingAnUpdateFinishesItAtTheNextStart) {
 }
 
 TEST(Faults, AClientKilledWhileSavingKeepsAWholeSave) {
-    const test::TempDirectory folder;
+    const TempDirectory folder;
     const std::string history(300'000, 'x');
     const auto startOn = [&](test::TestRuntime& client) {
         client.options.writableDirectory = folder.path();
@@ -115,7 +115,7 @@ TEST(Faults, AClientKilledWhileSavingKeepsAWholeSave) {
 }
 
 TEST(Faults, AFullDiskStopsAnUpdateUntilThereIsRoomAgain) {
-    const test::TempDirectory updates;
+    const TempDirectory updates;
     Driver driver({.serverArguments = {"--updates", updates.path()}});
     driver.login();
     const int64_t role = g_player.id;

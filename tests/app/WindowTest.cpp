@@ -4,11 +4,11 @@
 #include "app/Client.h"
 #include "base/Strings.h"
 #include "platform/Files.h"
+#include "platform/TempDirectory.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/home.h"
 #include "screens/routes/login.h"
 #include "tests/app/ChildProcess.h"
-#include "tests/support/TempDirectory.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 

@@ -4,7 +4,7 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
-#include "tests/support/TempDirectory.h"
+#include "platform/TempDirectory.h"
 
 namespace tarn {
 namespace {
@@ -48,7 +48,7 @@ protected:
             {{for k 2}}<rect x="{{k*w/2}}" width="{{w/2}}" height="{{h}}" fill="{{color}}"/>{{end}})");
     }
 
-    test::TempDirectory root;
+    TempDirectory root;
 };
 
 TEST_F(BakeTest, RangesListsDefinesAndPlacementReachThePixels) {

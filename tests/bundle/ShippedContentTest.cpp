@@ -15,6 +15,7 @@
 #include "data/tables/UnlockTables.h"
 #include "platform/Files.h"
 #include "runtime/Resources.h"
+#include "tests/support/Checkout.h"
 #include "tests/support/TestRuntime.h"
 
 namespace tarn {
@@ -71,7 +72,7 @@ TEST_F(ShippedContent, HasThePicturesAndSoundsThatHeroRowsName) {
 }
 
 TEST_F(ShippedContent, HasATextForEveryResultCode) {
-    const std::string schema = readFile("src/proto/msg.proto").value();
+    const std::string schema = readFile(test::checkout() / "src/proto/msg.proto").value();
     const std::regex declaration(R"(ERR_\w+ = ([1-9]\d*);)");
     size_t codes = 0;
     for (std::sregex_iterator match(schema.begin(), schema.end(), declaration), end; match != end; ++match, ++codes) {

@@ -3,6 +3,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/layout/Layouts.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/Checkout.h"
 
 namespace tarn {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 class CommonLookTest : public test::EngineFixture {
 protected:
     Layout& open(const std::string& sample) {
-        std::ifstream file("art/samples/" + sample + ".xml");
+        std::ifstream file(test::checkout() / "art/samples" / (sample + ".xml"));
         std::getline(file, assets.files["Sample.xml"], '\0');
         Layout& layout = Layouts::current().load("Sample.xml");
         scene().addChild(layout);

@@ -3,9 +3,9 @@
 #include "base/Strings.h"
 #include "battle/stage/Stage.h"
 #include "engine/render/Textures.h"
-#include "localserver/battle/SampleBattles.h"
 #include "screens/DlgManager.h"
 #include "screens/routes/battle.h"
+#include "simulator/SampleBattles.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Reopener.h"
 
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Gallery, Memory, testing::ValuesIn(oneOfEachScreen()),
 
 TEST(BattleMemory, WholeBattlesLeaveNoNodeAndNoTextureBehind) {
     Driver driver({.withServer = false});
-    const BattleRecordPtr record = getBattleData(server::sampleBattle({.unitsPerSide = 3}));
+    const BattleRecordPtr record = getBattleData(sim::sampleBattle({.unitsPerSide = 3}));
     const auto afterBattle = [&] {
         g_openDlgWithName(route::UIFight, {record}, Layer::_view);
         driver.waitFor(

@@ -1,10 +1,10 @@
 #include "battle/Battles.h"
 #include "battle/FightCache.h"
 #include "battle/modes/ChapterMode.h"
-#include "localserver/battle/SampleBattles.h"
 #include "screens/DlgManager.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
+#include "simulator/SampleBattles.h"
 #include "tests/home/Home.h"
 
 namespace tarn::test {
@@ -15,7 +15,7 @@ struct TowerMode final : BattleMode {
 };
 
 void beginBattle(std::shared_ptr<BattleMode> mode) {
-    FightCache::begin(std::move(mode), {getBattleData(server::sampleBattle({.seed = 2, .unitsPerSide = 3}))});
+    FightCache::begin(std::move(mode), {getBattleData(sim::sampleBattle({.seed = 2, .unitsPerSide = 3}))});
 }
 
 TEST_F(VeteranHome, TheTowerAndTheSortieTabLeadBackToTheirRunningBattles) {

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TempDirectory.h"
+#include "platform/TempDirectory.h"
+#include "tests/support/Checkout.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
 
 namespace tarn {
 namespace {
-const std::filesystem::path kFolder = "tests/journeys";
+const std::filesystem::path kFolder = test::checkout() / "tests/journeys";
 
 std::set<std::string> scriptNames() {
     std::set<std::string> names;
@@ -37,7 +38,7 @@ TEST_P(Journey, Plays) {
     script.seekg(0);
 
     Driver driver(optionsIn(firstLine));
-    const test::TempDirectory screenshots;
+    const TempDirectory screenshots;
     driver.screenshotFolder = screenshots.path();
     driver.start();
     std::ostringstream output;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "cache/LoginBurst.h"
+#include "localserver/core/Feature.h"
 #include "net/ConnectionEvents.h"
 #include "net/HttpRequests.h"
 #include "platform/Cipher.h"
@@ -170,6 +171,28 @@ TEST_F(LocalServerTest, AnswersAllThatAClientAsksOnEntering) {
     EXPECT_THAT(received(), ElementsAreArray(replies));
 }
 
+player::MSG_PLAYER_GET_APPEARANCE_RESP showNoAppearance(server::Role&) {
+    return {};
+}
+
+TEST(LocalServerRegistry, AnAcknowledgementGivesWayToAnyHandlerWhicheverComesFirst) {
+    using Standing = server::Registry::Standing;
+    constexpr auto kRequest = static_cast<MessageId>(msg::MSGID_PLAYER_GET_APPEARANCE_REQ);
+    for (const bool acknowledgedFirst : {true, false}) {
+        server::Registry fallbacks, own;
+        const auto acknowledge = [&] {
+            fallbacks.acknowledgeUnlessHandled(kRequest);
+            own.acknowledgeUnlessHandled(kRequest);
+        };
+        if (acknowledgedFirst) acknowledge();
+        fallbacks.fallbacks([&] { fallbacks.request(showNoAppearance); });
+        own.request(showNoAppearance);
+        if (!acknowledgedFirst) acknowledge();
+        EXPECT_EQ(fallbacks.handlers.at(kRequest).standing, Standing::Fallback) << acknowledgedFirst;
+        EXPECT_EQ(own.handlers.at(kRequest).standing, Standing::Own) << acknowledgedFirst;
+    }
+}
+
 TEST_F(LocalServerTest, MidnightRenewsTheDayOnce) {
     play();
     server->command("set fast_free_count 1");
@@ -184,7 +207,13 @@ TEST_F(LocalServerTest, MidnightRenewsTheDayOnce) {
 }
 
 TEST_F(LocalServerTest, AVeteranIsStrongAndMeetsTheCast) {
-    EXPECT_EQ(play("veteran").lv(), 100u);
+    const player::Player veteran = play("veteran");
+    EXPECT_EQ(veteran.lv(), 100u);
+    chapter::MSG_CHAPTER_CHALLENGE_REQ challenge;
+    challenge.set_levelid(veteran.levelid());
+    EXPECT_GT(challenge.levelid(), 100u);
+    EXPECT_EQ(ask(challenge).as<chapter::MSG_CHAPTER_CHALLENGE_RESP>()->data().returncode(), 1)
+        << "beyond the stage it stands at";
     const auto roster = ask(msg::MSGID_HERO_BAG_REQ).share<hero::MSG_HERO_BAG_RESP>();
     EXPECT_THAT(roster->hero(), AllOf(SizeIs(Gt(15)), Contains(Property(&hero::Hero::lv, 100u))));
     player::MSG_PLAYER_LOOK_REQ look;

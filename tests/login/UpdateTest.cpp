@@ -5,13 +5,13 @@
 #include "login/startup/BulkRestore.h"
 #include "login/startup/UpdateTexts.h"
 #include "platform/Files.h"
+#include "platform/TempDirectory.h"
 #include "platform/Zip.h"
 #include "platform/io/Downloader.h"
 #include "runtime/Resources.h"
 #include "runtime/Versions.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/widgets.h"
-#include "tests/support/TempDirectory.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/pack/BundlePacker.h"
@@ -38,7 +38,7 @@ protected:
         driver.tap("UISureAgain/Button_Sure");
     }
 
-    test::TempDirectory updates;
+    TempDirectory updates;
     Driver driver{{.serverArguments = {"--updates", updates.path()}}};
 };
 

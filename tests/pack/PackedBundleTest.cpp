@@ -18,7 +18,7 @@ struct PackedBundleTest : testing::Test, test::TestRuntime {
         restart();
     }
 
-    test::TempDirectory scratch;
+    TempDirectory scratch;
 };
 
 TEST_F(PackedBundleTest, TablesPicturesAndSoundsAreReadFromTheShippedContent) {

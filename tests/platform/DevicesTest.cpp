@@ -1,12 +1,14 @@
+#include <cstdio>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/FileSystem.h"
 #include "platform/NativeShell.h"
+#include "platform/TempDirectory.h"
 #include "platform/sound/SoundDevice.h"
 #include "tests/support/Errors.h"
-#include "tests/support/TempDirectory.h"
 
 namespace tarn {
 namespace {
@@ -15,7 +17,7 @@ using namespace std::string_literals;
 using testing::HasSubstr;
 
 TEST(SoundDevice, PlaysWhatItCanAndRunsSilentlyWithoutADriver) {
-    const test::TempDirectory folder;
+    const TempDirectory folder;
     const FileSystem files(folder.path(), {});
     // 8-bit mono at 8 kHz, 256 samples.
     folder.write("beep", "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\0\1\0\0"s +
@@ -37,6 +39,37 @@ TEST(SoundDevice, PlaysWhatItCanAndRunsSilentlyWithoutADriver) {
     openSoundDevice()->playMusic("beep", true);
     EXPECT_THAT(log.text, HasSubstr("without sound"));
     ::unsetenv("SDL_AUDIODRIVER");
+}
+
+/// What the process writes to its standard error while it lives.
+class CapturedStandardError {
+public:
+    CapturedStandardError() : m_saved(::dup(STDERR_FILENO)) { ::dup2(::fileno(m_file), STDERR_FILENO); }
+    ~CapturedStandardError() {
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        std::fclose(m_file);
+    }
+    std::string text() const {
+        std::string read(static_cast<size_t>(::lseek(::fileno(m_file), 0, SEEK_END)), '\0');
+        return ::pread(::fileno(m_file), read.data(), read.size(), 0) < 0 ? "" : read;
+    }
+
+private:
+    std::FILE* m_file = std::tmpfile();
+    int m_saved;
+};
+
+TEST(SoundDevice, WithoutACardSaysSoInOneLine) {
+    test::CapturedLog log;
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    {
+        const CapturedStandardError standardError;
+        openSoundDevice().reset();
+        EXPECT_EQ(standardError.text(), "");
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
+    EXPECT_LE(std::ranges::count(log.text, '\n'), 1) << log.text;
 }
 
 TEST(NativeShell, AnswersFromAnyThreadArriveInALaterPoll) {

@@ -4,14 +4,14 @@
 #include <sys/resource.h>
 
 #include "platform/FileSystem.h"
+#include "platform/TempDirectory.h"
 #include "tests/support/Errors.h"
-#include "tests/support/TempDirectory.h"
 
 namespace tarn {
 namespace {
 
 struct FileSystemTest : testing::Test {
-    test::TempDirectory root;
+    TempDirectory root;
     test::CapturedLog log;
     FileSystem files{root / "user", {root / "bundle", root / "baked"}};
 };

@@ -6,12 +6,12 @@
 
 #include "platform/Files.h"
 #include "platform/Md5.h"
+#include "platform/TempDirectory.h"
 #include "platform/Zip.h"
 #include "platform/io/Downloader.h"
 #include "platform/io/HttpClient.h"
 #include "tests/platform/Polling.h"
 #include "tests/support/Errors.h"
-#include "tests/support/TempDirectory.h"
 
 namespace tarn {
 namespace {
@@ -53,7 +53,7 @@ struct HttpTest : testing::Test, test::Polling {
         return result.value();
     }
 
-    test::TempDirectory folder;
+    TempDirectory folder;
     httplib::Server server;
     std::optional<Serving> serving;
     HttpClient http;
@@ -150,7 +150,7 @@ struct DownloaderTest : HttpTest {
         return error;
     }
 
-    test::TempDirectory site;
+    TempDirectory site;
     test::CapturedLog log;
     std::vector<int> progress;
     int successes = 0;

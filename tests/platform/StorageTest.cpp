@@ -5,8 +5,8 @@
 #include "platform/Cipher.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Md5.h"
+#include "platform/TempDirectory.h"
 #include "tests/support/Errors.h"
-#include "tests/support/TempDirectory.h"
 
 namespace tarn {
 namespace {
@@ -42,7 +42,7 @@ TEST(Md5, MatchesKnownDigests) {
 }
 
 TEST(KeyValueStore, ValuesSurviveAKill) {
-    const test::TempDirectory folder;
+    const TempDirectory folder;
     const auto writeAndDie = [&] {
         KeyValueStore store(folder / "store");
         store.set("name", "first");
@@ -59,7 +59,7 @@ TEST(KeyValueStore, ValuesSurviveAKill) {
 }
 
 TEST(KeyValueStore, GoesOnWithADamagedOrUnreachableFile) {
-    const test::TempDirectory folder;
+    const TempDirectory folder;
     const test::CapturedLog log;
     KeyValueStore(folder.write("store", std::string(9000, 'x'))).set("a", "1");
     EXPECT_THAT(log.text, testing::HasSubstr("damaged"));

@@ -3,10 +3,10 @@
 
 #include "battle/stage/Stage.h"
 #include "data/Texts.h"
-#include "localserver/battle/SampleBattles.h"
 #include "screens/Navigation.h"
 #include "screens/routes/battle.h"
 #include "screens/routes/battlescreen.h"
+#include "simulator/SampleBattles.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 
@@ -25,12 +25,12 @@ struct UIFightTest : testing::Test {
     }
 
     Driver driver{{.withServer = false}};
-    battle::BattleData data = server::sampleBattle({.seed = 2, .unitsPerSide = 2});
+    battle::BattleData data = sim::sampleBattle({.seed = 2, .unitsPerSide = 2});
 };
 
 TEST_F(UIFightTest, PlaysItsFirstRecordToTheEndAndTakesTheBuffPanelWithIt) {
     open(data);
-    open(server::sampleBattle({.seed = 9}));
+    open(sim::sampleBattle({.seed = 9}));
     EXPECT_EQ(driver.text("UIFight/Text_myname"), data.atk().name());
     EXPECT_EQ(driver.text("UIFight/Text_round_num"), "1/20");
     EXPECT_FALSE(driver.isShown("UIFight/Image_help_my"));

@@ -28,7 +28,7 @@ struct BootTest : testing::Test, test::TestRuntime {
         restart();
     }
 
-    test::TempDirectory bundle;
+    TempDirectory bundle;
     test::CapturedLog log;
 };
 

@@ -5,11 +5,11 @@
 #include "net/FanOut.h"
 #include "net/NetWorkManager.h"
 #include "platform/FileSystem.h"
+#include "platform/TempDirectory.h"
 #include "platform/io/HttpClient.h"
 #include "platform/io/IoLoop.h"
 #include "runtime/Config.h"
 #include "runtime/Resources.h"
-#include "tests/support/TempDirectory.h"
 
 namespace tarn::test {
 

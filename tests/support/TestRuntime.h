@@ -5,9 +5,9 @@
 
 #include "base/Clock.h"
 #include "platform/NativeShell.h"
+#include "platform/TempDirectory.h"
 #include "platform/sound/RecordingSoundDevice.h"
 #include "runtime/Runtime.h"
-#include "tests/support/TempDirectory.h"
 
 namespace tarn::test {
 

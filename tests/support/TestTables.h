@@ -9,6 +9,7 @@
 
 #include "base/Strings.h"
 #include "data/Tables.h"
+#include "tests/support/Checkout.h"
 
 namespace tarn::test {
 
@@ -40,7 +41,7 @@ public:
 private:
     std::optional<std::string> read(const std::string& path) const {
         const auto file = files.find(path);
-        return file != files.end() ? file->second : TableSource::folder("bundle").read(path);
+        return file != files.end() ? file->second : TableSource::folder((checkout() / "bundle").string()).read(path);
     }
 
     Tables m_tables{{[this](const std::string& path) { return read(path); }, [this] { return reviewMode; }}};

@@ -1,17 +1,18 @@
 #include "tools/drive/Driver.h"
 
 #include "app/Client.h"
+#include "base/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/window/Window.h"
 #include "net/ConnectionEvents.h"
 #include "net/NetWorkManager.h"
+#include "platform/TempDirectory.h"
 #include "screens/DlgManager.h"
 #include "screens/overlays/UITipsList.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/login.h"
-#include "tests/support/TempDirectory.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/drive/SimulatedShell.h"
@@ -49,7 +50,7 @@ struct Driver::Session {
         [this](MessageId id, const ProtoMessage*) { sent.emplace_back(messageIdName(id)); });
 };
 
-Driver::Driver(Options options) : m_options(std::move(options)), m_directory(std::make_unique<test::TempDirectory>()) {
+Driver::Driver(Options options) : m_options(std::move(options)), m_directory(std::make_unique<TempDirectory>()) {
     runtimeOptions = {.writableDirectory = m_directory->path() / "client"};
     if (m_options.withServer) {
         restartServer();
@@ -235,7 +236,14 @@ void Driver::key(Key key) {
 // Looking.
 
 Handle<Node> Driver::find(std::string_view path) const {
-    return findByPath(path);
+    if (path.find('|') == std::string_view::npos) return findByPath(path);
+    Handle<Node> first;
+    for (const std::string_view alternative : msplit(path, "|")) {
+        const Handle<Node> node = findByPath(alternative);
+        if (node && node->isShown()) return node;
+        if (!first) first = node;
+    }
+    return first;
 }
 
 bool Driver::isShown(std::string_view path) const {

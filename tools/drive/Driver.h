@@ -21,12 +21,12 @@ enum class Key : int;
 class DrawList;
 class LocalServerProcess;
 class SimulatedShell;
-namespace test {
 class TempDirectory;
-}
 
 /// A path names a widget: "UIBag/ListView_items/Cell_3/Image_icon". Each step is searched for below the one before,
-/// and what is shown wins over what is hidden. Whatever cannot be done fails with a line that says why.
+/// and what is shown wins over what is hidden. "UIWin/Button_sure|UILose/Button_sure" names the first of them that
+/// is shown, so that a script can go on whichever way a battle ends. Whatever cannot be done fails with a line that
+/// says why.
 class Driver {
 public:
     struct Options {
@@ -113,7 +113,7 @@ private:
     void waitForTouchGuard();
 
     Options m_options;
-    std::unique_ptr<test::TempDirectory> m_directory;
+    std::unique_ptr<TempDirectory> m_directory;
     std::unique_ptr<LocalServerProcess> m_server;
     std::unique_ptr<Session> m_session;
 };

@@ -87,7 +87,7 @@ constexpr Command kCommands[] = {
     {"keys TEXT", "types into whatever has the keyboard", [](Call& c) { Director::current().input().typeText(c.rest); c.driver.step(); }},
     {"press KEY [TIMES]", "presses an editing key where the keyboard is: backspace, delete, left, right, home, end, enter, escape", pressKeys},
     {"wait SECONDS [FRAME]", "lets time pass, in frames of that length", [](Call& c) { const float seconds = c.number(); c.driver.wait(seconds, c.frameSeconds()); }},
-    {"until PATH [SECONDS]", "waits for a screen or widget to show", [](Call& c) { const auto path = c.word(); c.driver.until(path, c.timeout()); }},
+    {"until PATH [SECONDS]", "waits for a screen or widget to show; A|B for either", [](Call& c) { const auto path = c.word(); c.driver.until(path, c.timeout()); }},
     {"gone PATH [SECONDS]", "waits for it to go", [](Call& c) { const auto path = c.word(); c.driver.untilGone(path, c.timeout()); }},
     {"expect PATH TEXT", "fails unless the widget reads so", expectText},
     {"tidy", "fails on a missing, unfilled or overflowing text", expectNoBlemish},

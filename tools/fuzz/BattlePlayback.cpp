@@ -10,9 +10,9 @@
 #include "battle/stage/Stage.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/ItemTables.h"
-#include "localserver/battle/SampleBattles.h"
 #include "screens/DlgManager.h"
 #include "screens/Wiring.h"
+#include "simulator/SampleBattles.h"
 #include "tools/drive/Driver.h"
 #include "tools/fuzz/FieldDamage.h"
 
@@ -244,16 +244,16 @@ private:
 DamagedBattle damagedBattle(RandomGenerator& random) {
     std::vector<int> grounds;
     for (const TAB_FightGround& ground : g_tabSrc<TAB_FightGround>()) grounds.push_back(ground.id);
-    server::SampleBattle options{.unitsPerSide = random.between(1, kGridPositions),
-                                 .attackerLevel = random.between(1, 100),
-                                 .defenderLevel = random.between(1, 100),
-                                 .withAllies = random.chance(0.8),
-                                 .fightType = random.pick(grounds)};
+    sim::SampleBattle options{.unitsPerSide = random.between(1, kGridPositions),
+                              .attackerLevel = random.between(1, 100),
+                              .defenderLevel = random.between(1, 100),
+                              .withAllies = random.chance(0.8),
+                              .fightType = random.pick(grounds)};
     DamagedBattle battle;
     const int count = random.chance(kWaveShare) ? random.between(2, kMostWaves) : 1;
     for (int wave = 0; wave < count; ++wave) {
         options.seed = random.next();
-        battle.waves.push_back(server::sampleBattle(options));
+        battle.waves.push_back(sim::sampleBattle(options));
     }
     battle.damaged = static_cast<size_t>(random.between(0, count - 1));
     const int changes = random.chance(0.6) ? 1 : random.between(2, kMostChanges);

@@ -9,10 +9,10 @@
 #include "engine/layout/Layouts.h"
 #include "net/NetWorkResponse.h"
 #include "platform/FileSystem.h"
+#include "platform/TempDirectory.h"
 #include "platform/Zip.h"
 #include "screens/DlgManager.h"
 #include "screens/text/RichText.h"
-#include "tests/support/TempDirectory.h"
 #include "tools/drive/Driver.h"
 #include "tools/fuzz/Mutation.h"
 #include "tools/fuzz/ReplyForger.h"
@@ -104,7 +104,7 @@ void readLayout(Driver& driver, RandomGenerator& random) {
 }
 
 void readArchive(Driver&, RandomGenerator& random) {
-    const test::TempDirectory directory;
+    const TempDirectory directory;
     const std::string sample = makeZip({{"src/version", "12"}, {"res/a/b.txt", std::string(500, 'x')}});
     unCompress(directory.write("update.zip", mutate(sample, random)), directory / "unpacked");
 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "base/Log.h"
 #include "base/Strings.h"
@@ -79,9 +80,34 @@ public:
     ~DriverWithoutDevice() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
 };
 
+/// Without a sound card, the ALSA library prints a dozen lines of its own before the one warning that says so. For as
+/// long as this lives, its error handler is a silent one; the driver loads the same library, when it uses it at all.
+class QuietAlsa {
+public:
+    QuietAlsa() : m_library(dlopen("libasound.so.2", RTLD_LAZY)) {
+        if (m_library) m_setHandler = reinterpret_cast<SetHandler>(dlsym(m_library, "snd_lib_error_set_handler"));
+        if (m_setHandler) m_setHandler(&ignore);
+    }
+    ~QuietAlsa() {
+        if (m_setHandler) m_setHandler(nullptr);  // the library's own again
+        if (m_library) dlclose(m_library);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(Handler);
+    static void ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* m_library;
+    SetHandler m_setHandler = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> openSoundDevice() {
+    const QuietAlsa quiet;
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) == 0) {
         return std::make_unique<MixerDevice>();

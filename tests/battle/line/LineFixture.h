@@ -8,9 +8,9 @@
 #include "battle/line/UILine.h"
 #include "battle/modes/SparMode.h"
 #include "battle/stage/Stage.h"
-#include "localserver/battle/SampleBattles.h"
 #include "screens/DlgManager.h"
 #include "screens/routes/home.h"
+#include "simulator/SampleBattles.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -30,7 +30,7 @@ struct LineFixture : testing::Test {
     }
 
     static BattleRecordPtr smallRecord(uint64_t seed = 2) {
-        return getBattleData(server::sampleBattle({.seed = seed, .unitsPerSide = 3}));
+        return getBattleData(sim::sampleBattle({.seed = seed, .unitsPerSide = 3}));
     }
     static void spar(BattleRecordPtr record) { playBattle(std::make_shared<SparMode>(), {std::move(record)}); }
 

@@ -180,7 +180,7 @@ TEST_F(RecordedBattle, AModeMayGoOnWithFurtherWavesOnScreenAndOff) {
 }
 
 TEST_F(RecordedBattle, AFullFieldWithItsOverlayDrawsInAtMostSixtyCalls) {
-    spar(getBattleData(server::sampleBattle({.seed = 3, .unitsPerSide = 9})));
+    spar(getBattleData(sim::sampleBattle({.seed = 3, .unitsPerSide = 9})));
     for (UIBase* other : g_manager().screens()) other->setVisible(screen().is(*other));
     size_t most = 0;
     for (int frame = 0; frame < 200 && screen(); ++frame) {
@@ -221,7 +221,7 @@ const Damage kDamages[] = {
 struct BadRecord : RecordedBattle, WithParamInterface<Damage> {};
 
 TEST_P(BadRecord, IsReportedAndStillLeadsToTheResult) {
-    battle::BattleData data = server::sampleBattle({.seed = 2, .unitsPerSide = 2});
+    battle::BattleData data = sim::sampleBattle({.seed = 2, .unitsPerSide = 2});
     GetParam().apply(data);
     const test::ExpectedErrors errors;
     spar(getBattleData(data));
@@ -234,7 +234,7 @@ TEST_P(BadRecord, IsReportedAndStillLeadsToTheResult) {
 INSTANTIATE_TEST_SUITE_P(Line, BadRecord, ValuesIn(kDamages), [](const auto& test) { return test.param.name; });
 
 TEST_F(RecordedBattle, ACompanionThatTheTablesDoNotKnowLeavesTheOtherSideItsOwn) {
-    battle::BattleData data = server::sampleBattle({.seed = 2, .unitsPerSide = 2});
+    battle::BattleData data = sim::sampleBattle({.seed = 2, .unitsPerSide = 2});
     for (battle::WarriorInfo& unit : *data.mutable_atk()->mutable_warrior()) {
         if (unit.wtype() == battle::hearten) unit.set_configid(7);
     }

@@ -3,13 +3,13 @@
 
 #include "battle/playback/PlaybackCursor.h"
 #include "data/tables/CampaignTables.h"
-#include "localserver/battle/SampleBattles.h"
+#include "simulator/SampleBattles.h"
 #include "tests/support/TestTables.h"
 
 namespace tarn {
 namespace {
 
-using server::sampleBattle;
+using sim::sampleBattle;
 
 /// Applies a record to hit points alone, and notes what kinds of things happen in it.
 class Audit {
@@ -84,8 +84,8 @@ TEST_F(Simulator, TheMonstersOfTheWholeCampaignCanFight) {
     Audit audit;
     for (const TAB_Level& stage : g_tabSrc<TAB_Level>()) {
         if (stage.id % 7 != 0) continue;
-        const server::Team team = server::monsterTeam(stage.s_Name, stage.u_Monster, stage.Formationid);
-        audit.check(getBattleData(server::simulateBattle(team, team, stage.FightGround, stage.id)));
+        const sim::Team team = sim::monsterTeam(stage.s_Name, stage.u_Monster, stage.Formationid);
+        audit.check(getBattleData(sim::simulateBattle(team, team, stage.FightGround, stage.id)));
     }
 }
 

@@ -15,7 +15,6 @@
 #include "data/tables/ItemTables.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
-#include "localserver/battle/SampleBattles.h"
 #include "net/NetWorkManager.h"
 #include "proto/chapter.pb.h"
 #include "proto/player.pb.h"
@@ -23,6 +22,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
+#include "simulator/SampleBattles.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -72,7 +72,7 @@ struct Results : Test {
         log.text.clear();
         listening = HomeSignals::current().resultClosed.connect([this] { ++closings; });
         opening = g_manager().screenOpened.connect([this](UIBase& screen) { opened.emplace_back(screen.className()); });
-        BattleRecord record = *getBattleData(server::sampleBattle());
+        BattleRecord record = *getBattleData(sim::sampleBattle());
         record.notes = {note(1, 500, 10), note(2, 250, 30), note(10, 700)};
         result.battleData = std::make_shared<BattleRecord>(record);
     }

@@ -2,7 +2,7 @@
 #include <map>
 
 #include "engine/render/DrawList.h"
-#include "localserver/battle/SampleBattles.h"
+#include "simulator/SampleBattles.h"
 #include "tests/battle/stage/StageFixture.h"
 
 namespace tarn {
@@ -34,7 +34,7 @@ TEST_P(SampleBattles, EndWithTheRecordsHitPointsAtEveryRound) {
     for (int seed = GetParam() * kBattlesPerShard; seed < (GetParam() + 1) * kBattlesPerShard; ++seed) {
         SCOPED_TRACE(seed);
         const auto n = static_cast<size_t>(seed);
-        setUpStage(getBattleData(server::sampleBattle({.seed = n + 1, .unitsPerSide = 1 + seed % 7})),
+        setUpStage(getBattleData(sim::sampleBattle({.seed = n + 1, .unitsPerSide = 1 + seed % 7})),
                    seed % 4 == 0 ? StageStyle::Replay : StageStyle::Battle);
         stage->setSpeed(kSpeeds[n % kSpeeds.size()]);
         size_t rounds = 0;
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Stage, SampleBattles, testing::Range(0, 8));
 using FullField = test::StageFixture;
 
 TEST_F(FullField, DrawsInAtMostSixtyCalls) {
-    setUpStage(getBattleData(server::sampleBattle({.seed = 3, .unitsPerSide = 9})));
+    setUpStage(getBattleData(sim::sampleBattle({.seed = 3, .unitsPerSide = 9})));
     DrawList list;
     size_t most = 0;
     playOut(0.2f, [&] {
@@ -69,7 +69,7 @@ TEST_F(FullField, DrawsInAtMostSixtyCalls) {
 }
 
 TEST_F(FullField, CanBeStoppedOrRemovedAtAnyMoment) {
-    const BattleRecordPtr battle = getBattleData(server::sampleBattle({.seed = 5, .unitsPerSide = 4}));
+    const BattleRecordPtr battle = getBattleData(sim::sampleBattle({.seed = 5, .unitsPerSide = 4}));
     const auto run = [](int frames) {
         for (int frame = 0; frame < frames; ++frame) Director::current().tick(0.07f);
     };

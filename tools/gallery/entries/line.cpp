@@ -2,8 +2,8 @@
 #include "battle/line/UILine.h"
 #include "battle/modes/SparMode.h"
 #include "battle/overlay/UICombat.h"
-#include "localserver/battle/SampleBattles.h"
 #include "screens/routes/battlescreen.h"
+#include "simulator/SampleBattles.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -11,7 +11,7 @@ namespace tarn {
 namespace {
 
 BattleRecordPtr sampleRecord() {
-    return getBattleData(server::sampleBattle({.seed = 2}));
+    return getBattleData(sim::sampleBattle({.seed = 2}));
 }
 
 void showStage(Driver& driver) {

@@ -1,14 +1,14 @@
 #include "battle/stage/Stage.h"
-#include "localserver/battle/SampleBattles.h"
 #include "screens/routes/battle.h"
+#include "simulator/SampleBattles.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
 namespace {
 
 /// Plays up to the first action that `wanted` accepts; the picture is taken a second into it.
-void replayUntil(Driver& driver, const server::SampleBattle& battle, bool (*wanted)(const TAB_EffectPerfor&)) {
-    const auto viewer = g_openDlgWithName(route::UIFight, {getBattleData(server::sampleBattle(battle))}, Layer::_view);
+void replayUntil(Driver& driver, const sim::SampleBattle& battle, bool (*wanted)(const TAB_EffectPerfor&)) {
+    const auto viewer = g_openDlgWithName(route::UIFight, {getBattleData(sim::sampleBattle(battle))}, Layer::_view);
     const auto arrived = [wanted, &cursor = viewer->get<Stage>("Stage").cursor()] {
         const auto performance = g_tab<TAB_EffectPerfor>(cursor ? cursor->action().performanceId() : 0);
         return performance && wanted(*performance);
@@ -32,7 +32,7 @@ const GalleryEntry ultimate{
 const GalleryEntry fallen{"UIFight.fallen", Setting::Blank,
                           [](Driver& driver) {
                               const auto viewer = g_openDlgWithName(
-                                  route::UIFight, {getBattleData(server::sampleBattle({.seed = 3, .fightType = 1003}))},
+                                  route::UIFight, {getBattleData(sim::sampleBattle({.seed = 3, .fightType = 1003}))},
                                   Layer::_view);
                               const auto falling = [&stage = viewer->get<Stage>("Stage")] {
                                   for (int position = 1; position <= kFieldPositions; ++position) {

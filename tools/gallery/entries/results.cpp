@@ -1,8 +1,8 @@
 #include "battle/playback/BattleRecord.h"
 #include "battle/results/ChapterVictory.h"
 #include "battle/results/ResultScreen.h"
-#include "localserver/battle/SampleBattles.h"
 #include "screens/routes/battle.h"
+#include "simulator/SampleBattles.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -10,7 +10,7 @@ namespace tarn {
 namespace {
 
 route::BattleResultArgs sampleResult(int fightType, const std::vector<std::pair<int, int>>& goods = {}) {
-    const BattleRecordPtr record = getBattleData(server::sampleBattle({.seed = 2}));
+    const BattleRecordPtr record = getBattleData(sim::sampleBattle({.seed = 2}));
     route::BattleResultArgs result{.battleData = record,
                                    .fight_des = "挑战：迷雾森林 第三层",
                                    .leftName = record->atk.name,

@@ -1,7 +1,7 @@
 #include "battle/playback/BattleRecord.h"
 #include "data/tables/SkillTables.h"
-#include "localserver/battle/SampleBattles.h"
 #include "screens/routes/battlescreen.h"
+#include "simulator/SampleBattles.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -9,7 +9,7 @@ namespace {
 
 /// The first attacker carries several statuses in round 1, and the first defender has fallen.
 BattleRecordPtr recordWithStatuses() {
-    auto record = std::make_shared<BattleRecord>(*getBattleData(server::sampleBattle({.seed = 2})));
+    auto record = std::make_shared<BattleRecord>(*getBattleData(sim::sampleBattle({.seed = 2})));
     std::vector<BattleBuff> listed;
     for (const TAB_Buffer& status : g_tabSrc<TAB_Buffer>()) {
         if (status.Flagshow != 0 && status.BuffIcon != 0) listed.push_back({.configid = status.id, .layers = 1});

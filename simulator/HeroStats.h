@@ -4,7 +4,7 @@
 #include "data/rules/Totals.h"
 #include "proto/hero.pb.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 
 /// Sets the level, and the star and break level that it takes to get there.
 void raiseHero(hero::Hero& hero, int level);
@@ -15,4 +15,4 @@ AttributeTotals grownAttributes(const hero::Hero& record);
 /// Sets its power too.
 void setAttributes(hero::Hero& hero, const AttributeTotals& totals);
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

@@ -1,4 +1,4 @@
-#include "localserver/battle/Field.h"
+#include "simulator/Field.h"
 
 #include "data/LocalData.h"
 #include "data/rules/Attributes.h"
@@ -6,7 +6,7 @@
 #include "data/tables/ArtifactTables.h"
 #include "data/tables/CompanionTables.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 namespace {
 
 Fighter offFieldFighter(const Ally& ally, int skillGroup, double attack) {
@@ -112,4 +112,4 @@ Combatant* Field::revivable(const Combatant& healer) {
     return fallen != m_units.end() ? &*fallen : nullptr;
 }
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

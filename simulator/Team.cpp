@@ -1,9 +1,9 @@
-#include "localserver/battle/Team.h"
+#include "simulator/Team.h"
 
 #include "data/LocalData.h"
 #include "data/tables/SkillTables.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 namespace {
 
 /// From the middle of the grid outwards.
@@ -73,4 +73,4 @@ void reinforce(Team& team, int reinforcementId) {
     }
 }
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

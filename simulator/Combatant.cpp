@@ -1,10 +1,10 @@
-#include "localserver/battle/Combatant.h"
+#include "simulator/Combatant.h"
 
 #include "base/Error.h"
 #include "data/rules/Attributes.h"
 #include "data/tables/BattleTables.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 namespace {
 
 constexpr int kMostLayers = 3;
@@ -162,4 +162,4 @@ void Combatant::describe(battle::NoteItem& note) const {
     note.set_lv(fighter.level);
 }
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

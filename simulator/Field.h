@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/Random.h"
-#include "localserver/battle/Combatant.h"
+#include "simulator/Combatant.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 
 using Combatants = std::vector<Combatant*>;
 
@@ -34,4 +34,4 @@ private:
     std::deque<Combatant> m_units;
 };
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

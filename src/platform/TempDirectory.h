@@ -1,4 +1,4 @@
-// A fresh folder that is removed, with all in it, when the test ends.
+// A fresh folder that is removed, with all in it, when its owner ends: for tests and tools.
 #pragma once
 
 #include <cstdlib>
@@ -9,7 +9,7 @@
 
 #include "base/Error.h"
 
-namespace tarn::test {
+namespace tarn {
 
 class TempDirectory {
 public:
@@ -40,4 +40,4 @@ private:
     std::filesystem::path m_path;
 };
 
-}  // namespace tarn::test
+}  // namespace tarn

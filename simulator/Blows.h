@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/Random.h"
-#include "localserver/battle/Combatant.h"
+#include "simulator/Combatant.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 
 struct Blow {
     bool missed = false;
@@ -20,4 +20,4 @@ int64_t rollHealing(const Combatant& actor, const Combatant& target, const TAB_E
 /// Whether the target shakes off a stun or a silence.
 bool resistsControl(const Combatant& actor, const Combatant& target, RandomGenerator& random);
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

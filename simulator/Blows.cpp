@@ -1,10 +1,10 @@
-#include "localserver/battle/Blows.h"
+#include "simulator/Blows.h"
 
 #include "data/rules/Artifacts.h"
 #include "data/rules/Attributes.h"
 #include "data/rules/Formations.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 namespace {
 
 // Ids in TAB_Attribute.
@@ -88,4 +88,4 @@ bool resistsControl(const Combatant& actor, const Combatant& target, RandomGener
     return random.chance(kBaseResistChance + target.rate(kControlResistance) - actor.rate(kControl));
 }
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

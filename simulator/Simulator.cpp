@@ -1,10 +1,10 @@
-#include "localserver/battle/Simulator.h"
+#include "simulator/Simulator.h"
 
 #include "data/tables/BattleTables.h"
-#include "localserver/battle/Blows.h"
-#include "localserver/battle/Field.h"
+#include "simulator/Blows.h"
+#include "simulator/Field.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 namespace {
 
 constexpr int kAttackerWon = 1;
@@ -225,4 +225,4 @@ battle::BattleData simulateBattle(const Team& attackers, const Team& defenders, 
     return Simulation(attackers, defenders, fightType, seed).run();
 }
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

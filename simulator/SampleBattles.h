@@ -1,12 +1,12 @@
 // Real battles between teams drawn by lot, for tests, the gallery and benchmarks. They need only the tables:
-//     const BattleRecordPtr record = getBattleData(server::sampleBattle({.seed = 7, .unitsPerSide = 9}));
+//     const BattleRecordPtr record = getBattleData(sim::sampleBattle({.seed = 7, .unitsPerSide = 9}));
 #pragma once
 
 #include <cstdint>
 
-#include "localserver/battle/Simulator.h"
+#include "simulator/Simulator.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 
 struct SampleBattle {
     uint64_t seed = 1;
@@ -22,4 +22,4 @@ struct SampleBattle {
 
 battle::BattleData sampleBattle(const SampleBattle& options = {});
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

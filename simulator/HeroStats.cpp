@@ -1,10 +1,10 @@
-#include "localserver/battle/HeroStats.h"
+#include "simulator/HeroStats.h"
 
 #include "data/LocalData.h"
 #include "data/rules/Attributes.h"
 #include "data/rules/HeroGrowth.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 namespace {
 
 constexpr double kWhole = 10000;
@@ -89,4 +89,4 @@ void setAttributes(hero::Hero& hero, const AttributeTotals& totals) {
     hero.set_fight(previewPower(attributes));
 }
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

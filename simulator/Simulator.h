@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-#include "localserver/battle/Team.h"
 #include "proto/battle.pb.h"
+#include "simulator/Team.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 
 /// The same teams and seed give the same record. `fightType` is a row of TAB_FightGround.
 battle::BattleData simulateBattle(const Team& attackers, const Team& defenders, int fightType, uint64_t seed);
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

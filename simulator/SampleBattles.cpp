@@ -1,4 +1,4 @@
-#include "localserver/battle/SampleBattles.h"
+#include "simulator/SampleBattles.h"
 
 #include <array>
 
@@ -6,9 +6,9 @@
 #include "data/tables/ArtifactTables.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/CompanionTables.h"
-#include "localserver/battle/HeroStats.h"
+#include "simulator/HeroStats.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 namespace {
 
 /// In the order in which they are filled.
@@ -53,4 +53,4 @@ battle::BattleData sampleBattle(const SampleBattle& options) {
     return simulateBattle(attackers, defenders, options.fightType, random.next());
 }
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

@@ -9,7 +9,7 @@
 #include "data/tables/HeroTables.h"
 #include "proto/hero.pb.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 
 struct Fighter {
     int configid = 0;  ///< a hero's or a monster's
@@ -45,4 +45,4 @@ Team monsterTeam(std::string_view name, List<MonsterPlace> monsters, int formati
 /// Puts the hero of that row of TAB_Reinforcements on a free position, if there is one.
 void reinforce(Team& team, int reinforcementId);
 
-}  // namespace tarn::server
+}  // namespace tarn::sim

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "data/tables/SkillTables.h"
-#include "localserver/battle/Team.h"
 #include "proto/battle.pb.h"
+#include "simulator/Team.h"
 
-namespace tarn::server {
+namespace tarn::sim {
 
 /// Rates and ratios are given per this.
 inline constexpr double kWholeRatio = 10000;
@@ -86,4 +86,4 @@ private:
     std::vector<const TAB_Effect*> m_lasting;
 };
 
-}  // namespace tarn::server
+}  // namespace tarn::sim
