@@ -42,8 +42,6 @@ public:
     static bool reddotCallHome();
     static bool reddotEquipMelting();
     static bool reddotVideoPraise();
-    /// Something waits in a building that the player's level has opened.
-    static bool reddotMainCity();
     static bool reddotMainHook();
 
 private:
