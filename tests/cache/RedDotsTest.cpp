@@ -48,6 +48,10 @@ TEST_F(Model, PlayerDotsFollowTheRecord) {
         update(hidden);
         EXPECT_FALSE(dot()) << hidden;
     }
+
+    update(noFreeSummon + " rank_free_atk_num: 3 lv: 20");
+    EXPECT_TRUE(PlayerCache::reddotVideoPraise());
+    EXPECT_FALSE(reddotMainCity()) << "the city's side buttons are not its buildings";
 }
 
 TEST_F(Model, APlanLightsItsDotForAReachedAndUnclaimedMilestone) {
