@@ -1,6 +1,6 @@
 // A cache holds one part of what the server has reported, for one login. Replies change it here, whether or not a
 // screen is open; screens only read it, call its operations and redraw on `changed`. A cache opens no screen and shows
-// no toast: the feature subscribes. A pointer into a cache is good until the next message.
+// no toast: the feature subscribes (`RegisterCacheSubscriber`). A pointer into a cache is good until the next message.
 //     class MailCache final : public Cache<MailCache> { bool onMessage(const Inbound&) override; };
 //     const RegisterCache<MailCache> registration{ReceiverRank::MailCache};    // in MailCache.cpp
 #pragma once
