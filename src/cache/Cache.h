@@ -1,10 +1,11 @@
 // A cache holds one part of what the server has reported, for one login. Replies change it here, whether or not a
 // screen is open; screens only read it, call its operations and redraw on `changed`. A cache opens no screen and shows
-// no toast: the feature subscribes. A pointer into a cache is good until the next message.
+// no toast: the feature subscribes (`RegisterCacheSubscriber`). A pointer into a cache is good until the next message.
 //     class MailCache final : public Cache<MailCache> { bool onMessage(const Inbound&) override; };
 //     const RegisterCache<MailCache> registration{ReceiverRank::MailCache};    // in MailCache.cpp
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <typeinfo>
@@ -54,6 +55,16 @@ struct RegisterCache {
         registerCache(
             rank, []() -> std::unique_ptr<AnyCache> { return std::make_unique<T>(); }, typeid(T), where);
     }
+};
+
+/// A feature that reacts to a cache's signal, by opening its screen or showing its toast, subscribes to the caches of
+/// each login as soon as they are made, and its subscription ends with them:
+///     const RegisterCacheSubscriber powerRise{[] { return PlayerCache::current().updated.connect(…); }};
+using CacheSubscriber = std::function<Subscription()>;
+void registerCacheSubscriber(CacheSubscriber subscribe);
+
+struct RegisterCacheSubscriber {
+    explicit RegisterCacheSubscriber(CacheSubscriber subscribe) { registerCacheSubscriber(std::move(subscribe)); }
 };
 
 }  // namespace tarn

@@ -14,6 +14,11 @@ std::multimap<ReceiverRank, std::unique_ptr<AnyCache> (*)()>& cacheClasses() {
     return classes;
 }
 
+std::vector<CacheSubscriber>& subscribers() {
+    static std::vector<CacheSubscriber> all;
+    return all;
+}
+
 Subscription feed(AnyCache& cache, ReceiverRank rank) {
     return FanOut::current().join(rank, [&cache](const Inbound& message) { cache.receive(message); });
 }
@@ -33,6 +38,10 @@ void registerCache(ReceiverRank rank, std::unique_ptr<AnyCache> (*make)(), const
     cacheClasses().emplace(rank, make);
 }
 
+void registerCacheSubscriber(CacheSubscriber subscribe) {
+    subscribers().push_back(std::move(subscribe));
+}
+
 struct Caches::Lasting {
     ServerClock clock;
     LoginCache login;
@@ -42,10 +51,13 @@ struct Caches::Lasting {
 struct Caches::OfLogin {
     OfLogin() {
         for (const auto& [rank, make] : cacheClasses()) feeding.push_back(feed(*caches.emplace_back(make()), rank));
+        for (const CacheSubscriber& subscribe : subscribers()) subscriptions.push_back(subscribe());
     }
 
     std::vector<std::unique_ptr<AnyCache>> caches;
     std::vector<Subscription> feeding;
+    /// Ended before the caches that they listen to.
+    std::vector<Subscription> subscriptions;
 };
 
 Caches::Caches() : m_lasting(std::make_unique<Lasting>()), m_login(std::make_unique<OfLogin>()) {}

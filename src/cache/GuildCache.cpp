@@ -7,19 +7,11 @@
 #include "cache/ServerClock.h"
 #include "data/tables/GuildTables.h"
 #include "net/NetWorkManager.h"
-#include "screens/DlgManager.h"
-#include "screens/Navigation.h"
-#include "screens/Toasts.h"
-#include "screens/routes/guild.h"
 
 namespace tarn {
 namespace {
 const RegisterCache<GuildCache> registration{ReceiverRank::GuildCache};
 
-constexpr TextId kDissolved{918};
-constexpr TextId kJoined{919};
-constexpr TextId kLeft{921};
-constexpr TextId kNoLongerAMember{922};
 constexpr uint32_t kStatSkill = 0;
 constexpr uint32_t kPveSkill = 1;
 
@@ -30,29 +22,16 @@ void askForOwnGuild() {
     }
 }
 
-void announceJoining() {
+void sendTrackingPoint() {
     player::MSG_PLAYER_BURYINGPOINT_REQ trackingPoint;
     trackingPoint.set_key("marriage");
     NetWorkManager::sendMsg(trackingPoint);
-    g_showTipsById(kJoined, {g_player.name});
-    if (isScreenOpen(route::UIGuildHome) || isScreenOpen(route::UIGuildCreate)) {
-        g_closeDlgWithName(route::UIGuildHome);
-        g_closeDlgWithName(route::UIGuildCreate);
-        g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
-    }
+}
+
+void askForJoinedGuild() {
     NetWorkManager::sendMsg(msg::MSGID_FACTION_LIST_REQ);
     askForOwnGuild();
     NetWorkManager::sendMsg(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);
-}
-
-void announceLeaving() {
-    using namespace route;
-    g_showTipsById(kNoLongerAMember);
-    for (const Route<>* screen : {&UIGuildApplyList, &UIGuildHall, &UIGuildMain, &UIGuildNotice, &UIGuildRename,
-                                  &UIGuildSetJoinNeed, &UIGuildBuild, &UIGuildRed}) {
-        g_manager().closeWindowByName(*screen);
-    }
-    g_openDlgWithName(UIGuildCreate, {}, Layer::_view);
 }
 }  // namespace
 
@@ -80,7 +59,13 @@ void GuildCache::followMembership(uint32_t guildId, uint32_t authority) {
     }
     const bool promoted = std::exchange(m_myGuildData.authority, GuildRole{authority}) != GuildRole{authority};
     m_myGuildData.base.set_id(guildId);
-    if (moved) guildId != 0 ? announceJoining() : announceLeaving();
+    if (moved && guildId != 0) {
+        sendTrackingPoint();
+        membershipChanged.emit(GuildChange::Joined);
+        askForJoinedGuild();
+    } else if (moved) {
+        membershipChanged.emit(GuildChange::Removed);
+    }
     if (moved || promoted) changed.emit();
 }
 
@@ -112,11 +97,10 @@ bool GuildCache::takeGuilds(const Inbound& message) {
         m_activeData = *tasks;
     } else if (message.success<faction::MSG_FACTION_DESTORY_RESP>()) {
         mine = {};
-        g_showTipsById(kDissolved);
+        membershipChanged.emit(GuildChange::Dissolved);
     } else if (message.success<faction::MSG_FACTION_EXIT_RESP>()) {
         mine = {};
-        g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
-        g_showTipsById(kLeft);
+        membershipChanged.emit(GuildChange::Left);
     } else {
         return false;
     }

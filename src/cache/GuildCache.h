@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Signal.h"
 #include "cache/Cache.h"
 #include "proto/faction.pb.h"
 #include "proto/player.pb.h"
@@ -12,6 +13,14 @@
 namespace tarn {
 
 enum class GuildRole : uint32_t { None, Member, ViceLeader, Leader };
+
+/// How the player came into a guild or out of one.
+enum class GuildChange {
+    Joined,     ///< a player record shows a guild where the last showed another or none
+    Removed,    ///< a player record shows none where the last showed one
+    Dissolved,  ///< the player's guild has been dissolved at the player's request
+    Left,       ///< the player has left at the player's own request
+};
 
 struct MyGuild {
     /// By profession.
@@ -65,6 +74,9 @@ public:
     static bool reddotDonate();
     static bool reddotActive();
     static bool reddotApplyList();
+
+    /// After the cache has taken the change; the guild's screens and toasts follow it.
+    Signal<GuildChange> membershipChanged;
 
     /// The player record's guild, on entering the scene and with each later record. They tell `changed` themselves,
     /// since the message is the player cache's.

@@ -7,7 +7,6 @@
 #include "data/tables/MissionTables.h"
 #include "data/tables/UnlockTables.h"
 #include "runtime/GameUserDefault.h"
-#include "screens/Navigation.h"
 
 namespace tarn {
 namespace {
@@ -145,15 +144,13 @@ bool MissionCache::queueAdvanced(const Mission& update) {
     return true;
 }
 
-void MissionCache::openDailyComplete() {
+std::optional<route::DailyCompleteArgs> MissionCache::takeNextCompletion() {
     MissionCache& self = current();
-    if (!self.m_completeDaliyTask.empty()) {
-        g_openDlgWithName(route::UIDailyComplete, self.m_completeDaliyTask.back(), Layer::_tips);
-    } else if (!self.m_completeTask.empty()) {
-        const route::DailyCompleteArgs next = self.m_completeTask.front();
-        self.m_completeTask.pop_front();
-        g_openDlgWithName(route::UIDailyComplete, next, Layer::_tips);
-    }
+    if (!self.m_completeDaliyTask.empty()) return self.m_completeDaliyTask.back();
+    if (self.m_completeTask.empty()) return std::nullopt;
+    const route::DailyCompleteArgs next = self.m_completeTask.front();
+    self.m_completeTask.pop_front();
+    return next;
 }
 
 void MissionCache::dropQueuedToasts() {
@@ -186,7 +183,7 @@ bool MissionCache::onMessage(const Inbound& message) {
         initMission(*list);
     } else if (const auto* push = message.success<mission::MSG_MISSION_UPDATE_RESP>()) {
         updateMission(push->mission());
-        if (!g_player.known() || queueCompletion(push->mission())) openDailyComplete();
+        if (!g_player.known() || queueCompletion(push->mission())) completionDue.emit();
     } else {
         return false;
     }

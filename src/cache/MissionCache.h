@@ -1,10 +1,11 @@
-// The player's missions, and the toast that announces each completion once.
+// The player's missions, and the queue of completions that a toast announces, each once.
 #pragma once
 
 #include <array>
 #include <deque>
 #include <vector>
 
+#include "base/Signal.h"
 #include "cache/Cache.h"
 #include "proto/mission.pb.h"
 #include "screens/routes/home.h"
@@ -17,11 +18,15 @@ class MissionCache final : public Cache<MissionCache> {
 public:
     using Missions = std::vector<mission::Mission>;
 
+    /// After a mission update that was not announced before: the toast shows the next completion, if one waits.
+    Signal<> completionDue;
+
     /// In the order they came. Of each achievement chain, only the current step.
     static const Missions& missions(MissionKind kind);
 
-    /// Shows the next toast, if one waits.
-    static void openDailyComplete();
+    /// What the toast announces next: the latest daily completion, which stays queued, or else the oldest other one,
+    /// which is taken from the queue.
+    static std::optional<route::DailyCompleteArgs> takeNextCompletion();
     /// The toast has ended untouched: the rest of its burst goes with it.
     static void dropQueuedToasts();
 

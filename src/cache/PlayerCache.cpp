@@ -11,9 +11,7 @@
 #include "proto/lineup.pb.h"
 #include "proto/player.pb.h"
 #include "proto/zone.pb.h"
-#include "screens/Navigation.h"
 #include "screens/reddots/PushManager.h"
-#include "screens/routes/heroes.h"
 
 namespace tarn {
 namespace {
@@ -68,13 +66,6 @@ bool takePlans(const Inbound& message) {
     }
     return true;
 }
-
-void checkFightPowerUp() {
-    const int64_t shown = std::exchange(record.lastfightpower, record.fightpower);
-    if (shown < record.fightpower && !isScreenOpen(route::UIMyHero)) {
-        g_openDlgWithName(route::UIFightUp, {shown, record.fightpower}, Layer::_tips);
-    }
-}
 }  // namespace
 
 const PlayerRecord& g_player = record;
@@ -110,7 +101,6 @@ void PlayerCache::acknowledgeLevel() {
 void PlayerCache::enterScene(const player::Player& wire, int64_t renames) {
     initPlayerBaseData(wire);
     record.last_lv = record.lv;
-    record.lastfightpower = record.fightpower;
     record.changenamenum = renames;
     GuildCache::current().enterWith(wire.factionid(), wire.authority());
     sendLoginBurst(record.lv);
@@ -118,9 +108,9 @@ void PlayerCache::enterScene(const player::Player& wire, int64_t renames) {
 }
 
 void PlayerCache::update(const player::Player& wire) {
-    const bool entered = record.known();
+    const PlayerRecord before = record;
     initPlayerBaseData(wire);
-    if (entered) checkFightPowerUp();
+    if (before.known()) updated.emit(before);
     GuildCache::current().followMembership(wire.factionid(), wire.authority());
 }
 

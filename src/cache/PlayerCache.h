@@ -13,6 +13,10 @@ class PlayerCache final : public Cache<PlayerCache> {
 public:
     PlayerCache();
 
+    /// After a player update has replaced the record that the server sent before, with that one, so that a feature can
+    /// tell what rose or fell. Entering the scene starts afresh and emits nothing.
+    Signal<const PlayerRecord& /*before*/> updated;
+
     /// Seconds online today; nothing before the server has said.
     static std::optional<int64_t> getOnlineTime();
     /// Claim flags of the online-time gifts.
@@ -38,8 +42,6 @@ public:
     static bool reddotCallHome();
     static bool reddotEquipMelting();
     static bool reddotVideoPraise();
-    /// Something waits in a building that the player's level has opened.
-    static bool reddotMainCity();
     static bool reddotMainHook();
 
 private:

@@ -129,10 +129,9 @@ struct PlayerRecord {
 
     // Worked out by the client, or taken from other replies.
     int64_t vipLv = 0;
-    int64_t svropenday = 0;      ///< 1 on the day the server opened
-    int64_t last_lv = 0;         ///< the last level that the level-up popup has acknowledged
-    int64_t lastfightpower = 0;  ///< the last power shown
-    int64_t changenamenum = 0;   ///< renames done; the first is free
+    int64_t svropenday = 0;     ///< 1 on the day the server opened
+    int64_t last_lv = 0;        ///< the last level that the level-up popup has acknowledged
+    int64_t changenamenum = 0;  ///< renames done; the first is free
     int64_t worldLv = 0;
     int entertimes = 0;           ///< game entries today on this device
     std::vector<Lineup> lineups;  ///< by type, from 1; empty until they have come

@@ -1,12 +1,10 @@
 #include "cache/RechargeCache.h"
 
 #include "cache/Records.h"
-#include "data/rules/Activities.h"
+#include "engine/scene/Node.h"
 #include "runtime/Resources.h"
 #include "screens/BattlePresence.h"
-#include "screens/Navigation.h"
 #include "screens/Tutorial.h"
-#include "screens/routes/activities.h"
 
 namespace tarn {
 namespace {
@@ -22,11 +20,6 @@ bool isRedEnvelope(const recharge::GiftPackageData& pack) {
 /// A pack of these types stays on offer after a purchase.
 bool isBoughtRepeatedly(uint32_t rechargeType) {
     return rechargeType == 6 || rechargeType == 7;
-}
-
-int popupRowOf(uint32_t rechargeType) {
-    const auto row = findGiftPop(rechargeType);
-    return row ? row->id : 0;
 }
 }  // namespace
 
@@ -52,9 +45,7 @@ void RechargeCache::pushGift() {
 
     const uint32_t type = m_storeTypeList.front();
     m_storeTypeList.pop_front();
-    if (m_openGiftList.contains(type)) {
-        g_openDlgWithName(route::UIActivityOpenGift, {static_cast<int>(type), popupRowOf(type)}, Layer::_border);
-    }
+    if (m_openGiftList.contains(type)) offerDue.emit(type);
 }
 
 void RechargeCache::updateLimitedPacks(const recharge::MSG_RECHARGE_UPDATE_LIMITGIFTPACK_RESP& push) {

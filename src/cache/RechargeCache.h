@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "base/Signal.h"
 #include "cache/Cache.h"
 #include "proto/recharge.pb.h"
 
@@ -14,6 +15,9 @@ namespace tarn {
 class RechargeCache final : public Cache<RechargeCache> {
 public:
     using Packs = std::vector<recharge::GiftPackageData>;
+
+    /// The queue has come to a kind of limited-time pack that is on offer: its popup is due now.
+    Signal<uint32_t /*rechargeType*/> offerDue;
 
     static const std::vector<recharge::RechargeData>& rechargelist() { return current().m_rechargelist; }
     static const Packs& giftlist() { return current().m_giftlist; }

@@ -8,6 +8,7 @@
 #include "runtime/AudioUtils.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
+#include "screens/routes/home.h"
 
 namespace tarn {
 namespace {
@@ -58,6 +59,21 @@ void enterDoor(const TAB_OpenShow& row) {
     if (const Door* door = doorOf(row); door && door->admits && !door->admits()) return;
     if (row.Type == ButtonPlace::Building) AudioUtils::playEffect("click");
     openScreenNamed(row.s_UiName, Layer::_view);
+}
+
+// Asks each dot as the city asks it, so that a dot that a click dismisses is dismissed here too.
+bool reddotMainCity() {
+    return std::ranges::any_of(g_tabSrc<TAB_OpenShow>(), [](const TAB_OpenShow& row) {
+        if (row.Type != ButtonPlace::Building || !isUnlocked(row)) return false;
+        const std::optional<RedDot> dot = redDotOf(row);
+        if (!dot || !dot->predicate) return false;
+        const RedDotQuery query{.pushType = dot->pushType,
+                                .arg = dot->arg,
+                                .root = route::UICity,
+                                .widgetName = row.s_BtnName,
+                                .clickarg = dot->clickarg};
+        return dot->predicate(query).shown;
+    });
 }
 
 }  // namespace tarn

@@ -45,4 +45,7 @@ std::optional<RedDot> redDotOf(const TAB_OpenShow& row);
 /// Opens the row's screen on the view layer, unless the door is locked or its feature answers the tap.
 void enterDoor(const TAB_OpenShow& row);
 
+/// The sum on the home bar's city button: whether a building that the player's level has opened shows its red dot.
+bool reddotMainCity();
+
 }  // namespace tarn

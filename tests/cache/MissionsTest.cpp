@@ -79,8 +79,8 @@ TEST_F(Missions, EachCompletionIsAnnouncedOnceAndDailyOnesAgainTheNextDay) {
 
 TEST_F(Missions, OneUpdateQueuesEveryStepThatItCompletes) {
     report(Achievement, 11, 25);
-    MissionCache::openDailyComplete();
-    MissionCache::openDailyComplete();
+    report(Artifact, 1, 0);
+    report(Artifact, 1, 0);
     EXPECT_THAT(toasts, ElementsAre(FieldsAre(11, 2, 10), FieldsAre(12, 2, 20)));
 }
 

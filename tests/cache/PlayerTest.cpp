@@ -64,6 +64,7 @@ TEST_F(Model, LineupsThatAreNotSentAreTheDefaultAndOverlongOnesAreCut) {
 TEST_F(Model, OnlyARiseInPowerOutsideTheHeroScreenOpensThePopup) {
     const auto& popups = StandIn<route::UIFightUp>::install();
     StandIn<route::UIMyHero>::install();
+    update("fightpower: 900");
     enter("fightpower: 1100");
     update("fightpower: 1000");
     g_openDlgWithName(route::UIMyHero);
@@ -72,6 +73,15 @@ TEST_F(Model, OnlyARiseInPowerOutsideTheHeroScreenOpensThePopup) {
     update("fightpower: 1300");
     update("fightpower: 1300");
     EXPECT_THAT(popups, ElementsAre(FieldsAre(1200, 1300)));
+
+    enter("fightpower: 1500");
+    update("fightpower: 1500");
+    EXPECT_EQ(popups.size(), 1u) << "entering again starts from the power it brings";
+
+    initCacheFile();
+    enter("fightpower: 100");
+    update("fightpower: 150");
+    EXPECT_THAT(popups, ElementsAre(FieldsAre(1200, 1300), FieldsAre(100, 150))) << "the next login's cache is heard";
 }
 
 struct ConnectedModel : Model {

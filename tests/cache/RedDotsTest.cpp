@@ -8,6 +8,7 @@
 #include "screens/DlgManager.h"
 #include "screens/reddots/RedDot.h"
 #include "tests/cache/Model.h"
+#include "widgets/Doors.h"
 
 namespace tarn::test {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(Model, PlayerDotsFollowTheRecord) {
         {P::reddotCallHome, noFreeSummon + " catch_score: 1000", noFreeSummon + " catch_score: 999"},
         {P::reddotEquipMelting, "smelt: 500", "smelt: 499"},
         {P::reddotVideoPraise, "warreportpraise: 9", "warreportpraise: 10"},
-        {P::reddotMainCity, towerOnly + "lv: 16", towerOnly + "lv: 15"},
+        {reddotMainCity, towerOnly + "lv: 16", towerOnly + "lv: 15"},
     };
     for (const auto& [dot, shown, hidden] : cases) {
         update(shown);
@@ -47,6 +48,10 @@ TEST_F(Model, PlayerDotsFollowTheRecord) {
         update(hidden);
         EXPECT_FALSE(dot()) << hidden;
     }
+
+    update(noFreeSummon + " rank_free_atk_num: 3 lv: 20");
+    EXPECT_TRUE(PlayerCache::reddotVideoPraise());
+    EXPECT_FALSE(reddotMainCity()) << "the city's side buttons are not its buildings";
 }
 
 TEST_F(Model, APlanLightsItsDotForAReachedAndUnclaimedMilestone) {
@@ -210,11 +215,11 @@ TEST_F(Growth, TheInstituteLightsForACompleteStepUntilItIsClicked) {
     Node& building = g_manager().layer(Layer::_view).add<Node>();
     building.setName("Button_research");
     addRedDot("UICity", building, {.predicate = HeroCache::reddotMainReseach, .pushType = PushType::UntilNextLogin});
-    EXPECT_TRUE(PlayerCache::reddotMainCity());
+    EXPECT_TRUE(reddotMainCity());
     setReddotLive(building);
-    EXPECT_FALSE(PlayerCache::reddotMainCity());
+    EXPECT_FALSE(reddotMainCity());
     PlayerCache::setEnterTimes(2);
-    EXPECT_TRUE(PlayerCache::reddotMainCity());
+    EXPECT_TRUE(reddotMainCity());
 }
 
 TEST_F(Growth, AHandbookRewardLightsItsRaceAndItsHighestCard) {

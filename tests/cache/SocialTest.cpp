@@ -2,6 +2,7 @@
 #include "cache/FriendCache.h"
 #include "cache/GuildCache.h"
 #include "cache/MailCache.h"
+#include "data/Texts.h"
 #include "screens/routes/guild.h"
 #include "tests/cache/Model.h"
 
@@ -91,6 +92,20 @@ TEST_F(Model, GuildSkillsAreFilledOncePerMembership) {
     EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
     receive<player::MSG_PLAYER_TRICKINFO_RESP>(skills);
     EXPECT_THAT(levels(), FieldsAre(3, 0));
+}
+
+TEST_F(Model, DissolvingOrLeavingTheGuildIsToldAndEmptiesIt) {
+    StandIn<route::UIGuildCreate>::install();
+    enter("factionid: 3 authority: 3");
+    receive<MSG_FACTION_DESTORY_RESP>();
+    EXPECT_FALSE(GuildCache::myGuild().joined());
+    EXPECT_FALSE(isScreenOpen(route::UIGuildCreate));
+    enter("factionid: 4 authority: 1");
+    receive<MSG_FACTION_EXIT_RESP>();
+    EXPECT_FALSE(GuildCache::myGuild().joined());
+    EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
+    driver.step();
+    EXPECT_THAT(driver.toasts(), ElementsAre(g_getStrById(TextId{918}), g_getStrById(TextId{921})));
 }
 
 TEST_F(Model, JoinRequestsCountOnceListedAndLightTheHallOnlyForOfficers) {

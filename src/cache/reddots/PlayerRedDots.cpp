@@ -1,43 +1,19 @@
-// The red dots that follow from the player record, and the two that sum up a button of the home bar.
+// The red dots that follow from the player record, and the sum on the home bar's idle button.
 #include "base/Clock.h"
-#include "cache/HeroCache.h"
 #include "cache/MissionCache.h"
 #include "cache/PlayerCache.h"
 #include "cache/PlayerVip.h"
-#include "cache/ShopCache.h"
 #include "data/Tunables.h"
 #include "data/rules/Goals.h"
 #include "data/rules/Milestones.h"
 #include "data/tables/ArenaTables.h"
 #include "data/tables/SocialTables.h"
 #include "data/tables/SummonTables.h"
-#include "data/tables/UnlockTables.h"
 #include "proto/player.pb.h"
-#include "screens/routes/activities.h"
 #include "screens/routes/adventure.h"
-#include "screens/routes/heroes.h"
-#include "screens/routes/home.h"
 
 namespace tarn {
 namespace {
-
-/// Rows of TAB_OpenShow.
-enum class Building {
-    Shop = 14,
-    Arena = 15,
-    Summon = 16,
-    Research = 18,
-    Tower = 20,
-    Forge = 22,
-    Companions = 23,
-    TreasureStreet = 24,
-    Resonance = 25,
-};
-
-bool isOpen(Building building) {
-    const auto row = g_tab<TAB_OpenShow>(static_cast<int>(building));
-    return row && g_player.lv >= row->level();
-}
 
 bool isFreeSummonDue(int summonId, int64_t lastFreeTime) {
     const auto summon = g_tab<TAB_WildCatch>(summonId);
@@ -105,16 +81,6 @@ bool PlayerCache::reddotEquipMelting() {
 bool PlayerCache::reddotVideoPraise() {
     const auto allowed = g_tab<TAB_Video>(TAB_Video::kRow);
     return g_player.known() && allowed && g_player.warreportpraise < allowed->time;
-}
-
-bool PlayerCache::reddotMainCity() {
-    const RedDotQuery institute{.root = route::UICity, .widgetName = "Button_research"};
-    return (isOpen(Building::Tower) && reddotTowerMain()) || (isOpen(Building::Arena) && reddotArenaMain()) ||
-           (isOpen(Building::TreasureStreet) && kLuckyRedDot()) ||
-           (isOpen(Building::Shop) && ShopCache::reddotShopFree()) || (isOpen(Building::Summon) && reddotCallHome()) ||
-           (isOpen(Building::Forge) && reddotEquipMelting()) ||
-           (isOpen(Building::Research) && HeroCache::reddotMainReseach(institute)) ||
-           (isOpen(Building::Companions) && kSupportRedDot()) || (isOpen(Building::Resonance) && kResonanceRedDot());
 }
 
 bool PlayerCache::reddotMainHook() {

@@ -80,7 +80,7 @@ class UIMainHome final : public Screen<route::UIMainHome> {
     }
 
     void addRedDots() {
-        addReddot(widget("Button_btn_func6"), {PlayerCache::reddotMainCity, kTabDotOffset});
+        addReddot(widget("Button_btn_func6"), {reddotMainCity, kTabDotOffset});
         addReddot(widget("Button_btn_func7"), {HeroCache::reddotMainLineup, kTabDotOffset});
         addReddot(widget("Button_btn_func8"), {ItemCache::reddotPieceMain, kTabDotOffset});
         addReddot(widget("Button_btn_func10"), {[] { return kAdventureRedDot(); }, kTabDotOffset});
