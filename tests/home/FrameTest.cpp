@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "cache/PlayerRecord.h"
 #include "data/tables/PlayerTables.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/activities.h"
@@ -36,6 +40,24 @@ TEST_F(Home, TheTitleBarFollowsThePlayerRecordAndGivesWayToAHero) {
     g_closeDlgWithName(route::UIMyHero);
     driver.step();
     EXPECT_TRUE(driver.isShown("Text_name"));
+}
+
+TEST_F(Home, ACurrencyOfAnyLengthStaysBetweenItsIconAndItsButton) {
+    set("gold", std::numeric_limits<int64_t>::max());
+    set("diamond", -5);
+    for (const auto& [label, button] :
+         {std::pair{"Text_coins_num", "Button_coins_add"}, {"Text_diamond_num", "Button_diamond_add"}}) {
+        const Handle<Node> number = driver.find(label);
+        ASSERT_TRUE(number) << label;
+        const auto children = number->parent()->children();
+        const auto icon = std::ranges::find_if(
+            children, [](const Node* child) { return dynamic_cast<const Image*>(child) != nullptr; });
+        ASSERT_NE(icon, children.end()) << label;
+        const Rect text = number->worldBounds();
+        EXPECT_GE(text.x, (*icon)->worldBounds().right()) << label;
+        EXPECT_LE(text.right(), driver.find(button)->worldBounds().x) << label;
+        EXPECT_FALSE(dynamic_cast<const Label&>(*number).overflows()) << label << ": " << driver.text(label);
+    }
 }
 
 TEST_F(Home, ALockedTabOnlySaysItsLevelAndOpensWithIt) {
