@@ -84,7 +84,7 @@ void Director::drawLifted(DrawList& list) {
         const auto lowest = std::ranges::min_element(m_lifted, {}, [](const Lifted& l) { return l.node->globalZ(); });
         const Lifted next = *lowest;
         m_lifted.erase(lowest);
-        next.node->drawTree(list, next.state);
+        guarded([&] { next.node->drawTree(list, next.state); });
     }
 }
 
