@@ -270,16 +270,6 @@ void Node::schedule() {
     }
 }
 
-void Node::step(float dt, uint64_t frame) {
-    if (m_paused) return;
-    if (m_actions) m_actions->advance(*this, dt, frame);
-    if (m_updates) {
-        if (m_running) guarded([&] { update(dt); });
-    } else if (!hasActions()) {
-        schedule();
-    }
-}
-
 void Node::runAction(Action action, int tag) {
     if (!m_actions) m_actions = std::make_unique<ActionRunner>();
     m_actions->add(std::move(action).release(), tag, Director::current().frame());
