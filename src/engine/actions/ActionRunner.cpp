@@ -18,7 +18,7 @@ void ActionRunner::add(std::unique_ptr<ActionStep> step, int tag, uint64_t frame
     *last = {.step = std::move(step), .addedInFrame = frame, .tag = tag, .stopped = false};
 }
 
-void ActionRunner::advance(Node& node, float dt, uint64_t frame) {
+bool ActionRunner::advance(Node& node, float dt, uint64_t frame) {
     m_advancing = true;
     for (Running* action = &m_first; action; action = action->next.get()) {
         if (action->stopped || action->addedInFrame == frame) continue;
@@ -28,6 +28,7 @@ void ActionRunner::advance(Node& node, float dt, uint64_t frame) {
     }
     m_advancing = false;
     if (m_anyStopped) dropStopped();
+    return !empty();
 }
 
 void ActionRunner::stop(int tag) {

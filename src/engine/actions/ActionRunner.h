@@ -17,7 +17,8 @@ public:
 
     /// The action is first advanced in a frame after `frame`.
     void add(std::unique_ptr<ActionStep> step, int tag, uint64_t frame);
-    void advance(Node& node, float dt, uint64_t frame);
+    /// Returns whether any action still runs.
+    bool advance(Node& node, float dt, uint64_t frame);
     void stop(int tag);
     void stopAll();
     bool has(int tag) const;

@@ -47,39 +47,57 @@ uint8_t DrawList::slotFor(Texture& texture) {
     return static_cast<uint8_t>(batch->textureCount++);
 }
 
-[[gnu::always_inline]] inline DrawList::Quad& DrawList::append(Texture& texture, const DrawState& state,
-                                                               Shading& shading) {
+[[gnu::always_inline]] inline DrawList::Shading DrawList::shadingFor(const DrawState& state) const {
     Color color = state.color;
     if (color.a != 255) color = DrawState::multiply(color, {color.a, color.a, color.a, 255});
     if (state.blend == Blend::Additive) color.a = 0;
+    return {color, m_lastSlot, state.grey, {}};
+}
+
+[[gnu::always_inline]] inline bool DrawList::followsLastQuad(const Texture& texture) const {
     const Batch& open = m_batches.back();
-    const bool sameAsLast = !m_stateChanged && open.quadCount < kQuadsPerBatch && open.textures[m_lastSlot] == &texture;
-    if (!sameAsLast) m_lastSlot = slotFor(texture);
-    shading = {color, m_lastSlot, state.grey, {}};
+    return !m_stateChanged && open.quadCount < kQuadsPerBatch && open.textures[m_lastSlot] == &texture &&
+           m_quadCount < m_quads.size();
+}
+
+DrawList::Quad& DrawList::append(Texture& texture) {
+    if (!followsLastQuad(texture)) {
+        m_lastSlot = slotFor(texture);
+        if (m_quadCount == m_quads.size()) m_quads.resize(std::max<size_t>(256, m_quadCount * 2));
+    }
     ++m_batches.back().quadCount;
-    if (m_quadCount == m_quads.size()) m_quads.resize(std::max<size_t>(256, m_quadCount * 2));
     return m_quads[m_quadCount++];
+}
+
+[[gnu::always_inline]] inline void DrawList::writeQuad(Quad& quad, const Parallelogram& shape, const UvRect& uv,
+                                                       const Shading& shading) {
+    quad[0] = {shape.corner, {uv.left, uv.bottom}, shading};
+    quad[1] = {shape.corner + shape.across, {uv.right, uv.bottom}, shading};
+    quad[2] = {shape.corner + shape.across + shape.up, {uv.right, uv.top}, shading};
+    quad[3] = {shape.corner + shape.up, {uv.left, uv.top}, shading};
 }
 
 void DrawList::addQuad(Texture& texture, const UvRect& uv, const Rect& area, const DrawState& state) {
     const Affine& m = state.transform;
-    const Vec2 corner = m.apply(area.origin());
-    const Vec2 across{m.a * area.width, m.b * area.width};
-    const Vec2 up{m.c * area.height, m.d * area.height};
-    if (state.color.a == 0 || (!clip().contains(corner) && !m.bounds(area).intersects(clip()))) return;
+    const Parallelogram shape{
+        m.apply(area.origin()), {m.a * area.width, m.b * area.width}, {m.c * area.height, m.d * area.height}};
+    if (state.color.a == 0 || (!clip().contains(shape.corner) && !m.bounds(area).intersects(clip()))) return;
+    // Most quads go on in the batch and texture of the last one; that way makes no call, which keeps it short.
+    if (!followsLastQuad(texture)) return addQuadAfterSwitch(texture, uv, shape.corner, shape.across, shape.up, state);
+    ++m_batches.back().quadCount;
+    writeQuad(m_quads[m_quadCount++], shape, uv, shadingFor(state));
+}
 
-    Shading shading;
-    Quad& quad = append(texture, state, shading);
-    quad[0] = {corner, {uv.left, uv.bottom}, shading};
-    quad[1] = {corner + across, {uv.right, uv.bottom}, shading};
-    quad[2] = {corner + across + up, {uv.right, uv.top}, shading};
-    quad[3] = {corner + up, {uv.left, uv.top}, shading};
+[[gnu::noinline]] void DrawList::addQuadAfterSwitch(Texture& texture, const UvRect& uv, Vec2 corner, Vec2 across,
+                                                    Vec2 up, const DrawState& state) {
+    Quad& quad = append(texture);
+    writeQuad(quad, {corner, across, up}, uv, shadingFor(state));
 }
 
 void DrawList::addTriangle(Texture* texture, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uv,
                            const DrawState& state) {
-    Shading shading;
-    Quad& quad = append(texture ? *texture : m_white, state, shading);
+    Quad& quad = append(texture ? *texture : m_white);
+    const Shading shading = shadingFor(state);
     for (size_t i = 0; i < 3; ++i) quad[i] = {state.transform.apply(corners[i]), uv[i], shading};
     quad[3] = quad[2];
 }

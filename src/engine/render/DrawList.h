@@ -101,7 +101,22 @@ public:
     size_t drawCalls() const;
 
 private:
-    Quad& append(Texture& texture, const DrawState& state, Shading& shading);
+    /// Where a quad lies: `corner` + a·`across` + b·`up` for a and b from 0 to 1.
+    struct Parallelogram {
+        Vec2 corner;
+        Vec2 across;
+        Vec2 up;
+    };
+
+    /// Whether a quad of that texture may follow the last one in its batch without further ado.
+    bool followsLastQuad(const Texture& texture) const;
+    /// The next quad, in a batch that draws `texture`; the shading must come after it for its texture slot.
+    Quad& append(Texture& texture);
+    Shading shadingFor(const DrawState& state) const;
+    static void writeQuad(Quad& quad, const Parallelogram& shape, const UvRect& uv, const Shading& shading);
+    /// The rest of `addQuad` where a batch or the list must change; its arguments travel in registers.
+    void addQuadAfterSwitch(Texture& texture, const UvRect& uv, Vec2 corner, Vec2 across, Vec2 up,
+                            const DrawState& state);
     uint8_t slotFor(Texture& texture);
     Batch& startBatch();
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include "engine/actions/ActionRunner.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Textures.h"
 
@@ -27,6 +28,17 @@ Director::~Director() {
         root->reset();
     }
     collect();
+}
+
+// Here rather than with the rest of Node, so that the loop of `tick` takes it in.
+inline void Node::step(float dt, uint64_t frame) {
+    if (m_paused) return;
+    const bool acting = m_actions && m_actions->advance(*this, dt, frame);
+    if (m_updates) {
+        if (m_running) guarded([&] { update(dt); });
+    } else if (!acting) {
+        schedule();
+    }
 }
 
 void Director::tick(float dt) {
@@ -84,7 +96,7 @@ void Director::drawLifted(DrawList& list) {
         const auto lowest = std::ranges::min_element(m_lifted, {}, [](const Lifted& l) { return l.node->globalZ(); });
         const Lifted next = *lowest;
         m_lifted.erase(lowest);
-        next.node->drawTree(list, next.state);
+        guarded([&] { next.node->drawTree(list, next.state); });
     }
 }
 

@@ -270,16 +270,6 @@ void Node::schedule() {
     }
 }
 
-void Node::step(float dt, uint64_t frame) {
-    if (m_paused) return;
-    if (m_actions) m_actions->advance(*this, dt, frame);
-    if (m_updates) {
-        if (m_running) guarded([&] { update(dt); });
-    } else if (!hasActions()) {
-        schedule();
-    }
-}
-
 void Node::runAction(Action action, int tag) {
     if (!m_actions) m_actions = std::make_unique<ActionRunner>();
     m_actions->add(std::move(action).release(), tag, Director::current().frame());
@@ -356,7 +346,7 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
     if (m_globalZ > 0) {
         Director::current().lift(*this, state);
     } else {
-        drawTree(list, state);
+        guarded([&] { drawTree(list, state); });
     }
 }
 
@@ -365,8 +355,13 @@ void Node::drawChild(Node& child, DrawList& list, const DrawState& state) {
 }
 
 void Node::drawTree(DrawList& list, const DrawState& state) {
+    // Most nodes are leaves; they need no frame of their own, as the caller guards the drawing.
+    if (m_children.empty()) return draw(list, state);
+    drawAmongChildren(list, state);
+}
+
+void Node::drawAmongChildren(DrawList& list, const DrawState& state) {
     const auto drawSelf = [&] { guarded([&] { draw(list, state); }); };
-    if (m_children.empty()) return drawSelf();
 
     if (m_clipsChildren) list.pushClip(state.transform.bounds(Rect::of(m_size)));
     size_t next = 0;  // by index: a child's prepare() may change the list

@@ -249,6 +249,7 @@ private:
     void step(float dt, uint64_t frame);
     void schedule();
     void visit(DrawList& list, const DrawState& inherited);
+    void drawAmongChildren(DrawList& list, const DrawState& state);
     Node* search(std::string_view name);
     std::string describeMissing(std::string_view name);
     [[noreturn]] void failMissing(std::string_view name);
