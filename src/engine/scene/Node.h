@@ -246,7 +246,8 @@ private:
     void enter();
     void exit();
     void cleanUp();
-    void step(float dt, uint64_t frame);
+    // Defined in Director.cpp, where the loop of `tick` is its only caller.
+    inline void step(float dt, uint64_t frame);
     void schedule();
     void visit(DrawList& list, const DrawState& inherited);
     void drawAmongChildren(DrawList& list, const DrawState& state);
