@@ -109,6 +109,15 @@ TEST_F(Scene, SequencesCarrySpareTimeAndMovesAddUp) {
     EXPECT_FALSE(node.hasActions());
 }
 
+TEST_F(Scene, ANodeThatTurnsForEverKeepsItsAngleWithinATurn) {
+    Node& node = scene().add<Node>();
+    node.setRotation(30);
+    node.runAction(act::rotateBy(0.5f, 360).forever());
+    wait(60);
+    EXPECT_LT(std::abs(node.rotation()), 720);
+    EXPECT_NEAR(std::remainder(node.rotation() - 30, 360.0f), 0, 1);
+}
+
 TEST_F(Scene, TimersKeepTheirRhythmSurviveErrorsAndReplaceTheirTag) {
     test::ExpectedErrors errors;
     int slow = 0, fast = 0;

@@ -1,4 +1,6 @@
 // The actions that change a node, and those that happen at an instant.
+#include <cmath>
+
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionStep.h"
 #include "engine/scene/Node.h"
@@ -49,7 +51,6 @@ Action makeTween(float seconds, Begin begin, Apply apply) {
 constexpr auto kNothing = [](Node&) { return 0; };
 constexpr auto kPosition = [](Node& node) { return node.position(); };
 constexpr auto kScale = [](Node& node) { return node.scale(); };
-constexpr auto kRotation = [](Node& node) { return node.rotation(); };
 
 template <class Effect>
 Action instant(Effect effect) {
@@ -123,8 +124,11 @@ Action rotateTo(float seconds, float degrees) {
 }
 
 Action rotateBy(float seconds, float degrees) {
-    return makeTween(seconds, kRotation,
-                     [=](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
+    // Starts from the same angle within a turn, so that a node that turns for ever keeps a small angle: a large one
+    // loses precision and makes every frame's sine and cosine dearer.
+    return makeTween(
+        seconds, [](Node& node) { return std::fmod(node.rotation(), 360.0f); },
+        [=](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
 }
 
 Action fadeTo(float seconds, uint8_t opacity) {
