@@ -50,6 +50,16 @@ TEST_F(Render, BlendingGreyingAndOrderShareOneDrawCall) {
     EXPECT_EQ(drawList.drawCalls(), 1);
 }
 
+TEST_F(Render, AFlippedSpriteStaysFlippedWhenItsPictureChanges) {
+    Sprite& sprite = put(scene(), "res/red.png", {100, 100});
+    sprite.setFlipped(true, false);
+    sprite.setPicture("res/blue.png");
+    EXPECT_THAT(colorAt(render(), {100, 100}), Near(0x0000ff));
+    const DrawList::Quad& quad = drawList.quads().back();
+    EXPECT_GT(quad[0].uv.x, quad[1].uv.x);  // the left corners show the right edge
+    EXPECT_GT(quad[0].uv.y, quad[3].uv.y);  // and the bottom ones still the bottom
+}
+
 TEST_F(Render, ReducedQualityCoarsensOnlyPicturesWithTransparency) {
     Textures::current().setFullQuality(false);
     for (const bool inBackground : {false, true}) {

@@ -118,6 +118,33 @@ TEST_F(Scene, ANodeThatTurnsForEverKeepsItsAngleWithinATurn) {
     EXPECT_NEAR(std::remainder(node.rotation() - 30, 360.0f), 0, 1);
 }
 
+TEST_F(Scene, AnActionThatRunsForEverKeepsItsRhythmWhereverItStandsUntilStopped) {
+    Node& node = scene().add<Node>();
+    int alone = 0, inside = 0, faster = 0, stopping = 0;
+    const auto rounds = [](int& count, std::function<void()> then = {}) {
+        return act::sequence(act::delay(0.1f), act::call([&count, then] {
+                                 ++count;
+                                 if (then) then();
+                             }));
+    };
+    node.runAction(rounds(alone).forever());
+    node.runAction(act::sequence(act::delay(0.05f), rounds(inside).forever()));
+    node.runAction(rounds(faster).forever().atSpeed(2));
+    node.runAction(rounds(stopping,
+                          [&] {
+                              if (stopping == 3) node.stopAction(5);
+                          })
+                       .forever(),
+                   5);
+    wait(1.02f);
+    EXPECT_EQ(alone, 10);
+    EXPECT_EQ(inside, 9);
+    EXPECT_EQ(faster, 20);
+    EXPECT_EQ(stopping, 3);
+    EXPECT_TRUE(node.hasActions());
+    EXPECT_FALSE(node.hasAction(5));
+}
+
 TEST_F(Scene, TimersKeepTheirRhythmSurviveErrorsAndReplaceTheirTag) {
     test::ExpectedErrors errors;
     int slow = 0, fast = 0;

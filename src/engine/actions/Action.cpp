@@ -105,8 +105,7 @@ public:
 
     float advance(Node& node, float dt, const bool& stopped) override {
         const float left = m_inner->advance(node, dt, stopped);
-        // Carrying the rest of the frame over keeps the rhythm exact, unless it would end another round.
-        if (left > 0 && !stopped && left < m_inner->duration()) m_inner->advance(node, left, stopped);
+        if (left != kRunning) startNextRound(*m_inner, node, left, stopped);
         return kRunning;
     }
     float duration() const override { return std::numeric_limits<float>::infinity(); }
@@ -138,19 +137,25 @@ Action Action::eased(Ease curve) && {
 }
 
 Action Action::atSpeed(float factor) && {
-    return Action(std::make_unique<Speed>(std::move(m_step), factor));
+    return Action(std::make_unique<Speed>(std::move(*this).release(), factor));
 }
 
 Action Action::repeated(int times) && {
-    return Action(std::make_unique<Repeat>(std::move(m_step), times));
+    return Action(std::make_unique<Repeat>(std::move(*this).release(), times));
 }
 
 Action Action::forever() && {
-    return Action(std::make_unique<Forever>(std::move(m_step)));
+    m_forever = true;
+    return std::move(*this);
 }
 
 std::unique_ptr<ActionStep> Action::release() && {
+    if (std::exchange(m_forever, false)) return std::make_unique<Forever>(std::move(m_step));
     return std::move(m_step);
+}
+
+Action::Parts Action::split() && {
+    return {std::move(m_step), std::exchange(m_forever, false)};
 }
 
 Action act::sequence(std::vector<Action> actions) {

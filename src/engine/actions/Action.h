@@ -33,8 +33,16 @@ public:
 
     std::unique_ptr<ActionStep> release() &&;
 
+    /// What a node's runner takes: a runner repeats an action that runs for ever itself, with no step around it.
+    struct Parts {
+        std::unique_ptr<ActionStep> step;
+        bool forever = false;
+    };
+    Parts split() &&;
+
 private:
     std::unique_ptr<ActionStep> m_step;
+    bool m_forever = false;
 };
 
 namespace act {

@@ -8,14 +8,14 @@ ActionRunner::~ActionRunner() {
     while (m_first.next) m_first.next = std::move(m_first.next->next);
 }
 
-void ActionRunner::add(std::unique_ptr<ActionStep> step, int tag, uint64_t frame) {
+void ActionRunner::add(std::unique_ptr<ActionStep> step, bool forever, int tag, uint64_t frame) {
     Running* last = &m_first;
     while (last->next) last = last->next.get();
     if (last->step) {
         last->next = std::make_unique<Running>();
         last = last->next.get();
     }
-    *last = {.step = std::move(step), .addedInFrame = frame, .tag = tag, .stopped = false};
+    *last = {.step = std::move(step), .addedInFrame = frame, .tag = tag, .forever = forever, .stopped = false};
 }
 
 bool ActionRunner::advance(Node& node, float dt, uint64_t frame) {
@@ -23,12 +23,19 @@ bool ActionRunner::advance(Node& node, float dt, uint64_t frame) {
     for (Running* action = &m_first; action; action = action->next.get()) {
         if (action->stopped || action->addedInFrame == frame) continue;
         float left = 0;  // an action that throws has ended
-        guarded([&] { left = action->step->advance(node, dt, action->stopped); });
-        if (left != ActionStep::kRunning) action->stopped = m_anyStopped = true;
+        const bool ran = guarded([&] { left = action->step->advance(node, dt, action->stopped); });
+        if (left != ActionStep::kRunning && !(ran && action->forever && nextRound(*action, node, left)))
+            action->stopped = m_anyStopped = true;
     }
     m_advancing = false;
-    if (m_anyStopped) dropStopped();
+    if (!m_anyStopped) return !m_first.stopped || m_first.next;
+    dropStopped();
     return !empty();
+}
+
+// Apart, since it happens once a round: the loop of `advance` stays short.
+[[gnu::noinline]] bool ActionRunner::nextRound(Running& action, Node& node, float left) {
+    return guarded([&] { tarn::startNextRound(*action.step, node, left, action.stopped); });
 }
 
 void ActionRunner::stop(int tag) {

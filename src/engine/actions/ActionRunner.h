@@ -15,8 +15,8 @@ public:
     ActionRunner() = default;
     ~ActionRunner();
 
-    /// The action is first advanced in a frame after `frame`.
-    void add(std::unique_ptr<ActionStep> step, int tag, uint64_t frame);
+    /// The action is first advanced in a frame after `frame`. One that runs `forever` starts again each time it ends.
+    void add(std::unique_ptr<ActionStep> step, bool forever, int tag, uint64_t frame);
     /// Returns whether any action still runs.
     bool advance(Node& node, float dt, uint64_t frame);
     void stop(int tag);
@@ -30,13 +30,17 @@ private:
         std::unique_ptr<Running> next;
         uint64_t addedInFrame = 0;
         int tag = 0;
+        bool forever = false;
         bool stopped = true;
     };
 
+    /// For an action that runs for ever; returns whether it goes on.
+    static bool nextRound(Running& action, Node& node, float left);
     void dropStopped();
 
     Running m_first;  // held in place: most nodes run one action
     bool m_advancing = false;
+    /// Unless this is set, only `m_first` can have stopped.
     bool m_anyStopped = false;
 };
 

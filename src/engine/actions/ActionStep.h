@@ -21,4 +21,10 @@ public:
     virtual void setEase(Ease /*curve*/) {}
 };
 
+/// For an action that runs for ever, whose step has just ended with `left` seconds of the frame to spare.
+inline void startNextRound(ActionStep& step, Node& node, float left, const bool& stopped) {
+    // Carrying the rest of the frame over keeps the rhythm exact, unless it would end another round.
+    if (left > 0 && !stopped && left < step.duration()) step.advance(node, left, stopped);
+}
+
 }  // namespace tarn

@@ -47,19 +47,6 @@ uint8_t DrawList::slotFor(Texture& texture) {
     return static_cast<uint8_t>(batch->textureCount++);
 }
 
-[[gnu::always_inline]] inline DrawList::Shading DrawList::shadingFor(const DrawState& state) const {
-    Color color = state.color;
-    if (color.a != 255) color = DrawState::multiply(color, {color.a, color.a, color.a, 255});
-    if (state.blend == Blend::Additive) color.a = 0;
-    return {color, m_lastSlot, state.grey, {}};
-}
-
-[[gnu::always_inline]] inline bool DrawList::followsLastQuad(const Texture& texture) const {
-    const Batch& open = m_batches.back();
-    return !m_stateChanged && open.quadCount < kQuadsPerBatch && open.textures[m_lastSlot] == &texture &&
-           m_quadCount < m_quads.size();
-}
-
 DrawList::Quad& DrawList::append(Texture& texture) {
     if (!followsLastQuad(texture)) {
         m_lastSlot = slotFor(texture);
@@ -67,25 +54,6 @@ DrawList::Quad& DrawList::append(Texture& texture) {
     }
     ++m_batches.back().quadCount;
     return m_quads[m_quadCount++];
-}
-
-[[gnu::always_inline]] inline void DrawList::writeQuad(Quad& quad, const Parallelogram& shape, const UvRect& uv,
-                                                       const Shading& shading) {
-    quad[0] = {shape.corner, {uv.left, uv.bottom}, shading};
-    quad[1] = {shape.corner + shape.across, {uv.right, uv.bottom}, shading};
-    quad[2] = {shape.corner + shape.across + shape.up, {uv.right, uv.top}, shading};
-    quad[3] = {shape.corner + shape.up, {uv.left, uv.top}, shading};
-}
-
-void DrawList::addQuad(Texture& texture, const UvRect& uv, const Rect& area, const DrawState& state) {
-    const Affine& m = state.transform;
-    const Parallelogram shape{
-        m.apply(area.origin()), {m.a * area.width, m.b * area.width}, {m.c * area.height, m.d * area.height}};
-    if (state.color.a == 0 || (!clip().contains(shape.corner) && !m.bounds(area).intersects(clip()))) return;
-    // Most quads go on in the batch and texture of the last one; that way makes no call, which keeps it short.
-    if (!followsLastQuad(texture)) return addQuadAfterSwitch(texture, uv, shape.corner, shape.across, shape.up, state);
-    ++m_batches.back().quadCount;
-    writeQuad(m_quads[m_quadCount++], shape, uv, shadingFor(state));
 }
 
 [[gnu::noinline]] void DrawList::addQuadAfterSwitch(Texture& texture, const UvRect& uv, Vec2 corner, Vec2 across,

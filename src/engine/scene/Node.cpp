@@ -272,7 +272,8 @@ void Node::schedule() {
 
 void Node::runAction(Action action, int tag) {
     if (!m_actions) m_actions = std::make_unique<ActionRunner>();
-    m_actions->add(std::move(action).release(), tag, Director::current().frame());
+    auto [step, forever] = std::move(action).split();
+    m_actions->add(std::move(step), forever, tag, Director::current().frame());
     schedule();
 }
 

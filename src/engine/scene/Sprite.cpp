@@ -6,7 +6,15 @@ namespace tarn {
 
 void Sprite::setPicture(Picture picture) {
     m_picture = std::move(picture);
+    setFlipped(m_flipX, m_flipY);
     setSize(m_picture.size);
+}
+
+void Sprite::setFlipped(bool horizontally, bool vertically) {
+    m_flipX = horizontally, m_flipY = vertically;
+    m_uv = m_picture.uv;
+    if (m_flipX) std::swap(m_uv.left, m_uv.right);
+    if (m_flipY) std::swap(m_uv.top, m_uv.bottom);
 }
 
 void Sprite::setPicture(std::string_view name) {
@@ -15,10 +23,8 @@ void Sprite::setPicture(std::string_view name) {
 
 void Sprite::draw(DrawList& list, const DrawState& state) {
     if (!m_picture) return;
-    UvRect uv = m_picture.uv;
-    if (m_flipX) std::swap(uv.left, uv.right);
-    if (m_flipY) std::swap(uv.top, uv.bottom);
-    list.addQuad(*m_picture.texture, uv, Rect::of(size()),
+    if (!m_grey && m_blend == Blend::Normal) return list.addQuad(*m_picture.texture, m_uv, Rect::of(size()), state);
+    list.addQuad(*m_picture.texture, m_uv, Rect::of(size()),
                  {state.transform, state.color, state.grey || m_grey, m_blend});
 }
 

@@ -18,7 +18,7 @@ public:
     void setPicture(std::string_view name);
     const Picture& picture() const { return m_picture; }
 
-    void setFlipped(bool horizontally, bool vertically) { m_flipX = horizontally, m_flipY = vertically; }
+    void setFlipped(bool horizontally, bool vertically);
     void setBlend(Blend blend) { m_blend = blend; }
     void setGrey(bool grey) { m_grey = grey; }
 
@@ -28,6 +28,7 @@ protected:
 
 private:
     Picture m_picture;
+    UvRect m_uv;  ///< the picture's, flipped as asked
     Blend m_blend = Blend::Normal;
     bool m_grey = false;
     bool m_flipX = false;
