@@ -4,6 +4,7 @@
 #include "data/rules/EquipmentSets.h"
 #include "items/rules/BagOrder.h"
 #include "items/rules/Counts.h"
+#include "items/rules/OneClickRun.h"
 #include "items/rules/RuneCompose.h"
 #include "items/rules/RuneRecast.h"
 #include "proto/item.pb.h"
@@ -247,6 +248,53 @@ TEST_F(ItemRules, ASetPreviewShowsThePiecesOwnTierAndAWearerTheTiersWorn) {
                 ElementsAre(line(4, 2, 2, 500, true), line(4, 1, 3, 500, false), line(4, 1, 4, 200, false)));
     EXPECT_THAT(setLinesOf(403, std::vector{501, 402}),
                 ElementsAre(line(4, 2, 2, 500, true), empty(4, 3, false), empty(4, 3, false)));
+}
+
+TEST(OneClick, ARunStepsUntilSomethingEndsItAndAStopHolds) {
+    using Next = OneClickRun::Next;
+    const auto stepOnce = [](OneClickRun& run) {
+        EXPECT_EQ(run.effectEnded(), Next::Send);
+        return run.replied(true, false);
+    };
+    OneClickRun run;
+    EXPECT_EQ(run.pressOneClick(true), Next::PlayEffect);
+    EXPECT_FALSE(run.running());  // the stop button shows once the effect has played
+    EXPECT_EQ(stepOnce(run), Next::Wait);
+    EXPECT_TRUE(run.running());
+    EXPECT_EQ(run.waited(true), Next::PlayEffect);
+    EXPECT_EQ(stepOnce(run), Next::Wait);
+
+    // Each way of ending it.
+    EXPECT_EQ(run.waited(false), Next::Nothing);  // short of material or gold
+    EXPECT_FALSE(run.running());
+    run.pressOneClick(true);
+    run.effectEnded();
+    EXPECT_EQ(run.replied(true, true), Next::Nothing);  // a level gained
+    EXPECT_FALSE(run.running());
+    run.pressOneClick(true);
+    run.effectEnded();
+    EXPECT_EQ(run.replied(false, false), Next::Nothing);  // refused
+    run.pressOneClick(true);
+    stepOnce(run);
+    run.stop();  // during the half second
+    EXPECT_EQ(run.waited(true), Next::Nothing);
+    run.pressOneClick(true);
+    stepOnce(run);
+    EXPECT_EQ(run.pressSingle(true), Next::PlayEffect);  // a single step
+    EXPECT_FALSE(run.running());
+    EXPECT_EQ(stepOnce(run), Next::Nothing);
+
+    // Stopped while the effect plays: that step's request goes, and the run stays stopped.
+    run.pressOneClick(true);
+    stepOnce(run);
+    run.waited(true);
+    run.stop();
+    EXPECT_EQ(run.effectEnded(), Next::Send);
+    EXPECT_FALSE(run.running());
+    EXPECT_EQ(run.replied(true, false), Next::Nothing);
+    EXPECT_EQ(run.waited(true), Next::Nothing);
+    EXPECT_EQ(run.pressOneClick(true), Next::PlayEffect);  // until the button is pressed again
+    EXPECT_EQ(stepOnce(run), Next::Wait);
 }
 
 }  // namespace
