@@ -91,28 +91,34 @@ artifact::MSG_ARTIFACT_UP_LV_RESP levelUp(Role& role, const artifact::MSG_ARTIFA
     return reply;
 }
 
-artifact::MSG_ARTIFACT_SKILL_LV_RESP raiseSkill(Role& role, const artifact::MSG_ARTIFACT_SKILL_LV_REQ& request) {
-    artifact::Artifact& artifact = owned(role, request.configid());
-    const auto skill = artifactSkillRow(static_cast<int>(artifact.configid()), static_cast<int>(artifact.skilllv()));
-    require(skill && skill->u_Material.has_value() && skill->u_Material->id != 0, msg::ERR_ARTIFACT_MAX_SKILLLV);
-    require(std::cmp_less(artifact.skilllv(), levelRow(artifact).MaxSkillLv), msg::ERR_ARTIFACT_MAX_SKILLLV);
-    pay(role, artifact.configid(), skill->u_Material, skill->u_Consume, false);
-    artifact.set_skilllv(artifact.skilllv() + 1);
-    artifact::MSG_ARTIFACT_SKILL_LV_RESP reply;
+/// A step up a ladder whose row prices the next one: refused at its top and at the cap of the artifact's level.
+void climb(Role& role, const artifact::Artifact& artifact, const auto& row, bool belowCap, msg::ERRORNO atTop) {
+    require(row && row->u_Material.has_value() && row->u_Material->id != 0 && belowCap, atTop);
+    pay(role, artifact.configid(), row->u_Material, row->u_Consume, false);
+}
+
+template <class Reply>
+Reply replyWith(const artifact::Artifact& artifact) {
+    Reply reply;
     *reply.mutable_artifact() = artifact;
     return reply;
 }
 
+artifact::MSG_ARTIFACT_SKILL_LV_RESP raiseSkill(Role& role, const artifact::MSG_ARTIFACT_SKILL_LV_REQ& request) {
+    artifact::Artifact& artifact = owned(role, request.configid());
+    climb(role, artifact, artifactSkillRow(static_cast<int>(artifact.configid()), static_cast<int>(artifact.skilllv())),
+          std::cmp_less(artifact.skilllv(), levelRow(artifact).MaxSkillLv), msg::ERR_ARTIFACT_MAX_SKILLLV);
+    artifact.set_skilllv(artifact.skilllv() + 1);
+    return replyWith<artifact::MSG_ARTIFACT_SKILL_LV_RESP>(artifact);
+}
+
 artifact::MSG_ARTIFACT_REFINE_RESP refine(Role& role, const artifact::MSG_ARTIFACT_REFINE_REQ& request) {
     artifact::Artifact& artifact = owned(role, request.configid());
-    const auto row = artifactRefineRow(static_cast<int>(artifact.configid()), static_cast<int>(artifact.refinelv()));
-    require(row && row->u_Material.has_value() && row->u_Material->id != 0, msg::ERR_ARTIFACT_MAX_REFINELV);
-    require(std::cmp_less(artifact.refinelv(), levelRow(artifact).MaxRefineLv), msg::ERR_ARTIFACT_MAX_REFINELV);
-    pay(role, artifact.configid(), row->u_Material, row->u_Consume, false);
+    climb(role, artifact,
+          artifactRefineRow(static_cast<int>(artifact.configid()), static_cast<int>(artifact.refinelv())),
+          std::cmp_less(artifact.refinelv(), levelRow(artifact).MaxRefineLv), msg::ERR_ARTIFACT_MAX_REFINELV);
     artifact.set_refinelv(artifact.refinelv() + 1);
-    artifact::MSG_ARTIFACT_REFINE_RESP reply;
-    *reply.mutable_artifact() = artifact;
-    return reply;
+    return replyWith<artifact::MSG_ARTIFACT_REFINE_RESP>(artifact);
 }
 
 artifact::MSG_ARTIFACT_SEAL_RESP seal(Role& role, const artifact::MSG_ARTIFACT_SEAL_REQ& request) {
@@ -122,9 +128,7 @@ artifact::MSG_ARTIFACT_SEAL_RESP seal(Role& role, const artifact::MSG_ARTIFACT_S
     require(after <= levelRow(artifact).MaxSealNumber, msg::ERR_ARTIFACT_MAX_SEAL);
     charge(role, {kSealItem, request.num()});
     artifact.set_sealcount(static_cast<uint32_t>(after));
-    artifact::MSG_ARTIFACT_SEAL_RESP reply;
-    *reply.mutable_artifact() = artifact;
-    return reply;
+    return replyWith<artifact::MSG_ARTIFACT_SEAL_RESP>(artifact);
 }
 
 /// Back to level 1 with what the levels cost; skill, refine and seals stay.

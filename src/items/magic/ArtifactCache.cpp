@@ -67,34 +67,41 @@ const ArtifactRecord* ArtifactCache::worn() {
     return weaponid != 0 ? find(weaponid) : nullptr;
 }
 
-bool ArtifactCache::canLevelWorn() {
-    const ArtifactRecord* artifact = worn();
-    if (!ownsAll() || !artifact) return false;
+namespace {
+/// Asks `step` of the worn artifact and its level row; false while none is worn.
+template <class Step>
+bool wornCanTake(Step step) {
+    const ArtifactRecord* artifact = ArtifactCache::worn();
+    if (!artifact) return false;
     const auto level = LocalData::getArtifactData(artifact->configid, artifact->lv);
-    return level && affords(level->u_Material, level->u_Consume);
+    return level && step(*artifact, *level);
+}
+}  // namespace
+
+bool ArtifactCache::canLevelWorn() {
+    return ownsAll() && wornCanTake([](const ArtifactRecord&, const TAB_ArtifactUpgrade& level) {
+               return affords(level.u_Material, level.u_Consume);
+           });
 }
 
 bool ArtifactCache::canRaiseWornSkill() {
-    const ArtifactRecord* artifact = worn();
-    if (!artifact) return false;
-    const auto level = LocalData::getArtifactData(artifact->configid, artifact->lv);
-    const auto skill = artifactSkillRow(artifact->configid, artifact->skilllv);
-    return level && skill && artifact->skilllv < level->MaxSkillLv && affords(skill->u_Material, skill->u_Consume);
+    return wornCanTake([](const ArtifactRecord& artifact, const TAB_ArtifactUpgrade& level) {
+        const auto skill = artifactSkillRow(artifact.configid, artifact.skilllv);
+        return skill && artifact.skilllv < level.MaxSkillLv && affords(skill->u_Material, skill->u_Consume);
+    });
 }
 
 bool ArtifactCache::canRefineWorn() {
-    const ArtifactRecord* artifact = worn();
-    if (!artifact) return false;
-    const auto level = LocalData::getArtifactData(artifact->configid, artifact->lv);
-    const auto refine = artifactRefineRow(artifact->configid, artifact->refinelv);
-    return level && refine && artifact->refinelv < level->MaxRefineLv && affords(refine->u_Material, refine->u_Consume);
+    return wornCanTake([](const ArtifactRecord& artifact, const TAB_ArtifactUpgrade& level) {
+        const auto refine = artifactRefineRow(artifact.configid, artifact.refinelv);
+        return refine && artifact.refinelv < level.MaxRefineLv && affords(refine->u_Material, refine->u_Consume);
+    });
 }
 
 bool ArtifactCache::canSealWorn() {
-    const ArtifactRecord* artifact = worn();
-    if (!artifact) return false;
-    const auto level = LocalData::getArtifactData(artifact->configid, artifact->lv);
-    return level && artifact->sealcount < level->MaxSealNumber && ItemCache::getItemCount(kSealItem) >= 1;
+    return wornCanTake([](const ArtifactRecord& artifact, const TAB_ArtifactUpgrade& level) {
+        return artifact.sealcount < level.MaxSealNumber && ItemCache::getItemCount(kSealItem) >= 1;
+    });
 }
 
 bool ArtifactCache::hasTaskToClaim() {

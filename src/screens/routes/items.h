@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "screens/Route.h"
@@ -57,6 +58,27 @@ inline const Route<SellArgs> UITipsSell{"UITipsSell"};
 inline const Route<ItemTipArgs> UITipsCompose{"UITipsCompose"};
 /// Opens a choose-one gift of the bag.
 inline const Route<ItemTipArgs> UITipsSelect{"UITipsSelect"};
+
+/// What a hero return gives back, for the conversion building's confirmation.
+struct HeroReturnPreview {
+    /// 1 from the space-time return, 3 from the hero return; they differ in their tip.
+    int kind = 3;
+    uint64_t heroId = 0;
+    /// The price, paid on the confirmation.
+    int costItem = 0;
+    int64_t costCount = 0;
+    /// In the order the server listed them; the dialog sorts them by quality.
+    std::vector<std::pair<int /*configid*/, int64_t /*count*/>> returns;
+};
+struct ResolveArgs {
+    /// Resolving fragments of the bag: `count` of the stack of `item.bagRecord`.
+    ItemTipArgs item;
+    int64_t count = 0;
+    /// Or confirming a hero return, which sends the return request in place of a resolve.
+    std::optional<HeroReturnPreview> heroReturn;
+};
+/// Shows what resolving gives, and confirms it.
+inline const Route<ResolveArgs> UITipsResolve{"UITipsResolve"};
 
 struct BagArgs {
     /// The tab, from 1.
