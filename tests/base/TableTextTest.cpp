@@ -9,7 +9,7 @@ using namespace std::string_literals;
 
 TEST(TableText, WritesTheFormThatOtherClientsRead) {
     const TextTable shared{{"on", true}};
-    const TextTable table{{1, 20000.0},     {2, shared}, {3, shared}, {"1", 0.5}, {"id", 1234567890123456789},
+    const TextTable table{{1, 20000.0},         {2, shared}, {3, shared}, {"1", 0.5}, {"id", 1234567890123456789},
                           {"s", "\"\\\n\r\0x"s}};
     const std::string text =
         "{[1]=20000,[2]={[\"on\"]=true},[3]={[\"on\"]=true},[\"1\"]=0.5,[\"id\"]=1234567890123456789,"
