@@ -1,7 +1,9 @@
 // The hallows, the resonance tower and the companions, fed with replies.
+#include "heroes/HeroId.h"
 #include "heroes/cache/HeartenCache.h"
 #include "heroes/cache/ResonanceCache.h"
 #include "heroes/cache/SacristyCache.h"
+#include "proto/lineup.pb.h"
 #include "runtime/GameUserDefault.h"
 #include "tests/cache/Model.h"
 #include "tests/support/Errors.h"
@@ -85,6 +87,25 @@ TEST_F(Heroes, TheTowerKnowsItsSlotsAndWhoSitsInThem) {
     receive<MSG_RESONATE_INIT_RESP>("hero: [2] resonate { configid: 1 }");
     EXPECT_EQ(ResonanceCache::openedSlots(), 1);
     EXPECT_EQ(ResonanceCache::isResonateHero(9), nullptr);
+}
+
+TEST_F(Heroes, AHeroIsHeldElsewhereInTheTowerOrAProtectedLineup) {
+    enter();
+    receive<hero::MSG_HERO_BAG_RESP>("hero { id: 1 } hero { id: 2 } hero { id: 3 } hero { id: 4 }");
+    receive<lineup::MSG_LINEUP_LIST_RESP>("lineups { lineuptype: 6 heroid: [0, 1] } lineups { lineuptype: 3 heroid: 2 }");
+    receive<MSG_RESONATE_INIT_RESP>("resonate { configid: 1 heroid: 3 }");
+    for (const auto& [id, held] : {std::pair(1, true), {2, false}, {3, true}, {4, false}, {0, false}}) {
+        EXPECT_EQ(isHeldElsewhere(HeroId(id)), held) << id;
+    }
+    EXPECT_TRUE(anyHeldElsewhere(std::vector<uint64_t>{4, 3}));
+
+    const std::optional<hero::Hero> before = snapshotOf(HeroId{1});
+    receive<hero::MSG_HERO_UPDATE_RESP>("hero { id: 1 lv: 9 }");
+    EXPECT_EQ(before->lv(), 0);
+    EXPECT_EQ(heroOf(HeroId{1}).lv(), 9);
+    receive<hero::MSG_HERO_DELETE_RESP>("hero { id: 1 }");
+    EXPECT_FALSE(findHero(HeroId{1}));
+    EXPECT_THAT(failureOf([] { heroOf(HeroId{1}); }), testing::HasSubstr("hero 1"));
 }
 
 TEST_F(Heroes, TheNextSlotIsDottedWhenItsKeyIsOwned) {
