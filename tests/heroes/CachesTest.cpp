@@ -92,7 +92,8 @@ TEST_F(Heroes, TheTowerKnowsItsSlotsAndWhoSitsInThem) {
 TEST_F(Heroes, AHeroIsHeldElsewhereInTheTowerOrAProtectedLineup) {
     enter();
     receive<hero::MSG_HERO_BAG_RESP>("hero { id: 1 } hero { id: 2 } hero { id: 3 } hero { id: 4 }");
-    receive<lineup::MSG_LINEUP_LIST_RESP>("lineups { lineuptype: 6 heroid: [0, 1] } lineups { lineuptype: 3 heroid: 2 }");
+    receive<lineup::MSG_LINEUP_LIST_RESP>(
+        "lineups { lineuptype: 6 heroid: [0, 1] } lineups { lineuptype: 3 heroid: 2 }");
     receive<MSG_RESONATE_INIT_RESP>("resonate { configid: 1 heroid: 3 }");
     for (const auto& [id, held] : {std::pair(1, true), {2, false}, {3, true}, {4, false}, {0, false}}) {
         EXPECT_EQ(isHeldElsewhere(HeroId(id)), held) << id;

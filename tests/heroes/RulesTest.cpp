@@ -76,8 +76,8 @@ std::vector<std::string> named(const std::vector<StarUpPick>& picks) {
 TEST(StarUpPicks, AutoPickSkipsLockedHeldAndOtherSlotsPicks) {
     StarUpNeedHeros choice(3);
     choice.slots[0] = {StarUpPick::hero(2), StarUpPick::card(50, 2)};
-    const std::vector offers{card(50, 2), card(50, 1), card(60, 1), hero(1, 7, "L"), hero(2, 7), hero(3, 7, "H"),
-                             hero(4, 7, "I"), hero(5, 7), hero(6, 7)};
+    const std::vector offers{card(50, 2),     card(50, 1),     card(60, 1), hero(1, 7, "L"), hero(2, 7),
+                             hero(3, 7, "H"), hero(4, 7, "I"), hero(5, 7),  hero(6, 7)};
     struct Case {
         std::string_view what;
         AutoPickRule rule;

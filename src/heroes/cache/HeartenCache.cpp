@@ -72,8 +72,8 @@ void HeartenCache::loadProgress() {
     const std::string stored = GameUserDefault::getString(progressKey());
     if (!stored.empty()) {
         if ((m_progress = parseStoryProgress(stored))) return;
-        reportError(fmt::format("the story progress under {} does not parse, so it starts again: {}", progressKey(),
-                                stored));
+        reportError(
+            fmt::format("the story progress under {} does not parse, so it starts again: {}", progressKey(), stored));
     }
     m_progress = unplayedStory();
     storeProgress();

@@ -38,7 +38,8 @@ bool SacristyCache::onMessage(const Inbound& message) {
         putRecord(m_info, &hallow::Hallow::configid, opened->hallow());
         return true;
     }
-    if (const auto* level = message.success<hallow::MSG_HALLOW_LEVEL_RESP>()) return replace(level->hallow(), message.id());
+    if (const auto* level = message.success<hallow::MSG_HALLOW_LEVEL_RESP>())
+        return replace(level->hallow(), message.id());
     if (const auto* advance = message.success<hallow::MSG_HALLOW_ADV_RESP>()) {
         return replace(advance->hallow(), message.id());
     }

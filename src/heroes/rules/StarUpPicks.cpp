@@ -39,9 +39,8 @@ std::vector<StarUpPick> autoPick(std::span<const PickCandidate> offers, const St
     std::vector<StarUpPick> picks = slot < choice.slots.size() ? choice.slots[slot] : std::vector<StarUpPick>{};
     const auto full = [&] { return std::ssize(picks) >= rule.need; };
     const auto takes = [&](const PickCandidate& offer) {
-        const bool sameRecordHeld = std::ranges::any_of(picks, [&](const StarUpPick& held) {
-            return held.kind == offer.pick.kind && held.id == offer.pick.id;
-        });
+        const bool sameRecordHeld = std::ranges::any_of(
+            picks, [&](const StarUpPick& held) { return held.kind == offer.pick.kind && held.id == offer.pick.id; });
         return offer.pick.id != 0 && !sameRecordHeld && !offer.locked && !offer.heldElsewhere &&
                !(rule.skipsAnyLineup && offer.inLineup) && !choice.holds(offer.pick);
     };

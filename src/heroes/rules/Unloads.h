@@ -24,8 +24,7 @@ struct UnloadPlan {
 
 /// `lineups` are the saved ones, in the order of their types; `inTower` says whether one of the heroes sits in the
 /// tower, and `fromTower` whether the tower itself asks.
-UnloadPlan planUnload(std::span<const uint64_t> heroIds, std::span<const Lineup> lineups, bool inTower,
-                      bool fromTower);
+UnloadPlan planUnload(std::span<const uint64_t> heroIds, std::span<const Lineup> lineups, bool inTower, bool fromTower);
 
 bool isProtectedLineup(int lineupType);
 
