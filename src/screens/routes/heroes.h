@@ -63,6 +63,14 @@ inline const Route<> UIResearch{"UIResearch"};
 inline const Route<> UISupport{"UISupport"};
 inline const Route<> UIResonance{"UIResonance"};
 
+// The roster, the detail screen and its growth popups.
+
+// Equipment, runes, talents, skills and souls.
+
+// The sanctums, the resonance tower and the hero views.
+
+// The support companions and their story.
+
 }  // namespace route
 
 inline const NamedRedDot kSupportRedDot{"HeartenCache::reddotSupportMain"};
