@@ -1,4 +1,6 @@
 // The hallows, the resonance tower and the companions, fed with replies.
+#include "cache/PlayerVip.h"
+#include "data/tables/PlayerTables.h"
 #include "heroes/HeroId.h"
 #include "heroes/cache/HeartenCache.h"
 #include "heroes/cache/ResonanceCache.h"
@@ -192,6 +194,59 @@ TEST_F(Heroes, AStoryRecordThatDoesNotParseStartsAgainAndSaysSo) {
         EXPECT_FALSE(parseStoryProgress(text)) << text;
     }
     EXPECT_EQ(parseStoryProgress("{[2]=0,[1]=1}"), (HeartenCache::StoryProgress{{1, 1}, {2, 0}}));
+}
+
+TEST_F(Heroes, ACompanionIsDottedForEachStepThatTheBagPays) {
+    enter("lv: 60 gold: 10000");
+    receive<MSG_HEARTEN_LIST_RESP>("hearten { configid: 101 lv: 1 skilllv: 1 refinelv: 0 sealcount: 1 }");
+    EXPECT_FALSE(HeartenCache::reddotHeartenEach(101));
+    EXPECT_FALSE(HeartenCache::reddotHeartenEach(102));  // not hers
+
+    // Level 1 dates for 48 of item 1033 and 2000 gold, takes one seal at most and refines up to 3.
+    receive<item::MSG_ITEM_BAG_RESP>("item { id: 1 configid: 1033 count: 48 } item { id: 2 configid: 1037 count: 5 }");
+    EXPECT_TRUE(HeartenCache::reddotHeartenDate(101));
+    EXPECT_FALSE(HeartenCache::reddotHeartenGift(101));  // her one seal is given
+    EXPECT_TRUE(HeartenCache::reddotHeartenEach(101));
+    EXPECT_TRUE(HeartenCache::reddotSupportMain());
+
+    update("gold: 1999");
+    EXPECT_FALSE(HeartenCache::reddotHeartenDate(101));
+    receive<MSG_HEARTEN_UPDATE_RESP>("hearten { configid: 101 lv: 2 skilllv: 1 sealcount: 1 }");
+    EXPECT_TRUE(HeartenCache::reddotHeartenGift(101));  // level 2 takes nine
+}
+
+TEST_F(Heroes, TheStoryIsDottedByChapterPlayedAndClaimed) {
+    enter("lv: 60");
+    GameUserDefault::setString(fmt::format("supportprogress_{}", kMe), "{[1]=1,[2]=0,[3]=0,[4]=0,[5]=0}");
+    EXPECT_FALSE(HeartenCache::redddotSupImportOpra(1));  // nothing is read before the list
+    receive<MSG_HEARTEN_LIST_RESP>("daily_awarded: 1");
+    struct Case {
+        int chapter;
+        bool level, reward;
+    };
+    for (const Case& c : {Case{1, false, true}, {2, true, false}, {3, false, false}}) {  // chapter 3 wants level 70
+        EXPECT_EQ(HeartenCache::redddotSupImportOpraLevel(c.chapter), c.level) << c.chapter;
+        EXPECT_EQ(HeartenCache::redddotSupImportOpraReward(c.chapter), c.reward) << c.chapter;
+    }
+    EXPECT_TRUE(HeartenCache::reddotHeartenOpen());
+    EXPECT_TRUE(HeartenCache::redddotSupImportMain());
+    EXPECT_FALSE(HeartenCache::reddotDailyReward());
+    EXPECT_FALSE(HeartenCache::reddotSupImportActivate());
+
+    receive<MSG_HEARTEN_REWARD_RESP>("configid: 1");
+    EXPECT_FALSE(HeartenCache::redddotSupImportOpra(1));
+    for (int chapter = 2; chapter <= 5; ++chapter) HeartenCache::markChapterPlayed(chapter);
+    EXPECT_TRUE(HeartenCache::reddotSupImportActivate());
+}
+
+TEST_F(Heroes, FreeDatesAreDottedOnlyWhenFull) {
+    enter();
+    EXPECT_FALSE(HeartenCache::reddotSupportFree());
+    const int allowance = g_getVipCount(VipPrivilege::CompanionEnergy);
+    for (const auto& [count, dotted] : {std::pair(allowance, true), {allowance - 1, false}, {allowance + 1, false}}) {
+        receive<MSG_HEARTEN_FREE_RESP>(fmt::format("free_count: {}", count));
+        EXPECT_EQ(HeartenCache::reddotSupportFree(), dotted) << count;
+    }
 }
 
 }  // namespace

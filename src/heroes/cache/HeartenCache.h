@@ -35,6 +35,25 @@ public:
     /// The story player's end: remembers it on the device, and says so on `changed`.
     static void markChapterPlayed(int chapter);
 
+    // Red dots. A companion that is not owned, or lacks her level row, has none; the story has none until its
+    // record has been read.
+    static bool reddotSupportMain();
+    /// The free dates are full: as many as the VIP allowance, not fewer.
+    static bool reddotSupportFree();
+    static bool reddotHeartenEach(int companionId);
+    static bool reddotHeartenDate(int companionId);
+    static bool reddotHeartenGift(int companionId);
+    static bool reddotHeartenSkill(int companionId);
+    static bool reddotHeartenGood(int companionId);
+    static bool redddotSupImportMain();
+    static bool reddotDailyReward();
+    /// Every chapter has been played.
+    static bool reddotSupImportActivate();
+    static bool reddotHeartenOpen();
+    static bool redddotSupImportOpra(int chapter);
+    static bool redddotSupImportOpraLevel(int chapter);
+    static bool redddotSupImportOpraReward(int chapter);
+
     /// After an update push has replaced a companion's record, with the record before; null for one newly owned.
     Signal<const hearten::Hearten* /*before*/, const hearten::Hearten& /*now*/> companionUpdated;
 
