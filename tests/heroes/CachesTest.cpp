@@ -78,6 +78,7 @@ TEST_F(Heroes, TheTowerKnowsItsSlotsAndWhoSitsInThem) {
     receive<MSG_RESONATE_UPDATE_RESP>(fmt::format("resonate {{ configid: 1 cooldown: {} }}", now() - 60));
     receive<MSG_RESONATE_UPDATE_RESP>("resonate { configid: 3 heroid: 9 }");
     receive<MSG_RESONATE_UPDATE_RESP>("returncode: 2 resonate { configid: 4 heroid: 8 }");
+    receive<MSG_RESONATE_UPDATE_RESP>("resonate { heroid: 8 }");
     EXPECT_EQ(ResonanceCache::openedSlots(), 3);
     EXPECT_EQ(ResonanceCache::isResonateHero(9)->configid(), 3);
     const ResonanceSlot expected[] = {ResonanceSlot::Cooling, ResonanceSlot::Free, ResonanceSlot::Occupied,

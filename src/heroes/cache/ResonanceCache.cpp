@@ -53,11 +53,14 @@ bool ResonanceCache::onMessage(const Inbound& message) {
     if (const auto* init = message.success<resonate::MSG_RESONATE_INIT_RESP>()) {
         m_hero.assign(init->hero().begin(), init->hero().end());
         m_resonate.clear();
-        for (const resonate::Resonate& record : init->resonate()) m_resonate[record.configid()] = record;
+        for (const resonate::Resonate& record : init->resonate()) {
+            if (record.configid() != 0) m_resonate[record.configid()] = record;
+        }
         return true;
     }
     if (const auto* update = message.success<resonate::MSG_RESONATE_UPDATE_RESP>()) {
-        if (!update->has_resonate()) return false;
+        // Slots count from 1; a record without a slot would throw the count of opened ones off.
+        if (!update->has_resonate() || update->resonate().configid() == 0) return false;
         m_resonate[update->resonate().configid()] = update->resonate();
         return true;
     }
