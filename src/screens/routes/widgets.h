@@ -59,13 +59,13 @@ inline const Route<BigRewardArgs> UIBigReward{"UIBigReward"};
 /// The features in the order they unlock, each with its reward.
 inline const Route<> UIOpenSystem{"UIOpenSystem"};
 
-struct ItemTipArgs {
+struct ItemTooltipArgs {
     /// The cell that is being pressed.
     Handle<Node> parent;
     int goodsId = 0;
 };
 /// The tooltip that `g_setTipsFunc` shows.
-inline const Route<ItemTipArgs> UIItemTip{"UIItemTip"};
+inline const Route<ItemTooltipArgs> UIItemTip{"UIItemTip"};
 
 struct RuleArgs {
     RuleId rule{};
