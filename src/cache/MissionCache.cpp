@@ -145,17 +145,19 @@ bool MissionCache::queueAdvanced(const Mission& update) {
 }
 
 std::optional<route::DailyCompleteArgs> MissionCache::takeNextCompletion() {
-    MissionCache& self = current();
-    if (!self.m_completeDaliyTask.empty()) return self.m_completeDaliyTask.back();
-    if (self.m_completeTask.empty()) return std::nullopt;
-    const route::DailyCompleteArgs next = self.m_completeTask.front();
-    self.m_completeTask.pop_front();
+    const MissionCache& held = current();
+    if (!held.m_completeDaliyTask.empty()) return held.m_completeDaliyTask.back();
+    if (held.m_completeTask.empty()) return std::nullopt;
+    const route::DailyCompleteArgs next = held.m_completeTask.front();
+    modify([](MissionCache& self) { self.m_completeTask.pop_front(); });
     return next;
 }
 
 void MissionCache::dropQueuedToasts() {
-    current().m_completeDaliyTask.clear();
-    current().m_completeTask.clear();
+    modify([](MissionCache& self) {
+        self.m_completeDaliyTask.clear();
+        self.m_completeTask.clear();
+    });
 }
 
 bool MissionCache::reddotAchievement() {

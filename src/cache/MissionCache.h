@@ -19,7 +19,7 @@ public:
     using Missions = std::vector<mission::Mission>;
 
     /// After a mission update that was not announced before: the toast shows the next completion, if one waits.
-    Signal<> completionDue;
+    mutable Signal<> completionDue;
 
     /// In the order they came. Of each achievement chain, only the current step.
     static const Missions& missions(MissionKind kind);
