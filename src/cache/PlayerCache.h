@@ -28,21 +28,10 @@ public:
     static void setEnterTimes(int count);
     static void acknowledgeLevel();
 
-    // Red dots. A plan is named by its type, a player::PLANTYPE; free summons go by the device's clock.
-    static bool reddotFastfree();
-    static bool reddotTowerSweep();
+    // Red dots of the plans, which the idle line and the tower share. A plan is named by its type, a player::PLANTYPE.
     /// Whether the plan's reward number `index`, which needs the progress `val`, can be claimed.
     static bool reddotPalnPassindex(int tid, int64_t val, int index);
     static bool reddotPlanPass(int tid);
-    static bool reddotTowerMain();
-    static bool reddotArenaMain();
-    static bool reddotCallNormal();
-    static bool reddotCallSenior();
-    static bool reddotCallBoxrate();
-    static bool reddotCallHome();
-    static bool reddotEquipMelting();
-    static bool reddotVideoPraise();
-    static bool reddotMainHook();
 
 private:
     bool onMessage(const Inbound& message) override;

@@ -1,16 +1,15 @@
 // The bar of tabs along the foot of the screen. Other code presses one through `HomeSignals::tabWanted`.
 #include "cache/GuildCache.h"
-#include "cache/HeroCache.h"
-#include "cache/ItemCache.h"
-#include "cache/PlayerCache.h"
 #include "engine/widgets/Label.h"
 #include "home/frame/TabSwitch.h"
+#include "idle/IdleRedDots.h"
 #include "net/NetWorkManager.h"
 #include "proto/lineup.pb.h"
 #include "proto/player.pb.h"
 #include "screens/Screen.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/adventure.h"
+#include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/routes/items.h"
 #include "widgets/Doors.h"
@@ -81,12 +80,12 @@ class UIMainHome final : public Screen<route::UIMainHome> {
 
     void addRedDots() {
         addReddot(widget("Button_btn_func6"), {reddotMainCity, kTabDotOffset});
-        addReddot(widget("Button_btn_func7"), {HeroCache::reddotMainLineup, kTabDotOffset});
-        addReddot(widget("Button_btn_func8"), {ItemCache::reddotPieceMain, kTabDotOffset});
+        addReddot(widget("Button_btn_func7"), {[] { return kHeroesRedDot(); }, kTabDotOffset});
+        addReddot(widget("Button_btn_func8"), {[] { return kBagRedDot(); }, kTabDotOffset});
         addReddot(widget("Button_btn_func10"), {[] { return kAdventureRedDot(); }, kTabDotOffset});
         addReddot(widget("Button_btn_func11"), {GuildCache::reddotMainHome, kTabDotOffset});
         addReddot(widget("Button_btn_func12"), {[] { return kArtifactRedDot(); }, kTabDotOffset});
-        addReddot(widget("Image_1"), {PlayerCache::reddotMainHook, kSortieDotOffset});
+        addReddot(widget("Image_1"), {reddotMainHook, kSortieDotOffset});
         showReddot();
     }
 

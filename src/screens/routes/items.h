@@ -29,5 +29,9 @@ inline const Route<> UIEquip{"UIEquip"};
 }  // namespace route
 
 inline const NamedRedDot kArtifactRedDot{"ArtifactCache::reddotArtMainhome"};
+/// The bag's tab: enough fragments to compose.
+inline const NamedRedDot kBagRedDot{"PieceMain"};
+/// The forge's door: the smelting points reach their reward.
+inline const NamedRedDot kForgeRedDot{"EquipMelting"};
 
 }  // namespace tarn
