@@ -43,7 +43,8 @@ void AdventureCache::setTrialSkills() {
 
 void AdventureCache::startSkillNotice() {
     if (current().m_trialSkill.advnoticetime) return;
-    modify([](AdventureCache& self) { self.m_trialSkill.advnoticetime = Clock::current().nowSeconds() + kNoticeSeconds; });
+    modify(
+        [](AdventureCache& self) { self.m_trialSkill.advnoticetime = Clock::current().nowSeconds() + kNoticeSeconds; });
 }
 
 void AdventureCache::chooseSkillAtRandom() {
