@@ -32,8 +32,8 @@ struct Writer {
                 case '\\':
                 case '\n': out += {'\\', text[i]}; break;
                 case '\r': out += "\\r"; break;
-                // The short form would swallow a digit that follows it.
-                case '\0': out += isDigit(text[i + 1]) ? "\\000" : "\\0"; break;
+                // Always the long form: a reader of chat shares may know no other.
+                case '\0': out += "\\000"; break;
                 default: out += text[i];
             }
         }

@@ -5,6 +5,7 @@
 #include "battle/modes/DefenceMode.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
+#include "widgets/Doors.h"
 
 namespace tarn {
 
@@ -44,11 +45,21 @@ void closeBattleScreen(FightType type) {
     g_closeMoreDlgWithName(route::UILine, static_cast<int>(type));
 }
 
+bool isBattleScreen(const UIBase& screen, FightType type) {
+    return screen.className() == std::string_view(route::UILine) && screen.moreUIType == static_cast<int>(type);
+}
+
 void closeBattleScreens(std::optional<FightType> except) {
+    closeBattleScreens([except](const UIBase& screen) { return except && isBattleScreen(screen, *except); });
+}
+
+void closeBattleScreens(const std::function<bool(const UIBase&)>& keeps) {
     for (UIBase* screen : g_manager().screens()) {
-        if (screen->className() != std::string_view(route::UILine)) continue;
-        if (!except || screen->moreUIType != static_cast<int>(*except)) screen->removeFromParent();
+        if (screen->className() == std::string_view(route::UILine) && !keeps(*screen)) screen->removeFromParent();
     }
 }
+
+// A tab of the home bar closes the battle screens by the rule above, not as one of the screens around its own.
+const StaysOnEveryTab battleScreens{route::UILine};
 
 }  // namespace tarn

@@ -10,6 +10,7 @@
 namespace tarn {
 
 struct BattleOutcome;
+class UIBase;
 
 /// Opens the battle screen on the mode's lineup, or on the battle of its type if one is running. Does nothing while a
 /// screen of that type is open.
@@ -27,9 +28,13 @@ bool isBattleRunning(FightType type);
 bool resumeBattle(FightType type);
 
 bool isBattleScreenOpen(FightType type);
+/// Whether it is the battle screen of that type.
+bool isBattleScreen(const UIBase& screen, FightType type);
 /// Takes the screen away without returning anywhere. Its battle goes on in the background.
 void closeBattleScreen(FightType type);
 /// The same for every type but, if it is given, one.
 void closeBattleScreens(std::optional<FightType> except = std::nullopt);
+/// The same for every one that `keeps` does not keep.
+void closeBattleScreens(const std::function<bool(const UIBase&)>& keeps);
 
 }  // namespace tarn

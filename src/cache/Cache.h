@@ -1,6 +1,7 @@
 // A cache holds one part of what the server has reported, for one login. Replies change it here, whether or not a
 // screen is open; screens only read it, call its operations and redraw on `changed`. A cache opens no screen and shows
-// no toast: the feature subscribes (`RegisterCacheSubscriber`). A pointer into a cache is good until the next message.
+// no toast: the feature subscribes (`RegisterCacheSubscriber`) or reacts to the message (`RegisterMessageReaction`).
+// A pointer into a cache is good until the next message.
 //     class MailCache final : public Cache<MailCache> { bool onMessage(const Inbound&) override; };
 //     const RegisterCache<MailCache> registration{ReceiverRank::MailCache};    // in MailCache.cpp
 #pragma once
@@ -8,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <source_location>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "base/Service.h"
 #include "engine/scene/Handle.h"
@@ -87,6 +90,34 @@ void registerCacheSubscriber(CacheSubscriber subscribe);
 
 struct RegisterCacheSubscriber {
     explicit RegisterCacheSubscriber(CacheSubscriber subscribe) { registerCacheSubscriber(std::move(subscribe)); }
+};
+
+/// A feature that reacts to a message wherever the player is (a toast, a popup over any screen) registers that, and
+/// gets each message of that type that reports success. It runs where the app-wide handler does, first of all: the
+/// caches have not taken the message yet.
+///     const RegisterMessageReaction<chat::MSG_CHAT_RACE_LAMP_RESP> banner{[](const auto& lamp) { … }};
+/// One that keeps the message takes it shared: `[](std::shared_ptr<const player::MSG_PLAYER_LOOK_RESP> card) { … }`.
+/// A message type has one reaction.
+void registerMessageReaction(std::string_view messageName, MessageHandler react, std::source_location where);
+
+/// Joins every registered reaction to the fan-out, in the order they registered, for as long as the subscriptions last.
+std::vector<Subscription> joinMessageReactions();
+
+template <ServerMessage T>
+struct RegisterMessageReaction {
+    template <class React>
+    explicit RegisterMessageReaction(React react, std::source_location where = std::source_location::current()) {
+        registerMessageReaction(
+            T::descriptor()->name(),
+            [react = std::move(react)](const Inbound& message) {
+                if constexpr (std::is_invocable_v<const React&, const T&>) {
+                    if (const T* reply = message.success<T>()) react(*reply);
+                } else if (std::shared_ptr<const T> reply = message.share<T>(); reply && message.succeeded()) {
+                    react(std::move(reply));
+                }
+            },
+            where);
+    }
 };
 
 }  // namespace tarn

@@ -19,6 +19,11 @@ std::vector<CacheSubscriber>& subscribers() {
     return all;
 }
 
+std::vector<MessageHandler>& reactions() {
+    static std::vector<MessageHandler> all;
+    return all;
+}
+
 Subscription feed(AnyCache& cache, ReceiverRank rank) {
     return FanOut::current().join(rank, [&cache](const Inbound& message) { cache.receive(message); });
 }
@@ -40,6 +45,18 @@ void registerCache(ReceiverRank rank, std::unique_ptr<AnyCache> (*make)(), const
 
 void registerCacheSubscriber(CacheSubscriber subscribe) {
     subscribers().push_back(std::move(subscribe));
+}
+
+void registerMessageReaction(std::string_view messageName, MessageHandler react, std::source_location where) {
+    claimName("reaction to", messageName, where);
+    reactions().push_back(std::move(react));
+}
+
+std::vector<Subscription> joinMessageReactions() {
+    std::vector<Subscription> joined;
+    for (const MessageHandler& react : reactions())
+        joined.push_back(FanOut::current().join(ReceiverRank::UIMessageList, react));
+    return joined;
 }
 
 struct Caches::Lasting {

@@ -1,5 +1,6 @@
 #include "login/UIMessageList.h"
 
+#include "cache/Cache.h"
 #include "cache/LoginCache.h"
 #include "cache/PlayerRecord.h"
 #include "cache/ServerClock.h"
@@ -11,29 +12,21 @@
 #include "net/FanOut.h"
 #include "net/NetWorkManager.h"
 #include "platform/NativeShell.h"
-#include "proto/activity.pb.h"
-#include "proto/chat.pb.h"
-#include "proto/faction.pb.h"
 #include "proto/player.pb.h"
-#include "proto/recharge.pb.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/Sdk.h"
 #include "screens/Toasts.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/framework.h"
-#include "screens/routes/home.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/summon.h"
-#include "widgets/Rewards.h"
 
 namespace tarn {
 namespace {
 constexpr int32_t kLoggedInElsewhere = 1007;
 constexpr float kSecondsBeforeRestart = 0.4f;
 constexpr TextId kChestNearlyFull{152};
-constexpr TextId kGuildActivity{752};
-constexpr TextId kFriendRequestSent{808};
 constexpr double kNearlyFull = 0.8;
 constexpr int kChapterFight = 1001;
 
@@ -69,25 +62,11 @@ void takeTutorialState(const player::MSG_PLAYER_GETGUIDE_RESP& stored) {
     tutorial.g_checkNeedGuildTask();
 }
 
-void showNews(const Inbound& message) {
-    if (const auto* lamp = message.as<chat::MSG_CHAT_RACE_LAMP_RESP>()) {
-        g_openDlgWithName(route::UIBulletin, {.content = lamp->content()}, Layer::_tips);
-    } else if (const auto* points = message.as<faction::MSG_FACTION_ACTIVE_UPDATE_RESP>()) {
-        g_openTips(fmt::format("{}+{}", g_getStrById(kGuildActivity), points->num()));
-    } else if (auto card = message.share<player::MSG_PLAYER_LOOK_RESP>()) {
-        g_openDlgWithName(route::UIChatAdd, {std::move(card)}, Layer::_border);
-    } else if (message.is(msg::MSGID_NFRIEND_APPLY_RESP)) {
-        g_showTipsById(kFriendRequestSent);
-    } else if (const auto* purchase = message.as<recharge::MSG_RECHARGE_BUY_RESP>()) {
-        g_award(purchase->award());
-    } else if (const auto* redeemed = message.as<activity::MSG_ACTIVITY_GETCDK_RESP>()) {
-        g_award(redeemed->award());
-    }
-}
 }  // namespace
 
 UIMessageList::UIMessageList()
     : m_messages(FanOut::current().join(ReceiverRank::UIMessageList, onMessage)),
+      m_reactions(joinMessageReactions()),
       m_reentries(NetWorkManager::events().reentryWanted.connect(loginAutoEnter)) {}
 
 void UIMessageList::loginAutoEnter() {
@@ -106,7 +85,6 @@ void UIMessageList::onMessage(const Inbound& message) {
     if (NetWorkManager::isReconnecting()) continueReentry(message);
     if (const auto* stored = message.as<player::MSG_PLAYER_GETGUIDE_RESP>()) takeTutorialState(*stored);
     if (message.is(msg::MSGID_PLAYER_GETGUIDIDREWARD_RESP)) Tutorial::current().g_checkNeedGuildTask();
-    showNews(message);
 }
 
 }  // namespace tarn

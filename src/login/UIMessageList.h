@@ -1,6 +1,9 @@
-// Handles the replies that belong to no single screen, and re-enters the game after a reconnection. It sees each
-// message before the caches do.
+// Handles the replies of the login road that belong to no single screen (being logged in elsewhere, the tutorial's
+// state, the lineups fetched again after a save), re-enters the game after a reconnection, and hands each message to
+// the reactions that features register (`RegisterMessageReaction`). It sees each message before the caches do.
 #pragma once
+
+#include <vector>
 
 #include "base/Signal.h"
 
@@ -17,6 +20,7 @@ private:
     static void loginAutoEnter();
 
     Subscription m_messages;
+    std::vector<Subscription> m_reactions;
     Subscription m_reentries;
 };
 

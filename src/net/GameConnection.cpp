@@ -1,5 +1,7 @@
 #include "net/GameConnection.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Strings.h"
@@ -41,6 +43,7 @@ void GameConnection::connect(std::string_view ipStr) {
         m_deadline = now() + kOpeningTimeout;
     }
     forgetStream();
+    m_lastAttemptTime = now();
     m_socket.connect(std::string(ipStr.substr(0, colon)), portIsUsable ? static_cast<uint16_t>(*port) : kDefaultPort);
 }
 
@@ -172,14 +175,18 @@ void GameConnection::sendKeepAlive() {
     if (isConnected()) m_socket.send(encodePacket(qtx::MSGID_KEEPALIVE));
 }
 
+// A gateway that refuses the role but answers the keep-alives keeps the silence short; the time since the last attempt
+// keeps the pace of the attempts then.
 void GameConnection::watchSilence(double tickTime) {
-    const int64_t silence = static_cast<int64_t>(tickTime) - static_cast<int64_t>(m_lastReceiveTime);
+    const auto secondsSince = [&](double time) { return static_cast<int64_t>(tickTime) - static_cast<int64_t>(time); };
+    const int64_t silence = secondsSince(m_lastReceiveTime);
     if (m_phase == Phase::Online && silence > kSilenceLimit) {
         logInfo("the game server has been silent for {} s", silence);
         startReconnecting();
     } else if (m_phase == Phase::Reconnecting) {
         if (m_deadline) events.spinner.emit(true);
-        if (silence > 0 && silence % kReconnectModulus == 0) reConnect();
+        const int64_t waited = std::max(silence, secondsSince(m_lastAttemptTime));
+        if (waited > 0 && waited % kReconnectModulus == 0) reConnect();
     }
 }
 

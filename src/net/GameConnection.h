@@ -18,7 +18,8 @@ public:
     static constexpr double kKeepAliveInterval = 3;
     /// Whole seconds; exactly this long is still allowed.
     static constexpr int64_t kSilenceLimit = 30;
-    /// While reconnecting, a tick makes a new attempt when the silence is a multiple of this.
+    /// While reconnecting, a tick makes a new attempt when the silence, or the time since the last attempt when that is
+    /// longer, is a multiple of this.
     static constexpr int64_t kReconnectModulus = 10;
     /// The seconds from connect() until a gateway that has not answered counts as unreachable.
     static constexpr double kOpeningTimeout = 15;
@@ -80,6 +81,7 @@ private:
     std::optional<double> m_deadline;
     std::optional<double> m_nextKeepAlive;
     double m_lastReceiveTime = 0;
+    double m_lastAttemptTime = 0;
 };
 
 }  // namespace tarn

@@ -18,7 +18,8 @@ struct Wired {
     std::optional<CaptionStates> caption;
     std::optional<Vec2> restingScale;  // while it is pressed
     bool captionTaken = false;
-    /// The caption; a widget without one in its layout gets one when something is first written there.
+    /// The caption. A widget without one in its layout gets one when something is first written there, or when a
+    /// look-up by name first asks for it.
     Handle<Label> text;
     /// The caption showed a text before the wiring blanked it.
     bool blankedText = false;
@@ -38,7 +39,10 @@ Label* layoutCaption(const Node& node) {
 void takeCaption(Widget& target, Wired& wired, const std::optional<CaptionStates>& states) {
     if (std::exchange(wired.captionTaken, true)) return;
     Label* label = layoutCaption(target);
-    if (!label && !states) return;
+    if (!label && !states) {
+        target.promiseChild(std::string(kCaptionName), [&target]() -> Node& { return captionOf(target); });
+        return;
+    }
     wired.blankedText = label && !label->text().empty() && !states;
     if (!label) label = &captionOf(target);
     wired.text = *label;

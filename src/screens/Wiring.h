@@ -40,8 +40,9 @@ struct WiringOptions {
 
 /// Replaces the widget's touch handler and switches its touch on. `callback` runs on a release inside it.
 /// The first wiring takes the label "Text_btn" inside the widget as its caption, or makes one in its centre, and gives
-/// it the first caption state, or no text: whatever the layout wrote there is only the designer's preview. Wiring the
-/// widget again leaves the caption as it is.
+/// it the first caption state, or no text: whatever the layout wrote there is only the designer's preview. A blank one
+/// of its own is made only when it is first written or looked up by name. Wiring the widget again leaves the caption
+/// as it is.
 Widget& addTouchEventListenerWithType(Widget& target, std::function<void()> callback,
                                       const WiringOptions& options = {});
 /// Calls what was wired to the widget, as the tutorial does on the player's behalf.

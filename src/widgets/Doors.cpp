@@ -1,6 +1,7 @@
 #include "widgets/Doors.h"
 
 #include <map>
+#include <set>
 
 #include "base/Registrations.h"
 #include "cache/PlayerRecord.h"
@@ -8,11 +9,17 @@
 #include "runtime/AudioUtils.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
+#include "screens/UIBase.h"
 #include "screens/routes/home.h"
 
 namespace tarn {
 namespace {
 constexpr TextId kOpensAtLevel{7};
+
+std::set<std::string_view, std::less<>>& staysOnEveryTab() {
+    static std::set<std::string_view, std::less<>> screens;
+    return screens;
+}
 
 std::map<std::string_view, Door>& registeredDoors() {
     static std::map<std::string_view, Door> doors;
@@ -28,6 +35,11 @@ const Door* doorOf(const TAB_OpenShow& row) {
 RegisterDoor::RegisterDoor(const RouteName& screen, Door door, std::source_location where) {
     claimName("door", screen, where);
     registeredDoors().insert_or_assign(screen, std::move(door));
+}
+
+StaysOnEveryTab::StaysOnEveryTab(const RouteName& screen, std::source_location where) {
+    claimName("screen that stays on every tab", screen, where);
+    staysOnEveryTab().insert(screen);
 }
 
 bool isUnlocked(const TAB_OpenShow& row) {
@@ -56,9 +68,30 @@ std::optional<RedDot> redDotOf(const TAB_OpenShow& row) {
 
 void enterDoor(const TAB_OpenShow& row) {
     if (!checkUnlocked(row)) return;
-    if (const Door* door = doorOf(row); door && door->admits && !door->admits()) return;
+    openDoor(row);
+}
+
+void openDoor(const TAB_OpenShow& row) {
+    const Door* door = doorOf(row);
+    if (door && door->admits && !door->admits()) return;
     if (row.Type == ButtonPlace::Building) AudioUtils::playEffect("click");
+    if (door && door->open) return door->open();
     openScreenNamed(row.s_UiName, Layer::_view);
+}
+
+bool isInFront(const TAB_OpenShow& row) {
+    const Door* door = doorOf(row);
+    return door && door->inFront && door->inFront();
+}
+
+bool doorKeeps(const TAB_OpenShow& row, const UIBase& screen) {
+    const Door* door = doorOf(row);
+    return door && door->keeps && door->keeps(screen);
+}
+
+bool staysBeside(const TAB_OpenShow& row, const UIBase& screen) {
+    const std::string_view className = screen.className();
+    return className == row.s_UiName || staysOnEveryTab().contains(className) || doorKeeps(row, screen);
 }
 
 // Asks each dot as the city asks it, so that a dot that a click dismisses is dismissed here too.

@@ -9,11 +9,11 @@ using namespace std::string_literals;
 
 TEST(TableText, WritesTheFormThatOtherClientsRead) {
     const TextTable shared{{"on", true}};
-    const TextTable table{{1, 20000.0},     {2, shared}, {3, shared}, {"1", 0.5}, {"id", 1234567890123456789},
-                          {"s", "\"\\\n\r"}};
+    const TextTable table{{1, 20000.0},         {2, shared}, {3, shared}, {"1", 0.5}, {"id", 1234567890123456789},
+                          {"s", "\"\\\n\r\0x"s}};
     const std::string text =
         "{[1]=20000,[2]={[\"on\"]=true},[3]={[\"on\"]=true},[\"1\"]=0.5,[\"id\"]=1234567890123456789,"
-        "[\"s\"]=\"\\\"\\\\\\\n\\r\"}";
+        "[\"s\"]=\"\\\"\\\\\\\n\\r\\000x\"}";
     EXPECT_EQ(tableToStr(table), text);
     EXPECT_EQ(strToTable(text), table);
     EXPECT_EQ(table.list().size(), 3u);
@@ -30,9 +30,9 @@ TEST(TableText, EveryByteSurvives) {
 }
 
 TEST(TableText, ReadsBlanksExponentsAndDecimalEscapes) {
-    const TextTable table = strToTable(R"( { [ 1e0 ] = 1.5e+15 , ["a"] = { [1] = "\65\0662" } } )").value();
+    const TextTable table = strToTable(R"( { [ 1e0 ] = 1.5e+15 , ["a"] = { [1] = "\65\0662\0x" } } )").value();
     EXPECT_EQ(table[1].integer(), 1'500'000'000'000'000);
-    EXPECT_EQ(table["a"][1].text(), "AB2");
+    EXPECT_EQ(table["a"][1].text(), "AB2\0x"s);
     EXPECT_FALSE(table[1]["no"]["such"].present());
 }
 

@@ -67,6 +67,24 @@ TEST_F(Scene, AMissingWidgetNamesItsScreen) {
     EXPECT_EQ(test::failureOf([&] { missing->setVisible(true); }), "UIBag: no widget named 'Button_sell'");
 }
 
+TEST_F(Scene, APromisedChildIsMadeWhereItWouldStandWhenFirstLookedFor) {
+    Node& screen = scene().add<Node>();
+    Node& button = screen.add<Node>();
+    screen.add<Node>().setName("Text_btn");
+    int made = 0;
+    button.promiseChild("Text_btn", [&]() -> Node& {
+        ++made;
+        Node& label = button.add<Node>();
+        label.setName("Text_btn");
+        return label;
+    });
+    EXPECT_FALSE(screen.find("Text_other"));
+    EXPECT_TRUE(button.children().empty());
+    EXPECT_EQ(&screen.get("Text_btn"), &button.get("Text_btn"));
+    EXPECT_TRUE(button.get("Text_btn").parent().is(button));
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(Scene, ConvertsThroughMirroredAndTurnedParents) {
     Node& parent = scene().add<Node>();
     parent.setSize({100, 50});

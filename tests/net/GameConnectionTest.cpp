@@ -191,6 +191,25 @@ TEST_F(GameConnectionTest, EveryDeadEndIsAnnouncedAndCanBeRetried) {
     EXPECT_FALSE(spinner);
 }
 
+TEST_F(GameConnectionTest, AReconnectionThatIsRefusedIsTriedAgainAtItsPace) {
+    goOnline();
+    wait(GameConnection::kSilenceLimit + GameConnection::kKeepAliveInterval);
+    ASSERT_TRUE(spinner);
+    // Each refusing gateway answers every keep-alive, so that the silence never grows past 3 s.
+    for (int refusal = 0; refusal < 2; ++refusal) {
+        peer.authenticate(qtx::ERR_AUTHKEY_INVALID);
+        int seconds = 0;
+        for (; !peer.isCalled() && seconds < 100; ++seconds) {
+            wait(1);
+            if (seconds % 3 == 2) peer.deliver(encodePacket(qtx::MSGID_KEEPALIVE));
+        }
+        EXPECT_EQ(seconds, 30) << refusal;
+    }
+    peer.authenticate();
+    EXPECT_EQ(reentries, 1);
+    EXPECT_THAT(failures, ElementsAre(ConnectionFailure::Refused, ConnectionFailure::Refused));
+}
+
 TEST_F(GameConnectionTest, AResetEndsTheStreamAndAllReconnecting) {
     goOnline();
     const auto reset = fanOut.join(ReceiverRank::UIMessageList, [](const Inbound&) { NetWorkManager::resetGame(); });

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "cache/Cache.h"
 #include "cache/PlayerCache.h"
+#include "proto/chat.pb.h"
 #include "screens/Screen.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/adventure.h"
+#include "screens/routes/home.h"
 #include "tools/drive/Driver.h"
 #include "widgets/Doors.h"
 
@@ -75,6 +78,11 @@ const Twin kTwins[] = {
     {"door UITower",
      [] {
          const RegisterDoor twin{route::UITower, {}};
+     }},
+    {"screen that stays on every tab UIMainHomeTitle", [] { const StaysOnEveryTab twin{route::UIMainHomeTitle}; }},
+    {"reaction to MSG_CHAT_RACE_LAMP_RESP",
+     [] {
+         const RegisterMessageReaction<chat::MSG_CHAT_RACE_LAMP_RESP> twin{[](const chat::MSG_CHAT_RACE_LAMP_RESP&) {}};
      }},
 };
 

@@ -153,11 +153,17 @@ TEST_F(Screens, WiringLeavesTheCaptionBlankForTheScreenToWrite) {
     EXPECT_EQ(captionOf(button).text(), "went");
     EXPECT_FALSE(hasBlankCaption(button));
 
-    // Without a caption of its own, a widget gets one in its centre: blank, or the first of the states given.
+    // Without a caption of its own, a widget gets one in its centre: blank, or the first of the states given. A blank
+    // one is made only once something writes it or looks for it.
     Widget& bare = screen.addTouchEventListenerWithType("ListView_strip", [] {});
     Widget& cell = screen.addTouchEventListenerWithType(
         "Panel_cell", [] {}, {.caption = CaptionStates{.first = {.text = "one"}, .second = {.text = "two"}}});
-    EXPECT_EQ(captionOf(bare).text(), "");
+    const size_t children = bare.children().size();
+    const auto& blank = bare.get<Label>("Text_btn");
+    EXPECT_EQ(bare.children().size(), children + 1);
+    EXPECT_EQ(blank.text(), "");
+    EXPECT_EQ(blank.position(), bare.size().center());
+    EXPECT_EQ(&captionOf(bare), &blank);
     EXPECT_FALSE(hasBlankCaption(bare));
     EXPECT_EQ(cell.get<Label>("Text_btn").text(), "one");
     EXPECT_EQ(cell.get<Label>("Text_btn").position(), cell.size().center());

@@ -25,6 +25,11 @@ RowRef<TAB_HallowsAdv> hallowStepRow(int race, int advance, int star) {
         [&](const auto& row) { return row.Race == race && row.Adv == advance && row.Star == star; });
 }
 
+RowRef<TAB_HallowsAdv> hallowStepAt(int race, int position) {
+    int reached = 0;
+    return findRow<TAB_HallowsAdv>([&](const auto& row) { return row.Race == race && ++reached == position; });
+}
+
 double hallowLevelProgress(const HallowStanding& hallow) {
     const int full = hallowLevelRow(hallow.race, hallow.lv)->MaxExp;
     return full > 0 ? static_cast<double>(hallow.exp) / full : 1;

@@ -14,7 +14,15 @@ struct HallowStanding {
     int starlv = 0;
 };
 
+inline constexpr int kHallowStepsPerAdvance = 5;
+
 RowRef<TAB_HallowsLevel> hallowLevelRow(int race, int level);
+/// Where the state stands in its race's block of rows, from 1: five steps to each advancement level.
+constexpr int hallowStepPosition(int advance, int star) {
+    return advance * kHallowStepsPerAdvance + star + 1;
+}
+/// The race's row at that position, in key order; empty past the last.
+RowRef<TAB_HallowsAdv> hallowStepAt(int race, int position);
 RowRef<TAB_HallowsAdv> hallowStepRow(int race, int advance, int star);
 
 /// The share of the level's experience that is gathered; 1 at the top.

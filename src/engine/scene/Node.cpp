@@ -18,8 +18,13 @@ struct Node::Extras {
         const std::type_info* type;
         std::unique_ptr<void, void (*)(void*)> value;
     };
+    struct Promise {
+        std::string name;
+        std::function<Node&()> make;
+    };
     std::vector<Subscription> subscriptions;
     std::vector<Attachment> attachments;
+    std::vector<Promise> promises;
 };
 
 void failOnEmptyHandle(const NodeLink* link) {
@@ -238,7 +243,18 @@ Node* Node::search(std::string_view name) {
     for (Node* child : m_children) {
         if (Node* found = child->search(name)) return found;
     }
-    return nullptr;
+    if (!m_extras) return nullptr;
+    auto& promises = m_extras->promises;
+    const auto promise = std::ranges::find(promises, name, &Extras::Promise::name);
+    if (promise == promises.end()) return nullptr;
+    // Out of the list first: making the child may look for names again.
+    const auto make = std::move(promise->make);
+    promises.erase(promise);
+    return &make();
+}
+
+void Node::promiseChild(std::string name, std::function<Node&()> make) {
+    extras().promises.push_back({std::move(name), std::move(make)});
 }
 
 std::string Node::describeMissing(std::string_view name) {

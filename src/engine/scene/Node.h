@@ -144,6 +144,10 @@ public:
         return *found;
     }
     Handle<Node> childByTag(int tag) const;
+    /// A child that most nodes never need, made when `find` or `get` first looks for its name and finds nothing of
+    /// that name below this node: it stands where it would if `make` had added it now. `make` adds it and returns it.
+    /// Copies and walks over `children()` do not see it before it is made.
+    void promiseChild(std::string name, std::function<Node&()> make);
 
     /// A deep copy, without parent, actions, subscriptions or attachments. `clone(node)` keeps the type.
     Node& cloneTree() const;

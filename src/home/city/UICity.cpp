@@ -145,6 +145,8 @@ class UICity final : public Screen<route::UICity> {
     int64_t m_noticeSeconds = 0;  ///< as shown; 0 while the notice is hidden
 };
 const RegisterScreen<UICity> registration;
+/// The home bar's city tab: its dot sums those of the buildings.
+const RegisterDoor door{route::UICity, {.dot = RedDot{reddotMainCity}}};
 
 }  // namespace
 }  // namespace tarn

@@ -1,17 +1,12 @@
 // The bar of tabs along the foot of the screen. Other code presses one through `HomeSignals::tabWanted`.
-#include "cache/GuildCache.h"
 #include "engine/widgets/Label.h"
 #include "home/frame/TabSwitch.h"
-#include "idle/IdleRedDots.h"
 #include "net/NetWorkManager.h"
 #include "proto/lineup.pb.h"
 #include "proto/player.pb.h"
 #include "screens/Screen.h"
 #include "screens/effects/GameEffect.h"
-#include "screens/routes/adventure.h"
-#include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
-#include "screens/routes/items.h"
 #include "widgets/Doors.h"
 #include "widgets/HomeSignals.h"
 
@@ -78,14 +73,16 @@ class UIMainHome final : public Screen<route::UIMainHome> {
             .addTo(panel, {panel.width() / 2, 0});
     }
 
+    /// Each tab's dot is its door's. The round sortie button carries it on its ring.
     void addRedDots() {
-        addReddot(widget("Button_btn_func6"), {reddotMainCity, kTabDotOffset});
-        addReddot(widget("Button_btn_func7"), {[] { return kHeroesRedDot(); }, kTabDotOffset});
-        addReddot(widget("Button_btn_func8"), {[] { return kBagRedDot(); }, kTabDotOffset});
-        addReddot(widget("Button_btn_func10"), {[] { return kAdventureRedDot(); }, kTabDotOffset});
-        addReddot(widget("Button_btn_func11"), {GuildCache::reddotMainHome, kTabDotOffset});
-        addReddot(widget("Button_btn_func12"), {[] { return kArtifactRedDot(); }, kTabDotOffset});
-        addReddot(widget("Image_1"), {reddotMainHook, kSortieDotOffset});
+        for (const TAB_OpenShow* tab : btnFuncs) {
+            std::optional<RedDot> dot = redDotOf(*tab);
+            if (!dot) continue;
+            Widget& button = widget(tab->s_BtnName);
+            const auto ring = button.find<Widget>("Image_1");
+            dot->offset = ring ? kSortieDotOffset : kTabDotOffset;
+            addReddot(ring ? *ring : button, std::move(*dot));
+        }
         showReddot();
     }
 
@@ -101,6 +98,7 @@ class UIMainHome final : public Screen<route::UIMainHome> {
     std::vector<const TAB_OpenShow*> btnFuncs;
 };
 const RegisterScreen<UIMainHome> registration;
+const StaysOnEveryTab staying{route::UIMainHome};
 
 }  // namespace
 }  // namespace tarn

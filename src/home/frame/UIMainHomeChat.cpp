@@ -12,6 +12,7 @@
 #include "screens/routes/framework.h"
 #include "screens/routes/home.h"
 #include "screens/routes/replays.h"
+#include "widgets/Doors.h"
 #include "widgets/HomeSignals.h"
 
 namespace tarn {
@@ -82,6 +83,7 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
     bool m_dragged = false;
 };
 const RegisterScreen<UIMainHomeChat> registration;
+const StaysOnEveryTab staying{route::UIMainHomeChat};
 
 }  // namespace
 }  // namespace tarn

@@ -12,6 +12,7 @@
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/text/Amounts.h"
+#include "widgets/Doors.h"
 #include "widgets/icons/PlayerIcon.h"
 
 namespace tarn {
@@ -62,6 +63,7 @@ class UIMainHomeTitle final : public Screen<route::UIMainHomeTitle> {
     }
 };
 const RegisterScreen<UIMainHomeTitle> registration;
+const StaysOnEveryTab staying{route::UIMainHomeTitle};
 
 }  // namespace
 }  // namespace tarn

@@ -8,6 +8,9 @@
 namespace tarn {
 namespace route {
 
+/// The adventure modes, behind their tab of the home bar.
+inline const Route<> UIAdventure{"UIAdventure"};
+
 struct TrialSelectArgs {
     bool canclose = false;
     /// The choice goes on to the next battle.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,10 +48,28 @@ struct FightUpArgs {
 };
 inline const Route<FightUpArgs> UIFightUp{"UIFightUp"};
 
+struct SureAgainUnloadsArgs {
+    std::vector<uint64_t> heroids;
+    /// Runs once the heroes have been freed; not when the player cancels or a lineup would be left empty.
+    std::function<void()> callfun;
+    /// The tower itself asks, so it is not named among the places.
+    bool fromResonance = false;
+};
+/// Frees heroes from the tower and the protected lineups before they are consumed or moved.
+inline const Route<SureAgainUnloadsArgs> UISureAgainUnloads{"UISureAgainUnloads"};
+
 // The city's buildings of heroes: the institute, the companions and the resonance tower.
 inline const Route<> UIResearch{"UIResearch"};
 inline const Route<> UISupport{"UISupport"};
 inline const Route<> UIResonance{"UIResonance"};
+
+// The roster, the detail screen and its growth popups.
+
+// Equipment, runes, talents, skills and souls.
+
+// The sanctums, the resonance tower and the hero views.
+
+// The support companions and their story.
 
 }  // namespace route
 

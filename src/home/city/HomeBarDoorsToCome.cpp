@@ -1,0 +1,41 @@
+// The tabs of the home bar whose features are not built yet, and the screens of those features that every tab leaves
+// open, kept here until they are. A feature that is built moves its entry to its own folder; left in both places, it
+// stops the client at start-up, which names the two.
+#include "cache/GuildCache.h"
+#include "net/NetWorkManager.h"
+#include "screens/Navigation.h"
+#include "screens/routes/activities.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/guild.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/items.h"
+#include "widgets/Doors.h"
+
+namespace tarn {
+namespace {
+constexpr int kBagPage = 2;
+
+/// The hall of the player's guild, with its news asked for; for a player with no guild, the way to found or find one.
+void openGuild() {
+    if (!GuildCache::myGuild().joined()) {
+        g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+        return;
+    }
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
+    g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
+}
+
+const RegisterDoor heroes{route::UIMyHeroBag, {.dot = RedDot{[] { return kHeroesRedDot(); }}}};
+const RegisterDoor bag{route::UIBag, {.dot = RedDot{[] { return kBagRedDot(); }}, .open = [] {
+                                          g_openDlgWithName(route::UIBag, {.selectPage = kBagPage}, Layer::_view);
+                                      }}};
+const RegisterDoor adventure{route::UIAdventure, {.dot = RedDot{[] { return kAdventureRedDot(); }}}};
+const RegisterDoor guild{route::UIGuildHall, {.dot = RedDot{GuildCache::reddotMainHome}, .open = openGuild}};
+const RegisterDoor artifacts{route::UIMagic, {.dot = RedDot{[] { return kArtifactRedDot(); }}}};
+
+const StaysOnEveryTab activityBar{route::UICityActivity};
+const StaysOnEveryTab tutorialMask{route::UIGuildTask};
+}  // namespace
+
+}  // namespace tarn

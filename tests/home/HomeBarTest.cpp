@@ -1,0 +1,123 @@
+// The bar's tabs, each through the door that its feature registers.
+#include "base/Error.h"
+#include "battle/Battles.h"
+#include "cache/GuildCache.h"
+#include "cache/HeroCache.h"
+#include "cache/PlayerCache.h"
+#include "idle/IdleRedDots.h"
+#include "data/tables/ItemTables.h"
+#include "net/NetWorkManager.h"
+#include "proto/faction.pb.h"
+#include "proto/item.pb.h"
+#include "screens/reddots/RedDot.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/guild.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
+#include "screens/routes/idle.h"
+#include "screens/routes/items.h"
+#include "tests/home/Home.h"
+#include "widgets/Doors.h"
+
+namespace tarn::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+/// A bag that holds enough pieces of a shard to compose it.
+std::string composableShard() {
+    const auto& items = g_tabSrc<TAB_Item>();
+    const auto shard = std::ranges::find_if(
+        items, [](const TAB_Item& row) { return row.ButtonType == ItemTab::Fragments && row.u_ComposeID; });
+    if (shard == items.end()) fail("no shard in the item table");
+    return fmt::format("item {{ id: 9 configid: {} count: {} }}", shard->id, shard->u_ComposeID->pieces);
+}
+
+struct HomeBar : VeteranHome {
+    bool dotOn(std::string_view path) const { return isRedDotShown(*driver.find(path)); }
+    /// The bar looks at its dots again on every list of lineups.
+    void refreshDots() {
+        NetWorkManager::sendMsg(msg::MSGID_LINEUP_LIST_REQ);
+        driver.wait(1, 0.1);
+    }
+    std::vector<std::string> frameAnd(std::string screen) const {
+        return {"UIMainHomeTitle", "UIMainHome", "UIMainHomeChat", std::move(screen)};
+    }
+};
+
+TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
+    const auto& heroes = StandIn<route::UIMyHeroBag>::install();
+    const auto& bags = StandIn<route::UIBag>::install();
+    const auto& adventures = StandIn<route::UIAdventure>::install();
+    const auto& creations = StandIn<route::UIGuildCreate>::install();
+    const auto& halls = StandIn<route::UIGuildHall>::install();
+    const auto& artifacts = StandIn<route::UIMagic>::install();
+
+    receive<item::MSG_ITEM_BAG_RESP>(composableShard());
+    refreshDots();
+    EXPECT_TRUE(dotOn("Button_btn_func8"));
+    EXPECT_EQ(dotOn("Button_btn_func9/Image_1"), reddotMainHook());
+    EXPECT_FALSE(dotOn("Button_btn_func9"));
+    EXPECT_EQ(dotOn("Button_btn_func6"), reddotMainCity());
+    EXPECT_EQ(dotOn("Button_btn_func7"), kHeroesRedDot().shown);
+    EXPECT_EQ(dotOn("Button_btn_func11"), GuildCache::reddotMainHome());
+    EXPECT_FALSE(dotOn("Button_btn_func10") || dotOn("Button_btn_func12"));  // nothing answers them yet
+    receive<item::MSG_ITEM_BAG_RESP>();
+    refreshDots();
+    EXPECT_FALSE(dotOn("Button_btn_func8"));
+
+    driver.tap("Button_btn_func7");
+    EXPECT_EQ(heroes.size(), 1u);
+    driver.tap("Button_btn_func8");
+    EXPECT_THAT(bags, ElementsAre(FieldsAre(2)));
+    EXPECT_THAT(driver.screens(), UnorderedElementsAre("UIBag", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
+    driver.tap("Button_btn_func10");
+    EXPECT_EQ(adventures.size(), 1u);
+    driver.tap("Button_btn_func12");
+    EXPECT_EQ(artifacts.size(), 1u);
+    EXPECT_THAT(driver.screens(), UnorderedElementsAre("UIMagic", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
+
+    driver.sent();
+    driver.tap("Button_btn_func11");
+    EXPECT_EQ(creations.size(), 1u);
+    EXPECT_THAT(halls, IsEmpty());
+    EXPECT_THAT(driver.sent(), IsEmpty());
+
+    receive<faction::MSG_FACTION_INFO_RESP>("faction { id: 7 }");
+    driver.tap("Button_btn_func6");
+    driver.sent();
+    std::vector<std::string> reports;  // the local server has no guild yet
+    const ErrorHandler unanswered([&reports](const ErrorReport& report) { reports.push_back(report.message); });
+    driver.tap("Button_btn_func11");
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("no handler for request 10143")));
+    EXPECT_EQ(halls.size(), 1u);
+    EXPECT_EQ(creations.size(), 1u);
+    EXPECT_THAT(driver.sent(), Contains(HasSubstr("MSGID_FACTION_INFO_REQ")));
+    EXPECT_THAT(driver.screens(),
+                UnorderedElementsAre("UIGuildHall", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
+}
+
+TEST_F(HomeBar, TheSortieTabKeepsTheIdleHudAndLeadsBackToTheChaptersBattle) {
+    driver.tap("Button_btn_func9");
+    driver.tap("Button_btn_func9");
+    EXPECT_TRUE(isScreenOpen(route::UIHook));
+    EXPECT_TRUE(isScreenOpen(route::UIHookFunction));
+
+    driver.tap("UIHook/Button_challenge");
+    driver.tap("UILine/Button_battle");
+    driver.tap("UILine/Button_challenge");
+    ASSERT_TRUE(isBattleRunning(FightType::Chapter));
+    driver.tap("Button_btn_func6");
+    EXPECT_FALSE(isBattleScreenOpen(FightType::Chapter));
+    EXPECT_TRUE(isBattleRunning(FightType::Chapter));
+
+    driver.tap("Button_btn_func9");
+    EXPECT_TRUE(isBattleScreenOpen(FightType::Chapter));
+    EXPECT_FALSE(isScreenOpen(route::UIHook));
+    EXPECT_FALSE(isScreenOpen(route::UICity));
+}
+
+}  // namespace
+}  // namespace tarn::test
