@@ -76,37 +76,44 @@ void ChatCahe::addPrivate(uint32_t otherPlayer, ChatMessage message) {
 
 void ChatCahe::addPrivateChatInfo(const chat::MSG_CHAT_CHANNEL_RESP& message) {
     const bool toMe = message.playerid() == g_player.id;
-    current().addPrivate(toMe ? message.chat().playerid() : message.chat().targerid(), justArrived(message));
+    const int64_t otherPlayer = toMe ? message.chat().playerid() : message.chat().targerid();
+    modify([&](ChatCahe& self) { self.addPrivate(otherPlayer, justArrived(message)); });
 }
 
 void ChatCahe::removePrivatePlayerInfo(int64_t playerId) {
-    removeRecords(current().m_conversations, &Conversation::chatPlayerId, playerId);
+    modify([playerId](ChatCahe& self) { removeRecords(self.m_conversations, &Conversation::chatPlayerId, playerId); });
 }
 
 void ChatCahe::setInfoRead(int64_t playerId) {
-    if (Conversation* conversation = findRecord(current().m_conversations, &Conversation::chatPlayerId, playerId)) {
-        for (ChatMessage& message : conversation->info) message.isnew = false;
-    }
+    modify([playerId](ChatCahe& self) {
+        if (Conversation* conversation = findRecord(self.m_conversations, &Conversation::chatPlayerId, playerId)) {
+            for (ChatMessage& message : conversation->info) message.isnew = false;
+        }
+    });
 }
 
 void ChatCahe::setChatInfoRead(chat::CHANNEL channel) {
     const auto markRead = [channel](std::vector<ChatMessage>& messages) {
         for (ChatMessage& message : messages) message.isnew &= message.info.channel() != channel;
     };
-    markRead(current().m_public);
-    for (Conversation& conversation : current().m_conversations) markRead(conversation.info);
+    modify([&](ChatCahe& self) {
+        markRead(self.m_public);
+        for (Conversation& conversation : self.m_conversations) markRead(conversation.info);
+    });
 }
 
 void ChatCahe::reloadLocalChatInfo() {
-    ChatCahe& self = current();
-    if (!self.m_filePrefix.empty()) return;
-    self.m_filePrefix = fmt::format("{}_{}_", g_player.serverid, g_player.id);
-    for (ChatMessage& message : restore(GameUserDefault::getLocalData(self.m_filePrefix + kPublicFile)))
-        self.addPublic(std::move(message));
-    for (const TableValue& stored : GameUserDefault::getLocalData(self.m_filePrefix + kPrivateFile).list()) {
-        const auto otherPlayer = static_cast<uint32_t>(stored["chatPlayerId"].integer().value_or(0));
-        for (ChatMessage& message : restore(stored["info"].table())) self.addPrivate(otherPlayer, std::move(message));
-    }
+    if (!current().m_filePrefix.empty()) return;
+    modify([](ChatCahe& self) {
+        self.m_filePrefix = fmt::format("{}_{}_", g_player.serverid, g_player.id);
+        for (ChatMessage& message : restore(GameUserDefault::getLocalData(self.m_filePrefix + kPublicFile)))
+            self.addPublic(std::move(message));
+        for (const TableValue& stored : GameUserDefault::getLocalData(self.m_filePrefix + kPrivateFile).list()) {
+            const auto otherPlayer = static_cast<uint32_t>(stored["chatPlayerId"].integer().value_or(0));
+            for (ChatMessage& message : restore(stored["info"].table()))
+                self.addPrivate(otherPlayer, std::move(message));
+        }
+    });
 }
 
 void ChatCahe::saveLocalChatInfo() {
@@ -127,7 +134,10 @@ RedDotState ChatCahe::reddotUnreadAllNum() {
 
 RedDotState ChatCahe::reddotUnreadChalNum(std::span<const chat::CHANNEL> channels) {
     int count = 0;
-    for (const chat::CHANNEL channel : channels) count += current().m_unread[channel];
+    for (const chat::CHANNEL channel : channels) {
+        if (const auto unread = current().m_unread.find(channel); unread != current().m_unread.end())
+            count += unread->second;
+    }
     return RedDotState::counting(count);
 }
 

@@ -40,7 +40,9 @@ public:
     static void removePrivatePlayerInfo(int64_t playerId);
     static void setInfoRead(int64_t playerId);
     static void setChatInfoRead(chat::CHANNEL channel);
-    static void clearUnread(chat::CHANNEL channel) { current().m_unread.erase(channel); }
+    static void clearUnread(chat::CHANNEL channel) {
+        modify([channel](ChatCahe& self) { self.m_unread.erase(channel); });
+    }
 
     /// Once a login; entering the scene again keeps what is in memory.
     static void reloadLocalChatInfo();

@@ -28,7 +28,9 @@ public:
     static bool isInBlackList(int64_t playerId);
     /// Whether the player has asked this one during this login.
     static bool isInAppList(int64_t playerId) { return current().m_myApplyedList.contains(playerId); }
-    static void noteRequestSent(int64_t playerId) { current().m_myApplyedList.insert(playerId); }
+    static void noteRequestSent(int64_t playerId) {
+        modify([playerId](FriendCache& self) { self.m_myApplyedList.insert(playerId); });
+    }
 
     static RedDotState reddotGiftNum();
     static RedDotState reddotApplyNum();

@@ -18,19 +18,25 @@ void MailCache::sort() {
 }
 
 void MailCache::removeInfoByIds(std::span<const uint64_t> ids) {
-    for (const uint64_t id : ids) removeRecords(current().m_allInfo, &mail::Mail::id, id);
+    modify([ids](MailCache& self) {
+        for (const uint64_t id : ids) removeRecords(self.m_allInfo, &mail::Mail::id, id);
+    });
 }
 
 void MailCache::updateReadByState(uint64_t id) {
-    if (mail::Mail* mail = findRecord(current().m_allInfo, &mail::Mail::id, id)) mail->set_readed(true);
-    current().sort();
+    modify([id](MailCache& self) {
+        if (mail::Mail* mail = findRecord(self.m_allInfo, &mail::Mail::id, id)) mail->set_readed(true);
+        self.sort();
+    });
 }
 
 void MailCache::updateReadState() {
-    for (mail::Mail& mail : current().m_allInfo) {
-        if (!mail.attachment().empty()) mail.set_readed(true);
-    }
-    current().sort();
+    modify([](MailCache& self) {
+        for (mail::Mail& mail : self.m_allInfo) {
+            if (!mail.attachment().empty()) mail.set_readed(true);
+        }
+        self.sort();
+    });
 }
 
 RedDotState MailCache::reddotNewMail() {
