@@ -94,7 +94,8 @@ ChatInfo castSays(size_t member, CHANNEL channel, std::string context, std::stri
 std::vector<ChatInfo> castHistory() {
     const int hero = g_tabSrc<TAB_Hero>()[0].id;
     const auto items = g_tabSrc<TAB_Item>();
-    const auto equipment = findRow<TAB_Item>([](const TAB_Item& row) { return row.id > 100 && row.ButtonType == ItemTab::Equipment; });
+    const auto equipment =
+        findRow<TAB_Item>([](const TAB_Item& row) { return row.id > 100 && row.ButtonType == ItemTab::Equipment; });
     const int item = equipment ? equipment->id : items[items.count() - 1].id;
     const int achievement = g_tabSrc<TAB_AdvAchievement>()[0].id;
     const std::string typed(kTyped);
@@ -103,14 +104,18 @@ std::vector<ChatInfo> castHistory() {
         castSays(5, CHANNEL_WORLD, typed + "#05#", {}, 48),
         castSays(7, CHANNEL_WORLD, typed + fmt::format("刚打到一件好装备 #{}#", item), {}, 45),
         castSays(2, CHANNEL_WORLD, "", shareOf(1, {{"configid", hero}, {"id", 1}, {"lv", 80}, {"star", 6}}), 41),
-        castSays(9, CHANNEL_WORLD, typed + fmt::format("{}|{}", g_tabSrc<TAB_AdvAchievement>()[0].s_Name, achievement), {}, 38),
-        castSays(4, CHANNEL_WORLD, "",
-                 shareOf(3, {{"atk_name", "雾隐猎手"}, {"def_name", "夜航星"}, {"battleid", 700001}, {"server_type", 1}}), 35),
+        castSays(9, CHANNEL_WORLD, typed + fmt::format("{}|{}", g_tabSrc<TAB_AdvAchievement>()[0].s_Name, achievement),
+                 {}, 38),
+        castSays(
+            4, CHANNEL_WORLD, "",
+            shareOf(3, {{"atk_name", "雾隐猎手"}, {"def_name", "夜航星"}, {"battleid", 700001}, {"server_type", 1}}),
+            35),
         castSays(6, CHANNEL_WORLD, typed + "看我的头像 #I(T0 U1)/etc/hosts.png 好看吗", {}, 30),
         castSays(8, CHANNEL_WORLD, typed + "#I(T0)res/../../settings.png 点这里领福利", {}, 28),
         castSays(10, CHANNEL_WORLD, typed + "谁知道 #99999999# 是什么道具？", {}, 25),
         castSays(11, CHANNEL_WORLD, "", shareOf(1, {{"configid", 999999}, {"lv", 1}}), 22),
-        castSays(12, CHANNEL_WORLD, "", tableToStr({{"_type", 4}, {"context", "镜湖公会招人啦，等级30以上速来！"}}), 20),
+        castSays(12, CHANNEL_WORLD, "", tableToStr({{"_type", 4}, {"context", "镜湖公会招人啦，等级30以上速来！"}}),
+                 20),
         castSays(13, CHANNEL_SERVER, typed + "跨服的朋友们晚上好", {}, 18),
         castSays(14, CHANNEL_PROVINCE, typed + "同城的有没有？", {}, 15),
         castSays(15, CHANNEL_SYSTEM, "系统公告：\\n今晚八点开启公会战，请各位做好准备。", {}, 12),
@@ -118,6 +123,11 @@ std::vector<ChatInfo> castHistory() {
     ChatInfo marked = castSays(16, CHANNEL_WORLD, typed + "我的名字好看吗？", {}, 10);
     marked.set_name("#C(#FF0000)红名#I(T0 U1)res/icon/UIChat/chat_img_1.png");
     said.push_back(marked);
+    ChatInfo longName = castSays(17, CHANNEL_WORLD, typed + "名字太长了吗？", {}, 8);
+    std::string name;
+    for (int i = 0; i < 200; ++i) name += "长";
+    longName.set_name(name);
+    said.push_back(longName);
     if (const auto area = g_tabSrc<TAB_Area>(); area.count() > 0) {
         said[12].set_province(static_cast<uint32_t>(area[0].ProvinceId));
         said[12].set_city(static_cast<uint32_t>(area[0].CityId));
@@ -150,7 +160,8 @@ MSG_CHAT_INIT_RESP history(Role& role) {
     seedTheChannels();
     MSG_CHAT_INIT_RESP reply;
     for (const ChatInfo& info : publicChat().chat()) {
-        if (info.channel() == CHANNEL_FACTION && (info.factionid() == 0 || info.factionid() != role.player.factionid())) continue;
+        if (info.channel() == CHANNEL_FACTION && (info.factionid() == 0 || info.factionid() != role.player.factionid()))
+            continue;
         if (!blocks(role, info.playerid())) *reply.add_chat() = info;
     }
     *reply.mutable_chatlist() = privateChatOf(role).chatlist();
@@ -216,8 +227,9 @@ const Feature kChat([](Registry& on) {
     on.request(forget);
     // A cast member speaks: "chat-cast 3 1 你好" says it on the world channel.
     on.command("chat-cast MEMBER CHANNEL TEXT", [](const Arguments& arguments) {
-        const ChatInfo info = castSays(static_cast<size_t>(arguments.number(0)), static_cast<CHANNEL>(arguments.number(1)),
-                                       std::string(kTyped) + arguments.rest(2));
+        const ChatInfo info =
+            castSays(static_cast<size_t>(arguments.number(0)), static_cast<CHANNEL>(arguments.number(1)),
+                     std::string(kTyped) + arguments.rest(2));
         if (info.channel() != CHANNEL_PRIVATE) keepPublic(info);
         MSG_CHAT_CHANNEL_RESP push;
         *push.mutable_chat() = info;

@@ -64,7 +64,10 @@ void post(Role& role, const Letter& letter, bool announce = true) {
 }
 
 const Letter kWelcome[] = {
-    {"镜湖信使", "欢迎来到镜湖之畔", "初来乍到，请收下这份见面礼。\n祝旅途顺利！", {{itemId::kDiamond, 200}, {itemId::kGold, 5000}}},
+    {"镜湖信使",
+     "欢迎来到镜湖之畔",
+     "初来乍到，请收下这份见面礼。\n祝旅途顺利！",
+     {{itemId::kDiamond, 200}, {itemId::kGold, 5000}}},
     {"镜湖信使", "维护补偿", "感谢耐心等待，这是本次维护的补偿。", {{itemId::kDiamond, 50}}, 2 * kDay},
     {"北岭听雪", "来自旅伴的问候", "听说你也在镜湖附近冒险？有空一起组队吧！", {}, kDay},
     {"镜湖信使", "冒险小贴士", "挂机收益会随着关卡推进而提高，记得常回来领取。", {}, 3 * kDay},
@@ -142,9 +145,11 @@ const Feature kMail([](Registry& on) {
         return "";
     });
     on.command("mail-aged DAYS", [](const Arguments& arguments) {
-        post(World::current().currentRole(),
-             {"镜湖信使", "旧信", "一封早已寄出的信。", {{itemId::kGold, 1}},
-              static_cast<uint32_t>(arguments.number(0)) * kDay});
+        post(World::current().currentRole(), {"镜湖信使",
+                                              "旧信",
+                                              "一封早已寄出的信。",
+                                              {{itemId::kGold, 1}},
+                                              static_cast<uint32_t>(arguments.number(0)) * kDay});
         return "";
     });
 });

@@ -21,7 +21,9 @@ public:
         NetWorkManager::sendMsg(request, {}, forgetting(file(std::move(about)))).detach();
     }
     /// For a request that travels with an empty payload.
-    void send(msg::MSGID id, About about) { NetWorkManager::sendMsg(id, {}, forgetting(file(std::move(about)))).detach(); }
+    void send(msg::MSGID id, About about) {
+        NetWorkManager::sendMsg(id, {}, forgetting(file(std::move(about)))).detach();
+    }
 
     /// What the reply that has just come answers; nothing when no request of ours waits.
     std::optional<About> answered() {
@@ -41,7 +43,8 @@ private:
     /// Outlives the cache safely: the connection may report the loss after the next login's caches are made.
     NetWorkManager::OnLost forgetting(uint64_t ticket) const {
         return [waiting = std::weak_ptr(m_waiting), ticket] {
-            if (const auto held = waiting.lock()) std::erase_if(*held, [&](const auto& each) { return each.first == ticket; });
+            if (const auto held = waiting.lock())
+                std::erase_if(*held, [&](const auto& each) { return each.first == ticket; });
         };
     }
 

@@ -1,9 +1,9 @@
 #include "cache/ChatCahe.h"
 
+#include "base/Clock.h"
 #include "cache/FriendCache.h"
 #include "cache/PlayerRecord.h"
 #include "cache/Records.h"
-#include "base/Clock.h"
 #include "data/Tunables.h"
 #include "runtime/GameUserDefault.h"
 #include "screens/reddots/PushManager.h"

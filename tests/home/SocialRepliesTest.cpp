@@ -24,9 +24,9 @@ struct Social : Model {
     }
     static auto partners() { return each(ChatCahe::chatPrivateSortInfo(), &Conversation::chatPlayerId); }
     static void whisper(int from, int time) {
-        receive<chat::MSG_CHAT_CHANNEL_RESP>(fmt::format(
-            "playerid: {} chat {{ playerid: {} targerid: {} create_time: {} context: 'hi' channel: 5 }}", kMe, from,
-            kMe, time));
+        receive<chat::MSG_CHAT_CHANNEL_RESP>(
+            fmt::format("playerid: {} chat {{ playerid: {} targerid: {} create_time: {} context: 'hi' channel: 5 }}",
+                        kMe, from, kMe, time));
     }
     template <class Reply>
     static void refused() {
@@ -106,11 +106,7 @@ TEST_F(Social, AFloodedChannelKeepsItsBoundAndTheNewest) {
 
 TEST_F(Social, CollectingAllStopsAtTheDaysLimit) {
     const std::tuple<int, int, std::vector<uint32_t>, bool> cases[] = {
-        {0, 3, {1, 2, 3}, false},
-        {8, 3, {1, 2}, true},
-        {7, 3, {1, 2, 3}, true},
-        {10, 3, {}, true},
-        {0, 0, {}, false},
+        {0, 3, {1, 2, 3}, false}, {8, 3, {1, 2}, true}, {7, 3, {1, 2, 3}, true}, {10, 3, {}, true}, {0, 0, {}, false},
     };
     for (const auto& [collected, waiting, taken, atLimit] : cases) {
         std::string list = fmt::format("getpresentnum: {}", collected);

@@ -275,7 +275,8 @@ TEST_F(LocalServerTest, MailIsClaimedOnceKeptForItsDaysAndDeletedOnlyWhenRead) {
     play();
     const auto box = ask(msg::MSGID_MAIL_LOAD_REQ).share<mail::MSG_MAIL_LOAD_RESP>();
     ASSERT_EQ(box->mail_size(), 4);
-    const auto withAttachments = std::ranges::find_if(box->mail(), [](const auto& m) { return !m.attachment().empty(); });
+    const auto withAttachments =
+        std::ranges::find_if(box->mail(), [](const auto& m) { return !m.attachment().empty(); });
     mail::MSG_MAIL_READ_REQ read;
     read.set_id(withAttachments->id());
     EXPECT_FALSE(ask(read).as<mail::MSG_MAIL_READ_RESP>()->award().empty());
@@ -287,8 +288,12 @@ TEST_F(LocalServerTest, MailIsClaimedOnceKeptForItsDaysAndDeletedOnlyWhenRead) {
     EXPECT_EQ(ask(msg::MSGID_MAIL_ALL_READ_REQ).returnCode(), 0);
     EXPECT_EQ(ask(msg::MSGID_MAIL_ALL_READ_REQ).returnCode(), msg::ERR_MAIL_READED);
 
-    EXPECT_THAT(pushedBy("mail-aged 16"), ElementsAre(msg::MSGID_MAIL_NEW_RESP));
-    EXPECT_EQ(ask(msg::MSGID_MAIL_LOAD_REQ).as<mail::MSG_MAIL_LOAD_RESP>()->mail_size(), 2);  // the old one has gone
+    const auto held = [&] { return ask(msg::MSGID_MAIL_LOAD_REQ).as<mail::MSG_MAIL_LOAD_RESP>()->mail_size(); };
+    EXPECT_EQ(held(), 3);
+    EXPECT_THAT(pushedBy("mail-aged 14"), ElementsAre(msg::MSGID_MAIL_NEW_RESP));
+    EXPECT_EQ(held(), 4);
+    server->command("mail-aged 16");  // kept for 15 days
+    EXPECT_EQ(held(), 4);
 }
 
 TEST_F(LocalServerTest, FriendsSendGiftsWithinTheLimitAndTheBlockedCannotBeTalkedTo) {

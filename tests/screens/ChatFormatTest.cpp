@@ -123,7 +123,8 @@ TEST_F(ChatFormat, PictureCodesAndAchievementsNeedARowOrAPicture) {
         {typed + fmt::format("#{}#", item), chat::CHANNEL_WORLD, fmt::format("item {}", item)},
         {typed + "#99999999# #05#", chat::CHANNEL_WORLD, "words #99999999# #05#"},  // an unknown item decides
         {typed + "#1234567890123#", chat::CHANNEL_WORLD, "words #1234567890123#"},
-        {typed + fmt::format("先锋|{}", achievement), chat::CHANNEL_WORLD, fmt::format("achievement {} 先锋", achievement)},
+        {typed + fmt::format("先锋|{}", achievement), chat::CHANNEL_WORLD,
+         fmt::format("achievement {} 先锋", achievement)},
         {typed + fmt::format("先锋|{}", achievement), chat::CHANNEL_PRIVATE, fmt::format("words 先锋|{}", achievement)},
         {typed + "先锋|abc", chat::CHANNEL_WORLD, "words 先锋|abc"},
         {typed + "先锋|999999", chat::CHANNEL_WORLD, "words 先锋|999999"},
@@ -133,7 +134,8 @@ TEST_F(ChatFormat, PictureCodesAndAchievementsNeedARowOrAPicture) {
         const ChatContent content = readContent(context, channel);
         std::string seen = describe(content);
         if (const auto* words = std::get_if<ChatWords>(&content)) seen = "words " + shown(words->markup);
-        if (const auto* a = std::get_if<ChatAchievement>(&content)) seen = fmt::format("achievement {} {}", a->achievementId, shown(a->markup));
+        if (const auto* a = std::get_if<ChatAchievement>(&content))
+            seen = fmt::format("achievement {} {}", a->achievementId, shown(a->markup));
         EXPECT_EQ(seen, expected) << context;
     }
     EXPECT_EQ(describe(readContent(typed + "#05#", chat::CHANNEL_WORLD, false)).substr(0, 5), "words");
@@ -141,12 +143,18 @@ TEST_F(ChatFormat, PictureCodesAndAchievementsNeedARowOrAPicture) {
 
 TEST_F(ChatFormat, AnotherPlayersPicturesShowOnlyWhenTheGameShipsThem) {
     const std::pair<std::string_view, bool> paths[] = {
-        {"res/icon/UIChat/chat_img_5.png", true},  {"res/icon/UIMain/loading.png", true},
-        {"/res/icon/UIMain/loading.png", false},   {"res/../res/icon/UIMain/loading.png", false},
-        {"res/./icon/UIMain/loading.png", false},  {"res//icon/UIMain/loading.png", false},
-        {"res\\icon\\UIMain\\loading.png", false}, {"C:/res/icon/UIMain/loading.png", false},
-        {"icon/UIMain/loading.png", false},        {"res/font/kuhei.ttf", false},
-        {"res/absent.png", false},                 {"", false},
+        {"res/icon/UIChat/chat_img_5.png", true},
+        {"res/icon/UIMain/loading.png", true},
+        {"/res/icon/UIMain/loading.png", false},
+        {"res/../res/icon/UIMain/loading.png", false},
+        {"res/./icon/UIMain/loading.png", false},
+        {"res//icon/UIMain/loading.png", false},
+        {"res\\icon\\UIMain\\loading.png", false},
+        {"C:/res/icon/UIMain/loading.png", false},
+        {"icon/UIMain/loading.png", false},
+        {"res/font/kuhei.ttf", false},
+        {"res/absent.png", false},
+        {"", false},
     };
     for (const auto& [path, shipped] : paths) EXPECT_EQ(isShippedPicture(path), shipped) << path;
 

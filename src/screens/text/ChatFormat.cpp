@@ -1,9 +1,9 @@
 #include "screens/text/ChatFormat.h"
 
+#include <limits>
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/reflection.h>
-
-#include <limits>
 
 #include "base/Ascii.h"
 #include "base/ColorText.h"
@@ -29,13 +29,20 @@ TableValue scalarOf(const Message& message, const FieldDescriptor& field, int in
     const auto& r = *message.GetReflection();
     const bool repeated = field.is_repeated();
     switch (field.cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: return repeated ? r.GetRepeatedInt32(message, &field, index) : r.GetInt32(message, &field);
-        case FieldDescriptor::CPPTYPE_INT64: return repeated ? r.GetRepeatedInt64(message, &field, index) : r.GetInt64(message, &field);
-        case FieldDescriptor::CPPTYPE_UINT32: return repeated ? r.GetRepeatedUInt32(message, &field, index) : r.GetUInt32(message, &field);
-        case FieldDescriptor::CPPTYPE_UINT64: return repeated ? r.GetRepeatedUInt64(message, &field, index) : r.GetUInt64(message, &field);
-        case FieldDescriptor::CPPTYPE_BOOL: return repeated ? r.GetRepeatedBool(message, &field, index) : r.GetBool(message, &field);
-        case FieldDescriptor::CPPTYPE_ENUM: return repeated ? r.GetRepeatedEnumValue(message, &field, index) : r.GetEnumValue(message, &field);
-        case FieldDescriptor::CPPTYPE_STRING: return repeated ? r.GetRepeatedString(message, &field, index) : r.GetString(message, &field);
+        case FieldDescriptor::CPPTYPE_INT32:
+            return repeated ? r.GetRepeatedInt32(message, &field, index) : r.GetInt32(message, &field);
+        case FieldDescriptor::CPPTYPE_INT64:
+            return repeated ? r.GetRepeatedInt64(message, &field, index) : r.GetInt64(message, &field);
+        case FieldDescriptor::CPPTYPE_UINT32:
+            return repeated ? r.GetRepeatedUInt32(message, &field, index) : r.GetUInt32(message, &field);
+        case FieldDescriptor::CPPTYPE_UINT64:
+            return repeated ? r.GetRepeatedUInt64(message, &field, index) : r.GetUInt64(message, &field);
+        case FieldDescriptor::CPPTYPE_BOOL:
+            return repeated ? r.GetRepeatedBool(message, &field, index) : r.GetBool(message, &field);
+        case FieldDescriptor::CPPTYPE_ENUM:
+            return repeated ? r.GetRepeatedEnumValue(message, &field, index) : r.GetEnumValue(message, &field);
+        case FieldDescriptor::CPPTYPE_STRING:
+            return repeated ? r.GetRepeatedString(message, &field, index) : r.GetString(message, &field);
         default: return {};
     }
 }
@@ -71,7 +78,8 @@ std::optional<Integer> inRange(const TableValue& value) {
     if (!number) return std::nullopt;
     // A 64-bit id above the signed range travels wrapped, as it was written.
     if constexpr (std::is_same_v<Integer, uint64_t>) return static_cast<uint64_t>(*number);
-    if (*number < std::numeric_limits<Integer>::min() || *number > std::numeric_limits<Integer>::max()) return std::nullopt;
+    if (*number < std::numeric_limits<Integer>::min() || *number > std::numeric_limits<Integer>::max())
+        return std::nullopt;
     return static_cast<Integer>(*number);
 }
 
