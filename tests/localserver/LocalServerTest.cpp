@@ -7,9 +7,12 @@
 #include "platform/Cipher.h"
 #include "platform/Md5.h"
 #include "proto/chapter.pb.h"
+#include "proto/chat.pb.h"
 #include "proto/hero.pb.h"
 #include "proto/item.pb.h"
 #include "proto/login.pb.h"
+#include "proto/mail.pb.h"
+#include "proto/nfriend.pb.h"
 #include "proto/player.pb.h"
 #include "tests/support/Errors.h"
 #include "tests/support/NetworkClient.h"
@@ -266,6 +269,65 @@ TEST_F(LocalServerTest, ServesTheVersionCheckAndUpdatesAlsoThroughTheTunnel) {
     EXPECT_EQ(get(tokenCheck + "good"), "failed");
     EXPECT_EQ(get(tokenCheck + "good"), "success,42");
     EXPECT_EQ(get(tokenCheck + "invalid"), "fail");
+}
+
+TEST_F(LocalServerTest, MailIsClaimedOnceKeptForItsDaysAndDeletedOnlyWhenRead) {
+    play();
+    const auto box = ask(msg::MSGID_MAIL_LOAD_REQ).share<mail::MSG_MAIL_LOAD_RESP>();
+    ASSERT_EQ(box->mail_size(), 4);
+    const auto withAttachments =
+        std::ranges::find_if(box->mail(), [](const auto& m) { return !m.attachment().empty(); });
+    mail::MSG_MAIL_READ_REQ read;
+    read.set_id(withAttachments->id());
+    EXPECT_FALSE(ask(read).as<mail::MSG_MAIL_READ_RESP>()->award().empty());
+    EXPECT_EQ(ask(read).returnCode(), msg::ERR_MAIL_READED);
+
+    mail::MSG_MAIL_DELETE_REQ remove;
+    for (const auto& m : box->mail()) remove.add_mailid(m.id());
+    EXPECT_EQ(ask(remove).as<mail::MSG_MAIL_DELETE_RESP>()->mailid_size(), 1);  // only the one read
+    EXPECT_EQ(ask(msg::MSGID_MAIL_ALL_READ_REQ).returnCode(), 0);
+    EXPECT_EQ(ask(msg::MSGID_MAIL_ALL_READ_REQ).returnCode(), msg::ERR_MAIL_READED);
+
+    const auto held = [&] { return ask(msg::MSGID_MAIL_LOAD_REQ).as<mail::MSG_MAIL_LOAD_RESP>()->mail_size(); };
+    EXPECT_EQ(held(), 3);
+    EXPECT_THAT(pushedBy("mail-aged 14"), ElementsAre(msg::MSGID_MAIL_NEW_RESP));
+    EXPECT_EQ(held(), 4);
+    server->command("mail-aged 16");  // kept for 15 days
+    EXPECT_EQ(held(), 4);
+}
+
+TEST_F(LocalServerTest, FriendsSendGiftsWithinTheLimitAndTheBlockedCannotBeTalkedTo) {
+    play();
+    const auto lists = ask(msg::MSGID_NFRIEND_LIST_REQ).share<nfriend::MSG_NFRIEND_LIST_RESP>();
+    std::map<uint32_t, std::vector<uint32_t>> byKind;
+    for (const nfriend::Friend& entry : lists->player()) byKind[entry.ftype()].push_back(entry.id());
+    ASSERT_EQ(byKind[nfriend::ft_friend].size(), 4);
+    EXPECT_EQ(byKind[nfriend::ft_gift], byKind[nfriend::ft_friend]);
+    EXPECT_EQ(byKind[nfriend::ft_apply].size(), 2);
+    ASSERT_EQ(byKind[nfriend::ft_black].size(), 1);
+
+    nfriend::MSG_NFRIEND_GETPRESENT_REQ collect;
+    for (const uint32_t id : byKind[nfriend::ft_gift]) collect.add_friendid(id);
+    NetWorkManager::sendMsg(collect);
+    const std::vector<Inbound> replies = received();
+    EXPECT_EQ(std::ranges::count(replies, MessageId(msg::MSGID_NFRIEND_DELETE_RESP), &Inbound::id), 4);
+    EXPECT_EQ(replies.back().as<nfriend::MSG_NFRIEND_GETPRESENT_RESP>()->getpresentnum(), 4);
+    EXPECT_EQ(ask(collect).returnCode(), msg::ERR_NOTFRIEND);
+
+    chat::MSG_CHAT_CHANNEL_REQ say;
+    say.set_channel(chat::CHANNEL_PRIVATE);
+    say.set_context("#C(#5F4A2F)你好");
+    say.set_playerid(byKind[nfriend::ft_black][0]);
+    EXPECT_EQ(ask(say).returnCode(), msg::ERR_FRIEND_BLACK);
+    say.set_playerid(byKind[nfriend::ft_friend][0]);
+    NetWorkManager::sendMsg(say);
+    const std::vector<Inbound> talk = received();
+    ASSERT_EQ(talk.size(), 2);  // the friend's answer, then the reply
+    EXPECT_EQ(talk[0].as<chat::MSG_CHAT_CHANNEL_RESP>()->chat().playerid(), say.playerid());
+    const auto history = ask(msg::MSGID_CHAT_INIT_REQ).share<chat::MSG_CHAT_INIT_RESP>();
+    ASSERT_EQ(history->chatlist_size(), 1);
+    EXPECT_EQ(history->chatlist(0).chatlist_size(), 2);
+    EXPECT_GT(history->chat_size(), 10);
 }
 
 }  // namespace
