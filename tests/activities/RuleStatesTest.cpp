@@ -23,7 +23,7 @@ TEST(RuleStates, ARuleIsClaimedClaimableOrNotYetAndLightsOnlyWithATarget) {
         {"condition: 5 progress: 5 rewardstatus: 1", RuleState::Claimed, false},
         {"condition: 5 progress: 0 rewardstatus: 2", RuleState::Claimed, false},
         {"condition: 0 condition: 8", RuleState::Claimable, true},  // only the first condition is the target
-        {"progress: 3", RuleState::Claimable, false},                 // no target: shown claimable, never lit
+        {"progress: 3", RuleState::Claimable, false},               // no target: shown claimable, never lit
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ruleStateOf(ruleOf(c.rule)), c.state) << c.rule;

@@ -156,7 +156,8 @@ void ActivityCache::storeDetails(const activity::MSG_ACTIVITY_GETDATA_RESP& repl
 
 void ActivityCache::pendingAnswered() {
     if (!m_queue.empty()) {
-        timers().after(kFetchPause, [this] { fetchNext(); }, kFetchTag);
+        timers().after(
+            kFetchPause, [this] { fetchNext(); }, kFetchTag);
         return;
     }
     m_pending.reset();
