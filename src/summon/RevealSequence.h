@@ -10,12 +10,12 @@ namespace tarn {
 
 /// What the reveal screen plays; each of the first three reports its end back to the sequence.
 struct RevealStage {
-    std::function<void()> playIntro;                 ///< ends with introEnded()
-    std::function<void(int card)> turnCard;          ///< ends with cardTurned(card); numbered from 1
-    std::function<bool(int card)> needsShowcase;     ///< asked when the card has turned
-    std::function<void(int card)> openShowcase;      ///< ends with showcaseClosed()
+    std::function<void()> playIntro;              ///< ends with introEnded()
+    std::function<void(int card)> turnCard;       ///< ends with cardTurned(card); numbered from 1
+    std::function<bool(int card)> needsShowcase;  ///< asked when the card has turned
+    std::function<void(int card)> openShowcase;   ///< ends with showcaseClosed()
     std::function<void()> showTitle;
-    std::function<void()> finish;                    ///< every card shows: the closing controls appear
+    std::function<void()> finish;  ///< every card shows: the closing controls appear
 };
 
 class RevealSequence {

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <map>
+
+#include <gmock/gmock.h>
 
 #include "home/research/rules/InstitutePicks.h"
 #include "tests/support/TestTables.h"
@@ -26,14 +26,14 @@ TEST_F(InstitutePicks, SlotsAreFilledFromTheHighestLevelWithFreeCopiesOnly) {
     const TAB_ElevateStar& row = *g_tab<TAB_ElevateStar>(1);
     const std::vector<InstituteHero> owned{
         {.id = 1, .configid = kRising, .lv = 30, .star = 4},
-        {.id = 2, .configid = kRising, .lv = 90, .star = 4},                   // rises: the highest level
+        {.id = 2, .configid = kRising, .lv = 90, .star = 4},                  // rises: the highest level
         {.id = 3, .configid = kRising, .lv = 50, .star = 4, .locked = true},  // never taken
         {.id = 900, .configid = kRising, .lv = 80, .star = 4},                // in a lineup: never taken
         {.id = 4, .configid = kRising, .lv = 10, .star = 3},                  // of another star
         {.id = 5, .configid = kRising, .lv = 20, .star = 4},
-        {.id = 901, .configid = kNamed, .lv = 60, .star = 4},                  // in the tower
+        {.id = 901, .configid = kNamed, .lv = 60, .star = 4},  // in the tower
         {.id = 6, .configid = kNamed, .lv = 40, .star = 4},
-        {.id = 7, .configid = 11407, .lv = 70, .star = 4, .race = 1},         // race slots are the player's
+        {.id = 7, .configid = 11407, .lv = 70, .star = 4, .race = 1},  // race slots are the player's
     };
     const StarUpSlots slots = fillStarUpSlots(row, owned, held);
     EXPECT_EQ(slots.main, 2u);
@@ -84,7 +84,8 @@ TEST_F(InstitutePicks, QuickSelectionLooksAtTheFirstFifteenAndTakesNoHeldHero) {
 
 TEST_F(InstitutePicks, TheAutomaticPickKeepsTenThreeStarsOfARaceAndEveryHeldHero) {
     std::vector<InstituteHero> roster;
-    for (uint64_t id = 1; id <= 12; ++id) roster.push_back({.id = id, .lv = static_cast<int>(id), .star = 3, .race = 2});
+    for (uint64_t id = 1; id <= 12; ++id)
+        roster.push_back({.id = id, .lv = static_cast<int>(id), .star = 3, .race = 2});
     for (uint64_t id = 21; id <= 31; ++id) roster.push_back({.id = id, .lv = 1, .star = 3, .race = 1});
     roster.push_back({.id = 40, .star = 2, .race = 3});
     roster.push_back({.id = 41, .star = 1, .race = 5, .locked = true});

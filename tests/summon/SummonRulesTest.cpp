@@ -20,9 +20,9 @@ TEST_F(SummonRules, TheShippedRowsAreReadByTheirSortOrder) {
     EXPECT_EQ(prices.row(Pool::Normal, Draw::Single).id, TAB_WildCatch::kNormalSingle);
     EXPECT_EQ(prices.row(Pool::Senior, Draw::Single).id, TAB_WildCatch::kSeniorSingle);
     const std::tuple<Pool, Draw, int, ItemCount> cases[] = {
-        {Pool::Normal, Draw::Single, 1, {1002, 1}},      {Pool::Normal, Draw::Ten, 1, {1002, 10}},
-        {Pool::Senior, Draw::Single, 1, {1003, 1}},      {Pool::Senior, Draw::Single, 2, {8002, 220}},
-        {Pool::Senior, Draw::Ten, 2, {8002, 2000}},      {Pool::Friendship, Draw::Single, 1, {8027, 100}},
+        {Pool::Normal, Draw::Single, 1, {1002, 1}},     {Pool::Normal, Draw::Ten, 1, {1002, 10}},
+        {Pool::Senior, Draw::Single, 1, {1003, 1}},     {Pool::Senior, Draw::Single, 2, {8002, 220}},
+        {Pool::Senior, Draw::Ten, 2, {8002, 2000}},     {Pool::Friendship, Draw::Single, 1, {8027, 100}},
         {Pool::Friendship, Draw::Ten, 1, {8027, 1000}},
     };
     for (const auto& [pool, draw, entry, price] : cases) EXPECT_EQ(prices.price(pool, draw, entry), price);
@@ -58,7 +58,11 @@ TEST_F(SummonRules, ASummonIsCheckedWithFixedAmountsBeforeItIsSent) {
         {Pool::Senior, Draw::Single, none, true, {SummonVerdict::Send}},          // free, with no diamonds
         {Pool::Senior, Draw::Single, nineSenior, false, {SummonVerdict::Send}},
         {Pool::Senior, Draw::Ten, nineSenior, false, {SummonVerdict::ConfirmDiamonds, 8002, 2000}},
-        {Pool::Senior, Draw::Single, {.maxHeroes = 1, .diamonds = 220}, false, {SummonVerdict::ConfirmDiamonds, 8002, 220}},
+        {Pool::Senior,
+         Draw::Single,
+         {.maxHeroes = 1, .diamonds = 220},
+         false,
+         {SummonVerdict::ConfirmDiamonds, 8002, 220}},
         {Pool::Senior, Draw::Single, {.maxHeroes = 1, .diamonds = 219}, false, {SummonVerdict::ItemShort, 8002}},
         {Pool::Friendship, Draw::Single, {.maxHeroes = 1, .friendCoins = 99}, false, {SummonVerdict::ItemShort, 8027}},
         {Pool::Friendship, Draw::Ten, {.maxHeroes = 10, .friendCoins = 1000}, false, {SummonVerdict::Send}},
@@ -145,10 +149,10 @@ TEST_F(SummonRules, ARepliedSummonHoldsWhatItsKindPromises) {
 }
 
 TEST_F(SummonRules, ChancesAndShowcases) {
-    const std::pair<int64_t, const char*> chances[] = {
-        {250, "2.5%"}, {300, "3%"}, {5, "0.05%"}, {10000, "100%"}, {0, "0%"}, {1234, "12.34%"}};
+    const std::pair<int64_t, const char*> chances[] = {{250, "2.5%"},   {300, "3%"}, {5, "0.05%"},
+                                                       {10000, "100%"}, {0, "0%"},   {1234, "12.34%"}};
     for (const auto& [hundredths, text] : chances) EXPECT_EQ(chanceText(hundredths), text);
-    const std::tuple<int, int64_t, bool> showcases[] = {{5, 3, true}, {4, 0, true}, {4, 1, true},
+    const std::tuple<int, int64_t, bool> showcases[] = {{5, 3, true},  {4, 0, true},  {4, 1, true},
                                                         {4, 2, false}, {3, 0, false}, {6, 0, false}};
     for (const auto& [star, held, opens] : showcases) EXPECT_EQ(opensShowcase(star, held), opens) << star << held;
 }

@@ -37,9 +37,9 @@ const DataRule kPoolsAddUp([](DataCheck& check) {
             last = &row;
         }
         if (last) {
-            check.require(total == 10000, *last, "u_Probability",
-                          fmt::format("the chances of pool {} add up to {} hundredths of a percent, not 10000", pool,
-                                      total));
+            check.require(
+                total == 10000, *last, "u_Probability",
+                fmt::format("the chances of pool {} add up to {} hundredths of a percent, not 10000", pool, total));
         }
     }
 });

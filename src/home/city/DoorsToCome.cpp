@@ -22,7 +22,6 @@
 #include "screens/routes/items.h"
 #include "screens/routes/lineup.h"
 #include "screens/routes/replays.h"
-#include "screens/routes/summon.h"
 #include "widgets/Doors.h"
 
 namespace tarn {
@@ -61,7 +60,6 @@ const RegisterDoor arena{route::UIArena,
                          {.dot = RedDot{PlayerCache::reddotArenaMain}, .admits = resumingBattle(FightType::Arena)}};
 const RegisterDoor lucky{route::UILucky, {.dot = RedDot{[] { return kLuckyRedDot(); }}}};
 const RegisterDoor shop{route::UIShop, {.dot = RedDot{ShopCache::reddotShopFree}}};
-const RegisterDoor summoning{route::UICall, {.dot = RedDot{PlayerCache::reddotCallHome}}};
 const RegisterDoor forge{route::UIEquip, {.dot = RedDot{PlayerCache::reddotEquipMelting}}};
 const RegisterDoor institute{route::UIResearch, {.dot = RedDot{HeroCache::reddotMainReseach}}};
 const RegisterDoor companions{route::UISupport, {.dot = RedDot{[] { return kSupportRedDot(); }}, .stands = [] {

@@ -67,11 +67,11 @@ int SummonPrices::background(Pool pool) const {
 
 int64_t SummonPurse::of(int itemId) const {
     switch (itemId) {
-    case summonItem::kNormalTicket: return normalTickets;
-    case summonItem::kSeniorTicket: return seniorTickets;
-    case summonItem::kFriendCoin: return friendCoins;
-    case itemId::kDiamond: return diamonds;
-    default: fail("item {} is not a summon currency", itemId);
+        case summonItem::kNormalTicket: return normalTickets;
+        case summonItem::kSeniorTicket: return seniorTickets;
+        case summonItem::kFriendCoin: return friendCoins;
+        case itemId::kDiamond: return diamonds;
+        default: fail("item {} is not a summon currency", itemId);
     }
 }
 
@@ -80,23 +80,23 @@ SummonCheck checkSummon(Pool pool, Draw draw, const SummonPurse& purse, bool fre
     if (purse.heroes + count > purse.maxHeroes) return {SummonVerdict::NoRoom};
     const bool single = draw == Draw::Single;
     switch (pool) {
-    case Pool::Normal:
-        if (single && freeDue) return {SummonVerdict::Send};
-        if (purse.normalTickets < count) return {SummonVerdict::ItemShort, summonItem::kNormalTicket};
-        return {SummonVerdict::Send};
-    case Pool::Senior: {
-        if (single && freeDue) return {SummonVerdict::Send};
-        // Nine tickets buy no ten summon and are not spent on one.
-        if (purse.seniorTickets >= count) return {SummonVerdict::Send};
-        const int64_t diamonds = single ? kSeniorSingleDiamonds : kSeniorTenDiamonds;
-        if (purse.diamonds < diamonds) return {SummonVerdict::ItemShort, itemId::kDiamond};
-        return {SummonVerdict::ConfirmDiamonds, itemId::kDiamond, diamonds};
-    }
-    case Pool::Friendship:
-        if (purse.friendCoins < (single ? kFriendSingleCoins : kFriendTenCoins)) {
-            return {SummonVerdict::ItemShort, summonItem::kFriendCoin};
+        case Pool::Normal:
+            if (single && freeDue) return {SummonVerdict::Send};
+            if (purse.normalTickets < count) return {SummonVerdict::ItemShort, summonItem::kNormalTicket};
+            return {SummonVerdict::Send};
+        case Pool::Senior: {
+            if (single && freeDue) return {SummonVerdict::Send};
+            // Nine tickets buy no ten summon and are not spent on one.
+            if (purse.seniorTickets >= count) return {SummonVerdict::Send};
+            const int64_t diamonds = single ? kSeniorSingleDiamonds : kSeniorTenDiamonds;
+            if (purse.diamonds < diamonds) return {SummonVerdict::ItemShort, itemId::kDiamond};
+            return {SummonVerdict::ConfirmDiamonds, itemId::kDiamond, diamonds};
         }
-        return {SummonVerdict::Send};
+        case Pool::Friendship:
+            if (purse.friendCoins < (single ? kFriendSingleCoins : kFriendTenCoins)) {
+                return {SummonVerdict::ItemShort, summonItem::kFriendCoin};
+            }
+            return {SummonVerdict::Send};
     }
     fail("no summon pool {}", static_cast<int>(pool));
 }
@@ -126,17 +126,17 @@ std::string CostLine::text() const {
 
 CostLine revealCost(const SummonPrices& prices, Pool pool, Draw draw, const SummonPurse& purse) {
     switch (pool) {
-    case Pool::Normal: {
-        // Held: whatever the normal single price names; the icon is always the normal ticket.
-        const int held = prices.price(Pool::Normal, Draw::Single).id;
-        return {summonItem::kNormalTicket, purse.of(held), prices.price(pool, draw).count};
-    }
-    case Pool::Senior:
-        if (purse.seniorTickets >= countOf(draw)) {
-            return {summonItem::kSeniorTicket, purse.seniorTickets, prices.price(pool, draw).count};
+        case Pool::Normal: {
+            // Held: whatever the normal single price names; the icon is always the normal ticket.
+            const int held = prices.price(Pool::Normal, Draw::Single).id;
+            return {summonItem::kNormalTicket, purse.of(held), prices.price(pool, draw).count};
         }
-        return {itemId::kDiamond, purse.diamonds, prices.price(pool, draw, 2).count};
-    case Pool::Friendship: return {summonItem::kFriendCoin, purse.friendCoins, prices.price(pool, draw).count};
+        case Pool::Senior:
+            if (purse.seniorTickets >= countOf(draw)) {
+                return {summonItem::kSeniorTicket, purse.seniorTickets, prices.price(pool, draw).count};
+            }
+            return {itemId::kDiamond, purse.diamonds, prices.price(pool, draw, 2).count};
+        case Pool::Friendship: return {summonItem::kFriendCoin, purse.friendCoins, prices.price(pool, draw).count};
     }
     fail("no summon pool {}", static_cast<int>(pool));
 }
