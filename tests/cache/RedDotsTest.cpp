@@ -205,7 +205,8 @@ TEST_F(Growth, TheInstituteLightsForACompleteStepUntilItIsClicked) {
     };
     EXPECT_FALSE(ownAll({{50, 4}, {51, 3}, {999, 3}}));
     EXPECT_FALSE(ownAll({{50, 4}, {50, 4}, {52, 3}}));
-    EXPECT_FALSE(ownAll({{50, 5}, {52, 3}}));
+    EXPECT_TRUE(ownAll({{50, 5}, {52, 3}}));  // a hero of any race serves the step that takes any
+    EXPECT_FALSE(ownAll({{50, 5}, {52, 4}}));
     EXPECT_TRUE(ownAll({{50, 4}, {50, 4}, {51, 3}}));
     EXPECT_TRUE(HeroCache::reddotRaceReseach(1));
     EXPECT_FALSE(HeroCache::reddotRaceReseach(2));
