@@ -13,6 +13,7 @@
 #include "runtime/GameUserDefault.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
+#include "screens/UIBase.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/summon.h"
 #include "screens/routes/widgets.h"
@@ -44,6 +45,10 @@ template <class Reply>
 void send(msg::MSGID id, Pool pool, Draw draw) {
     if (NetWorkManager::isAwaiting(static_cast<MessageId>(id))) return;
     NetWorkManager::sendMsg(id, [pool, draw](const Inbound& message) {
+        // The free summons of these two pools have dots of their own, refused or not.
+        if (pool != Pool::Friendship) {
+            if (const Handle<UIBase> hall = findScreen(route::UICall)) hall->showReddot();
+        }
         if (const Reply* reply = message.success<Reply>()) openReveal(pool, draw, *reply);
     }).detach();
 }

@@ -4,6 +4,7 @@
 #include "cache/ItemCache.h"
 #include "data/tables/HeroTables.h"
 #include "screens/Navigation.h"
+#include "screens/reddots/RedDot.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/summon.h"
@@ -75,6 +76,8 @@ struct SummonHall : testing::Test {
 TEST_F(SummonHall, TheFreeSeniorSummonRevealsTheHeroThatTheRosterGained) {
     const size_t before = HeroCache::heroInfo().size();
     EXPECT_EQ(driver.text("UICall/Text_one_cost"), "免费");
+    driver.wait(1, 0.1);
+    EXPECT_TRUE(isRedDotShown(*driver.find("UICall/Button_pool_2")));
     driver.tap("UICall/Button_one");
     driver.until("UIObtain/Panel_one");
     EXPECT_THAT(summonsSent(), ElementsAre(HasSubstr("HERO_SENIOR_CATCH_REQ")));
@@ -87,6 +90,7 @@ TEST_F(SummonHall, TheFreeSeniorSummonRevealsTheHeroThatTheRosterGained) {
     driver.step();
     EXPECT_FALSE(isScreenOpen(route::UIObtain));
     EXPECT_THAT(driver.text("UICall/Text_time_2"), HasSubstr("后免费"));
+    EXPECT_FALSE(isRedDotShown(*driver.find("UICall/Button_pool_2")));
 }
 
 TEST_F(SummonHall, TenNormalSummonsTurnTenCardsAndAgainSummonsTenMore) {
