@@ -14,6 +14,7 @@
 #include "screens/routes/items.h"
 #include "screens/routes/replays.h"
 #include "screens/routes/summon.h"
+#include "summon/SummonRedDots.h"
 #include "tests/cache/Model.h"
 #include "widgets/Doors.h"
 
@@ -211,7 +212,8 @@ TEST_F(Growth, TheInstituteLightsForACompleteStepUntilItIsClicked) {
     };
     EXPECT_FALSE(ownAll({{50, 4}, {51, 3}, {999, 3}}));
     EXPECT_FALSE(ownAll({{50, 4}, {50, 4}, {52, 3}}));
-    EXPECT_FALSE(ownAll({{50, 5}, {52, 3}}));
+    EXPECT_TRUE(ownAll({{50, 5}, {52, 3}}));  // a hero of any race serves the step that takes any
+    EXPECT_FALSE(ownAll({{50, 5}, {52, 4}}));
     EXPECT_TRUE(ownAll({{50, 4}, {50, 4}, {51, 3}}));
     EXPECT_TRUE(reddotRaceReseach(1));
     EXPECT_FALSE(reddotRaceReseach(2));

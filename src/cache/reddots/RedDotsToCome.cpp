@@ -97,11 +97,6 @@ bool holdsEnoughPieces(const item::Item& item) {
     return row && row->u_ComposeID && std::cmp_greater_equal(item.count(), row->u_ComposeID->pieces);
 }
 
-bool isFreeSummonDue(int summonId, int64_t lastFreeTime) {
-    const auto summon = g_tab<TAB_WildCatch>(summonId);
-    return summon && lastFreeTime + summon->FreeGive < Clock::current().nowSeconds();
-}
-
 bool isArenaChestWaiting() {
     const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
     for (int number = 1; rewards && rewards->u_TimeReward.hasNth(number); ++number) {
@@ -126,22 +121,6 @@ bool reddotTowerMain() {
 
 bool reddotArenaMain() {
     return g_getVipCount(VipPrivilege::FreeArenaAttacks) > g_player.rank_free_atk_num || isArenaChestWaiting();
-}
-
-bool reddotCallNormal() {
-    return isFreeSummonDue(TAB_WildCatch::kNormalSingle, g_player.normal_free_time);
-}
-
-bool reddotCallSenior() {
-    return isFreeSummonDue(TAB_WildCatch::kSeniorSingle, g_player.senior_free_time);
-}
-
-bool reddotCallBoxrate() {
-    return g_player.catch_score >= tunable(Tunable::SummonBoxPoints);
-}
-
-bool reddotCallHome() {
-    return reddotCallNormal() || reddotCallSenior() || reddotCallBoxrate();
 }
 
 // The forge and the bag.
@@ -253,7 +232,6 @@ bool reddotRaceReseach(int tab) {
 namespace {
 const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
 const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
-const AnswerRedDot summoning{kSummonRedDot, reddotCallHome};
 const AnswerRedDot forge{kForgeRedDot, reddotEquipMelting};
 const AnswerRedDot bag{kBagRedDot, reddotPieceMain};
 const AnswerRedDot heroes{kHeroesRedDot, reddotMainLineup};

@@ -18,10 +18,6 @@ bool reddotTowerMain();
 bool reddotArenaMain();
 
 // Summoning; free summons go by the device's clock.
-bool reddotCallNormal();
-bool reddotCallSenior();
-bool reddotCallBoxrate();
-bool reddotCallHome();
 
 // The forge: smelting, and composing equipment.
 bool reddotEquipMelting();
