@@ -10,7 +10,7 @@ constexpr float kJerkSeconds = 0.01f;
 constexpr float kSettleSeconds = 0.2f;
 
 Action zoomIn() {
-    return act::sequence(act::scaleTo(0.1f, 1.07f), act::scaleTo(0.1f, 1.19f), act::scaleTo(0.1f, 1.25f),
+    return act::sequence(act::scaleTo(0.1f, 1.07f), act::scaleTo(0.1f, 1.19f), act::scaleTo(0.1f, Camera::kZoom),
                          act::delay(0.5f));
 }
 
@@ -18,8 +18,11 @@ Action zoomOut() {
     return act::sequence(act::scaleTo(0.1f, 1.18f), act::scaleTo(0.1f, 1.05f), act::scaleTo(0.1f, 1.f));
 }
 
-Action pan() {
-    return act::sequence(act::moveBy(0.13f, {-45, 0}), act::moveBy(0.14f, {-90, 0}), act::moveBy(0.13f, {-25, 0}));
+/// Its steps in the shares of the whole that they take.
+Action pan(float by) {
+    const float share = by / Camera::kPan;
+    return act::sequence(act::moveBy(0.13f, {-45 * share, 0}), act::moveBy(0.14f, {-90 * share, 0}),
+                         act::moveBy(0.13f, {-25 * share, 0}));
 }
 
 /// Takes `by` off a positive step and adds it to any other. The horizontal change is turned with the facing too, so on
@@ -44,12 +47,23 @@ std::vector<Jolt> joltsOf(const TAB_ShakeScreen& shake, Facing facing) {
     return jolts;
 }
 
-void Camera::move(CameraMove kind, Vec2 focus) {
+float Camera::panFor(Vec2 focus, std::optional<Span> kept) const {
+    if (!kept || !m_view->parent()) return kPan;
+    // At rest the focus lies where it is in the view; zoomed, the view's point x lies at f + zoom (x - f).
+    const float f = focus.x * m_view->width();
+    const float lowest = -(f + kZoom * (kept->left - f));
+    const float highest = m_view->parent()->width() - (f + kZoom * (kept->right - f));
+    // It goes its own way or not at all.
+    const float by = lowest > highest ? lowest : std::clamp(kPan, lowest, highest);
+    return std::clamp(by, kPan, 0.f);
+}
+
+void Camera::move(CameraMove kind, Vec2 focus, std::optional<Span> kept) {
     if (kind == CameraMove::None) return;
     m_view->stopAllActions();
     m_view->setAnchor(focus);
     m_view->setPosition(restPosition());
-    m_view->runAction(act::sequence(zoomIn(), kind == CameraMove::Zoom ? zoomOut() : pan()));
+    m_view->runAction(act::sequence(zoomIn(), kind == CameraMove::Zoom ? zoomOut() : pan(panFor(focus, kept))));
 }
 
 void Camera::sharkFight(const TAB_ShakeScreen& shake, Facing facing) {

@@ -64,6 +64,16 @@ void Stage::setGround(int fightType) {
     if (!map.picture()) map.setPicture(groundPicture(kDefaultGround));
 }
 
+void Stage::compose(const BattleRecord& record) {
+    std::vector<int> occupied;
+    for (const BattleSide* side : {&record.atk, &record.def}) {
+        for (const Warrior& warrior : side->warrior) {
+            if (isOnField(warrior.position)) occupied.push_back(warrior.position);
+        }
+    }
+    m_field.compose(occupied);
+}
+
 void Stage::showSlotFrames(bool shown) {
     for (int position = 1; position <= kFieldPositions; ++position) {
         m_field.container().get(fmt::format("Image_hero_line_{}", position)).setVisible(shown);
