@@ -45,11 +45,14 @@ Stage::Stage(Node& layout, StageStyle style)
       m_banner(layout) {
     setName("Stage");
     setUpdateEnabled(true);
+    m_camera.onZoom([this](float zoom) { keepPlatesUnzoomed(zoom); });
     for (const char* sheet : kSheets) Textures::current().loadSheet(sheet);
     m_holdsSheets = true;
 }
 
 void Stage::onCleanup() {
+    // The camera's moves call back into it.
+    m_camera.release();
     if (!std::exchange(m_holdsSheets, false)) return;
     m_playing = false;
     m_stepDone = nullptr;
@@ -94,6 +97,7 @@ Hero& Stage::place(Hero& hero) {
     hero.setPosition({slot.width() / 2, 0});
     slot.addChild(hero);
     m_heroes[static_cast<size_t>(hero.slotPosition() - 1)] = hero;
+    hero.setTitleScale(1 / m_platesZoom);
     return hero;
 }
 

@@ -132,7 +132,7 @@ protected:
 
     void update(float dt) override;
     /// The plates keep their size while the camera zooms.
-    void keepPlatesUnzoomed();
+    void keepPlatesUnzoomed(float zoom);
     /// Of the living figures, in the camera's view.
     std::optional<Camera::Span> figuresSpan() const;
     void onCleanup() override;

@@ -194,13 +194,11 @@ void Stage::nextBegin() {
 }
 
 void Stage::update(float /*dt*/) {
-    keepPlatesUnzoomed();
     endStepIfSettled();
 }
 
-void Stage::keepPlatesUnzoomed() {
-    const float zoom = m_camera.zoom();
-    if (zoom == m_platesZoom || zoom <= 0) return;
+void Stage::keepPlatesUnzoomed(float zoom) {
+    if (zoom <= 0) return;
     m_platesZoom = zoom;
     for (const auto& hero : m_heroes) {
         if (hero) hero->setTitleScale(1 / zoom);
