@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kJerkSeconds = 0.01f;
 constexpr float kSettleSeconds = 0.2f;
-constexpr float kZoomInSeconds = 0.3f;  // before its pause
-constexpr float kZoomOutSeconds = 0.3f;
 
 
 /// Its steps in the shares of the whole that they take.
@@ -39,6 +37,7 @@ Action Camera::zoomTo(float seconds, float zoom) const {
 
 void Camera::setZoom(float zoom) const {
     m_view->setScale(zoom);
+    if (m_slide != 0) m_view->setPosition(restPosition() + Vec2{m_slide * (zoom - 1) / (kZoom - 1), 0});
     if (m_onZoom) m_onZoom(zoom);
 }
 
@@ -80,18 +79,19 @@ void Camera::move(CameraMove kind, Vec2 focus, std::optional<Span> kept) {
     m_view->stopAllActions();
     m_view->setAnchor(focus);
     m_view->setPosition(restPosition());
+    m_slide = 0;
     if (kind != CameraMove::Zoom) {
         m_view->runAction(act::sequence(zoomIn(), pan(panFor(focus, kept, kPan))));
         return;
     }
     // A zoom that does not pan still keeps the outer columns in the frame, sliding there as it grows.
-    const Vec2 shift{panFor(focus, kept, 0), 0};
-    m_view->runAction(act::sequence(act::spawn(zoomIn(), act::moveBy(kZoomInSeconds, shift)),
-                                    act::spawn(zoomOut(), act::moveBy(kZoomOutSeconds, -shift))));
+    m_slide = panFor(focus, kept, 0);
+    m_view->runAction(act::sequence(zoomIn(), zoomOut(), act::call([this] { m_slide = 0; })));
 }
 
 void Camera::sharkFight(const TAB_ShakeScreen& shake, Facing facing) {
     m_view->stopAllActions();
+    m_slide = 0;
     m_view->setPosition(restPosition());
     std::vector<Action> steps;
     for (const auto& [seconds, offset] : joltsOf(shake, facing)) {
@@ -110,6 +110,7 @@ void Camera::settle() {
 
 void Camera::reset() {
     m_view->stopAllActions();
+    m_slide = 0;
     setZoom(1);
     m_view->setPosition(restPosition());
 }

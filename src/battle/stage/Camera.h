@@ -66,6 +66,8 @@ private:
     Handle<Node> m_view;
     Shake m_shake;
     std::function<void(float)> m_onZoom;
+    /// Where a zoom without a pan slides at its full size; it slides in step with its growth.
+    float m_slide = 0;
 };
 
 }  // namespace tarn

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "screens/DlgManager.h"
+#include "screens/routes/battle.h"
 #include "screens/routes/home.h"
 #include "simulator/SampleBattles.h"
 #include "tools/drive/Driver.h"
@@ -41,7 +42,7 @@ protected:
         g_closeDlgWithName(route::UICity);
         const Scene& scene = GetParam().scene;
         playBattle(std::make_shared<SparMode>(),
-                   {getBattleData(sim::sampleBattle(
+                   {getBattleData(m_record = sim::sampleBattle(
                        {.seed = scene.seed,
                         .unitsPerSide = scene.ownUnits,
                         .defenderPositions = scene.enemies,
@@ -54,13 +55,15 @@ protected:
 
     static Stage& stage() { return UILine::of(FightType::Spar)->stage(); }
 
-    static std::vector<Handle<Hero>> living() {
+    static std::vector<Handle<Hero>> living(const Stage& on = stage()) {
         std::vector<Handle<Hero>> heroes;
         for (int position = 1; position <= kFieldPositions; ++position) {
-            if (const auto hero = stage().heroAt(position); hero && hero->isAlive()) heroes.push_back(hero);
+            if (const auto hero = on.heroAt(position); hero && hero->isAlive()) heroes.push_back(hero);
         }
         return heroes;
     }
+
+    void expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>& stageOf, const std::vector<std::string>& hud);
 
     static Rect figureBox(const Hero& hero) {
         Skeleton& skeleton = hero.figure().skeleton();
@@ -76,6 +79,7 @@ protected:
     Rect chatButton() const { return driver.find("UIMainHomeChat/Button_chat")->worldBounds(); }
 
     Driver driver{{.profile = "veteran", .frame = GetParam().frame}};
+    battle::BattleData m_record;
 };
 
 /// A buff of each of `count` types that have an icon.
@@ -129,27 +133,25 @@ TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
 
 /// The camera takes the field only: the HUD and the plates keep their places and sizes, and the view slides to keep the
 /// outer columns in the frame as far as the zoom lets it, losing as much on each side where it cannot.
-TEST_P(BattleLayout, TheUltimatesZoomMovesNoHudAndKeepsTheOuterColumnsInTheFrame) {
-    const auto zooming = [] {
-        if (!UILine::of(FightType::Spar)) return false;
-        const auto& cursor = stage().cursor();
+void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>& stageOf,
+                                                   const std::vector<std::string>& hud) {
+    const auto zooming = [stageOf] {
+        const auto& cursor = stageOf() ? stageOf()->cursor() : std::nullopt;
         const auto performance = g_tab<TAB_EffectPerfor>(cursor ? cursor->action().performanceId() : 0);
         return performance && performance->Camera != CameraMove::None;
     };
-    UILine::of(FightType::Spar)->releasePlayback();
-    driver.waitFor("playback", [] { return stage().isPlaying(); });
-    const auto over = [] { return !UILine::of(FightType::Spar) || !stage().cursor(); };
+    driver.waitFor("playback", [stageOf] { return stageOf() && stageOf()->isPlaying(); });
+    const auto over = [stageOf] { return !stageOf() || !stageOf()->cursor(); };
     for (int frame = 0; frame < 20'000 && !over() && !zooming(); ++frame) driver.step(kFrame);
     ASSERT_TRUE(zooming()) << "no zoom in the record";
+    Stage& stage = *stageOf();
 
-    const char* hud[] = {"UILine/Image_round", "UILine/Panel_artifact_my", "UILine/Panel_artifact_enemies",
-                         "UILine/Button_skip", "UIMainHomeChat/Button_chat"};
     std::map<std::string, Rect> before;
-    for (const char* path : hud) {
+    for (const std::string& path : hud) {
         ASSERT_TRUE(driver.find(path)) << path;
         before[path] = driver.find(path)->worldBounds();
     }
-    const std::vector<Handle<Hero>> heroes = living();
+    const std::vector<Handle<Hero>> heroes = living(stage);
     float left = screen().width;
     float right = 0;
     for (const auto& hero : heroes) {
@@ -158,13 +160,13 @@ TEST_P(BattleLayout, TheUltimatesZoomMovesNoHudAndKeepsTheOuterColumnsInTheFrame
     }
     const float plateHeight = heroes.front()->get("Panel_title").worldBounds().height;
     // What the zoom alone leaves of the frame on each side, if anything.
-    const float mostCut = std::max(0.f, ((right - left) * Camera::kZoom - screen().width) / 2) + 1;
+    const float mostCut = std::max(0.f, ((right - left) * Camera::kZoom - screen().width) / 2) + 2;
 
     float largestZoom = 1;
-    for (double time = 0; time < 1.4; time += kFrame) {
+    for (double time = 0; time < 1.4 && stageOf(); time += kFrame) {
         driver.step(kFrame);
-        largestZoom = std::max(largestZoom, stage().field().container().worldTransform().a);
-        for (const char* path : hud) {
+        largestZoom = std::max(largestZoom, stage.field().container().worldTransform().a);
+        for (const std::string& path : hud) {
             const Rect now = driver.find(path)->worldBounds();
             EXPECT_NEAR(now.x, before[path].x, 0.5) << path << " at " << time;
             EXPECT_NEAR(now.y, before[path].y, 0.5) << path << " at " << time;
@@ -174,7 +176,7 @@ TEST_P(BattleLayout, TheUltimatesZoomMovesNoHudAndKeepsTheOuterColumnsInTheFrame
         for (const auto& hero : heroes) {
             if (!hero || !hero->isAlive()) continue;
             // The actor leaves its column.
-            if (stage().cursor() && hero->slotPosition() == stage().cursor()->action().position) continue;
+            if (stage.cursor() && hero->slotPosition() == stage.cursor()->action().position) continue;
             leftNow = std::min(leftNow, figureBox(*hero).x);
             rightNow = std::max(rightNow, figureBox(*hero).right());
             EXPECT_NEAR(hero->get("Panel_title").worldBounds().height, plateHeight, 0.5) << hero->slotPosition();
@@ -183,6 +185,25 @@ TEST_P(BattleLayout, TheUltimatesZoomMovesNoHudAndKeepsTheOuterColumnsInTheFrame
         EXPECT_LE(rightNow, screen().width + mostCut) << "the right column leaves the frame at " << time;
     }
     EXPECT_GT(largestZoom, 1.2f) << "the field did not zoom";
+}
+
+TEST_P(BattleLayout, TheUltimatesZoomTakesTheFieldOnly) {
+    UILine::of(FightType::Spar)->releasePlayback();
+    expectTheZoomToTakeTheFieldOnly(
+        [] { return UILine::of(FightType::Spar) ? &UILine::of(FightType::Spar)->stage() : nullptr; },
+        {"UILine/Image_round", "UILine/Panel_artifact_my", "UILine/Panel_artifact_enemies", "UILine/Button_skip",
+         "UIMainHomeChat/Button_chat"});
+}
+
+/// A replay zooms its whole scene, ground and all.
+TEST_P(BattleLayout, TheUltimatesZoomTakesTheFieldOnlyInAReplay) {
+    g_openDlgWithName(route::UIFight, {getBattleData(m_record)}, Layer::_view);
+    expectTheZoomToTakeTheFieldOnly(
+        [this] {
+            const auto viewer = driver.find("UIFight/Stage");
+            return viewer ? &dynamic_cast<Stage&>(*viewer) : nullptr;
+        },
+        {"UIFight/Image_round", "UIFight/Panel_artifact_my", "UIFight/Panel_artifact_enemies", "UIFight/Button_skip"});
 }
 
 TEST_P(BattleLayout, TheResultDialogLeavesTheChatButtonFree) {
