@@ -101,11 +101,7 @@ int slotAimedAt(DashRule rule, Aim aim) {
     }
 }
 
-Field::Field(Node& layout)
-    : m_container(layout.get("Panel_heros")),
-      m_center(m_container->get("Panel_center")),
-      m_lanesLow(layout.find("Panel_lanes_low")),
-      m_lanesHigh(layout.find("Panel_lanes_high")) {
+Field::Field(Node& layout) : m_container(layout.get("Panel_heros")), m_center(m_container->get("Panel_center")) {
     for (size_t side = 0; side < 2; ++side) {
         m_fronts[side] = m_container->get(fmt::format("Panel_enemy_front_{}", side + 1));
         m_centers[side] = m_container->get(fmt::format("Panel_enemy_center_{}", side + 1));
@@ -117,6 +113,11 @@ Field::Field(Node& layout)
     }
     m_layoutMarks = {m_fronts[0]->position(), m_fronts[1]->position(), m_centers[0]->position(),
                      m_centers[1]->position(), m_center->position()};
+    // Read while the field stands where its layout put it: a screen may lift it later, and lower it again.
+    const auto low = layout.find("Panel_lanes_low");
+    const auto high = layout.find("Panel_lanes_high");
+    const auto heightOf = [this](const Node& mark) { return m_container->toLocal(mark.toWorld({})).y; };
+    if (low && high) m_lanes = {heightOf(*low), heightOf(*high)};
     rereadHomes();
 }
 
@@ -124,7 +125,7 @@ void Field::compose(std::span<const int> occupied) {
     std::array<Vec2, kFieldPositions> places = m_layoutPlaces;
     std::array<Vec2, 5> marks = m_layoutMarks;
     m_figureScale = 1;
-    if (!occupied.empty() && m_lanesLow && m_lanesHigh) {
+    if (!occupied.empty() && m_lanes) {
         // [side][row][lane]
         std::array<std::array<std::array<bool, kLanes>, kRows>, 2> taken{};
         std::array<bool, kLanes> lanes{};
@@ -133,9 +134,8 @@ void Field::compose(std::span<const int> occupied) {
             taken[isDefenderPosition(position) ? 1 : 0][rowOf(position)][laneOf(position) - 1] = true;
             lanes[laneOf(position) - 1] = true;
         }
-        const auto heightOf = [this](const Node& mark) { return m_container->toLocal(mark.toWorld({})).y; };
-        const float low = heightOf(*m_lanesLow);
-        const float high = heightOf(*m_lanesHigh);
+        const float low = m_lanes->first;
+        const float high = m_lanes->second;
         const int used = static_cast<int>(std::ranges::count(lanes, true));
 
         for (float scale = kLargestScale; scale >= 1 - kScaleStep / 2; scale -= kScaleStep) {

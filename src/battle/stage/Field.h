@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "battle/playback/BattleRecord.h"
@@ -72,8 +73,8 @@ private:
 
     Handle<Node> m_container;
     Handle<Node> m_center;
-    Handle<Node> m_lanesLow;  ///< the lowest that a shadow may reach, and the highest that a plate may
-    Handle<Node> m_lanesHigh;
+    /// The lowest that a shadow may reach, and the highest that a plate may.
+    std::optional<std::pair<float, float>> m_lanes;
     std::array<Handle<Node>, 2> m_fronts;
     std::array<Handle<Node>, 2> m_centers;
     std::array<Slot, kFieldPositions> m_slots;
