@@ -2,9 +2,8 @@
 //     const BattleRecordPtr record = getBattleData(sim::sampleBattle({.seed = 7, .unitsPerSide = 9}));
 #pragma once
 
-#include <vector>
-
 #include <cstdint>
+#include <vector>
 
 #include "simulator/Simulator.h"
 

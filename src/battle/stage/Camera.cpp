@@ -12,7 +12,6 @@ namespace {
 constexpr float kJerkSeconds = 0.01f;
 constexpr float kSettleSeconds = 0.2f;
 
-
 /// Its steps in the shares of the whole that they take.
 Action pan(float by) {
     const float share = by / Camera::kPan;
@@ -104,8 +103,8 @@ void Camera::sharkFight(const TAB_ShakeScreen& shake, Facing facing) {
 
 void Camera::settle() {
     if (m_view->hasActions() || (m_view->scale() == Vec2{1, 1} && m_view->position() == restPosition())) return;
-    m_view->runAction(act::spawn(zoomTo(kSettleSeconds, 1.f), act::moveTo(kSettleSeconds, restPosition()))
-                          .eased(Ease::SineOut));
+    m_view->runAction(
+        act::spawn(zoomTo(kSettleSeconds, 1.f), act::moveTo(kSettleSeconds, restPosition())).eased(Ease::SineOut));
 }
 
 void Camera::reset() {

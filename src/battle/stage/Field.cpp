@@ -32,7 +32,7 @@ size_t indexOf(Facing side) {
 constexpr float kFigureWidth = 97;
 constexpr float kFeetToShadow = 13;  // its shadow reaches below its feet
 constexpr float kFeetToHead = 93;
-constexpr float kPlateRoom = 28;      // the plate over its head, which keeps its size
+constexpr float kPlateRoom = 28;          // the plate over its head, which keeps its size
 constexpr float kLargestScale = 4.f / 3;  // the rig's own size
 constexpr float kScaleStep = 1.f / 48;
 constexpr float kEdgeRoom = 40.5f;
@@ -41,13 +41,13 @@ constexpr float kBetweenSides = 20;   // between the two fronts
 constexpr float kRowStep = 0.55f;     // of a figure's width, between rows that share no lane
 constexpr float kLongestPitch = 230;  // between lanes, however much room there is
 constexpr float kFieldWidth = 720;
-constexpr float kDiscDrop = 6;        // the disc's middle under the feet
+constexpr float kDiscDrop = 6;  // the disc's middle under the feet
 
 constexpr int kRows = 3;
 
 /// Distances from the side's own edge to the middle of each row, back row first; nothing when they do not fit.
 std::optional<std::array<float, kRows>> rowsOfSide(const std::array<std::array<bool, kLanes>, kRows>& taken,
-                                                    float width) {
+                                                   float width) {
     std::array<float, kRows> at{};
     const auto shareALane = [&](int a, int b) {
         for (int lane = 0; lane < kLanes; ++lane) {
@@ -141,8 +141,8 @@ void Field::compose(std::span<const int> occupied) {
         for (float scale = kLargestScale; scale >= 1 - kScaleStep / 2; scale -= kScaleStep) {
             const float lowest = low + kFeetToShadow * scale;
             const float highest = high - kFeetToHead * scale - kPlateRoom;
-            const float pitch = used > 1 ? std::min((highest - lowest) / static_cast<float>(used - 1), kLongestPitch)
-                                         : kLongestPitch;
+            const float pitch =
+                used > 1 ? std::min((highest - lowest) / static_cast<float>(used - 1), kLongestPitch) : kLongestPitch;
             const bool lanesFit = scale <= 1 || pitch >= (kFeetToShadow + kFeetToHead) * scale + kPlateRoom / 2;
             const auto own = rowsOfSide(taken[0], kFigureWidth * scale);
             const auto enemy = rowsOfSide(taken[1], kFigureWidth * scale);
@@ -165,9 +165,10 @@ void Field::compose(std::span<const int> occupied) {
                                                              feet[laneOf(position) - 1]};
             }
             const Vec2 shift{0, feet[1] - m_layoutPlaces[1].y};
-            marks = {Vec2{(*own)[0], m_layoutMarks[0].y} + shift, Vec2{kFieldWidth - (*enemy)[0], m_layoutMarks[1].y} + shift,
-                     Vec2{(*own)[1], m_layoutMarks[2].y} + shift, Vec2{kFieldWidth - (*enemy)[1], m_layoutMarks[3].y} + shift,
-                     m_layoutMarks[4] + shift};
+            marks = {Vec2{(*own)[0], m_layoutMarks[0].y} + shift,
+                     Vec2{kFieldWidth - (*enemy)[0], m_layoutMarks[1].y} + shift,
+                     Vec2{(*own)[1], m_layoutMarks[2].y} + shift,
+                     Vec2{kFieldWidth - (*enemy)[1], m_layoutMarks[3].y} + shift, m_layoutMarks[4] + shift};
             break;
         }
     }

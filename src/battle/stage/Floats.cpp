@@ -123,9 +123,9 @@ void Floats::buffText(std::string_view text, BuffTone tone) const {
     holder.addChild(label);
     holder.setScale(0.6f);
     holder.runAction(act::sequence(act::scaleTo(0.12f, 1.1f).eased(Ease::BackOut), act::scaleTo(0.08f, 1),
-                                   act::delay(0.35f), act::spawn(act::fadeOut(0.35f), act::moveBy(0.35f, {0, 24})),
+                                   act::delay(0.35f), act::spawn(act::fadeOut(0.35f), act::moveBy(0.35f, {0, 8})),
                                    act::removeSelf()));
-    holder.runAction(act::moveBy(0.5f, {0, 30}).eased(Ease::SineOut));
+    holder.runAction(act::moveBy(0.5f, {0, 14}).eased(Ease::SineOut));
 }
 
 }  // namespace tarn

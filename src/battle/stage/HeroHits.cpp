@@ -90,8 +90,8 @@ void Hero::revive() {
 
 Floats Hero::floats() const {
     Node& layer = host().effectLayer();
-    return {layer, layer.toLocal(host().field().container().toWorld(slot().position())),
-            {m_body->width(), m_title.top()}};
+    return {
+        layer, layer.toLocal(host().field().container().toWorld(slot().position())), {m_body->width(), m_title.top()}};
 }
 
 void Hero::playHitNum(const BattleTarget& target, Blow blow) {

@@ -158,7 +158,8 @@ std::optional<Camera::Span> Stage::figuresSpan() const {
         const Rect box = skeleton.worldTransform().bounds(skeleton.poseBounds());
         const float left = view.toLocal(box.origin()).x;
         const float right = view.toLocal({box.right(), box.y}).x;
-        span = span ? Camera::Span{std::min(span->left, left), std::max(span->right, right)} : Camera::Span{left, right};
+        span =
+            span ? Camera::Span{std::min(span->left, left), std::max(span->right, right)} : Camera::Span{left, right};
     }
     return span;
 }

@@ -42,11 +42,10 @@ protected:
         g_closeDlgWithName(route::UICity);
         const Scene& scene = GetParam().scene;
         playBattle(std::make_shared<SparMode>(),
-                   {getBattleData(m_record = sim::sampleBattle(
-                       {.seed = scene.seed,
-                        .unitsPerSide = scene.ownUnits,
-                        .defenderPositions = scene.enemies,
-                        .defenderLevel = scene.enemyLevel}))});
+                   {getBattleData(m_record = sim::sampleBattle({.seed = scene.seed,
+                                                                .unitsPerSide = scene.ownUnits,
+                                                                .defenderPositions = scene.enemies,
+                                                                .defenderLevel = scene.enemyLevel}))});
         // The figures stand at rest until a test lets the record play.
         UILine::of(FightType::Spar)->holdPlayback();
         driver.waitFor("the figures", [] { return stage().isReady(); });
