@@ -2,7 +2,6 @@
 // open, kept here until they are. A feature that is built moves its entry to its own folder; left in both places, it
 // stops the client at start-up, which names the two.
 #include "cache/GuildCache.h"
-#include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
@@ -28,7 +27,6 @@ void openGuild() {
     g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
 }
 
-const RegisterDoor heroes{route::UIMyHeroBag, {.dot = RedDot{HeroCache::reddotMainLineup}}};
 const RegisterDoor bag{route::UIBag, {.dot = RedDot{ItemCache::reddotPieceMain}, .open = [] {
                                           g_openDlgWithName(route::UIBag, {.selectPage = kBagPage}, Layer::_view);
                                       }}};
