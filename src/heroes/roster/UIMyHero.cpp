@@ -313,6 +313,12 @@ void UIMyHero::heroLock() {
     });
 }
 
+/// A rebirth is asked for from its own popup; the hero comes back on the culture tab.
+void UIMyHero::onMessage(const Inbound& message) {
+    if (message.id() == msg::MSGID_HERO_RESET_RESP && message.succeeded() && findHero(m_hero))
+        openTab(HostedPlace::CultureTab);
+}
+
 void UIMyHero::closeUI() {
     if (args().fromResonance) {
         g_openDlgWithName(route::UIResonance, {}, Layer::_view);

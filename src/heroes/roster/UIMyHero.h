@@ -49,6 +49,7 @@ private:
     void onInit() override;
     void update(float dt) override;
     void actionsCallBackEventBase(std::string_view event) override;
+    void onMessage(const Inbound& message) override;
     void closeUI() override;
 
     void changeHero(int step);

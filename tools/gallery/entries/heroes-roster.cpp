@@ -1,5 +1,7 @@
 #include "cache/HeroCache.h"
 #include "cache/PlayerRecord.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "data/rules/HeroGrowth.h"
 #include "heroes/rules/StarUpPicks.h"
 #include "screens/routes/heroes.h"
 #include "tools/gallery/Gallery.h"
@@ -80,6 +82,41 @@ const GalleryEntry starUp{route::UIMyHeroStarUP, Setting::Veteran, [](Driver&) {
                               g_openDlgWithName(route::UIMyHeroStarUP, {std::make_shared<const hero::Hero>(before),
                                                                         std::make_shared<const hero::Hero>(strongest())});
                           }};
+/// A new hero of the first five-star kind, at the cap of its first break level.
+uint64_t heroAtBreakCap(Driver& driver) {
+    constexpr int kKind = 11513;
+    const int cap = levelCapsOf({.configid = kKind, .star = 5}).ofBreak;
+    const uint64_t id = std::stoull(driver.server().command(fmt::format("hero {} {}", kKind, cap)));
+    driver.waitFor("the new hero", [id] { return HeroCache::getHeroInfo(id) != nullptr; });
+    return id;
+}
+
+const GalleryEntry advance{route::UIMyHeroAdvance, Setting::Veteran,
+                           [](Driver& driver) { g_openDlgWithName(route::UIMyHeroAdvance, {heroAtBreakCap(driver)}); }};
+const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](Driver&) {
+                                const hero::Hero& now = strongest();
+                                auto before = std::make_shared<hero::Hero>(now);
+                                before->set_breaklv(now.breaklv() > 0 ? now.breaklv() - 1 : 0);
+                                before->set_fight(now.fight() * 9 / 10);
+                                std::vector<route::BreakLine> lines;
+                                for (const hero::Attribute& pair : now.attribute()) {
+                                    if (lines.size() == 4) break;
+                                    lines.push_back({static_cast<int>(pair.id()), pair.value() * 9 / 10, pair.value()});
+                                }
+                                lines.push_back({999, 80, 100});
+                                g_openDlgWithName(route::UIMyHeroAdvanceSuccess,
+                                                  {.heroId = now.id(), .lastHeroData = before, .breakinfo = lines});
+                            }};
+const GalleryEntry rebirth{route::UIMyHeroRebirth, Setting::Veteran,
+                           [](Driver&) { g_openDlgWithName(route::UIMyHeroRebirth, {strongest().id()}, Layer::_border); }};
+const GalleryEntry attributes{route::UIMyHeroAttribute, Setting::Veteran, [](Driver&) {
+                                  const hero::Hero& hero = strongest();
+                                  route::HeroAttributeArgs args{.configid = static_cast<int>(hero.configid()),
+                                                                .heroId = hero.id()};
+                                  for (const hero::Attribute& pair : hero.attribute())
+                                      args.attribute.push_back({static_cast<int>(pair.id()), pair.value()});
+                                  g_openDlgWithName(route::UIMyHeroAttribute, args, Layer::_tips);
+                              }};
 const GalleryEntry power{"UIFightUp", Setting::Veteran,
                          [](Driver&) { g_openDlgWithName(route::UIFightUp, {12000, 12500}, Layer::_tips); }, 0.5};
 
