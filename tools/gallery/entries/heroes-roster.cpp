@@ -98,6 +98,8 @@ const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](
                                 auto before = std::make_shared<hero::Hero>(now);
                                 before->set_breaklv(now.breaklv() > 0 ? now.breaklv() - 1 : 0);
                                 before->set_fight(now.fight() * 9 / 10);
+                                for (hero::Attribute& pair : *before->mutable_attribute())
+                                    pair.set_value(pair.value() * 9 / 10);
                                 std::vector<route::BreakLine> lines;
                                 for (const hero::Attribute& pair : now.attribute()) {
                                     if (lines.size() == 4) break;
