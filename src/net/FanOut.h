@@ -17,6 +17,7 @@ enum class ReceiverRank {
     UIMessageList,
     LoginCache,
     PlayerCache,
+    ArtifactCache,
     ItemCache,
     HeroCache,
     MailCache,

@@ -11,7 +11,7 @@ namespace {
 constexpr float kHoldSeconds = 0.2f;
 constexpr int kHoldTag = 999;
 
-void openDetail(const route::ItemDetailArgs& item) {
+void openDetail(const route::ItemTipArgs& item) {
     if (isScreenOpen(route::UIGuildTask)) {
         ++Tutorial::current().g_learn_id;
         return Tutorial::current().g_checkNeedGuildTask();
@@ -33,7 +33,7 @@ void scheduleTooltip(Widget& cell, int goodsId, bool isInstance) {
 }
 }  // namespace
 
-void g_showItemTips(Widget& cell, const route::ItemDetailArgs& item) {
+void g_showItemTips(Widget& cell, const route::ItemTipArgs& item) {
     if (isScreenOpen(route::UIGuildTask)) return;
     addTouchEventListenerWithType(cell, [item] { openDetail(item); });
 }

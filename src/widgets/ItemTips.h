@@ -11,7 +11,7 @@ class Widget;
 
 /// A tap on `cell` opens the item's detail popup: `g_showItemTips(cell, {.configid = id})`. The reward, level-up and
 /// idle-reward popups make way through `UIBase::closeUI`. A cell set up under the tutorial's mask gets no handler.
-void g_showItemTips(Widget& cell, const route::ItemDetailArgs& item);
+void g_showItemTips(Widget& cell, const route::ItemTipArgs& item);
 
 struct TipsOptions {
     /// The cell shows an item that the player holds, not just its kind. Such a rune has no tooltip.

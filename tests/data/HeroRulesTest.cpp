@@ -153,7 +153,7 @@ TEST_F(HeroRules, AHallowSumsItsStepsAndRefundsTheMovesMade) {
 
 TEST_F(HeroRules, SetsAndSoulsFollowTheEquipmentWorn) {
     const auto line = [](int star, int64_t value, bool active) {
-        return FieldsAre(5, star, FieldsAre(testing::_, testing::_, value), active);
+        return FieldsAre(5, star, testing::Optional(FieldsAre(testing::_, testing::_, value)), active);
     };
     EXPECT_THAT(setLinesOf(1400117, std::vector{1400112, 1400217, 1400313, 1400417}),
                 ElementsAre(line(6, 1600, true), line(2, 1500, true), line(1, 500, true)));

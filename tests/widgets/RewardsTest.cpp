@@ -93,8 +93,13 @@ TEST_F(Rewards, ATapOnAnItemSwapsThePopupForItsDetails) {
     driver.wait(0.5);
     driver.tap("Cell_4");
     EXPECT_EQ(tutorial.checksWithPopupGone, 2);
-    EXPECT_THAT(equipment, ElementsAre(FieldsAre(kSword, false)));
-    EXPECT_THAT(others, ElementsAre(FieldsAre(itemId::kGold, false)));
+    const auto kindOnly = [](int configid) {
+        return testing::AllOf(testing::Field(&route::ItemTipArgs::configid, configid),
+                              testing::Field(&route::ItemTipArgs::bagRecord, nullptr),
+                              testing::Field(&route::ItemTipArgs::nogetway, false));
+    };
+    EXPECT_THAT(equipment, ElementsAre(kindOnly(kSword)));
+    EXPECT_THAT(others, ElementsAre(kindOnly(itemId::kGold)));
 }
 
 TEST_F(Rewards, UnderTheTutorialsMaskATapOnAnItemOnlyAdvancesIt) {

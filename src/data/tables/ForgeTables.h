@@ -1,4 +1,4 @@
-// Composing equipment, the bonuses of sets, and the souls of a hero's equipment slots.
+// Composing equipment and runes, recasting runes, the bonuses of sets, and the souls of a hero's equipment slots.
 #pragma once
 
 #include "data/tables/HeroNeed.h"
@@ -49,6 +49,32 @@ struct TAB_ForgeLevel {
     int EffQuality;
     int EffStar;
     std::optional<ItemCount> u_Recast;  ///< the price of a reset
+};
+
+/// A rune recipe: `NeedNum` runes of one kind make one of the next, with a chance. A compose request names a recipe by
+/// its place among the rows in ascending id order, from 1.
+struct TAB_RuneComp {
+    int id;
+    int Itemid;   ///< the rune consumed
+    int NeedNum;  ///< 2 to 5
+    int NeedLv;   ///< player level
+    List<ItemCount> u_Consume;
+    int Probability;  ///< of success, per 10000
+    List<ItemCount> u_Success;
+
+    ItemCount cost() const { return u_Consume.empty() ? ItemCount{} : u_Consume[0]; }
+    int result() const { return u_Success.empty() ? 0 : u_Success[0].id; }
+};
+
+/// The price of re-rolling a rune, by the rune's quality. The first entry of each price is rune essence.
+struct TAB_RuneRecast {
+    int id;  ///< the quality
+    List<ItemCount> u_Normal;
+    List<ItemCount> u_Luck;
+    /// Counted recasts after which the next one lets the player pick a skill; from quality 4.
+    int NeedTime;
+    /// The skills offered by that pick, by their place from 1.
+    List<int> u_Chose1;
 };
 
 }  // namespace tarn

@@ -13,7 +13,9 @@
 #include "engine/widgets/Label.h"
 #include "heroes/HeroId.h"
 #include "heroes/cache/ResonanceCache.h"
+#include "heroes/roster/RosterRedDots.h"
 #include "heroes/rules/Roster.h"
+#include "cache/reddots/RedDotsToCome.h"
 #include "proto/hero.pb.h"
 #include "screens/Toasts.h"
 #include "screens/routes/replays.h"
@@ -214,9 +216,9 @@ void UIMyHero::drawBaseInfo() {
     if (HostedPart* culture = partOf(HostedPlace::CultureTab)) culture->show(m_hero);
     widget("Button_rebirth").setVisible(shownHero.lv() > 1 && m_tab != HostedPlace::EquipmentTab);
     const uint64_t id = shownHero.id();
-    addReddot(widget("Button_lv_up"), {.predicate = [id] { return HeroCache::reddotHeroUpper(id); }});
-    addReddot(widget("Button_cultrue"), {.predicate = [id] { return HeroCache::reddotHeroUpper(id); }});
-    addReddot(widget("Button_equip"), {.predicate = [id] { return HeroCache::reddotHeroEquip(id); }});
+    addReddot(widget("Button_lv_up"), {.predicate = [id] { return reddotHeroUpper(id); }});
+    addReddot(widget("Button_cultrue"), {.predicate = [id] { return reddotHeroUpper(id); }});
+    addReddot(widget("Button_equip"), {.predicate = [id] { return reddotHeroEquip(id); }});
     showReddot(0);
     drawBtns();
     if (m_tab == HostedPlace::CultureTab) setResonateState();

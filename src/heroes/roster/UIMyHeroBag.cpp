@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "heroes/HostedParts.h"
+#include "heroes/roster/RosterRedDots.h"
 #include "heroes/rules/Roster.h"
 #include "proto/hero.pb.h"
 #include "screens/Screen.h"
@@ -102,7 +103,7 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
         redrawOn<HeroCache, PlayerCache>(&UIMyHeroBag::drawCount);
         NetWorkManager::sendMsg(msg::MSGID_HERO_HANDBOOK_REQ);
         addReddot(widget("Button_item"), {.predicate = HandbookCache::reddotHandbook, .offset = {-12, -14}});
-        addReddot(widget("Button_equip"), {.predicate = HeroCache::reddotHeroTabMain, .offset = {-12, -14}});
+        addReddot(widget("Button_equip"), {.predicate = reddotHeroTabMain, .offset = {-12, -14}});
         showReddot();
     }
 
@@ -217,7 +218,7 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
         Widget& slot = cell.get<Widget>("Panel_icon");
         showIcon(slot, iconOf(*hero));
         addTouchEventListenerWithType(slot, [this, id] { openHero(id); }, {.pressScale = 1.0f});
-        addReddot(slot, {.predicate = [id] { return HeroCache::reddotHeroEach(id); },
+        addReddot(slot, {.predicate = [id] { return reddotHeroEach(id); },
                          .offset = {-11, -13},
                          .clickarg = std::to_string(id)});
         if (index + 1 == m_heroes.size()) showReddot(0);
@@ -303,7 +304,7 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
 
 const RegisterScreen<UIMyHeroBag> registration;
 
-const RegisterDoor heroes{route::UIMyHeroBag, {.dot = RedDot{HeroCache::reddotMainLineup}}};
+const RegisterDoor heroes{route::UIMyHeroBag, {.dot = RedDot{reddotMainLineup}}};
 
 }  // namespace
 }  // namespace tarn

@@ -2,7 +2,6 @@
 // open, kept here until they are. A feature that is built moves its entry to its own folder; left in both places, it
 // stops the client at start-up, which names the two.
 #include "cache/GuildCache.h"
-#include "cache/ItemCache.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
@@ -27,7 +26,7 @@ void openGuild() {
     g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
 }
 
-const RegisterDoor bag{route::UIBag, {.dot = RedDot{ItemCache::reddotPieceMain}, .open = [] {
+const RegisterDoor bag{route::UIBag, {.dot = RedDot{[] { return kBagRedDot(); }}, .open = [] {
                                           g_openDlgWithName(route::UIBag, {.selectPage = kBagPage}, Layer::_view);
                                       }}};
 const RegisterDoor adventure{route::UIAdventure, {.dot = RedDot{[] { return kAdventureRedDot(); }}}};

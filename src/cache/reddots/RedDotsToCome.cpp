@@ -1,0 +1,221 @@
+// The answers to the red dots of features not built yet (RedDotsToCome.h), kept here until the features are. This
+// file only shrinks: a feature that is built takes its own dots and answers to its folder.
+#include "cache/reddots/RedDotsToCome.h"
+
+#include "base/Clock.h"
+#include "cache/HandbookCache.h"
+#include "cache/HeroCache.h"
+#include "cache/ItemCache.h"
+#include "cache/PlayerCache.h"
+#include "cache/PlayerVip.h"
+#include "data/LocalData.h"
+#include "data/Tunables.h"
+#include "data/rules/Attributes.h"
+#include "data/rules/Goals.h"
+#include "data/rules/Items.h"
+#include "data/rules/Research.h"
+#include "data/tables/ArenaTables.h"
+#include "data/tables/ForgeTables.h"
+#include "data/tables/ItemTables.h"
+#include "data/tables/SummonTables.h"
+#include "proto/player.pb.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/arena.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/items.h"
+#include "screens/routes/summon.h"
+
+namespace tarn {
+namespace {
+
+constexpr std::array kEquipmentParts{1, 2, 3, 4};
+constexpr std::array kRuneSlots{1, 2};
+constexpr int kLockedSoul = -1;
+constexpr int kAllRacesTab = kRaceCount + 1;
+
+/// A slot's entry, counted from 1; nothing when the server has sent a shorter list.
+template <class Repeated>
+std::optional<typename Repeated::value_type> entryOf(const Repeated& entries, int slot) {
+    if (slot < 1 || slot > entries.size()) return std::nullopt;
+    return entries.Get(slot - 1);
+}
+
+template <class Matches>
+bool hasSpare(ItemTab tab, Matches matches) {
+    return std::ranges::any_of(ItemCache::getItemAllInfo(), [&](const item::Item& item) {
+        const auto row = g_tab<TAB_Item>(item.configid());
+        return item.heroid() == 0 && row && row->ButtonType == tab && matches(*row);
+    });
+}
+
+/// Nothing when the slot has no skill, or the skill cannot rise any further.
+std::optional<int> soulLevelBelowCap(uint64_t id, int slot) {
+    const hero::Hero* hero = HeroCache::getHeroInfo(id);
+    if (!hero) return std::nullopt;
+    const auto row = g_tab<TAB_Hero>(hero->configid());
+    const auto level = entryOf(hero->soul_hole(), slot);
+    const auto skill = entryOf(hero->fixed_skill(), slot);
+    if (!row || !row->u_SkillID.hasNth(slot) || !level || !skill) return std::nullopt;
+    const int cap = LocalData::skillModel(row->u_SkillID.nth(slot)).count();
+    return int64_t{*level} + skill->lv() < cap ? level : std::nullopt;
+}
+
+/// Of heroes of one race, or of any.
+bool canResearch(std::optional<int> race = {}) {
+    const std::vector<HeroStanding> owned = HeroCache::standings();
+    // Only the step of an owned hero can be complete.
+    std::vector<const TAB_ElevateStar*> tried;
+    for (const HeroStanding& hero : owned) {
+        const auto step = LocalData::getElevateStarInfo(hero.configid, hero.star);
+        if (!step || !isResearchStep(*step) || std::ranges::count(tried, &*step) > 0) continue;
+        tried.push_back(&*step);
+        const auto row = g_tab<TAB_Hero>(hero.configid);
+        if ((!race || (row && row->HeroRace == race)) && getRiseNum(*step, owned).complete()) return true;
+    }
+    return false;
+}
+
+bool holdsEnoughPieces(const item::Item& item) {
+    const auto row = g_tab<TAB_Item>(item.configid());
+    return row && row->u_ComposeID && std::cmp_greater_equal(item.count(), row->u_ComposeID->pieces);
+}
+
+bool isFreeSummonDue(int summonId, int64_t lastFreeTime) {
+    const auto summon = g_tab<TAB_WildCatch>(summonId);
+    return summon && lastFreeTime + summon->FreeGive < Clock::current().nowSeconds();
+}
+
+bool isArenaChestWaiting() {
+    const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
+    for (int number = 1; rewards && rewards->u_TimeReward.hasNth(number); ++number) {
+        const int needed = rewards->u_TimeReward.nth(number).challenges;
+        if (chestState(number, needed, g_player.rank_atk_count, g_player.rank_award_flag) == GoalState::Claimable) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+// The tower, the arena and summoning.
+
+bool reddotTowerSweep() {
+    return g_player.tower_process > 0 && g_player.tower_curr_count > 0;
+}
+
+bool reddotTowerMain() {
+    return reddotTowerSweep() || PlayerCache::reddotPlanPass(player::PT_Tower);
+}
+
+bool reddotArenaMain() {
+    return g_getVipCount(VipPrivilege::FreeArenaAttacks) > g_player.rank_free_atk_num || isArenaChestWaiting();
+}
+
+bool reddotCallNormal() {
+    return isFreeSummonDue(TAB_WildCatch::kNormalSingle, g_player.normal_free_time);
+}
+
+bool reddotCallSenior() {
+    return isFreeSummonDue(TAB_WildCatch::kSeniorSingle, g_player.senior_free_time);
+}
+
+bool reddotCallBoxrate() {
+    return g_player.catch_score >= tunable(Tunable::SummonBoxPoints);
+}
+
+bool reddotCallHome() {
+    return reddotCallNormal() || reddotCallSenior() || reddotCallBoxrate();
+}
+
+// The forge and the bag.
+
+bool reddotEquipMelting() {
+    return g_player.smelt >= tunable(Tunable::SmeltRewardPoints);
+}
+
+bool reddotEquipCompose(int64_t resultId) {
+    const auto recipe = g_tab<TAB_EquipComp>(resultId);
+    return recipe && recipe->makeable(ItemCache::getItemCount(recipe->NeeditemId)) > 0;
+}
+
+bool reddotEquipTabs(int itemType) {
+    return std::ranges::any_of(g_tabSrc<TAB_EquipComp>(), [itemType](const TAB_EquipComp& recipe) {
+        const auto result = g_tab<TAB_Item>(recipe.id);
+        return result && result->ButtonType == ItemTab::Equipment && result->ItemType == itemType &&
+               reddotEquipCompose(recipe.id);
+    });
+}
+
+bool reddotPieceCompose(uint64_t id) {
+    const item::Item* item = ItemCache::getItemInfo(id);
+    return item && holdsEnoughPieces(*item);
+}
+
+bool reddotPieceMain() {
+    return std::ranges::any_of(ItemCache::getItemAllInfo(), [](const item::Item& item) {
+        const auto row = g_tab<TAB_Item>(item.configid());
+        return item.heroid() == 0 && row && row->ButtonType == ItemTab::Fragments && holdsEnoughPieces(item);
+    });
+}
+
+// Hero equipment and the institute.
+
+bool reddotHeroEquip(uint64_t id) {
+    return std::ranges::any_of(kEquipmentParts, [id](int part) { return reddotEquipPart(id, part); }) ||
+           std::ranges::any_of(kRuneSlots, [id](int slot) { return reddotHeroRunePart(id, slot); });
+}
+
+bool reddotEquipPart(uint64_t id, int part) {
+    const hero::Hero* hero = HeroCache::getHeroInfo(id);
+    if (!hero) return false;
+    const auto worn = static_cast<int>(entryOf(hero->equip_hole(), part).value_or(0));
+    if (worn != 0 && !g_tab<TAB_Item>(worn)) return false;
+    const int64_t scoreToBeat = worn != 0 ? g_getEquipScore(worn) : -1;
+    return hasSpare(ItemTab::Equipment, [&](const TAB_Item& spare) {
+        return equipmentSlot(spare) == part && g_getEquipScore(spare.id) > scoreToBeat;
+    });
+}
+
+bool reddotHeroRunePart(uint64_t id, int slot) {
+    const hero::Hero* record = HeroCache::getHeroInfo(id);
+    if (!record) return false;
+    const HeroStanding hero = HeroCache::standingOf(*record);
+    const auto row = g_tab<TAB_Hero>(hero.configid);
+    if (!row || !row->u_Rune.hasNth(slot) || !row->u_Rune.nth(slot).isOpenAt(hero.lv, hero.star)) return false;
+    if (ItemCache::getItemInfo(entryOf(record->rune_hole(), slot).value_or(0))) return false;
+    return hasSpare(ItemTab::Imprints, [](const TAB_Item&) { return true; });
+}
+
+bool reddotSoulTab(uint64_t id) {
+    return std::ranges::any_of(kEquipmentParts, [id](int slot) {
+        return soulLevelBelowCap(id, slot) == kLockedSoul || reddotDoSoul(id, slot);
+    });
+}
+
+bool reddotDoSoul(uint64_t id, int slot) {
+    const std::optional<int> level = soulLevelBelowCap(id, slot);
+    if (!level || level == kLockedSoul) return false;
+    const auto step =
+        findRow<TAB_ForgeLevel>([&](const TAB_ForgeLevel& row) { return row.Position == slot && row.Level == level; });
+    return step && ItemCache::checkItemEnough(step->u_Cost);
+}
+
+bool reddotMainReseach(const RedDotQuery& query) {
+    const std::optional<RedDotClick> click = query.lastClick();
+    return (!click || click->loginOfDay < g_player.entertimes) && canResearch();
+}
+
+bool reddotRaceReseach(int tab) {
+    return tab == kAllRacesTab ? canResearch() : canResearch(tab);
+}
+
+namespace {
+const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
+const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
+const AnswerRedDot summoning{kSummonRedDot, reddotCallHome};
+const AnswerRedDot forge{kForgeRedDot, reddotEquipMelting};
+const AnswerRedDot bag{kBagRedDot, reddotPieceMain};
+const AnswerRedDot institute{kResearchRedDot, reddotMainReseach};
+}  // namespace
+
+}  // namespace tarn
