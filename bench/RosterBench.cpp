@@ -88,6 +88,9 @@ void rosterScrolledFrame(benchmark::State& state) {
 }
 
 BENCHMARK(rosterFill)->Name("Heroes/RosterFill300")->Iterations(kFills)->Unit(benchmark::kMillisecond);
-BENCHMARK(rosterScrolledFrame)->Name("Heroes/RosterScrolledFrame300")->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(rosterScrolledFrame)
+    ->Name("Heroes/RosterScrolledFrame300")
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace tarn

@@ -1,7 +1,8 @@
 // The growth of one hero: levels, breakthroughs, stars and rebirth; its lock; and more room in the hero bag.
+#include "data/rules/HeroGrowth.h"
+
 #include "data/LocalData.h"
 #include "data/Tunables.h"
-#include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"

@@ -2,12 +2,12 @@
 #include "base/Format.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
-#include "data/rules/HeroGrowth.h"
-#include "data/rules/Items.h"
-#include "data/tables/ItemTables.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
+#include "data/rules/HeroGrowth.h"
+#include "data/rules/Items.h"
 #include "data/tables/HeroTables.h"
+#include "data/tables/ItemTables.h"
 #include "heroes/HeroId.h"
 #include "heroes/roster/UIMyHero.h"
 #include "screens/Navigation.h"
@@ -157,7 +157,8 @@ TEST_F(RosterScreens, AStarUpTakesTheFreeCopyPickedForThePlayerAndTheCardUnitsCh
         if (each.configid() == kFiveStarKind && each.id() != id) locked.push_back(each.id());
     }
     for (const uint64_t copy : locked) {
-        driver.server().command(fmt::format("push HERO_UPDATE_RESP hero {{ {} lock: 1 }}", hero(copy).ShortDebugString()));
+        driver.server().command(
+            fmt::format("push HERO_UPDATE_RESP hero {{ {} lock: 1 }}", hero(copy).ShortDebugString()));
     }
     const uint64_t free = give(kFiveStarKind);
     driver.step();
@@ -176,7 +177,8 @@ TEST_F(RosterScreens, AStarUpTakesTheFreeCopyPickedForThePlayerAndTheCardUnitsCh
     // Five-star materials are chosen by hand: no auto-pick. The cards that stand in for heroes come first.
     EXPECT_FALSE(driver.isShown("UIMyHeroUp/Button_one_key"));
     const int64_t cards = starUpCards();
-    for (int cell = 1; cell <= 5; ++cell) driver.tap(fmt::format("UIMyHeroUp/ListView_hero/Cell_{}/Panel_heroitem", cell));
+    for (int cell = 1; cell <= 5; ++cell)
+        driver.tap(fmt::format("UIMyHeroUp/ListView_hero/Cell_{}/Panel_heroitem", cell));
     EXPECT_THAT(driver.toasts(), Contains(std::string(g_getStrById(TextId{272}))));
     EXPECT_EQ(driver.text("UIMyHeroUp/Text_select_num"), std::string(g_getStrById(TextId{105})) + "4/4");
     driver.tap("UIMyHeroUp/Button_choose");

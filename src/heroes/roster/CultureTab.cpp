@@ -1,7 +1,6 @@
 // The culture tab of the hero screen: power, level, job, the four main attributes, the fixed skills, the break pips,
 // and the level-up button, which pays five levels a press below level 100 and repeats while held from there.
 #include "base/Clock.h"
-#include "runtime/AudioUtils.h"
 #include "cache/HeroCache.h"
 #include "cache/PlayerCache.h"
 #include "data/LocalData.h"
@@ -18,6 +17,7 @@
 #include "heroes/cache/ResonanceCache.h"
 #include "heroes/roster/UIMyHero.h"
 #include "proto/hero.pb.h"
+#include "runtime/AudioUtils.h"
 #include "screens/Toasts.h"
 #include "screens/text/Amounts.h"
 #include "widgets/icons/IconSlots.h"
@@ -49,8 +49,8 @@ public:
     CultureTab(UIBase& host, Node& panel) : m_host(dynamic_cast<UIMyHero&>(host)), m_panel(panel) {
         // The button's own label tells what a press does.
         addTouchEventListenerWithType(m_host.widget("Button_lv_up"), [this] { heroLvUp(); });
-        addTouchEventListenerWithType(
-            m_host.widget("Button_goto_star"), [this] { m_host.openTab(HostedPlace::StarTab); }, {.text = kToStar});
+        addTouchEventListenerWithType(m_host.widget("Button_goto_star"),
+                                      [this] { m_host.openTab(HostedPlace::StarTab); }, {.text = kToStar});
         m_host.setOnFrame([this] { repeatWhileHeld(); });
     }
 

@@ -195,19 +195,18 @@ private:
         if (slot >= materials.size()) return;
         const StarMaterial& material = materials[slot];
         const int race = material.kind == StarMaterial::kSameHero ? static_cast<int>(hero.configid()) : material.kind;
-        g_openDlgWithName(route::UIMyHeroUp,
-                          {.index = slot,
-                           .needRace = race,
-                           .needStar = material.star,
-                           .needNum = material.count,
-                           .selectDatas = std::make_shared<const StarUpNeedHeros>(m_host.picks()),
-                           .heroId = hero.id(),
-                           .configid = static_cast<int>(hero.configid()),
-                           .onChosen = [self = whileOpen(m_host)](const StarUpNeedHeros& chosen) {
-                               if (!self) return;
-                               self->picks() = chosen;
-                               self->openTab(HostedPlace::StarTab);
-                           }});
+        g_openDlgWithName(route::UIMyHeroUp, {.index = slot,
+                                              .needRace = race,
+                                              .needStar = material.star,
+                                              .needNum = material.count,
+                                              .selectDatas = std::make_shared<const StarUpNeedHeros>(m_host.picks()),
+                                              .heroId = hero.id(),
+                                              .configid = static_cast<int>(hero.configid()),
+                                              .onChosen = [self = whileOpen(m_host)](const StarUpNeedHeros& chosen) {
+                                                  if (!self) return;
+                                                  self->picks() = chosen;
+                                                  self->openTab(HostedPlace::StarTab);
+                                              }});
     }
 
     void starUpRequest() {
@@ -231,20 +230,20 @@ private:
         auto before = snapshotOf(m_id);
         if (!before) return;
         // Heroes are consumed: a second tap before the reply would send them again.
-        m_host.requestOnce(request, [self = whileOpen(m_host), id = m_id,
-                                     last = std::make_shared<const hero::Hero>(*before)](
-                                        const hero::MSG_HERO_UP_STAR_RESP& reply) {
-            if (!succeeded(reply)) return;
-            const hero::Hero* after = findHero(id);
-            if (self && after) {
-                self->rebuildList();
-                self->picks() = StarUpNeedHeros(kSlots);
-                self->drawBaseInfo();
-                self->openTab(self->offersStarTab() ? HostedPlace::StarTab : HostedPlace::EquipmentTab);
-            }
-            if (after) g_openDlgWithName(route::UIMyHeroStarUP, {last, std::make_shared<const hero::Hero>(*after)});
-            g_award(reply.award());
-        });
+        m_host.requestOnce(
+            request, [self = whileOpen(m_host), id = m_id,
+                      last = std::make_shared<const hero::Hero>(*before)](const hero::MSG_HERO_UP_STAR_RESP& reply) {
+                if (!succeeded(reply)) return;
+                const hero::Hero* after = findHero(id);
+                if (self && after) {
+                    self->rebuildList();
+                    self->picks() = StarUpNeedHeros(kSlots);
+                    self->drawBaseInfo();
+                    self->openTab(self->offersStarTab() ? HostedPlace::StarTab : HostedPlace::EquipmentTab);
+                }
+                if (after) g_openDlgWithName(route::UIMyHeroStarUP, {last, std::make_shared<const hero::Hero>(*after)});
+                g_award(reply.award());
+            });
     }
 
     UIMyHero& m_host;

@@ -3,6 +3,7 @@
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
+#include "cache/reddots/RedDotsToCome.h"
 #include "data/LocalData.h"
 #include "data/Texts.h"
 #include "data/Tunables.h"
@@ -15,7 +16,6 @@
 #include "heroes/cache/ResonanceCache.h"
 #include "heroes/roster/RosterRedDots.h"
 #include "heroes/rules/Roster.h"
-#include "cache/reddots/RedDotsToCome.h"
 #include "proto/hero.pb.h"
 #include "screens/Toasts.h"
 #include "screens/routes/replays.h"
@@ -131,13 +131,13 @@ void UIMyHero::onInit() {
     // The comment board is a screen of the hero views, reached by its name.
     addTouchEventListenerWithType("Button_comment", [] { openScreenNamed("UIComment", Layer::_window); });
     addTouchEventListenerWithType("Button_share", [] { g_openDlgWithName(route::UIVideoShareTips); });
-    addTouchEventListenerWithType("Button_rebirth", [this] {
-        g_openDlgWithName(route::UIMyHeroRebirth, {raw(m_hero)}, Layer::_border);
-    });
+    addTouchEventListenerWithType("Button_rebirth",
+                                  [this] { g_openDlgWithName(route::UIMyHeroRebirth, {raw(m_hero)}, Layer::_border); });
     addTouchEventListenerWithType("Button_culture_mark", [this] {
         const hero::Hero& shownHero = hero();
         route::HeroAttributeArgs detail{.configid = static_cast<int>(shownHero.configid()), .heroId = shownHero.id()};
-        for (const auto& pair : shownHero.attribute()) detail.attribute.push_back({static_cast<int>(pair.id()), pair.value()});
+        for (const auto& pair : shownHero.attribute())
+            detail.attribute.push_back({static_cast<int>(pair.id()), pair.value()});
         g_openDlgWithName(route::UIMyHeroAttribute, detail, Layer::_tips);
     });
     layout().play("button_action");
@@ -245,8 +245,8 @@ void UIMyHero::drawBtns() {
     const hero::Hero& shownHero = hero();
     widget("Button_star").setVisible(offersStarTab() && partOf(HostedPlace::StarTab));
     const auto kind = g_tab<TAB_Hero>(shownHero.configid());
-    widget("Button_gift").setVisible(shownHero.star() >= kTalentStar && !kind->u_Talent.empty() &&
-                                     partOf(HostedPlace::TalentTab));
+    widget("Button_gift")
+        .setVisible(shownHero.star() >= kTalentStar && !kind->u_Talent.empty() && partOf(HostedPlace::TalentTab));
     widget("Button_equip").setVisible(partOf(HostedPlace::EquipmentTab) != nullptr);
     // The shown tabs close up from the left, as the talent tab takes the star tab's place when there is none.
     size_t place = 0;

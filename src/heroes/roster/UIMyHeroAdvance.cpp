@@ -134,10 +134,10 @@ class UIMyHeroAdvance final : public Screen<route::UIMyHeroAdvance> {
         sendOnce(request, [self = whileOpen(*this), last](const hero::MSG_HERO_BREAK_RESP& reply) {
             if (!self || !succeeded(reply)) return;
             g_openDlgWithName(route::UIMyHeroAdvanceSuccess, {.heroId = last->id(),
-                                                               .lastHeroData = last,
-                                                               .breakinfo = self->m_lines,
-                                                               .skillGroup = self->m_skillGroup,
-                                                               .skillLv = self->m_skillLv});
+                                                              .lastHeroData = last,
+                                                              .breakinfo = self->m_lines,
+                                                              .skillGroup = self->m_skillGroup,
+                                                              .skillLv = self->m_skillLv});
             self->close();
         });
     }
@@ -160,7 +160,8 @@ class UIMyHeroAdvanceSuccess final : public Screen<route::UIMyHeroAdvanceSuccess
         const int open = step ? step->MaxBreakLv : 0;
         for (int i = 1; i <= kPips; ++i) {
             widget(fmt::format("Image_advance_star_{}", i)).setVisible(i <= open);
-            widget(fmt::format("Image_advance_star_light_{}", i)).setVisible(i <= open && std::cmp_less_equal(i, now.breaklv()));
+            widget(fmt::format("Image_advance_star_light_{}", i))
+                .setVisible(i <= open && std::cmp_less_equal(i, now.breaklv()));
         }
         auto& list = widget<ListView>("ListView_att");
         for (const route::BreakLine& line : args().breakinfo) {

@@ -57,9 +57,8 @@ class UIMyHeroAttribute final : public Screen<route::UIMyHeroAttribute> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-        addTouchEventListenerWithType("Button_explain", [] {
-            g_openDlgWithName(route::UIRule, {.rule = kAttributeRules}, Layer::_tips);
-        });
+        addTouchEventListenerWithType(
+            "Button_explain", [] { g_openDlgWithName(route::UIRule, {.rule = kAttributeRules}, Layer::_tips); });
         const auto kind = g_tab<TAB_Hero>(args().configid);
         if (!kind) fail("no hero {} to show the attributes of", args().configid);
         for (const int id : attribute::kBasic) drawAttribute(id, std::to_string(valueOf(args().attribute, id)));
@@ -68,8 +67,8 @@ class UIMyHeroAttribute final : public Screen<route::UIMyHeroAttribute> {
         }
         for (int panel = 1; panel <= kBonusPanels; ++panel) {
             Node& addon = widget(fmt::format("Panel_addon_{}", panel));
-            addTouchEventListenerWithType(
-                addon.get<Widget>("Button_go"), [this, panel, job = kind->HeroType] { go(panel, job); }, {.text = kGo});
+            addTouchEventListenerWithType(addon.get<Widget>("Button_go"),
+                                          [this, panel, job = kind->HeroType] { go(panel, job); }, {.text = kGo});
             if (panel > 2) addon.get<Label>("Text_addon_num").setText(g_getStrById(kNoBonus));
         }
         drawBonuses(*kind);

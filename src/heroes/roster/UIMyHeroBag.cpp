@@ -58,8 +58,9 @@ int raceOf(int heroId) {
 }
 
 bool isCollected(int heroId) {
-    return std::ranges::any_of(HandbookCache::bookinfo(),
-                               [heroId](const hero::HandBook& book) { return std::cmp_equal(book.configid(), heroId); });
+    return std::ranges::any_of(HandbookCache::bookinfo(), [heroId](const hero::HandBook& book) {
+        return std::cmp_equal(book.configid(), heroId);
+    });
 }
 
 bool inMainLineup(uint64_t heroId) {
@@ -93,9 +94,8 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
         addTouchEventListenerWithType("Button_form", [] { showFormation(); });
         addTouchEventListenerWithType("Button_fashion", [] { g_showTipsById(kNotAvailable); });
         addTouchEventListenerWithType("Button_library", [] { g_showTipsById(kNotAvailable); });
-        addTouchEventListenerWithType("Button_explain", [] {
-            g_openDlgWithName(route::UIRule, {.rule = RuleId{50}}, Layer::_tips);
-        });
+        addTouchEventListenerWithType("Button_explain",
+                                      [] { g_openDlgWithName(route::UIRule, {.rule = RuleId{50}}, Layer::_tips); });
         widget("Button_explain").setVisible(false);
         widget("Panel_sacristy").setVisible(false);
 
@@ -218,9 +218,9 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
         Widget& slot = cell.get<Widget>("Panel_icon");
         showIcon(slot, iconOf(*hero));
         addTouchEventListenerWithType(slot, [this, id] { openHero(id); }, {.pressScale = 1.0f});
-        addReddot(slot, {.predicate = [id] { return reddotHeroEach(id); },
-                         .offset = {-11, -13},
-                         .clickarg = std::to_string(id)});
+        addReddot(
+            slot,
+            {.predicate = [id] { return reddotHeroEach(id); }, .offset = {-11, -13}, .clickarg = std::to_string(id)});
         if (index + 1 == m_heroes.size()) showReddot(0);
     }
 
@@ -272,14 +272,11 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
         close();
     }
 
-    static void showFormation() {
-        g_openDlgWithNameMore(route::UILine, {}, Layer::_view);
-    }
+    static void showFormation() { g_openDlgWithNameMore(route::UILine, {}, Layer::_view); }
 
     void offerSlots() {
-        const std::string text =
-            formatText(g_getStrById(kBuySlots), itemId::kDiamond, g_player.hero_bag_cost,
-                       tunable(Tunable::HeroSlotsPerPurchase));
+        const std::string text = formatText(g_getStrById(kBuySlots), itemId::kDiamond, g_player.hero_bag_cost,
+                                            tunable(Tunable::HeroSlotsPerPurchase));
         g_openDlgWithName(route::UISureAgain, {.text = text, .rich = true, .onOk = [] { buySlots(); }});
     }
 

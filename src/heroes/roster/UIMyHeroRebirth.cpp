@@ -39,8 +39,8 @@ class UIMyHeroRebirth final : public Screen<route::UIMyHeroRebirth> {
 
     void drawPreview(const hero::MSG_HERO_RESET_PREVIEW_RESP& reply) {
         const hero::Hero& hero = heroOf(HeroId{args().heroId});
-        if (reply.itemid_size() != reply.itemnum_size()) fail("a rebirth preview lists {} items and {} counts",
-                                                              reply.itemid_size(), reply.itemnum_size());
+        if (reply.itemid_size() != reply.itemnum_size())
+            fail("a rebirth preview lists {} items and {} counts", reply.itemid_size(), reply.itemnum_size());
         auto& list = widget<ListView>("ListView_hero");
         list.removeAllItems();
         const auto add = [&](const IconSpec& icon) {

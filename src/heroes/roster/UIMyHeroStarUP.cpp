@@ -47,8 +47,10 @@ class UIMyHeroStarUP final : public Screen<route::UIMyHeroStarUP> {
         for (int star = static_cast<int>(last.star()); star < static_cast<int>(now.star()); ++star) {
             for (const SkillRise& rise : skillRisesOfStarUp(kind.StarID, star)) {
                 const auto held = std::ranges::find(rises, rise.slot, &SkillRise::slot);
-                if (held == rises.end()) rises.push_back(rise);
-                else held->to = rise.to;
+                if (held == rises.end())
+                    rises.push_back(rise);
+                else
+                    held->to = rise.to;
             }
         }
         const size_t count = rises.size();

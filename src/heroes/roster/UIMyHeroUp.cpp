@@ -44,16 +44,16 @@ class UIMyHeroUp final : public Screen<route::UIMyHeroUp> {
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_one_key", [this] { oneKeyCall(); }, {.text = kAutoPick});
         addTouchEventListenerWithType("Button_choose", [this] { sure(); }, {.text = kConfirm});
-        addTouchEventListenerWithType("Button_add", [this] {
-            g_openDlgWithName(route::UIGetAway, {.itemId = args().configid}, Layer::_tips);
-        });
+        addTouchEventListenerWithType(
+            "Button_add", [this] { g_openDlgWithName(route::UIGetAway, {.itemId = args().configid}, Layer::_tips); });
         widget("Text_des_0").setVisible(args().needStar == kKeepsCopiesAt);
         initDatas();
         drawCount();
     }
 
     void onMessage(const Inbound& message) override {
-        const bool freed = message.id() == msg::MSGID_LINEUP_SAVE_RESP || message.id() == msg::MSGID_RESONATE_DEATTACH_RESP;
+        const bool freed =
+            message.id() == msg::MSGID_LINEUP_SAVE_RESP || message.id() == msg::MSGID_RESONATE_DEATTACH_RESP;
         if (freed && message.succeeded() && m_grid) m_grid->redraw();
     }
 
@@ -138,12 +138,12 @@ class UIMyHeroUp final : public Screen<route::UIMyHeroUp> {
             candidates.push_back(fresh);
         }
         const bool keepsCopies = args().needStar == kKeepsCopiesAt;
-        mine() = autoPick(candidates, m_choice, args().index,
-                          {.need = args().needNum,
-                           .skipsAnyLineup = true,
-                           .keepsFirstOfEachRun = keepsCopies ? std::optional(static_cast<int>(
-                                                                    tunable(Tunable::StarUpCopiesKept)))
-                                                              : std::nullopt});
+        mine() = autoPick(
+            candidates, m_choice, args().index,
+            {.need = args().needNum,
+             .skipsAnyLineup = true,
+             .keepsFirstOfEachRun =
+                 keepsCopies ? std::optional(static_cast<int>(tunable(Tunable::StarUpCopiesKept))) : std::nullopt});
         if (keepsCopies && std::cmp_less(mine().size(), args().needNum)) g_showTipsById(kAutoPickShort);
         m_grid->redraw();
         drawCount();

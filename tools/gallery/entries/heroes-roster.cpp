@@ -1,9 +1,9 @@
 #include "cache/HeroCache.h"
 #include "cache/PlayerRecord.h"
-#include "tools/drive/LocalServerProcess.h"
 #include "data/rules/HeroGrowth.h"
 #include "heroes/rules/StarUpPicks.h"
 #include "screens/routes/heroes.h"
+#include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -30,8 +30,7 @@ void openHero(const hero::Hero& hero) {
     g_openDlgWithName(route::UIMyHero, args, Layer::_view);
 }
 
-const GalleryEntry roster{route::UIMyHeroBag, Setting::Veteran,
-                          [](Driver& driver) {
+const GalleryEntry roster{route::UIMyHeroBag, Setting::Veteran, [](Driver& driver) {
                               g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
                               driver.wait(1);
                           }};
@@ -44,7 +43,8 @@ const GalleryEntry detailFresh{"UIMyHero.fresh", Setting::Veteran, [](Driver&) {
 const GalleryEntry gains{"UIFightUpNum", Setting::Veteran,
                          [](Driver&) {
                              hero::Hero before = strongest();
-                             for (hero::Attribute& pair : *before.mutable_attribute()) pair.set_value(pair.value() * 9 / 10);
+                             for (hero::Attribute& pair : *before.mutable_attribute())
+                                 pair.set_value(pair.value() * 9 / 10);
                              g_openDlgWithName(route::UIFightUpNum, {std::make_shared<const hero::Hero>(before),
                                                                      std::make_shared<const hero::Hero>(strongest())});
                          },
@@ -79,8 +79,9 @@ const GalleryEntry starUp{route::UIMyHeroStarUP, Setting::Veteran, [](Driver&) {
                               before.set_fight(before.fight() * 8 / 10);
                               for (hero::Attribute& pair : *before.mutable_attribute())
                                   pair.set_value(pair.value() * 8 / 10);
-                              g_openDlgWithName(route::UIMyHeroStarUP, {std::make_shared<const hero::Hero>(before),
-                                                                        std::make_shared<const hero::Hero>(strongest())});
+                              g_openDlgWithName(route::UIMyHeroStarUP,
+                                                {std::make_shared<const hero::Hero>(before),
+                                                 std::make_shared<const hero::Hero>(strongest())});
                           }};
 /// A new hero of the first five-star kind, at the cap of its first break level.
 uint64_t heroAtBreakCap(Driver& driver) {
@@ -109,8 +110,9 @@ const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](
                                 g_openDlgWithName(route::UIMyHeroAdvanceSuccess,
                                                   {.heroId = now.id(), .lastHeroData = before, .breakinfo = lines});
                             }};
-const GalleryEntry rebirth{route::UIMyHeroRebirth, Setting::Veteran,
-                           [](Driver&) { g_openDlgWithName(route::UIMyHeroRebirth, {strongest().id()}, Layer::_border); }};
+const GalleryEntry rebirth{route::UIMyHeroRebirth, Setting::Veteran, [](Driver&) {
+                               g_openDlgWithName(route::UIMyHeroRebirth, {strongest().id()}, Layer::_border);
+                           }};
 const GalleryEntry attributes{route::UIMyHeroAttribute, Setting::Veteran, [](Driver&) {
                                   const hero::Hero& hero = strongest();
                                   route::HeroAttributeArgs args{.configid = static_cast<int>(hero.configid()),
@@ -120,7 +122,10 @@ const GalleryEntry attributes{route::UIMyHeroAttribute, Setting::Veteran, [](Dri
                                   g_openDlgWithName(route::UIMyHeroAttribute, args, Layer::_tips);
                               }};
 const GalleryEntry power{"UIFightUp", Setting::Veteran,
-                         [](Driver&) { g_openDlgWithName(route::UIFightUp, {12000, 12500}, Layer::_tips); }, 0.5};
+                         [](Driver&) {
+                             g_openDlgWithName(route::UIFightUp, {12000, 12500}, Layer::_tips);
+                         },
+                         0.5};
 
 }  // namespace
 }  // namespace tarn
