@@ -205,5 +205,26 @@ TEST_F(RosterScreens, RebirthReturnsTheHeroToLevelOneAndGivesBackWhatItsLevelsCo
     EXPECT_FALSE(isScreenOpen(route::UIMyHeroRebirth));
 }
 
+TEST_F(RosterScreens, TheAccountsBonusesShowOnlyOnThePlayersOwnHero) {
+    const hero::Hero& own = HeroCache::heroInfo().front();
+    const int race = g_tab<TAB_Hero>(own.configid())->HeroRace;
+    driver.server().command(fmt::format("push HALLOW_LIST_RESP hallow {{ configid: {} lv: 7 advlv: 2 }}", race));
+    driver.step();
+    const auto open = [&](uint64_t heroId) {
+        g_openDlgWithName(route::UIMyHeroAttribute, {.configid = static_cast<int>(own.configid()), .heroId = heroId},
+                          Layer::_tips);
+        driver.until("UIMyHeroAttribute/Panel_addon_1/Text_addon_num");
+        std::pair shown{driver.text("UIMyHeroAttribute/Panel_addon_1/Text_addon_num"),
+                        driver.text("UIMyHeroAttribute/Panel_addon_2/Text_addon_num")};
+        g_closeDlgWithName(route::UIMyHeroAttribute);
+        driver.step();
+        return shown;
+    };
+    EXPECT_EQ(open(own.id()),
+              std::pair(formatText(g_getStrById(TextId{1218}), 0, 0), formatText(g_getStrById(TextId{1676}), 7, 2)));
+    // Another player's hero of the same kind shows no bonus of the viewer's.
+    EXPECT_EQ(open(0), std::pair(std::string("lv.0"), fmt::format("lv.0({}lv.0)", g_getStrById(TextId{250}))));
+}
+
 }  // namespace
 }  // namespace tarn::test
