@@ -8,6 +8,7 @@
 #include "data/rules/Attributes.h"
 #include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
+#include "data/tables/GuideTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/SkillTables.h"
 #include "engine/layout/Layout.h"
@@ -19,6 +20,8 @@
 #include "proto/hero.pb.h"
 #include "runtime/AudioUtils.h"
 #include "screens/Toasts.h"
+#include "screens/Tutorial.h"
+#include "screens/routes/framework.h"
 #include "screens/text/Amounts.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/Skill.h"
@@ -197,6 +200,7 @@ private:
     }
 
     void heroLvUp() {
+        reportPressToTutorial();
         const hero::Hero* hero = findHero(m_id);
         if (!hero) return;
         const HeroStanding standing = HeroCache::standingOf(*hero);
@@ -225,6 +229,14 @@ private:
             g_closeDlgWithName(route::UIFightUpNum);
             g_openDlgWithName(route::UIFightUpNum, {before, std::make_shared<const hero::Hero>(*after)});
         });
+    }
+
+    /// A step of the tutorial that waits for the press itself.
+    static void reportPressToTutorial() {
+        if (!isScreenOpen(route::UIGuildTask)) return;
+        Tutorial& tutorial = Tutorial::current();
+        const auto step = g_tab<TAB_Guide>(tutorial.g_learn_id);
+        if (step && step->Type == GuideCompletion::ButtonReported) tutorial.g_checkLearnTaskEnd(true);
     }
 
     UIMyHero& m_host;

@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "heroes/HeroId.h"
 #include "heroes/cache/ResonanceCache.h"
+#include "heroes/roster/RosterEntries.h"
 #include "heroes/roster/RosterRedDots.h"
 #include "heroes/rules/Roster.h"
 #include "proto/hero.pb.h"
@@ -69,11 +70,6 @@ const std::map<HostedPlace, std::vector<std::string_view>> kTabWidgets{
     {HostedPlace::TalentTab, {"Button_previewing", "Button_skillshop"}},
 };
 
-bool inMainLineup(uint64_t id) {
-    const auto& cells = g_player.lineupOf().heroid;
-    return std::ranges::find(cells, id) != cells.end();
-}
-
 int raceOf(const hero::Hero& hero) {
     return g_tab<TAB_Hero>(hero.configid())->HeroRace;
 }
@@ -99,13 +95,7 @@ void UIMyHero::onInit() {
     createNode();
     const route::MyHeroArgs& given = args();
     if (given.sourceWay) {
-        std::vector<RosterEntry> entries;
-        for (const hero::Hero& each : HeroCache::heroInfo()) {
-            entries.push_back({each.id(), inMainLineup(each.id()), static_cast<int>(each.star()), each.fight(),
-                               static_cast<int>(each.configid())});
-        }
-        sortRoster(entries);
-        for (const RosterEntry& entry : entries) m_list.push_back(entry.id);
+        for (const RosterEntry& entry : rosterEntries(kAllRaces)) m_list.push_back(entry.id);
         if (m_list.empty()) fail("the hero screen was asked for with no hero");
         m_hero = HeroId{m_list.front()};
         m_selectRaceType = kAllRaces;

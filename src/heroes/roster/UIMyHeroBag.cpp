@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "heroes/HostedParts.h"
+#include "heroes/roster/RosterEntries.h"
 #include "heroes/roster/RosterRedDots.h"
 #include "heroes/rules/Roster.h"
 #include "proto/hero.pb.h"
@@ -61,11 +62,6 @@ bool isCollected(int heroId) {
     return std::ranges::any_of(HandbookCache::bookinfo(), [heroId](const hero::HandBook& book) {
         return std::cmp_equal(book.configid(), heroId);
     });
-}
-
-bool inMainLineup(uint64_t heroId) {
-    const auto& cells = g_player.lineupOf().heroid;
-    return heroId != 0 && std::ranges::find(cells, heroId) != cells.end();
 }
 
 int64_t largestBag() {
@@ -188,13 +184,7 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
     }
 
     void drawHeroes() {
-        std::vector<RosterEntry> entries;
-        for (const hero::Hero& hero : HeroCache::heroInfo()) {
-            if (!raceAdmits(m_raceHero, raceOf(static_cast<int>(hero.configid())))) continue;
-            entries.push_back({hero.id(), inMainLineup(hero.id()), static_cast<int>(hero.star()), hero.fight(),
-                               static_cast<int>(hero.configid())});
-        }
-        sortRoster(entries);
+        std::vector<RosterEntry> entries = rosterEntries(m_raceHero);
         m_heroes = std::move(entries);
         auto& list = widget<ListView>("ListView_page2");
         list.removeAllItems();
