@@ -10,6 +10,9 @@
 #include "data/tables/ItemTables.h"
 #include "heroes/HeroId.h"
 #include "heroes/roster/UIMyHero.h"
+#include "heroes/rules/StarUpPicks.h"
+#include "net/NetWorkManager.h"
+#include "proto/hero.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/heroes.h"
 #include "tools/drive/Driver.h"
@@ -224,6 +227,48 @@ TEST_F(RosterScreens, TheAccountsBonusesShowOnlyOnThePlayersOwnHero) {
               std::pair(formatText(g_getStrById(TextId{1218}), 0, 0), formatText(g_getStrById(TextId{1676}), 7, 2)));
     // Another player's hero of the same kind shows no bonus of the viewer's.
     EXPECT_EQ(open(0), std::pair(std::string("lv.0"), fmt::format("lv.0({}lv.0)", g_getStrById(TextId{250}))));
+}
+
+TEST_F(RosterScreens, TheServerRefusesAStarUpThatNamesAMaterialTwiceOrOneThatIsLockedAndConsumesNothing) {
+    const uint64_t id = give(kFiveStarKind);
+    const uint64_t copy = give(kFiveStarKind);
+    std::vector<uint64_t> race;
+    for (const int kind : {12516, 13509, 14511, 12516}) race.push_back(give(kind));
+    const auto starUp = [&](std::vector<CostList> slots) {
+        hero::MSG_HERO_UP_STAR_REQ request;
+        request.set_hero_id(id);
+        for (const CostList& costs : slots) writeCosts(*request.add_cost(), costs);
+        std::optional<int32_t> code;
+        NetWorkManager::sendMsg(request, [&](const Inbound& reply) { code = reply.returnCode(); }).detach();
+        driver.waitFor("the star-up reply", [&] { return code.has_value(); });
+        return *code;
+    };
+    const auto heroes = [](std::initializer_list<uint64_t> ids) {
+        CostList costs;
+        for (const uint64_t each : ids) costs.push_back({CostKind::Hero, each});
+        return costs;
+    };
+    const size_t owned = HeroCache::heroInfo().size();
+    EXPECT_NE(starUp({heroes({copy}), heroes({race[0], race[0], race[1], race[2]})}), 0);
+    EXPECT_NE(starUp({heroes({id}), heroes({race[0], race[1], race[2], race[3]})}), 0);
+    EXPECT_NE(starUp({heroes({copy}), heroes({race[0], race[1], race[2]})}), 0);
+    const auto lock = [&](uint32_t locked) {
+        hero::MSG_HERO_LOCK_REQ request;
+        request.set_heroid(race[3]);
+        request.set_lock(locked);
+        NetWorkManager::sendMsg(request);
+        driver.wait(0.2);
+        ASSERT_EQ(hero(race[3]).lock(), locked);
+    };
+    lock(1);
+    EXPECT_NE(starUp({heroes({copy}), heroes({race[0], race[1], race[2], race[3]})}), 0);
+    EXPECT_EQ(HeroCache::heroInfo().size(), owned);
+    EXPECT_EQ(hero(id).star(), 5);
+
+    lock(0);
+    EXPECT_EQ(starUp({heroes({copy}), heroes({race[0], race[1], race[2], race[3]})}), 0);
+    EXPECT_EQ(HeroCache::heroInfo().size(), owned - 5);
+    EXPECT_EQ(hero(id).star(), 6);
 }
 
 }  // namespace
