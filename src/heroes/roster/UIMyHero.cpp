@@ -132,10 +132,11 @@ void UIMyHero::onInit() {
     });
     layout().play("button_action");
 
-    openTab(HostedPlace::CultureTab);
-    if (given.sourceWay && given.equipWay) openTab(HostedPlace::EquipmentTab);
-    if (given.sourceWay && given.giftWay) openTab(HostedPlace::TalentTab);
-    // Every growth reply comes after the pushes that changed the hero, the bag and the player.
+    showTab(HostedPlace::CultureTab);
+    if (given.sourceWay && given.equipWay) showTab(HostedPlace::EquipmentTab);
+    if (given.sourceWay && given.giftWay) showTab(HostedPlace::TalentTab);
+    // The first drawing, and again after each reply: every growth reply comes after the pushes that changed the
+    // hero, the bag and the player.
     redrawOn<HeroCache, PlayerCache, ItemCache, ResonanceCache>([this] {
         if (!findHero(m_hero)) return;
         drawBaseInfo();
@@ -170,6 +171,12 @@ bool UIMyHero::offersStarTab() const {
 }
 
 void UIMyHero::openTab(HostedPlace tab) {
+    if (showTab(tab) == HostedPlace::CultureTab) return drawBaseInfo();
+    setResonateState();
+    drawShownTab();
+}
+
+HostedPlace UIMyHero::showTab(HostedPlace tab) {
     if (tab == HostedPlace::StarTab && !offersStarTab()) tab = HostedPlace::CultureTab;
     if (tab == HostedPlace::TalentTab && !widget("Button_gift").isVisible()) tab = HostedPlace::CultureTab;
     if (!partOf(tab)) tab = HostedPlace::CultureTab;
@@ -184,12 +191,7 @@ void UIMyHero::openTab(HostedPlace tab) {
     widget("Image_level_over").setVisible(false);
     widget("Text_no_up").setVisible(false);
     widget("Button_goto_star").setVisible(false);
-    if (tab == HostedPlace::CultureTab) {
-        drawBaseInfo();
-        return;
-    }
-    setResonateState();
-    drawShownTab();
+    return tab;
 }
 
 void UIMyHero::drawShownTab() {

@@ -52,6 +52,8 @@ private:
     void onMessage(const Inbound& message) override;
     void closeUI() override;
 
+    /// The tab's panel and widgets, without drawing them; the tab that is shown, after the fallbacks.
+    HostedPlace showTab(HostedPlace tab);
     void changeHero(int step);
     void drawBtns();
     void drawHeader();
