@@ -5,6 +5,7 @@
 #include "cache/PlayerCache.h"
 #include "cache/reddots/RedDotsToCome.h"
 #include "engine/scene/Node.h"
+#include "heroes/roster/RosterRedDots.h"
 #include "idle/IdleRedDots.h"
 #include "proto/lineup.pb.h"
 #include "screens/DlgManager.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "cache/HeroCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/tables/PlayerTables.h"
 #include "engine/widgets/Image.h"
@@ -33,8 +34,9 @@ TEST_F(Home, TheTitleBarFollowsThePlayerRecordAndGivesWayToAHero) {
     EXPECT_THAT(recharges, IsEmpty());
     EXPECT_THAT(driver.toasts(), ElementsAre(formatText(g_getStrById(TextId{1865}), 5)));
 
-    StandIn<route::UIMyHero>::install();
-    g_openDlgWithName(route::UIMyHero);
+    ASSERT_FALSE(HeroCache::heroInfo().empty());
+    const uint64_t hero = HeroCache::heroInfo().front().id();
+    g_openDlgWithName(route::UIMyHero, {.allDatas = {hero}, .heroId = hero}, Layer::_view);
     driver.step();
     EXPECT_FALSE(driver.isShown("Text_name"));
     g_closeDlgWithName(route::UIMyHero);
