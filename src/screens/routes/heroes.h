@@ -67,6 +67,28 @@ inline const Route<> UIResonance{"UIResonance"};
 
 // Equipment, runes, talents, skills and souls.
 
+struct MyHeroEquipArgs {
+    /// The slot, 1 to 4.
+    int equipIndex = 0;
+    uint64_t heroId = 0;
+    /// The piece worn there, when the popup of that piece opens the picker to change it.
+    int configid = 0;
+    /// Runs on the successful reply to a put-on, tied by the opener to its own lifetime.
+    std::function<void()> onEquipped;
+};
+/// Puts a piece of the bag on a slot of a hero, or takes the worn one off.
+inline const Route<MyHeroEquipArgs> UIMyHeroEquip{"UIMyHeroEquip"};
+
+struct MyHeroRuneArgs {
+    /// The rune slot, 1 or 2.
+    int runeIndex = 0;
+    uint64_t heroId = 0;
+    /// As for the equipment: on the successful reply only.
+    std::function<void()> onAttached;
+};
+/// Puts an unworn rune in a rune slot of a hero.
+inline const Route<MyHeroRuneArgs> UIMyHeroRune{"UIMyHeroRune"};
+
 // The sanctums, the resonance tower and the hero views.
 
 // The support companions and their story.
