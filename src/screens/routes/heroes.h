@@ -89,6 +89,12 @@ struct MyHeroRuneArgs {
 /// Puts an unworn rune in a rune slot of a hero.
 inline const Route<MyHeroRuneArgs> UIMyHeroRune{"UIMyHeroRune"};
 
+struct EquipSoulArgs {
+    uint64_t heroId = 0;
+};
+/// Opens and raises the souls of a hero's four equipment slots.
+inline const Route<EquipSoulArgs> UIEquipSoul{"UIEquipSoul"};
+
 // The sanctums, the resonance tower and the hero views.
 
 // The support companions and their story.

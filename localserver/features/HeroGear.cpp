@@ -1,0 +1,155 @@
+// What heroes wear: equipment by kind, one piece a slot, and runes by record. A worn piece is a record of its own
+// that names its hero; taken off, it joins the unworn stack of its kind again.
+#include "data/rules/Attributes.h"
+#include "data/rules/Items.h"
+#include "data/tables/HeroTables.h"
+#include "data/tables/ItemTables.h"
+#include "localserver/core/Feature.h"
+#include "localserver/role/Rewards.h"
+#include "proto/hero.pb.h"
+
+namespace tarn::server {
+namespace {
+constexpr int kEquipmentSlots = 4;
+constexpr int kRuneSlots = 2;
+
+hero::Hero& heroWithSlots(Role& role, uint64_t id) {
+    hero::Hero& hero = role.heroes.edit(id);
+    while (hero.equip_hole_size() < kEquipmentSlots) hero.add_equip_hole(0);
+    while (hero.rune_hole_size() < kRuneSlots) hero.add_rune_hole(0);
+    return hero;
+}
+
+const TAB_Hero& rowOf(const hero::Hero& hero) {
+    const auto row = g_tab<TAB_Hero>(hero.configid());
+    require(bool(row), msg::ERR_NO_HERO);
+    return *row;
+}
+
+/// The item type that the slot takes.
+int slotKind(const hero::Hero& hero, uint32_t slot) {
+    const TAB_Hero& row = rowOf(hero);
+    require(slot >= 1 && slot <= kEquipmentSlots && slot <= row.u_Equip.size());
+    return row.u_Equip[slot - 1];
+}
+
+uint64_t unwornRecordOf(const Role& role, int configid) {
+    for (const auto& [id, record] : role.items.all()) {
+        if (std::cmp_equal(record.configid(), configid) && record.heroid() == 0 && record.count() > 0) return id;
+    }
+    return 0;
+}
+
+uint64_t wornRecordOf(const Role& role, uint64_t heroId, int configid) {
+    for (const auto& [id, record] : role.items.all()) {
+        if (std::cmp_equal(record.configid(), configid) && record.heroid() == heroId) return id;
+    }
+    return 0;
+}
+
+void takeOffEquipment(Role& role, hero::Hero& hero, uint32_t slot) {
+    const int worn = static_cast<int>(hero.equip_hole(static_cast<int>(slot) - 1));
+    if (worn == 0) return;
+    if (const uint64_t record = wornRecordOf(role, hero.id(), worn)) role.items.remove(record);
+    grant(role, {worn, 1});
+    hero.set_equip_hole(static_cast<int>(slot) - 1, 0);
+}
+
+void putOnEquipment(Role& role, hero::Hero& hero, uint32_t slot, int configid) {
+    const uint64_t stack = unwornRecordOf(role, configid);
+    require(stack != 0, msg::ERR_ITEM_NOT_ENOUGH);
+    takeOffEquipment(role, hero, slot);
+    // Taking the old piece off may have grown the stack, but never emptied it.
+    consume(role, unwornRecordOf(role, configid), 1);
+    item::Item& worn = role.items.add(role.newInstanceId());
+    worn.set_configid(configid);
+    worn.set_count(1);
+    worn.set_heroid(hero.id());
+    hero.set_equip_hole(static_cast<int>(slot) - 1, configid);
+}
+
+hero::MSG_HERO_ATTACH_EQUIPMENT_RESP attachEquipment(Role& role, const hero::MSG_HERO_ATTACH_EQUIPMENT_REQ& request) {
+    hero::Hero& hero = heroWithSlots(role, request.heroid());
+    const auto piece = g_tab<TAB_Item>(request.itemid());
+    require(piece && piece->ItemType == slotKind(hero, request.index()), msg::ERR_NO_ITEM);
+    putOnEquipment(role, hero, request.index(), piece->id);
+    return {};
+}
+
+hero::MSG_HERO_DETTACH_EQUIPMENT_RESP detachEquipment(Role& role, const hero::MSG_HERO_DETTACH_EQUIPMENT_REQ& request) {
+    hero::Hero& hero = heroWithSlots(role, request.heroid());
+    slotKind(hero, request.index());
+    require(hero.equip_hole(static_cast<int>(request.index()) - 1) != 0, msg::ERR_NO_ITEM);
+    takeOffEquipment(role, hero, request.index());
+    return {};
+}
+
+/// Into each slot, the unworn piece with the best equipment score, where it beats the one worn.
+hero::MSG_HERO_AUTO_ATTACH_EQUIPMENT_RESP attachBest(Role& role,
+                                                     const hero::MSG_HERO_AUTO_ATTACH_EQUIPMENT_REQ& request) {
+    hero::Hero& hero = heroWithSlots(role, request.heroid());
+    bool changed = false;
+    for (uint32_t slot = 1; slot <= kEquipmentSlots && slot <= rowOf(hero).u_Equip.size(); ++slot) {
+        const int kind = slotKind(hero, slot);
+        const int worn = static_cast<int>(hero.equip_hole(static_cast<int>(slot) - 1));
+        int best = 0;
+        for (const auto& [id, record] : role.items.all()) {
+            const auto row = g_tab<TAB_Item>(record.configid());
+            if (!row || row->ItemType != kind || record.heroid() != 0 || record.count() == 0) continue;
+            if (best == 0 || g_getEquipScore(row->id) > g_getEquipScore(best)) best = row->id;
+        }
+        if (best == 0 || (worn != 0 && g_getEquipScore(best) <= g_getEquipScore(worn))) continue;
+        putOnEquipment(role, hero, slot, best);
+        changed = true;
+    }
+    require(changed, msg::ERR_ITEM_NOT_ENOUGH);
+    return {};
+}
+
+hero::MSG_HERO_AUTO_DETTACH_EQUIPMENT_RESP detachAll(Role& role,
+                                                     const hero::MSG_HERO_AUTO_DETTACH_EQUIPMENT_REQ& request) {
+    hero::Hero& hero = heroWithSlots(role, request.heroid());
+    for (uint32_t slot = 1; slot <= kEquipmentSlots; ++slot) takeOffEquipment(role, hero, slot);
+    return {};
+}
+
+hero::MSG_HERO_ATTACH_RUNE_RESP attachRune(Role& role, const hero::MSG_HERO_ATTACH_RUNE_REQ& request) {
+    hero::Hero& hero = heroWithSlots(role, request.heroid());
+    const TAB_Hero& row = rowOf(hero);
+    const uint32_t slot = request.index();
+    require(slot >= 1 && slot <= kRuneSlots && slot <= row.u_Rune.size());
+    require(row.u_Rune[slot - 1].isOpenAt(static_cast<int>(hero.lv()), static_cast<int>(hero.star())),
+            msg::ERR_HERO_LV);
+    item::Item& rune = role.items.edit(request.itemid());
+    const auto kind = g_tab<TAB_Item>(rune.configid());
+    require(kind && isRune(*kind), msg::ERR_NOT_RUNE);
+    require(rune.heroid() == 0, msg::ERR_NO_ITEM);
+    if (const uint64_t before = hero.rune_hole(static_cast<int>(slot) - 1); before != 0 && role.items.contains(before))
+        role.items.edit(before).set_heroid(0);
+    rune.set_heroid(hero.id());
+    hero.set_rune_hole(static_cast<int>(slot) - 1, rune.id());
+    return {};
+}
+
+hero::MSG_HERO_DETTACH_RUNE_RESP detachRune(Role& role, const hero::MSG_HERO_DETTACH_RUNE_REQ& request) {
+    hero::Hero& hero = heroWithSlots(role, request.heroid());
+    const uint32_t slot = request.index();
+    require(slot >= 1 && slot <= kRuneSlots);
+    const uint64_t worn = hero.rune_hole(static_cast<int>(slot) - 1);
+    require(worn != 0, msg::ERR_NO_ITEM);
+    if (role.items.contains(worn)) role.items.edit(worn).set_heroid(0);
+    hero.set_rune_hole(static_cast<int>(slot) - 1, 0);
+    return {};
+}
+
+const Feature kHeroGear([](Registry& on) {
+    on.request(attachEquipment);
+    on.request(detachEquipment);
+    on.request(attachBest);
+    on.request(detachAll);
+    on.request(attachRune);
+    on.request(detachRune);
+});
+
+}  // namespace
+}  // namespace tarn::server
