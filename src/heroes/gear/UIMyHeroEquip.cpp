@@ -80,7 +80,6 @@ class UIMyHeroEquip final : public Screen<route::UIMyHeroEquip> {
         if (record) icon.count = ItemCache::getItemCount(configid);
         showIcon(row.get("Panel_equip_item"), icon);
         row.get<Label>("Text_equip_name").setText(kind.s_Name);
-        row.get<Label>("Text_puton").setText(g_getStrById(m_occupied ? kReplace : kPutOn));
         row.get<Label>("Text_equip_lv").setText(fmt::format("{}1", g_getStrById(kLevel)));
         if (record || ItemCache::getItemCount(configid) > 0)
             row.get<Label>("Text_score").setText(fmt::format("{}{}", g_getStrById(kScore), g_getEquipScore(configid)));

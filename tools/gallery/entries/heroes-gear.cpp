@@ -37,7 +37,7 @@ uint64_t raisedHero() {
 
 void openTab(Driver& driver, uint64_t hero) {
     FileSystem::current().write("res/ccs/UIHeroTabProbe.xml",
-                                R"(<Layout><Panel name="Panel_root" background="res/ui/bg_cloth.jpg">
+                                R"(<Layout><Panel name="Panel_root" image="res/ui/bg_cloth.jpg" size="720 1280">
         <Panel name="Panel_part" size="680 560"/></Panel></Layout>)");
     g_openDlgWithName(kTabProbe, {HostedPlace::EquipmentTab, hero});
     driver.wait(0.5);
