@@ -1,10 +1,14 @@
 // What heroes wear: equipment by kind, one piece a slot, and runes by record. A worn piece is a record of its own
 // that names its hero; taken off, it joins the unworn stack of its kind again.
+#include "data/LocalData.h"
 #include "data/rules/Attributes.h"
+#include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
+#include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "localserver/core/Feature.h"
+#include "localserver/core/World.h"
 #include "localserver/role/Rewards.h"
 #include "proto/hero.pb.h"
 
@@ -142,7 +146,78 @@ hero::MSG_HERO_DETTACH_RUNE_RESP detachRune(Role& role, const hero::MSG_HERO_DET
     return {};
 }
 
+// Talents: a book teaches the first level into an open, empty slot; its ladder raises it; forgetting costs and refunds.
+
+constexpr int kTalentSlots = 3;
+
+hero::Hero& heroWithTalents(Role& role, uint64_t id) {
+    hero::Hero& hero = role.heroes.edit(id);
+    while (hero.learn_skill_size() < kTalentSlots) hero.add_learn_skill(0);
+    return hero;
+}
+
+/// The slot's row, open at the hero's star.
+const TalentSlot& openTalentSlot(const hero::Hero& hero, uint32_t slot) {
+    const TAB_Hero& row = rowOf(hero);
+    require(slot >= 1 && slot <= row.u_Talent.size());
+    const TalentSlot& talent = row.u_Talent[slot - 1];
+    require(std::cmp_greater_equal(hero.star(), talent.star), msg::ERR_HERO_STAR_MAX);
+    return talent;
+}
+
+hero::MSG_HERO_LEARN_SKILL_RESP learnTalent(Role& role, const hero::MSG_HERO_LEARN_SKILL_REQ& request) {
+    hero::Hero& hero = heroWithTalents(role, request.heroid());
+    openTalentSlot(hero, request.index());
+    const int at = static_cast<int>(request.index()) - 1;
+    require(hero.learn_skill(at) == 0);
+    const item::Item& book = role.items.at(request.itemid());
+    const auto first = findRow<TAB_LearnSkill>(
+        [&](const TAB_LearnSkill& row) { return std::cmp_equal(row.ItemId, book.configid()) && row.Lv == 1; });
+    require(bool(first), msg::ERR_NO_ITEM);
+    charge(role, first->u_NeedItem);
+    hero.set_learn_skill(at, first->SkillId);
+    return {};
+}
+
+hero::MSG_HERO_LEARN_UP_RESP raiseTalent(Role& role, const hero::MSG_HERO_LEARN_UP_REQ& request) {
+    hero::Hero& hero = heroWithTalents(role, request.heroid());
+    openTalentSlot(hero, request.index());
+    const int at = static_cast<int>(request.index()) - 1;
+    const auto current = talentOfSkill(static_cast<int>(hero.learn_skill(at)));
+    require(bool(current));
+    const auto next = nextTalentLevel(*current);
+    require(bool(next), msg::ERR_ITEM_LEVEL_MAX);
+    charge(role, next->u_NeedItem);
+    hero.set_learn_skill(at, next->SkillId);
+    return {};
+}
+
+hero::MSG_HERO_LEARN_FORGET_RESP forgetTalent(Role& role, const hero::MSG_HERO_LEARN_FORGET_REQ& request) {
+    hero::Hero& hero = heroWithTalents(role, request.heroid());
+    openTalentSlot(hero, request.index());
+    const int at = static_cast<int>(request.index()) - 1;
+    const auto current = talentOfSkill(static_cast<int>(hero.learn_skill(at)));
+    require(bool(current));
+    charge(role, current->u_Cost);
+    hero::MSG_HERO_LEARN_FORGET_RESP reply;
+    grant(role, current->u_Forget, reply.mutable_award());
+    hero.set_learn_skill(at, 0);
+    return reply;
+}
+
+/// For scripts: a hero at a star that its line has, without the star-up.
+std::string setStar(const Arguments& arguments) {
+    hero::Hero& hero = World::current().currentRole().heroes.edit(static_cast<uint64_t>(arguments.number(0)));
+    require(bool(LocalData::getElevateStarInfo(rowOf(hero).StarID, static_cast<int>(arguments.number(1)))));
+    hero.set_star(static_cast<uint32_t>(arguments.number(1)));
+    return {};
+}
+
 const Feature kHeroGear([](Registry& on) {
+    on.command("star HERO_ID STAR", setStar);
+    on.request(learnTalent);
+    on.request(raiseTalent);
+    on.request(forgetTalent);
     on.request(attachEquipment);
     on.request(detachEquipment);
     on.request(attachBest);

@@ -1,5 +1,6 @@
 // The equipment and rune tab of the hero detail screen: four equipment slots, two rune slots, the one-key button and
 // the way into the equipment soul. The pickers that it opens call it back only on their successful replies.
+#include "base/Format.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/reddots/RedDotsToCome.h"

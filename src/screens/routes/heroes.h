@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "screens/Route.h"
@@ -94,6 +96,25 @@ struct EquipSoulArgs {
 };
 /// Opens and raises the souls of a hero's four equipment slots.
 inline const Route<EquipSoulArgs> UIEquipSoul{"UIEquipSoul"};
+
+struct TalentSlotArgs {
+    uint64_t heroId = 0;
+    /// The talent slot, 1 to 3.
+    int index = 0;
+};
+/// Teaches a talent from a book to an open, empty slot.
+inline const Route<TalentSlotArgs> UIMyHeroGift{"UIMyHeroGift"};
+/// Raises the talent of a slot by a level, or forgets it.
+inline const Route<TalentSlotArgs> UIMyHeroSkillUp{"UIMyHeroSkillUp"};
+
+struct SkillActivateArgs {
+    /// A row of TAB_Skill.
+    int skillId = 0;
+    /// What an opened soul adds; shown in place of the skill's description when given.
+    std::optional<std::vector<std::pair<int /*attribute*/, int64_t /*value*/>>> attributes;
+};
+/// Celebrates a skill that a hero has just gained or raised.
+inline const Route<SkillActivateArgs> UISkillActivate{"UISkillActivate"};
 
 // The sanctums, the resonance tower and the hero views.
 

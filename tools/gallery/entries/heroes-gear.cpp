@@ -1,9 +1,12 @@
 #include "cache/HeroCache.h"
 #include "cache/PlayerRecord.h"
+#include "data/tables/GrowthTables.h"
+#include "data/tables/HeroTables.h"
 #include "heroes/HostedParts.h"
 #include "platform/FileSystem.h"
 #include "screens/Screen.h"
 #include "screens/routes/heroes.h"
+#include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -35,12 +38,32 @@ uint64_t raisedHero() {
     return *hero;
 }
 
-void openTab(Driver& driver, uint64_t hero) {
+/// The strongest hero raised to the star that opens its first talent slot.
+uint64_t talentedHero(Driver& driver) {
+    const uint64_t id = raisedHero();
+    const auto& talents = g_tab<TAB_Hero>(HeroCache::getHeroInfo(id)->configid())->u_Talent;
+    if (talents.empty()) fail("hero {} takes no talents", id);
+    driver.server().command(fmt::format("star {} {}", id, talents.front().star));
+    driver.step();
+    return id;
+}
+
+void openTab(Driver& driver, uint64_t hero, HostedPlace place = HostedPlace::EquipmentTab) {
     FileSystem::current().write("res/ccs/UIHeroTabProbe.xml",
                                 R"(<Layout><Panel name="Panel_root" image="res/ui/bg_cloth.jpg" size="720 1280">
         <Panel name="Panel_part" size="680 560"/></Panel></Layout>)");
-    g_openDlgWithName(kTabProbe, {HostedPlace::EquipmentTab, hero});
+    g_openDlgWithName(kTabProbe, {place, hero});
     driver.wait(0.5);
+}
+
+/// The first talent of the learning list, taught to the first slot.
+void learnFirstTalent(Driver& driver, uint64_t hero) {
+    g_openDlgWithName(route::UIMyHeroGift, {hero, 1});
+    driver.until("UIMyHeroGift/Button_learn");
+    driver.tap("UIMyHeroGift/Button_learn");
+    driver.untilGone("UIMyHeroGift");
+    g_closeDlgWithName(route::UISkillActivate);
+    driver.step();
 }
 
 const GalleryEntry equipTab{kTabProbe, Setting::Veteran, [](Driver& driver) { openTab(driver, raisedHero()); }};
@@ -66,6 +89,33 @@ const GalleryEntry changePicker{"UIMyHeroEquip.change", Setting::Veteran, [](Dri
 const GalleryEntry runePicker{route::UIMyHeroRune, Setting::Veteran, [](Driver&) {
                                   g_openDlgWithName(route::UIMyHeroRune, {.runeIndex = 1, .heroId = raisedHero()});
                               }};
+
+const GalleryEntry talentTab{"UIHeroTabProbe.talents", Setting::Veteran, [](Driver& driver) {
+                                 const uint64_t hero = talentedHero(driver);
+                                 learnFirstTalent(driver, hero);
+                                 openTab(driver, hero, HostedPlace::TalentTab);
+                             }};
+
+const GalleryEntry gift{route::UIMyHeroGift, Setting::Veteran, [](Driver& driver) {
+                            g_openDlgWithName(route::UIMyHeroGift, {talentedHero(driver), 1});
+                        }};
+
+const GalleryEntry skillUp{route::UIMyHeroSkillUp, Setting::Veteran, [](Driver& driver) {
+                               const uint64_t hero = talentedHero(driver);
+                               learnFirstTalent(driver, hero);
+                               g_openDlgWithName(route::UIMyHeroSkillUp, {hero, 1});
+                           }};
+
+const GalleryEntry activate{route::UISkillActivate, Setting::Veteran, [](Driver&) {
+                                g_openDlgWithName(route::UISkillActivate,
+                                                  {.skillId = g_tabSrc<TAB_LearnSkill>().front().SkillId});
+                            }};
+
+const GalleryEntry activateSoul{"UISkillActivate.soul", Setting::Veteran, [](Driver&) {
+                                    g_openDlgWithName(route::UISkillActivate,
+                                                      {.skillId = g_tabSrc<TAB_LearnSkill>().front().SkillId,
+                                                       .attributes = {{{11, 300}, {10, 1500}}}});
+                                }};
 
 }  // namespace
 }  // namespace tarn
