@@ -6,7 +6,9 @@
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
 #include "data/rules/Attributes.h"
+#include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
+#include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "heroes/HostedParts.h"
@@ -134,12 +136,13 @@ TEST_F(GearRules, RuneSlotsOpenByLevelAndStarAndHideBeyondTheHerosLine) {
 // The tab on a plain host, as the detail screen will host it.
 struct TabHostArgs {
     uint64_t heroId = 0;
+    HostedPlace place = HostedPlace::EquipmentTab;
 };
 const Route<TabHostArgs> kTabHost{"UIGearTabHost"};
 class UIGearTabHost final : public Screen<kTabHost> {
     void onInit() override {
         createNode();
-        m_part = makeHostedPart(HostedPlace::EquipmentTab, *this, root());
+        m_part = makeHostedPart(args().place, *this, root());
         m_part->show(HeroId{args().heroId});
     }
     std::unique_ptr<HostedPart> m_part;
@@ -246,6 +249,56 @@ TEST_F(Dressing, ARuneGoesIntoAnOpenSlotAndIsOfferedToNoOneElse) {
     EXPECT_EQ(ItemCache::getItemInfo(rune)->heroid(), hero);
     for (const item::Item* found : runeCandidates(ItemCache::getItemAllInfo())) EXPECT_NE(found->id(), rune);
     EXPECT_TRUE(driver.find("UIGearTabHost/Panel_equip_sp_1/Image_sp_icon")->isVisible());
+}
+
+TEST_F(Dressing, ATalentIsLearnedRaisedAndForgottenForItsBooks) {
+    const auto& talents = g_tab<TAB_Hero>(dressed().configid())->u_Talent;
+    ASSERT_FALSE(talents.empty());
+    driver.server().command(fmt::format("star {} {}", hero, talents.front().star));
+    driver.step();
+    g_closeDlgWithName(kTabHost);
+    g_openDlgWithName(kTabHost, {hero, HostedPlace::TalentTab});
+    driver.wait(0.3);
+    EXPECT_FALSE(driver.find("UIGearTabHost/Panel_gift_2/Button_gift_add")->isVisible());  // a star too low
+
+    driver.tap("UIGearTabHost/Panel_gift_1/Button_gift_add");
+    driver.until("UIMyHeroGift/Button_learn");
+    driver.tap("UIMyHeroGift/Button_learn");
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_HERO_LEARN_SKILL_REQ"));
+    driver.until("UISkillActivate");
+    EXPECT_FALSE(isScreenOpen(route::UIMyHeroGift));
+    ASSERT_GE(dressed().learn_skill_size(), 1);
+    const int learned = static_cast<int>(dressed().learn_skill(0));
+    const auto first = talentOfSkill(learned);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Lv, 1);
+    EXPECT_TRUE(driver.find("UIGearTabHost/Panel_gift_1/Image_gift_icon")->isVisible());
+    g_closeDlgWithName(route::UISkillActivate);
+
+    const auto second = nextTalentLevel(*first);
+    ASSERT_TRUE(second);
+    const int64_t books = ItemCache::getItemCount(first->ItemId);
+    driver.tap("UIGearTabHost/Panel_gift_1");
+    driver.until("UIMyHeroSkillUp/Button_Sure");
+    driver.tap("UIMyHeroSkillUp/Button_Sure");
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_HERO_LEARN_UP_REQ"));
+    driver.until("UISkillActivate");
+    EXPECT_EQ(static_cast<int>(dressed().learn_skill(0)), second->SkillId);
+    for (const ItemCount& paid : second->u_NeedItem) {
+        if (paid.id == first->ItemId) EXPECT_EQ(ItemCache::getItemCount(paid.id), books - paid.count);
+    }
+    g_closeDlgWithName(route::UISkillActivate);
+
+    driver.tap("UIGearTabHost/Panel_gift_1");
+    driver.until("UIMyHeroSkillUp/Button_Close");
+    driver.tap("UIMyHeroSkillUp/Button_Close");
+    driver.until("UISureAgain");
+    EXPECT_TRUE(driver.sent().empty());  // only the confirmation sends
+    driver.tap("UISureAgain/Button_Sure");
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_HERO_LEARN_FORGET_REQ"));
+    driver.until("UIReward");
+    EXPECT_EQ(dressed().learn_skill(0), 0u);
+    EXPECT_TRUE(driver.find("UIGearTabHost/Panel_gift_1/Button_gift_add")->isVisible());
 }
 
 }  // namespace
