@@ -2,6 +2,7 @@
 // that names its hero; taken off, it joins the unworn stack of its kind again.
 #include "data/LocalData.h"
 #include "data/rules/Attributes.h"
+#include "data/rules/EquipmentSets.h"
 #include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
 #include "data/tables/GrowthTables.h"
@@ -205,6 +206,75 @@ hero::MSG_HERO_LEARN_FORGET_RESP forgetTalent(Role& role, const hero::MSG_HERO_L
     return reply;
 }
 
+// The soul of an equipment slot: opened for a hero of the race, raised for items while the soul and the stars'
+// levels of the slot's skill stay below the skill's top, reset for a price with what the raises cost given back.
+
+int soulAt(const hero::Hero& hero, uint32_t slot) {
+    require(slot >= 1 && slot <= kEquipmentSlots && std::cmp_less_equal(slot, hero.soul_hole_size()));
+    return hero.soul_hole(static_cast<int>(slot) - 1);
+}
+
+const TAB_Item& goodPieceAt(const hero::Hero& hero, uint32_t slot) {
+    const auto piece = g_tab<TAB_Item>(hero.equip_hole(static_cast<int>(slot) - 1));
+    require(piece && piece->Quality >= 5, msg::ERR_NO_ITEM);
+    return *piece;
+}
+
+hero::MSG_HERO_OPEN_SOUL_RESP openSoul(Role& role, const hero::MSG_HERO_OPEN_SOUL_REQ& request) {
+    hero::Hero& hero = heroWithSlots(role, request.heroid());
+    require(soulAt(hero, request.position()) == -1);
+    goodPieceAt(hero, request.position());
+    const auto opening = soulOpeningRow(rowOf(hero).HeroRace, static_cast<int>(request.position()));
+    require(opening && !opening->u_Cost.empty());
+    require(request.cost_size() == 1 && request.cost(0).costdata_size() == 1);
+    const hero::CostData& given = request.cost(0).costdata(0);
+    require(given.ctype() == 1 && given.id() != hero.id());
+    const hero::Hero& sacrifice = role.heroes.at(given.id());
+    require(sacrifice.lock() == 0, msg::ERR_HERO_LOCK);
+    require(opening->u_Cost.front().accepts(rowOf(sacrifice).HeroRace, static_cast<int>(sacrifice.star())),
+            msg::ERR_HERO_STAR_MAX);
+    role.heroes.remove(sacrifice.id());
+    hero.set_soul_hole(static_cast<int>(request.position()) - 1, 0);
+    return {};
+}
+
+hero::MSG_HERO_UPLEVEL_SOUL_RESP raiseSoul(Role& role, const hero::MSG_HERO_UPLEVEL_SOUL_REQ& request) {
+    hero::Hero& hero = heroWithSlots(role, request.heroid());
+    const int slot = static_cast<int>(request.position());
+    const int soul = soulAt(hero, request.position());
+    require(soul >= 0);
+    const TAB_Item& piece = goodPieceAt(hero, request.position());
+    const auto level = soulLevelRow(slot, soul);
+    require(level && !level->u_Cost.empty(), msg::ERR_ITEM_LEVEL_MAX);
+    require(piece.Star >= level->EffStar, msg::ERR_ITEM_STARLV);
+    const TAB_Hero& row = rowOf(hero);
+    require(row.u_SkillID.hasNth(slot) && slot <= hero.fixed_skill_size());
+    const int64_t top = LocalData::skillModel(row.u_SkillID.nth(slot)).count();
+    const int64_t skill = std::max<int64_t>(1, hero.fixed_skill(slot - 1).lv());
+    require(soul + skill < top, msg::ERR_ITEM_LEVEL_MAX);
+    charge(role, level->u_Cost);
+    hero.set_soul_hole(slot - 1, soul + 1);
+    return {};
+}
+
+hero::MSG_HERO_RESET_SOUL_RESP resetSoul(Role& role, const hero::MSG_HERO_RESET_SOUL_REQ& request) {
+    hero::Hero& hero = heroWithSlots(role, request.heroid());
+    const int slot = static_cast<int>(request.position());
+    const int soul = soulAt(hero, request.position());
+    require(soul >= 1);
+    const auto level = soulLevelRow(slot, soul);
+    require(level && level->u_Recast);
+    charge(role, *level->u_Recast);
+    std::vector<ItemCount> refund;
+    for (int spent = 0; spent < soul; ++spent) {
+        for (const ItemCount& paid : soulLevelRow(slot, spent)->u_Cost) refund.push_back(paid);
+    }
+    hero::MSG_HERO_RESET_SOUL_RESP reply;
+    grant(role, refund, reply.mutable_award());
+    hero.set_soul_hole(slot - 1, 0);
+    return reply;
+}
+
 /// For scripts: a hero at a star that its line has, without the star-up.
 std::string setStar(const Arguments& arguments) {
     hero::Hero& hero = World::current().currentRole().heroes.edit(static_cast<uint64_t>(arguments.number(0)));
@@ -215,6 +285,9 @@ std::string setStar(const Arguments& arguments) {
 
 const Feature kHeroGear([](Registry& on) {
     on.command("star HERO_ID STAR", setStar);
+    on.request(openSoul);
+    on.request(raiseSoul);
+    on.request(resetSoul);
     on.request(learnTalent);
     on.request(raiseTalent);
     on.request(forgetTalent);

@@ -116,6 +116,35 @@ struct SkillActivateArgs {
 /// Celebrates a skill that a hero has just gained or raised.
 inline const Route<SkillActivateArgs> UISkillActivate{"UISkillActivate"};
 
+struct SoulSacrificeArgs {
+    /// What the opening of the slot asks for: a hero of that race, at that star or above.
+    int race = 0;
+    int star = 0;
+    uint64_t chosen = 0;
+    /// The hero whose soul opens; never offered.
+    uint64_t heroId = 0;
+    /// With the hero chosen, tied by the opener to its own lifetime.
+    std::function<void(uint64_t)> onChosen;
+};
+/// Picks the hero that the opening of a soul consumes.
+inline const Route<SoulSacrificeArgs> UIEquilSoulSelect{"UIEquilSoulSelect"};
+
+struct SoulLevelsArgs {
+    /// A skill group of TAB_Skill.
+    int skillGroup = 0;
+    /// The slot's soul level, which the list marks.
+    int soulLevel = 0;
+};
+/// What each soul level brings a fixed skill to.
+inline const Route<SoulLevelsArgs> UIEquipSoulTip{"UIEquipSoulTip"};
+
+struct SoulRaisedArgs {
+    uint64_t heroId = 0;
+    int slot = 0;
+};
+/// Shown after a soul rose a level.
+inline const Route<SoulRaisedArgs> UIEquipSoulUp{"UIEquipSoulUp"};
+
 // The sanctums, the resonance tower and the hero views.
 
 // The support companions and their story.

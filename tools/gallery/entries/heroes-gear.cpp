@@ -1,9 +1,12 @@
 #include "cache/HeroCache.h"
 #include "cache/PlayerRecord.h"
+#include "data/LocalData.h"
 #include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
 #include "heroes/HostedParts.h"
+#include "net/NetWorkManager.h"
 #include "platform/FileSystem.h"
+#include "proto/hero.pb.h"
 #include "screens/Screen.h"
 #include "screens/routes/heroes.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -88,6 +91,71 @@ const GalleryEntry changePicker{"UIMyHeroEquip.change", Setting::Veteran, [](Dri
 
 const GalleryEntry runePicker{route::UIMyHeroRune, Setting::Veteran, [](Driver&) {
                                   g_openDlgWithName(route::UIMyHeroRune, {.runeIndex = 1, .heroId = raisedHero()});
+                              }};
+
+/// A hero of four fixed skills, raised to the star that opens the soul and dressed in the best pieces.
+uint64_t soulHero(Driver& driver) {
+    constexpr int kSoulStar = 10;
+    for (const hero::Hero& hero : HeroCache::heroInfo()) {
+        const TAB_Hero& row = *g_tab<TAB_Hero>(hero.configid());
+        if (row.u_SkillID.count() != 4 || !LocalData::getElevateStarInfo(row.StarID, kSoulStar)) continue;
+        const uint64_t id = hero.id();
+        driver.server().command(fmt::format("star {} {}", id, kSoulStar));
+        hero::MSG_HERO_AUTO_ATTACH_EQUIPMENT_REQ dress;
+        dress.set_heroid(id);
+        NetWorkManager::sendMsg(dress);
+        driver.wait(0.3);
+        return id;
+    }
+    fail("no hero of four skills reaches the soul's star");
+}
+
+/// The soul of the first slot, opened for the weakest hero that the picker offers.
+uint64_t openedSoul(Driver& driver) {
+    const uint64_t hero = soulHero(driver);
+    g_openDlgWithName(route::UIEquipSoul, {hero}, Layer::_view);
+    driver.until("UIEquipSoul/Panel_addbg");
+    driver.tap("UIEquipSoul/Panel_addbg");
+    driver.until("UIEquilSoulSelect/Cell_1/Panel_heroitem");
+    driver.tap("UIEquilSoulSelect/Cell_1/Panel_heroitem");
+    driver.tap("UIEquilSoulSelect/Button_choose");
+    driver.tap("UIEquipSoul/Button_lock");
+    driver.until("UISkillActivate");
+    g_closeDlgWithName(route::UISkillActivate);
+    driver.step();
+    return hero;
+}
+
+const GalleryEntry soulClosed{route::UIEquipSoul, Setting::Veteran, [](Driver& driver) {
+                                  g_openDlgWithName(route::UIEquipSoul, {soulHero(driver)}, Layer::_view);
+                              }};
+
+const GalleryEntry soulPicker{route::UIEquilSoulSelect, Setting::Veteran, [](Driver& driver) {
+                                  g_openDlgWithName(route::UIEquipSoul, {soulHero(driver)}, Layer::_view);
+                                  driver.until("UIEquipSoul/Panel_addbg");
+                                  driver.tap("UIEquipSoul/Panel_addbg");
+                              }};
+
+const GalleryEntry soulChosen{"UIEquipSoul.chosen", Setting::Veteran, [](Driver& driver) {
+                                  g_openDlgWithName(route::UIEquipSoul, {soulHero(driver)}, Layer::_view);
+                                  driver.until("UIEquipSoul/Panel_addbg");
+                                  driver.tap("UIEquipSoul/Panel_addbg");
+                                  driver.until("UIEquilSoulSelect/Cell_1/Panel_heroitem");
+                                  driver.tap("UIEquilSoulSelect/Cell_1/Panel_heroitem");
+                                  driver.tap("UIEquilSoulSelect/Button_choose");
+                              }};
+
+const GalleryEntry soulOpen{"UIEquipSoul.opened", Setting::Veteran, [](Driver& driver) { openedSoul(driver); }};
+
+const GalleryEntry soulRaised{route::UIEquipSoulUp, Setting::Veteran, [](Driver& driver) {
+                                  openedSoul(driver);
+                                  driver.tap("UIEquipSoul/Button_level");
+                              }};
+
+const GalleryEntry soulLevels{route::UIEquipSoulTip, Setting::Veteran, [](Driver& driver) {
+                                  const uint64_t hero = soulHero(driver);
+                                  const TAB_Hero& row = *g_tab<TAB_Hero>(HeroCache::getHeroInfo(hero)->configid());
+                                  g_openDlgWithName(route::UIEquipSoulTip, {row.u_SkillID.nth(1), 2}, Layer::_border);
                               }};
 
 const GalleryEntry talentTab{"UIHeroTabProbe.talents", Setting::Veteran, [](Driver& driver) {
