@@ -4,16 +4,22 @@
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerRecord.h"
+#include "data/LocalData.h"
 #include "data/Texts.h"
 #include "data/rules/Attributes.h"
+#include "data/rules/EquipmentSets.h"
 #include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
 #include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
+#include "engine/widgets/Label.h"
 #include "heroes/HostedParts.h"
 #include "heroes/gear/rules/Gear.h"
+#include "heroes/gear/rules/Soul.h"
+#include "net/NetWorkManager.h"
 #include "platform/FileSystem.h"
+#include "proto/hero.pb.h"
 #include "screens/Screen.h"
 #include "screens/routes/heroes.h"
 #include "tests/cache/Model.h"
@@ -299,6 +305,118 @@ TEST_F(Dressing, ATalentIsLearnedRaisedAndForgottenForItsBooks) {
     driver.until("UIReward");
     EXPECT_EQ(dressed().learn_skill(0), 0u);
     EXPECT_TRUE(driver.find("UIGearTabHost/Panel_gift_1/Button_gift_add")->isVisible());
+}
+
+TEST_F(GearRules, ASoulIsAtItsTopOnceItAndTheStarsLevelsReachTheSkillsLadder) {
+    const TAB_Hero* four = nullptr;
+    for (const TAB_Hero& row : g_tabSrc<TAB_Hero>()) {
+        if (row.u_SkillID.count() == 4) four = &row;
+    }
+    ASSERT_TRUE(four);
+    const int top = static_cast<int>(LocalData::skillModel(four->u_SkillID.nth(2)).count());
+    ASSERT_GE(top, 3);
+    const auto heroWith = [&](int soul, int skill) {
+        hero::Hero hero;
+        hero.set_configid(four->id);
+        for (int slot = 1; slot <= 4; ++slot) {
+            hero.add_soul_hole(slot == 2 ? soul : -1);
+            hero.add_equip_hole(0);
+            hero::FixeSkill& fixed = *hero.add_fixed_skill();
+            fixed.set_unlock(1);
+            fixed.set_lv(slot == 2 ? skill : 1);
+        }
+        return hero;
+    };
+    const struct {
+        int soul, skill;
+        bool atTop;
+    } cases[] = {{-1, 1, false},     {0, 1, false},  {top - 2, 1, false}, {top - 1, 1, true},
+                 {1, top - 1, true}, {0, top, true}, {0, 0, false} /* a level of 0 reads as 1 */};
+    for (const auto& c : cases) {
+        const SoulSlot slot = soulSlotOf(heroWith(c.soul, c.skill), 2);
+        EXPECT_EQ(slot.atTop(), c.atTop) << c.soul << " + " << c.skill << " of " << top;
+        EXPECT_EQ(slot.group, four->u_SkillID.nth(2));
+    }
+}
+
+TEST_F(Dressing, AHeroHeldElsewhereIsFreedBeforeItIsOfferedUpForASoul) {
+    const hero::Hero& held = dressed();  // of the main lineup
+    ASSERT_TRUE(isHeldElsewhere(HeroId{hero}));
+    const int race = g_tab<TAB_Hero>(held.configid())->HeroRace;
+    std::vector<uint64_t> chosen;
+    g_openDlgWithName(route::UIEquilSoulSelect,
+                      {.race = race, .star = 1, .onChosen = [&](uint64_t id) { chosen.push_back(id); }});
+    driver.wait(0.5);
+    // The picker's order: unlocked first, then those in no lineup, then the weakest.
+    std::vector<const hero::Hero*> offered;
+    for (const hero::Hero& it : HeroCache::heroInfo()) {
+        if (g_tab<TAB_Hero>(it.configid())->HeroRace == race) offered.push_back(&it);
+    }
+    std::ranges::stable_sort(offered, {}, [](const hero::Hero* it) {
+        return std::tuple(it->lock(), HeroCache::isInLineup(it->id()).has_value(), it->fight());
+    });
+    const auto place = std::ranges::find(offered, hero, &hero::Hero::id) - offered.begin() + 1;
+    const std::string cell = fmt::format("UIEquilSoulSelect/Cell_{}/Panel_heroitem", place);
+    driver.until(cell);
+    driver.tap(cell);
+    EXPECT_TRUE(chosen.empty());
+    driver.until("UISureAgainUnloads/Button_Sure");
+    driver.tap("UISureAgainUnloads/Button_Sure");
+    driver.wait(0.5);
+    EXPECT_FALSE(isHeldElsewhere(HeroId{hero}));
+    EXPECT_THAT(chosen, ElementsAre(hero));  // chosen at once, and the picker gone
+    EXPECT_FALSE(isScreenOpen(route::UIEquilSoulSelect));
+}
+
+TEST_F(Dressing, ASoulIsOpenedForAHeroRaisedForItemsAndResetForARefund) {
+    uint64_t forged = 0;
+    for (const hero::Hero& it : HeroCache::heroInfo()) {
+        const TAB_Hero& row = *g_tab<TAB_Hero>(it.configid());
+        if (row.u_SkillID.count() == 4 && LocalData::getElevateStarInfo(row.StarID, 10)) forged = it.id();
+    }
+    ASSERT_NE(forged, 0u);
+    driver.server().command(fmt::format("star {} 10", forged));
+    hero::MSG_HERO_AUTO_ATTACH_EQUIPMENT_REQ dress;
+    dress.set_heroid(forged);
+    NetWorkManager::sendMsg(dress);
+    driver.wait(0.3);
+    g_openDlgWithName(route::UIEquipSoul, {forged}, Layer::_view);
+    driver.until("UIEquipSoul/Button_lock");
+    driver.sent();
+    driver.tap("UIEquipSoul/Button_lock");
+    EXPECT_THAT(driver.toasts(), Contains(g_getStrById(TextId{1561})));  // no sacrifice yet
+    EXPECT_TRUE(driver.sent().empty());
+
+    driver.tap("UIEquipSoul/Panel_addbg");
+    driver.until("UIEquilSoulSelect/Cell_1/Panel_heroitem");
+    driver.tap("UIEquilSoulSelect/Cell_1/Panel_heroitem");
+    EXPECT_THAT(driver.find("UIEquilSoulSelect/Text_select_num").as<Label>()->text(), testing::EndsWith("1/1"));
+    driver.tap("UIEquilSoulSelect/Button_choose");
+    const size_t heroes = HeroCache::heroInfo().size();
+    driver.tap("UIEquipSoul/Button_lock");
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_HERO_OPEN_SOUL_REQ"));
+    driver.until("UISkillActivate");
+    EXPECT_EQ(HeroCache::heroInfo().size(), heroes - 1);  // the sacrifice is gone
+    EXPECT_EQ(HeroCache::getHeroInfo(forged)->soul_hole(0), 0);
+    g_closeDlgWithName(route::UISkillActivate);
+
+    const auto first = soulLevelRow(1, 0);
+    const int64_t before = ItemCache::getItemCount(first->u_Cost.front().id);
+    driver.tap("UIEquipSoul/Button_level");
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_HERO_UPLEVEL_SOUL_REQ"));
+    driver.until("UIEquipSoulUp");
+    EXPECT_EQ(HeroCache::getHeroInfo(forged)->soul_hole(0), 1);
+    EXPECT_EQ(ItemCache::getItemCount(first->u_Cost.front().id), before - first->u_Cost.front().count);
+    g_closeDlgWithName(route::UIEquipSoulUp);
+
+    driver.tap("UIEquipSoul/Button_reset");
+    driver.until("UISureAgain/Button_Sure");
+    driver.wait(3.2);  // the confirmation waits before it takes a tap
+    driver.tap("UISureAgain/Button_Sure");
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_HERO_RESET_SOUL_REQ"));
+    driver.wait(0.5);
+    EXPECT_EQ(HeroCache::getHeroInfo(forged)->soul_hole(0), 0);
+    EXPECT_EQ(ItemCache::getItemCount(first->u_Cost.front().id), before);  // the raise is given back
 }
 
 }  // namespace
