@@ -251,13 +251,6 @@ private:
         if (!wearsEquipment(*hero)) g_showTipsById(kNothingWorn);
     }
 
-    static int wornAt(const hero::Hero& hero, int slot) {
-        return slot <= hero.equip_hole_size() ? static_cast<int>(hero.equip_hole(slot - 1)) : 0;
-    }
-    static uint64_t runeAt(const hero::Hero& hero, int slot) {
-        return slot <= hero.rune_hole_size() ? hero.rune_hole(slot - 1) : 0;
-    }
-
     /// The part lives as long as its host's layout; callbacks that may come later test the host first.
     Handle<UIBase> m_host;
     Handle<Layout> m_root;

@@ -55,8 +55,7 @@ class UIMyHeroEquip final : public Screen<route::UIMyHeroEquip> {
 
     int wornConfig(const hero::Hero& hero) const {
         if (args().configid != 0) return args().configid;
-        const int slot = args().equipIndex;
-        return slot >= 1 && slot <= hero.equip_hole_size() ? static_cast<int>(hero.equip_hole(slot - 1)) : 0;
+        return wornAt(hero, args().equipIndex);
     }
 
     void drawCandidates(const hero::Hero& hero) {

@@ -20,10 +20,15 @@ bool unworn(const item::Item& record) {
     return record.heroid() == 0;
 }
 
-int wornAt(const hero::Hero& hero, int slot) {
-    return slot <= hero.equip_hole_size() ? static_cast<int>(hero.equip_hole(slot - 1)) : 0;
-}
 }  // namespace
+
+int wornAt(const hero::Hero& hero, int slot) {
+    return slot >= 1 && slot <= hero.equip_hole_size() ? static_cast<int>(hero.equip_hole(slot - 1)) : 0;
+}
+
+uint64_t runeAt(const hero::Hero& hero, int slot) {
+    return slot >= 1 && slot <= hero.rune_hole_size() ? hero.rune_hole(slot - 1) : 0;
+}
 
 std::vector<const item::Item*> equipmentCandidates(std::span<const item::Item> bag, int slotKind) {
     std::vector<const item::Item*> found;

@@ -20,6 +20,10 @@ std::vector<const item::Item*> runeCandidates(std::span<const item::Item> bag);
 
 /// True when the one-key button equips: some unworn piece fills an empty slot or beats the worn one by its equipment
 /// score. Otherwise it removes, unless nothing is worn.
+/// The config id worn in an equipment slot, and the record id in a rune slot; 0 for none. Slots count from 1.
+int wornAt(const hero::Hero& hero, int slot);
+uint64_t runeAt(const hero::Hero& hero, int slot);
+
 bool oneKeyEquips(const hero::Hero& hero, std::span<const item::Item> bag);
 bool wearsEquipment(const hero::Hero& hero);
 
