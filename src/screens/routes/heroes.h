@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/Pairs.h"
@@ -141,6 +143,82 @@ struct MyHeroUpArgs {
 inline const Route<MyHeroUpArgs> UIMyHeroUp{"UIMyHeroUp"};
 
 // Equipment, runes, talents, skills and souls.
+
+struct MyHeroEquipArgs {
+    /// The slot, 1 to 4.
+    int equipIndex = 0;
+    uint64_t heroId = 0;
+    /// The piece worn there, when the popup of that piece opens the picker to change it.
+    int configid = 0;
+    /// Runs on the successful reply to a put-on, tied by the opener to its own lifetime.
+    std::function<void()> onEquipped;
+};
+/// Puts a piece of the bag on a slot of a hero, or takes the worn one off.
+inline const Route<MyHeroEquipArgs> UIMyHeroEquip{"UIMyHeroEquip"};
+
+struct MyHeroRuneArgs {
+    /// The rune slot, 1 or 2.
+    int runeIndex = 0;
+    uint64_t heroId = 0;
+    /// As for the equipment: on the successful reply only.
+    std::function<void()> onAttached;
+};
+/// Puts an unworn rune in a rune slot of a hero.
+inline const Route<MyHeroRuneArgs> UIMyHeroRune{"UIMyHeroRune"};
+
+struct EquipSoulArgs {
+    uint64_t heroId = 0;
+};
+/// Opens and raises the souls of a hero's four equipment slots.
+inline const Route<EquipSoulArgs> UIEquipSoul{"UIEquipSoul"};
+
+struct TalentSlotArgs {
+    uint64_t heroId = 0;
+    /// The talent slot, 1 to 3.
+    int index = 0;
+};
+/// Teaches a talent from a book to an open, empty slot.
+inline const Route<TalentSlotArgs> UIMyHeroGift{"UIMyHeroGift"};
+/// Raises the talent of a slot by a level, or forgets it.
+inline const Route<TalentSlotArgs> UIMyHeroSkillUp{"UIMyHeroSkillUp"};
+
+struct SkillActivateArgs {
+    /// A row of TAB_Skill.
+    int skillId = 0;
+    /// What an opened soul adds; shown in place of the skill's description when given.
+    std::optional<std::vector<std::pair<int /*attribute*/, int64_t /*value*/>>> attributes;
+};
+/// Celebrates a skill that a hero has just gained or raised.
+inline const Route<SkillActivateArgs> UISkillActivate{"UISkillActivate"};
+
+struct SoulSacrificeArgs {
+    /// What the opening of the slot asks for: a hero of that race, at that star or above.
+    int race = 0;
+    int star = 0;
+    uint64_t chosen = 0;
+    /// The hero whose soul opens; never offered.
+    uint64_t heroId = 0;
+    /// With the hero chosen, tied by the opener to its own lifetime.
+    std::function<void(uint64_t)> onChosen;
+};
+/// Picks the hero that the opening of a soul consumes.
+inline const Route<SoulSacrificeArgs> UIEquilSoulSelect{"UIEquilSoulSelect"};
+
+struct SoulLevelsArgs {
+    /// A skill group of TAB_Skill.
+    int skillGroup = 0;
+    /// The slot's soul level, which the list marks.
+    int soulLevel = 0;
+};
+/// What each soul level brings a fixed skill to.
+inline const Route<SoulLevelsArgs> UIEquipSoulTip{"UIEquipSoulTip"};
+
+struct SoulRaisedArgs {
+    uint64_t heroId = 0;
+    int slot = 0;
+};
+/// Shown after a soul rose a level.
+inline const Route<SoulRaisedArgs> UIEquipSoulUp{"UIEquipSoulUp"};
 
 // The sanctums, the resonance tower and the hero views.
 
