@@ -28,6 +28,8 @@ inline const Route<OpenGiftArgs> UIActivityOpenGift{"UIActivityOpenGift"};
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};
 inline const Route<> UILucky{"UILucky"};
+/// The shops of every currency, by tab.
+inline const Route<> UIShopCentre{"UIShopCentre"};
 
 }  // namespace route
 

@@ -67,6 +67,25 @@ inline const Route<> UIResonance{"UIResonance"};
 
 // Equipment, runes, talents, skills and souls.
 
+struct HeroSlotArgs {
+    /// Equipment 1 to 4, runes 1 or 2.
+    int index = 0;
+    std::shared_ptr<const hero::Hero> heroData;
+    /// What the slot holds now; 0 when it is empty.
+    int configid = 0;
+};
+/// The equipment that can go into a slot of a hero, and the runes.
+inline const Route<HeroSlotArgs> UIMyHeroEquip{"UIMyHeroEquip"};
+inline const Route<HeroSlotArgs> UIMyHeroRune{"UIMyHeroRune"};
+
+struct EquipSoulTipArgs {
+    /// The skill of a slot's soul: its group, and the soul's level.
+    int skillGroup = 0;
+    int lv = 0;
+};
+/// What a slot's soul skill does at each level.
+inline const Route<EquipSoulTipArgs> UIEquipSoulTip{"UIEquipSoulTip"};
+
 // The sanctums, the resonance tower and the hero views.
 
 // The support companions and their story.

@@ -48,4 +48,11 @@ struct MapArgs {
 /// The chapter map.
 inline const Route<MapArgs> UIMap{"UIMap"};
 
+/// The appearance's pages, as `selectPage` counts them.
+enum class AppearancePage { Head = 1, Frame = 2, Figure = 3, Title = 4 };
+struct SpaceFigureArgs {
+    AppearancePage selectPage = AppearancePage::Head;
+};
+inline const Route<SpaceFigureArgs> UISpaceFigure{"UISpaceFigure"};
+
 }  // namespace tarn::route

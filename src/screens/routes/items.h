@@ -59,6 +59,15 @@ inline const Route<ItemTipArgs> UITipsCompose{"UITipsCompose"};
 /// Opens a choose-one gift of the bag.
 inline const Route<ItemTipArgs> UITipsSelect{"UITipsSelect"};
 
+struct HeadFrameArgs {
+    /// A row of TAB_RoleHeadFrame.
+    int frameId = 0;
+    /// When the player's frame runs out, in seconds since 1970; 0 when it lasts.
+    int64_t overtime = 0;
+};
+/// An avatar frame: how it is got and how long it lasts.
+inline const Route<HeadFrameArgs> UITipsHeadFrame{"UITipsHeadFrame"};
+
 /// What a hero return gives back, for the conversion building's confirmation.
 struct HeroReturnPreview {
     /// 1 from the space-time return, 3 from the hero return; they differ in their tip.
