@@ -1,4 +1,6 @@
 #include "base/Clock.h"
+#include "base/Format.h"
+#include "cache/ItemCache.h"
 #include "screens/routes/items.h"
 #include "screens/routes/skills.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -31,6 +33,26 @@ const GalleryEntry frame{route::UITipsHeadFrame, Setting::InGame, [](Driver& dri
                              g_openDlgWithName(route::UITipsHeadFrame, {.frameId = kGoldFrame, .overtime = inADay},
                                                Layer::_tips);
                          }};
+
+/// The first record of that kind, once the server has granted it.
+std::shared_ptr<const ::item::Item> granted(Driver& driver, int configid, int64_t count) {
+    driver.server().command(fmt::format("grant {} {}", configid, count));
+    driver.step();
+    return std::make_shared<const ::item::Item>(*ItemCache::getItemInfoByConfigid(configid));
+}
+
+const GalleryEntry sell{route::UITipsSell, Setting::InGame, [](Driver& driver) {
+                            const auto stack = granted(driver, kSupplyBox, 40);
+                            g_openDlgWithName(route::UITipsSell, {.item = {.configid = kSupplyBox, .bagRecord = stack}},
+                                              Layer::_tips);
+                        }};
+const GalleryEntry choose{route::UITipsSelect, Setting::InGame, [](Driver& driver) {
+                              const auto box = granted(driver, kChoiceBox, 1);
+                              g_openDlgWithName(route::UITipsSelect, {.configid = kChoiceBox, .bagRecord = box},
+                                                Layer::_tips);
+                              driver.wait(0.3);
+                              driver.tap("UITipsSelect/Cell_2");
+                          }};
 
 }  // namespace
 }  // namespace tarn
