@@ -109,6 +109,9 @@ struct RuneRecastArgs {
     uint64_t runeId = 0;
 };
 inline const Route<RuneRecastArgs> UIRuneRecast{"UIRuneRecast"};
+/// The forge's rune picker and its record of compositions; the popups only ask whether they are open.
+inline const Route<> UIEquipRuneSelect{"UIEquipRuneSelect"};
+inline const Route<> UIEquipRecord{"UIEquipRecord"};
 
 /// The artifacts.
 inline const Route<> UIMagic{"UIMagic"};

@@ -73,6 +73,64 @@ TEST_F(Tips, TheChoiceBoxSendsThePlaceAmongTheOptionsShown) {
     EXPECT_FALSE(isScreenOpen(route::UITipsSelect));
 }
 
+constexpr int kMouseFragment = 1611202;  // ten make the hero; each resolves into 100 gold and 5 stones
+
+TEST_F(Tips, TheComposeDialogOpensAtTheLargestNumberAndSendsTheOneChosen) {
+    grant(kMouseFragment, 35);
+    g_openDlgWithName(route::UITipsCompose, {.configid = kMouseFragment}, Layer::_tips);
+    driver.step();
+    EXPECT_EQ(driver.text("UITipsCompose/Text_num"), "3");
+    EXPECT_FALSE(driver.find("UITipsCompose/Button_add").as<Widget>()->isTouchEnabled());
+    driver.tap("UITipsCompose/Button_reduce");
+    driver.tap("UITipsCompose/Button_reduce");
+    EXPECT_EQ(driver.text("UITipsCompose/Text_num"), "1");
+    EXPECT_FALSE(driver.find("UITipsCompose/Button_reduce").as<Widget>()->isTouchEnabled());
+    driver.type("UITipsCompose/TextField_num", "-4");
+    EXPECT_EQ(driver.text("UITipsCompose/Text_num"), "1");
+    driver.tap("UITipsCompose/Button_add");
+
+    driver.tap("UITipsCompose/Button_compose");
+    const auto composed = sentOf<::item::MSG_ITEM_COMPOSE_REQ>();
+    ASSERT_EQ(composed.size(), 1u);
+    EXPECT_EQ(composed[0].item_id(), static_cast<uint32_t>(kMouseFragment));  // the kind, not a stack
+    EXPECT_EQ(composed[0].num(), 2u);
+    EXPECT_EQ(ItemCache::getItemCount(kMouseFragment), 15);
+    EXPECT_FALSE(isScreenOpen(route::UITipsCompose));
+}
+
+TEST_F(Tips, TheResolveDialogShowsAndGrantsTheProductsOfTheNumberChosen) {
+    const auto stack = grant(kMouseFragment, 9);
+    g_openDlgWithName(route::UITipsResolve, {.item = {.configid = kMouseFragment, .bagRecord = stack}, .count = 7},
+                      Layer::_tips);
+    driver.step();
+    EXPECT_EQ(driver.text("UITipsResolve/ListView_row/Panel_item_1/Text_num"), "700");
+    EXPECT_EQ(driver.text("UITipsResolve/ListView_row/Panel_item_2/Text_num"), "35");
+    const int64_t stones = held(1001);
+    driver.tap("UITipsResolve/Button_sure");
+    const auto resolved = sentOf<::item::MSG_ITEM_RESOLVE_REQ>();
+    ASSERT_EQ(resolved.size(), 1u);
+    EXPECT_EQ(resolved[0].itemid(), stack->id());
+    EXPECT_EQ(resolved[0].count(), 7u);
+    EXPECT_EQ(held(1001) - stones, 35);
+    EXPECT_EQ(ItemCache::getItemCount(kMouseFragment), 2);
+    EXPECT_FALSE(isScreenOpen(route::UITipsResolve));
+    EXPECT_TRUE(isScreenOpen(route::UIReward));
+}
+
+TEST_F(Tips, AHeroReturnIsConfirmedOnceMoreAndNeverResolves) {
+    g_openDlgWithName(
+        route::UITipsResolve,
+        {.heroReturn = route::HeroReturnPreview{
+             .kind = 3, .heroId = 5, .costItem = 8002, .costCount = 200, .returns = {{1001, 4}, {1600056, 2}}}});
+    driver.wait(0.3);
+    EXPECT_EQ(driver.text("UITipsResolve/Text_tips"), g_getStrById(TextId{5517}));
+    driver.tap("UITipsResolve/Button_sure");
+    ASSERT_TRUE(isScreenOpen(route::UISureAgain));
+    driver.tap("UISureAgain/Button_Close");
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(isScreenOpen(route::UITipsResolve));
+}
+
 TEST_F(Tips, TheServerRefusesNothingAndMoreThanIsHeld) {
     const auto stack = grant(kSupplyBox, 5);
     for (const uint32_t number : {0u, 6u}) {

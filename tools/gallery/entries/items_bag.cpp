@@ -1,6 +1,7 @@
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "cache/ItemCache.h"
+#include "proto/hero.pb.h"
 #include "screens/routes/items.h"
 #include "screens/routes/skills.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -53,6 +54,49 @@ const GalleryEntry choose{route::UITipsSelect, Setting::InGame, [](Driver& drive
                               driver.wait(0.3);
                               driver.tap("UITipsSelect/Cell_2");
                           }};
+
+constexpr int kMoonSword = 1400109;     // quality 4, star 2: a set, previewed
+constexpr int kBurningSword = 1400113;  // quality 5, star 2: a soul that wants star 3 at its level 3
+constexpr int kWrenchMouse = 11202;
+
+const GalleryEntry equipment{route::UITipsEquip, Setting::InGame, [](Driver&) {
+                                 g_openDlgWithName(route::UITipsEquip, {.configid = kMoonSword}, Layer::_tips);
+                             }};
+const GalleryEntry soul{
+    "UITipsEquip.soul", Setting::InGame, [](Driver&) {
+        auto hero = std::make_shared<::hero::Hero>();
+        hero->set_id(1);
+        hero->set_configid(kWrenchMouse);
+        for (const int level : {3, 0, 0, 0}) hero->add_soul_hole(level);
+        for (const uint32_t piece : {1400113u, 1400209u, 0u, 0u}) hero->add_equip_hole(piece);
+        auto& skill = *hero->add_fixed_skill();
+        skill.set_unlock(1);
+        skill.set_lv(2);
+        g_openDlgWithName(route::UITipsEquip, {.configid = kBurningSword, .worn = route::WornSlot{1, hero}});
+    }};
+
+constexpr int kMouseFragment = 1611202;  // ten make the hero; each resolves into 100 gold and 5 stones
+
+const GalleryEntry compose{route::UITipsCompose, Setting::InGame, [](Driver& driver) {
+                               granted(driver, kMouseFragment, 35);
+                               g_openDlgWithName(route::UITipsCompose, {.configid = kMouseFragment}, Layer::_tips);
+                           }};
+const GalleryEntry resolve{route::UITipsResolve, Setting::InGame, [](Driver& driver) {
+                               const auto stack = granted(driver, kMouseFragment, 7);
+                               g_openDlgWithName(route::UITipsResolve,
+                                                 {.item = {.configid = kMouseFragment, .bagRecord = stack}, .count = 7},
+                                                 Layer::_tips);
+                           }};
+const GalleryEntry heroReturn{
+    "UITipsResolve.return", Setting::InGame, [](Driver&) {
+        route::HeroReturnPreview preview{
+            .kind = 3,
+            .heroId = 1,
+            .costItem = 8002,
+            .costCount = 200,
+            .returns = {{8001, 120000}, {1001, 40}, {1600056, 30}, {8005, 50000}, {11202, 1}, {1003, 5}}};
+        g_openDlgWithName(route::UITipsResolve, {.heroReturn = preview});
+    }};
 
 }  // namespace
 }  // namespace tarn
