@@ -98,5 +98,21 @@ const GalleryEntry heroReturn{
         g_openDlgWithName(route::UITipsResolve, {.heroReturn = preview});
     }};
 
+constexpr int kFineRune = 1401103;
+
+const GalleryEntry rune{route::UITipsRunes, Setting::InGame, [](Driver&) {
+                            auto record = std::make_shared<::item::Item>();
+                            record->set_id(77);
+                            record->set_configid(kFineRune);
+                            record->set_score(2140);
+                            for (const auto& [id, value] : {std::pair{3, 320}, {2, 1800}, {104, 250}}) {
+                                auto& prop = *record->add_prop();
+                                prop.set_id(id);
+                                prop.set_value(value);
+                            }
+                            for (const uint32_t skill : {1140712u, 1120211u}) record->add_skill(skill);
+                            g_openDlgWithName(route::UITipsRunes, {.configid = kFineRune, .bagRecord = record});
+                        }};
+
 }  // namespace
 }  // namespace tarn
