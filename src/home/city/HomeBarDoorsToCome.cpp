@@ -3,7 +3,6 @@
 // stops the client at start-up, which names the two.
 #include "cache/GuildCache.h"
 #include "cache/HeroCache.h"
-#include "cache/ItemCache.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
@@ -16,8 +15,6 @@
 
 namespace tarn {
 namespace {
-constexpr int kBagPage = 2;
-
 /// The hall of the player's guild, with its news asked for; for a player with no guild, the way to found or find one.
 void openGuild() {
     if (!GuildCache::myGuild().joined()) {
@@ -29,9 +26,6 @@ void openGuild() {
 }
 
 const RegisterDoor heroes{route::UIMyHeroBag, {.dot = RedDot{HeroCache::reddotMainLineup}}};
-const RegisterDoor bag{route::UIBag, {.dot = RedDot{ItemCache::reddotPieceMain}, .open = [] {
-                                          g_openDlgWithName(route::UIBag, {.selectPage = kBagPage}, Layer::_view);
-                                      }}};
 const RegisterDoor adventure{route::UIAdventure, {.dot = RedDot{[] { return kAdventureRedDot(); }}}};
 const RegisterDoor guild{route::UIGuildHall, {.dot = RedDot{GuildCache::reddotMainHome}, .open = openGuild}};
 const RegisterDoor artifacts{route::UIMagic, {.dot = RedDot{[] { return kArtifactRedDot(); }}}};

@@ -67,6 +67,10 @@ struct HeadFrameArgs {
 };
 /// An avatar frame: how it is got and how long it lasts.
 inline const Route<HeadFrameArgs> UITipsHeadFrame{"UITipsHeadFrame"};
+/// The bag's bulk screens: equipment sold by star and quality, fragments resolved, and the divine tab's boxes.
+inline const Route<> UIBagSellEquip{"UIBagSellEquip"};
+inline const Route<> UIBagSellHero{"UIBagSellHero"};
+inline const Route<> UIBagSellGod{"UIBagSellGod"};
 
 /// What a hero return gives back, for the conversion building's confirmation.
 struct HeroReturnPreview {

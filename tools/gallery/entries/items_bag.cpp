@@ -114,5 +114,38 @@ const GalleryEntry rune{route::UITipsRunes, Setting::InGame, [](Driver&) {
                             g_openDlgWithName(route::UITipsRunes, {.configid = kFineRune, .bagRecord = record});
                         }};
 
+/// A bag with something on every tab.
+void fillBag(Driver& driver) {
+    for (const char* grant :
+         {"1001 40", "1002 3", "1003 12", "3001 2", "3002 1", "3003 5", "1005 1", "8005 0", "1611202 12", "1600056 50",
+          "1400109 2", "1400113 1", "1400205 3", "1400317 1", "1401103 1", "1401104 1"})
+        driver.server().command(fmt::format("grant {}", grant));
+    driver.step();
+}
+
+auto bagOn(int page) {
+    return [page](Driver& driver) {
+        fillBag(driver);
+        g_openDlgWithName(route::UIBag, {.selectPage = page}, Layer::_view);
+        driver.wait(0.8);
+    };
+}
+const GalleryEntry bag{route::UIBag, Setting::InGame, bagOn(2)};
+const GalleryEntry bagEquipment{"UIBag.equipment", Setting::InGame, bagOn(1)};
+const GalleryEntry bagFragments{"UIBag.fragments", Setting::InGame, bagOn(3)};
+const GalleryEntry bagRunes{"UIBag.runes", Setting::InGame, bagOn(4)};
+
+const GalleryEntry sellEquipment{route::UIBagSellEquip, Setting::InGame, [](Driver& driver) {
+                                     bagOn(1)(driver);
+                                     driver.tap("UIBag/Button_sell");
+                                 }};
+const GalleryEntry resolveFragments{route::UIBagSellHero, Setting::InGame, [](Driver& driver) {
+                                        bagOn(3)(driver);
+                                        driver.tap("UIBag/Button_sell");
+                                        driver.wait(0.5);
+                                    }};
+const GalleryEntry sellDivine{route::UIBagSellGod, Setting::InGame,
+                              [](Driver&) { g_openDlgWithName(route::UIBagSellGod); }};
+
 }  // namespace
 }  // namespace tarn
