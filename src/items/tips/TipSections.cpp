@@ -17,6 +17,7 @@ Label& addParagraph(ListView& list, const Label& model, std::string_view text) {
 
 Node& addRichParagraph(ListView& list, const Label& model, std::string_view markup) {
     RichText& text = createParagraph(model, markup);
+    text.setName(model.name());
     list.addItem(text);
     return text;
 }

@@ -4,8 +4,10 @@
 #include "items/bag/UIBag.h"
 #include "proto/hero.pb.h"
 #include "proto/item.pb.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
+#include "screens/routes/skills.h"
 #include "screens/routes/widgets.h"
 #include "tests/items/bag/BagFixture.h"
 #include "widgets/Rewards.h"
@@ -178,6 +180,88 @@ TEST_F(Bag, AnIconOfTheRewardPopupOpensItsDetail) {
     driver.tap("UIReward/ListView_reward/Cell_1/Panel_item");
     EXPECT_TRUE(isScreenOpen(route::UITipsItem));
     EXPECT_FALSE(isScreenOpen(route::UIReward));
+}
+
+TEST_F(Bag, ARareRuneIsResolvedOnlyAfterTwoConfirmations) {
+    for (const int rune : {1401103, 1401104}) grant(rune, 1);  // qualities 3 and 4
+    open(4);
+    const auto resolveThrough = [&](int rune, int questions) {
+        driver.tap(cellOf(rune));
+        driver.tap("UITipsRunes/Button_resolve");
+        for (int asked = 0; asked < questions; ++asked) {
+            ASSERT_TRUE(isScreenOpen(route::UISureAgain)) << rune << " asked " << asked;
+            EXPECT_THAT(sentOf<::item::MSG_ITEM_RESOLVE_REQ>(), testing::IsEmpty());
+            driver.tap("UISureAgain/Button_Sure");
+        }
+        const auto resolved = sentOf<::item::MSG_ITEM_RESOLVE_REQ>();
+        ASSERT_EQ(resolved.size(), 1u) << rune;
+        EXPECT_EQ(resolved[0].count(), 1u);
+        EXPECT_EQ(ItemCache::getItemCount(rune), 0);
+        EXPECT_FALSE(isScreenOpen(route::UITipsRunes));
+        requests.clear();
+        if (isScreenOpen(route::UIReward)) driver.tapAt({360, 60});
+        driver.wait(0.5);
+    };
+    resolveThrough(1401104, 2);
+    resolveThrough(1401103, 1);
+}
+
+TEST_F(Bag, CancellingTheResolveOfARuneSendsNothing) {
+    grant(1401104, 1);
+    open(4);
+    driver.tap(cellOf(1401104));
+    driver.tap("UITipsRunes/Button_resolve");
+    driver.tap("UISureAgain/Button_Sure");
+    driver.tap("UISureAgain/Button_Close");
+    EXPECT_THAT(sentOf<::item::MSG_ITEM_RESOLVE_REQ>(), testing::IsEmpty());
+    EXPECT_TRUE(isScreenOpen(route::UITipsRunes));
+}
+
+TEST_F(Bag, AnIconOfTheIdleDropListOpensItsDetail) {
+    driver.server().command("set levelid 12");
+    driver.step();
+    g_openDlgWithName(route::UIHookDropShow);
+    driver.wait(0.5);
+    driver.tap("UIHookDropShow/Panel_item_1");
+    EXPECT_TRUE(isScreenOpen(route::UITipsItem) || isScreenOpen(route::UITipsEquip));
+}
+
+TEST_F(Bag, TheItemPopupListsWhatABoxMayGiveAndWhereToGetIt) {
+    driver.server().command("set levelid 12");
+    driver.step();
+    g_openDlgWithName(route::UITipsItem, {.configid = kSupplyBox}, Layer::_tips);
+    driver.step();
+    EXPECT_EQ(driver.text("UITipsItem/ListView_drop/Text_drop"), "金币*20000");
+    EXPECT_FALSE(driver.isShown("UITipsItem/Panel_change_btn_use"));  // no bag beneath
+
+    driver.tapAt({360, 40});
+    g_openDlgWithName(route::UITipsItem, {.configid = kStone}, Layer::_tips);
+    driver.step();
+    ASSERT_TRUE(driver.isShown("UITipsItem/Button_source"));
+    driver.tap("UITipsItem/Button_source");
+    EXPECT_TRUE(isScreenOpen(route::UIGetAway));
+    EXPECT_FALSE(isScreenOpen(route::UITipsItem));
+
+    g_openDlgWithName(route::UITipsItem, {.configid = kStone, .nogetway = true}, Layer::_tips);
+    driver.step();
+    EXPECT_FALSE(driver.isShown("UITipsItem/Panel_source"));
+}
+
+TEST_F(Bag, TheSkillPopupShowsItsCooldownEffectAndCondition) {
+    g_openDlgWithName(route::UITipsSkill, {.skillId = 1120201, .lv = 1}, Layer::_tips);
+    driver.step();
+    EXPECT_EQ(driver.text("UITipsSkill/Text_name"), "轻风击 Lv 1");
+    EXPECT_EQ(driver.text("UITipsSkill/ListView_info/Text_describe"), "对敌方前排单体造成攻击100%的物理伤害。");
+    EXPECT_FALSE(driver.isShown("UITipsSkill/ListView_info/Text_effect_name"));
+    driver.tapAt({360, 40});
+
+    // By its group at a level, with the condition of an unlocked skill.
+    g_openDlgWithName(route::UITipsSkill, {.skillId = 114071, .lv = 2, .wording = route::SkillWording::Unlocked},
+                      Layer::_tips);
+    driver.step();
+    EXPECT_EQ(driver.text("UITipsSkill/Text_name"), "奔雷连打 Lv 2");
+    EXPECT_EQ(driver.text("UITipsSkill/ListView_info/Text_effect_name"), "【眩晕】");
+    EXPECT_TRUE(driver.isShown("UITipsSkill/ListView_info/Text_condition"));
 }
 
 }  // namespace
