@@ -22,10 +22,18 @@ install_packages() {
         grep -qxF "ii $package" <<<"$installed" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-    echo "Installing: ${missing[*]}" >&2
+    # What the package manager says goes to a log, which is named only if it fails.
+    local log=$root/build/install.log
+    mkdir -p "$root/build"
+    echo "Installing ${#missing[@]} packages: ${missing[*]}" >&2
     ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    {
+        "${sudo[@]}" apt-get update -q &&
+            "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    } </dev/null >"$log" 2>&1 || {
+        tail -n 5 "$log" >&2
+        die "Installing the packages failed; the whole of what it said is in $log."
+    }
 }
 
 # build PRESET TARGET...: the programs land in build/PRESET/bin.

@@ -39,25 +39,34 @@ void FightCache::settle(std::shared_ptr<BattleMode> mode, const Inbound* reply) 
 
 void FightCache::begin(std::shared_ptr<BattleMode> mode, BattleOutcome outcome) {
     const auto battle = std::make_shared<const Battle>(Battle{std::move(outcome), std::move(mode)});
-    current().m_battles[battle->mode->type()] = {
-        .battle = battle, .endTime = endTimeOf(*battle), .changeTime = Clock::current().nowSeconds()};
-    current().battleBegun.emit(battle);
+    modify([&](FightCache& self) {
+        self.m_battles[battle->mode->type()] = {
+            .battle = battle, .endTime = endTimeOf(*battle), .changeTime = Clock::current().nowSeconds()};
+        self.battleBegun.emit(battle);
+    });
 }
 
 void FightCache::restartClock(FightType type) {
-    const auto found = current().m_battles.find(type);
-    if (found != current().m_battles.end()) found->second.endTime = endTimeOf(*found->second.battle);
+    modify([type](FightCache& self) {
+        const auto found = self.m_battles.find(type);
+        if (found == self.m_battles.end()) return false;
+        found->second.endTime = endTimeOf(*found->second.battle);
+        return true;
+    });
 }
 
 void FightCache::setBattleData(const Battle& battle, PlaybackPoint point) {
-    const auto found = current().m_battles.find(battle.mode->type());
-    if (found == current().m_battles.end() || found->second.battle.get() != &battle) return;
-    found->second.changeTime = Clock::current().nowSeconds();
-    found->second.leftAt = point;
+    modify([&](FightCache& self) {
+        const auto found = self.m_battles.find(battle.mode->type());
+        if (found == self.m_battles.end() || found->second.battle.get() != &battle) return false;
+        found->second.changeTime = Clock::current().nowSeconds();
+        found->second.leftAt = point;
+        return true;
+    });
 }
 
 void FightCache::removeBattleData(FightType type) {
-    current().m_battles.erase(type);
+    modify([type](FightCache& self) { return self.m_battles.erase(type) > 0; });
 }
 
 BattlePtr FightCache::battleData(FightType type) {

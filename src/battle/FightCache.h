@@ -22,8 +22,10 @@ public:
     /// player has left by then. Does nothing while a challenge of that type is unanswered.
     template <class Request>
     static void challenge(BattleMode& mode, const Request& request) {
-        current().await(mode, [&](NetWorkManager::OnReply onReply, NetWorkManager::OnLost onLost) {
-            return NetWorkManager::sendMsg(request, std::move(onReply), std::move(onLost));
+        modify([&](FightCache& self) {
+            self.await(mode, [&](NetWorkManager::OnReply onReply, NetWorkManager::OnLost onLost) {
+                return NetWorkManager::sendMsg(request, std::move(onReply), std::move(onLost));
+            });
         });
     }
     /// Starts a battle's clock. It replaces any battle of its type, whose result is then never shown.
@@ -39,9 +41,9 @@ public:
     /// Where its playback would stand by now.
     static PlaybackPoint pointReached(FightType type, PlaySpeed speed);
 
-    Signal<const BattlePtr&> battleBegun;
+    mutable Signal<const BattlePtr&> battleBegun;
     /// It was refused, or no reply can come any more.
-    Signal<FightType> challengeFailed;
+    mutable Signal<FightType> challengeFailed;
 
 private:
     struct Entry {

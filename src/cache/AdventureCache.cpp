@@ -31,25 +31,27 @@ void AdventureCache::setSkillChoicePending(bool pending) {
 void AdventureCache::setTrialSkills() {
     const auto rules = g_tab<TAB_EndlessChose>(TAB_EndlessChose::kRow);
     std::vector<uint32_t> pool(rules->u_Skillid.begin(), rules->u_Skillid.end());
-    std::vector<uint32_t>& offer = current().m_trialSkill.skill;
-    offer.clear();
-    while (!pool.empty() && std::ssize(offer) < rules->ChoseNum) {
-        offer.push_back(Random::current().pick(pool));
-        std::erase(pool, offer.back());
-    }
+    modify([&](AdventureCache& self) {
+        std::vector<uint32_t>& offer = self.m_trialSkill.skill;
+        offer.clear();
+        while (!pool.empty() && std::ssize(offer) < rules->ChoseNum) {
+            offer.push_back(Random::current().pick(pool));
+            std::erase(pool, offer.back());
+        }
+    });
 }
 
 void AdventureCache::startSkillNotice() {
-    std::optional<int64_t>& deadline = current().m_trialSkill.advnoticetime;
-    if (!deadline) deadline = Clock::current().nowSeconds() + kNoticeSeconds;
+    if (current().m_trialSkill.advnoticetime) return;
+    modify(
+        [](AdventureCache& self) { self.m_trialSkill.advnoticetime = Clock::current().nowSeconds() + kNoticeSeconds; });
 }
 
 void AdventureCache::chooseSkillAtRandom() {
-    AdventureCache& self = current();
     stopSkillNotice();
     setTrialSkills();
-    const uint32_t chosen = Random::current().pick(self.m_trialSkill.skill);
-    self.m_openData.skillids = {chosen};
+    const uint32_t chosen = Random::current().pick(current().m_trialSkill.skill);
+    modify([chosen](AdventureCache& self) { self.m_openData.skillids = {chosen}; });
 
     infinitetrial::MSG_INFINITETRIAL_CHOSESKILL_REQ choice;
     choice.add_skillids(chosen);
@@ -58,11 +60,13 @@ void AdventureCache::chooseSkillAtRandom() {
 
     infinitetrial::MSG_INFINITETRIAL_CHALLENGE_REQ challenge;
     challenge.set_reset(0);
-    challenge.set_ctype(self.m_openData.ctype);
+    challenge.set_ctype(current().m_openData.ctype);
     NetWorkManager::sendMsg(challenge);
 
-    self.m_trialSkill.choosecooltime = Clock::current().nowSeconds() + kChoiceCooldownSeconds;
-    self.m_trialSkill.skill.clear();
+    modify([](AdventureCache& self) {
+        self.m_trialSkill.choosecooltime = Clock::current().nowSeconds() + kChoiceCooldownSeconds;
+        self.m_trialSkill.skill.clear();
+    });
 }
 
 bool AdventureCache::onMessage(const Inbound& message) {

@@ -33,7 +33,9 @@ public:
     static void setTrialSkills();
     /// Gives the player a minute to choose; a countdown that is running keeps its deadline. The city shows it.
     static void startSkillNotice();
-    static void stopSkillNotice() { current().m_trialSkill.advnoticetime.reset(); }
+    static void stopSkillNotice() {
+        modify([](AdventureCache& self) { self.m_trialSkill.advnoticetime.reset(); });
+    }
     /// Takes any skill of a fresh offer and goes on with the run.
     static void chooseSkillAtRandom();
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "base/Service.h"
@@ -32,7 +33,7 @@ public:
     /// After each message that changed the cache, once the cache has taken it whole. A cache that another cache changes
     /// on that one's message emits it itself. Screens bind to it with `redrawOn`; a cache with a record that screens
     /// compare adds a signal that carries the old one.
-    Signal<> changed;
+    mutable Signal<> changed;
 
 protected:
     /// Every message, refusals too (`message.success<T>()` leaves them out). Returns whether it changed what the cache
@@ -46,8 +47,28 @@ private:
     Handle<Node> m_timers;
 };
 
+/// Outside a message a cache is read only: `current()` gives it const, and an operation that changes it goes through
+/// `modify`, which says so on `changed`, so that no such operation can leave bound screens stale:
+///     static void updateReadByState(uint64_t id) { modify([id](MailCache& self) { self.markRead(id); }); }
 template <class T>
-class Cache : public AnyCache, public Service<T> {};
+class Cache : public AnyCache, public Service<T> {
+public:
+    static const T& current() { return Service<T>::current(); }
+
+protected:
+    /// Runs `change` on the cache and emits `changed`, or, when `change` returns a bool, emits it when that is true (as
+    /// `onMessage` does). Inside a message the bound screens redraw once every receiver has taken it.
+    template <class Change>
+    static void modify(Change&& change) {
+        T& self = Service<T>::current();
+        if constexpr (std::is_same_v<std::invoke_result_t<Change, T&>, bool>) {
+            if (std::forward<Change>(change)(self)) self.changed.emit();
+        } else {
+            std::forward<Change>(change)(self);
+            self.changed.emit();
+        }
+    }
+};
 
 /// `type` names the cache in the message of a class or a rank registered twice.
 void registerCache(ReceiverRank rank, std::unique_ptr<AnyCache> (*make)(), const std::type_info& type,

@@ -1,5 +1,6 @@
 #include "cache/ChatCahe.h"
 
+#include "base/Clock.h"
 #include "cache/FriendCache.h"
 #include "cache/PlayerRecord.h"
 #include "cache/Records.h"
@@ -76,37 +77,72 @@ void ChatCahe::addPrivate(uint32_t otherPlayer, ChatMessage message) {
 
 void ChatCahe::addPrivateChatInfo(const chat::MSG_CHAT_CHANNEL_RESP& message) {
     const bool toMe = message.playerid() == g_player.id;
-    current().addPrivate(toMe ? message.chat().playerid() : message.chat().targerid(), justArrived(message));
+    const int64_t otherPlayer = toMe ? message.chat().playerid() : message.chat().targerid();
+    modify([&](ChatCahe& self) { self.addPrivate(otherPlayer, justArrived(message)); });
+}
+
+bool ChatCahe::openConversation(const ChatPartner& partner) {
+    if (g_player.lv + tunable(Tunable::PrivateChatLevelGap) < partner.lv) return false;
+    chat::MSG_CHAT_CHANNEL_RESP placeholder;
+    placeholder.set_playerid(partner.id);
+    placeholder.set_name(partner.name);
+    chat::ChatInfo& info = *placeholder.mutable_chat();
+    info.set_playerid(partner.id);
+    info.set_name(partner.name);
+    info.set_lv(partner.lv);
+    info.set_headid(partner.headid);
+    info.set_headframe(partner.headframe);
+    info.set_channel(chat::CHANNEL_PRIVATE);
+    info.set_create_time(static_cast<uint32_t>(Clock::current().nowSeconds()));
+    info.set_targerid(partner.id);
+    info.set_targername(partner.name);
+    info.set_targerlv(partner.lv);
+    info.set_targerheadid(partner.headid);
+    info.set_targerheadframe(partner.headframe);
+    modify([&](ChatCahe& self) { self.addPrivate(partner.id, {info, false, partner.name}); });
+    return true;
+}
+
+void ChatCahe::requestDelete(uint32_t partner) {
+    chat::MSG_CHAT_DELETE_REQ request;
+    request.set_playerid(partner);
+    current().m_deletions.send(request, partner);
 }
 
 void ChatCahe::removePrivatePlayerInfo(int64_t playerId) {
-    removeRecords(current().m_conversations, &Conversation::chatPlayerId, playerId);
+    modify([playerId](ChatCahe& self) { removeRecords(self.m_conversations, &Conversation::chatPlayerId, playerId); });
 }
 
 void ChatCahe::setInfoRead(int64_t playerId) {
-    if (Conversation* conversation = findRecord(current().m_conversations, &Conversation::chatPlayerId, playerId)) {
-        for (ChatMessage& message : conversation->info) message.isnew = false;
-    }
+    modify([playerId](ChatCahe& self) {
+        if (Conversation* conversation = findRecord(self.m_conversations, &Conversation::chatPlayerId, playerId)) {
+            for (ChatMessage& message : conversation->info) message.isnew = false;
+        }
+    });
 }
 
 void ChatCahe::setChatInfoRead(chat::CHANNEL channel) {
     const auto markRead = [channel](std::vector<ChatMessage>& messages) {
         for (ChatMessage& message : messages) message.isnew &= message.info.channel() != channel;
     };
-    markRead(current().m_public);
-    for (Conversation& conversation : current().m_conversations) markRead(conversation.info);
+    modify([&](ChatCahe& self) {
+        markRead(self.m_public);
+        for (Conversation& conversation : self.m_conversations) markRead(conversation.info);
+    });
 }
 
 void ChatCahe::reloadLocalChatInfo() {
-    ChatCahe& self = current();
-    if (!self.m_filePrefix.empty()) return;
-    self.m_filePrefix = fmt::format("{}_{}_", g_player.serverid, g_player.id);
-    for (ChatMessage& message : restore(GameUserDefault::getLocalData(self.m_filePrefix + kPublicFile)))
-        self.addPublic(std::move(message));
-    for (const TableValue& stored : GameUserDefault::getLocalData(self.m_filePrefix + kPrivateFile).list()) {
-        const auto otherPlayer = static_cast<uint32_t>(stored["chatPlayerId"].integer().value_or(0));
-        for (ChatMessage& message : restore(stored["info"].table())) self.addPrivate(otherPlayer, std::move(message));
-    }
+    if (!current().m_filePrefix.empty()) return;
+    modify([](ChatCahe& self) {
+        self.m_filePrefix = fmt::format("{}_{}_", g_player.serverid, g_player.id);
+        for (ChatMessage& message : restore(GameUserDefault::getLocalData(self.m_filePrefix + kPublicFile)))
+            self.addPublic(std::move(message));
+        for (const TableValue& stored : GameUserDefault::getLocalData(self.m_filePrefix + kPrivateFile).list()) {
+            const auto otherPlayer = static_cast<uint32_t>(stored["chatPlayerId"].integer().value_or(0));
+            for (ChatMessage& message : restore(stored["info"].table()))
+                self.addPrivate(otherPlayer, std::move(message));
+        }
+    });
 }
 
 void ChatCahe::saveLocalChatInfo() {
@@ -127,7 +163,10 @@ RedDotState ChatCahe::reddotUnreadAllNum() {
 
 RedDotState ChatCahe::reddotUnreadChalNum(std::span<const chat::CHANNEL> channels) {
     int count = 0;
-    for (const chat::CHANNEL channel : channels) count += current().m_unread[channel];
+    for (const chat::CHANNEL channel : channels) {
+        if (const auto unread = current().m_unread.find(channel); unread != current().m_unread.end())
+            count += unread->second;
+    }
     return RedDotState::counting(count);
 }
 
@@ -137,6 +176,10 @@ bool ChatCahe::onMessage(const Inbound& message) {
         for (const auto& conversation : history->chatlist()) {
             for (const chat::ChatInfo& info : conversation.chatlist()) addPrivate(conversation.playerid(), {info});
         }
+    } else if (message.as<chat::MSG_CHAT_DELETE_RESP>()) {
+        const auto partner = m_deletions.answered();
+        if (!partner || !message.succeeded()) return false;
+        removePrivatePlayerInfo(*partner);
     } else if (const auto* push = message.success<chat::MSG_CHAT_CHANNEL_RESP>()) {
         const chat::CHANNEL channel = push->chat().channel();
         if (channel == chat::CHANNEL_UNKNOWN) return false;

@@ -44,14 +44,19 @@ std::optional<GuildRole> GuildCache::getMemberPos(int64_t playerId) {
 // Membership.
 
 void GuildCache::enterWith(uint32_t guildId, uint32_t authority) {
-    m_myGuildData.base.set_id(guildId);
-    m_myGuildData.authority = GuildRole{authority};
-    m_lastid = guildId;
-    if (guildId != 0) askForOwnGuild();
-    changed.emit();
+    modify([=](GuildCache& self) {
+        self.m_myGuildData.base.set_id(guildId);
+        self.m_myGuildData.authority = GuildRole{authority};
+        self.m_lastid = guildId;
+        if (guildId != 0) askForOwnGuild();
+    });
 }
 
 void GuildCache::followMembership(uint32_t guildId, uint32_t authority) {
+    modify([=](GuildCache& self) { return self.follow(guildId, authority); });
+}
+
+bool GuildCache::follow(uint32_t guildId, uint32_t authority) {
     const bool moved = std::exchange(m_lastid, guildId).value_or(guildId) != guildId;
     if (moved && guildId == 0) {
         m_myGuildData = {};
@@ -66,7 +71,7 @@ void GuildCache::followMembership(uint32_t guildId, uint32_t authority) {
     } else if (moved) {
         membershipChanged.emit(GuildChange::Removed);
     }
-    if (moved || promoted) changed.emit();
+    return moved || promoted;
 }
 
 // Replies.

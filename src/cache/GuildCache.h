@@ -66,7 +66,9 @@ public:
     /// Nothing for a player who is not in the member list.
     static std::optional<GuildRole> getMemberPos(int64_t playerId);
 
-    static void noteJoinRequest(uint32_t guildId) { current().m_myRequestId.push_back(guildId); }
+    static void noteJoinRequest(uint32_t guildId) {
+        modify([guildId](GuildCache& self) { self.m_myRequestId.push_back(guildId); });
+    }
 
     static bool reddotMainHome();
     static bool reddotHall();
@@ -76,16 +78,18 @@ public:
     static bool reddotApplyList();
 
     /// After the cache has taken the change; the guild's screens and toasts follow it.
-    Signal<GuildChange> membershipChanged;
+    mutable Signal<GuildChange> membershipChanged;
 
     /// The player record's guild, on entering the scene and with each later record. They tell `changed` themselves,
     /// since the message is the player cache's.
-    void enterWith(uint32_t guildId, uint32_t authority);
-    void followMembership(uint32_t guildId, uint32_t authority);
+    static void enterWith(uint32_t guildId, uint32_t authority);
+    static void followMembership(uint32_t guildId, uint32_t authority);
 
     bool onMessage(const Inbound& message) override;
 
 private:
+    /// Whether the guild or the player's place in it changed.
+    bool follow(uint32_t guildId, uint32_t authority);
     bool takeGuilds(const Inbound& message);
     bool takeMembers(const Inbound& message);
     bool takeRequests(const Inbound& message);

@@ -15,8 +15,9 @@ bool HandbookCache::isRewardWaiting(int64_t heroConfigId) {
 }
 
 void HandbookCache::markRewardClaimed(int64_t heroConfigId) {
-    if (auto* entry = findRecord(current().m_bookinfo, &hero::HandBook::configid, heroConfigId))
-        entry->set_getreward(1);
+    modify([heroConfigId](HandbookCache& self) {
+        if (auto* entry = findRecord(self.m_bookinfo, &hero::HandBook::configid, heroConfigId)) entry->set_getreward(1);
+    });
 }
 
 bool HandbookCache::reddotHandbook() {

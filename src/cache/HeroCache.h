@@ -10,7 +10,6 @@
 namespace tarn {
 
 struct HeroStanding;
-struct RedDotQuery;
 
 class HeroCache final : public Cache<HeroCache> {
 public:
@@ -33,27 +32,6 @@ public:
     /// As the growth rules take a hero; and every owned one, in the order of the bag.
     static HeroStanding standingOf(const hero::Hero& hero);
     static std::vector<HeroStanding> standings();
-
-    // Red dots of growth. Parts and slots count from 1; a hero that is not listed or lacks a row has none.
-    static bool reddotMainLineup();
-    /// Some hero of the main lineup can grow.
-    static bool reddotHeroTabMain();
-    static bool reddotHeroEach(uint64_t id);
-    /// The next level or breakthrough is affordable.
-    static bool reddotHeroUpper(uint64_t id);
-    static bool reddotHeroEquip(uint64_t id);
-    /// Something in the bag fills the part, or beats what is worn there.
-    static bool reddotEquipPart(uint64_t id, int part);
-    static bool reddotHeroRunePart(uint64_t id, int slot);
-    /// Unlike `reddotDoSoul`, it also counts a slot that is still locked.
-    static bool reddotSoulTab(uint64_t id);
-    static bool reddotDoSoul(uint64_t id, int slot);
-
-    // Red dots of the research institute.
-    /// A click on the building silences it until a later entry into the game.
-    static bool reddotMainReseach(const RedDotQuery& query);
-    /// The tab after the last race's stands for them all.
-    static bool reddotRaceReseach(int tab);
 
     bool onMessage(const Inbound& message) override;
 

@@ -22,14 +22,6 @@ public:
     static int64_t getItemCount(int64_t configId);
     static bool checkItemEnough(std::span<const ItemCount> cost);
 
-    /// Whether the forge can make one of that item.
-    static bool reddotEquipCompose(int64_t resultId);
-    /// Whether it can make any equipment of that `ItemType`.
-    static bool reddotEquipTabs(int itemType);
-    /// Whether a record of the bag holds enough fragments to compose; false once it has gone.
-    static bool reddotPieceCompose(uint64_t id);
-    static bool reddotPieceMain();
-
     bool onMessage(const Inbound& message) override;
 
 private:

@@ -18,7 +18,16 @@ public:
     /// The server played or picked last, or else the first open one that is new or recommended.
     static const login::Server* getLastServer();
     static const login::Actor* serverIsHaveRole(int64_t serverId);
-    static void setLastServer(uint32_t serverId) { current().m_lastServer = serverId; }
+    static void setLastServer(uint32_t serverId) {
+        modify([serverId](LoginCache& self) { self.m_lastServer = serverId; });
+    }
+    /// The server that the player goes on to; a name is kept when none is given.
+    static void setServer(int64_t serverId, std::optional<std::string> name = {}) {
+        modify([&](LoginCache& self) {
+            self.g_serverid = serverId;
+            if (name) self.g_server_name = std::move(*name);
+        });
+    }
 
     bool onMessage(const Inbound& message) override;
 

@@ -53,7 +53,7 @@ bool anyRecorded(const std::vector<TableValue>& records, Matches matches) {
         records, [&](const TableValue& record) { return matches(record["configid"].integer().value_or(0)); });
 }
 
-route::DailyCompleteArgs toastOf(const Mission& update) {
+MissionCompletion toastOf(const Mission& update) {
     return {static_cast<int>(update.configid()), static_cast<int>(update.datatype())};
 }
 }  // namespace
@@ -144,18 +144,20 @@ bool MissionCache::queueAdvanced(const Mission& update) {
     return true;
 }
 
-std::optional<route::DailyCompleteArgs> MissionCache::takeNextCompletion() {
-    MissionCache& self = current();
-    if (!self.m_completeDaliyTask.empty()) return self.m_completeDaliyTask.back();
-    if (self.m_completeTask.empty()) return std::nullopt;
-    const route::DailyCompleteArgs next = self.m_completeTask.front();
-    self.m_completeTask.pop_front();
+std::optional<MissionCompletion> MissionCache::takeNextCompletion() {
+    const MissionCache& held = current();
+    if (!held.m_completeDaliyTask.empty()) return held.m_completeDaliyTask.back();
+    if (held.m_completeTask.empty()) return std::nullopt;
+    const MissionCompletion next = held.m_completeTask.front();
+    modify([](MissionCache& self) { self.m_completeTask.pop_front(); });
     return next;
 }
 
 void MissionCache::dropQueuedToasts() {
-    current().m_completeDaliyTask.clear();
-    current().m_completeTask.clear();
+    modify([](MissionCache& self) {
+        self.m_completeDaliyTask.clear();
+        self.m_completeTask.clear();
+    });
 }
 
 bool MissionCache::reddotAchievement() {

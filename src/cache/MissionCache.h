@@ -3,30 +3,38 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "base/Signal.h"
 #include "cache/Cache.h"
 #include "proto/mission.pb.h"
-#include "screens/routes/home.h"
 
 namespace tarn {
 
 enum class MissionKind : uint32_t { Daily = 1, Achievement, Advanced, Artifact };
+
+/// A mission to announce.
+struct MissionCompletion {
+    int configid = 0;
+    int datatype = 0;
+    /// The target of an achievement's step.
+    std::optional<int64_t> progress;
+};
 
 class MissionCache final : public Cache<MissionCache> {
 public:
     using Missions = std::vector<mission::Mission>;
 
     /// After a mission update that was not announced before: the toast shows the next completion, if one waits.
-    Signal<> completionDue;
+    mutable Signal<> completionDue;
 
     /// In the order they came. Of each achievement chain, only the current step.
     static const Missions& missions(MissionKind kind);
 
     /// What the toast announces next: the latest daily completion, which stays queued, or else the oldest other one,
     /// which is taken from the queue.
-    static std::optional<route::DailyCompleteArgs> takeNextCompletion();
+    static std::optional<MissionCompletion> takeNextCompletion();
     /// The toast has ended untouched: the rest of its burst goes with it.
     static void dropQueuedToasts();
 
@@ -51,8 +59,8 @@ private:
     bool queueAdvanced(const mission::Mission& update);
 
     std::array<Missions, 4> m_lists;
-    std::vector<route::DailyCompleteArgs> m_completeDaliyTask;
-    std::deque<route::DailyCompleteArgs> m_completeTask;
+    std::vector<MissionCompletion> m_completeDaliyTask;
+    std::deque<MissionCompletion> m_completeTask;
 };
 
 }  // namespace tarn

@@ -8,6 +8,7 @@
 #include "cache/Records.h"
 #include "cache/ServerClock.h"
 #include "data/rules/Vip.h"
+#include "proto/box.pb.h"
 #include "proto/lineup.pb.h"
 #include "proto/player.pb.h"
 #include "proto/zone.pb.h"
@@ -17,6 +18,7 @@ namespace tarn {
 namespace {
 const RegisterCache<PlayerCache> registration{ReceiverRank::PlayerCache};
 
+// Written only in `onMessage` and through `modify`, which tell `changed`.
 PlayerRecord record;
 
 void tellRedDotsWhoPlays() {
@@ -28,7 +30,7 @@ void initPlayerBaseData(const player::Player& wire) {
     record.copyFrom(wire);
     record.svropenday = countSvrOpenday(record.open_time);
     record.vipLv = vipLevelOf(record.vipexp);
-    LoginCache::current().g_serverid = record.serverid;
+    LoginCache::setServer(record.serverid);
     tellRedDotsWhoPlays();
     if (wire.reset() == 1) midnightRefresh();
 }
@@ -81,28 +83,28 @@ std::optional<int64_t> PlayerCache::getOnlineTime() {
 }
 
 void PlayerCache::beginNewRole(std::string_view name) {
-    record.name = name;
-    record.lv = 1;
-}
-
-void PlayerCache::restartIdleChest() {
-    record.boxaward_time = g_server_time();
+    modify([name](PlayerCache&) {
+        record.name = name;
+        record.lv = 1;
+    });
 }
 
 void PlayerCache::setEnterTimes(int count) {
-    record.entertimes = count;
-    if (record.known()) tellRedDotsWhoPlays();
+    modify([count](PlayerCache&) {
+        record.entertimes = count;
+        if (record.known()) tellRedDotsWhoPlays();
+    });
 }
 
 void PlayerCache::acknowledgeLevel() {
-    record.last_lv = record.lv;
+    modify([](PlayerCache&) { record.last_lv = record.lv; });
 }
 
 void PlayerCache::enterScene(const player::Player& wire, int64_t renames) {
     initPlayerBaseData(wire);
     record.last_lv = record.lv;
     record.changenamenum = renames;
-    GuildCache::current().enterWith(wire.factionid(), wire.authority());
+    GuildCache::enterWith(wire.factionid(), wire.authority());
     sendLoginBurst(record.lv);
     ChatCahe::reloadLocalChatInfo();
 }
@@ -111,7 +113,7 @@ void PlayerCache::update(const player::Player& wire) {
     const PlayerRecord before = record;
     initPlayerBaseData(wire);
     if (before.known()) updated.emit(before);
-    GuildCache::current().followMembership(wire.factionid(), wire.authority());
+    GuildCache::followMembership(wire.factionid(), wire.authority());
 }
 
 template <class Reply>
@@ -140,6 +142,9 @@ bool PlayerCache::onMessage(const Inbound& message) {
         record.worldLv = own->worldlv();
     } else if (message.is(msg::MSGID_NFRIEND_APPLY_RESP) && message.succeeded()) {
         ++record.friend_apply_count;
+    } else if (message.success<box::MSG_BOX_AWARD_RESP>()) {
+        // The chest fills again from now, on the device's clock by which the idle screens measure it.
+        record.boxaward_time = Clock::current().now();
     } else {
         return initOnLineTime(message.as<player::MSG_PLAYER_ONLINE_TIME_RESP>()) ||
                initOnLineTime(message.as<player::MSG_PLAYER_ONLINE_AWARD_RESP>()) || takePlans(message);

@@ -15,34 +15,23 @@ public:
 
     /// After a player update has replaced the record that the server sent before, with that one, so that a feature can
     /// tell what rose or fell. Entering the scene starts afresh and emits nothing.
-    Signal<const PlayerRecord& /*before*/> updated;
+    mutable Signal<const PlayerRecord& /*before*/> updated;
 
     /// Seconds online today; nothing before the server has said.
     static std::optional<int64_t> getOnlineTime();
     /// Claim flags of the online-time gifts.
     static int64_t onlinetimeflag() { return current().m_online ? current().m_online->flags : 0; }
 
-    // What the client writes into the record itself. The next record from the server overwrites all but the last two.
+    // What the client writes into the record itself. The next record from the server overwrites all but the last two;
+    // a claim of the idle chest also restarts it, in `onMessage`.
     static void beginNewRole(std::string_view name);
-    static void restartIdleChest();
     static void setEnterTimes(int count);
     static void acknowledgeLevel();
 
-    // Red dots. A plan is named by its type, a player::PLANTYPE; free summons go by the device's clock.
-    static bool reddotFastfree();
-    static bool reddotTowerSweep();
+    // Red dots of the plans, which the idle line and the tower share. A plan is named by its type, a player::PLANTYPE.
     /// Whether the plan's reward number `index`, which needs the progress `val`, can be claimed.
     static bool reddotPalnPassindex(int tid, int64_t val, int index);
     static bool reddotPlanPass(int tid);
-    static bool reddotTowerMain();
-    static bool reddotArenaMain();
-    static bool reddotCallNormal();
-    static bool reddotCallSenior();
-    static bool reddotCallBoxrate();
-    static bool reddotCallHome();
-    static bool reddotEquipMelting();
-    static bool reddotVideoPraise();
-    static bool reddotMainHook();
 
 private:
     bool onMessage(const Inbound& message) override;

@@ -93,7 +93,7 @@ struct PlayerRecord {
 
     // The idle chapter.
     int64_t levelid = 0;          ///< the stage reached
-    int64_t boxaward_time = 0;    ///< when the chest began to fill
+    double boxaward_time = 0;     ///< when the chest began to fill; after a claim, on the device's clock
     int64_t fast_free_count = 0;  ///< free fast battles used today
     int64_t fast_count = 0;       ///< fast battles left today
     int64_t fast_cost = 0;        ///< diamonds for the next one

@@ -31,10 +31,11 @@ RechargeCache::Packs RechargeCache::getGuildRedPack() {
 }
 
 void RechargeCache::pushStoreData(uint32_t rechargeType) {
-    RechargeCache& self = current();
-    if (std::ranges::count(self.m_storeTypeList, rechargeType) > 0) return;
-    self.m_storeTypeList.push_back(rechargeType);
-    self.pushGift();
+    if (std::ranges::count(current().m_storeTypeList, rechargeType) > 0) return;
+    modify([rechargeType](RechargeCache& self) {
+        self.m_storeTypeList.push_back(rechargeType);
+        self.pushGift();
+    });
 }
 
 void RechargeCache::pushGift() {

@@ -17,7 +17,7 @@ public:
     using Packs = std::vector<recharge::GiftPackageData>;
 
     /// The queue has come to a kind of limited-time pack that is on offer: its popup is due now.
-    Signal<uint32_t /*rechargeType*/> offerDue;
+    mutable Signal<uint32_t /*rechargeType*/> offerDue;
 
     static const std::vector<recharge::RechargeData>& rechargelist() { return current().m_rechargelist; }
     static const Packs& giftlist() { return current().m_giftlist; }

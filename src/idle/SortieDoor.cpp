@@ -1,6 +1,6 @@
 // The home bar's sortie tab: back to the chapter's battle while one runs, else the idle line with its HUD beside it.
 #include "battle/Battles.h"
-#include "cache/PlayerCache.h"
+#include "idle/IdleRedDots.h"
 #include "screens/UIBase.h"
 #include "screens/routes/idle.h"
 #include "widgets/Doors.h"
@@ -14,7 +14,7 @@ bool keepsBeside(const UIBase& screen) {
 
 const RegisterDoor sortie{
     route::UIHook,
-    {.dot = RedDot{PlayerCache::reddotMainHook},
+    {.dot = RedDot{reddotMainHook},
      .admits = [] { return !resumeBattle(FightType::Chapter); },
      .inFront = [] { return isBattleRunning(FightType::Chapter) && isBattleScreenOpen(FightType::Chapter); },
      .keeps = keepsBeside}};

@@ -5,6 +5,7 @@
 #include "data/tables/CampaignTables.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "idle/IdleRedDots.h"
 #include "idle/LevelGates.h"
 #include "idle/chest/IdleChest.h"
 #include "idle/fight/IdleFight.h"
@@ -64,7 +65,7 @@ class UIHook final : public Screen<route::UIHook> {
         addTouchEventListenerWithType("Button_fast", openFastBattle);
         addTouchEventListenerWithType("Button_lineup", [] { g_openDlgWithName(route::UIStronger, {}, Layer::_view); });
         addTouchEventListenerWithType("Panel_offline_effect", openChest);
-        addReddot(widget("Button_fast"), {.predicate = PlayerCache::reddotFastfree});
+        addReddot(widget("Button_fast"), {.predicate = reddotFastfree});
         showReddot();
         after(kMusicDelay, [] { AudioUtils::playMusic("afk"); });
 

@@ -1,7 +1,7 @@
 // The buttons of the home bar and the city are doors: rows of TAB_OpenShow, each of which leads to the screen that its
 // row names and opens at a player level. The feature behind a door registers what its door does beyond opening that
 // screen, and its red dot, beside its screens:
-//     const RegisterDoor door{route::UITower, {.dot = {{PlayerCache::reddotTowerMain}},
+//     const RegisterDoor door{route::UITower, {.dot = {{[] { return kTowerRedDot(); }}},
 //                                              .admits = [] { return !resumeBattle(FightType::Tower); }}};
 //     const RegisterDoor bag{route::UIBag, {.open = [] { g_openDlgWithName(route::UIBag, {2}, Layer::_view); }}};
 // A door that no feature registers has no red dot and opens its screen by name: while that screen is not built, the

@@ -1,5 +1,6 @@
 #include "base/Calendar.h"
 #include "cache/MissionCache.h"
+#include "screens/routes/home.h"
 #include "tests/cache/Model.h"
 
 namespace tarn::test {

@@ -1,12 +1,21 @@
-// The red dots of the player record, the bag and hero growth.
+// The red dots of the player record, the bag and hero growth, and the doors that ask them by name.
 #include "cache/HandbookCache.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
+#include "cache/reddots/RedDotsToCome.h"
 #include "engine/scene/Node.h"
+#include "idle/IdleRedDots.h"
+#include "items/bag/BagRedDots.h"
 #include "proto/lineup.pb.h"
 #include "screens/DlgManager.h"
 #include "screens/reddots/RedDot.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/arena.h"
+#include "screens/routes/items.h"
+#include "screens/routes/replays.h"
+#include "screens/routes/summon.h"
+#include "summon/SummonRedDots.h"
 #include "tests/cache/Model.h"
 #include "widgets/Doors.h"
 
@@ -26,20 +35,19 @@ TEST_F(Model, PlayerDotsFollowTheRecord) {
     const std::string towerOnly =
         noFreeSummon + " rank_free_atk_num: 3 tower_process: 1 tower_curr_count: 1 fast_free_count: 1 ";
 
-    using P = PlayerCache;
     const struct {
         bool (*dot)();
         std::string shown, hidden;
     } cases[] = {
-        {P::reddotMainHook, "fast_free_count: 0", "fast_free_count: 1 fast_count: 5"},
-        {P::reddotTowerMain, "tower_process: 1 tower_curr_count: 1", "tower_curr_count: 1"},
-        {P::reddotArenaMain, "rank_free_atk_num: 2", "rank_free_atk_num: 3"},
-        {P::reddotArenaMain, arena + "rank_award_flag: 1", arena + "rank_award_flag: 3"},
-        {P::reddotCallNormal, ago("normal_free_time", 101), ago("normal_free_time", 100)},
-        {P::reddotCallSenior, ago("senior_free_time", 201), ago("senior_free_time", 200)},
-        {P::reddotCallHome, noFreeSummon + " catch_score: 1000", noFreeSummon + " catch_score: 999"},
-        {P::reddotEquipMelting, "smelt: 500", "smelt: 499"},
-        {P::reddotVideoPraise, "warreportpraise: 9", "warreportpraise: 10"},
+        {reddotMainHook, "fast_free_count: 0", "fast_free_count: 1 fast_count: 5"},
+        {[] { return kTowerRedDot().shown; }, "tower_process: 1 tower_curr_count: 1", "tower_curr_count: 1"},
+        {[] { return kArenaRedDot().shown; }, "rank_free_atk_num: 2", "rank_free_atk_num: 3"},
+        {[] { return kArenaRedDot().shown; }, arena + "rank_award_flag: 1", arena + "rank_award_flag: 3"},
+        {reddotCallNormal, ago("normal_free_time", 101), ago("normal_free_time", 100)},
+        {reddotCallSenior, ago("senior_free_time", 201), ago("senior_free_time", 200)},
+        {[] { return kSummonRedDot().shown; }, noFreeSummon + " catch_score: 1000", noFreeSummon + " catch_score: 999"},
+        {[] { return kForgeRedDot().shown; }, "smelt: 500", "smelt: 499"},
+        {[] { return kReportsRedDot().shown; }, "warreportpraise: 9", "warreportpraise: 10"},
         {reddotMainCity, towerOnly + "lv: 16", towerOnly + "lv: 15"},
     };
     for (const auto& [dot, shown, hidden] : cases) {
@@ -50,7 +58,7 @@ TEST_F(Model, PlayerDotsFollowTheRecord) {
     }
 
     update(noFreeSummon + " rank_free_atk_num: 3 lv: 20");
-    EXPECT_TRUE(PlayerCache::reddotVideoPraise());
+    EXPECT_TRUE(kReportsRedDot().shown);
     EXPECT_FALSE(reddotMainCity()) << "the city's side buttons are not its buildings";
 }
 
@@ -62,9 +70,9 @@ TEST_F(Model, APlanLightsItsDotForAReachedAndUnclaimedMilestone) {
     receive<player::MSG_PLAYER_PLANUPDATE_RESP>("plan { tid: 1 val: 99 }");
     EXPECT_FALSE(PlayerCache::reddotPlanPass(1) || PlayerCache::reddotPlanPass(2));
     receive<player::MSG_PLAYER_PLANUPDATE_RESP>("plan { tid: 2 val: 30 rewardindex: 2 }");
-    EXPECT_TRUE(PlayerCache::reddotTowerMain());
+    EXPECT_TRUE(reddotTowerMain());
     receive<player::MSG_PLAYER_GETREWARD_RESP>("tid: 2 rewardindex: 3");
-    EXPECT_FALSE(PlayerCache::reddotTowerMain());
+    EXPECT_FALSE(reddotTowerMain());
 
     receive<player::MSG_PLAYER_PLANUPDATE_RESP>("plan { tid: 2 val: 50 rewardindex: 4 }");
     EXPECT_FALSE(PlayerCache::reddotPlanPass(2));  // row 7 comes after a row of another plan
@@ -106,15 +114,15 @@ struct Growth : Model {
 TEST_F(Growth, ComposingNeedsEnoughPieces) {
     for (const auto& [count, shown] : {std::pair(2, false), {3, true}}) {
         hold(11, count);
-        EXPECT_EQ(ItemCache::reddotEquipTabs(4001), shown);
-        EXPECT_FALSE(ItemCache::reddotEquipTabs(4002));
+        EXPECT_EQ(reddotEquipTabs(4001), shown);
+        EXPECT_FALSE(reddotEquipTabs(4002));
     }
     for (const auto& [count, wornBy, shown] : {std::tuple(29, 0, false), {30, 0, true}, {30, 1, false}}) {
         hold(60, count, wornBy);
-        EXPECT_EQ(ItemCache::reddotPieceMain(), shown);
-        EXPECT_EQ(ItemCache::reddotPieceCompose(9), count == 30);
+        EXPECT_EQ(reddotPieceMain(), shown);
+        EXPECT_EQ(reddotPieceCompose(9), count == 30);
     }
-    EXPECT_FALSE(ItemCache::reddotPieceCompose(8) || ItemCache::reddotPieceCompose(1));
+    EXPECT_FALSE(reddotPieceCompose(8) || reddotPieceCompose(1));
 }
 
 TEST_F(Growth, TheLevelDotNeedsRoomAndThePriceOfTheNextStep) {
@@ -140,7 +148,7 @@ TEST_F(Growth, TheLevelDotNeedsRoomAndThePriceOfTheNextStep) {
         own(hero);
         hold(1001, stones);
         update(fmt::format("hero_exp: {} gold: {}", exp, gold));
-        EXPECT_EQ(HeroCache::reddotHeroUpper(1), shown) << hero << " " << exp << " " << gold << " " << stones;
+        EXPECT_EQ(reddotHeroUpper(1), shown) << hero << " " << exp << " " << gold << " " << stones;
     }
 }
 
@@ -166,18 +174,18 @@ TEST_F(Growth, EquipmentAndRuneDotsNeedASpareThatHelps) {
     for (const auto& [hero, item, wornBy, shown] : cases) {
         own(hero);
         hold(item, 1, wornBy);
-        EXPECT_EQ(HeroCache::reddotHeroEquip(1), shown) << hero << " " << item;
+        EXPECT_EQ(reddotHeroEquip(1), shown) << hero << " " << item;
     }
 }
 
 TEST_F(Growth, OnlyHeroesOfTheMainLineupLightTheHomeBar) {
     own("");
     hold(11);
-    EXPECT_FALSE(HeroCache::reddotMainLineup() || HeroCache::reddotHeroEach(1));
+    EXPECT_FALSE(reddotMainLineup() || reddotHeroEach(1));
     receive<lineup::MSG_LINEUP_LIST_RESP>("lineups { lineuptype: 1 heroid: 2 } lineups { lineuptype: 2 heroid: 1 }");
-    EXPECT_FALSE(HeroCache::reddotMainLineup() || HeroCache::reddotHeroEach(1));
+    EXPECT_FALSE(reddotMainLineup() || reddotHeroEach(1));
     receive<lineup::MSG_LINEUP_LIST_RESP>("lineups { lineuptype: 1 heroid: [2,0,1] }");
-    EXPECT_TRUE(HeroCache::reddotMainLineup() && HeroCache::reddotHeroEach(1));
+    EXPECT_TRUE(reddotMainLineup() && reddotHeroEach(1));
 }
 
 TEST_F(Growth, ALockedSoulLightsTheTabButNotTheButton) {
@@ -191,8 +199,8 @@ TEST_F(Growth, ALockedSoulLightsTheTabButNotTheButton) {
     for (const auto& [soul, skill, stones, tab, button] : cases) {
         own(fmt::format("soul_hole: {} fixed_skill {{ lv: {} }}", soul, skill));
         hold(1001, stones);
-        EXPECT_EQ(HeroCache::reddotSoulTab(1), tab) << soul << " " << skill;
-        EXPECT_EQ(HeroCache::reddotDoSoul(1, 1), button) << soul << " " << skill;
+        EXPECT_EQ(reddotSoulTab(1), tab) << soul << " " << skill;
+        EXPECT_EQ(reddotDoSoul(1, 1), button) << soul << " " << skill;
     }
 }
 
@@ -201,20 +209,21 @@ TEST_F(Growth, TheInstituteLightsForACompleteStepUntilItIsClicked) {
         std::string bag;
         for (const auto& [row, star] : heroes) bag += fmt::format("hero {{ configid: {} star: {} }} ", row, star);
         receive<hero::MSG_HERO_BAG_RESP>(bag);
-        return HeroCache::reddotRaceReseach(6);
+        return reddotRaceReseach(6);
     };
     EXPECT_FALSE(ownAll({{50, 4}, {51, 3}, {999, 3}}));
     EXPECT_FALSE(ownAll({{50, 4}, {50, 4}, {52, 3}}));
-    EXPECT_FALSE(ownAll({{50, 5}, {52, 3}}));
+    EXPECT_TRUE(ownAll({{50, 5}, {52, 3}}));  // a hero of any race serves the step that takes any
+    EXPECT_FALSE(ownAll({{50, 5}, {52, 4}}));
     EXPECT_TRUE(ownAll({{50, 4}, {50, 4}, {51, 3}}));
-    EXPECT_TRUE(HeroCache::reddotRaceReseach(1));
-    EXPECT_FALSE(HeroCache::reddotRaceReseach(2));
+    EXPECT_TRUE(reddotRaceReseach(1));
+    EXPECT_FALSE(reddotRaceReseach(2));
 
     update(fmt::format("lv: 6 normal_free_time: {0} senior_free_time: {0}", now()));
     PlayerCache::setEnterTimes(1);
     Node& building = g_manager().layer(Layer::_view).add<Node>();
     building.setName("Button_research");
-    addRedDot("UICity", building, {.predicate = HeroCache::reddotMainReseach, .pushType = PushType::UntilNextLogin});
+    addRedDot("UICity", building, {.predicate = reddotMainReseach, .pushType = PushType::UntilNextLogin});
     EXPECT_TRUE(reddotMainCity());
     setReddotLive(building);
     EXPECT_FALSE(reddotMainCity());

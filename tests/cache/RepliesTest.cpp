@@ -14,8 +14,10 @@
 #include "cache/RankCache.h"
 #include "cache/RechargeCache.h"
 #include "cache/ShopCache.h"
+#include "cache/reddots/RedDotsToCome.h"
 #include "cache/vipCache.h"
 #include "engine/scene/Node.h"
+#include "items/bag/BagRedDots.h"
 #include "proto/infinitetrial.pb.h"
 #include "proto/lineup.pb.h"
 #include "proto/zone.pb.h"
@@ -224,12 +226,12 @@ TEST_F(Model, RecordsWithoutATableRowLightNoDotAndSpareTheOthers) {
     EXPECT_EQ(ItemCache::getItemCount(987654), 0);
     EXPECT_EQ(HeroCache::isInLineup(5), 1);
     const std::pair<const char*, bool> dots[] = {
-        {"heroes", HeroCache::reddotHeroTabMain()},
-        {"equipment", HeroCache::reddotHeroEquip(5)},
-        {"runes", HeroCache::reddotHeroRunePart(5, 1)},
-        {"souls", HeroCache::reddotSoulTab(5)},
-        {"institute", HeroCache::reddotRaceReseach(1)},
-        {"pieces", ItemCache::reddotPieceMain()},
+        {"heroes", reddotHeroTabMain()},
+        {"equipment", reddotHeroEquip(5)},
+        {"runes", reddotHeroRunePart(5, 1)},
+        {"souls", reddotSoulTab(5)},
+        {"institute", reddotRaceReseach(1)},
+        {"pieces", reddotPieceMain()},
         {"handbook", HandbookCache::reddotHandbookRace(1)},
         {"plan", PlayerCache::reddotPlanPass(987654)},
         {"missions", MissionCache::reddotHookMain()},

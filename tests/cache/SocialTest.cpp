@@ -26,6 +26,15 @@ TEST_F(Model, MailStaysInDisplayOrderAndReadingAllTakesOnlyAttachments) {
     EXPECT_EQ(MailCache::reddotNewMail().count, 3);
 }
 
+TEST_F(Model, ReadingAMailOutsideAMessageTellsWhoeverDrawsTheMailbox) {
+    receive<mail::MSG_MAIL_LOAD_RESP>("mail { id: 1 create_time: 5 } mail { id: 2 create_time: 4 }");
+    int redraws = 0;
+    const Subscription bound = MailCache::current().changed.connect([&] { ++redraws; });
+    MailCache::updateReadByState(2);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(MailCache::reddotNewMail().count, 1);
+}
+
 TEST_F(Model, APlayerMovesBetweenTheFriendListsButAFriendStays) {
     const auto ids = [](const FriendCache::Friends& list) { return each(list, &Friend::id); };
     enter();

@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/layout/Layouts.h"
+#include "engine/render/Textures.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/Checkout.h"
 
@@ -34,10 +35,27 @@ TEST_F(CommonLookTest, TheDialogOpensAndSaysSoOnce) {
     shoot("sample-dialog.png");
 }
 
-TEST_F(CommonLookTest, ThePageFindsItsStylesAndPictures) {
-    EXPECT_NO_THROW(open("Page"));
+TEST_F(CommonLookTest, ThePageFindsItsStylesAndPicturesAndLeavesRoomForTheHomeFrame) {
+    Layout& page = open("Page");
     wait(0.3f);
     shoot("sample-page.png");
+
+    // The frame's bars lie over every full page; what a player touches must stand between them.
+    Textures::current().loadSheet("res/plist/UIMainHome.sheet");
+    const Rect title = Layouts::current().load("res/ccs/UIMainHomeTitle.xml").get<Node>("Panel_title").worldBounds();
+    const Rect bar = Layouts::current().load("res/ccs/UIMainHome.xml").get<Node>("Panel_bar").worldBounds();
+    int controls = 0;
+    const auto check = [&](const auto& self, const Node& node) -> void {
+        const Rect box = node.worldBounds();
+        if (node.isTouchEnabled() && box.height < scene().size().height) {
+            ++controls;
+            EXPECT_LE(box.top(), title.y) << node.path() << " reaches under the title bar";
+            EXPECT_GE(box.y, bar.top()) << node.path() << " reaches under the home bar";
+        }
+        for (const Node* child : node.children()) self(self, *child);
+    };
+    check(check, page);
+    EXPECT_GT(controls, 5);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ TEST_P(Entry, OpensTidyAndCloses) {
     const std::string_view className = GetParam()->className();
     if (ScreenClass::find(className)) EXPECT_TRUE(driver->isShown(className));
     EXPECT_THAT(findBlemishes(Director::current().scene()), testing::IsEmpty());
+    EXPECT_THAT(findCoveredControls(), testing::IsEmpty());
     for (UIBase* screen : g_manager().screens()) {
         if (screen->className() == className) screen->close();
     }

@@ -104,7 +104,7 @@ TEST_F(VeteranHome, ATabKeepsItsOwnScreenAndClosesTheRest) {
 
 TEST_F(VeteranHome, TheChatButtonTellsATapFromADragAndRemembersItsPlace) {
     const auto& chats = StandIn<route::UIChat>::install();
-    EXPECT_EQ(middleOf(kChat), (Vec2{30, 800}));
+    EXPECT_EQ(middleOf(kChat), (Vec2{690, 166}));
     touch(middleOf(kChat), {{4, -4}});
     lift();
     EXPECT_EQ(chats.size(), 1u);
@@ -115,11 +115,11 @@ TEST_F(VeteranHome, TheChatButtonTellsATapFromADragAndRemembersItsPlace) {
     driver.tap(kChat);
     EXPECT_EQ(chats.size(), 1u);
 
-    touch(middleOf(kChat), {{685, 470}});
+    touch(middleOf(kChat), {{-660, 470}});
     lift();
     g_closeDlgWithName(route::UIMainHomeChat);
     g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_border);
-    EXPECT_EQ(middleOf(kChat), (Vec2{690, 1250}));
+    EXPECT_EQ(middleOf(kChat), (Vec2{30, 641}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cache/PlayerCache.h"
 #include "data/tables/ItemTables.h"
 #include "engine/widgets/Widget.h"
+#include "idle/IdleRedDots.h"
 #include "net/NetWorkManager.h"
 #include "proto/faction.pb.h"
 #include "proto/item.pb.h"
@@ -57,10 +58,10 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     receive<item::MSG_ITEM_BAG_RESP>(composableShard());
     refreshDots();
     EXPECT_TRUE(dotOn("Button_btn_func8"));
-    EXPECT_EQ(dotOn("Button_btn_func9/Image_1"), PlayerCache::reddotMainHook());
+    EXPECT_EQ(dotOn("Button_btn_func9/Image_1"), reddotMainHook());
     EXPECT_FALSE(dotOn("Button_btn_func9"));
     EXPECT_EQ(dotOn("Button_btn_func6"), reddotMainCity());
-    EXPECT_EQ(dotOn("Button_btn_func7"), HeroCache::reddotMainLineup());
+    EXPECT_EQ(dotOn("Button_btn_func7"), kHeroesRedDot().shown);
     EXPECT_EQ(dotOn("Button_btn_func11"), GuildCache::reddotMainHome());
     EXPECT_FALSE(dotOn("Button_btn_func10") || dotOn("Button_btn_func12"));  // nothing answers them yet
     receive<item::MSG_ITEM_BAG_RESP>();

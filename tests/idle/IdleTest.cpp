@@ -216,6 +216,15 @@ TEST_F(Idle, MilestonesAreClaimedInOrderAndOtherPlansAreIgnored) {
     dismiss(route::UIReward);
     EXPECT_FALSE(driver.isShown("Milestone_1"));
     EXPECT_TRUE(driver.isShown("Milestone_2/Button_get"));
+    EXPECT_FALSE(driver.isShown("Milestone_3/Button_get"));
+
+    player::MSG_PLAYER_PLANUPDATE_RESP progress;
+    progress.mutable_plan()->set_tid(player::PT_Level);
+    progress.mutable_plan()->set_val(999999);
+    progress.mutable_plan()->set_rewardindex(1);
+    g_sendOnMessage(Inbound::of(progress));
+    driver.step();
+    EXPECT_TRUE(driver.isShown("Milestone_3/Button_get")) << "the box follows the plan as the player cache holds it";
 }
 
 TEST_F(Idle, AnOnlineGiftTurnsClaimableAndSurvivesARefusal) {

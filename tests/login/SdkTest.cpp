@@ -100,7 +100,7 @@ TEST(Android, ReportsPaysAndExitsWithItsFieldsInPlace) {
     EXPECT_THAT(fieldsOf(early.at(0)), ElementsAre("0", "", "0", "", "0", testing::_, "0", "5", ""));
 
     phone.login();
-    LoginCache::current().g_server_name = "east, west";
+    LoginCache::setServer(LoginCache::current().g_serverid, "east, west");
     const auto report = phone.callsOf([] { Sdk::current().sdk_updateUserInfo(RoleEvent::LevelUp); });
     const auto role = fieldsOf(report.at(0));
     ASSERT_EQ(role.size(), 10u);

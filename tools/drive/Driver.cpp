@@ -1,5 +1,9 @@
 #include "tools/drive/Driver.h"
 
+#include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
+
+#include "activities/model/ActivityCache.h"
 #include "app/Client.h"
 #include "base/Strings.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +33,36 @@ Input& input() {
     return Director::current().input();
 }
 
+/// Adds the fields that are set, as `SentRequest` says.
+void flatten(const ProtoMessage& message, const std::string& prefix, SentRequest& into) {
+    using google::protobuf::FieldDescriptor;
+    const auto& reflection = *message.GetReflection();
+    std::vector<const FieldDescriptor*> fields;
+    reflection.ListFields(message, &fields);
+    google::protobuf::TextFormat::Printer printer;
+    printer.SetUseUtf8StringEscaping(true);
+    for (const FieldDescriptor* field : fields) {
+        const std::string path = prefix + field->name();
+        const int count = field->is_repeated() ? reflection.FieldSize(message, field) : 1;
+        if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            for (int i = 0; i < count; ++i) {
+                if (!field->is_repeated())
+                    flatten(reflection.GetMessage(message, field), path + ".", into);
+                else
+                    flatten(reflection.GetRepeatedMessage(message, field, i), fmt::format("{}[{}].", path, i + 1),
+                            into);
+            }
+            continue;
+        }
+        std::vector<std::string> values(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            printer.PrintFieldValueToString(message, field, field->is_repeated() ? i : -1,
+                                            &values[static_cast<size_t>(i)]);
+        }
+        into.fields.emplace_back(path, fmt::format("{}", fmt::join(values, ",")));
+    }
+}
+
 /// The graphics context is made only when a picture is wanted.
 struct Graphics {
     explicit Graphics(Size frame) : window({.size = frame, .offscreen = true}) {}
@@ -45,9 +79,11 @@ struct Driver::Session {
     Client client;
     DrawList frame;
     std::optional<Graphics> graphics;
-    std::vector<std::string> sent;
-    Subscription sending = NetWorkManager::events().sent.connect(
-        [this](MessageId id, const ProtoMessage*) { sent.emplace_back(messageIdName(id)); });
+    std::vector<SentRequest> sent;
+    Subscription sending = NetWorkManager::events().sent.connect([this](MessageId id, const ProtoMessage* message) {
+        SentRequest& request = sent.emplace_back(SentRequest{.name = std::string(messageIdName(id))});
+        if (message) flatten(*message, "", request);
+    });
 };
 
 Driver::Driver(Options options) : m_options(std::move(options)), m_directory(std::make_unique<TempDirectory>()) {
@@ -115,6 +151,9 @@ void Driver::login() {
         tap("UIRole/Button_role");
     }
     untilGone(route::UILoginMain);
+    // Entering asks for the running activities and then their details one at a time; a test starts once they are in.
+    waitFor(
+        "the activities' details", [] { return !ActivityCache::isFetching(); }, 5);
 }
 
 // Time.
@@ -269,8 +308,25 @@ std::vector<std::string> Driver::toasts() const {
     return list ? list->shownTexts() : std::vector<std::string>();
 }
 
+std::string SentRequest::describe() const {
+    std::string line = name;
+    for (const auto& [path, value] : fields) line += fmt::format(" {}={}", path, value);
+    return line;
+}
+
 std::vector<std::string> Driver::sent() {
-    return std::exchange(m_session->sent, {});
+    std::vector<std::string> names;
+    for (const SentRequest& request : std::exchange(m_session->sent, {})) names.push_back(request.name);
+    return names;
+}
+
+const std::vector<SentRequest>& Driver::unreadRequests() const {
+    return m_session->sent;
+}
+
+void Driver::takeRequests(size_t count) {
+    auto& sent = m_session->sent;
+    sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(std::min(count, sent.size())));
 }
 
 const DrawList& Driver::drawList() const {

@@ -23,8 +23,20 @@ class LocalServerProcess;
 class SimulatedShell;
 class TempDirectory;
 
+/// A request as a script sees it: its name and its fields, flattened to paths and values as `sent` prints them.
+struct SentRequest {
+    std::string name;
+    /// "hero_id=12 num=5"; a repeated field's values are joined by commas ("ids=3,4"), a message's fields follow its
+    /// name and a dot ("award.kind=2"), those of a repeated message its place from 1 ("items[2].id=7"), and a text
+    /// is quoted ("name=\"湖畔\"").
+    std::vector<std::pair<std::string, std::string>> fields;
+
+    std::string describe() const;
+};
+
 /// A path names a widget: "UIBag/ListView_items/Cell_3/Image_icon". Each step is searched for below the one before,
-/// and what is shown wins over what is hidden. "UIWin/Button_sure|UILose/Button_sure" names the first of them that
+/// and what is shown wins over what is hidden; a number after a list is its cell of that place, from 1
+/// ("UIBag/ListView_items/3/Image_icon"). "UIWin/Button_sure|UILose/Button_sure" names the first of them that
 /// is shown, so that a script can go on whichever way a battle ends. Whatever cannot be done fails with a line that
 /// says why.
 class Driver {
@@ -51,7 +63,8 @@ public:
 
     /// From the splash screen to the login screen, ready to enter; on the desktop it registers the account if need be.
     void signIn(std::string_view account = "tester");
-    /// The whole way from a client that is not yet started into the city, making a role if there is none.
+    /// The whole way from a client that is not yet started into the city, making a role if there is none, until the
+    /// details of the running activities are in.
     void login();
 
     // Time. The server has answered everything by the end of each frame.
@@ -89,6 +102,10 @@ public:
     std::vector<std::string> toasts() const;
     /// The names of the requests sent since the last call.
     std::vector<std::string> sent();
+    /// The requests sent since the last call, which the next call will not see again.
+    const std::vector<SentRequest>& unreadRequests() const;
+    /// Takes the first `count` of them.
+    void takeRequests(size_t count);
     /// The last frame, as quads.
     const DrawList& drawList() const;
     Bitmap picture();

@@ -3,9 +3,11 @@
 #include "base/Strings.h"
 #include "data/Texts.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
 #include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/RichLabel.h"
 #include "screens/DlgManager.h"
 #include "screens/Wiring.h"
@@ -43,6 +45,21 @@ Handle<Node> findBelow(Node& parent, std::string_view name) {
     return visible ? Handle<Node>(*visible) : parent.find(name);
 }
 
+/// A name, or the place of a list's cell, from 1.
+Handle<Node> findStep(Node& parent, std::string_view step) {
+    if (step.empty() || !std::ranges::all_of(step, [](char c) { return c >= '0' && c <= '9'; })) {
+        return findBelow(parent, step);
+    }
+    const auto* list = dynamic_cast<const ListView*>(&parent);
+    if (!list) return Handle<Node>::missing(fmt::format("{} is no list, so it has no cell {}", parent.path(), step));
+    const auto place = parseInteger(step);
+    if (!place || *place < 1 || static_cast<size_t>(*place) > list->itemCount()) {
+        return Handle<Node>::missing(
+            fmt::format("{} has {} cells, so none is {}", parent.path(), list->itemCount(), step));
+    }
+    return *list->items()[static_cast<size_t>(*place - 1)];
+}
+
 Handle<Node> findStart(std::string_view name) {
     const std::vector<UIBase*> screens = g_manager().screens();
     for (UIBase* screen : screens | std::views::reverse) {
@@ -50,6 +67,30 @@ Handle<Node> findStart(std::string_view name) {
     }
     const Handle<Node> other = findBelow(Director::current().scene(), name);
     return other ? other : Handle<Node>::missing(fmt::format("{} is not open", name));
+}
+
+const Node* parentOf(const Node& node) {
+    const Handle<Node> parent = node.parent();
+    return parent ? &*parent : nullptr;
+}
+
+/// The outermost screen that holds the node, if any.
+const UIBase* screenOf(const Node& node) {
+    const UIBase* screen = nullptr;
+    for (const Node* outer = &node; outer; outer = parentOf(*outer)) {
+        if (const auto* found = dynamic_cast<const UIBase*>(outer)) screen = found;
+    }
+    return screen;
+}
+
+/// Whether a list or another clipping parent has scrolled the point out of view.
+bool isClippedAt(const Node& node, Vec2 point) {
+    for (const Node* outer = &node; outer->globalZ() <= 0; outer = parentOf(*outer)) {
+        const Node* parent = parentOf(*outer);
+        if (!parent) break;
+        if (parent->clipsChildren() && !parent->worldBounds().contains(point)) return true;
+    }
+    return false;
 }
 
 void describe(const Node& node, int depth, std::string& lines) {
@@ -67,7 +108,7 @@ void describe(const Node& node, int depth, std::string& lines) {
 Handle<Node> findByPath(std::string_view path) {
     const auto steps = msplit(path, "/");
     Handle<Node> node = findStart(steps.front());
-    for (size_t i = 1; node && i < steps.size(); ++i) node = findBelow(*node, steps[i]);
+    for (size_t i = 1; node && i < steps.size(); ++i) node = findStep(*node, steps[i]);
     return node;
 }
 
@@ -108,6 +149,40 @@ std::vector<std::string> findBlemishes(const Node& node) {
         }
     });
     return blemishes;
+}
+
+std::vector<std::string> findCoveredControls() {
+    const Rect window = Director::current().scene().worldBounds();
+    const Input& input = Director::current().input();
+    // From the top down, as far as the first screen that takes every touch: those below wait for it to close.
+    std::vector<const UIBase*> live;
+    for (const UIBase* screen : g_manager().screens() | std::views::reverse) {
+        if (!screen->isShown()) continue;
+        live.push_back(screen);
+        bool takesAll = false;
+        forEachVisible(*screen, [&](const Node& node) {
+            const auto* widget = dynamic_cast<const Widget*>(&node);
+            const Rect box = node.worldBounds();
+            takesAll = takesAll || (widget && widget->isTouchEnabled() && widget->swallowsTouches() &&
+                                    box.contains({window.x, window.y}) && box.contains({window.right(), window.top()}));
+        });
+        if (takesAll) break;
+    }
+    std::vector<std::string> covered;
+    for (const UIBase* screen : live) {
+        forEachVisible(*screen, [&](const Node& control) {
+            if (!control.isTouchEnabled() || !dynamic_cast<const Widget*>(&control)) return;
+            const Vec2 centre = control.worldBounds().center();
+            if (!window.contains(centre) || isClippedAt(control, centre) || input.reaches(control, centre)) return;
+            const Handle<Node> cover = input.swallowerAt(centre);
+            if (!cover || cover->isAncestorOf(control) || control.isAncestorOf(*cover)) return;
+            const UIBase* coveringScreen = screenOf(*cover);
+            if (coveringScreen && coveringScreen != screen) {
+                covered.push_back(fmt::format("{}: covered by {}", control.path(), cover->path()));
+            }
+        });
+    }
+    return covered;
 }
 
 }  // namespace tarn

@@ -17,5 +17,9 @@ std::string describeTree(const Node& node);
 /// What no player should see: a missing text, an unfilled marker, raw markup, a text that leaves its area, a button
 /// whose caption its screen left blank.
 std::vector<std::string> findBlemishes(const Node& node);
+/// The controls of open screens that a player cannot reach because a part of another screen lies over their centre,
+/// as a page's button under the home bar. The screens below one that takes every touch (a page, a dialog's backdrop)
+/// wait for it on purpose, and are not looked at.
+std::vector<std::string> findCoveredControls();
 
 }  // namespace tarn

@@ -64,8 +64,57 @@ void pressKeys(Call& call) {
     call.driver.step();
 }
 
+/// The words of a line's rest; a double-quoted stretch, backslashes and all, stays in one word: name="湖畔 旅人".
+std::vector<std::string> quotedWords(std::string_view rest) {
+    std::vector<std::string> words;
+    bool quoted = false, fresh = true;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (!quoted && (c == ' ' || c == '\t')) {
+            fresh = true;
+            continue;
+        }
+        if (std::exchange(fresh, false)) words.emplace_back();
+        words.back() += c;
+        if (c == '"') quoted = !quoted;
+        if (c == '\\' && quoted && i + 1 < rest.size()) words.back() += rest[++i];
+    }
+    if (quoted) fail("a quote is not closed");
+    return words;
+}
+
+/// Without arguments, prints the requests; else fails unless one of that name and those fields went, and takes the
+/// requests up to it, so that the next check looks at what followed.
+void checkSent(Call& call) {
+    const std::vector<SentRequest>& unread = call.driver.unreadRequests();
+    if (call.rest.empty()) {
+        for (const SentRequest& request : unread) call.output << request.describe() << '\n';
+        return call.driver.takeRequests(unread.size());
+    }
+    const std::string_view name = call.word();
+    std::vector<std::pair<std::string, std::string>> wanted;
+    for (const std::string& word : quotedWords(call.rest)) {
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos || equals == 0) fail("'{}' is no FIELD=VALUE", word);
+        wanted.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+    }
+    const auto matches = [&](const SentRequest& request) {
+        return request.name == name && std::ranges::all_of(wanted, [&](const auto& field) {
+                   return std::ranges::find(request.fields, field) != request.fields.end();
+               });
+    };
+    if (const auto found = std::ranges::find_if(unread, matches); found != unread.end()) {
+        return call.driver.takeRequests(static_cast<size_t>(found - unread.begin()) + 1);
+    }
+    std::vector<std::string> went;
+    for (const SentRequest& request : unread) went.push_back(request.describe());
+    fail("no {} went{}; since the last check went: {}", name, wanted.empty() ? "" : " with " + std::string(call.rest),
+         went.empty() ? "nothing" : fmt::format("{}", fmt::join(went, "; ")));
+}
+
 void expectNoBlemish(Call&) {
-    const auto blemishes = findBlemishes(Director::current().scene());
+    auto blemishes = findBlemishes(Director::current().scene());
+    std::ranges::move(findCoveredControls(), std::back_inserter(blemishes));
     if (!blemishes.empty()) fail("{}", fmt::join(blemishes, "\n"));
 }
 
@@ -90,10 +139,10 @@ constexpr Command kCommands[] = {
     {"until PATH [SECONDS]", "waits for a screen or widget to show; A|B for either", [](Call& c) { const auto path = c.word(); c.driver.until(path, c.timeout()); }},
     {"gone PATH [SECONDS]", "waits for it to go", [](Call& c) { const auto path = c.word(); c.driver.untilGone(path, c.timeout()); }},
     {"expect PATH TEXT", "fails unless the widget reads so", expectText},
-    {"tidy", "fails on a missing, unfilled or overflowing text", expectNoBlemish},
+    {"tidy", "fails on a missing, unfilled or overflowing text, or a control that another screen covers", expectNoBlemish},
     {"screens", "prints the open screens", [](Call& c) { c.print(c.driver.screens()); }},
     {"tree PATH", "prints the widgets of a screen", [](Call& c) { c.output << describeTree(*c.driver.find(c.word())); }},
-    {"sent", "prints the requests sent since the last call", [](Call& c) { c.print(c.driver.sent()); }},
+    {"sent [NAME FIELD=VALUE…]", "prints each request sent since the last check, with its fields; given some, fails unless such a request went", checkSent},
     {"shot FILE.png", "saves a screenshot", [](Call& c) { c.driver.shot(c.word()); }},
     {"open CLASS", "opens a screen with its default arguments", [](Call& c) { *openScreenNamed(c.word()); }},
     {"server COMMAND", "sends a control command to the local server", [](Call& c) { c.output << c.driver.server().command(c.rest) << '\n'; }},
@@ -129,7 +178,7 @@ void runScript(Driver& driver, std::istream& script, std::ostream& output) {
 
 std::string scriptHelp() {
     std::string help;
-    for (const Command& command : kCommands) help += fmt::format("  {:22} {}\n", command.usage, command.purpose);
+    for (const Command& command : kCommands) help += fmt::format("  {:26} {}\n", command.usage, command.purpose);
     return help;
 }
 

@@ -6,12 +6,14 @@
 
 #include "tools/drive/Driver.h"
 #include "tools/drive/FrameOption.h"
+#include "tools/drive/OutputFolder.h"
 #include "tools/drive/Script.h"
 
 int main(int argc, char** argv) {
     using namespace tarn;
     Driver::Options options;
     std::string script;
+    std::string shots = outputFolder("drive").string();
     const std::map<std::string, Platform> platforms{{"android", Platform::Android}, {"ios", Platform::Ios}};
     CLI::App commandLine("Plays the real client from its splash screen, with no display and a stepped clock.",
                          "./dev drive");
@@ -21,8 +23,18 @@ int main(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(platforms).description(""))
         ->type_name("android|ios");
     addFrameOption(commandLine, options.frame);
+    commandLine.add_option("--shots", shots, "Where `shot` puts a file with a relative name; build/drive by default")
+        ->type_name("FOLDER");
     commandLine.add_option("script", script, "One command a line; standard input by default")->check(CLI::ExistingFile);
-    commandLine.footer("Commands:\n" + scriptHelp());
+    commandLine.footer(
+        "A PATH names a widget by its names from the screen down, UILine/Panel_bench/Button_save; a number after a "
+        "list\n"
+        "is its cell of that place, from 1: UILine/ListView_hero/3. A|B is whichever of the two is shown.\n"
+        "`sent` prints a request's fields as `sent NAME FIELD=VALUE...` checks them: num=5, ids=3,4 (repeated),\n"
+        "award.kind=2 (nested), items[2].id=7 (the second of a repeated message), name=\"...\". docs/drive.md tells "
+        "more.\n\n"
+        "Commands:\n" +
+        scriptHelp());
     CLI11_PARSE(commandLine, argc, argv);
 
     bool failed = false;
@@ -32,6 +44,7 @@ int main(int argc, char** argv) {
     });
     guarded([&] {
         Driver driver(options);
+        driver.screenshotFolder = shots;
         driver.start();
         std::ifstream file(script);
         if (!failed) runScript(driver, script.empty() ? std::cin : file, std::cout);

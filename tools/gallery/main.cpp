@@ -6,6 +6,7 @@
 #include "screens/ScreenClass.h"
 #include "tools/drive/FrameOption.h"
 #include "tools/drive/Inspection.h"
+#include "tools/drive/OutputFolder.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -60,6 +61,7 @@ void render(const std::vector<const GalleryEntry*>& entries, const std::filesyst
             picture.savePng(file);
             sheet.add(picture);
             for (const std::string& blemish : findBlemishes(Director::current().scene())) reportError(blemish);
+            for (const std::string& covered : findCoveredControls()) reportError(covered);
         });
     }
     sheet.save(folder / "contact-sheet.png");
@@ -78,13 +80,13 @@ void listWhatIsNotBuilt() {
 int main(int argc, char** argv) {
     using namespace tarn;
     std::vector<std::string> names;
-    std::string folder = "build/gallery";
+    std::string folder = outputFolder("gallery").string();
     CLI::App commandLine(
         "Renders screens, filled with sample data, to PNG files and one contact sheet. With no names, it renders\n"
         "them all and then lists the routes that have no screen and the red dots that nothing answers.",
         "./dev gallery");
     commandLine.add_option("names", names, "Entries or screen classes; all by default");
-    commandLine.add_option("--out", folder, "Where the pictures go")->capture_default_str();
+    commandLine.add_option("--out", folder, "Where the pictures go; build/gallery by default")->type_name("FOLDER");
     Size frame = Driver::Options().frame;
     addFrameOption(commandLine, frame);
     CLI11_PARSE(commandLine, argc, argv);

@@ -95,6 +95,7 @@ public:
     void setGreyTree(bool grey) { m_greyTree = grey; }
     /// Confines the children, and touches on them, to this node's (upright) bounds.
     void setClipsChildren(bool clips) { m_clipsChildren = clips; }
+    bool clipsChildren() const { return m_clipsChildren; }
 
     // Order. Children draw by local z, equals in the order they came; those below 0 draw behind their parent.
     int localZ() const { return m_localZ; }

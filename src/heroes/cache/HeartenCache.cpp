@@ -57,11 +57,11 @@ bool HeartenCache::isChapterPlayed(int chapter) {
 }
 
 void HeartenCache::markChapterPlayed(int chapter) {
-    HeartenCache& cache = current();
-    if (!cache.m_progress) cache.m_progress = unplayedStory();
-    (*cache.m_progress)[chapter] = 1;
-    cache.storeProgress();
-    cache.changed.emit();
+    modify([chapter](HeartenCache& cache) {
+        if (!cache.m_progress) cache.m_progress = unplayedStory();
+        (*cache.m_progress)[chapter] = 1;
+        cache.storeProgress();
+    });
 }
 
 void HeartenCache::storeProgress() const {

@@ -55,7 +55,7 @@ public:
     static bool redddotSupImportOpraReward(int chapter);
 
     /// After an update push has replaced a companion's record, with the record before; null for one newly owned.
-    Signal<const hearten::Hearten* /*before*/, const hearten::Hearten& /*now*/> companionUpdated;
+    mutable Signal<const hearten::Hearten* /*before*/, const hearten::Hearten& /*now*/> companionUpdated;
 
 private:
     bool onMessage(const Inbound& message) override;

@@ -21,7 +21,7 @@ public:
 
     /// After a level, advance or reset reply has replaced a record, with that record as it was; the sanctum page
     /// compares the two for its level-up and advance effects.
-    Signal<const hallow::Hallow& /*before*/, MessageId /*reply*/> stepped;
+    mutable Signal<const hallow::Hallow& /*before*/, MessageId /*reply*/> stepped;
 
 private:
     bool onMessage(const Inbound& message) override;

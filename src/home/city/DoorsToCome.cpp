@@ -5,7 +5,6 @@
 #include "cache/HeroCache.h"
 #include "cache/MailCache.h"
 #include "cache/MissionCache.h"
-#include "cache/PlayerCache.h"
 #include "cache/RankCache.h"
 #include "cache/ShopCache.h"
 #include "data/tables/GuideTables.h"
@@ -22,7 +21,6 @@
 #include "screens/routes/items.h"
 #include "screens/routes/lineup.h"
 #include "screens/routes/replays.h"
-#include "screens/routes/summon.h"
 #include "widgets/Doors.h"
 
 namespace tarn {
@@ -56,14 +54,14 @@ RedDot counting(RedDotPredicate predicate) {
 }
 
 const RegisterDoor tower{route::UITower,
-                         {.dot = RedDot{PlayerCache::reddotTowerMain}, .admits = resumingBattle(FightType::Tower)}};
+                         {.dot = RedDot{[] { return kTowerRedDot(); }}, .admits = resumingBattle(FightType::Tower)}};
 const RegisterDoor arena{route::UIArena,
-                         {.dot = RedDot{PlayerCache::reddotArenaMain}, .admits = resumingBattle(FightType::Arena)}};
+                         {.dot = RedDot{[] { return kArenaRedDot(); }}, .admits = resumingBattle(FightType::Arena)}};
 const RegisterDoor lucky{route::UILucky, {.dot = RedDot{[] { return kLuckyRedDot(); }}}};
 const RegisterDoor shop{route::UIShop, {.dot = RedDot{ShopCache::reddotShopFree}}};
-const RegisterDoor summoning{route::UICall, {.dot = RedDot{PlayerCache::reddotCallHome}}};
-const RegisterDoor forge{route::UIEquip, {.dot = RedDot{PlayerCache::reddotEquipMelting}}};
-const RegisterDoor institute{route::UIResearch, {.dot = RedDot{HeroCache::reddotMainReseach}}};
+const RegisterDoor forge{route::UIEquip, {.dot = RedDot{[] { return kForgeRedDot(); }}}};
+const RegisterDoor institute{route::UIResearch,
+                             {.dot = RedDot{[](const RedDotQuery& query) { return kResearchRedDot(query); }}}};
 const RegisterDoor companions{route::UISupport, {.dot = RedDot{[] { return kSupportRedDot(); }}, .stands = [] {
                                                      return kOwnsCompanion().shown;
                                                  }}};
@@ -72,7 +70,7 @@ const RegisterDoor resonance{route::UIResonance,
 const RegisterDoor mail{route::UIMail, {.dot = counting(MailCache::reddotNewMail)}};
 const RegisterDoor friends{route::UIFriend, {.dot = counting(FriendCache::reddotFriendMain)}};
 const RegisterDoor missions{route::UIDaily, {.dot = RedDot{MissionCache::reddotHookMain}}};
-const RegisterDoor reports{route::UIVideo, {.dot = RedDot{PlayerCache::reddotVideoPraise}}};
+const RegisterDoor reports{route::UIVideo, {.dot = RedDot{[] { return kReportsRedDot(); }}}};
 const RegisterDoor ranks{route::UIRank, {.dot = RedDot{RankCache::reddotReward}}};
 }  // namespace
 

@@ -2,7 +2,6 @@
 // open, kept here until they are. A feature that is built moves its entry to its own folder; left in both places, it
 // stops the client at start-up, which names the two.
 #include "cache/GuildCache.h"
-#include "cache/HeroCache.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
@@ -25,7 +24,7 @@ void openGuild() {
     g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
 }
 
-const RegisterDoor heroes{route::UIMyHeroBag, {.dot = RedDot{HeroCache::reddotMainLineup}}};
+const RegisterDoor heroes{route::UIMyHeroBag, {.dot = RedDot{[] { return kHeroesRedDot(); }}}};
 const RegisterDoor adventure{route::UIAdventure, {.dot = RedDot{[] { return kAdventureRedDot(); }}}};
 const RegisterDoor guild{route::UIGuildHall, {.dot = RedDot{GuildCache::reddotMainHome}, .open = openGuild}};
 const RegisterDoor artifacts{route::UIMagic, {.dot = RedDot{[] { return kArtifactRedDot(); }}}};

@@ -8,7 +8,7 @@ namespace {
 
 void announceNext() {
     if (const auto next = MissionCache::takeNextCompletion()) {
-        g_openDlgWithName(route::UIDailyComplete, *next, Layer::_tips);
+        g_openDlgWithName(route::UIDailyComplete, {next->configid, next->datatype, next->progress}, Layer::_tips);
     }
 }
 

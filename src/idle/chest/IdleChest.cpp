@@ -22,7 +22,7 @@ int64_t chestCapSeconds() {
 }
 
 double secondsSinceClaim() {
-    return Clock::current().now() - static_cast<double>(g_player.boxaward_time);
+    return Clock::current().now() - g_player.boxaward_time;
 }
 
 int64_t accruedSeconds(int64_t cap) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "idle/GoodsGrid.h"
+#include "idle/IdleRedDots.h"
 #include "net/NetWorkManager.h"
 #include "proto/chapter.pb.h"
 #include "screens/Screen.h"
@@ -55,7 +56,7 @@ class UIFastFighting final : public Screen<route::UIFastFighting> {
         Widget& start =
             addTouchEventListenerWithType("Button_fast_fight", [this] { requestFastBattle(); }, {.text = kFastBattle});
         if (g_player.fast_count <= 0) g_gray(start);
-        addReddot(start, {.predicate = PlayerCache::reddotFastfree, .offset = {-10, -6}});
+        addReddot(start, {.predicate = reddotFastfree, .offset = {-10, -6}});
         showReddot();
 
         drawExplanation();

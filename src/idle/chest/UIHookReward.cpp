@@ -49,7 +49,6 @@ class UIHookReward final : public Screen<route::UIHookReward> {
     /// and the bag shows them.
     void showClaimed() {
         g_openDlgWithName(route::UIHangUp, {std::exchange(m_preview, {}), m_accrued});
-        PlayerCache::restartIdleChest();
         close();
     }
 

@@ -32,11 +32,15 @@ class UIChapterRewardBox final : public Screen<route::UIChapterRewardBox> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
-        if (const Plan* plan = g_player.planOf(args().Type)) m_plan = *plan;
-        drawList();
+        redrawOn<PlayerCache>(&UIChapterRewardBox::drawList);  // the plan's progress and claims
     }
 
-    bool isClaimed(const TAB_StageClear& milestone) const { return milestone.RewardIndex <= m_plan.rewardindex; }
+    /// Before the server has listed the plan, nothing is reached or claimed.
+    Plan plan() const {
+        const Plan* held = g_player.planOf(args().Type);
+        return held ? *held : Plan{.tid = args().Type};
+    }
+    bool isClaimed(const TAB_StageClear& milestone) const { return milestone.RewardIndex <= plan().rewardindex; }
 
     void drawList() {
         const auto milestones = LocalData::stageClearData(args().Type);
@@ -49,7 +53,7 @@ class UIChapterRewardBox final : public Screen<route::UIChapterRewardBox> {
     }
 
     void fillRow(Widget& row, const TAB_StageClear& milestone) {
-        const bool reached = m_plan.val >= milestone.Param;
+        const bool reached = plan().val >= milestone.Param;
         row.setName(fmt::format("Milestone_{}", milestone.RewardIndex));
         row.get<Label>("Text_chapter").setText(titleOf(milestone));
         showItemRow(row.get("ListView_reward"), milestone.u_Reward, {.centered = false});
@@ -64,24 +68,21 @@ class UIChapterRewardBox final : public Screen<route::UIChapterRewardBox> {
     }
 
     void claim(const TAB_StageClear& milestone) const {
-        if (milestone.RewardIndex != m_plan.rewardindex + 1) return g_showTipsById(kClaimEarlierFirst);
+        if (milestone.RewardIndex != plan().rewardindex + 1) return g_showTipsById(kClaimEarlierFirst);
         player::MSG_PLAYER_GETREWARD_REQ request;
         request.set_tid(milestone.Type);
         request.set_rewardindex(milestone.RewardIndex);
         NetWorkManager::sendMsg(request);
     }
 
-    /// Other screens claim other plans' rewards with the same request; the box takes every claim of its own plan.
+    /// Other screens claim other plans' rewards with the same request; the box shows the awards of every claim of its
+    /// own plan, which the player cache has taken by then.
     void onMessage(const Inbound& message) override {
         const auto* reply = message.success<player::MSG_PLAYER_GETREWARD_RESP>();
         if (!reply || std::cmp_not_equal(reply->tid(), args().Type)) return;
-        m_plan.rewardindex = static_cast<int>(reply->rewardindex());
-        drawList();
         showReddot();
         g_award(reply->award());
     }
-
-    Plan m_plan;
 };
 
 const RegisterScreen<UIChapterRewardBox> registration;

@@ -7,6 +7,7 @@
 #include "data/tables/UnlockTables.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Progress.h"
+#include "items/bag/BagRedDots.h"
 #include "net/Inbound.h"
 #include "net/NetWorkManager.h"
 #include "proto/item.pb.h"
@@ -64,7 +65,7 @@ void UIBag::onInit() {
     Widget& sellButton = addTouchEventListenerWithType("Button_sell", [this] { sell(); });
     sellButton.setVisible(false);
     NetWorkManager::sendMsg(msg::MSGID_ITEM_BAG_REQ);
-    addReddot(widget(tabName(3)), {.predicate = ItemCache::reddotPieceMain});
+    addReddot(widget(tabName(3)), {.predicate = reddotPieceMain});
     m_tab = args().selectPage >= 1 && args().selectPage <= kTabCount ? args().selectPage : 1;
     drawTabs();
     // Every change of the bag redraws the tab shown, whichever message brought it.
@@ -135,7 +136,7 @@ void UIBag::drawShardCell(Widget& cell, const BagEntry& entry) {
     showIcon(cell.get("Panel_item"), {.configid = entry.configid, .star = item.Star});
     cell.get<Label>("Text_num").setText(fmt::format("{}/{}", entry.count, need));
     cell.get<Progress>("LoadingBar_num").setProgress(static_cast<double>(entry.count), static_cast<double>(need));
-    addReddot(cell.get("Panel_item"), {.predicate = [id = entry.id] { return ItemCache::reddotPieceCompose(id); }});
+    addReddot(cell.get("Panel_item"), {.predicate = [id = entry.id] { return reddotPieceCompose(id); }});
     addTouchEventListenerWithType(cell, [this, entry] { open(entry); });
     showReddot();
 }
@@ -182,7 +183,7 @@ Handle<Widget> UIBag::getItemNode() const {
 
 namespace {
 const RegisterScreen<UIBag> registration;
-const RegisterDoor door{route::UIBag, {.dot = RedDot{ItemCache::reddotPieceMain}, .open = [] {
+const RegisterDoor door{route::UIBag, {.dot = RedDot{reddotPieceMain}, .open = [] {
                                            g_openDlgWithName(route::UIBag, {.selectPage = kHomeBarPage}, Layer::_view);
                                        }}};
 }  // namespace

@@ -155,8 +155,7 @@ void UILoginMain::drawServer(const login::Server* server) {
     drawServerStatus(widget<Image>("Image_server_icon"), shown);
     widget("Image_23").setVisible(isNewOrRecommended(shown));
     if (!server) return;
-    LoginCache::current().g_serverid = server->id();
-    LoginCache::current().g_server_name = server->name();
+    LoginCache::setServer(server->id(), server->name());
 }
 
 void UILoginMain::enterGame() {

@@ -37,5 +37,7 @@ inline const Route<> UIRisksDispatch{"UIRisksDispatch", {{kClosedWithBattleScree
 inline const NamedRedDot kAdventureRedDot{"AdventureCache::reddotMainHome"};
 /// A dispatch mission is complete.
 inline const NamedRedDot kDispatchRedDot{"AdventureCache::reddotRisks"};
+/// The tower's door: a sweep is free, or a milestone of the climb waits.
+inline const NamedRedDot kTowerRedDot{"TowerMain"};
 
 }  // namespace tarn

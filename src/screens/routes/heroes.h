@@ -92,6 +92,10 @@ inline const Route<EquipSoulTipArgs> UIEquipSoulTip{"UIEquipSoulTip"};
 
 }  // namespace route
 
+/// The heroes' tab: a handbook reward waits, or a hero of the main lineup can grow.
+inline const NamedRedDot kHeroesRedDot{"MainLineup"};
+/// The institute's door: a research step is complete; a click silences it until a later entry into the game.
+inline const NamedRedDot kResearchRedDot{"MainReseach"};
 inline const NamedRedDot kSupportRedDot{"HeartenCache::reddotSupportMain"};
 inline const NamedRedDot kResonanceRedDot{"ResonanceCache::reddotGirdMatrial"};
 /// Not a dot itself: whether the hero of the query's argument stands in a resonance slot, which silences its own.

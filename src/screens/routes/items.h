@@ -140,5 +140,9 @@ inline const Route<> UIBackOff{"UIBackOff"};
 }  // namespace route
 
 inline const NamedRedDot kArtifactRedDot{"ArtifactCache::reddotArtMainhome"};
+/// The bag's tab: enough fragments to compose.
+inline const NamedRedDot kBagRedDot{"PieceMain"};
+/// The forge's door: the smelting points reach their reward.
+inline const NamedRedDot kForgeRedDot{"EquipMelting"};
 
 }  // namespace tarn

@@ -2,12 +2,19 @@
 #pragma once
 
 #include "screens/Route.h"
+#include "screens/reddots/RedDot.h"
 
-namespace tarn::route {
+namespace tarn {
+namespace route {
 
 /// Asks which chat channel a report is shared to.
 inline const Route<> UIVideoShareTips{"UIVideoShareTips"};
 /// The battle reports; a door of the city.
 inline const Route<> UIVideo{"UIVideo"};
 
-}  // namespace tarn::route
+}  // namespace route
+
+/// The reports' door: praise is still to give today.
+inline const NamedRedDot kReportsRedDot{"VideoPraise"};
+
+}  // namespace tarn

@@ -1,14 +1,29 @@
-// The red dots of hero growth and of the research institute.
+// The answers to the red dots of features not built yet (RedDotsToCome.h), kept here until the features are. This
+// file only shrinks: a feature that is built takes its own dots and answers to its folder.
+#include "cache/reddots/RedDotsToCome.h"
+
+#include "base/Clock.h"
 #include "cache/HandbookCache.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
-#include "cache/PlayerRecord.h"
+#include "cache/PlayerCache.h"
+#include "cache/PlayerVip.h"
 #include "data/LocalData.h"
+#include "data/Tunables.h"
 #include "data/rules/Attributes.h"
+#include "data/rules/Goals.h"
 #include "data/rules/Items.h"
 #include "data/rules/Research.h"
+#include "data/tables/ArenaTables.h"
 #include "data/tables/ForgeTables.h"
+#include "data/tables/ItemTables.h"
+#include "data/tables/SummonTables.h"
+#include "proto/player.pb.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/arena.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/items.h"
+#include "screens/routes/summon.h"
 
 namespace tarn {
 namespace {
@@ -47,7 +62,7 @@ bool canAffordLevel(const HeroStanding& hero) {
 }
 
 bool canGrow(uint64_t id) {
-    return HeroCache::reddotHeroUpper(id) || HeroCache::reddotHeroEquip(id);
+    return reddotHeroUpper(id) || reddotHeroEquip(id);
 }
 
 /// Nothing when the slot has no skill, or the skill cannot rise any further.
@@ -76,24 +91,70 @@ bool canResearch(std::optional<int> race = {}) {
     }
     return false;
 }
+
+bool isArenaChestWaiting() {
+    const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
+    for (int number = 1; rewards && rewards->u_TimeReward.hasNth(number); ++number) {
+        const int needed = rewards->u_TimeReward.nth(number).challenges;
+        if (chestState(number, needed, g_player.rank_atk_count, g_player.rank_award_flag) == GoalState::Claimable) {
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
-bool HeroCache::reddotMainLineup() {
+// The tower, the arena and summoning.
+
+bool reddotTowerSweep() {
+    return g_player.tower_process > 0 && g_player.tower_curr_count > 0;
+}
+
+bool reddotTowerMain() {
+    return reddotTowerSweep() || PlayerCache::reddotPlanPass(player::PT_Tower);
+}
+
+bool reddotArenaMain() {
+    return g_getVipCount(VipPrivilege::FreeArenaAttacks) > g_player.rank_free_atk_num || isArenaChestWaiting();
+}
+
+// The forge and the bag.
+
+bool reddotEquipMelting() {
+    return g_player.smelt >= tunable(Tunable::SmeltRewardPoints);
+}
+
+bool reddotEquipCompose(int64_t resultId) {
+    const auto recipe = g_tab<TAB_EquipComp>(resultId);
+    return recipe && recipe->makeable(ItemCache::getItemCount(recipe->NeeditemId)) > 0;
+}
+
+bool reddotEquipTabs(int itemType) {
+    return std::ranges::any_of(g_tabSrc<TAB_EquipComp>(), [itemType](const TAB_EquipComp& recipe) {
+        const auto result = g_tab<TAB_Item>(recipe.id);
+        return result && result->ButtonType == ItemTab::Equipment && result->ItemType == itemType &&
+               reddotEquipCompose(recipe.id);
+    });
+}
+
+// Hero growth and the institute.
+
+bool reddotMainLineup() {
     return HandbookCache::reddotHandbook() || reddotHeroTabMain();
 }
 
-bool HeroCache::reddotHeroTabMain() {
+bool reddotHeroTabMain() {
     return std::ranges::any_of(g_player.lineupOf().heroid, [](uint64_t id) { return id != 0 && canGrow(id); });
 }
 
-bool HeroCache::reddotHeroEach(uint64_t id) {
-    return isInLineup(id) == Lineup::kMainType && canGrow(id);
+bool reddotHeroEach(uint64_t id) {
+    return HeroCache::isInLineup(id) == Lineup::kMainType && canGrow(id);
 }
 
-bool HeroCache::reddotHeroUpper(uint64_t id) {
-    const hero::Hero* record = getHeroInfo(id);
+bool reddotHeroUpper(uint64_t id) {
+    const hero::Hero* record = HeroCache::getHeroInfo(id);
     if (!record || kHeroResonates({.arg = static_cast<int64_t>(id)})) return false;
-    const HeroStanding hero = standingOf(*record);
+    const HeroStanding hero = HeroCache::standingOf(*record);
     const auto row = g_tab<TAB_Hero>(hero.configid);
     if (!row) return false;
     const auto star = LocalData::getElevateStarInfo(row->StarID, hero.star);
@@ -102,13 +163,13 @@ bool HeroCache::reddotHeroUpper(uint64_t id) {
     return hero.lv >= breakLevel->MaxLevel ? canAffordBreak(*breakLevel) : canAffordLevel(hero);
 }
 
-bool HeroCache::reddotHeroEquip(uint64_t id) {
+bool reddotHeroEquip(uint64_t id) {
     return std::ranges::any_of(kEquipmentParts, [id](int part) { return reddotEquipPart(id, part); }) ||
            std::ranges::any_of(kRuneSlots, [id](int slot) { return reddotHeroRunePart(id, slot); });
 }
 
-bool HeroCache::reddotEquipPart(uint64_t id, int part) {
-    const hero::Hero* hero = getHeroInfo(id);
+bool reddotEquipPart(uint64_t id, int part) {
+    const hero::Hero* hero = HeroCache::getHeroInfo(id);
     if (!hero) return false;
     const auto worn = static_cast<int>(entryOf(hero->equip_hole(), part).value_or(0));
     if (worn != 0 && !g_tab<TAB_Item>(worn)) return false;
@@ -118,23 +179,23 @@ bool HeroCache::reddotEquipPart(uint64_t id, int part) {
     });
 }
 
-bool HeroCache::reddotHeroRunePart(uint64_t id, int slot) {
-    const hero::Hero* record = getHeroInfo(id);
+bool reddotHeroRunePart(uint64_t id, int slot) {
+    const hero::Hero* record = HeroCache::getHeroInfo(id);
     if (!record) return false;
-    const HeroStanding hero = standingOf(*record);
+    const HeroStanding hero = HeroCache::standingOf(*record);
     const auto row = g_tab<TAB_Hero>(hero.configid);
     if (!row || !row->u_Rune.hasNth(slot) || !row->u_Rune.nth(slot).isOpenAt(hero.lv, hero.star)) return false;
     if (ItemCache::getItemInfo(entryOf(record->rune_hole(), slot).value_or(0))) return false;
     return hasSpare(ItemTab::Imprints, [](const TAB_Item&) { return true; });
 }
 
-bool HeroCache::reddotSoulTab(uint64_t id) {
+bool reddotSoulTab(uint64_t id) {
     return std::ranges::any_of(kEquipmentParts, [id](int slot) {
         return soulLevelBelowCap(id, slot) == kLockedSoul || reddotDoSoul(id, slot);
     });
 }
 
-bool HeroCache::reddotDoSoul(uint64_t id, int slot) {
+bool reddotDoSoul(uint64_t id, int slot) {
     const std::optional<int> level = soulLevelBelowCap(id, slot);
     if (!level || level == kLockedSoul) return false;
     const auto step =
@@ -142,13 +203,21 @@ bool HeroCache::reddotDoSoul(uint64_t id, int slot) {
     return step && ItemCache::checkItemEnough(step->u_Cost);
 }
 
-bool HeroCache::reddotMainReseach(const RedDotQuery& query) {
+bool reddotMainReseach(const RedDotQuery& query) {
     const std::optional<RedDotClick> click = query.lastClick();
     return (!click || click->loginOfDay < g_player.entertimes) && canResearch();
 }
 
-bool HeroCache::reddotRaceReseach(int tab) {
+bool reddotRaceReseach(int tab) {
     return tab == kAllRacesTab ? canResearch() : canResearch(tab);
 }
+
+namespace {
+const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
+const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
+const AnswerRedDot forge{kForgeRedDot, reddotEquipMelting};
+const AnswerRedDot heroes{kHeroesRedDot, reddotMainLineup};
+const AnswerRedDot institute{kResearchRedDot, reddotMainReseach};
+}  // namespace
 
 }  // namespace tarn

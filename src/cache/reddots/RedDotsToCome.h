@@ -1,0 +1,50 @@
+// The red dots of features not built yet, kept here until they are. Each feature's door or tab asks its own by name
+// (`screens/routes/<feature>.h`), and the answers are in RedDotsToCome.cpp. A feature that is built moves its dots
+// and their answers to its own folder and deletes them here; answered in both places, its dot stops the client at
+// start-up, which names the two. Parts and slots count from 1; a hero that is not listed or lacks a row has none.
+#pragma once
+
+#include <cstdint>
+
+namespace tarn {
+
+struct RedDotQuery;
+
+// The tower.
+bool reddotTowerSweep();
+bool reddotTowerMain();
+
+// The arena.
+bool reddotArenaMain();
+
+// Summoning; free summons go by the device's clock.
+
+// The forge: smelting, and composing equipment.
+bool reddotEquipMelting();
+/// Whether the forge can make one of that item.
+bool reddotEquipCompose(int64_t resultId);
+/// Whether it can make any equipment of that `ItemType`.
+bool reddotEquipTabs(int itemType);
+
+// Hero growth.
+bool reddotMainLineup();
+/// Some hero of the main lineup can grow.
+bool reddotHeroTabMain();
+bool reddotHeroEach(uint64_t id);
+/// The next level or breakthrough is affordable.
+bool reddotHeroUpper(uint64_t id);
+bool reddotHeroEquip(uint64_t id);
+/// Something in the bag fills the part, or beats what is worn there.
+bool reddotEquipPart(uint64_t id, int part);
+bool reddotHeroRunePart(uint64_t id, int slot);
+/// Unlike `reddotDoSoul`, it also counts a slot that is still locked.
+bool reddotSoulTab(uint64_t id);
+bool reddotDoSoul(uint64_t id, int slot);
+
+// The research institute.
+/// A click on the building silences it until a later entry into the game.
+bool reddotMainReseach(const RedDotQuery& query);
+/// The tab after the last race's stands for them all.
+bool reddotRaceReseach(int tab);
+
+}  // namespace tarn
