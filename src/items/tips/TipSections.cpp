@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
+#include "data/rules/Attributes.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "proto/hero.pb.h"
 #include "screens/text/RichText.h"
 
 namespace tarn {
@@ -26,6 +30,26 @@ Widget& addSection(ListView& list, const Widget& model) {
     Widget& section = list.addClone(model);
     section.setVisible(true);
     return section;
+}
+
+void addAttributeRows(ListView& list, const Widget& rowModel, std::span<const AttributeValue> attributes) {
+    for (size_t i = 0; i < attributes.size(); i += 2) {
+        Widget& row = addSection(list, rowModel);
+        for (size_t j = 0; j < 2; ++j) {
+            Node& cell = row.get(fmt::format("Panel_att_{}", j + 1));
+            cell.setVisible(i + j < attributes.size());
+            if (i + j >= attributes.size()) continue;
+            const AttributeValue& entry = attributes[i + j];
+            cell.get<Image>("Image_att_icon").setPicture(attributeIconPath(entry.id));
+            cell.get<Label>("Text_att_name").setText(attributeName(entry.id));
+            cell.get<Label>("Text_att_value").setText(attributeValueText(entry.id, static_cast<double>(entry.value)));
+        }
+    }
+}
+
+uint64_t wearerId(const route::WornSlot& worn) {
+    if (!worn.hero) fail("slot {} names no hero", worn.index);
+    return worn.hero->id();
 }
 
 float contentHeight(const ListView& list) {

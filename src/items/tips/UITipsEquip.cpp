@@ -93,20 +93,7 @@ class UITipsEquip final : public Screen<route::UITipsEquip> {
     }
 
     void drawAttributes(ListView& list, const TAB_Item& item) {
-        for (size_t i = 0; i < item.u_AttributeID.size(); i += 2) {
-            Widget& row = addSection(list, widget("Panel_att_row"));
-            for (size_t j = 0; j < 2; ++j) {
-                Node& cell = row.get(fmt::format("Panel_att_{}", j + 1));
-                cell.setVisible(i + j < item.u_AttributeID.size());
-                if (i + j < item.u_AttributeID.size()) drawAttribute(cell, item.u_AttributeID[i + j]);
-            }
-        }
-    }
-
-    static void drawAttribute(Node& cell, const AttributeValue& entry) {
-        cell.get<Image>("Image_att_icon").setPicture(attributeIconPath(entry.id));
-        cell.get<Label>("Text_att_name").setText(attributeName(entry.id));
-        cell.get<Label>("Text_att_value").setText(attributeValueText(entry.id, static_cast<double>(entry.value)));
+        addAttributeRows(list, widget("Panel_att_row"), item.u_AttributeID);
     }
 
     /// The full lines only where the hero's own screen shows what it wears.
@@ -196,12 +183,9 @@ class UITipsEquip final : public Screen<route::UITipsEquip> {
                           {.index = args().worn->index, .heroData = args().worn->hero, .configid = args().configid});
         close();
     }
-    /// The hero's screens follow the reply; the popup does not wait for it.
+    /// The popup does not wait for the reply.
     void takeOff() {
-        hero::MSG_HERO_DETTACH_EQUIPMENT_REQ request;
-        request.set_heroid(args().worn->hero->id());
-        request.set_index(static_cast<uint32_t>(args().worn->index));
-        NetWorkManager::sendMsg(request);
+        sendTakeOff<hero::MSG_HERO_DETTACH_EQUIPMENT_REQ>(*args().worn);
         close();
     }
 

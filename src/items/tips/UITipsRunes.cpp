@@ -76,20 +76,9 @@ class UITipsRunes final : public Screen<route::UITipsRunes> {
 
     void drawAttributes(ListView& list) {
         addSection(list, widget("Panel_att_title")).get<Label>("Text_att_title").setText(g_getStrById(kAttributes));
-        const auto& props = m_rune.prop();
-        for (int i = 0; i < props.size(); i += 2) {
-            Widget& row = addSection(list, widget("Panel_att_row"));
-            for (int j = 0; j < 2; ++j) {
-                Node& cell = row.get(fmt::format("Panel_att_{}", j + 1));
-                cell.setVisible(i + j < props.size());
-                if (i + j >= props.size()) continue;
-                const auto& prop = props[i + j];
-                const int id = static_cast<int>(prop.id());
-                cell.get<Image>("Image_att_icon").setPicture(attributeIconPath(id));
-                cell.get<Label>("Text_att_name").setText(attributeName(id));
-                cell.get<Label>("Text_att_value").setText(attributeValueText(id, prop.value()));
-            }
-        }
+        std::vector<AttributeValue> attributes;
+        for (const auto& prop : m_rune.prop()) attributes.push_back({static_cast<int>(prop.id()), prop.value()});
+        addAttributeRows(list, widget("Panel_att_row"), attributes);
     }
 
     void drawSkill(ListView& list, uint32_t skillId, bool first) {
@@ -160,12 +149,9 @@ class UITipsRunes final : public Screen<route::UITipsRunes> {
                           Layer::_view);
         close();
     }
-    /// The hero's screens follow the reply; the popup does not wait for it.
+    /// The popup does not wait for the reply.
     void takeOff() {
-        hero::MSG_HERO_DETTACH_RUNE_REQ request;
-        request.set_heroid(args().worn->hero->id());
-        request.set_index(static_cast<uint32_t>(args().worn->index));
-        NetWorkManager::sendMsg(request);
+        sendTakeOff<hero::MSG_HERO_DETTACH_RUNE_REQ>(*args().worn);
         close();
     }
 
