@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "heroes/roster/RosterRedDots.h"
 #include "idle/IdleRedDots.h"
+#include "items/bag/BagRedDots.h"
 #include "proto/lineup.pb.h"
 #include "screens/DlgManager.h"
 #include "screens/reddots/RedDot.h"

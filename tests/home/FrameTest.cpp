@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Widget.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/guild.h"
@@ -81,7 +82,6 @@ TEST_F(Home, ALockedTabOnlySaysItsLevelAndOpensWithIt) {
 }
 
 TEST_F(VeteranHome, ATabKeepsItsOwnScreenAndClosesTheRest) {
-    const auto& bags = StandIn<route::UIBag>::install();
     const auto& guildSearches = StandIn<route::UIGuildCreate>::install();
     const Handle<UIBase> city = findScreen(route::UICity);
     g_openDlgWithName(route::UISureAgain, {.text = "?"});
@@ -90,7 +90,7 @@ TEST_F(VeteranHome, ATabKeepsItsOwnScreenAndClosesTheRest) {
     EXPECT_TRUE(city->isRunning());
 
     driver.tap("Button_btn_func8");
-    EXPECT_THAT(bags, ElementsAre(FieldsAre(2)));
+    EXPECT_FALSE(driver.find("UIBag/Button_type_2").as<Widget>()->isBright());  // its page of items
     EXPECT_THAT(driver.screens(),
                 testing::UnorderedElementsAre("UIBag", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
 

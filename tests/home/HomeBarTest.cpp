@@ -5,6 +5,7 @@
 #include "cache/HeroCache.h"
 #include "cache/PlayerCache.h"
 #include "data/tables/ItemTables.h"
+#include "engine/widgets/Widget.h"
 #include "idle/IdleRedDots.h"
 #include "net/NetWorkManager.h"
 #include "proto/faction.pb.h"
@@ -48,7 +49,6 @@ struct HomeBar : VeteranHome {
 };
 
 TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
-    const auto& bags = StandIn<route::UIBag>::install();
     const auto& adventures = StandIn<route::UIAdventure>::install();
     const auto& creations = StandIn<route::UIGuildCreate>::install();
     const auto& halls = StandIn<route::UIGuildHall>::install();
@@ -70,7 +70,7 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     driver.tap("Button_btn_func7");
     EXPECT_TRUE(isScreenOpen(route::UIMyHeroBag));
     driver.tap("Button_btn_func8");
-    EXPECT_THAT(bags, ElementsAre(FieldsAre(2)));
+    EXPECT_FALSE(driver.find("UIBag/Button_type_2").as<Widget>()->isBright());  // its page of items
     EXPECT_THAT(driver.screens(), UnorderedElementsAre("UIBag", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
     driver.tap("Button_btn_func10");
     EXPECT_EQ(adventures.size(), 1u);

@@ -85,33 +85,28 @@ TEST_F(Rewards, ClosingAnnouncesANewLevelOnceAndOtherwiseAsksTheTutorial) {
 }
 
 TEST_F(Rewards, ATapOnAnItemSwapsThePopupForItsDetails) {
-    const auto& equipment = StandIn<route::UITipsEquip>::install();
-    const auto& others = StandIn<route::UITipsItem>::install();
     award({kSword});
     driver.tap("Cell_1/Panel_item");
     award({kSword, kSword, kSword, itemId::kGold});
     driver.wait(0.5);
     driver.tap("Cell_4");
     EXPECT_EQ(tutorial.checksWithPopupGone, 2);
-    const auto kindOnly = [](int configid) {
-        return testing::AllOf(testing::Field(&route::ItemTipArgs::configid, configid),
-                              testing::Field(&route::ItemTipArgs::bagRecord, nullptr),
-                              testing::Field(&route::ItemTipArgs::nogetway, false));
-    };
-    EXPECT_THAT(equipment, ElementsAre(kindOnly(kSword)));
-    EXPECT_THAT(others, ElementsAre(kindOnly(itemId::kGold)));
+    // Equipment has a popup of its own; a reward is about the kind, so nothing there acts on a stack.
+    EXPECT_EQ(driver.text("UITipsEquip/Text_name"), g_tab<TAB_Item>(kSword)->s_Name);
+    EXPECT_FALSE(driver.isShown("UITipsEquip/Button_sell"));
+    EXPECT_EQ(driver.text("UITipsItem/Text_name"), g_tab<TAB_Item>(itemId::kGold)->s_Name);
+    EXPECT_FALSE(isScreenOpen(route::UIReward));
 }
 
 TEST_F(Rewards, UnderTheTutorialsMaskATapOnAnItemOnlyAdvancesIt) {
     StandIn<route::UIGuildTask>::install();
-    const auto& details = StandIn<route::UITipsItem>::install();
     g_showItemTips(addCell(), {.configid = itemId::kGold});
     tutorial.g_learn_id = 1001;
     g_openDlgWithName(route::UIGuildTask);
     driver.tap("Cell");
     EXPECT_EQ(tutorial.g_learn_id, 1002);
     EXPECT_EQ(tutorial.dispatches, 1);
-    EXPECT_THAT(details, IsEmpty());
+    EXPECT_FALSE(isScreenOpen(route::UITipsItem));
 }
 
 TEST_F(Rewards, AHoldShowsTheTooltipAndIsNoTap) {

@@ -75,11 +75,6 @@ bool canResearch(std::optional<int> race = {}) {
     return false;
 }
 
-bool holdsEnoughPieces(const item::Item& item) {
-    const auto row = g_tab<TAB_Item>(item.configid());
-    return row && row->u_ComposeID && std::cmp_greater_equal(item.count(), row->u_ComposeID->pieces);
-}
-
 bool isArenaChestWaiting() {
     const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
     for (int number = 1; rewards && rewards->u_TimeReward.hasNth(number); ++number) {
@@ -122,18 +117,6 @@ bool reddotEquipTabs(int itemType) {
         const auto result = g_tab<TAB_Item>(recipe.id);
         return result && result->ButtonType == ItemTab::Equipment && result->ItemType == itemType &&
                reddotEquipCompose(recipe.id);
-    });
-}
-
-bool reddotPieceCompose(uint64_t id) {
-    const item::Item* item = ItemCache::getItemInfo(id);
-    return item && holdsEnoughPieces(*item);
-}
-
-bool reddotPieceMain() {
-    return std::ranges::any_of(ItemCache::getItemAllInfo(), [](const item::Item& item) {
-        const auto row = g_tab<TAB_Item>(item.configid());
-        return item.heroid() == 0 && row && row->ButtonType == ItemTab::Fragments && holdsEnoughPieces(item);
     });
 }
 
@@ -192,7 +175,6 @@ namespace {
 const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
 const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
 const AnswerRedDot forge{kForgeRedDot, reddotEquipMelting};
-const AnswerRedDot bag{kBagRedDot, reddotPieceMain};
 const AnswerRedDot institute{kResearchRedDot, reddotMainReseach};
 }  // namespace
 

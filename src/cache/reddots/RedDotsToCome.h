@@ -26,11 +26,6 @@ bool reddotEquipCompose(int64_t resultId);
 /// Whether it can make any equipment of that `ItemType`.
 bool reddotEquipTabs(int itemType);
 
-// The bag's fragments.
-/// Whether a record of the bag holds enough fragments to compose; false once it has gone.
-bool reddotPieceCompose(uint64_t id);
-bool reddotPieceMain();
-
 // Hero equipment.
 bool reddotHeroEquip(uint64_t id);
 /// Something in the bag fills the part, or beats what is worn there.

@@ -14,8 +14,6 @@
 
 namespace tarn {
 namespace {
-constexpr int kBagPage = 2;
-
 /// The hall of the player's guild, with its news asked for; for a player with no guild, the way to found or find one.
 void openGuild() {
     if (!GuildCache::myGuild().joined()) {
@@ -26,9 +24,6 @@ void openGuild() {
     g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
 }
 
-const RegisterDoor bag{route::UIBag, {.dot = RedDot{[] { return kBagRedDot(); }}, .open = [] {
-                                          g_openDlgWithName(route::UIBag, {.selectPage = kBagPage}, Layer::_view);
-                                      }}};
 const RegisterDoor adventure{route::UIAdventure, {.dot = RedDot{[] { return kAdventureRedDot(); }}}};
 const RegisterDoor guild{route::UIGuildHall, {.dot = RedDot{GuildCache::reddotMainHome}, .open = openGuild}};
 const RegisterDoor artifacts{route::UIMagic, {.dot = RedDot{[] { return kArtifactRedDot(); }}}};

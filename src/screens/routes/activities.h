@@ -28,7 +28,6 @@ inline const Route<OpenGiftArgs> UIActivityOpenGift{"UIActivityOpenGift"};
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};
 inline const Route<> UILucky{"UILucky"};
-
 struct ShopCentreArgs {
     /// The shop's page, from 1; 4 sells skill books.
     int page = 1;

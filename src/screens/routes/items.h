@@ -59,6 +59,19 @@ inline const Route<ItemTipArgs> UITipsCompose{"UITipsCompose"};
 /// Opens a choose-one gift of the bag.
 inline const Route<ItemTipArgs> UITipsSelect{"UITipsSelect"};
 
+struct HeadFrameArgs {
+    /// A row of TAB_RoleHeadFrame.
+    int frameId = 0;
+    /// When the player's frame runs out, in seconds since 1970; 0 when it lasts.
+    int64_t overtime = 0;
+};
+/// An avatar frame: how it is got and how long it lasts.
+inline const Route<HeadFrameArgs> UITipsHeadFrame{"UITipsHeadFrame"};
+/// The bag's bulk screens: equipment sold by star and quality, fragments resolved, and the divine tab's boxes.
+inline const Route<> UIBagSellEquip{"UIBagSellEquip"};
+inline const Route<> UIBagSellHero{"UIBagSellHero"};
+inline const Route<> UIBagSellGod{"UIBagSellGod"};
+
 /// What a hero return gives back, for the conversion building's confirmation.
 struct HeroReturnPreview {
     /// 1 from the space-time return, 3 from the hero return; they differ in their tip.
@@ -100,6 +113,9 @@ struct RuneRecastArgs {
     uint64_t runeId = 0;
 };
 inline const Route<RuneRecastArgs> UIRuneRecast{"UIRuneRecast"};
+/// The forge's rune picker and its record of compositions; the popups only ask whether they are open.
+inline const Route<> UIEquipRuneSelect{"UIEquipRuneSelect"};
+inline const Route<> UIEquipRecord{"UIEquipRecord"};
 
 /// The artifacts.
 inline const Route<> UIMagic{"UIMagic"};

@@ -1,0 +1,268 @@
+// The bag as a player uses it: its tabs, opening boxes, composing and resolving fragments, selling, and the popups
+// that every item icon opens.
+#include "engine/widgets/CheckBox.h"
+#include "items/bag/UIBag.h"
+#include "proto/hero.pb.h"
+#include "proto/item.pb.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/idle.h"
+#include "screens/routes/items.h"
+#include "screens/routes/skills.h"
+#include "screens/routes/widgets.h"
+#include "tests/items/bag/BagFixture.h"
+#include "widgets/Rewards.h"
+
+namespace tarn::test {
+namespace {
+
+constexpr int kSupplyBox = 3003;         // a box of four things, sold for 500
+constexpr int kChoiceBox = 3002;         // four pieces up to level 39
+constexpr int kMouseFragment = 1611202;  // ten make the hero
+constexpr int kMoonSword = 1400109;      // quality 4, star 2
+constexpr int kStone = 1001;
+
+struct Bag : BagFixture {
+    /// Through the home bar, which leaves the city for it.
+    void open(int page) {
+        driver.tap("UIMainHome/Button_btn_func8");
+        driver.wait(0.5);
+        if (page != 2) driver.tap(fmt::format("UIBag/Button_type_{}", page));
+        driver.wait(0.5);
+    }
+    /// The path of the cell of that kind on the tab shown.
+    std::string cellOf(int configid) {
+        const auto& entries = findScreen<UIBag>()->typeData();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].configid == configid) return fmt::format("UIBag/ListView_items/Cell_{}", i + 1);
+        }
+        ADD_FAILURE() << configid << " is not listed";
+        return "UIBag/none";
+    }
+    std::vector<int> listed() {
+        std::vector<int> ids;
+        for (const BagEntry& entry : findScreen<UIBag>()->typeData()) ids.push_back(entry.configid);
+        return ids;
+    }
+};
+
+TEST_F(Bag, TabsListTheirOwnKindsAndTheLevelGatedOnesStayOutOfTheStrip) {
+    grant(kStone, 5);
+    grant(kMoonSword, 2);
+    grant(kMouseFragment, 3);
+    open(2);
+    EXPECT_THAT(listed(), testing::Contains(kStone));
+    EXPECT_THAT(listed(), testing::Not(testing::Contains(kMoonSword)));
+    EXPECT_FALSE(driver.isShown("UIBag/Button_sell"));
+    EXPECT_FALSE(driver.isShown("UIBag/Button_type_5"));
+    EXPECT_FALSE(driver.isShown("UIBag/Button_type_6"));
+
+    driver.tap("UIBag/Button_type_1");
+    EXPECT_THAT(listed(), testing::Contains(kMoonSword));
+    EXPECT_THAT(listed(), testing::Not(testing::Contains(kStone)));
+    EXPECT_TRUE(driver.isShown("UIBag/Button_sell"));
+    driver.tap("UIBag/Button_type_3");
+    EXPECT_THAT(listed(), testing::ElementsAre(kMouseFragment));
+    EXPECT_EQ(driver.text("UIBag/ListView_items/Cell_1/Text_num"), "3/10");
+
+    // A grant from elsewhere shows on the tab that is open.
+    grant(kMouseFragment, 7);
+    driver.wait(0.3);
+    EXPECT_EQ(driver.text("UIBag/ListView_items/Cell_1/Text_num"), "10/10");
+}
+
+TEST_F(Bag, ABoxIsOpenedFromItsPopupAndGivesItsDrop) {
+    const auto box = grant(kSupplyBox, 2);
+    open(2);
+    driver.tap(cellOf(kSupplyBox));
+    ASSERT_TRUE(isScreenOpen(route::UITipsItem));
+    driver.tap("UITipsItem/Button_use");
+    const auto uses = sentOf<::item::MSG_ITEM_USE_REQ>();
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].item_id(), box->id());
+    EXPECT_EQ(uses[0].num(), 1u);
+    EXPECT_EQ(ItemCache::getItemCount(kSupplyBox), 1);
+    EXPECT_FALSE(isScreenOpen(route::UITipsItem));
+    EXPECT_TRUE(isScreenOpen(route::UIReward));
+}
+
+TEST_F(Bag, AChooseOneGiftGoesThroughItsOwnPopup) {
+    grant(kChoiceBox, 1);
+    open(2);
+    driver.tap(cellOf(kChoiceBox));
+    driver.tap("UITipsItem/Button_use");
+    ASSERT_TRUE(isScreenOpen(route::UITipsSelect));
+    EXPECT_FALSE(isScreenOpen(route::UITipsItem));
+    driver.wait(0.3);
+    driver.tap("UITipsSelect/Cell_4");
+    driver.tap("UITipsSelect/Button_sure");
+    EXPECT_EQ(ItemCache::getItemCount(1400405), 1);
+    EXPECT_EQ(ItemCache::getItemCount(kChoiceBox), 0);
+}
+
+TEST_F(Bag, FragmentsComposeOnceFromThePopupAndTheBagShowsWhatTheyMade) {
+    grant(kMouseFragment, 13);
+    open(3);
+    driver.tap(cellOf(kMouseFragment));
+    driver.tap("UITipsItem/Button_compose");
+    const auto composed = sentOf<::item::MSG_ITEM_COMPOSE_REQ>();
+    ASSERT_EQ(composed.size(), 1u);
+    EXPECT_EQ(composed[0].num(), 1u);
+    EXPECT_EQ(ItemCache::getItemCount(kMouseFragment), 3);
+    EXPECT_TRUE(isScreenOpen(route::UIReward));
+    EXPECT_FALSE(isScreenOpen(route::UITipsItem));
+}
+
+TEST_F(Bag, FragmentsAreResolvedThroughTheResolveScreen) {
+    grant(kMouseFragment, 6);
+    open(3);
+    driver.tap("UIBag/Button_sell");
+    driver.wait(0.3);
+    EXPECT_EQ(driver.text("UIBagSellHero/Text_count"), "1");
+    driver.tap("UIBagSellHero/Button_max");
+    driver.tap("UIBagSellHero/Button_reduce");
+    driver.tap("UIBagSellHero/Button_resolve");
+    driver.tap("UITipsResolve/Button_sure");
+    const auto resolved = sentOf<::item::MSG_ITEM_RESOLVE_REQ>();
+    ASSERT_EQ(resolved.size(), 1u);
+    EXPECT_EQ(resolved[0].count(), 5u);
+    EXPECT_EQ(ItemCache::getItemCount(kMouseFragment), 1);
+    driver.wait(0.3);
+    EXPECT_EQ(driver.text("UIBagSellHero/ListView_shards/Cell_1/Text_num"), "1/10");
+}
+
+TEST_F(Bag, TheBulkSaleSendsTheStacksOfTheChosenTiers) {
+    const auto swords = grant(kMoonSword, 2);
+    grant(1400108, 1);  // quality 4 star 1, left unchosen
+    open(1);
+    driver.tap("UIBag/Button_sell");
+    driver.tap("UIBagSellEquip/Button_sell");
+    EXPECT_TRUE(toasted(747));  // only quality 0, star 1 at first
+
+    driver.tap("UIBagSellEquip/CheckBox_star_1");
+    driver.tap("UIBagSellEquip/CheckBox_star_2");
+    driver.tap("UIBagSellEquip/CheckBox_quality_4");
+    const int64_t gold = held(8001);
+    driver.tap("UIBagSellEquip/Button_sell");
+    driver.tap("UISureAgain/Button_Sure");
+    const auto sales = sentOf<::item::MSG_ITEM_SELL_REQ>();
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_THAT(sales[0].item_id(), testing::ElementsAre(swords->id()));
+    EXPECT_GT(held(8001), gold);
+    EXPECT_EQ(ItemCache::getItemCount(kMoonSword), 0);
+    EXPECT_EQ(ItemCache::getItemCount(1400108), 1);
+    EXPECT_FALSE(isScreenOpen(route::UIBagSellEquip));
+    EXPECT_TRUE(isScreenOpen(route::UIReward));
+}
+
+TEST_F(Bag, EquipmentIsOfferedForSaleOnlyWithItsRecord) {
+    grant(kMoonSword, 1);
+    open(1);
+    driver.tap(cellOf(kMoonSword));
+    EXPECT_TRUE(driver.isShown("UITipsEquip/Button_sell"));
+    EXPECT_TRUE(driver.isShown("UITipsEquip/Button_put"));
+    driver.tapAt({360, 40});
+    ASSERT_FALSE(isScreenOpen(route::UITipsEquip));
+
+    // The same piece from a reward list over the bag: it is about the kind, and no stack can be sold.
+    g_openDlgWithName(route::UITipsEquip, {.configid = kMoonSword}, Layer::_tips);
+    driver.step();
+    EXPECT_FALSE(driver.isShown("UITipsEquip/Button_sell"));
+    EXPECT_TRUE(driver.isShown("UITipsEquip/Button_put"));
+}
+
+TEST_F(Bag, AnIconOfTheRewardPopupOpensItsDetail) {
+    ::item::MSG_ITEM_USE_RESP reply;
+    auto& award = *reply.add_award();
+    award.set_configid(kStone);
+    award.set_count(3);
+    g_award(reply.award());
+    driver.wait(0.5);
+    driver.tap("UIReward/ListView_reward/Cell_1/Panel_item");
+    EXPECT_TRUE(isScreenOpen(route::UITipsItem));
+    EXPECT_FALSE(isScreenOpen(route::UIReward));
+}
+
+TEST_F(Bag, ARareRuneIsResolvedOnlyAfterTwoConfirmations) {
+    for (const int rune : {1401103, 1401104}) grant(rune, 1);  // qualities 3 and 4
+    open(4);
+    const auto resolveThrough = [&](int rune, int questions) {
+        driver.tap(cellOf(rune));
+        driver.tap("UITipsRunes/Button_resolve");
+        for (int asked = 0; asked < questions; ++asked) {
+            ASSERT_TRUE(isScreenOpen(route::UISureAgain)) << rune << " asked " << asked;
+            EXPECT_THAT(sentOf<::item::MSG_ITEM_RESOLVE_REQ>(), testing::IsEmpty());
+            driver.tap("UISureAgain/Button_Sure");
+        }
+        const auto resolved = sentOf<::item::MSG_ITEM_RESOLVE_REQ>();
+        ASSERT_EQ(resolved.size(), 1u) << rune;
+        EXPECT_EQ(resolved[0].count(), 1u);
+        EXPECT_EQ(ItemCache::getItemCount(rune), 0);
+        EXPECT_FALSE(isScreenOpen(route::UITipsRunes));
+        requests.clear();
+        if (isScreenOpen(route::UIReward)) driver.tapAt({360, 60});
+        driver.wait(0.5);
+    };
+    resolveThrough(1401104, 2);
+    resolveThrough(1401103, 1);
+}
+
+TEST_F(Bag, CancellingTheResolveOfARuneSendsNothing) {
+    grant(1401104, 1);
+    open(4);
+    driver.tap(cellOf(1401104));
+    driver.tap("UITipsRunes/Button_resolve");
+    driver.tap("UISureAgain/Button_Sure");
+    driver.tap("UISureAgain/Button_Close");
+    EXPECT_THAT(sentOf<::item::MSG_ITEM_RESOLVE_REQ>(), testing::IsEmpty());
+    EXPECT_TRUE(isScreenOpen(route::UITipsRunes));
+}
+
+TEST_F(Bag, AnIconOfTheIdleDropListOpensItsDetail) {
+    driver.server().command("set levelid 12");
+    driver.step();
+    g_openDlgWithName(route::UIHookDropShow);
+    driver.wait(0.5);
+    driver.tap("UIHookDropShow/Panel_item_1");
+    EXPECT_TRUE(isScreenOpen(route::UITipsItem) || isScreenOpen(route::UITipsEquip));
+}
+
+TEST_F(Bag, TheItemPopupListsWhatABoxMayGiveAndWhereToGetIt) {
+    driver.server().command("set levelid 12");
+    driver.step();
+    g_openDlgWithName(route::UITipsItem, {.configid = kSupplyBox}, Layer::_tips);
+    driver.step();
+    EXPECT_EQ(driver.text("UITipsItem/ListView_drop/Text_drop"), "金币*20000");
+    EXPECT_FALSE(driver.isShown("UITipsItem/Panel_change_btn_use"));  // no bag beneath
+
+    driver.tapAt({360, 40});
+    g_openDlgWithName(route::UITipsItem, {.configid = kStone}, Layer::_tips);
+    driver.step();
+    ASSERT_TRUE(driver.isShown("UITipsItem/Button_source"));
+    driver.tap("UITipsItem/Button_source");
+    EXPECT_TRUE(isScreenOpen(route::UIGetAway));
+    EXPECT_FALSE(isScreenOpen(route::UITipsItem));
+
+    g_openDlgWithName(route::UITipsItem, {.configid = kStone, .nogetway = true}, Layer::_tips);
+    driver.step();
+    EXPECT_FALSE(driver.isShown("UITipsItem/Panel_source"));
+}
+
+TEST_F(Bag, TheSkillPopupShowsItsCooldownEffectAndCondition) {
+    g_openDlgWithName(route::UITipsSkill, {.skillId = 1120201, .lv = 1}, Layer::_tips);
+    driver.step();
+    EXPECT_EQ(driver.text("UITipsSkill/Text_name"), "轻风击 Lv 1");
+    EXPECT_EQ(driver.text("UITipsSkill/ListView_info/Text_describe"), "对敌方前排单体造成攻击100%的物理伤害。");
+    EXPECT_FALSE(driver.isShown("UITipsSkill/ListView_info/Text_effect_name"));
+    driver.tapAt({360, 40});
+
+    // By its group at a level, with the condition of an unlocked skill.
+    g_openDlgWithName(route::UITipsSkill, {.skillId = 114071, .lv = 2, .wording = route::SkillWording::Unlocked},
+                      Layer::_tips);
+    driver.step();
+    EXPECT_EQ(driver.text("UITipsSkill/Text_name"), "奔雷连打 Lv 2");
+    EXPECT_EQ(driver.text("UITipsSkill/ListView_info/Text_effect_name"), "【眩晕】");
+    EXPECT_TRUE(driver.isShown("UITipsSkill/ListView_info/Text_condition"));
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,151 @@
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "cache/ItemCache.h"
+#include "proto/hero.pb.h"
+#include "screens/routes/items.h"
+#include "screens/routes/skills.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+constexpr int kStunningSkill = 1140712;
+constexpr int kChoiceBox = 3002;
+constexpr int kSupplyBox = 3003;
+constexpr int kGoldFrame = 103;
+
+const GalleryEntry skill{
+    route::UITipsSkill, Setting::InGame, [](Driver&) {
+        g_openDlgWithName(route::UITipsSkill,
+                          {.skillId = kStunningSkill, .lv = 2, .wording = route::SkillWording::Unlocked}, Layer::_tips);
+    }};
+
+const GalleryEntry box{route::UITipsItem, Setting::InGame, [](Driver& driver) {
+                           driver.server().command("set levelid 12");
+                           driver.step();
+                           g_openDlgWithName(route::UITipsItem, {.configid = kSupplyBox}, Layer::_tips);
+                       }};
+const GalleryEntry gift{"UITipsItem.gift", Setting::InGame,
+                        [](Driver&) { g_openDlgWithName(route::UITipsItem, {.configid = kChoiceBox}, Layer::_tips); }};
+
+const GalleryEntry frame{route::UITipsHeadFrame, Setting::InGame, [](Driver& driver) {
+                             const int64_t inADay = driver.clock.nowSeconds() + 25 * 3600 + 61;
+                             g_openDlgWithName(route::UITipsHeadFrame, {.frameId = kGoldFrame, .overtime = inADay},
+                                               Layer::_tips);
+                         }};
+
+/// The first record of that kind, once the server has granted it.
+std::shared_ptr<const ::item::Item> granted(Driver& driver, int configid, int64_t count) {
+    driver.server().command(fmt::format("grant {} {}", configid, count));
+    driver.step();
+    return std::make_shared<const ::item::Item>(*ItemCache::getItemInfoByConfigid(configid));
+}
+
+const GalleryEntry sell{route::UITipsSell, Setting::InGame, [](Driver& driver) {
+                            const auto stack = granted(driver, kSupplyBox, 40);
+                            g_openDlgWithName(route::UITipsSell, {.item = {.configid = kSupplyBox, .bagRecord = stack}},
+                                              Layer::_tips);
+                        }};
+const GalleryEntry choose{route::UITipsSelect, Setting::InGame, [](Driver& driver) {
+                              const auto box = granted(driver, kChoiceBox, 1);
+                              g_openDlgWithName(route::UITipsSelect, {.configid = kChoiceBox, .bagRecord = box},
+                                                Layer::_tips);
+                              driver.wait(0.3);
+                              driver.tap("UITipsSelect/Cell_2");
+                          }};
+
+constexpr int kMoonSword = 1400109;     // quality 4, star 2: a set, previewed
+constexpr int kBurningSword = 1400113;  // quality 5, star 2: a soul that wants star 3 at its level 3
+constexpr int kWrenchMouse = 11202;
+
+const GalleryEntry equipment{route::UITipsEquip, Setting::InGame, [](Driver&) {
+                                 g_openDlgWithName(route::UITipsEquip, {.configid = kMoonSword}, Layer::_tips);
+                             }};
+const GalleryEntry soul{
+    "UITipsEquip.soul", Setting::InGame, [](Driver&) {
+        auto hero = std::make_shared<::hero::Hero>();
+        hero->set_id(1);
+        hero->set_configid(kWrenchMouse);
+        for (const int level : {3, 0, 0, 0}) hero->add_soul_hole(level);
+        for (const uint32_t piece : {1400113u, 1400209u, 0u, 0u}) hero->add_equip_hole(piece);
+        auto& skill = *hero->add_fixed_skill();
+        skill.set_unlock(1);
+        skill.set_lv(2);
+        g_openDlgWithName(route::UITipsEquip, {.configid = kBurningSword, .worn = route::WornSlot{1, hero}});
+    }};
+
+constexpr int kMouseFragment = 1611202;  // ten make the hero; each resolves into 100 gold and 5 stones
+
+const GalleryEntry compose{route::UITipsCompose, Setting::InGame, [](Driver& driver) {
+                               granted(driver, kMouseFragment, 35);
+                               g_openDlgWithName(route::UITipsCompose, {.configid = kMouseFragment}, Layer::_tips);
+                           }};
+const GalleryEntry resolve{route::UITipsResolve, Setting::InGame, [](Driver& driver) {
+                               const auto stack = granted(driver, kMouseFragment, 7);
+                               g_openDlgWithName(route::UITipsResolve,
+                                                 {.item = {.configid = kMouseFragment, .bagRecord = stack}, .count = 7},
+                                                 Layer::_tips);
+                           }};
+const GalleryEntry heroReturn{
+    "UITipsResolve.return", Setting::InGame, [](Driver&) {
+        route::HeroReturnPreview preview{
+            .kind = 3,
+            .heroId = 1,
+            .costItem = 8002,
+            .costCount = 200,
+            .returns = {{8001, 120000}, {1001, 40}, {1600056, 30}, {8005, 50000}, {11202, 1}, {1003, 5}}};
+        g_openDlgWithName(route::UITipsResolve, {.heroReturn = preview});
+    }};
+
+constexpr int kFineRune = 1401103;
+
+const GalleryEntry rune{route::UITipsRunes, Setting::InGame, [](Driver&) {
+                            auto record = std::make_shared<::item::Item>();
+                            record->set_id(77);
+                            record->set_configid(kFineRune);
+                            record->set_score(2140);
+                            for (const auto& [id, value] : {std::pair{3, 320}, {2, 1800}, {104, 250}}) {
+                                auto& prop = *record->add_prop();
+                                prop.set_id(id);
+                                prop.set_value(value);
+                            }
+                            for (const uint32_t skill : {1140712u, 1120211u}) record->add_skill(skill);
+                            g_openDlgWithName(route::UITipsRunes, {.configid = kFineRune, .bagRecord = record});
+                        }};
+
+/// A bag with something on every tab.
+void fillBag(Driver& driver) {
+    for (const char* grant :
+         {"1001 40", "1002 3", "1003 12", "3001 2", "3002 1", "3003 5", "1005 1", "8005 0", "1611202 12", "1600056 50",
+          "1400109 2", "1400113 1", "1400205 3", "1400317 1", "1401103 1", "1401104 1"})
+        driver.server().command(fmt::format("grant {}", grant));
+    driver.step();
+}
+
+auto bagOn(int page) {
+    return [page](Driver& driver) {
+        fillBag(driver);
+        g_openDlgWithName(route::UIBag, {.selectPage = page}, Layer::_view);
+        driver.wait(0.8);
+    };
+}
+const GalleryEntry bag{route::UIBag, Setting::InGame, bagOn(2)};
+const GalleryEntry bagEquipment{"UIBag.equipment", Setting::InGame, bagOn(1)};
+const GalleryEntry bagFragments{"UIBag.fragments", Setting::InGame, bagOn(3)};
+const GalleryEntry bagRunes{"UIBag.runes", Setting::InGame, bagOn(4)};
+
+const GalleryEntry sellEquipment{route::UIBagSellEquip, Setting::InGame, [](Driver& driver) {
+                                     bagOn(1)(driver);
+                                     driver.tap("UIBag/Button_sell");
+                                 }};
+const GalleryEntry resolveFragments{route::UIBagSellHero, Setting::InGame, [](Driver& driver) {
+                                        bagOn(3)(driver);
+                                        driver.tap("UIBag/Button_sell");
+                                        driver.wait(0.5);
+                                    }};
+const GalleryEntry sellDivine{route::UIBagSellGod, Setting::InGame,
+                              [](Driver&) { g_openDlgWithName(route::UIBagSellGod); }};
+
+}  // namespace
+}  // namespace tarn
