@@ -50,7 +50,9 @@ Team sampleTeam(Team team, int level, std::span<const int> positions, const Samp
 battle::BattleData sampleBattle(const SampleBattle& options) {
     RandomGenerator random(options.seed);
     const std::span<const int> positions =
-        std::span(kPositions).first(static_cast<size_t>(std::clamp(options.unitsPerSide, 0, kGridPositions)));
+        options.attackerPositions.empty()
+            ? std::span(kPositions).first(static_cast<size_t>(std::clamp(options.unitsPerSide, 0, kGridPositions)))
+            : std::span<const int>(options.attackerPositions);
     const std::span<const int> defending = options.defenderPositions.empty() ? positions : options.defenderPositions;
     const Team attackers = sampleTeam({.id = 1, .name = "镜湖旅人"}, options.attackerLevel, positions, options, random);
     const Team defenders = sampleTeam({.id = 2, .name = "北岭游侠"}, options.defenderLevel, defending, options, random);

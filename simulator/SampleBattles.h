@@ -13,6 +13,8 @@ struct SampleBattle {
     uint64_t seed = 1;
     /// 1 to 9.
     int unitsPerSide = 5;
+    /// The attackers' positions, when they are not the first `unitsPerSide` of the usual order.
+    std::vector<int> attackerPositions;
     /// The defenders' positions, when they differ from the attackers'; as many as there are positions.
     std::vector<int> defenderPositions;
     /// At the default levels the attackers usually win.

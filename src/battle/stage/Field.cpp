@@ -32,7 +32,9 @@ size_t indexOf(Facing side) {
 constexpr float kFigureWidth = 97;
 constexpr float kFeetToShadow = 13;  // its shadow reaches below its feet
 constexpr float kFeetToHead = 93;
-constexpr float kPlateRoom = 28;          // the plate over its head, which keeps its size
+constexpr float kPlateRoom = 48;  // the plate over its head with its row of buffs, which keeps its size
+constexpr float kPlateWidth = 98;
+constexpr float kLaneGap = 14;            // between a figure's head and the shadow of the one in the lane above
 constexpr float kLargestScale = 4.f / 3;  // the rig's own size
 constexpr float kScaleStep = 1.f / 48;
 constexpr float kEdgeRoom = 40.5f;
@@ -44,36 +46,64 @@ constexpr float kFieldWidth = 720;
 constexpr float kDiscDrop = 6;  // the disc's middle under the feet
 
 constexpr int kRows = 3;
+constexpr float kInnerEdge = kFieldWidth / 2 - kBetweenSides / 2;
+constexpr float kZoomedEdgeRoom = 10;           // what the zoom leaves of the frame beside the outer columns
+constexpr float kSmallestZoomedScale = 0.875f;  // below that the zoom may cut the outer columns instead
 
-/// Distances from the side's own edge to the middle of each row, back row first; nothing when they do not fit.
-std::optional<std::array<float, kRows>> rowsOfSide(const std::array<std::array<bool, kLanes>, kRows>& taken,
-                                                   float width) {
-    std::array<float, kRows> at{};
+using Taken = std::array<std::array<bool, kLanes>, kRows>;
+
+/// The rows of one side, measured from its outermost figure's outer edge.
+struct Block {
+    std::array<float, kRows> rows;  ///< to the middle of each row, back row first
+    float width = 0;                ///< from the outermost figure's outer edge to the innermost's inner one
+};
+
+Block blockOf(const Taken& taken, float width) {
+    Block block;
     const auto shareALane = [&](int a, int b) {
         for (int lane = 0; lane < kLanes; ++lane) {
             if (taken[a][lane] && taken[b][lane]) return true;
         }
         return false;
     };
-    const float inner = kFieldWidth / 2 - kBetweenSides / 2;
     std::optional<float> outermost;
-    std::optional<float> innermost;
+    float innermost = 0;
     for (int row = kRows - 1; row >= 0; --row) {
-        float distance = row == kRows - 1 ? kEdgeRoom + width / 2 : at[row + 1] + kRowStep * width;
+        float distance = row == kRows - 1 ? width / 2 : block.rows[row + 1] + kRowStep * width;
         for (int behind = row + 1; behind < kRows; ++behind) {
-            if (shareALane(row, behind)) distance = std::max(distance, at[behind] + width + kSideBySide);
+            if (shareALane(row, behind)) {
+                distance = std::max(distance, block.rows[behind] + std::max(width, kPlateWidth) + kSideBySide);
+            }
         }
-        at[row] = distance;
+        block.rows[row] = distance;
         if (std::ranges::find(taken[row], true) == taken[row].end()) continue;
         if (!outermost) outermost = distance - width / 2;
         innermost = distance + width / 2;
     }
-    if (!innermost) return at;
-    if (*innermost > inner) return std::nullopt;
-    // The block stands in the middle of its half.
-    const float shift = (kEdgeRoom + inner - *outermost - *innermost) / 2;
-    for (float& distance : at) distance += shift;
-    return at;
+    if (!outermost) return block;
+    for (float& distance : block.rows) distance -= *outermost;
+    block.width = innermost - *outermost;
+    return block;
+}
+
+/// Distances from each side's edge to the middle of its rows: the larger block reaches the gap in the middle, and each
+/// stands in the middle of the room that the larger leaves beside it. Nothing when they do not fit, or when `zoom`
+/// about any point would take an outer column out of the frame.
+std::optional<std::array<std::array<float, kRows>, 2>> rowsOfSides(const std::array<Taken, 2>& taken, float width,
+                                                                   float zoom) {
+    std::array<Block, 2> blocks{blockOf(taken[0], width), blockOf(taken[1], width)};
+    const float widest = std::max(blocks[0].width, blocks[1].width);
+    const float edge = std::max(kEdgeRoom, kInnerEdge - widest);
+    const float room = kInnerEdge - edge;
+    if (widest > room) return std::nullopt;
+    const float span = kFieldWidth - 2 * edge - (2 * room - blocks[0].width - blocks[1].width) / 2;
+    if (zoom > 1 && span * zoom > kFieldWidth - 2 * kZoomedEdgeRoom) return std::nullopt;
+    std::array<std::array<float, kRows>, 2> rows{};
+    for (size_t side = 0; side < 2; ++side) {
+        for (int row = 0; row < kRows; ++row)
+            rows[side][row] = blocks[side].rows[row] + edge + (room - blocks[side].width) / 2;
+    }
+    return rows;
 }
 
 }  // namespace
@@ -121,13 +151,12 @@ Field::Field(Node& layout) : m_container(layout.get("Panel_heros")), m_center(m_
     rereadHomes();
 }
 
-void Field::compose(std::span<const int> occupied) {
+void Field::compose(std::span<const int> occupied, float zoom) {
     std::array<Vec2, kFieldPositions> places = m_layoutPlaces;
     std::array<Vec2, 5> marks = m_layoutMarks;
     m_figureScale = 1;
     if (!occupied.empty() && m_lanes) {
-        // [side][row][lane]
-        std::array<std::array<std::array<bool, kLanes>, kRows>, 2> taken{};
+        std::array<Taken, 2> taken{};  // [side][row][lane]
         std::array<bool, kLanes> lanes{};
         for (const int position : occupied) {
             if (!isOnField(position)) continue;
@@ -137,39 +166,66 @@ void Field::compose(std::span<const int> occupied) {
         const float low = m_lanes->first;
         const float high = m_lanes->second;
         const int used = static_cast<int>(std::ranges::count(lanes, true));
+        // How many pitches each lane's feet stand over the lowest used lane's; an unused lane goes where it would be
+        // among the others.
+        std::array<float, kLanes> rise{};
+        float shown = 0;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            const float index = lanes[lane] ? shown++ : shown - 0.5f;
+            rise[lane] = static_cast<float>(used - 1) - index;
+        }
+        const float top = static_cast<float>(used - 1);
 
-        for (float scale = kLargestScale; scale >= 1 - kScaleStep / 2; scale -= kScaleStep) {
+        // The zoom keeps the middle lane's height (that of the slots it centres on), and the plates keep their size:
+        // the top lane's plates must stay under `high` at rest and zoomed.
+        struct Lanes {
+            std::array<float, kLanes> feet;
+            bool fit;
+        };
+        const auto lanesAt = [&](float scale) {
             const float lowest = low + kFeetToShadow * scale;
-            const float highest = high - kFeetToHead * scale - kPlateRoom;
-            const float pitch =
-                used > 1 ? std::min((highest - lowest) / static_cast<float>(used - 1), kLongestPitch) : kLongestPitch;
-            const bool lanesFit = scale <= 1 || pitch >= (kFeetToShadow + kFeetToHead) * scale + kPlateRoom / 2;
-            const auto own = rowsOfSide(taken[0], kFigureWidth * scale);
-            const auto enemy = rowsOfSide(taken[1], kFigureWidth * scale);
-            if ((!lanesFit || !own || !enemy) && scale > 1 + kScaleStep / 2) continue;
-            if (!own || !enemy) break;  // the layout's places, which hold every position
+            const float headRoom = high - kPlateRoom - lowest;
+            const float head = kFeetToHead * scale;
+            const float zoomedPitches = rise[1] + zoom * (top - rise[1]);
+            float pitch = kLongestPitch;
+            if (top > 0) pitch = std::min(pitch, (headRoom - head) / top);
+            if (zoomedPitches > 0) pitch = std::min(pitch, (headRoom - zoom * head) / zoomedPitches);
+            const float slack = std::min(headRoom - head - top * pitch, headRoom - zoom * head - zoomedPitches * pitch);
+            Lanes at{.fit = slack >= -0.5f && (used < 2 || pitch >= (kFeetToShadow + kFeetToHead) * scale + kLaneGap)};
+            for (int lane = 0; lane < kLanes; ++lane) at.feet[lane] = lowest + slack / 2 + rise[lane] * pitch;
+            return at;
+        };
 
-            // Every lane gets a height; those unused go where they would be among the others.
-            std::array<float, kLanes> feet{};
-            const float middle = (lowest + highest) / 2;
-            float shown = 0;
-            for (int lane = 0; lane < kLanes; ++lane) {
-                const float index = lanes[lane] ? shown++ : shown - 0.5f;
-                feet[lane] = middle + (static_cast<float>(used - 1) / 2 - index) * pitch;
+        // First as large as keeps the zoomed field's outer columns in the frame; where no size does, as large as fits
+        // at rest, and the zoom takes as much off each side.
+        bool placed = false;
+        for (const float zoomed : {zoom, 1.f}) {
+            if (placed || (zoomed != 1 && zoom <= 1)) continue;
+            const float smallest = zoomed > 1 ? kSmallestZoomedScale : 1;
+            for (float scale = kLargestScale; scale >= smallest - kScaleStep / 2; scale -= kScaleStep) {
+                const bool last = zoomed == 1 && scale < 1 + kScaleStep / 2;
+                const auto rows = rowsOfSides(taken, kFigureWidth * scale, zoomed);
+                const Lanes lanesOf = lanesAt(scale);
+                if (!rows && last) break;  // the layout's places, which hold every position
+                if (!rows || (!lanesOf.fit && !last)) continue;
+
+                const auto& [own, enemy] = *rows;
+                const auto& feet = lanesOf.feet;
+                m_figureScale = scale;
+                for (int position = 1; position <= kFieldPositions; ++position) {
+                    const bool enemySide = isDefenderPosition(position);
+                    const float distance = (enemySide ? enemy : own)[rowOf(position)];
+                    places[static_cast<size_t>(position - 1)] = {enemySide ? kFieldWidth - distance : distance,
+                                                                 feet[laneOf(position) - 1]};
+                }
+                const Vec2 shift{0, feet[1] - m_layoutPlaces[1].y};
+                marks = {Vec2{own[0], m_layoutMarks[0].y} + shift,
+                         Vec2{kFieldWidth - enemy[0], m_layoutMarks[1].y} + shift,
+                         Vec2{own[1], m_layoutMarks[2].y} + shift,
+                         Vec2{kFieldWidth - enemy[1], m_layoutMarks[3].y} + shift, m_layoutMarks[4] + shift};
+                placed = true;
+                break;
             }
-            m_figureScale = scale;
-            for (int position = 1; position <= kFieldPositions; ++position) {
-                const bool enemySide = isDefenderPosition(position);
-                const float distance = (enemySide ? *enemy : *own)[rowOf(position)];
-                places[static_cast<size_t>(position - 1)] = {enemySide ? kFieldWidth - distance : distance,
-                                                             feet[laneOf(position) - 1]};
-            }
-            const Vec2 shift{0, feet[1] - m_layoutPlaces[1].y};
-            marks = {Vec2{(*own)[0], m_layoutMarks[0].y} + shift,
-                     Vec2{kFieldWidth - (*enemy)[0], m_layoutMarks[1].y} + shift,
-                     Vec2{(*own)[1], m_layoutMarks[2].y} + shift,
-                     Vec2{kFieldWidth - (*enemy)[1], m_layoutMarks[3].y} + shift, m_layoutMarks[4] + shift};
-            break;
         }
     }
     for (int position = 1; position <= kFieldPositions; ++position) {

@@ -37,9 +37,12 @@ public:
     Node& container() const { return *m_container; }
 
     /// Stands the formations of one battle: the occupied lanes spread over the room between the layout's marks
-    /// "Panel_lanes_high" and "Panel_lanes_low", and the figures as large as the occupied rows leave room for, each
-    /// side's block in the middle of its half. With no positions the layout's own places come back. Homes are reread.
-    void compose(std::span<const int> occupied);
+    /// "Panel_lanes_high" and "Panel_lanes_low", and the figures as large as the occupied rows leave room for, the
+    /// larger side's block reaching the middle and each in the middle of the room beside it. The field is made to keep
+    /// its outer columns in the frame, and the top lane's plates under the high mark, when it is zoomed by `zoom`
+    /// about the middle lane, unless that would shrink the figures too far. With no positions the layout's own places
+    /// come back. Homes are reread.
+    void compose(std::span<const int> occupied, float zoom = 1);
     /// What the figures are drawn at, over the rig's battle size: 1 in the layout's own places.
     float figureScale() const { return m_figureScale; }
     /// Its position is the middle of its bottom edge, where a unit's feet are.

@@ -74,7 +74,7 @@ void Stage::compose(const BattleRecord& record) {
             if (isOnField(warrior.position)) occupied.push_back(warrior.position);
         }
     }
-    m_field.compose(occupied);
+    m_field.compose(occupied, Camera::kZoom);
 }
 
 void Stage::showSlotFrames(bool shown) {

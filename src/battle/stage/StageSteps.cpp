@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kOwnMiddleSlot = 5;
 constexpr int kEnemyMiddleSlot = 14;
+constexpr float kIdlingRoom = 4;
 
 bool isAlly(WarriorType caster) {
     return caster == WarriorType::Artifact || caster == WarriorType::Companion;
@@ -156,8 +157,9 @@ std::optional<Camera::Span> Stage::figuresSpan() const {
         if (!hero || !hero->isAlive()) continue;
         Skeleton& skeleton = hero->figure().skeleton();
         const Rect box = skeleton.worldTransform().bounds(skeleton.poseBounds());
-        const float left = view.toLocal(box.origin()).x;
-        const float right = view.toLocal({box.right(), box.y}).x;
+        // With room for their idling, which the box of this moment does not hold.
+        const float left = view.toLocal(box.origin()).x - kIdlingRoom;
+        const float right = view.toLocal({box.right(), box.y}).x + kIdlingRoom;
         span =
             span ? Camera::Span{std::min(span->left, left), std::max(span->right, right)} : Camera::Span{left, right};
     }

@@ -85,7 +85,9 @@ void GameEffect::begin(EffectOptions options, Form form) {
 
 void GameEffect::leaveSoon() {
     runAction(act::sequence(act::delay(kLeaveSeconds), act::removeSelf()), kReleaseTag);
-    // A timer with a tag replaces the pending one.
+    // The picture is let go by the screens' root, which outlives the effect; a stage played without screens (a
+    // benchmark, a tool) keeps it cached. A timer with a tag replaces the pending one.
+    if (!DlgManager::available()) return;
     g_manager().root().after(
         kReleaseSeconds, [picture = m_picture] { Textures::current().forget(picture); }, kReleaseTag);
 }

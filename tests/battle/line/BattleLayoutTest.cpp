@@ -24,10 +24,13 @@ constexpr double kFrame = 1.0 / 30;
 
 struct Scene {
     const char* name;
-    int ownUnits;  ///< on the simulator's first positions, 2 4 6 7 9 …
+    std::vector<int> own;
     std::vector<int> enemies;
     uint64_t seed;
     int enemyLevel = 50;  ///< a lone enemy must last until an ultimate
+    /// Whether the ultimate's zoom keeps both outer columns in the frame. Nine a side, which no formation fields, stand
+    /// at the layout's own places: zoomed they are wider than any screen, and each edge loses as much.
+    bool fitsZoomed = true;
 };
 
 struct Case {
@@ -43,7 +46,7 @@ protected:
         const Scene& scene = GetParam().scene;
         playBattle(std::make_shared<SparMode>(),
                    {getBattleData(m_record = sim::sampleBattle({.seed = scene.seed,
-                                                                .unitsPerSide = scene.ownUnits,
+                                                                .attackerPositions = scene.own,
                                                                 .defenderPositions = scene.enemies,
                                                                 .defenderLevel = scene.enemyLevel}))});
         // The figures stand at rest until a test lets the record play.
@@ -62,7 +65,15 @@ protected:
         return heroes;
     }
 
-    void expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>& stageOf, const std::vector<std::string>& hud);
+    /// `hud` keeps its place; the plates keep clear of `clearOf`.
+    void expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>& stageOf, const std::vector<std::string>& hud,
+                                         const std::vector<std::string>& clearOf = {});
+
+    static Rect plateBox(Hero& hero) {
+        Rect plate = hero.get("Panel_title").worldBounds();
+        for (const Node* icon : hero.get("ListView_buff").children()) plate = plate.united(icon->worldBounds());
+        return plate;
+    }
 
     static Rect figureBox(const Hero& hero) {
         Skeleton& skeleton = hero.figure().skeleton();
@@ -96,7 +107,7 @@ std::vector<BattleBuff> buffsOfTypes(size_t count) {
 
 TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
     std::vector<Handle<Hero>> heroes = living();
-    ASSERT_EQ(heroes.size(), GetParam().scene.ownUnits + GetParam().scene.enemies.size());
+    ASSERT_EQ(heroes.size(), GetParam().scene.own.size() + GetParam().scene.enemies.size());
     const Rect chat = chatButton();
     for (const auto& hero : heroes) hero->changeBuff(buffsOfTypes(6));
     driver.step();
@@ -130,10 +141,12 @@ TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
     }
 }
 
-/// The camera takes the field only: the HUD and the plates keep their places and sizes, and the view slides to keep the
-/// outer columns in the frame as far as the zoom lets it, losing as much on each side where it cannot.
+/// The camera takes the field only: the HUD and the plates keep their places and sizes, the plates stay clear of the
+/// HUD over the field, and the view slides to keep the outer columns in the frame, or where the zoom leaves no room for
+/// both, loses as much on each side.
 void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>& stageOf,
-                                                   const std::vector<std::string>& hud) {
+                                                   const std::vector<std::string>& hud,
+                                                   const std::vector<std::string>& clearOf) {
     const auto zooming = [stageOf] {
         const auto& cursor = stageOf() ? stageOf()->cursor() : std::nullopt;
         const auto performance = g_tab<TAB_EffectPerfor>(cursor ? cursor->action().performanceId() : 0);
@@ -158,8 +171,14 @@ void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>
         right = std::max(right, figureBox(*hero).right());
     }
     const float plateHeight = heroes.front()->get("Panel_title").worldBounds().height;
-    // What the zoom alone leaves of the frame on each side, if anything.
-    const float mostCut = std::max(0.f, ((right - left) * Camera::kZoom - screen().width) / 2) + 2;
+    // What the zoom alone takes of the frame on each side, if anything.
+    const float mostCut =
+        GetParam().scene.fitsZoomed ? 0.5f : std::max(0.f, ((right - left) * Camera::kZoom - screen().width) / 2) + 2;
+    std::vector<Rect> covered;
+    for (const std::string& path : clearOf) {
+        ASSERT_TRUE(driver.find(path)) << path;
+        covered.push_back(driver.find(path)->worldBounds());
+    }
 
     float largestZoom = 1;
     for (double time = 0; time < 1.4 && stageOf(); time += kFrame) {
@@ -179,6 +198,10 @@ void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>
             leftNow = std::min(leftNow, figureBox(*hero).x);
             rightNow = std::max(rightNow, figureBox(*hero).right());
             EXPECT_NEAR(hero->get("Panel_title").worldBounds().height, plateHeight, 0.5) << hero->slotPosition();
+            for (size_t i = 0; i < covered.size(); ++i) {
+                EXPECT_FALSE(plateBox(*hero).intersects(covered[i]))
+                    << hero->slotPosition() << "'s plate runs into " << clearOf[i] << " at " << time;
+            }
         }
         EXPECT_GE(leftNow, -mostCut) << "the left column leaves the frame at " << time;
         EXPECT_LE(rightNow, screen().width + mostCut) << "the right column leaves the frame at " << time;
@@ -191,7 +214,8 @@ TEST_P(BattleLayout, TheUltimatesZoomTakesTheFieldOnly) {
     expectTheZoomToTakeTheFieldOnly(
         [] { return UILine::of(FightType::Spar) ? &UILine::of(FightType::Spar)->stage() : nullptr; },
         {"UILine/Image_round", "UILine/Panel_artifact_my", "UILine/Panel_artifact_enemies", "UILine/Button_skip",
-         "UIMainHomeChat/Button_chat"});
+         "UIMainHomeChat/Button_chat"},
+        {"UILine/Image_round", "UICombat/Panel_punch"});
 }
 
 /// A replay zooms its whole scene, ground and all.
@@ -218,11 +242,16 @@ TEST_P(BattleLayout, TheResultDialogLeavesTheChatButtonFree) {
     EXPECT_TRUE(dialog.contains(driver.find(result + "/Text_close_time")->worldBounds().center())) << result;
 }
 
+// Five a side stand in the formations that a lineup may take. Three of them put three figures in one lane, whose
+// plates alone, which keep their size, are wider at rest than a side's share of what the zoom leaves of the frame.
+const std::vector<int> kFormation1{2, 4, 6, 7, 9};
+const std::vector<int> kAllNine{1, 2, 3, 4, 5, 6, 7, 8, 9};
 const Scene kScenes[] = {
-    {"FiveAgainstFive", 5, {1, 3, 5, 7, 9}, 8},
-    {"AgainstAWall", 5, {1, 2, 3, 5, 8}, 4},
-    {"LoneEnemy", 5, {2}, 6, 100},
-    {"FullField", 9, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 4},
+    {"FiveAgainstFive", kFormation1, {1, 3, 5, 7, 9}, 8},
+    {"AgainstAWall", kFormation1, {1, 2, 3, 5, 8}, 4, 50, false},
+    {"WallAgainstWall", {2, 5, 7, 8, 9}, {2, 4, 5, 6, 8}, 3, 50, false},
+    {"LoneEnemy", {1, 3, 4, 6, 8}, {2}, 6, 100},
+    {"FullField", kAllNine, kAllNine, 4, 50, false},
 };
 constexpr Size kFrames[] = {{720, 1280}, {720, 1560}, {1080, 1920}};
 

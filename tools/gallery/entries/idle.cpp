@@ -33,6 +33,15 @@ const GalleryEntry home{route::UIHook, Setting::InGame, [](Driver& driver) {
                             openIdleHome(driver);
                             driver.wait(1.3);
                         }};
+/// The gift's hint, in the moment it shows on entering.
+const GalleryEntry hint{"UIHook.hint", Setting::InGame, [](Driver& driver) {
+                            openIdleHome(driver);
+                            driver.waitFor("the hint", [&] {
+                                const auto bubble = driver.find("UIHookFunction/Panel_bubble");
+                                return bubble && bubble->isVisible();
+                            });
+                            driver.wait(0.3);
+                        }};
 const GalleryEntry hud{route::UIHookFunction, Setting::Veteran,
                        [](Driver&) { g_openDlgWithName(route::UIHook, {}, Layer::_view); }};
 const GalleryEntry chest{route::UIHookReward, Setting::InGame, afterTapping({kChest})};

@@ -22,9 +22,10 @@ const GalleryEntry fight{route::UIFight, Setting::Blank, [](Driver& driver) {
                              });
                          }};
 
+/// Five against five, as many as a formation fields, zoomed in on an ultimate.
 const GalleryEntry ultimate{
     "UIFight.ultimate", Setting::Blank, [](Driver& driver) {
-        replayUntil(driver, {.seed = 4, .unitsPerSide = 9, .fightType = 1003},
+        replayUntil(driver, {.seed = 8, .defenderPositions = {1, 3, 5, 7, 9}, .fightType = 1003},
                     [](const TAB_EffectPerfor& row) { return row.Dark && row.WhetherMove != DashRule::None; });
     }};
 
