@@ -6,6 +6,7 @@
 #include "cache/reddots/RedDotsToCome.h"
 #include "engine/scene/Node.h"
 #include "idle/IdleRedDots.h"
+#include "items/forge/ForgeRedDots.h"
 #include "proto/lineup.pb.h"
 #include "screens/DlgManager.h"
 #include "screens/reddots/RedDot.h"

@@ -144,24 +144,7 @@ bool reddotCallHome() {
     return reddotCallNormal() || reddotCallSenior() || reddotCallBoxrate();
 }
 
-// The forge and the bag.
-
-bool reddotEquipMelting() {
-    return g_player.smelt >= tunable(Tunable::SmeltRewardPoints);
-}
-
-bool reddotEquipCompose(int64_t resultId) {
-    const auto recipe = g_tab<TAB_EquipComp>(resultId);
-    return recipe && recipe->makeable(ItemCache::getItemCount(recipe->NeeditemId)) > 0;
-}
-
-bool reddotEquipTabs(int itemType) {
-    return std::ranges::any_of(g_tabSrc<TAB_EquipComp>(), [itemType](const TAB_EquipComp& recipe) {
-        const auto result = g_tab<TAB_Item>(recipe.id);
-        return result && result->ButtonType == ItemTab::Equipment && result->ItemType == itemType &&
-               reddotEquipCompose(recipe.id);
-    });
-}
+// The bag.
 
 bool reddotPieceCompose(uint64_t id) {
     const item::Item* item = ItemCache::getItemInfo(id);
@@ -254,7 +237,6 @@ namespace {
 const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
 const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
 const AnswerRedDot summoning{kSummonRedDot, reddotCallHome};
-const AnswerRedDot forge{kForgeRedDot, reddotEquipMelting};
 const AnswerRedDot bag{kBagRedDot, reddotPieceMain};
 const AnswerRedDot heroes{kHeroesRedDot, reddotMainLineup};
 const AnswerRedDot institute{kResearchRedDot, reddotMainReseach};

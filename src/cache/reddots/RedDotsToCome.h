@@ -23,13 +23,6 @@ bool reddotCallSenior();
 bool reddotCallBoxrate();
 bool reddotCallHome();
 
-// The forge: smelting, and composing equipment.
-bool reddotEquipMelting();
-/// Whether the forge can make one of that item.
-bool reddotEquipCompose(int64_t resultId);
-/// Whether it can make any equipment of that `ItemType`.
-bool reddotEquipTabs(int itemType);
-
 // The bag's fragments.
 /// Whether a record of the bag holds enough fragments to compose; false once it has gone.
 bool reddotPieceCompose(uint64_t id);

@@ -61,7 +61,6 @@ const RegisterDoor arena{route::UIArena,
 const RegisterDoor lucky{route::UILucky, {.dot = RedDot{[] { return kLuckyRedDot(); }}}};
 const RegisterDoor shop{route::UIShop, {.dot = RedDot{ShopCache::reddotShopFree}}};
 const RegisterDoor summoning{route::UICall, {.dot = RedDot{[] { return kSummonRedDot(); }}}};
-const RegisterDoor forge{route::UIEquip, {.dot = RedDot{[] { return kForgeRedDot(); }}}};
 const RegisterDoor institute{route::UIResearch,
                              {.dot = RedDot{[](const RedDotQuery& query) { return kResearchRedDot(query); }}}};
 const RegisterDoor companions{route::UISupport, {.dot = RedDot{[] { return kSupportRedDot(); }}, .stands = [] {

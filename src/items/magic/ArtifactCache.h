@@ -31,7 +31,7 @@ class ArtifactCache final : public Cache<ArtifactCache> {
 public:
     /// After a reply that raised an artifact's level, with the record before it and as it is now; once however many
     /// levels it rose. Not on a list reply, which is how a new artifact comes.
-    Signal<const ArtifactRecord& /*before*/, const ArtifactRecord& /*after*/> levelRose;
+    mutable Signal<const ArtifactRecord& /*before*/, const ArtifactRecord& /*after*/> levelRose;
 
     /// By level, then id, higher first. Screens that want another order sort a copy.
     static const std::vector<ArtifactRecord>& getArtifact() { return current().m_artifact; }
