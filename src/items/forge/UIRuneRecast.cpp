@@ -82,6 +82,8 @@ class UIRuneRecast final : public Screen<route::UIRuneRecast> {
     }
 
     void drawRune() {
+        // Sold, or composed away from elsewhere: there is nothing left to recast.
+        if (!ItemCache::getItemInfo(args().runeId)) return close();
         const item::Item& record = rune();
         const TAB_Item& item = *g_tab<TAB_Item>(record.configid());
         Widget& icon = widget("Panel_rune");

@@ -35,6 +35,18 @@ const GalleryEntry runes{"UIEquip.runes", Setting::Veteran, [](Driver& driver) {
                              openForge(driver, 2);
                              driver.tap("UIEquip/Panel_runes/Button_compose");
                          }};
+/// The toasts of a compose that failed, which name its two consolations.
+const GalleryEntry failed{"UIEquip.failed", Setting::Veteran,
+                          [](Driver& driver) {
+                              openForge(driver, 2);
+                              driver.tap("UIEquip/Panel_runes/Button_compose");
+                              driver.server().command(
+                                  "answer ITEM_COMPOSE_RUNE_REQ succ: 0 award {configid: 8028 count: "
+                                  "15} award {configid: 8001 count: 500}");
+                              driver.tap("UIEquip/Button_oneclick");
+                              driver.wait(1.2);
+                          },
+                          0.3};
 const GalleryEntry beginner{"UIEquip.beginner", Setting::InGame, [](Driver& driver) { openForge(driver, 2); }};
 
 const GalleryEntry oneKey{route::UIEquipSynthesizes, Setting::Veteran, [](Driver& driver) {
