@@ -9,6 +9,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
 #include "items/forge/ForgeRedDots.h"
+#include "items/forge/LiveButton.h"
 #include "items/forge/UIEquip.h"
 #include "proto/item.pb.h"
 #include "screens/Toasts.h"
@@ -145,15 +146,8 @@ void EquipPage::drawCount() {
     panel.get<Label>("Text_num").setText(g_getBigNumString(m_count.value));
     panel.get<Label>("Text_cost").setText(g_getBigNumString(cost.count * m_count.value));
     panel.get<Image>("Image_cost").setPicture(itemIconPath(*g_tab<TAB_Item>(cost.id)));
-    for (const auto& [name, live] :
-         {std::pair("Button_minus", m_count.canReduce()), {"Button_add", m_count.canAdd()}}) {
-        Widget& button = panel.get<Widget>(name);
-        if (live) {
-            g_disGray(button);
-        } else {
-            g_gray(button);
-        }
-    }
+    setLive(panel.get<Widget>("Button_minus"), m_count.canReduce());
+    setLive(panel.get<Widget>("Button_add"), m_count.canAdd());
 }
 
 void EquipPage::compose() {

@@ -8,6 +8,7 @@
 #include "data/tables/ItemTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "items/forge/LiveButton.h"
 #include "items/forge/UIEquip.h"
 #include "items/rules/Forge.h"
 #include "proto/item.pb.h"
@@ -74,15 +75,8 @@ void RunePage::show() {
 
 void RunePage::drawCount() {
     m_panel.get<Label>("Text_rune_num").setText(m_count);
-    for (const auto& [name, live] : {std::pair("Button_rune_minus", m_count > kFewestRunesInACompose),
-                                     {"Button_rune_add", m_count < kMostRunesInACompose}}) {
-        Widget& button = m_panel.get<Widget>(name);
-        if (live) {
-            g_disGray(button);
-        } else {
-            g_gray(button);
-        }
-    }
+    setLive(m_panel.get<Widget>("Button_rune_minus"), m_count > kFewestRunesInACompose);
+    setLive(m_panel.get<Widget>("Button_rune_add"), m_count < kMostRunesInACompose);
 }
 
 void RunePage::drawSmelting() {

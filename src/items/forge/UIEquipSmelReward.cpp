@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "items/forge/ForgeRedDots.h"
+#include "items/forge/LiveButton.h"
 #include "items/rules/RuneCompose.h"
 #include "proto/item.pb.h"
 #include "proto/player.pb.h"
@@ -31,12 +32,7 @@ class UIEquipSmelReward final : public Screen<route::UIEquipSmelReward> {
         const int64_t threshold = tunable(Tunable::SmeltRewardPoints);
         widget<Label>("Text_points").setText(fmt::format("{}/{}", g_player.smelt, threshold));
         widget<ProgressBar>("LoadingBar_points").setPercent(100 * smeltGauge(g_player.smelt, threshold));
-        Widget& button = widget("Button_Sure");
-        if (smeltGauge(g_player.smelt, threshold) < 1) {
-            g_gray(button);
-        } else {
-            g_disGray(button);
-        }
+        setLive(widget("Button_Sure"), smeltGauge(g_player.smelt, threshold) >= 1);
         showReddot(0);
     }
 

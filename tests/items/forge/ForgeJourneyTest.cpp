@@ -14,8 +14,7 @@
 #include "screens/routes/framework.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
-#include "tools/drive/Driver.h"
-#include "tools/drive/LocalServerProcess.h"
+#include "tests/items/forge/ForgeFixture.h"
 
 namespace tarn::test {
 namespace {
@@ -27,19 +26,10 @@ using testing::Not;
 
 constexpr int kApprenticeHelmet = 1400301;
 constexpr int kTravellerHelmet = 1400302;
-constexpr int kRoughRune = 1401101;
-constexpr int kCommonRune = 1401102;
-constexpr int kShiningRune = 1401104;
 /// Effects 48 and 50 last under a second; their end sends the request.
 constexpr double kEffect = 1.2;
 
-struct Forge : testing::Test {
-    Forge() { driver.login(); }
-
-    void give(int itemId, int64_t count) {
-        driver.server().command(fmt::format("grant {} {}", itemId, count));
-        driver.step();
-    }
+struct Forge : ForgeFixture {
     void openForge(int page) {
         g_openDlgWithName(route::UIEquip, {.page = page}, Layer::_view);
         driver.until("UIEquip");
@@ -53,16 +43,7 @@ struct Forge : testing::Test {
         return lines;
     }
     bool toasted(int textId) { return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0; }
-    std::vector<uint64_t> runes(int configid) {
-        std::vector<uint64_t> ids;
-        for (const item::Item& record : ItemCache::getItemAllInfo()) {
-            if (std::cmp_equal(record.configid(), configid) && record.heroid() == 0) ids.push_back(record.id());
-        }
-        return ids;
-    }
     RunePage& runePage() { return findScreen<UIEquip>()->runePage(); }
-
-    Driver driver{{}};
 };
 
 TEST_F(Forge, EquipmentIsComposedSinglyInABatchAndWithOneKey) {

@@ -9,8 +9,7 @@
 #include "net/NetWorkManager.h"
 #include "proto/item.pb.h"
 #include "proto/player.pb.h"
-#include "tools/drive/Driver.h"
-#include "tools/drive/LocalServerProcess.h"
+#include "tests/items/forge/ForgeFixture.h"
 
 namespace tarn::test {
 namespace {
@@ -20,13 +19,7 @@ using testing::IsEmpty;
 
 constexpr int kApprenticeSword = 1400101;
 constexpr int kTravellerSword = 1400102;
-constexpr int kRoughRune = 1401101;
-constexpr int kShiningRune = 1401104;
-constexpr int kEternalRune = 1401105;
-
-struct ForgeServer : testing::Test {
-    ForgeServer() { driver.login(); }
-
+struct ForgeServer : ForgeFixture {
     /// The reply to the request, after the caches have taken it and whatever came before it.
     template <class Reply, class Request>
     Reply ask(const Request& request) {
@@ -37,27 +30,7 @@ struct ForgeServer : testing::Test {
         driver.waitFor("the reply", [&] { return got.has_value(); });
         return *got;
     }
-    template <class Reply>
-    Reply ask(msg::MSGID id) {
-        std::optional<Reply> got;
-        NetWorkManager::sendMsg(id, [&](const Inbound& message) {
-            if (const Reply* reply = message.as<Reply>()) got = *reply;
-        }).detach();
-        driver.waitFor("the reply", [&] { return got.has_value(); });
-        return *got;
-    }
     int64_t held(int itemId) { return std::stoll(driver.server().command(fmt::format("count {}", itemId))); }
-    void give(int itemId, int64_t count) {
-        driver.server().command(fmt::format("grant {} {}", itemId, count));
-        driver.step();
-    }
-    std::vector<uint64_t> runes(int configid) {
-        std::vector<uint64_t> ids;
-        for (const item::Item& record : ItemCache::getItemAllInfo()) {
-            if (std::cmp_equal(record.configid(), configid) && record.heroid() == 0) ids.push_back(record.id());
-        }
-        return ids;
-    }
     item::MSG_ITEM_COMPOSE_RUNE_RESP composeRunes(int recipe, std::vector<uint64_t> ids) {
         item::MSG_ITEM_COMPOSE_RUNE_REQ request;
         request.set_configid(static_cast<uint32_t>(recipe));
@@ -71,8 +44,6 @@ struct ForgeServer : testing::Test {
         request.set_chose(chose);
         return ask<item::MSG_ITEM_RUNE_RECAST_RESP>(request);
     }
-
-    Driver driver{{}};
 };
 
 TEST_F(ForgeServer, ComposingEquipmentTakesThePiecesAndTheGoldOfEachCompose) {
