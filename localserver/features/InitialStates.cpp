@@ -3,7 +3,6 @@
 // there is answered here, by an empty success unless something more is needed.
 #include <limits>
 
-#include "data/Tunables.h"
 #include "localserver/core/World.h"
 #include "localserver/features/Login.h"
 #include "proto/LoginBurst.h"
@@ -50,12 +49,6 @@ recharge::MSG_RECHARGE_VIPGIFT_RESP listVipGifts(Role& role) {
     return reply;
 }
 
-nfriend::MSG_NFRIEND_LIST_RESP listFriends(Role&) {
-    nfriend::MSG_NFRIEND_LIST_RESP reply;
-    reply.set_friendlimit(tunable(Tunable::FriendCapacity));
-    return reply;
-}
-
 nfriend::MSG_NFRIEND_LEASELIST_RESP listLeases(Role&, const nfriend::MSG_NFRIEND_LEASELIST_REQ& request) {
     nfriend::MSG_NFRIEND_LEASELIST_RESP reply;
     reply.set_playertype(request.playertype());
@@ -84,7 +77,6 @@ const Feature kInitialStates([](Registry& on) {
         on.request(listAppearances);
         on.request(listWorldLevels);
         on.request(listVipGifts);
-        on.request(listFriends);
         on.request(listLeases);
         on.request(listMissions);
         on.request(listRankingBoxes);

@@ -55,7 +55,7 @@ struct Writer {
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : m_rest(text) {}
+    Reader(std::string_view text, int maxDepth) : m_rest(text), m_maxDepth(std::min(maxDepth, kMaxTableDepth)) {}
 
     std::optional<TextTable> readWhole() {
         auto table = accept("{") ? readTable(1) : std::nullopt;
@@ -82,7 +82,7 @@ private:
 
     /// After the opening brace.
     std::optional<TextTable> readTable(int depth) {
-        if (depth > kMaxTableDepth) return std::nullopt;
+        if (depth > m_maxDepth) return std::nullopt;
         TextTable table;
         if (accept("}")) return table;
         do {
@@ -149,6 +149,7 @@ private:
     }
 
     std::string_view m_rest;
+    int m_maxDepth;
 };
 
 }  // namespace
@@ -224,8 +225,8 @@ std::string tableToStr(const TextTable& table) {
     return std::move(writer.out);
 }
 
-std::optional<TextTable> strToTable(std::string_view text) {
-    return Reader(text).readWhole();
+std::optional<TextTable> strToTable(std::string_view text, int maxDepth) {
+    return Reader(text, maxDepth).readWhole();
 }
 
 }  // namespace tarn

@@ -100,7 +100,7 @@ private:
 inline constexpr int kMaxTableDepth = 64;
 
 std::string tableToStr(const TextTable& table);
-/// Nothing for any text that is not exactly one table.
-std::optional<TextTable> strToTable(std::string_view text);
+/// Nothing for any text that is not exactly one table, or one nested deeper than `maxDepth` (the outer table is 1).
+std::optional<TextTable> strToTable(std::string_view text, int maxDepth = kMaxTableDepth);
 
 }  // namespace tarn

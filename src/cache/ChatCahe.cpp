@@ -1,5 +1,6 @@
 #include "cache/ChatCahe.h"
 
+#include "base/Clock.h"
 #include "cache/FriendCache.h"
 #include "cache/PlayerRecord.h"
 #include "cache/Records.h"
@@ -80,6 +81,34 @@ void ChatCahe::addPrivateChatInfo(const chat::MSG_CHAT_CHANNEL_RESP& message) {
     modify([&](ChatCahe& self) { self.addPrivate(otherPlayer, justArrived(message)); });
 }
 
+bool ChatCahe::openConversation(const ChatPartner& partner) {
+    if (g_player.lv + tunable(Tunable::PrivateChatLevelGap) < partner.lv) return false;
+    chat::MSG_CHAT_CHANNEL_RESP placeholder;
+    placeholder.set_playerid(partner.id);
+    placeholder.set_name(partner.name);
+    chat::ChatInfo& info = *placeholder.mutable_chat();
+    info.set_playerid(partner.id);
+    info.set_name(partner.name);
+    info.set_lv(partner.lv);
+    info.set_headid(partner.headid);
+    info.set_headframe(partner.headframe);
+    info.set_channel(chat::CHANNEL_PRIVATE);
+    info.set_create_time(static_cast<uint32_t>(Clock::current().nowSeconds()));
+    info.set_targerid(partner.id);
+    info.set_targername(partner.name);
+    info.set_targerlv(partner.lv);
+    info.set_targerheadid(partner.headid);
+    info.set_targerheadframe(partner.headframe);
+    modify([&](ChatCahe& self) { self.addPrivate(partner.id, {info, false, partner.name}); });
+    return true;
+}
+
+void ChatCahe::requestDelete(uint32_t partner) {
+    chat::MSG_CHAT_DELETE_REQ request;
+    request.set_playerid(partner);
+    current().m_deletions.send(request, partner);
+}
+
 void ChatCahe::removePrivatePlayerInfo(int64_t playerId) {
     modify([playerId](ChatCahe& self) { removeRecords(self.m_conversations, &Conversation::chatPlayerId, playerId); });
 }
@@ -147,6 +176,10 @@ bool ChatCahe::onMessage(const Inbound& message) {
         for (const auto& conversation : history->chatlist()) {
             for (const chat::ChatInfo& info : conversation.chatlist()) addPrivate(conversation.playerid(), {info});
         }
+    } else if (message.as<chat::MSG_CHAT_DELETE_RESP>()) {
+        const auto partner = m_deletions.answered();
+        if (!partner || !message.succeeded()) return false;
+        removePrivatePlayerInfo(*partner);
     } else if (const auto* push = message.success<chat::MSG_CHAT_CHANNEL_RESP>()) {
         const chat::CHANNEL channel = push->chat().channel();
         if (channel == chat::CHANNEL_UNKNOWN) return false;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "cache/Asked.h"
 #include "cache/Cache.h"
 #include "proto/chat.pb.h"
 #include "screens/reddots/RedDot.h"
@@ -26,6 +27,15 @@ struct Conversation {
     int64_t newTime() const { return info.empty() ? 0 : info.back().info.create_time(); }
 };
 
+/// Whom a private chat is started with, as a card, a friend entry or a profile shows him.
+struct ChatPartner {
+    uint32_t id = 0;
+    std::string name;
+    uint32_t lv = 0;
+    uint32_t headid = 0;
+    uint32_t headframe = 0;
+};
+
 class ChatCahe final : public Cache<ChatCahe> {
 public:
     /// Of all public channels together, in the order they came.
@@ -37,6 +47,11 @@ public:
 
     /// Files a private message. One without a text opens a conversation.
     static void addPrivateChatInfo(const chat::MSG_CHAT_CHANNEL_RESP& message);
+    /// Files the partner in the private list, so that the chat window can select him before any message has passed;
+    /// false, filing nothing, when he is more levels above the player than the private chat allows.
+    static bool openConversation(const ChatPartner& partner);
+    /// Its reply drops that partner's conversation, whichever is selected by then.
+    static void requestDelete(uint32_t partner);
     static void removePrivatePlayerInfo(int64_t playerId);
     static void setInfoRead(int64_t playerId);
     static void setChatInfoRead(chat::CHANNEL channel);
@@ -60,6 +75,7 @@ private:
     std::vector<ChatMessage> m_public;
     std::vector<Conversation> m_conversations;
     std::map<chat::CHANNEL, int> m_unread;
+    mutable Asked<uint32_t> m_deletions;  // what the deletions in flight were about
     /// What the history's files begin with; empty until they have been read.
     std::string m_filePrefix;
 };

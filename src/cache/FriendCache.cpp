@@ -2,6 +2,7 @@
 
 #include "cache/PlayerRecord.h"
 #include "cache/Records.h"
+#include "data/Tunables.h"
 #include "screens/reddots/PushManager.h"
 
 namespace tarn {
@@ -17,6 +18,24 @@ bool FriendCache::isFriendList(int64_t playerId) {
 
 bool FriendCache::isInBlackList(int64_t playerId) {
     return findRecord(myBlackList(), &Friend::id, playerId) != nullptr;
+}
+
+GiftCollection FriendCache::giftsToCollect() {
+    GiftCollection collection;
+    int64_t count = getpresentnum();
+    for (const Friend& waiting : giftFriend()) {
+        if (count >= kDailyGifts) break;
+        collection.ids.push_back(waiting.id());
+        ++count;
+    }
+    collection.atLimit = count >= kDailyGifts;
+    return collection;
+}
+
+std::optional<TextId> FriendCache::friendRequestRefusal() {
+    if (std::ssize(myFriendData()) >= tunable(Tunable::FriendCapacity)) return TextId{1886};
+    if (g_player.friend_apply_count >= tunable(Tunable::FriendApplications)) return TextId{1885};
+    return std::nullopt;
 }
 
 RedDotState FriendCache::reddotGiftNum() {

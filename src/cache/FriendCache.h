@@ -2,14 +2,22 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "cache/Cache.h"
+#include "data/TextId.h"
 #include "proto/nfriend.pb.h"
 #include "screens/reddots/RedDot.h"
 
 namespace tarn {
+
+/// The gifts that collecting all takes, and whether it stops at the day's limit.
+struct GiftCollection {
+    std::vector<uint32_t> ids;
+    bool atLimit = false;
+};
 
 class FriendCache final : public Cache<FriendCache> {
 public:
@@ -31,6 +39,14 @@ public:
     static void noteRequestSent(int64_t playerId) {
         modify([playerId](FriendCache& self) { self.m_myApplyedList.insert(playerId); });
     }
+
+    /// Gifts a day of each kind, given and collected.
+    static constexpr int kDailyGifts = 10;
+    /// In list order, from those that wait, while the collected ones and those taken stay below the limit. At the
+    /// limit already it takes none.
+    static GiftCollection giftsToCollect();
+    /// Why a friend request may not go: a full friend list (1886) before the day's requests used up (1885).
+    static std::optional<TextId> friendRequestRefusal();
 
     static RedDotState reddotGiftNum();
     static RedDotState reddotApplyNum();

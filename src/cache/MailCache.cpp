@@ -30,10 +30,31 @@ void MailCache::updateReadByState(uint64_t id) {
     });
 }
 
-void MailCache::updateReadState() {
-    modify([](MailCache& self) {
+void MailCache::requestClaim(uint64_t id) {
+    mail::MSG_MAIL_READ_REQ request;
+    request.set_id(id);
+    NetWorkManager::sendMsg(request);
+}
+
+void MailCache::requestClaimAll() {
+    std::vector<uint64_t> waiting;
+    for (const mail::Mail& mail : allInfo()) {
+        if (!mail.readed() && !mail.attachment().empty()) waiting.push_back(mail.id());
+    }
+    current().m_claims.send(msg::MSGID_MAIL_ALL_READ_REQ, std::move(waiting));
+}
+
+void MailCache::requestDelete(std::vector<uint64_t> ids) {
+    mail::MSG_MAIL_DELETE_REQ request;
+    for (const uint64_t id : ids) request.add_mailid(id);
+    current().m_deletions.send(request, std::move(ids));
+}
+
+void MailCache::updateReadState(std::optional<std::span<const uint64_t>> ids) {
+    modify([ids](MailCache& self) {
         for (mail::Mail& mail : self.m_allInfo) {
-            if (!mail.attachment().empty()) mail.set_readed(true);
+            const bool wanted = !ids || std::ranges::find(*ids, mail.id()) != ids->end();
+            if (wanted && !mail.attachment().empty()) mail.set_readed(true);
         }
         self.sort();
     });
@@ -49,16 +70,23 @@ bool MailCache::reddotMailReward(uint64_t id) {
 }
 
 bool MailCache::onMessage(const Inbound& message) {
-    if (const auto* all = message.success<mail::MSG_MAIL_LOAD_RESP>()) {
+    // Each reply answers the oldest request of its kind, refused or not.
+    if (message.as<mail::MSG_MAIL_ALL_READ_RESP>()) {
+        const auto claimed = m_claims.answered();
+        if (!message.success<mail::MSG_MAIL_ALL_READ_RESP>()) return false;
+        claimed ? updateReadState(*claimed) : updateReadState();
+    } else if (message.as<mail::MSG_MAIL_DELETE_RESP>()) {
+        const auto asked = m_deletions.answered();
+        const auto* deleted = message.success<mail::MSG_MAIL_DELETE_RESP>();
+        if (!deleted) return false;
+        const auto named = copyRecords(deleted->mailid());
+        removeInfoByIds(!named.empty() || !asked ? named : *asked);
+    } else if (const auto* all = message.success<mail::MSG_MAIL_LOAD_RESP>()) {
         m_allInfo = copyRecords(all->mail());
     } else if (const auto* arrived = message.success<mail::MSG_MAIL_NEW_RESP>()) {
         for (const mail::Mail& mail : arrived->mail()) putRecord(m_allInfo, &mail::Mail::id, mail);
-    } else if (message.success<mail::MSG_MAIL_ALL_READ_RESP>()) {
-        updateReadState();
     } else if (const auto* read = message.success<mail::MSG_MAIL_READ_RESP>()) {
         updateReadByState(read->id());
-    } else if (const auto* deleted = message.success<mail::MSG_MAIL_DELETE_RESP>()) {
-        removeInfoByIds(copyRecords(deleted->mailid()));
     } else {
         return false;
     }

@@ -1,9 +1,11 @@
 // The mailbox. A mail with attachments counts as read once they are claimed.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "cache/Asked.h"
 #include "cache/Cache.h"
 #include "proto/mail.pb.h"
 #include "screens/reddots/RedDot.h"
@@ -17,10 +19,17 @@ public:
     /// Null when there is none.
     static const mail::Mail* getInfo(uint64_t id);
 
+    /// Claims the attachments of one mail, and marks it read.
+    static void requestClaim(uint64_t id);
+    /// Claims every attachment held now; a mail that comes before the reply stays unclaimed.
+    static void requestClaimAll();
+    /// The reply removes them whether or not the mailbox is still open.
+    static void requestDelete(std::vector<uint64_t> ids);
+
     static void removeInfoByIds(std::span<const uint64_t> ids);
     static void updateReadByState(uint64_t id);
-    /// Marks every mail with attachments.
-    static void updateReadState();
+    /// Marks every mail with attachments, or only `ids` among them.
+    static void updateReadState(std::optional<std::span<const uint64_t>> ids = std::nullopt);
 
     static RedDotState reddotNewMail();
     static bool reddotMailReward(uint64_t id);
@@ -31,6 +40,9 @@ private:
     void sort();
 
     std::vector<mail::Mail> m_allInfo;
+    // What the requests in flight were about: bookkeeping of the requests, not what the cache shows.
+    mutable Asked<std::vector<uint64_t>> m_claims;
+    mutable Asked<std::vector<uint64_t>> m_deletions;
 };
 
 }  // namespace tarn

@@ -1,93 +1,23 @@
-#include <gmock/gmock.h>
-
 #include "cache/LoginBurst.h"
 #include "localserver/core/Feature.h"
 #include "net/ConnectionEvents.h"
-#include "net/HttpRequests.h"
 #include "platform/Cipher.h"
 #include "platform/Md5.h"
 #include "proto/chapter.pb.h"
+#include "proto/chat.pb.h"
 #include "proto/hero.pb.h"
 #include "proto/item.pb.h"
 #include "proto/login.pb.h"
+#include "proto/mail.pb.h"
+#include "proto/nfriend.pb.h"
 #include "proto/player.pb.h"
+#include "tests/localserver/LocalServer.h"
 #include "tests/support/Errors.h"
-#include "tests/support/NetworkClient.h"
-#include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
 namespace {
 
 using namespace testing;
-
-struct LocalServerTest : Test, NetworkClient {
-    LocalServerTest() {
-        fanOut.join(ReceiverRank::Screens, [this](const Inbound& message) { inbox.push_back(message); }).detach();
-    }
-    void TearDown() override { EXPECT_THAT(server->takeProblems(), IsEmpty()); }
-
-    void start(std::string profile = {}) {
-        server.emplace(LocalServerProcess::Options{.directory = folder / "server", .profile = std::move(profile)});
-        static_cast<Settings&>(config) = Settings::load(server->settingsFile());
-        NetWorkManager::connect(fmt::format("127.0.0.1:{}", server->gamePort()));
-        received();
-    }
-    std::vector<Inbound> received() {
-        server->settle();
-        return std::exchange(inbox, {});
-    }
-    std::vector<MessageId> pushedBy(std::string_view command) {
-        server->command(command);
-        std::vector<MessageId> ids;
-        for (const Inbound& message : received()) ids.push_back(message.id());
-        return ids;
-    }
-    Inbound ask(const auto& request) {
-        NetWorkManager::sendMsg(request);
-        const std::vector<Inbound> messages = received();
-        return messages.at(messages.size() - 1);
-    }
-    template <class Request>
-    int sendAccount(const std::string& password) {
-        Request request;
-        request.set_account("ann");
-        request.set_passwd(password);
-        return ask(request).returnCode();
-    }
-    int enterServer() {
-        login::MSG_LOGIN_ENTER_GAME_REQ request;
-        request.set_serverid(1);
-        return ask(request).returnCode();
-    }
-    int createRole(const std::string& name) {
-        player::MSG_PLAYER_CREATE_PLAYER_REQ request;
-        request.set_name(name);
-        request.set_configid(2);
-        return ask(request).returnCode();
-    }
-    player::Player enterScene() {
-        return ask(player::MSG_PLAYER_ENTER_SECEN_REQ()).as<player::MSG_PLAYER_ENTER_SECEN_RESP>()->player();
-    }
-    player::Player play(std::string profile = {}) {
-        start(std::move(profile));
-        EXPECT_EQ(sendAccount<login::MSG_LOGIN_CREATE_ACCOUNT_REQ>("sesame"), 0);
-        EXPECT_EQ(sendAccount<login::MSG_LOGIN_LOGIN_ACCOUNT_REQ>("sesame"), 0);
-        EXPECT_EQ(enterServer(), msg::ERR_PLAYER_NO_EXIST);
-        EXPECT_EQ(createRole("镜湖钓客"), msg::ERR_PLAYER_NAME_EXIST);
-        EXPECT_EQ(createRole("Ann"), 0);
-        return enterScene();
-    }
-    std::string get(const std::string& path, ReplyText form = ReplyText::Plain) {
-        std::string result;
-        const auto request = g_requstReponse(
-            config.CONNECT_HTTP_IP_ADDRESS + path, [&](const auto& text) { result = text.value_or("failed"); }, form);
-        server->settle();
-        return result;
-    }
-
-    std::optional<LocalServerProcess> server;
-    std::vector<Inbound> inbox;
-};
 
 TEST_F(LocalServerTest, RemembersAccountsAndRolesAcrossARestart) {
     const player::Player created = play();
@@ -266,6 +196,65 @@ TEST_F(LocalServerTest, ServesTheVersionCheckAndUpdatesAlsoThroughTheTunnel) {
     EXPECT_EQ(get(tokenCheck + "good"), "failed");
     EXPECT_EQ(get(tokenCheck + "good"), "success,42");
     EXPECT_EQ(get(tokenCheck + "invalid"), "fail");
+}
+
+TEST_F(LocalServerTest, MailIsClaimedOnceKeptForItsDaysAndDeletedOnlyWhenRead) {
+    play();
+    const auto box = ask(msg::MSGID_MAIL_LOAD_REQ).share<mail::MSG_MAIL_LOAD_RESP>();
+    ASSERT_EQ(box->mail_size(), 4);
+    const auto withAttachments =
+        std::ranges::find_if(box->mail(), [](const auto& m) { return !m.attachment().empty(); });
+    mail::MSG_MAIL_READ_REQ read;
+    read.set_id(withAttachments->id());
+    EXPECT_FALSE(ask(read).as<mail::MSG_MAIL_READ_RESP>()->award().empty());
+    EXPECT_EQ(ask(read).returnCode(), msg::ERR_MAIL_READED);
+
+    mail::MSG_MAIL_DELETE_REQ remove;
+    for (const auto& m : box->mail()) remove.add_mailid(m.id());
+    EXPECT_EQ(ask(remove).as<mail::MSG_MAIL_DELETE_RESP>()->mailid_size(), 1);  // only the one read
+    EXPECT_EQ(ask(msg::MSGID_MAIL_ALL_READ_REQ).returnCode(), 0);
+    EXPECT_EQ(ask(msg::MSGID_MAIL_ALL_READ_REQ).returnCode(), msg::ERR_MAIL_READED);
+
+    const auto held = [&] { return ask(msg::MSGID_MAIL_LOAD_REQ).as<mail::MSG_MAIL_LOAD_RESP>()->mail_size(); };
+    EXPECT_EQ(held(), 3);
+    EXPECT_THAT(pushedBy("mail-aged 14"), ElementsAre(msg::MSGID_MAIL_NEW_RESP));
+    EXPECT_EQ(held(), 4);
+    server->command("mail-aged 16");  // kept for 15 days
+    EXPECT_EQ(held(), 4);
+}
+
+TEST_F(LocalServerTest, FriendsSendGiftsWithinTheLimitAndTheBlockedCannotBeTalkedTo) {
+    play();
+    const auto lists = ask(msg::MSGID_NFRIEND_LIST_REQ).share<nfriend::MSG_NFRIEND_LIST_RESP>();
+    std::map<uint32_t, std::vector<uint32_t>> byKind;
+    for (const nfriend::Friend& entry : lists->player()) byKind[entry.ftype()].push_back(entry.id());
+    ASSERT_EQ(byKind[nfriend::ft_friend].size(), 4);
+    EXPECT_EQ(byKind[nfriend::ft_gift], byKind[nfriend::ft_friend]);
+    EXPECT_EQ(byKind[nfriend::ft_apply].size(), 2);
+    ASSERT_EQ(byKind[nfriend::ft_black].size(), 1);
+
+    nfriend::MSG_NFRIEND_GETPRESENT_REQ collect;
+    for (const uint32_t id : byKind[nfriend::ft_gift]) collect.add_friendid(id);
+    NetWorkManager::sendMsg(collect);
+    const std::vector<Inbound> replies = received();
+    EXPECT_EQ(std::ranges::count(replies, MessageId(msg::MSGID_NFRIEND_DELETE_RESP), &Inbound::id), 4);
+    EXPECT_EQ(replies.back().as<nfriend::MSG_NFRIEND_GETPRESENT_RESP>()->getpresentnum(), 4);
+    EXPECT_EQ(ask(collect).returnCode(), msg::ERR_NOTFRIEND);
+
+    chat::MSG_CHAT_CHANNEL_REQ say;
+    say.set_channel(chat::CHANNEL_PRIVATE);
+    say.set_context("#C(#5F4A2F)你好");
+    say.set_playerid(byKind[nfriend::ft_black][0]);
+    EXPECT_EQ(ask(say).returnCode(), msg::ERR_FRIEND_BLACK);
+    say.set_playerid(byKind[nfriend::ft_friend][0]);
+    NetWorkManager::sendMsg(say);
+    const std::vector<Inbound> talk = received();
+    ASSERT_EQ(talk.size(), 2);  // the friend's answer, then the reply
+    EXPECT_EQ(talk[0].as<chat::MSG_CHAT_CHANNEL_RESP>()->chat().playerid(), say.playerid());
+    const auto history = ask(msg::MSGID_CHAT_INIT_REQ).share<chat::MSG_CHAT_INIT_RESP>();
+    ASSERT_EQ(history->chatlist_size(), 1);
+    EXPECT_EQ(history->chatlist(0).chatlist_size(), 2);
+    EXPECT_GT(history->chat_size(), 10);
 }
 
 }  // namespace

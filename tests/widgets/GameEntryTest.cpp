@@ -39,10 +39,12 @@ TEST(TouchEffect, SparklesBrieflyOnceTheGameIsEntered) {
 
     driver.login();
     driver.wait(1);
+    // The caches' timers live on this layer too, and a login may have made some.
+    const size_t inGame = nodesOnTouchLayer();
     driver.tapAt({5, 640});
-    EXPECT_EQ(nodesOnTouchLayer(), atRest + 1);
+    EXPECT_EQ(nodesOnTouchLayer(), inGame + 1);
     driver.wait(1);
-    EXPECT_EQ(nodesOnTouchLayer(), atRest);
+    EXPECT_EQ(nodesOnTouchLayer(), inGame);
 }
 
 }  // namespace

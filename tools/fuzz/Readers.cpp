@@ -12,6 +12,8 @@
 #include "platform/TempDirectory.h"
 #include "platform/Zip.h"
 #include "screens/DlgManager.h"
+#include "screens/text/ChatFormat.h"
+#include "screens/text/PlayerText.h"
 #include "screens/text/RichText.h"
 #include "tools/drive/Driver.h"
 #include "tools/fuzz/Mutation.h"
@@ -88,6 +90,18 @@ void readRichText(Driver& driver, RandomGenerator& random) {
     showForAFrame(driver, g_createRichLabel(mutate(sample, random), 24, random.chance(0.5) ? 200 : 0));
 }
 
+/// What another player sends to chat: a share record and a text with codes, drawn as every reader draws it.
+void readChatMessage(Driver& driver, RandomGenerator& random) {
+    const std::string share =
+        R"({["_type"]=1,["data"]={["configid"]=11202,["lv"]=80,["fixed_skill"]={[1]={["unlock"]=1,["lv"]=2}}}})";
+    if (const auto read = readShare(mutate(share, random))) writeShare(read->body);
+    const std::string text = "#C(#5F4A2F)看 #05# #1001# 先锋|1 #I(T0 U1)res/icon/UIChat/chat_img_5.png";
+    const ChatContent content =
+        readContent(mutate(text, random), random.chance(0.5) ? chat::CHANNEL_WORLD : chat::CHANNEL_PRIVATE);
+    if (const auto* words = std::get_if<ChatWords>(&content))
+        showForAFrame(driver, g_createRichLabel(words->markup, 24, 346));
+}
+
 void readStatements(Driver&, RandomGenerator& random) {
     parseScreenCommand(mutate(R"(g_openDlgWithName("UICall", DlgManager._ui, {1}):changeCall({index = 1}))", random));
     parseGuideStatement(mutate(R"(g_openDlgWithName("%s", DlgManager._view, {selectPage = 5}))", random), "UIBag");
@@ -110,9 +124,9 @@ void readArchive(Driver&, RandomGenerator& random) {
 }
 
 constexpr Reader kReaders[] = {
-    {"packet", readPackets},     {"table-file", readTableFile}, {"table-text", readTableText},
-    {"rich-text", readRichText}, {"statement", readStatements}, {"layout", readLayout},
-    {"archive", readArchive},
+    {"packet", readPackets},     {"table-file", readTableFile},     {"table-text", readTableText},
+    {"rich-text", readRichText}, {"chat-message", readChatMessage}, {"statement", readStatements},
+    {"layout", readLayout},      {"archive", readArchive},
 };
 }  // namespace
 

@@ -17,24 +17,12 @@ bool reddotTowerMain();
 // The arena.
 bool reddotArenaMain();
 
-// Summoning; free summons go by the device's clock.
-bool reddotCallNormal();
-bool reddotCallSenior();
-bool reddotCallBoxrate();
-bool reddotCallHome();
-
 // The bag's fragments.
 /// Whether a record of the bag holds enough fragments to compose; false once it has gone.
 bool reddotPieceCompose(uint64_t id);
 bool reddotPieceMain();
 
-// Hero growth.
-bool reddotMainLineup();
-/// Some hero of the main lineup can grow.
-bool reddotHeroTabMain();
-bool reddotHeroEach(uint64_t id);
-/// The next level or breakthrough is affordable.
-bool reddotHeroUpper(uint64_t id);
+// Hero equipment.
 bool reddotHeroEquip(uint64_t id);
 /// Something in the bag fills the part, or beats what is worn there.
 bool reddotEquipPart(uint64_t id, int part);

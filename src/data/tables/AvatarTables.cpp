@@ -8,6 +8,16 @@ namespace tarn {
 
 TARN_TABLE(TAB_RoleHead) {}
 
+TARN_TABLE(TAB_RoleModel) {
+    table.check([](const TAB_RoleModel& row, DataCheck& check) {
+        check.require(row.Modelid == row.id, row, "Modelid", "a figure is drawn by its own id");
+    });
+}
+
+TARN_TABLE(TAB_RoleTitle) {
+    table.refers(&TAB_RoleTitle::Sourse, "TAB_Source");
+}
+
 TARN_TABLE(TAB_RoleHeadFrame) {
     table.check([](const TAB_RoleHeadFrame& row, DataCheck& check) {
         if (!row.u_Rule || row.u_Rule->kind != FrameUnlock::Kind::Item) return;

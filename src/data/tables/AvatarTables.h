@@ -1,6 +1,7 @@
-// A player's head picture and the frame around it.
+// A player's head picture and the frame around it, the figure and the title.
 #pragma once
 
+#include "data/Pairs.h"
 #include "data/Table.h"
 
 namespace tarn {
@@ -32,6 +33,25 @@ struct TAB_RoleHeadFrame {
     int Effective;  ///< days that it lasts; 0 for ever
     int Sort;
     std::string_view s_Activate;  ///< the toast when it cannot be unlocked
+};
+
+/// A figure. Its id is what the player record's `modelid` holds, and equals its `Modelid`.
+struct TAB_RoleModel {
+    int id;
+    int Modelid;  ///< the skeleton of units in screens
+    int Sort;
+    int HeadIcon;
+    int Quality;
+    List<AttributeValue> u_AddAttribute;
+    std::string_view s_Describe;  ///< how it is gained
+};
+
+struct TAB_RoleTitle {
+    int id;
+    int TitlesIcon;  ///< 0 for none
+    List<AttributeValue> u_AddAttribute;
+    std::string_view s_Describe;  ///< how it is gained
+    int Sourse;                   ///< where it is earned, in TAB_Source
 };
 
 /// The row of an id, or the default one when it has none.

@@ -14,7 +14,7 @@ struct TAB_Describe {
     std::optional<std::string_view> s_Describe_cn;
 };
 
-inline constexpr int kOwnTextParts = 16;
+inline constexpr int kOwnTextParts = 19;
 
 /// The texts of the screens that come before the game is entered.
 struct TAB_local {

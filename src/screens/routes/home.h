@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "screens/Route.h"
 
 namespace player {
 class MSG_PLAYER_LOOK_RESP;
+}
+namespace chat {
+class ChatInfo;
 }
 
 namespace tarn::route {
@@ -18,13 +23,58 @@ inline const Route<> UIMainHome{"UIMainHome"};
 inline const Route<> UIMainHomeChat{"UIMainHomeChat"};
 inline const Route<> UICity{"UICity"};
 
-/// The player's profile.
-inline const Route<> UISpace{"UISpace"};
+struct SpaceArgs {
+    /// Another player's card record; the player's own profile without one.
+    std::shared_ptr<const player::MSG_PLAYER_LOOK_RESP> data;
+};
+/// The player's profile, or another player's.
+inline const Route<SpaceArgs> UISpace{"UISpace"};
 /// The gold exchange.
 inline const Route<> UIGold{"UIGold"};
-inline const Route<> UIChat{"UIChat"};
+
+/// The chat's tabs in the order of its tab bar; each is also its row of TAB_Chat.
+enum class ChatTab { CrossServer = 1, World = 2, Guild = 3, Private = 4, System = 5, Province = 6 };
+struct ChatArgs {
+    ChatTab index = ChatTab::World;
+    /// The private partner to select; ChatCahe::openConversation has filed him.
+    std::optional<uint32_t> partner;
+};
+inline const Route<ChatArgs> UIChat{"UIChat"};
+
 inline const Route<> UIMail{"UIMail"};
+struct MailRewardArgs {
+    std::vector<std::pair<int, int64_t>> awards;  ///< item id and count
+};
+/// What a claim brought.
+inline const Route<MailRewardArgs> UIMailReward{"UIMailReward"};
+
 inline const Route<> UIFriend{"UIFriend"};
+inline const Route<> UIFriendFind{"UIFriendFind"};
+
+/// The appearance's pages, as `selectPage` counts them.
+enum class AppearancePage { Head = 1, Frame = 2, Figure = 3, Title = 4 };
+struct SpaceFigureArgs {
+    AppearancePage selectPage = AppearancePage::Head;
+};
+inline const Route<SpaceFigureArgs> UISpaceFigure{"UISpaceFigure"};
+inline const Route<> UISpaceRename{"UISpaceRename"};
+inline const Route<> UISpaceSetUp{"UISpaceSetUp"};
+/// The redeem code and the feedback.
+inline const Route<> UISpaceCode{"UISpaceCode"};
+inline const Route<> UISpaceBug{"UISpaceBug"};
+
+struct DailyTipArgs {
+    /// The message that carried the share: its sender and time.
+    std::shared_ptr<const chat::ChatInfo> data;
+    /// The advanced achievement, as the message wrote it.
+    std::string configid;
+};
+/// An advanced achievement that someone shared in chat.
+inline const Route<DailyTipArgs> UITipsDaily{"UITipsDaily"};
+struct DailyDetailsArgs {
+    int type = 0;  ///< the TAB_ActivityCalendar row
+};
+inline const Route<DailyDetailsArgs> UIDailyDetails{"UIDailyDetails"};
 
 struct DailyCompleteArgs {
     int configid = 0;

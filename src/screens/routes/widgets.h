@@ -101,5 +101,37 @@ struct SureAgainCommonArgs {
 /// Its plainer twin, of the guild and friend screens.
 inline const Route<SureAgainCommonArgs> UISureAgainCommon{"UISureAgainCommon"};
 
+/// Which request the quantity dialog's confirm button sends.
+enum class ShopBuyRoute {
+    Shop,      ///< a goods of a shop; the dialog waits for the reply and shows what it gave
+    Activity,  ///< an exchange offer of an activity
+    GuildWar,  ///< a goods of the guild-war shop
+    Chaos,     ///< attempts of the chaos realm
+};
+
+/// An offer of the quantity dialog. The holding, counted when it opens, and the limits fix the largest quantity.
+struct ShopBuyOffer {
+    ShopBuyRoute from = ShopBuyRoute::Shop;
+    /// The item paid with, a currency or not, and the price of one piece, any discount in it.
+    int costid = 0;
+    int64_t price = 0;
+    /// Pieces that the offer allows in its period (0 no limit), and those bought in it.
+    int64_t max_buy = 0;
+    int64_t buy_count = 0;
+    /// What one piece gives.
+    int itemId = 0;
+    int64_t num = 1;
+    /// The title on the chaos route, in place of the item's name.
+    std::string s_Name;
+
+    uint32_t shopId = 0;    ///< shop route: the shop's row of TAB_Shop
+    uint32_t position = 0;  ///< shop route: the goods' slot
+    uint32_t gmid = 0;      ///< activity route
+    uint32_t index = 0;     ///< activity route: the rule
+    uint32_t id = 0;        ///< guild-war route: the goods row
+};
+/// Buys an offer in a quantity, chosen with buttons or a slider.
+inline const Route<ShopBuyOffer> UIShopBuy{"UIShopBuy"};
+
 }  // namespace route
 }  // namespace tarn

@@ -16,6 +16,7 @@ constexpr std::string_view kEscapedHash = "#\u2060";
 struct Marker {
     char kind;
     std::string_view options;
+    size_t start;
     size_t end;
 };
 
@@ -43,7 +44,7 @@ std::optional<Marker> findMarker(std::string_view text, const std::vector<size_t
     for (size_t at = findHashAndLetter(text, from); at != npos; at = findHashAndLetter(text, at + 1)) {
         const size_t group = at + 2;
         if (group < text.size() && closing[group] != npos) {
-            return Marker{text[at + 1], text.substr(group + 1, closing[group] - group - 1), closing[group] + 1};
+            return Marker{text[at + 1], text.substr(group + 1, closing[group] - group - 1), at, closing[group] + 1};
         }
     }
     return std::nullopt;
@@ -53,8 +54,9 @@ MarkupRun plainRun(std::string_view content) {
     return {replaceAll(content, kEscapedHash, "#")};
 }
 
-MarkupRun readRun(const Marker& marker, std::string_view content) {
+MarkupRun readRun(std::string_view markup, const Marker& marker, std::string_view content) {
     MarkupRun run = plainRun(content);
+    run.marker = markup.substr(marker.start, marker.end - marker.start);
     if (marker.kind != 'C' && marker.kind != 'I') return run;
     run.isImage = marker.kind == 'I';
     for (const std::string_view option : msplit(marker.options, " ")) {
@@ -80,7 +82,7 @@ std::vector<MarkupRun> parseMarkup(std::string_view markup) {
     if (!markup.starts_with('#') || markup.starts_with(kEscapedHash)) runs.push_back(plainRun(contentFrom(0)));
     const std::vector<size_t> closing = matchParentheses(markup);
     for (auto marker = findMarker(markup, closing, 0); marker; marker = findMarker(markup, closing, marker->end)) {
-        runs.push_back(readRun(*marker, contentFrom(marker->end)));
+        runs.push_back(readRun(markup, *marker, contentFrom(marker->end)));
     }
     if (runs.empty()) runs.push_back(plainRun(markup));
     return runs;

@@ -18,6 +18,8 @@ struct MarkupRun {
     Color color = kWhite;
     bool underline = false;
     std::optional<std::string> link;
+    /// The marker that started the run, as written; empty for text before the first one.
+    std::string marker;
 };
 
 /// Any text can be read; what is malformed shows as plain text or not at all.

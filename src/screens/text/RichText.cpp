@@ -4,6 +4,7 @@
 #include "engine/render/Textures.h"
 #include "engine/widgets/Label.h"
 #include "screens/text/FontFiles.h"
+#include "screens/text/PlayerText.h"
 
 namespace tarn {
 namespace {
@@ -12,9 +13,8 @@ namespace {
 bool isShowable(const MarkupRun& image) {
     const std::string_view path = image.content;
     const bool isFile = path.find('/') != std::string_view::npos;
-    if (isFile == image.isFrame || !path.ends_with(".png")) return false;
-    if (path.starts_with('/') || path.find("..") != std::string_view::npos) return false;
-    return Textures::current().hasPicture(path);
+    if (isFile == image.isFrame) return false;
+    return image.isFrame ? path.ends_with(".png") && Textures::current().hasPicture(path) : isShippedPicture(path);
 }
 }  // namespace
 

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "data/rules/Purchases.h"
+
+namespace tarn::test {
+namespace {
+
+TEST(Purchases, TheMaximumIsWhatThePlayerCanPayWithinWhatIsLeft) {
+    struct Case {
+        PurchaseLimits limits;
+        int64_t maximum;
+    };
+    const Case cases[] = {
+        {{.holding = 1000, .price = 30, .cap = 999}, 33},              // no limit: what the holding pays
+        {{.holding = 1000, .price = 30, .cap = 20}, 20},               // no limit: the cap
+        {{.holding = 300, .price = 30, .maxBuy = 5, .bought = 3}, 2},  // what is left of the limit
+        {{.holding = 300, .price = 30, .maxBuy = 5, .bought = 5}, 0},  // sold out
+        {{.holding = 300, .price = 30, .maxBuy = 5, .bought = 7}, 0},  // more bought than the limit
+        {{.holding = 29, .price = 30, .cap = 999}, 0},                 // not one piece
+        {{.holding = 60, .price = 30, .maxBuy = 5, .bought = 0}, 2},   // the holding is the bound
+        {{.holding = 0, .price = 0, .maxBuy = 5, .bought = 1}, 4},     // free: the limit alone
+        {{.holding = 0, .price = 0, .cap = 999}, 999},                 // free and unlimited: the cap
+        {{.holding = -5, .price = 30, .cap = 999}, 0},                 // a negative holding buys nothing
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(purchaseMaximum(c.limits), c.maximum)
+            << c.limits.holding << " held at " << c.limits.price << ", limit " << c.limits.maxBuy << " with "
+            << c.limits.bought << " bought, cap " << c.limits.cap;
+    }
+    EXPECT_EQ(firstQuantity(0), 0);
+    EXPECT_EQ(firstQuantity(7), 1);
+}
+
+TEST(Purchases, TheSliderNeverGoesBelowOnePieceAndSnapsToWholeQuantities) {
+    struct Case {
+        double x;
+        int64_t maximum;
+        int64_t quantity;
+    };
+    constexpr double kTrack = 400;
+    const Case cases[] = {
+        {-50, 10, 1}, {0, 10, 1},    {39, 10, 1},   {40, 10, 1}, {79, 10, 1}, {80, 10, 2},
+        {399, 10, 9}, {400, 10, 10}, {900, 10, 10}, {200, 1, 1}, {200, 0, 0}, {200, 3, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(quantityAtOffset(c.x, kTrack, c.maximum), c.quantity) << c.x << " of " << c.maximum;
+    }
+    EXPECT_EQ(offsetOfQuantity(1, 3, kTrack), 133);
+    EXPECT_EQ(offsetOfQuantity(3, 3, kTrack), 400);
+    EXPECT_EQ(offsetOfQuantity(0, 0, kTrack), 0);
+}
+
+}  // namespace
+}  // namespace tarn::test
