@@ -147,7 +147,7 @@ TEST_F(Forge, ThePickerTicksOneKindOnlyAndHandsItsChoiceBack) {
     openForge(2);
     driver.tap("UIEquip/Panel_rune_3");
     driver.until("UIEquipRuneSelect/ListView_runes/Cell_8");
-    EXPECT_EQ(driver.text("UIEquipRuneSelect/Text_count"), "(已选择0/5)");
+    EXPECT_EQ(driver.text("UIEquipRuneSelect/Text_count"), "(已选择：0/5)");
     driver.tap("UIEquipRuneSelect/Cell_1/Image_select_rune_bg");  // rough, quality 1, first
     driver.tap("UIEquipRuneSelect/Cell_3/Image_select_rune_bg");  // common
     EXPECT_TRUE(toasted(363));
@@ -156,7 +156,7 @@ TEST_F(Forge, ThePickerTicksOneKindOnlyAndHandsItsChoiceBack) {
         driver.tap(fmt::format("UIEquipRuneSelect/Cell_{}/Image_select_rune_bg", cell));
     }
     EXPECT_TRUE(toasted(272));
-    EXPECT_EQ(driver.text("UIEquipRuneSelect/Text_count"), "(已选择5/5)");
+    EXPECT_EQ(driver.text("UIEquipRuneSelect/Text_count"), "(已选择：5/5)");
     driver.tap("UIEquipRuneSelect/Button_get");
     driver.untilGone("UIEquipRuneSelect");
     ASSERT_EQ(runePage().selection().size(), 5u);
@@ -164,7 +164,7 @@ TEST_F(Forge, ThePickerTicksOneKindOnlyAndHandsItsChoiceBack) {
 
     driver.tap("UIEquip/Panel_rune_1");  // opened again, the five start ticked
     driver.until("UIEquipRuneSelect");
-    EXPECT_EQ(driver.text("UIEquipRuneSelect/Text_count"), "(已选择5/5)");
+    EXPECT_EQ(driver.text("UIEquipRuneSelect/Text_count"), "(已选择：5/5)");
 
     // The common runes' recipe asks for level 15.
     driver.tapAt({360, 1200});  // outside: the slots stay as they are
