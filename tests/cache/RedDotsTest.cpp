@@ -8,6 +8,7 @@
 #include "heroes/roster/RosterRedDots.h"
 #include "idle/IdleRedDots.h"
 #include "items/bag/BagRedDots.h"
+#include "items/forge/ForgeRedDots.h"
 #include "proto/lineup.pb.h"
 #include "screens/DlgManager.h"
 #include "screens/reddots/RedDot.h"

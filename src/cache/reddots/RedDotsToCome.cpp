@@ -87,7 +87,7 @@ bool isArenaChestWaiting() {
 }
 }  // namespace
 
-// The tower, the arena and summoning.
+// The tower and the arena.
 
 bool reddotTowerSweep() {
     return g_player.tower_process > 0 && g_player.tower_curr_count > 0;
@@ -99,25 +99,6 @@ bool reddotTowerMain() {
 
 bool reddotArenaMain() {
     return g_getVipCount(VipPrivilege::FreeArenaAttacks) > g_player.rank_free_atk_num || isArenaChestWaiting();
-}
-
-// The forge and the bag.
-
-bool reddotEquipMelting() {
-    return g_player.smelt >= tunable(Tunable::SmeltRewardPoints);
-}
-
-bool reddotEquipCompose(int64_t resultId) {
-    const auto recipe = g_tab<TAB_EquipComp>(resultId);
-    return recipe && recipe->makeable(ItemCache::getItemCount(recipe->NeeditemId)) > 0;
-}
-
-bool reddotEquipTabs(int itemType) {
-    return std::ranges::any_of(g_tabSrc<TAB_EquipComp>(), [itemType](const TAB_EquipComp& recipe) {
-        const auto result = g_tab<TAB_Item>(recipe.id);
-        return result && result->ButtonType == ItemTab::Equipment && result->ItemType == itemType &&
-               reddotEquipCompose(recipe.id);
-    });
 }
 
 // Hero equipment and the institute.
@@ -174,7 +155,6 @@ bool reddotRaceReseach(int tab) {
 namespace {
 const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
 const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
-const AnswerRedDot forge{kForgeRedDot, reddotEquipMelting};
 const AnswerRedDot institute{kResearchRedDot, reddotMainReseach};
 }  // namespace
 

@@ -17,15 +17,6 @@ bool reddotTowerMain();
 // The arena.
 bool reddotArenaMain();
 
-// Summoning; free summons go by the device's clock.
-
-// The forge: smelting, and composing equipment.
-bool reddotEquipMelting();
-/// Whether the forge can make one of that item.
-bool reddotEquipCompose(int64_t resultId);
-/// Whether it can make any equipment of that `ItemType`.
-bool reddotEquipTabs(int itemType);
-
 // Hero equipment.
 bool reddotHeroEquip(uint64_t id);
 /// Something in the bag fills the part, or beats what is worn there.

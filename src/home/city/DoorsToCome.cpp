@@ -59,7 +59,6 @@ const RegisterDoor arena{route::UIArena,
                          {.dot = RedDot{[] { return kArenaRedDot(); }}, .admits = resumingBattle(FightType::Arena)}};
 const RegisterDoor lucky{route::UILucky, {.dot = RedDot{[] { return kLuckyRedDot(); }}}};
 const RegisterDoor shop{route::UIShop, {.dot = RedDot{ShopCache::reddotShopFree}}};
-const RegisterDoor forge{route::UIEquip, {.dot = RedDot{[] { return kForgeRedDot(); }}}};
 const RegisterDoor institute{route::UIResearch,
                              {.dot = RedDot{[](const RedDotQuery& query) { return kResearchRedDot(query); }}}};
 const RegisterDoor companions{route::UISupport, {.dot = RedDot{[] { return kSupportRedDot(); }}, .stands = [] {

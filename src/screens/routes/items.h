@@ -113,9 +113,33 @@ struct RuneRecastArgs {
     uint64_t runeId = 0;
 };
 inline const Route<RuneRecastArgs> UIRuneRecast{"UIRuneRecast"};
-/// The forge's rune picker and its record of compositions; the popups only ask whether they are open.
-inline const Route<> UIEquipRuneSelect{"UIEquipRuneSelect"};
+
+// The forge's popups. What they change in the forge follows the bag and the player record; the rune picker and the
+// skill pick hand their choice back.
+struct EquipSynthesizesArgs {
+    /// The equipment's ItemType, 4001 to 4004.
+    int itemType = 0;
+};
+/// Previews and confirms composing everything of one equipment type.
+inline const Route<EquipSynthesizesArgs> UIEquipSynthesizes{"UIEquipSynthesizes"};
+struct RuneSelectArgs {
+    /// Instance ids of the runes chosen so far, in slot order.
+    std::vector<uint64_t> selected;
+    /// The runes chosen on confirming, in the order they were ticked; none empties the slots.
+    std::function<void(std::vector<uint64_t> runeIds)> onChosen;
+};
+inline const Route<RuneSelectArgs> UIEquipRuneSelect{"UIEquipRuneSelect"};
+/// Claims the reward of the smelting points.
+inline const Route<> UIEquipSmelReward{"UIEquipSmelReward"};
+/// The player's past compositions.
 inline const Route<> UIEquipRecord{"UIEquipRecord"};
+struct RuneSkillSelectArgs {
+    /// Of the rune, which names its row of recast prices and picks.
+    int quality = 0;
+    /// The choice from 1; the last row, past the listed skills, is a roll of luck.
+    std::function<void(int choice)> onChosen;
+};
+inline const Route<RuneSkillSelectArgs> UIRuneSkillSelect{"UIRuneSkillSelect"};
 
 /// The artifacts.
 inline const Route<> UIMagic{"UIMagic"};

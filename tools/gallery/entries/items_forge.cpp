@@ -1,0 +1,115 @@
+#include "cache/ItemCache.h"
+#include "net/NetWorkManager.h"
+#include "proto/item.pb.h"
+#include "screens/routes/items.h"
+#include "screens/routes/widgets.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+constexpr int kEternalRune = 1401105;
+
+void openForge(Driver& driver, int page) {
+    g_openDlgWithName(route::UIEquip, {.page = page}, Layer::_view);
+    driver.until("UIEquip");
+}
+
+/// A rune of the bag of that kind.
+uint64_t runeOf(int configid) {
+    for (const item::Item& record : ItemCache::getItemAllInfo()) {
+        if (std::cmp_equal(record.configid(), configid) && record.heroid() == 0) return record.id();
+    }
+    fail("the bag holds no rune {}", configid);
+}
+
+const GalleryEntry forge{route::UIEquip, Setting::Veteran, [](Driver& driver) { openForge(driver, 1); }};
+const GalleryEntry armour{"UIEquip.armour", Setting::Veteran, [](Driver& driver) {
+                              openForge(driver, 1);
+                              driver.tap("UIEquip/Button_equip_3");
+                              driver.tap("UIEquip/ListView_equip/Cell_4");
+                          }};
+const GalleryEntry runes{"UIEquip.runes", Setting::Veteran, [](Driver& driver) {
+                             driver.server().command("set smelt 640");
+                             openForge(driver, 2);
+                             driver.tap("UIEquip/Panel_runes/Button_compose");
+                         }};
+/// The toasts of a compose that failed, which name its two consolations.
+const GalleryEntry failed{"UIEquip.failed", Setting::Veteran,
+                          [](Driver& driver) {
+                              openForge(driver, 2);
+                              driver.tap("UIEquip/Panel_runes/Button_compose");
+                              driver.server().command(
+                                  "answer ITEM_COMPOSE_RUNE_REQ succ: 0 award {configid: 8028 count: "
+                                  "15} award {configid: 8001 count: 500}");
+                              driver.tap("UIEquip/Button_oneclick");
+                              driver.wait(1.2);
+                          },
+                          0.3};
+const GalleryEntry beginner{"UIEquip.beginner", Setting::InGame, [](Driver& driver) { openForge(driver, 2); }};
+
+const GalleryEntry oneKey{route::UIEquipSynthesizes, Setting::Veteran, [](Driver& driver) {
+                              openForge(driver, 1);
+                              driver.tap("UIEquip/Button_onebond");
+                          }};
+const GalleryEntry picker{route::UIEquipRuneSelect, Setting::Veteran, [](Driver& driver) {
+                              openForge(driver, 2);
+                              driver.tap("UIEquip/Panel_runes/Button_compose");
+                              driver.tap("UIEquip/Panel_rune_5");
+                          }};
+const GalleryEntry emptyPicker{"UIEquipRuneSelect.empty", Setting::InGame, [](Driver& driver) {
+                                   openForge(driver, 2);
+                                   driver.tap("UIEquip/Panel_rune_1");
+                               }};
+const GalleryEntry smelting{route::UIEquipSmelReward, Setting::Veteran, [](Driver& driver) {
+                                driver.server().command("set smelt 1200");
+                                driver.step();
+                                openForge(driver, 2);
+                                driver.tap("UIEquip/Button_melting");
+                            }};
+const GalleryEntry records{route::UIEquipRecord, Setting::Veteran, [](Driver& driver) {
+                               for (const char* item : {"1400101", "1400301"}) {
+                                   driver.server().command(fmt::format("grant {} 9", item));
+                               }
+                               openForge(driver, 1);
+                               driver.tap("UIEquip/Button_compose");
+                               driver.wait(1.5);
+                               g_closeDlgWithName(route::UIReward);
+                               driver.tap("UIEquip/Button_onebond");
+                               driver.until("UIEquipSynthesizes/Button_Sure");
+                               driver.tap("UIEquipSynthesizes/Button_Sure");
+                               driver.wait(0.5);
+                               g_closeDlgWithName(route::UIReward);
+                               driver.tap("UIEquip/Button_records");
+                           }};
+const GalleryEntry emptyRecords{"UIEquipRecord.empty", Setting::InGame,
+                                [](Driver&) { g_openDlgWithName(route::UIEquipRecord); }};
+
+/// An eternal rune halfway to its pick, with a roll pending.
+const GalleryEntry recast{route::UIRuneRecast, Setting::Veteran, [](Driver& driver) {
+                              const uint64_t rune = runeOf(kEternalRune);
+                              item::MSG_ITEM_RUNE_RECAST_REQ request;
+                              request.set_itemid(rune);
+                              request.set_recast(1);
+                              for (int roll = 0; roll < 7; ++roll) {
+                                  NetWorkManager::sendMsg(request);
+                                  driver.step();
+                              }
+                              g_openDlgWithName(route::UIRuneRecast, {.runeId = rune});
+                          }};
+const GalleryEntry luck{"UIRuneRecast.luck", Setting::Veteran, [](Driver& driver) {
+                            g_openDlgWithName(route::UIRuneRecast, {.runeId = runeOf(kEternalRune)});
+                            driver.tap("UIRuneRecast/CheckBox_luck");
+                        }};
+const GalleryEntry pick{route::UIRuneSkillSelect, Setting::Veteran,
+                        [](Driver&) { g_openDlgWithName(route::UIRuneSkillSelect, {.quality = 5}); }};
+const GalleryEntry skills{route::UIMyHeroSkill, Setting::InGame,
+                          [](Driver&) { g_openDlgWithName(route::UIMyHeroSkill); }};
+const GalleryEntry epicSkills{"UIMyHeroSkill.epic", Setting::InGame, [](Driver& driver) {
+                                  g_openDlgWithName(route::UIMyHeroSkill);
+                                  driver.tap("UIMyHeroSkill/Button_type_3");
+                              }};
+
+}  // namespace
+}  // namespace tarn
