@@ -1,0 +1,38 @@
+#include "screens/routes/items.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// A player some way in, with gold and the material of a few steps.
+void richVeteran(Driver& driver) {
+    for (const char* command : {"grant 8001 5000000", "grant 1012 40", "grant 1010 40", "grant 1013 2000"})
+        driver.server().command(command);
+    driver.step();
+}
+
+auto growthTab(const char* tab) {
+    return [tab](Driver& driver) {
+        richVeteran(driver);
+        g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+        driver.until(tab);
+        driver.tap(tab);
+    };
+}
+
+const GalleryEntry tasks{route::UIMagic, Setting::InGame, [](Driver& driver) {
+                             driver.server().command("set levelid 3");
+                             driver.step();
+                             g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+                         }};
+const GalleryEntry growth{"UIMagic.growth", Setting::Veteran, growthTab("Button_level_up")};
+const GalleryEntry skill{"UIMagic.skill", Setting::Veteran, growthTab("Button_skill")};
+const GalleryEntry refine{"UIMagic.refine", Setting::Veteran, growthTab("Button_refine")};
+const GalleryEntry levelUp{route::UIMagicLevelUp, Setting::Veteran, [](Driver&) {
+                               g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+                               g_openDlgWithName(route::UIMagicLevelUp, {1, 3, 4});
+                           }};
+
+}  // namespace
+}  // namespace tarn
