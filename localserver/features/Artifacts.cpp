@@ -255,7 +255,7 @@ const Feature kArtifacts([](Registry& on) {
         return "";
     });
     on.command("task KIND COUNT", [](const Arguments& arguments) {
-        World::current().currentRole().store.number(fmt::format("task.{}", arguments.number(1))) = arguments.number(2);
+        World::current().currentRole().store.number(fmt::format("task.{}", arguments.number(0))) = arguments.number(1);
         return "";
     });
 });

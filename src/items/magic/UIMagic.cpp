@@ -23,6 +23,7 @@
 #include "proto/mission.pb.h"
 #include "screens/Screen.h"
 #include "screens/Wiring.h"
+#include "screens/lists/StagedCells.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
@@ -185,13 +186,10 @@ class UIMagic final : public Screen<route::UIMagic> {
         widget("Panel_obtain").setVisible(allClaimed);
         if (allClaimed) return drawStartingAttributes();
 
-        auto& list = widget<ListView>("ListView_task");
-        list.removeAllItems();
-        for (size_t n = 0; n < tasks.size(); ++n) {
-            Node& cell = list.addClone(widget("Panel_task"));
-            cell.setName(fmt::format("Panel_task_{}", n + 1));
-            drawTask(cell, tasks[n], n + 1);
-        }
+        // Two a row; the tutorial finds the buttons of the n-th by their names.
+        const auto fill = [this, tasks](Widget& cell, size_t index) { drawTask(cell, tasks[index], index + 1); };
+        g_createListViewItem(widget<ListView>("ListView_task"),
+                             {.model = widget("Panel_task"), .count = tasks.size(), .fill = fill, .columns = 2});
     }
 
     void drawStartingAttributes() {
