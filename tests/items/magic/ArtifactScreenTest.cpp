@@ -7,6 +7,7 @@
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
 #include "screens/routes/items.h"
+#include "screens/routes/lineup.h"
 #include "screens/routes/widgets.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -131,6 +132,23 @@ TEST_F(Growth, SkillAndRefineAreRaisedWithinTheirCaps) {
     driver.tap("UIMagic/Button_skill_lv_up");
     driver.step();
     EXPECT_THAT(driver.sent(), Not(Contains("MSGID_ARTIFACT_SKILL_LV_REQ")));
+}
+
+// The picker only hands the choice back; taking one out leaves it open for another.
+TEST_F(Growth, ThePickerHandsBackWhatIsEquippedOrTakenOut) {
+    std::vector<int> chosen;
+    const auto onChosen = [&chosen](int weaponid) { chosen.push_back(weaponid); };
+    g_openDlgWithName(route::UIMagicChange, {1, 2, onChosen});
+    driver.until("UIMagicChange");
+    EXPECT_TRUE(driver.isShown("UIMagicChange/Panel_magic_2/Button_take_out"));
+    EXPECT_FALSE(driver.isShown("UIMagicChange/Panel_magic_2/Button_equip"));
+    driver.tap("UIMagicChange/Panel_magic_2/Button_take_out");
+    EXPECT_THAT(chosen, testing::ElementsAre(0));
+    EXPECT_TRUE(driver.isShown("UIMagicChange/Panel_magic_2/Button_equip"));
+    driver.tap("UIMagicChange/Panel_magic_4/Button_equip");
+    EXPECT_THAT(chosen, testing::ElementsAre(0, 4));
+    driver.untilGone("UIMagicChange");
+    EXPECT_THAT(driver.sent(), Not(Contains("MSGID_LINEUP_SAVE_REQ")));
 }
 
 }  // namespace

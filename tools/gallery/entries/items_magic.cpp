@@ -1,4 +1,5 @@
 #include "screens/routes/items.h"
+#include "screens/routes/lineup.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -33,6 +34,12 @@ const GalleryEntry levelUp{route::UIMagicLevelUp, Setting::Veteran, [](Driver&) 
                                g_openDlgWithName(route::UIMagic, {}, Layer::_view);
                                g_openDlgWithName(route::UIMagicLevelUp, {1, 3, 4});
                            }};
+
+const GalleryEntry tips{route::UITipsMagic, Setting::InGame,
+                        [](Driver&) { g_openDlgWithName(route::UITipsMagic, {5}); }};
+const GalleryEntry picker{route::UIMagicChange, Setting::Veteran, [](Driver&) {
+                              g_openDlgWithName(route::UIMagicChange, {1, 2, [](int) {}});
+                          }};
 
 }  // namespace
 }  // namespace tarn
