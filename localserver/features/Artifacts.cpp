@@ -254,6 +254,14 @@ const Feature kArtifacts([](Registry& on) {
         unlockNext(World::current().currentRole());
         return "";
     });
+    on.command("artifactlv ARTIFACT LEVEL", [](const Arguments& arguments) {
+        artifact::Artifact& artifact =
+            owned(World::current().currentRole(), static_cast<uint32_t>(arguments.number(0)));
+        require(static_cast<bool>(
+            LocalData::getArtifactData(static_cast<int>(artifact.configid()), static_cast<int>(arguments.number(1)))));
+        artifact.set_lv(static_cast<uint32_t>(arguments.number(1)));
+        return "";
+    });
     on.command("task KIND COUNT", [](const Arguments& arguments) {
         World::current().currentRole().store.number(fmt::format("task.{}", arguments.number(0))) = arguments.number(1);
         return "";

@@ -151,5 +151,26 @@ TEST_F(Growth, ThePickerHandsBackWhatIsEquippedOrTakenOut) {
     EXPECT_THAT(driver.sent(), Not(Contains("MSGID_LINEUP_SAVE_REQ")));
 }
 
+TEST_F(Growth, SealsAreUsedWithinTheCapOfTheLevel) {
+    driver.server().command("take 1024 " + driver.server().command("count 1024"));
+    for (const char* command : {"grant 1024 3", "artifactlv 5 24"}) driver.server().command(command);
+    NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
+    driver.step();
+    g_openDlgWithName(route::UIMagicSeal, {5});  // level 24 takes many
+    driver.until("UIMagicSeal");
+    EXPECT_EQ(driver.text("UIMagicSeal/Text_num"), "3");  // as many as are owned
+    driver.tap("UIMagicSeal/Button_plus");
+    EXPECT_EQ(driver.text("UIMagicSeal/Text_num"), "3");
+    driver.tap("UIMagicSeal/Button_use");
+    driver.waitFor("the seals", [] { return ArtifactCache::find(5)->sealcount == 3; });
+    driver.step();
+    EXPECT_THAT(driver.text("UIMagicSeal/Text_used"), testing::HasSubstr("3/"));
+    EXPECT_EQ(ItemCache::getItemCount(1024), 0);
+    driver.sent();
+    driver.tap("UIMagicSeal/Button_use");  // none left: where to get more, and nothing sent
+    driver.step();
+    EXPECT_THAT(driver.sent(), Not(Contains("MSGID_ARTIFACT_SEAL_REQ")));
+}
+
 }  // namespace
 }  // namespace tarn::test

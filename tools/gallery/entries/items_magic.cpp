@@ -1,3 +1,4 @@
+#include "net/NetWorkManager.h"
 #include "screens/routes/items.h"
 #include "screens/routes/lineup.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -40,6 +41,15 @@ const GalleryEntry tips{route::UITipsMagic, Setting::InGame,
 const GalleryEntry picker{route::UIMagicChange, Setting::Veteran, [](Driver&) {
                               g_openDlgWithName(route::UIMagicChange, {1, 2, [](int) {}});
                           }};
+
+const GalleryEntry seal{route::UIMagicSeal, Setting::Veteran, [](Driver& driver) {
+                            driver.server().command("take 1024 " + driver.server().command("count 1024"));
+                            for (const char* command : {"grant 1024 3", "artifactlv 5 24"})
+                                driver.server().command(command);
+                            NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
+                            driver.step();
+                            g_openDlgWithName(route::UIMagicSeal, {5});
+                        }};
 
 }  // namespace
 }  // namespace tarn
