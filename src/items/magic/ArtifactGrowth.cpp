@@ -99,6 +99,25 @@ void drawCost(Node& panel, std::string_view icon, std::string_view count, const 
     g_showItemTips(picture, {.configid = entry->id});
 }
 
+/// The widgets of a ladder's next step: the skill level's or the refine level's.
+struct StepWidgets {
+    std::string_view button, costPanel, notice, material, materialCount, gold, goldCount;
+};
+
+/// At the top nothing shows; below the cap of the artifact's level the cost and the button; at the cap a grey button
+/// and the level that lifts it.
+void drawStep(Node& tab, const StepWidgets& names, bool top, bool capped, const std::string& notice, const Cost& cost) {
+    auto& button = tab.get<Widget>(names.button);
+    button.setVisible(!top);
+    capped ? g_gray(button) : g_disGray(button);
+    tab.get(names.costPanel).setVisible(!top && !capped);
+    tab.get(names.notice).setVisible(capped);
+    if (capped) g_createRichLabelByCopy(tab.get<Label>(names.notice), notice);
+    if (top || capped) return;
+    drawCost(tab, names.material, names.materialCount, cost.material);
+    drawCost(tab, names.gold, names.goldCount, cost.gold);
+}
+
 }  // namespace
 
 ArtifactGrowth::ArtifactGrowth(UIBase& host, Node& panel, Node& effects)
@@ -223,20 +242,13 @@ void ArtifactGrowth::drawSkill(const ArtifactRecord& artifact) {
     const bool top = skillRow->u_Consume.empty();
     const bool capped = !top && artifact.skilllv >= level->MaxSkillLv;
     m_panel.get("Text_max").setVisible(top);
-    auto& button = tab.get<Widget>("Button_skill_lv_up");
-    button.setVisible(!top);
-    capped ? g_gray(button) : g_disGray(button);
-    tab.get("Panel_skill_cost").setVisible(!top && !capped);
-    tab.get("Text_no_lv_up").setVisible(capped);
-    if (capped)
-        g_createRichLabelByCopy(tab.get<Label>("Text_no_lv_up"),
-                                formatText(g_getStrById(kSkillNeedsLevel),
-                                           levelLiftingSkillCap(artifact.configid, artifact.skilllv).value_or(0)));
-    if (!top && !capped) {
-        const Cost cost = costOf(skillRow->u_Material, skillRow->u_Consume);
-        drawCost(tab, "Image_skill_material", "Text_skill_material_num", cost.material);
-        drawCost(tab, "Image_skill_gold", "Text_skill_gold_num", cost.gold);
-    }
+    drawStep(tab,
+             {"Button_skill_lv_up", "Panel_skill_cost", "Text_no_lv_up", "Image_skill_material",
+              "Text_skill_material_num", "Image_skill_gold", "Text_skill_gold_num"},
+             top, capped,
+             formatText(g_getStrById(kSkillNeedsLevel),
+                        levelLiftingSkillCap(artifact.configid, artifact.skilllv).value_or(0)),
+             costOf(skillRow->u_Material, skillRow->u_Consume));
 }
 
 void ArtifactGrowth::drawRefine(const ArtifactRecord& artifact) {
@@ -262,20 +274,13 @@ void ArtifactGrowth::drawRefine(const ArtifactRecord& artifact) {
         const auto next = artifactRefineRow(artifact.configid, artifact.refinelv + 1);
         fillPanel("Panel_refine_next", artifact.refinelv + 1, next ? next->Atk : 0);
     }
-    auto& button = tab.get<Widget>("Button_refine_lv_up");
-    button.setVisible(!top);
-    capped ? g_gray(button) : g_disGray(button);
-    tab.get("Panel_refine_cost").setVisible(!top && !capped);
-    tab.get("Text_notice").setVisible(capped);
-    if (capped)
-        g_createRichLabelByCopy(tab.get<Label>("Text_notice"),
-                                formatText(g_getStrById(kRefineNeedsLevel),
-                                           levelLiftingRefineCap(artifact.configid, artifact.refinelv).value_or(0)));
-    if (!top && !capped) {
-        const Cost cost = costOf(now->u_Material, now->u_Consume);
-        drawCost(tab, "Image_refine_material", "Text_refine_material_num", cost.material);
-        drawCost(tab, "Image_refine_gold", "Text_refine_gold_num", cost.gold);
-    }
+    drawStep(tab,
+             {"Button_refine_lv_up", "Panel_refine_cost", "Text_notice", "Image_refine_material",
+              "Text_refine_material_num", "Image_refine_gold", "Text_refine_gold_num"},
+             top, capped,
+             formatText(g_getStrById(kRefineNeedsLevel),
+                        levelLiftingRefineCap(artifact.configid, artifact.refinelv).value_or(0)),
+             costOf(now->u_Material, now->u_Consume));
 }
 
 void ArtifactGrowth::drawBonusList(const ArtifactRecord& artifact) {
