@@ -1,5 +1,5 @@
-// The five artifacts: levels bought with material and gold, skill and refine levels within the caps of the level,
-// seals, and the recast that returns what the levels cost.
+// The five artifacts: their unlock tasks, whose fourth claim grants the artifact, levels bought with material and
+// gold, skill and refine levels within the caps of the level, seals, and the recast that returns what the levels cost.
 #include "data/rules/Artifacts.h"
 
 #include "data/LocalData.h"
@@ -7,11 +7,17 @@
 #include "localserver/core/World.h"
 #include "localserver/role/Rewards.h"
 #include "proto/artifact.pb.h"
+#include "proto/mission.pb.h"
 
 namespace tarn::server {
 namespace {
 constexpr int kArtifactCount = 5;
 constexpr int kSealItem = 1024;
+constexpr uint32_t kArtifactTasks = 4;
+// The kinds of task that the role's own record tells; the rest are counted under "task.<kind>".
+constexpr int kStagesCleared = 68;
+constexpr int kPlayerLevel = 13;
+constexpr int kHeroesOfLevel = 14;
 
 using Owned = artifact::MSG_ARTIFACT_LIST_RESP;
 
@@ -65,6 +71,81 @@ void unlockNext(Role& role) {
 
 Owned listArtifacts(Role& role) {
     return ownedBy(role);
+}
+
+int64_t taskProgress(Role& role, const TAB_ArtifactOpen& task) {
+    switch (task.Type) {
+        case kStagesCleared: return role.player.levelid();
+        case kPlayerLevel: return role.player.lv();
+        case kHeroesOfLevel: {
+            const int64_t level = task.u_Param.empty() ? 0 : task.u_Param[0];
+            return std::ranges::count_if(role.heroes.all(),
+                                         [&](const auto& held) { return held.second.lv() >= level; });
+        }
+        default: return role.store.number(fmt::format("task.{}", task.Type));
+    }
+}
+
+int64_t& taskClaimed(Role& role, int taskId) {
+    return role.store.number(fmt::format("artifact.task.{}.claimed", taskId));
+}
+
+mission::Mission taskRecord(Role& role, const TAB_ArtifactOpen& task) {
+    mission::Mission record;
+    record.set_id(static_cast<uint64_t>(task.id));
+    record.set_configid(static_cast<uint32_t>(task.id));
+    record.set_datatype(kArtifactTasks);
+    record.set_progress(static_cast<uint32_t>(std::clamp<int64_t>(taskProgress(role, task), 0, UINT32_MAX)));
+    record.set_status(taskClaimed(role, task.id) != 0 ? 1 : 0);
+    return record;
+}
+
+/// Every task of every artifact is listed, so that the next artifact's tasks are there when it comes.
+mission::MSG_MISSION_GET_LIST_RESP listMissions(Role& role, const mission::MSG_MISSION_GET_LIST_REQ& request) {
+    mission::MSG_MISSION_GET_LIST_RESP reply;
+    reply.set_datatype(request.datatype());
+    if (request.datatype() != kArtifactTasks) return reply;
+    for (const TAB_ArtifactOpen& task : g_tabSrc<TAB_ArtifactOpen>()) *reply.add_list() = taskRecord(role, task);
+    return reply;
+}
+
+/// The tasks whose progress has moved since the client was last told.
+void tellOfTasks(Role& role) {
+    for (const TAB_ArtifactOpen& task : g_tabSrc<TAB_ArtifactOpen>()) {
+        const mission::Mission record = taskRecord(role, task);
+        int64_t& told = role.store.number(fmt::format("artifact.task.{}.told", task.id));
+        if (std::exchange(told, record.progress()) == record.progress()) continue;
+        mission::MSG_MISSION_UPDATE_RESP update;
+        *update.mutable_mission() = record;
+        role.push(update);
+    }
+}
+
+/// The reward of a done task of the next artifact; the last of its tasks grants the artifact.
+mission::MSG_MISSION_GET_REWARD_RESP claimTask(Role& role, const mission::MSG_MISSION_GET_REWARD_REQ& request) {
+    require(request.datatype() == kArtifactTasks);
+    const auto task = g_tab<TAB_ArtifactOpen>(request.configid());
+    require(static_cast<bool>(task));
+    require(task->Groupid == ownedBy(role).artifact_size() + 1);
+    require(!taskClaimed(role, task->id) && taskProgress(role, *task) >= task->Progress);
+    taskClaimed(role, task->id) = 1;
+
+    mission::MSG_MISSION_GET_REWARD_RESP reply;
+    reply.set_configid(request.configid());
+    reply.set_datatype(kArtifactTasks);
+    grantDrop(role, task->Dropid, reply.mutable_award());
+
+    mission::MSG_MISSION_UPDATE_RESP update;
+    *update.mutable_mission() = taskRecord(role, *task);
+    role.push(update);
+    const bool allClaimed = std::ranges::all_of(g_tabSrc<TAB_ArtifactOpen>(), [&](const TAB_ArtifactOpen& other) {
+        return other.Groupid != task->Groupid || taskClaimed(role, other.id) != 0;
+    });
+    if (allClaimed) {
+        unlockNext(role);
+        role.push(ownedBy(role));
+    }
+    return reply;
 }
 
 /// An attempt gains experience within the level's range, and attributes in proportion: two entries a step.
@@ -162,12 +243,27 @@ const Feature kArtifacts([](Registry& on) {
     on.request(refine);
     on.request(seal);
     on.request(recast);
+    on.request(listMissions);
+    on.request(claimTask);
+    on.roleChanged(tellOfTasks);
     on.newRole([](Role& role) {
         if (!role.isVeteran()) return;
         for (int n = 0; n < kArtifactCount; ++n) unlockNext(role);
     });
     on.command("artifact", [](const Arguments&) {
         unlockNext(World::current().currentRole());
+        return "";
+    });
+    on.command("artifactlv ARTIFACT LEVEL", [](const Arguments& arguments) {
+        artifact::Artifact& artifact =
+            owned(World::current().currentRole(), static_cast<uint32_t>(arguments.number(0)));
+        require(static_cast<bool>(
+            LocalData::getArtifactData(static_cast<int>(artifact.configid()), static_cast<int>(arguments.number(1)))));
+        artifact.set_lv(static_cast<uint32_t>(arguments.number(1)));
+        return "";
+    });
+    on.command("task KIND COUNT", [](const Arguments& arguments) {
+        World::current().currentRole().store.number(fmt::format("task.{}", arguments.number(0))) = arguments.number(1);
         return "";
     });
 });

@@ -52,7 +52,6 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     const auto& adventures = StandIn<route::UIAdventure>::install();
     const auto& creations = StandIn<route::UIGuildCreate>::install();
     const auto& halls = StandIn<route::UIGuildHall>::install();
-    const auto& artifacts = StandIn<route::UIMagic>::install();
 
     receive<item::MSG_ITEM_BAG_RESP>(composableShard());
     refreshDots();
@@ -62,7 +61,8 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     EXPECT_EQ(dotOn("Button_btn_func6"), reddotMainCity());
     EXPECT_EQ(dotOn("Button_btn_func7"), kHeroesRedDot().shown);
     EXPECT_EQ(dotOn("Button_btn_func11"), GuildCache::reddotMainHome());
-    EXPECT_FALSE(dotOn("Button_btn_func10") || dotOn("Button_btn_func12"));  // nothing answers them yet
+    EXPECT_FALSE(dotOn("Button_btn_func10"));  // nothing answers it yet
+    EXPECT_EQ(dotOn("Button_btn_func12"), kArtifactRedDot().shown);
     receive<item::MSG_ITEM_BAG_RESP>();
     refreshDots();
     EXPECT_FALSE(dotOn("Button_btn_func8"));
@@ -75,7 +75,6 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     driver.tap("Button_btn_func10");
     EXPECT_EQ(adventures.size(), 1u);
     driver.tap("Button_btn_func12");
-    EXPECT_EQ(artifacts.size(), 1u);
     EXPECT_THAT(driver.screens(), UnorderedElementsAre("UIMagic", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
 
     driver.sent();

@@ -1,4 +1,5 @@
 // The artifacts as the replies leave them, whatever screen is open, and what the dots of growth ask of them.
+#include "engine/widgets/Label.h"
 #include "items/magic/ArtifactCache.h"
 #include "proto/artifact.pb.h"
 #include "proto/lineup.pb.h"
@@ -84,18 +85,16 @@ TEST_F(Artifacts, EverySingleReplyUpdatesItsArtifactOnceWithNoScreenOpen) {
 }
 
 TEST_F(Artifacts, ALevelRiseOpensItsPopupOnlyOverTheArtifactScreen) {
-    const auto& popups = StandIn<route::UIMagicLevelUp>::install();
-    StandIn<route::UIMagic>::install();
     receive<artifact::MSG_ARTIFACT_LIST_RESP>(std::string(kThree));
     receive<artifact::MSG_ARTIFACT_UP_LV_RESP>("artifact { configid: 1 lv: 4 }");
-    EXPECT_TRUE(popups.empty());
+    EXPECT_FALSE(isScreenOpen(route::UIMagicLevelUp));
 
     g_openDlgWithName(route::UIMagic);
     receive<artifact::MSG_ARTIFACT_UP_LV_RESP>("artifact { configid: 1 lv: 5 }");
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].artifactId, 1);
-    EXPECT_EQ(popups[0].levelBefore, 4);
-    EXPECT_EQ(popups[0].levelAfter, 5);
+    const Handle<UIBase> popup = findScreen(route::UIMagicLevelUp);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->root().get<Label>("Text_lv_now").text(), "4");
+    EXPECT_EQ(popup->root().get<Label>("Text_lv_next").text(), "5");
 }
 
 TEST_F(Artifacts, TheDotsOfGrowthAskOfTheWornArtifactOnly) {

@@ -26,7 +26,6 @@ void openGuild() {
 
 const RegisterDoor adventure{route::UIAdventure, {.dot = RedDot{[] { return kAdventureRedDot(); }}}};
 const RegisterDoor guild{route::UIGuildHall, {.dot = RedDot{GuildCache::reddotMainHome}, .open = openGuild}};
-const RegisterDoor artifacts{route::UIMagic, {.dot = RedDot{[] { return kArtifactRedDot(); }}}};
 
 const StaysOnEveryTab activityBar{route::UICityActivity};
 const StaysOnEveryTab tutorialMask{route::UIGuildTask};

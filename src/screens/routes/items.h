@@ -161,6 +161,13 @@ inline const Route<ArtifactLevelUpArgs> UIMagicLevelUp{"UIMagicLevelUp"};
 /// The conversion building.
 inline const Route<> UIBackOff{"UIBackOff"};
 
+/// Celebrates an artifact that has just been won.
+inline const Route<ArtifactArgs> UIMagicActivate{"UIMagicActivate"};
+/// The five artifacts side by side; a choice moves the artifact screen to one.
+inline const Route<> UIMagicShow{"UIMagicShow"};
+/// Uses seal items on an artifact.
+inline const Route<ArtifactArgs> UIMagicSeal{"UIMagicSeal"};
+
 }  // namespace route
 
 inline const NamedRedDot kArtifactRedDot{"ArtifactCache::reddotArtMainhome"};

@@ -1,0 +1,176 @@
+// The artifact screen against the local server: following the tasks to an unlock, and the one-click level-up.
+#include <gmock/gmock.h>
+
+#include "cache/ItemCache.h"
+#include "data/tables/ArtifactTables.h"
+#include "items/magic/ArtifactCache.h"
+#include "net/NetWorkManager.h"
+#include "screens/Navigation.h"
+#include "screens/routes/items.h"
+#include "screens/routes/lineup.h"
+#include "screens/routes/widgets.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+using testing::Contains;
+using testing::Not;
+
+struct ArtifactScreen : testing::Test {
+    explicit ArtifactScreen(Driver::Options options = {}) : driver(std::move(options)) {}
+    void open() {
+        g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+        driver.until("UIMagic");
+        driver.step();
+    }
+    size_t levelUpsSent() {
+        const auto names = driver.sent();
+        return static_cast<size_t>(std::ranges::count(names, std::string("MSGID_ARTIFACT_UP_LV_REQ")));
+    }
+
+    Driver driver;
+};
+
+TEST_F(ArtifactScreen, TheTasksOfTheNextArtifactAreClaimedUntilItComes) {
+    driver.login();
+    for (const char* command : {"set levelid 3", "set lv 6", "hero 11202 20", "task 67 1"})
+        driver.server().command(command);
+    driver.step();
+    open();
+    EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), g_tab<TAB_Artifact>(1)->s_Name);
+    EXPECT_FALSE(driver.isShown("UIMagic/Button_left"));  // nothing owned to browse
+
+    for (int n = 1; n <= 4; ++n) {
+        driver.sent();
+        driver.tap(fmt::format("UIMagic/Button_get_{}", n));
+        driver.step();
+        EXPECT_THAT(driver.sent(), Contains("MSGID_MISSION_GET_REWARD_REQ"));
+        driver.waitFor("the reward", [] { return isScreenOpen(route::UIReward); });
+        g_closeDlgWithName(route::UIReward);
+        driver.step();
+        if (n < 4) EXPECT_EQ(ArtifactCache::ownedCount(), 0) << "after claim " << n;
+    }
+    driver.waitFor("the artifact", [] { return ArtifactCache::ownedCount() == 1; });
+    driver.step();
+    EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), g_tab<TAB_Artifact>(2)->s_Name);  // the next one, dark
+    EXPECT_TRUE(driver.isShown("UIMagic/Button_left"));
+    EXPECT_TRUE(driver.isShown("UIMagic/Button_go_1"));  // its first task is not done
+
+    driver.tap("UIMagic/Button_left");
+    EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), fmt::format("{}+1", g_tab<TAB_Artifact>(1)->s_Name));
+    EXPECT_TRUE(driver.isShown("UIMagic/Panel_obtain"));  // all claimed: what it brought
+}
+
+struct Growth : ArtifactScreen {
+    Growth() : ArtifactScreen({.profile = "veteran"}) {
+        driver.login();
+        for (const char* command : {"grant 1012 200", "grant 8001 10000000"}) driver.server().command(command);
+        driver.step();
+        open();
+    }
+};
+
+// A stop pressed while a step's effect plays lets that step go, and nothing follows it.
+TEST_F(Growth, AStopDuringAStepsEffectHoldsAndNothingFollows) {
+    driver.sent();
+    driver.tap("UIMagic/Button_one_click_lvup");
+    driver.until("UIMagic/Button_stop");  // the first step's effect has ended and its request gone
+    EXPECT_EQ(levelUpsSent(), 1u);
+    driver.wait(0.6);  // the pause after its reply, and into the next step's effect
+    driver.tap("UIMagic/Button_stop");
+    EXPECT_TRUE(driver.isShown("UIMagic/Button_one_click_lvup"));
+    driver.wait(3);
+    EXPECT_LE(levelUpsSent(), 1u);  // at most the step that was under way
+    EXPECT_FALSE(driver.isShown("UIMagic/Button_stop"));
+    const ArtifactRecord before = *ArtifactCache::find(1);
+    driver.wait(3);
+    EXPECT_EQ(levelUpsSent(), 0u);
+    EXPECT_EQ(*ArtifactCache::find(1), before);
+}
+
+TEST_F(Growth, ARunStepsUntilALevelComesAndTheLevelUpPopupShowsIt) {
+    driver.sent();
+    driver.tap("UIMagic/Button_one_click_lvup");
+    driver.waitFor(
+        "a level", [] { return ArtifactCache::find(1)->lv == 2; }, 60);
+    driver.step();
+    EXPECT_GE(levelUpsSent(), 2u);  // one step at a time, each after the last one's reply
+    driver.until("UIMagicLevelUp");
+    EXPECT_EQ(driver.text("UIMagicLevelUp/Text_lv_now"), "1");
+    EXPECT_EQ(driver.text("UIMagicLevelUp/Text_lv_next"), "2");
+    driver.wait(3);
+    EXPECT_EQ(levelUpsSent(), 0u);  // the level ended the run
+    EXPECT_EQ(ArtifactCache::find(1)->lv, 2);
+}
+
+TEST_F(Growth, AShortageShowsWhatIsShortAndSendsNothing) {
+    driver.server().command("take 1012 " + driver.server().command("count 1012"));
+    driver.step();
+    driver.sent();
+    driver.tap("UIMagic/Button_use_lv_up");
+    driver.wait(2);
+    EXPECT_THAT(driver.sent(), Not(Contains("MSGID_ARTIFACT_UP_LV_REQ")));
+    EXPECT_TRUE(driver.isShown("UIMagic/Button_one_click_lvup"));
+}
+
+TEST_F(Growth, SkillAndRefineAreRaisedWithinTheirCaps) {
+    driver.server().command("grant 1013 600");
+    driver.step();
+    driver.tap("UIMagic/Button_refine");
+    driver.sent();
+    driver.tap("UIMagic/Button_refine_lv_up");
+    driver.waitFor("a refine", [] { return ArtifactCache::find(1)->refinelv == 1; });
+    driver.step();
+    EXPECT_EQ(driver.text("UIMagic/Panel_refine_now/Text_refine_lv"), "精炼等级 1");
+    EXPECT_THAT(driver.text("UIMagic/Text_magic_name"), testing::HasSubstr("【精炼+1】"));
+
+    driver.tap("UIMagic/Button_skill");
+    EXPECT_FALSE(driver.isShown("UIMagic/Panel_skill_cost"));  // level 1 allows skill level 1
+    EXPECT_THAT(driver.text("UIMagic/Panel_skill_lv"), testing::HasSubstr("后可继续升级技能"));
+    driver.sent();
+    driver.tap("UIMagic/Button_skill_lv_up");
+    driver.step();
+    EXPECT_THAT(driver.sent(), Not(Contains("MSGID_ARTIFACT_SKILL_LV_REQ")));
+}
+
+// The picker only hands the choice back; taking one out leaves it open for another.
+TEST_F(Growth, ThePickerHandsBackWhatIsEquippedOrTakenOut) {
+    std::vector<int> chosen;
+    const auto onChosen = [&chosen](int weaponid) { chosen.push_back(weaponid); };
+    g_openDlgWithName(route::UIMagicChange, {1, 2, onChosen});
+    driver.until("UIMagicChange");
+    EXPECT_TRUE(driver.isShown("UIMagicChange/Panel_magic_2/Button_take_out"));
+    EXPECT_FALSE(driver.isShown("UIMagicChange/Panel_magic_2/Button_equip"));
+    driver.tap("UIMagicChange/Panel_magic_2/Button_take_out");
+    EXPECT_THAT(chosen, testing::ElementsAre(0));
+    EXPECT_TRUE(driver.isShown("UIMagicChange/Panel_magic_2/Button_equip"));
+    driver.tap("UIMagicChange/Panel_magic_4/Button_equip");
+    EXPECT_THAT(chosen, testing::ElementsAre(0, 4));
+    driver.untilGone("UIMagicChange");
+    EXPECT_THAT(driver.sent(), Not(Contains("MSGID_LINEUP_SAVE_REQ")));
+}
+
+TEST_F(Growth, SealsAreUsedWithinTheCapOfTheLevel) {
+    driver.server().command("take 1024 " + driver.server().command("count 1024"));
+    for (const char* command : {"grant 1024 3", "artifactlv 5 24"}) driver.server().command(command);
+    NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
+    driver.step();
+    g_openDlgWithName(route::UIMagicSeal, {5});  // level 24 takes many
+    driver.until("UIMagicSeal");
+    EXPECT_EQ(driver.text("UIMagicSeal/Text_num"), "3");  // as many as are owned
+    driver.tap("UIMagicSeal/Button_plus");
+    EXPECT_EQ(driver.text("UIMagicSeal/Text_num"), "3");
+    driver.tap("UIMagicSeal/Button_use");
+    driver.waitFor("the seals", [] { return ArtifactCache::find(5)->sealcount == 3; });
+    driver.step();
+    EXPECT_THAT(driver.text("UIMagicSeal/Text_used"), testing::HasSubstr("3/"));
+    EXPECT_EQ(ItemCache::getItemCount(1024), 0);
+    driver.sent();
+    driver.tap("UIMagicSeal/Button_use");  // none left: where to get more, and nothing sent
+    driver.step();
+    EXPECT_THAT(driver.sent(), Not(Contains("MSGID_ARTIFACT_SEAL_REQ")));
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,55 @@
+#include "net/NetWorkManager.h"
+#include "screens/routes/items.h"
+#include "screens/routes/lineup.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// A player some way in, with gold and the material of a few steps.
+void richVeteran(Driver& driver) {
+    for (const char* command : {"grant 8001 5000000", "grant 1012 40", "grant 1010 40", "grant 1013 2000"})
+        driver.server().command(command);
+    driver.step();
+}
+
+auto growthTab(const char* tab) {
+    return [tab](Driver& driver) {
+        richVeteran(driver);
+        g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+        driver.until(tab);
+        driver.tap(tab);
+    };
+}
+
+const GalleryEntry tasks{route::UIMagic, Setting::InGame, [](Driver& driver) {
+                             driver.server().command("set levelid 3");
+                             driver.step();
+                             g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+                         }};
+const GalleryEntry growth{"UIMagic.growth", Setting::Veteran, growthTab("Button_level_up")};
+const GalleryEntry skill{"UIMagic.skill", Setting::Veteran, growthTab("Button_skill")};
+const GalleryEntry refine{"UIMagic.refine", Setting::Veteran, growthTab("Button_refine")};
+const GalleryEntry levelUp{route::UIMagicLevelUp, Setting::Veteran, [](Driver&) {
+                               g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+                               g_openDlgWithName(route::UIMagicLevelUp, {1, 3, 4});
+                           }};
+
+const GalleryEntry tips{route::UITipsMagic, Setting::InGame,
+                        [](Driver&) { g_openDlgWithName(route::UITipsMagic, {5}); }};
+const GalleryEntry picker{route::UIMagicChange, Setting::Veteran, [](Driver&) {
+                              g_openDlgWithName(route::UIMagicChange, {1, 2, [](int) {}});
+                          }};
+
+const GalleryEntry seal{route::UIMagicSeal, Setting::Veteran, [](Driver& driver) {
+                            driver.server().command("take 1024 " + driver.server().command("count 1024"));
+                            for (const char* command : {"grant 1024 3", "artifactlv 5 24"})
+                                driver.server().command(command);
+                            NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
+                            driver.step();
+                            g_openDlgWithName(route::UIMagicSeal, {5});
+                        }};
+
+}  // namespace
+}  // namespace tarn
