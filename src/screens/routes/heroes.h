@@ -4,13 +4,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "data/Pairs.h"
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
 
 namespace hero {
 class Hero;
+}
+namespace item {
+class Item;
 }
 
 namespace tarn {
@@ -28,16 +33,33 @@ inline const Route<MyHeroArgs> UIMyHero{"UIMyHero"};
 struct HeroKindArgs {
     int heroId = 0;
     int star = 0;
+
+    friend bool operator==(const HeroKindArgs&, const HeroKindArgs&) = default;
 };
 /// Its attributes and skills; its page of the encyclopedia; its showcase when it has just been gained.
 inline const Route<HeroKindArgs> UIHeroMessage{"UIHeroMessage"};
-inline const Route<HeroKindArgs> UIHandbook{"UIHandbook"};
+/// The encyclopedia's page of a hero kind at a star, which can leaf through the kinds of `allDatas`.
+struct HandbookArgs {
+    HandbookArgs() = default;
+    HandbookArgs(const HeroKindArgs& shown) : starMod(shown) {}
+    HandbookArgs(int heroId, int star) : starMod{heroId, star} {}
+    HandbookArgs(const HeroKindArgs& shown, std::vector<HeroKindArgs> list, bool hidesArrows = false)
+        : starMod(shown), allDatas(std::move(list)), isHide(hidesArrows) {}
+
+    HeroKindArgs starMod;
+    /// Without it, or without the shown kind in it, there is nothing to leaf through.
+    std::vector<HeroKindArgs> allDatas;
+    bool isHide = false;
+};
+inline const Route<HandbookArgs> UIHandbook{"UIHandbook"};
 inline const Route<HeroKindArgs> UICallNew{"UICallNew"};
 /// The roster.
 inline const Route<> UIMyHeroBag{"UIMyHeroBag"};
 
 struct HeroCardArgs {
     std::shared_ptr<const hero::Hero> heroData;
+    /// The owner's items, where the opener has them: another player's runes are found only here.
+    std::shared_ptr<const std::vector<item::Item>> items;
 };
 /// A hero's card, read-only.
 inline const Route<HeroCardArgs> UISpaceHeroMessage{"UISpaceHeroMessage"};
@@ -64,6 +86,16 @@ inline const Route<> UISupport{"UISupport"};
 inline const Route<> UIResonance{"UIResonance"};
 
 // The roster, the detail screen and its growth popups.
+
+/// Every attribute of a hero and the bonuses of the account that act on it. The bonuses are the player's only for
+/// one of the player's own heroes (`heroId`); a hero of the encyclopedia or of another player shows none.
+struct HeroAttributeArgs {
+    std::vector<AttributeValue> attribute;
+    int configid = 0;
+    uint64_t heroId = 0;
+    bool ishandbook = false;
+};
+inline const Route<HeroAttributeArgs> UIMyHeroAttribute{"UIMyHeroAttribute"};
 
 // Equipment, runes, talents, skills and souls.
 
