@@ -2,8 +2,8 @@
 // is claimed once for each hero ever collected.
 #include "cache/HandbookCache.h"
 #include "data/LocalData.h"
-#include "data/rules/Attributes.h"
 #include "data/Texts.h"
+#include "data/rules/Attributes.h"
 #include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
 #include "engine/widgets/Image.h"
@@ -65,13 +65,16 @@ class UIHandbook final : public Screen<route::UIHandbook> {
         });
         addTouchEventListenerWithType("Button_culture_mark", [this] { openDetail(); }, {.text = kAttributeDetail});
         addTouchEventListenerWithType("Button_look", [this] { look(true); });
-        addTouchEventListenerWithType("Image_draw", [this] {
-            if (m_looking) look(false);
-        }, {.sound = false});
+        addTouchEventListenerWithType("Image_draw",
+                                      [this] {
+                                          if (m_looking) look(false);
+                                      },
+                                      {.sound = false});
         widget("Button_comment").setVisible(false);
         widget("Button_rewards").setVisible(false);
-        addReddot(biography, {.predicate = [this] { return HandbookCache::reddotHandbookHero(m_shown.heroId, m_shown.star); },
-                              .offset = {-15, -15}});
+        addReddot(biography,
+                  {.predicate = [this] { return HandbookCache::reddotHandbookHero(m_shown.heroId, m_shown.star); },
+                   .offset = {-15, -15}});
 
         drawArrows();
         drawTabs();

@@ -49,11 +49,14 @@ class UISpaceHeroMessage final : public Screen<route::UISpaceHeroMessage> {
         sheet::drawBasicAttributes(root(), attributes);
         // The account's bonuses belong in the detail only for a hero that the player owns.
         const uint64_t own = findHero(HeroId{record.id()}) ? record.id() : 0;
-        addTouchEventListenerWithType("Button_culture_mark", [attributes, configid = record.configid(), own] {
-            g_openDlgWithName(route::UIMyHeroAttribute,
-                              {.attribute = attributes, .configid = static_cast<int>(configid), .heroId = own},
-                              Layer::_tips);
-        }, {.text = kAttributeDetail});
+        addTouchEventListenerWithType(
+            "Button_culture_mark",
+            [attributes, configid = record.configid(), own] {
+                g_openDlgWithName(route::UIMyHeroAttribute,
+                                  {.attribute = attributes, .configid = static_cast<int>(configid), .heroId = own},
+                                  Layer::_tips);
+            },
+            {.text = kAttributeDetail});
         drawSkills(*hero, record);
         drawEquipment(record);
         drawRunes(*hero, record);
@@ -121,14 +124,14 @@ class UISpaceHeroMessage final : public Screen<route::UISpaceHeroMessage> {
             icon.setVisible(true);
             slot.get("Button_sp_add").setVisible(false);
             const bool others = bool(args().items);
-            addTouchEventListenerWithType(icon, [copy = std::make_shared<const item::Item>(*rune), others, n,
-                                                 hero = args().heroData] {
-                route::ItemTipArgs tip{.configid = static_cast<int>(copy->configid()),
-                                       .worn = route::WornSlot{.index = n, .hero = hero},
-                                       .score = copy->score()};
-                (others ? tip.othersRecord : tip.bagRecord) = copy;
-                g_openDlgWithName(route::UITipsRunes, tip, Layer::_tips);
-            });
+            addTouchEventListenerWithType(
+                icon, [copy = std::make_shared<const item::Item>(*rune), others, n, hero = args().heroData] {
+                    route::ItemTipArgs tip{.configid = static_cast<int>(copy->configid()),
+                                           .worn = route::WornSlot{.index = n, .hero = hero},
+                                           .score = copy->score()};
+                    (others ? tip.othersRecord : tip.bagRecord) = copy;
+                    g_openDlgWithName(route::UITipsRunes, tip, Layer::_tips);
+                });
         }
     }
 };

@@ -45,11 +45,11 @@ route::HeroCardArgs othersHero() {
     return {.heroData = hero, .items = items};
 }
 
-const GalleryEntry preview{route::UIHeroMessage, Setting::Veteran, [](Driver&) {
-                               const hero::Hero& hero = strongest();
-                               g_openDlgWithName(route::UIHeroMessage, {static_cast<int>(hero.configid()),
-                                                                        static_cast<int>(hero.star()) + 1});
-                           }};
+const GalleryEntry preview{
+    route::UIHeroMessage, Setting::Veteran, [](Driver&) {
+        const hero::Hero& hero = strongest();
+        g_openDlgWithName(route::UIHeroMessage, {static_cast<int>(hero.configid()), static_cast<int>(hero.star()) + 1});
+    }};
 
 const GalleryEntry card{route::UISpaceHeroMessage, Setting::Veteran,
                         [](Driver&) { g_openDlgWithName(route::UISpaceHeroMessage, othersHero()); }};
