@@ -101,6 +101,26 @@ inline const Route<HeroAttributeArgs> UIMyHeroAttribute{"UIMyHeroAttribute"};
 
 // The sanctums, the resonance tower and the hero views.
 
+/// Places a hero into a free slot of the tower.
+struct ResonanceSelectArgs {
+    int configid = 0;
+    /// Gets the hero's level as it was before the placement, once the request has gone.
+    std::function<void(uint64_t heroId, int levelBefore)> onPlacing;
+};
+inline const Route<ResonanceSelectArgs> UIResonanceSelect{"UIResonanceSelect"};
+struct ResonanceSuccessArgs {
+    int baseherolv = 0;
+    int rsMaxLv = 0;
+    uint64_t heroId = 0;
+};
+inline const Route<ResonanceSuccessArgs> UIResonanceSuccess{"UIResonanceSuccess"};
+/// Takes the hero of an occupied slot out of the tower.
+struct ResonanceUnloadsArgs {
+    int configid = 0;
+    uint64_t heroid = 0;
+};
+inline const Route<ResonanceUnloadsArgs> UIResonanceUnloads{"UIResonanceUnloads"};
+
 // The support companions and their story.
 
 }  // namespace route

@@ -1,9 +1,13 @@
 #include "cache/HeroCache.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
+#include "heroes/cache/ResonanceCache.h"
+#include "net/NetWorkManager.h"
 #include "proto/hero.pb.h"
 #include "proto/item.pb.h"
+#include "proto/resonate.pb.h"
 #include "screens/routes/heroes.h"
+#include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -72,6 +76,64 @@ const GalleryEntry biography{"UIHandbook.biography", Setting::Veteran, [](Driver
                                  g_openDlgWithName(route::UIHandbook, raceBook(), Layer::_view);
                                  driver.tap("UIHandbook/Button_daily");
                              }};
+
+template <class Request>
+void sendAndSettle(Driver& driver, const Request& request) {
+    NetWorkManager::sendMsg(request, [](const Inbound&) {}).detach();
+    driver.step();
+    driver.step();
+}
+
+/// A hero that is neither a base hero of the tower nor in a slot.
+uint64_t heroForTower(size_t skip) {
+    for (const hero::Hero& hero : HeroCache::heroInfo()) {
+        if (std::ranges::find(ResonanceCache::baseHeroes(), hero.id()) != ResonanceCache::baseHeroes().end()) continue;
+        if (ResonanceCache::isResonateHero(hero.id()) || skip-- > 0) continue;
+        return hero.id();
+    }
+    fail("no hero for the tower");
+}
+
+/// A tower with a few slots open: one holding a hero, one resting, one free.
+void openTower(Driver& driver) {
+    driver.server().command("grant 1014 100000");
+    driver.step();
+    for (uint32_t slot = 2; slot <= 4; ++slot) {
+        resonate::MSG_RESONATE_GRID_REQ open;
+        open.set_configid(slot);
+        sendAndSettle(driver, open);
+    }
+    for (const uint32_t slot : {2u, 3u}) {
+        resonate::MSG_RESONATE_ATTACHE_REQ place;
+        place.set_configid(slot);
+        place.set_heroid(heroForTower(0));
+        sendAndSettle(driver, place);
+    }
+    resonate::MSG_RESONATE_DEATTACH_REQ leave;
+    leave.set_heroid(ResonanceCache::slots().at(3).heroid());
+    sendAndSettle(driver, leave);
+    g_openDlgWithName(route::UIResonance, {}, Layer::_view);
+    driver.wait(0.5);
+}
+
+const GalleryEntry tower{route::UIResonance, Setting::Veteran, [](Driver& driver) { openTower(driver); }};
+const GalleryEntry towerPicker{route::UIResonanceSelect, Setting::Veteran, [](Driver& driver) {
+                                   openTower(driver);
+                                   g_openDlgWithName(route::UIResonanceSelect, {.configid = 2});
+                               }};
+
+const GalleryEntry placed{
+    route::UIResonanceSuccess, Setting::Veteran, [](Driver& driver) {
+        openTower(driver);
+        const uint64_t hero = ResonanceCache::slots().at(2).heroid();
+        g_openDlgWithName(route::UIResonanceSuccess,
+                          {.baseherolv = 20, .rsMaxLv = ResonanceCache::resonanceLevel().value_or(0), .heroId = hero});
+    }};
+const GalleryEntry leaving{route::UIResonanceUnloads, Setting::Veteran, [](Driver& driver) {
+                               openTower(driver);
+                               g_openDlgWithName(route::UIResonanceUnloads,
+                                                 {.configid = 2, .heroid = ResonanceCache::slots().at(2).heroid()});
+                           }};
 
 }  // namespace
 }  // namespace tarn
