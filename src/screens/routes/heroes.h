@@ -120,6 +120,12 @@ struct ResonanceUnloadsArgs {
     uint64_t heroid = 0;
 };
 inline const Route<ResonanceUnloadsArgs> UIResonanceUnloads{"UIResonanceUnloads"};
+/// The comment board of a hero kind; shown with the player's own hero when it is one.
+struct CommentArgs {
+    int configid = 0;
+    uint64_t heroId = 0;
+};
+inline const Route<CommentArgs> UIComment{"UIComment"};
 
 // The support companions and their story.
 

@@ -135,5 +135,11 @@ const GalleryEntry leaving{route::UIResonanceUnloads, Setting::Veteran, [](Drive
                                                  {.configid = 2, .heroid = ResonanceCache::slots().at(2).heroid()});
                            }};
 
+const GalleryEntry comments{route::UIComment, Setting::Veteran, [](Driver&) {
+                                const hero::Hero& hero = strongest();
+                                g_openDlgWithName(route::UIComment,
+                                                  {.configid = static_cast<int>(hero.configid()), .heroId = hero.id()});
+                            }};
+
 }  // namespace
 }  // namespace tarn
