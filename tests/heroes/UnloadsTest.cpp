@@ -24,7 +24,8 @@ using testing::IsEmpty;
 struct Veteran : testing::Test {
     Veteran() {
         driver.login();
-        driver.step();
+        // The activities fetch their details one after another once the player is in.
+        driver.wait(1);
         driver.sent();
     }
 

@@ -1,6 +1,7 @@
 // Chooses the hero to place into a free slot of the tower.
 #include "cache/HeroCache.h"
 #include "cache/PlayerCache.h"
+#include "data/rules/Attributes.h"
 #include "data/tables/HeroTables.h"
 #include "engine/widgets/ListView.h"
 #include "heroes/HeroId.h"

@@ -19,6 +19,9 @@ class Item;
 }
 
 namespace tarn {
+
+struct StarUpNeedHeros;
+
 namespace route {
 
 struct MyHeroArgs {
@@ -26,6 +29,12 @@ struct MyHeroArgs {
     std::vector<uint64_t> allDatas;
     uint64_t heroId = 0;
     int selectRaceType = 0;
+    /// Opened by the tower's unload popup: no arrows, and back to the tower.
+    bool fromResonance = false;
+    /// Opened by a jump: every hero, those of the main lineup first; on the equipment or talent tab if asked.
+    bool sourceWay = false;
+    bool equipWay = false;
+    bool giftWay = false;
 };
 inline const Route<MyHeroArgs> UIMyHero{"UIMyHero"};
 
@@ -53,8 +62,14 @@ struct HandbookArgs {
 };
 inline const Route<HandbookArgs> UIHandbook{"UIHandbook"};
 inline const Route<HeroKindArgs> UICallNew{"UICallNew"};
-/// The roster.
-inline const Route<> UIMyHeroBag{"UIMyHeroBag"};
+/// The roster. Pages: 1 heroes, 2 encyclopedia, 3 empty, 4 race sanctums; race 6 is every race.
+struct MyHeroBagArgs {
+    int selectPage = 1;
+    int selectRaceTypeHero = 6;
+    int selectRaceTypeBook = 1;
+    int selectRaceTypeSacristy = 1;
+};
+inline const Route<MyHeroBagArgs> UIMyHeroBag{"UIMyHeroBag"};
 
 struct HeroCardArgs {
     std::shared_ptr<const hero::Hero> heroData;
@@ -87,6 +102,39 @@ inline const Route<> UIResonance{"UIResonance"};
 
 // The roster, the detail screen and its growth popups.
 
+/// A hero before and after a growth step: the copy taken when the request went out, and the record afterwards.
+struct HeroChangeArgs {
+    std::shared_ptr<const hero::Hero> lastHeroData;
+    std::shared_ptr<const hero::Hero> newHeroData;
+};
+/// The gains of the four main attributes; it closes itself.
+inline const Route<HeroChangeArgs> UIFightUpNum{"UIFightUpNum"};
+/// What a star-up changed.
+inline const Route<HeroChangeArgs> UIMyHeroStarUP{"UIMyHeroStarUP"};
+
+/// One of the player's heroes.
+struct OwnHeroArgs {
+    uint64_t heroId = 0;
+};
+inline const Route<OwnHeroArgs> UIMyHeroAdvance{"UIMyHeroAdvance"};
+inline const Route<OwnHeroArgs> UIMyHeroRebirth{"UIMyHeroRebirth"};
+
+/// A line of the breakthrough preview; the level cap is attribute 999.
+struct BreakLine {
+    int id = 0;
+    int64_t now = 0;
+    int64_t next = 0;
+};
+struct AdvanceSuccessArgs {
+    uint64_t heroId = 0;
+    std::shared_ptr<const hero::Hero> lastHeroData;
+    std::vector<BreakLine> breakinfo;
+    /// The skill group and level that the new break level opened, if any.
+    int skillGroup = 0;
+    int skillLv = 0;
+};
+inline const Route<AdvanceSuccessArgs> UIMyHeroAdvanceSuccess{"UIMyHeroAdvanceSuccess"};
+
 /// Every attribute of a hero and the bonuses of the account that act on it. The bonuses are the player's only for
 /// one of the player's own heroes (`heroId`); a hero of the encyclopedia or of another player shows none.
 struct HeroAttributeArgs {
@@ -96,6 +144,22 @@ struct HeroAttributeArgs {
     bool ishandbook = false;
 };
 inline const Route<HeroAttributeArgs> UIMyHeroAttribute{"UIMyHeroAttribute"};
+
+/// The material picker of one slot of a star-up. `onChosen` gets the whole choice back on confirmation.
+struct MyHeroUpArgs {
+    size_t index = 0;  ///< the slot, from 0
+    int needRace = 0;
+    int needStar = 0;
+    int needNum = 0;
+    std::shared_ptr<const StarUpNeedHeros> selectDatas;
+    /// The hero that rises: its id (0 when it is not owned yet) and its kind.
+    uint64_t heroId = 0;
+    int configid = 0;
+    /// The slot of the hero to raise: no badges, and a held hero is chosen once freed.
+    bool researchTarget = false;
+    std::function<void(const StarUpNeedHeros&)> onChosen;
+};
+inline const Route<MyHeroUpArgs> UIMyHeroUp{"UIMyHeroUp"};
 
 // Equipment, runes, talents, skills and souls.
 
