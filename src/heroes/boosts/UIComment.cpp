@@ -22,7 +22,7 @@ namespace {
 constexpr TextId kCount{1017};
 constexpr TextId kPlaceholder{1018};
 constexpr TextId kVotedAlready{1891};
-constexpr TextId kSend{2721};
+constexpr TextId kSend{2821};
 constexpr int kDefaultLength = 200;
 
 class UIComment final : public Screen<route::UIComment> {

@@ -27,9 +27,9 @@
 namespace tarn {
 namespace {
 constexpr TextId kLevel{20};
-constexpr TextId kAttributeDetail{2700};
-constexpr TextId kAttributesTab{2703};
-constexpr TextId kBiographyTab{2704};
+constexpr TextId kAttributeDetail{2800};
+constexpr TextId kAttributesTab{2803};
+constexpr TextId kBiographyTab{2804};
 constexpr int kAllRacesBadge = 32;
 
 std::string raceOfHeroPicture(int race) {

@@ -17,7 +17,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kPlace{2711};
+constexpr TextId kPlace{2811};
 constexpr size_t kColumns = 5;
 
 class UIResonanceSelect final : public Screen<route::UIResonanceSelect> {

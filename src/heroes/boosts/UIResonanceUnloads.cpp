@@ -16,8 +16,8 @@
 namespace tarn {
 namespace {
 constexpr TextId kRestAfter{1479};
-constexpr TextId kTakeOut{2712};
-constexpr TextId kLook{2713};
+constexpr TextId kTakeOut{2812};
+constexpr TextId kLook{2813};
 
 class UIResonanceUnloads final : public Screen<route::UIResonanceUnloads> {
     void onInit() override {

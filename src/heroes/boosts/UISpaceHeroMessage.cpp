@@ -24,7 +24,7 @@ namespace tarn {
 namespace {
 constexpr int kEquipSlots = 4;
 constexpr int kRuneSlots = 2;
-constexpr TextId kAttributeDetail{2700};
+constexpr TextId kAttributeDetail{2800};
 
 class UISpaceHeroMessage final : public Screen<route::UISpaceHeroMessage> {
     void onInit() override {
