@@ -1,4 +1,5 @@
-// The hallows of the five races and the resonance tower. Hero growth and the companions add their handlers beside.
+// The hallows of the five races, the resonance tower and the encyclopedia's biography rewards. Hero growth and the
+// companions add their handlers beside.
 #include "localserver/role/Heroes.h"
 
 #include "data/rules/Hallows.h"
@@ -230,6 +231,20 @@ resonate::MSG_RESONATE_CLEAN_CD_RESP endRest(Role& role, const resonate::MSG_RES
     return {};
 }
 
+// The encyclopedia: a biography's reward, once for each hero ever collected.
+
+hero::MSG_HERO_HANDBOOKREWARD_RESP claimBiography(Role& role, const hero::MSG_HERO_HANDBOOKREWARD_REQ& request) {
+    auto& entries = *role.store.record<hero::MSG_HERO_HANDBOOK_RESP>().mutable_handlist();
+    const auto entry = std::ranges::find(entries, request.configid(), &hero::HandBook::configid);
+    const auto biography = g_tab<TAB_Biography>(request.configid());
+    require(entry != entries.end() && entry->getreward() == 0 && biography && !biography->u_Reward.empty());
+    entry->set_getreward(1);
+    hero::MSG_HERO_HANDBOOKREWARD_RESP reply;
+    reply.set_configid(request.configid());
+    grant(role, biography->u_Reward.front(), reply.mutable_award());
+    return reply;
+}
+
 const Feature kHeroes([](Registry& on) {
     on.request(listHallows);
     on.request(openHallow);
@@ -244,6 +259,8 @@ const Feature kHeroes([](Registry& on) {
     on.request(previewLeaving);
     on.request(detach);
     on.request(endRest);
+
+    on.request(claimBiography);
 });
 
 }  // namespace

@@ -87,7 +87,7 @@ class UICallNew final : public Screen<route::UICallNew> {
         }
     }
 
-    void openHandbook() { g_openDlgWithName(route::UIHandbook, {.heroId = args().heroId, .star = args().star}); }
+    void openHandbook() { g_openDlgWithName(route::UIHandbook, {args().heroId, args().star}); }
 };
 
 const RegisterScreen<UICallNew> registration;

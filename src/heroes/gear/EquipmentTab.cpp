@@ -32,7 +32,7 @@ constexpr TextId kOpensAtLevel{7};
 constexpr TextId kOpensAtStar{23};
 constexpr TextId kNoSuchRune{161};
 constexpr TextId kSoulLevel{1319};
-constexpr TextId kSoul{2800};
+constexpr TextId kSoul{2900};
 constexpr std::string_view kEmptyFrame = "res/ui/slot.png";
 constexpr int kSlotFlash = 19;
 constexpr int kRuneHint = 41;

@@ -19,8 +19,8 @@
 namespace tarn {
 namespace {
 constexpr TextId kOpensAtStar{23};
-constexpr TextId kCatalogue{2806};
-constexpr TextId kSkillShop{2807};
+constexpr TextId kCatalogue{2906};
+constexpr TextId kSkillShop{2907};
 constexpr RuleId kTalentRules{40};
 constexpr int kSkillShopPage = 4;
 constexpr int kTalentSlots = 3;

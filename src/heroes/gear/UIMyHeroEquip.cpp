@@ -23,7 +23,7 @@ constexpr TextId kReplace{136};
 constexpr TextId kPutOn{117};
 constexpr TextId kLevel{20};
 constexpr TextId kScore{118};
-constexpr TextId kTakeOff{2803};
+constexpr TextId kTakeOff{2903};
 constexpr float kWornGap = 5;
 
 class UIMyHeroEquip final : public Screen<route::UIMyHeroEquip> {

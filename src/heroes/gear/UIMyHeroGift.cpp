@@ -21,7 +21,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kLearn{2809};
+constexpr TextId kLearn{2909};
 
 struct RankedTalent {
     const TAB_LearnSkill* row;

@@ -20,8 +20,8 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kChoose{2804};
-constexpr TextId kSources{2805};
+constexpr TextId kChoose{2904};
+constexpr TextId kSources{2905};
 /// The rune whose sources stand for those of every rune.
 constexpr int kSourcesOfRunes = 1401101;
 

@@ -21,8 +21,8 @@ namespace tarn {
 namespace {
 constexpr TextId kAtTop{206};
 constexpr TextId kForgetAsk{802};
-constexpr TextId kRaise{2811};
-constexpr TextId kForget{2812};
+constexpr TextId kRaise{2911};
+constexpr TextId kForget{2912};
 constexpr Color kShort{255, 0, 0};
 
 class UIMyHeroSkillUp final : public Screen<route::UIMyHeroSkillUp> {

@@ -118,8 +118,9 @@ void UIMyHero::onInit() {
         partOf(tab.place);
     }
     addTouchEventListenerWithType("Button_lock", [this] { heroLock(); });
-    // The comment board is a screen of the hero views, reached by its name.
-    addTouchEventListenerWithType("Button_comment", [] { openScreenNamed("UIComment", Layer::_window); });
+    addTouchEventListenerWithType("Button_comment", [this] {
+        g_openDlgWithName(route::UIComment, {.configid = static_cast<int>(hero().configid()), .heroId = raw(m_hero)});
+    });
     addTouchEventListenerWithType("Button_share", [] { g_openDlgWithName(route::UIVideoShareTips); });
     addTouchEventListenerWithType("Button_rebirth",
                                   [this] { g_openDlgWithName(route::UIMyHeroRebirth, {raw(m_hero)}, Layer::_border); });

@@ -236,6 +236,13 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
                               .entrance = CellEntrance::Grow});
     }
 
+    /// The encyclopedia leafs through the kinds of the grid, in its order.
+    void openHandbook(const route::HeroKindArgs& kind) const {
+        std::vector<route::HeroKindArgs> shown;
+        for (const TAB_StarModel* row : m_book) shown.push_back({row->HeroId, row->Star});
+        g_openDlgWithName(route::UIHandbook, {kind, std::move(shown)}, Layer::_view);
+    }
+
     void fillBookEntry(Widget& cell, size_t index) {
         cell.get("Image_line").setVisible(false);
         if (index >= m_book.size()) return;
@@ -244,8 +251,7 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
         ItemIcon& icon = showIcon(slot, {.configid = row.HeroId, .star = row.Star, .lv = row.Level});
         if (!isCollected(row.HeroId)) icon.setGray();
         const route::HeroKindArgs kind{row.HeroId, row.Star};
-        addTouchEventListenerWithType(slot, [kind] { g_openDlgWithName(route::UIHandbook, kind, Layer::_view); },
-                                      {.pressScale = 1.0f});
+        addTouchEventListenerWithType(slot, [this, kind] { openHandbook(kind); }, {.pressScale = 1.0f});
         const int heroId = row.HeroId;
         const int star = row.Star;
         addReddot(slot, {.predicate = [heroId, star] { return HandbookCache::reddotHandbookHero(heroId, star); },

@@ -2,15 +2,11 @@
 // door to its own folder; left in both places, it stops the client at start-up, which names the two.
 #include "battle/Battles.h"
 #include "cache/FriendCache.h"
-#include "cache/HeroCache.h"
 #include "cache/MailCache.h"
 #include "cache/MissionCache.h"
 #include "cache/RankCache.h"
 #include "cache/ShopCache.h"
-#include "data/tables/GuideTables.h"
 #include "screens/Navigation.h"
-#include "screens/Toasts.h"
-#include "screens/Tutorial.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/arena.h"
@@ -25,28 +21,10 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kTooFewHeroes{1635};
-constexpr size_t kHeroesForResonance = 5;
 
 /// A battle of the door's feature that runs in the background is resumed in place of its screen.
 std::function<bool()> resumingBattle(FightType type) {
     return [type] { return !resumeBattle(type); };
-}
-
-void reportButtonToTutorial() {
-    if (!isScreenOpen(route::UIGuildTask)) return;
-    Tutorial& tutorial = Tutorial::current();
-    const auto step = g_tab<TAB_Guide>(tutorial.g_learn_id);
-    if (step && step->Type == GuideCompletion::ButtonReported) tutorial.g_checkLearnTaskEnd(true);
-}
-
-bool admitToResonance() {
-    if (HeroCache::heroInfo().size() < kHeroesForResonance) {
-        g_showTipsById(kTooFewHeroes);
-        return false;
-    }
-    reportButtonToTutorial();
-    return true;
 }
 
 RedDot counting(RedDotPredicate predicate) {
@@ -64,8 +42,6 @@ const RegisterDoor institute{route::UIResearch,
 const RegisterDoor companions{route::UISupport, {.dot = RedDot{[] { return kSupportRedDot(); }}, .stands = [] {
                                                      return kOwnsCompanion().shown;
                                                  }}};
-const RegisterDoor resonance{route::UIResonance,
-                             {.dot = RedDot{[] { return kResonanceRedDot(); }}, .admits = admitToResonance}};
 const RegisterDoor mail{route::UIMail, {.dot = counting(MailCache::reddotNewMail)}};
 const RegisterDoor friends{route::UIFriend, {.dot = counting(FriendCache::reddotFriendMain)}};
 const RegisterDoor missions{route::UIDaily, {.dot = RedDot{MissionCache::reddotHookMain}}};

@@ -15,6 +15,9 @@
 namespace hero {
 class Hero;
 }
+namespace item {
+class Item;
+}
 
 namespace tarn {
 
@@ -40,10 +43,25 @@ inline const Route<MyHeroArgs> UIMyHero{"UIMyHero"};
 struct HeroKindArgs {
     int heroId = 0;
     int star = 0;
+
+    friend bool operator==(const HeroKindArgs&, const HeroKindArgs&) = default;
 };
 /// Its attributes and skills; its page of the encyclopedia; its showcase when it has just been gained.
 inline const Route<HeroKindArgs> UIHeroMessage{"UIHeroMessage"};
-inline const Route<HeroKindArgs> UIHandbook{"UIHandbook"};
+/// The encyclopedia's page of a hero kind at a star, which can leaf through the kinds of `allDatas`.
+struct HandbookArgs {
+    HandbookArgs() = default;
+    HandbookArgs(const HeroKindArgs& shown) : starMod(shown) {}
+    HandbookArgs(int heroId, int star) : starMod{heroId, star} {}
+    HandbookArgs(const HeroKindArgs& shown, std::vector<HeroKindArgs> list, bool hidesArrows = false)
+        : starMod(shown), allDatas(std::move(list)), isHide(hidesArrows) {}
+
+    HeroKindArgs starMod;
+    /// Without it, or without the shown kind in it, there is nothing to leaf through.
+    std::vector<HeroKindArgs> allDatas;
+    bool isHide = false;
+};
+inline const Route<HandbookArgs> UIHandbook{"UIHandbook"};
 inline const Route<HeroKindArgs> UICallNew{"UICallNew"};
 /// The roster. Pages: 1 heroes, 2 encyclopedia, 3 empty, 4 race sanctums; race 6 is every race.
 struct MyHeroBagArgs {
@@ -56,6 +74,8 @@ inline const Route<MyHeroBagArgs> UIMyHeroBag{"UIMyHeroBag"};
 
 struct HeroCardArgs {
     std::shared_ptr<const hero::Hero> heroData;
+    /// The owner's items, where the opener has them: another player's runes are found only here.
+    std::shared_ptr<const std::vector<item::Item>> items;
 };
 /// A hero's card, read-only.
 inline const Route<HeroCardArgs> UISpaceHeroMessage{"UISpaceHeroMessage"};
@@ -221,6 +241,32 @@ struct SoulRaisedArgs {
 inline const Route<SoulRaisedArgs> UIEquipSoulUp{"UIEquipSoulUp"};
 
 // The sanctums, the resonance tower and the hero views.
+
+/// Places a hero into a free slot of the tower.
+struct ResonanceSelectArgs {
+    int configid = 0;
+    /// Gets the hero's level as it was before the placement, once the request has gone.
+    std::function<void(uint64_t heroId, int levelBefore)> onPlacing;
+};
+inline const Route<ResonanceSelectArgs> UIResonanceSelect{"UIResonanceSelect"};
+struct ResonanceSuccessArgs {
+    int baseherolv = 0;
+    int rsMaxLv = 0;
+    uint64_t heroId = 0;
+};
+inline const Route<ResonanceSuccessArgs> UIResonanceSuccess{"UIResonanceSuccess"};
+/// Takes the hero of an occupied slot out of the tower.
+struct ResonanceUnloadsArgs {
+    int configid = 0;
+    uint64_t heroid = 0;
+};
+inline const Route<ResonanceUnloadsArgs> UIResonanceUnloads{"UIResonanceUnloads"};
+/// The comment board of a hero kind; shown with the player's own hero when it is one.
+struct CommentArgs {
+    int configid = 0;
+    uint64_t heroId = 0;
+};
+inline const Route<CommentArgs> UIComment{"UIComment"};
 
 // The support companions and their story.
 

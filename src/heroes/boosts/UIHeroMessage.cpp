@@ -1,0 +1,44 @@
+// A hero kind at the star that a star-up reaches: its attributes and power at that star, its job and its skills.
+#include "data/LocalData.h"
+#include "data/tables/GrowthTables.h"
+#include "data/tables/HeroTables.h"
+#include "engine/widgets/Label.h"
+#include "heroes/boosts/HeroSheet.h"
+#include "heroes/rules/Roster.h"
+#include "screens/Screen.h"
+#include "screens/routes/heroes.h"
+#include "widgets/icons/IconSlots.h"
+#include "widgets/icons/IconSpec.h"
+
+namespace tarn {
+namespace {
+
+class UIHeroMessage final : public Screen<route::UIHeroMessage> {
+    void onInit() override {
+        createNode();
+        addTouchEventListenerWithType("Panel_touch", [this] { close(); });
+        widget("Button_culture_mark").setVisible(false);
+        widget("Button_comment").setVisible(false);
+
+        const int heroId = args().heroId;
+        const int star = args().star;
+        const auto hero = g_tab<TAB_Hero>(heroId);
+        const auto model = LocalData::getHeroBaseInfo(heroId, star);
+        if (!model) fail("hero {} has no star {}", heroId, star);
+
+        showIcon(widget("Panel_102"), IconSpec{.configid = heroId, .star = star});
+        widget<Label>("Text_hero_name").setText(hero->s_Name);
+        sheet::drawJob(widget("Image_culture_attribute"), hero->HeroType);
+        sheet::drawBasicAttributes(root(), model->u_Attribute);
+        // Over the very attributes shown beside it, so the two never disagree by a star.
+        widget<Label>("Text_culture_power").setText(previewPowerAtStar(heroId, star).value_or(0));
+
+        const auto starRow = LocalData::getElevateStarInfo(hero->StarID, star);
+        sheet::drawSkills(root(), starRow ? sheet::skillsAtStar(*hero, *starRow) : sheet::SkillSlots{},
+                          route::SkillWording::Unlocked);
+    }
+};
+
+const RegisterScreen<UIHeroMessage> registration;
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,145 @@
+#include "cache/HeroCache.h"
+#include "data/tables/HeroTables.h"
+#include "data/tables/ItemTables.h"
+#include "heroes/cache/ResonanceCache.h"
+#include "net/NetWorkManager.h"
+#include "proto/hero.pb.h"
+#include "proto/item.pb.h"
+#include "proto/resonate.pb.h"
+#include "screens/routes/heroes.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// The veteran's strongest hero.
+const hero::Hero& strongest() {
+    const auto& heroes = HeroCache::heroInfo();
+    if (heroes.empty()) fail("the veteran owns no hero");
+    return *std::ranges::max_element(heroes, {}, &hero::Hero::fight);
+}
+
+int firstItemOfType(int itemType) {
+    for (const TAB_Item& row : g_tabSrc<TAB_Item>()) {
+        if (row.ItemType == itemType) return row.id;
+    }
+    fail("no item of type {}", itemType);
+}
+
+/// Another player's hero, dressed in a piece of each kind its slots take and both runes, as a chat card shows it.
+route::HeroCardArgs othersHero() {
+    auto hero = std::make_shared<hero::Hero>(strongest());
+    const auto row = g_tab<TAB_Hero>(hero->configid());
+    hero->set_id(hero->id() + 900000);
+    hero->set_lv(std::max<uint32_t>(hero->lv(), 200));
+    hero->set_breaklv(3);
+    hero->clear_equip_hole();
+    for (const int type : row->u_Equip) hero->add_equip_hole(static_cast<uint32_t>(firstItemOfType(type)));
+    auto items = std::make_shared<std::vector<item::Item>>();
+    hero->clear_rune_hole();
+    for (const RuneSlot& slot : row->u_Rune) {
+        item::Item& rune = items->emplace_back();
+        rune.set_id(7000 + items->size());
+        rune.set_configid(static_cast<uint32_t>(firstItemOfType(slot.itemType)));
+        rune.set_count(1);
+        rune.set_score(880);
+        hero->add_rune_hole(rune.id());
+    }
+    return {.heroData = hero, .items = items};
+}
+
+const GalleryEntry preview{
+    route::UIHeroMessage, Setting::Veteran, [](Driver&) {
+        const hero::Hero& hero = strongest();
+        g_openDlgWithName(route::UIHeroMessage, {static_cast<int>(hero.configid()), static_cast<int>(hero.star()) + 1});
+    }};
+
+const GalleryEntry card{route::UISpaceHeroMessage, Setting::Veteran,
+                        [](Driver&) { g_openDlgWithName(route::UISpaceHeroMessage, othersHero()); }};
+
+/// Every kind of the veteran's strongest hero's race at its initial star, on the biography tab with its reward waiting.
+route::HandbookArgs raceBook() {
+    const hero::Hero& shown = strongest();
+    const int race = g_tab<TAB_Hero>(shown.configid())->HeroRace;
+    route::HandbookArgs book{{static_cast<int>(shown.configid()), static_cast<int>(shown.star())}};
+    for (const TAB_Hero& row : g_tabSrc<TAB_Hero>()) {
+        if (row.HeroRace == race) book.allDatas.push_back({row.id, row.InitialStar});
+    }
+    book.starMod = book.allDatas.front();
+    return book;
+}
+
+const GalleryEntry handbook{route::UIHandbook, Setting::Veteran,
+                            [](Driver&) { g_openDlgWithName(route::UIHandbook, raceBook(), Layer::_view); }};
+const GalleryEntry biography{"UIHandbook.biography", Setting::Veteran, [](Driver& driver) {
+                                 g_openDlgWithName(route::UIHandbook, raceBook(), Layer::_view);
+                                 driver.tap("UIHandbook/Button_daily");
+                             }};
+
+template <class Request>
+void sendAndSettle(Driver& driver, const Request& request) {
+    NetWorkManager::sendMsg(request, [](const Inbound&) {}).detach();
+    driver.step();
+    driver.step();
+}
+
+/// A hero that is neither a base hero of the tower nor in a slot.
+uint64_t heroForTower(size_t skip) {
+    for (const hero::Hero& hero : HeroCache::heroInfo()) {
+        if (std::ranges::find(ResonanceCache::baseHeroes(), hero.id()) != ResonanceCache::baseHeroes().end()) continue;
+        if (ResonanceCache::isResonateHero(hero.id()) || skip-- > 0) continue;
+        return hero.id();
+    }
+    fail("no hero for the tower");
+}
+
+/// A tower with a few slots open: one holding a hero, one resting, one free.
+void openTower(Driver& driver) {
+    driver.server().command("grant 1014 100000");
+    driver.step();
+    for (uint32_t slot = 2; slot <= 4; ++slot) {
+        resonate::MSG_RESONATE_GRID_REQ open;
+        open.set_configid(slot);
+        sendAndSettle(driver, open);
+    }
+    for (const uint32_t slot : {2u, 3u}) {
+        resonate::MSG_RESONATE_ATTACHE_REQ place;
+        place.set_configid(slot);
+        place.set_heroid(heroForTower(0));
+        sendAndSettle(driver, place);
+    }
+    resonate::MSG_RESONATE_DEATTACH_REQ leave;
+    leave.set_heroid(ResonanceCache::slots().at(3).heroid());
+    sendAndSettle(driver, leave);
+    g_openDlgWithName(route::UIResonance, {}, Layer::_view);
+    driver.wait(0.5);
+}
+
+const GalleryEntry tower{route::UIResonance, Setting::Veteran, [](Driver& driver) { openTower(driver); }};
+const GalleryEntry towerPicker{route::UIResonanceSelect, Setting::Veteran, [](Driver& driver) {
+                                   openTower(driver);
+                                   g_openDlgWithName(route::UIResonanceSelect, {.configid = 2});
+                               }};
+
+const GalleryEntry placed{
+    route::UIResonanceSuccess, Setting::Veteran, [](Driver& driver) {
+        openTower(driver);
+        const uint64_t hero = ResonanceCache::slots().at(2).heroid();
+        g_openDlgWithName(route::UIResonanceSuccess,
+                          {.baseherolv = 20, .rsMaxLv = ResonanceCache::resonanceLevel().value_or(0), .heroId = hero});
+    }};
+const GalleryEntry leaving{route::UIResonanceUnloads, Setting::Veteran, [](Driver& driver) {
+                               openTower(driver);
+                               g_openDlgWithName(route::UIResonanceUnloads,
+                                                 {.configid = 2, .heroid = ResonanceCache::slots().at(2).heroid()});
+                           }};
+
+const GalleryEntry comments{route::UIComment, Setting::Veteran, [](Driver&) {
+                                const hero::Hero& hero = strongest();
+                                g_openDlgWithName(route::UIComment,
+                                                  {.configid = static_cast<int>(hero.configid()), .heroId = hero.id()});
+                            }};
+
+}  // namespace
+}  // namespace tarn
