@@ -24,7 +24,8 @@ using testing::IsEmpty;
 struct Veteran : testing::Test {
     Veteran() {
         driver.login();
-        driver.step();
+        // The activities ask for their details one at a time after entering.
+        driver.wait(0.5);
         driver.sent();
     }
 

@@ -19,7 +19,6 @@
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
-#include "screens/routes/lineup.h"
 #include "screens/routes/replays.h"
 #include "screens/routes/summon.h"
 #include "widgets/Doors.h"
@@ -64,9 +63,6 @@ const RegisterDoor summoning{route::UICall, {.dot = RedDot{[] { return kSummonRe
 const RegisterDoor forge{route::UIEquip, {.dot = RedDot{[] { return kForgeRedDot(); }}}};
 const RegisterDoor institute{route::UIResearch,
                              {.dot = RedDot{[](const RedDotQuery& query) { return kResearchRedDot(query); }}}};
-const RegisterDoor companions{route::UISupport, {.dot = RedDot{[] { return kSupportRedDot(); }}, .stands = [] {
-                                                     return kOwnsCompanion().shown;
-                                                 }}};
 const RegisterDoor resonance{route::UIResonance,
                              {.dot = RedDot{[] { return kResonanceRedDot(); }}, .admits = admitToResonance}};
 const RegisterDoor mail{route::UIMail, {.dot = counting(MailCache::reddotNewMail)}};
