@@ -102,12 +102,12 @@ hearten::MSG_HEARTEN_UPLV_RESP date(Role& role, const hearten::MSG_HEARTEN_UPLV_
     return {};
 }
 
-/// A free date goes to the lowest companion that can still grow.
+/// A free date goes to the last companion by id that can still grow, the one whose face the client shows with it.
 hearten::Hearten& freeDateTarget(Role& role) {
     hearten::Hearten* target = nullptr;
     for (hearten::Hearten& companion : *role.store.record<Companions>().mutable_hearten()) {
         if (!levelOf(companion).u_Material) continue;
-        if (!target || companion.lv() < target->lv()) target = &companion;
+        if (!target || companion.configid() > target->configid()) target = &companion;
     }
     require(target != nullptr);
     return *target;

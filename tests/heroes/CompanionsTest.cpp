@@ -11,6 +11,7 @@
 #include "heroes/cache/HeartenCache.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
+#include "screens/reddots/RedDot.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/lineup.h"
@@ -271,7 +272,9 @@ TEST_F(Beginner, TheStoryIsPlayedChapterByChapterClaimedAndEndsWithHerJoining) {
         driver.step();
         EXPECT_TRUE(HeartenCache::isChapterRewarded(chapter));
         closeScreenNamed(route::UIReward.className());
-        driver.step();
+        driver.wait(1.2);  // refreshes of the dots come at most once a second
+        EXPECT_FALSE(HeartenCache::redddotSupImportOpra(chapter));
+        EXPECT_FALSE(isRedDotShown(*driver.find(fmt::format("UISupportPlotMain/Chapter_{}", chapter))));
     }
     closeScreenNamed(route::UISupportPlotMain.className());
     g_openDlgWithName(route::UISupportImport, {}, Layer::_view);

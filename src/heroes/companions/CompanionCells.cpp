@@ -10,6 +10,7 @@
 #include "proto/hearten.pb.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/heroes.h"
+#include "screens/text/Amounts.h"
 
 namespace tarn {
 namespace {
@@ -34,7 +35,7 @@ void fillAttributeCells(ListView& list, Widget& model, AttributeTotals totals, s
 }
 
 void drawHeldAgainstNeeded(Label& label, int64_t held, int64_t needed) {
-    label.setText(formatText(g_getStrById(kHeldOfNeeded), held, needed));
+    label.setText(formatText(g_getStrById(kHeldOfNeeded), g_getBigNumString(held), g_getBigNumString(needed)));
     label.setTextColor(held >= needed ? kEnough : kShort);
 }
 

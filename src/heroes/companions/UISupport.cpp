@@ -27,6 +27,7 @@
 #include "screens/routes/heroes.h"
 #include "screens/routes/skills.h"
 #include "screens/routes/widgets.h"
+#include "screens/text/Amounts.h"
 
 namespace tarn {
 namespace {
@@ -38,10 +39,6 @@ constexpr TextId kNoFreeDates{1720};
 constexpr TextId kNextFreeDate{1803};
 
 enum class Tab { Dating, Catalogue, Overview };
-
-std::string clockText(int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
 
 std::string skillName(const TAB_Hearten& row, int level) {
     const auto skill = LocalData::skillModel(row.Skill, level);
@@ -198,7 +195,7 @@ class UISupport final : public Screen<route::UISupport> {
         const int64_t left = freeTime ? *freeTime + tunable(Tunable::FreeDatingCooldownSeconds) - g_server_time() : 0;
         Label& countdown = widget<Label>("Text_countdown");
         countdown.setVisible(left > 0);
-        if (left > 0) countdown.setText(formatText(g_getStrById(kNextFreeDate), clockText(left)));
+        if (left > 0) countdown.setText(formatText(g_getStrById(kNextFreeDate), g_getLeaveTimeH(left)));
     }
 
     static constexpr std::tuple<const char*, Tab, TextId> kTabs[] = {{"Button_made_friends", Tab::Dating, TextId{2664}},
