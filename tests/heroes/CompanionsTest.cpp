@@ -197,6 +197,31 @@ TEST_F(Companions, RefiningAddsTheNextLevelsAttributeAndIsRefusedWhenTheLettersA
     EXPECT_EQ(companion(kFlame).refinelv(), 1);
 }
 
+TEST_F(Companions, SealsAreGivenAsManyAsChosenUpToWhatHerLevelAllows) {
+    const int cap = companionLevelRow(kSinger, static_cast<int>(companion(kSinger).lv()))->MaxSealNumber;
+    ASSERT_GT(ItemCache::getItemCount(1037), cap);
+    openPage(route::UISupportGift, kSinger);
+    driver.tap("UISupportGift/Button_add");
+    driver.tap("UISupportGift/Button_add");
+    driver.tap("UISupportGift/Button_minus");
+    driver.tap("UISupportGift/Button_onekey");
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_HEARTEN_SEAL_REQ"));
+    driver.step();
+    EXPECT_EQ(companion(kSinger).sealcount(), 2);
+    EXPECT_EQ(driver.text("UISupportGift/Text_awarded"), text(1452, {2, cap}));
+
+    driver.tap("UISupportGift/Button_max");
+    driver.tap("UISupportGift/Button_onekey");
+    driver.step();
+    EXPECT_EQ(companion(kSinger).sealcount(), static_cast<uint32_t>(cap));
+    driver.sent();
+    driver.tap("UISupportGift/Button_onekey");
+    EXPECT_THAT(driver.sent(), IsEmpty());
+    // It waits behind the toasts of the gift.
+    driver.waitFor(
+        "the toast of the cap", [&] { return std::ranges::count(driver.toasts(), text(1733)) > 0; }, 10);
+}
+
 TEST_F(Companions, ThePickerPutsACompanionInAndTakesItOutAgain) {
     std::vector<int> chosen;
     g_openDlgWithName(route::UISupportLine, {kSinger, [&chosen](int id) { chosen.push_back(id); }});

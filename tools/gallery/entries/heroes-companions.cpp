@@ -48,6 +48,8 @@ const GalleryEntry main{route::UISupportMain, Setting::Veteran, page(route::UISu
 const GalleryEntry preview{"UISupportMain.look", Setting::Veteran, page(route::UISupportMain, true)};
 const GalleryEntry date{route::UISupportDate, Setting::Veteran, page(route::UISupportDate)};
 const GalleryEntry dateTop{"UISupportDate.top", Setting::Veteran, page(route::UISupportDate, true)};
+const GalleryEntry seals{route::UISupportGift, Setting::Veteran, page(route::UISupportGift)};
+const GalleryEntry sealsTop{"UISupportGift.top", Setting::Veteran, page(route::UISupportGift, true)};
 const GalleryEntry skill{route::UISupportSkill, Setting::Veteran, page(route::UISupportSkill)};
 const GalleryEntry skillTop{"UISupportSkill.top", Setting::Veteran, page(route::UISupportSkill, true)};
 const GalleryEntry refine{
