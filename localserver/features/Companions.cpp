@@ -158,26 +158,30 @@ hearten::MSG_HEARTEN_SEAL_RESP seal(Role& role, const hearten::MSG_HEARTEN_SEAL_
     return {};
 }
 
-hearten::MSG_HEARTEN_REFINE_RESP refine(Role& role, const hearten::MSG_HEARTEN_REFINE_REQ& request) {
-    hearten::Hearten& companion = companionFor(role, request.configid());
-    const auto step =
-        companionRefineRow(static_cast<int>(companion.configid()), static_cast<int>(companion.refinelv()));
-    require(step && step->u_Material && std::cmp_less(companion.refinelv(), levelOf(companion).MaxRefineLv));
+/// One step up a line that the level caps: pays the step's row, raises the line and pushes the companion.
+template <class Step>
+void raiseLine(Role& role, hearten::Hearten& companion, const RowRef<Step>& step, uint32_t now, int cap,
+               void (hearten::Hearten::*set)(uint32_t)) {
+    require(step && step->u_Material && std::cmp_less(now, cap));
     charge(role, *step->u_Material);
     charge(role, step->u_Consume);
-    companion.set_refinelv(companion.refinelv() + 1);
+    (companion.*set)(now + 1);
     pushCompanion(role, companion);
+}
+
+hearten::MSG_HEARTEN_REFINE_RESP refine(Role& role, const hearten::MSG_HEARTEN_REFINE_REQ& request) {
+    hearten::Hearten& companion = companionFor(role, request.configid());
+    const int id = static_cast<int>(companion.configid());
+    raiseLine(role, companion, companionRefineRow(id, static_cast<int>(companion.refinelv())), companion.refinelv(),
+              levelOf(companion).MaxRefineLv, &hearten::Hearten::set_refinelv);
     return {};
 }
 
 hearten::MSG_HEARTEN_SKILL_RESP raiseSkill(Role& role, const hearten::MSG_HEARTEN_SKILL_REQ& request) {
     hearten::Hearten& companion = companionFor(role, request.configid());
-    const auto step = companionSkillRow(static_cast<int>(companion.configid()), static_cast<int>(companion.skilllv()));
-    require(step && step->u_Material && std::cmp_less(companion.skilllv(), levelOf(companion).MaxSkillLv));
-    charge(role, *step->u_Material);
-    charge(role, step->u_Consume);
-    companion.set_skilllv(companion.skilllv() + 1);
-    pushCompanion(role, companion);
+    const int id = static_cast<int>(companion.configid());
+    raiseLine(role, companion, companionSkillRow(id, static_cast<int>(companion.skilllv())), companion.skilllv(),
+              levelOf(companion).MaxSkillLv, &hearten::Hearten::set_skilllv);
     return {};
 }
 
