@@ -27,15 +27,16 @@ hero::Hero bareHero(const TAB_Hero& kind, int level) {
     return hero;
 }
 
-Team sampleTeam(Team team, int level, const SampleBattle& options, RandomGenerator& random) {
+Team sampleTeam(Team team, int level, std::span<const int> positions, const SampleBattle& options,
+                RandomGenerator& random) {
     std::vector<const TAB_Hero*> kinds;
     for (const TAB_Hero& kind : g_tabSrc<TAB_Hero>()) {
         if (kind.InitialStar >= kLeastStar) kinds.push_back(&kind);
     }
-    for (int index = 0; index < options.unitsPerSide; ++index) {
+    for (const int position : positions) {
         const TAB_Hero* kind = random.pick(kinds);
         std::erase(kinds, kind);
-        team.fighters.push_back(fighterOf(bareHero(*kind, level), kPositions.at(index)));
+        team.fighters.push_back(fighterOf(bareHero(*kind, level), position));
     }
     if (options.withAllies) {
         team.artifact = Ally{random.pick(g_tabSrc<TAB_Artifact>()).id};
@@ -48,8 +49,11 @@ Team sampleTeam(Team team, int level, const SampleBattle& options, RandomGenerat
 
 battle::BattleData sampleBattle(const SampleBattle& options) {
     RandomGenerator random(options.seed);
-    const Team attackers = sampleTeam({.id = 1, .name = "镜湖旅人"}, options.attackerLevel, options, random);
-    const Team defenders = sampleTeam({.id = 2, .name = "北岭游侠"}, options.defenderLevel, options, random);
+    const std::span<const int> positions =
+        std::span(kPositions).first(static_cast<size_t>(std::clamp(options.unitsPerSide, 0, kGridPositions)));
+    const std::span<const int> defending = options.defenderPositions.empty() ? positions : options.defenderPositions;
+    const Team attackers = sampleTeam({.id = 1, .name = "镜湖旅人"}, options.attackerLevel, positions, options, random);
+    const Team defenders = sampleTeam({.id = 2, .name = "北岭游侠"}, options.defenderLevel, defending, options, random);
     return simulateBattle(attackers, defenders, options.fightType, random.next());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "simulator/Simulator.h"
 
@@ -12,6 +13,8 @@ struct SampleBattle {
     uint64_t seed = 1;
     /// 1 to 9.
     int unitsPerSide = 5;
+    /// The defenders' positions, when they differ from the attackers'; as many as there are positions.
+    std::vector<int> defenderPositions;
     /// At the default levels the attackers usually win.
     int attackerLevel = 60;
     int defenderLevel = 50;

@@ -43,6 +43,7 @@ class UIFight final : public Screen<route::UIFight> {
         m_stage = add<Stage>(root(), StageStyle::Replay);
         m_stage->setGround(record().goundid);
         m_stage->showSlotFrames(false);
+        m_stage->compose(record());
         m_stage->placeAll(record().atk.warrior);
         m_stage->placeAll(record().def.warrior);
         m_stage->setUpAllies(record());

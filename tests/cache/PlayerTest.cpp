@@ -4,7 +4,9 @@
 #include "cache/PlayerCache.h"
 #include "cache/PlayerVip.h"
 #include "cache/ServerClock.h"
+#include "proto/hero.pb.h"
 #include "proto/lineup.pb.h"
+#include "screens/ScreenClass.h"
 #include "screens/routes/guild.h"
 #include "screens/routes/heroes.h"
 #include "tests/cache/Model.h"
@@ -62,26 +64,44 @@ TEST_F(Model, LineupsThatAreNotSentAreTheDefaultAndOverlongOnesAreCut) {
 }
 
 TEST_F(Model, OnlyARiseInPowerOutsideTheHeroScreenOpensThePopup) {
-    const auto& popups = StandIn<route::UIFightUp>::install();
-    StandIn<route::UIMyHero>::install();
+    std::vector<route::FightUpArgs> popups;
+    // Each popup that opened, taken down again.
+    const auto look = [&] {
+        const Handle<UIBase> popup = findScreen(route::UIFightUp);
+        if (!popup) return;
+        const auto shown = ScreenClass::find("UIFightUp")->copyArgs(*popup);
+        popups.push_back(*static_cast<const route::FightUpArgs*>(shown.get()));
+        g_closeDlgWithName(route::UIFightUp);
+    };
+    receive<hero::MSG_HERO_BAG_RESP>("hero { id: 1 configid: 11513 lv: 1 star: 5 }");
     update("fightpower: 900");
     enter("fightpower: 1100");
     update("fightpower: 1000");
-    g_openDlgWithName(route::UIMyHero);
+    look();
+    g_openDlgWithName(route::UIMyHero, {.allDatas = {1}, .heroId = 1}, Layer::_view);
     update("fightpower: 1200");
+    look();
     g_closeDlgWithName(route::UIMyHero);
     update("fightpower: 1300");
+    look();
     update("fightpower: 1300");
-    EXPECT_THAT(popups, ElementsAre(FieldsAre(1200, 1300)));
+    look();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].oldPower, 1200);
+    EXPECT_EQ(popups[0].newPower, 1300);
 
     enter("fightpower: 1500");
     update("fightpower: 1500");
+    look();
     EXPECT_EQ(popups.size(), 1u) << "entering again starts from the power it brings";
 
     initCacheFile();
     enter("fightpower: 100");
     update("fightpower: 150");
-    EXPECT_THAT(popups, ElementsAre(FieldsAre(1200, 1300), FieldsAre(100, 150))) << "the next login's cache is heard";
+    look();
+    ASSERT_EQ(popups.size(), 2u) << "the next login's cache is heard";
+    EXPECT_EQ(popups[1].oldPower, 100);
+    EXPECT_EQ(popups[1].newPower, 150);
 }
 
 struct ConnectedModel : Model {

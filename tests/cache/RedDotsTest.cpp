@@ -5,6 +5,7 @@
 #include "cache/PlayerCache.h"
 #include "cache/reddots/RedDotsToCome.h"
 #include "engine/scene/Node.h"
+#include "heroes/roster/RosterRedDots.h"
 #include "idle/IdleRedDots.h"
 #include "proto/lineup.pb.h"
 #include "screens/DlgManager.h"
@@ -14,6 +15,7 @@
 #include "screens/routes/items.h"
 #include "screens/routes/replays.h"
 #include "screens/routes/summon.h"
+#include "summon/SummonRedDots.h"
 #include "tests/cache/Model.h"
 #include "widgets/Doors.h"
 
@@ -211,7 +213,8 @@ TEST_F(Growth, TheInstituteLightsForACompleteStepUntilItIsClicked) {
     };
     EXPECT_FALSE(ownAll({{50, 4}, {51, 3}, {999, 3}}));
     EXPECT_FALSE(ownAll({{50, 4}, {50, 4}, {52, 3}}));
-    EXPECT_FALSE(ownAll({{50, 5}, {52, 3}}));
+    EXPECT_TRUE(ownAll({{50, 5}, {52, 3}}));  // a hero of any race serves the step that takes any
+    EXPECT_FALSE(ownAll({{50, 5}, {52, 4}}));
     EXPECT_TRUE(ownAll({{50, 4}, {50, 4}, {51, 3}}));
     EXPECT_TRUE(reddotRaceReseach(1));
     EXPECT_FALSE(reddotRaceReseach(2));

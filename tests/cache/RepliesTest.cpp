@@ -17,6 +17,7 @@
 #include "cache/reddots/RedDotsToCome.h"
 #include "cache/vipCache.h"
 #include "engine/scene/Node.h"
+#include "heroes/roster/RosterRedDots.h"
 #include "proto/infinitetrial.pb.h"
 #include "proto/lineup.pb.h"
 #include "proto/zone.pb.h"

@@ -9,6 +9,7 @@
 #include "data/rules/Formations.h"
 #include "data/rules/Hallows.h"
 #include "data/rules/HeroGrowth.h"
+#include "data/rules/Research.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TestTables.h"
 
@@ -63,6 +64,22 @@ TEST_F(HeroRules, EachHeroCountsOnceAsMaterial) {
     EXPECT_THAT(countStarUpMaterials(step, owned), FieldsAre(7, 12));
     owned.insert(owned.end(), 6, {11407, 1, 4});
     EXPECT_THAT(countStarUpMaterials(step, owned), FieldsAre(12, 12));
+}
+
+TEST_F(HeroRules, TheInstituteCountsAnyHeroOfTheStarForARequirementOfAnyRace) {
+    // Two copies of the same hero and three heroes of any race, all at four stars.
+    tables.replace("TAB_ElevateStar", "StarID, StarLevel, u_Consume1", {"1: 14404, 4, {{0,4,2,3},{-1,4,3,3}}"});
+    const TAB_ElevateStar& step = *g_tab<TAB_ElevateStar>(1);
+    ASSERT_TRUE(isResearchStep(step));
+    std::vector<HeroStanding> owned(3, {14404, 1, 4});  // the one that rises and two copies, never counted again
+    EXPECT_THAT(getRiseNum(step, owned), FieldsAre(3, 6));
+    owned.push_back({24406, 1, 4});
+    owned.push_back({52401, 1, 4});
+    owned.push_back({11202, 1, 2});  // of another star
+    EXPECT_THAT(getRiseNum(step, owned), FieldsAre(5, 6));
+    EXPECT_FALSE(getRiseNum(step, owned).complete());
+    owned.push_back({14404, 1, 4});  // a fourth copy serves as any hero
+    EXPECT_TRUE(getRiseNum(step, owned).complete());
 }
 
 TEST_F(HeroRules, DismissalAndRebirthArePriced) {

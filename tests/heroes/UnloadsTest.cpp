@@ -24,8 +24,8 @@ using testing::IsEmpty;
 struct Veteran : testing::Test {
     Veteran() {
         driver.login();
-        // The activities ask for their details one at a time after entering.
-        driver.wait(0.5);
+        // The activities fetch their details one after another once the player is in.
+        driver.wait(1);
         driver.sent();
     }
 

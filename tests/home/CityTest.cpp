@@ -54,16 +54,16 @@ TEST_F(Home, TheCityFollowsADragGlidesOnAndBouncesOffItsEdge) {
 }
 
 TEST_F(Home, ABuildingOpensOnATapButNotOnADragOrWhileLocked) {
-    const auto& summonings = StandIn<route::UICall>::install();
     touch(middleOf("Button_call"), {{9, 0}, {18, 0}, {27, 0}});
     lift();
-    EXPECT_EQ(summonings.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UICall));
     EXPECT_EQ(layerX(driver, 1), -450);
+    g_closeDlgWithName(route::UICall);
 
     touch(middleOf("Button_call"), {{10, 0}, {14, 0}});
     EXPECT_EQ(layerX(driver, 1), -436);
     lift();
-    EXPECT_EQ(summonings.size(), 1u);
+    EXPECT_FALSE(isScreenOpen(route::UICall));
     EXPECT_EQ(driver.find("Button_call")->scale(), (Vec2{1, 1}));
 
     EXPECT_FALSE(driver.isShown("Image_call/Image_lock"));

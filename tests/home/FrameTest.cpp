@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "cache/HeroCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/tables/PlayerTables.h"
 #include "engine/widgets/Image.h"
@@ -33,8 +34,9 @@ TEST_F(Home, TheTitleBarFollowsThePlayerRecordAndGivesWayToAHero) {
     EXPECT_THAT(recharges, IsEmpty());
     EXPECT_THAT(driver.toasts(), ElementsAre(formatText(g_getStrById(TextId{1865}), 5)));
 
-    StandIn<route::UIMyHero>::install();
-    g_openDlgWithName(route::UIMyHero);
+    ASSERT_FALSE(HeroCache::heroInfo().empty());
+    const uint64_t hero = HeroCache::heroInfo().front().id();
+    g_openDlgWithName(route::UIMyHero, {.allDatas = {hero}, .heroId = hero}, Layer::_view);
     driver.step();
     EXPECT_FALSE(driver.isShown("Text_name"));
     g_closeDlgWithName(route::UIMyHero);
@@ -104,7 +106,7 @@ TEST_F(VeteranHome, ATabKeepsItsOwnScreenAndClosesTheRest) {
 
 TEST_F(VeteranHome, TheChatButtonTellsATapFromADragAndRemembersItsPlace) {
     const auto& chats = StandIn<route::UIChat>::install();
-    EXPECT_EQ(middleOf(kChat), (Vec2{30, 800}));
+    EXPECT_EQ(middleOf(kChat), (Vec2{690, 166}));
     touch(middleOf(kChat), {{4, -4}});
     lift();
     EXPECT_EQ(chats.size(), 1u);
@@ -115,11 +117,11 @@ TEST_F(VeteranHome, TheChatButtonTellsATapFromADragAndRemembersItsPlace) {
     driver.tap(kChat);
     EXPECT_EQ(chats.size(), 1u);
 
-    touch(middleOf(kChat), {{685, 470}});
+    touch(middleOf(kChat), {{-660, 470}});
     lift();
     g_closeDlgWithName(route::UIMainHomeChat);
     g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_border);
-    EXPECT_EQ(middleOf(kChat), (Vec2{690, 1250}));
+    EXPECT_EQ(middleOf(kChat), (Vec2{30, 641}));
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ struct HomeBar : VeteranHome {
 };
 
 TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
-    const auto& heroes = StandIn<route::UIMyHeroBag>::install();
     const auto& bags = StandIn<route::UIBag>::install();
     const auto& adventures = StandIn<route::UIAdventure>::install();
     const auto& creations = StandIn<route::UIGuildCreate>::install();
@@ -69,7 +68,7 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     EXPECT_FALSE(dotOn("Button_btn_func8"));
 
     driver.tap("Button_btn_func7");
-    EXPECT_EQ(heroes.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UIMyHeroBag));
     driver.tap("Button_btn_func8");
     EXPECT_THAT(bags, ElementsAre(FieldsAre(2)));
     EXPECT_THAT(driver.screens(), UnorderedElementsAre("UIBag", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));

@@ -3,6 +3,7 @@
 #include <google/protobuf/message.h>
 #include <google/protobuf/text_format.h>
 
+#include "activities/model/ActivityCache.h"
 #include "app/Client.h"
 #include "base/Strings.h"
 #include "engine/render/Renderer.h"
@@ -150,6 +151,9 @@ void Driver::login() {
         tap("UIRole/Button_role");
     }
     untilGone(route::UILoginMain);
+    // Entering asks for the running activities and then their details one at a time; a test starts once they are in.
+    waitFor(
+        "the activities' details", [] { return !ActivityCache::isFetching(); }, 5);
 }
 
 // Time.

@@ -63,7 +63,8 @@ public:
 
     /// From the splash screen to the login screen, ready to enter; on the desktop it registers the account if need be.
     void signIn(std::string_view account = "tester");
-    /// The whole way from a client that is not yet started into the city, making a role if there is none.
+    /// The whole way from a client that is not yet started into the city, making a role if there is none, until the
+    /// details of the running activities are in.
     void login();
 
     // Time. The server has answered everything by the end of each frame.

@@ -28,6 +28,7 @@ Showing::Showing(Stage& stage, BattleRecordPtr record) : m_stage(stage), m_recor
 
 // A unit that cannot be drawn is reported, and the battle is shown without it.
 void Showing::setUp() {
+    m_stage->compose(*m_record);
     for (const BattleSide* side : {&m_record->atk, &m_record->def}) {
         for (const Warrior& warrior : side->warrior) {
             if (warrior.reinforcement && side == &m_record->atk && isOnField(warrior.position) && !m_reinforcement) {
@@ -64,6 +65,7 @@ void Showing::resumeAt(PlaybackPoint point) {
         return;
     }
     m_phase = Phase::CatchingUp;
+    m_stage->compose(*m_record);
     // The fallen are placed too, unseen: a later action may revive them.
     for (const Warrior& warrior : round->warrior) guarded([&] { m_stage->placeAll({&warrior, 1}); });
     guarded([&] { m_stage->setUpAllies(*m_record, point.roundIndex); });

@@ -17,6 +17,7 @@ namespace {
 
 constexpr TextId kTotalBonus{230};
 constexpr TextId kNoBonus{3405};
+constexpr std::string_view kBetweenBonuses = "  ";
 
 struct AuraGroup {
     int id = 0;
@@ -40,7 +41,10 @@ std::vector<AuraGroup> auraGroups(std::span<const int> races) {
 
 std::string totalBonusText(std::span<const int> races) {
     std::string entries;
-    for (const AttributeTotal& total : bondBonus(races)) entries += attributeBonusText(total.id, total.value);
+    for (const AttributeTotal& total : bondBonus(races)) {
+        if (!entries.empty()) entries += kBetweenBonuses;
+        entries += attributeBonusText(total.id, total.value);
+    }
     return fmt::format("{}{}", g_getStrById(kTotalBonus), entries.empty() ? g_getStrById(kNoBonus) : entries);
 }
 

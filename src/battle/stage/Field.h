@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 
 #include "battle/playback/BattleRecord.h"
 #include "battle/stage/Facing.h"
@@ -33,6 +35,13 @@ public:
     explicit Field(Node& layout);
 
     Node& container() const { return *m_container; }
+
+    /// Stands the formations of one battle: the occupied lanes spread over the room between the layout's marks
+    /// "Panel_lanes_high" and "Panel_lanes_low", and the figures as large as the occupied rows leave room for, each
+    /// side's block in the middle of its half. With no positions the layout's own places come back. Homes are reread.
+    void compose(std::span<const int> occupied);
+    /// What the figures are drawn at, over the rig's battle size: 1 in the layout's own places.
+    float figureScale() const { return m_figureScale; }
     /// Its position is the middle of its bottom edge, where a unit's feet are.
     Node& slot(int position) const;
     Vec2 home(int position) const;
@@ -64,9 +73,14 @@ private:
 
     Handle<Node> m_container;
     Handle<Node> m_center;
+    /// The lowest that a shadow may reach, and the highest that a plate may.
+    std::optional<std::pair<float, float>> m_lanes;
     std::array<Handle<Node>, 2> m_fronts;
     std::array<Handle<Node>, 2> m_centers;
     std::array<Slot, kFieldPositions> m_slots;
+    std::array<Vec2, kFieldPositions> m_layoutPlaces;
+    std::array<Vec2, 5> m_layoutMarks;
+    float m_figureScale = 1;
 };
 
 }  // namespace tarn

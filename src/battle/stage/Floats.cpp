@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kFloatOrder = 10'000'000;
 constexpr float kMoveDelay = 0.22f;
+constexpr float kChestShare = 0.35f;  // of the height over the feet, where a status word starts
 
 DigitLabel& digits(int font, std::string_view text) {
     return create<DigitLabel>(fmt::format("res/fnt/fight_{}.png", font), text);
@@ -32,9 +33,15 @@ void rise(Node& node, float baseScale) {
     riseAndVanish(node, {start, 1.1f * start, start});
 }
 
-void tumble(Node& node, float baseScale) {
+constexpr float kTumbleSide = 100;
+constexpr float kEdgeRoom = 8;
+
+void tumble(Node& node, float baseScale, float contentWidth, float layerWidth) {
     const float start = 0.7f * baseScale;
-    const float side = Random::current().real() > 0.5 ? -100 : 100;
+    float side = Random::current().real() > 0.5 ? -kTumbleSide : kTumbleSide;
+    const float halfWidth = contentWidth * start / 2;
+    if (node.position().x - kTumbleSide - halfWidth < kEdgeRoom) side = kTumbleSide;
+    if (layerWidth > 0 && node.position().x + kTumbleSide + halfWidth > layerWidth - kEdgeRoom) side = -kTumbleSide;
     node.runAction(popAndVanish(node, {start, 0.7f * start, 0.7f * start}, 0.1f));
     node.runAction(act::sequence(act::delay(kMoveDelay), act::bezierBy(0.58f, {0, 100}, {side, 100}, {side, -200})));
 }
@@ -60,7 +67,8 @@ Node& Floats::placeHolder(float contentHeight, Height height) const {
     holder.setName("Float");
     holder.setSize({m_unit.width, contentHeight});
     holder.setAnchor(kAnchorCenter);
-    const float lift = height == Height::AtTheFeet ? contentHeight / 2 : m_unit.height / 2 + contentHeight;
+    // Over the body a number starts clear of the plate: it is drawn at about half its size.
+    const float lift = height == Height::AtTheFeet ? contentHeight / 2 : m_unit.height + contentHeight * 0.3f;
     holder.setPosition(m_feet + Vec2{0, lift});
     m_layer.addChild(holder, kFloatOrder);
     return holder;
@@ -74,7 +82,9 @@ Node& Floats::place(Node& content, Height height) const {
 }
 
 void Floats::damage(int64_t number, int font, float baseScale) const {
-    tumble(place(digits(font, std::to_string(number))), baseScale);
+    DigitLabel& label = digits(font, std::to_string(number));
+    const float width = label.width();
+    tumble(place(label), baseScale, width, m_layer.width());
 }
 
 void Floats::heal(int64_t number) const {
@@ -101,16 +111,21 @@ void Floats::flag(const FlagFloat& flag) const {
 }
 
 void Floats::buffText(std::string_view text, BuffTone tone) const {
-    Sprite& plate = create<Sprite>("res/icon/UIFight/atg_bg.png");
-    plate.setAnchor({0.5f, 0});
-    Label& label = plate.add<Label>(text);
-    label.setFont(kBodyFont);
-    label.setFontSize(32);
+    Label& label = create<Label>(text);
+    label.setFont(kTitleFont);
+    label.setFontSize(30);
     label.setTextColor(colorOf(tone));
-    label.setOutline({0, 0, 0});
+    label.setOutline({0x2a, 0x12, 0x10}, 3);
     label.setAnchor({0.5f, 0});
-    label.setPosition({plate.width() / 2, -4});
-    rise(place(plate, Height::AtTheFeet), 1);
+    Node& holder = placeHolder(label.height(), Height::AtTheFeet);
+    holder.setPosition(holder.position() + Vec2{0, m_unit.height * kChestShare});
+    label.setPosition({m_unit.width / 2, 0});
+    holder.addChild(label);
+    holder.setScale(0.6f);
+    holder.runAction(act::sequence(act::scaleTo(0.12f, 1.1f).eased(Ease::BackOut), act::scaleTo(0.08f, 1),
+                                   act::delay(0.35f), act::spawn(act::fadeOut(0.35f), act::moveBy(0.35f, {0, 8})),
+                                   act::removeSelf()));
+    holder.runAction(act::moveBy(0.5f, {0, 14}).eased(Ease::SineOut));
 }
 
 }  // namespace tarn

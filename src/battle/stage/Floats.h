@@ -34,14 +34,16 @@ class Floats {
 public:
     static constexpr float kNumberScale = 0.8f;
 
-    /// `feet` is in the layer's space; `unit` is the size of the figure's panel.
+    /// `feet` is in the layer's space; `unit` is the width of the figure's panel and the height of what stands over
+    /// its feet, which numbers start above.
     Floats(Node& layer, Vec2 feet, Size unit) : m_layer(layer), m_feet(feet), m_unit(unit) {}
 
-    /// Tumbles down to a random side.
+    /// Tumbles down to a random side, or to the one that keeps it on the layer.
     void damage(int64_t number, int font = kDamageFont, float baseScale = kNumberScale) const;
     void heal(int64_t number) const;
     /// A picture that is missing is logged, and nothing floats.
     void flag(const FlagFloat& flag) const;
+    /// A word in the colour of its tone, outlined as the numbers are, that rises a little from the chest.
     void buffText(std::string_view text, BuffTone tone) const;
 
 private:

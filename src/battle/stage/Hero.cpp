@@ -9,6 +9,9 @@
 namespace tarn {
 namespace {
 
+/// Where the layout puts the plate, for a figure that names no head.
+constexpr float kTitleHeight = 94;
+
 int getHeroRace(const UnitLook& look) {
     if (look.monster) {
         const auto monster = g_tab<TAB_Monster>(look.configid);
@@ -48,6 +51,11 @@ void Hero::drawHeros(int shape) {
     m_figure.removeFromParent();
     m_figure = m_body->add<Figure>(shape, facing(), heroScale());
     m_figure->setPosition({m_body->width() / 2, 0});
+    // The field may draw its figures larger than the rig's battle size; their effects keep that size.
+    const float scale = host().field().figureScale();
+    m_figure->setScale(scale);
+    const float head = m_figure->localPoint(BodyPoint::Head).y * heroScale();
+    m_title.standOver((head > 0 ? head : kTitleHeight) * scale);
     Skeleton& skeleton = m_figure->skeleton();
     skeleton.setTimeScale(getScaleSpeed());
     skeleton.onEvent([this](std::string_view name) { eventfunc(AnimationEvent(name)); });

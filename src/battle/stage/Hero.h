@@ -37,6 +37,9 @@ public:
     /// Shows or hides the title and the buff effects.
     virtual void elementShowOrHide(bool shown);
     void setDarkened(bool darkened);
+    /// Of its plate, about the plate's foot.
+    void setTitleScale(float scale) { m_title.setScale(scale); }
+
     void play(Pose pose);
 
     // Acting.

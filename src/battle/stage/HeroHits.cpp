@@ -74,6 +74,7 @@ void Hero::die() {
     // The end of a dash or of a dodge would stand it up again.
     slot().stopAllActions();
     play(Pose::Death);
+    m_title.fall();
 }
 
 void Hero::revive() {
@@ -89,7 +90,8 @@ void Hero::revive() {
 
 Floats Hero::floats() const {
     Node& layer = host().effectLayer();
-    return {layer, layer.toLocal(host().field().container().toWorld(slot().position())), m_body->size()};
+    return {
+        layer, layer.toLocal(host().field().container().toWorld(slot().position())), {m_body->width(), m_title.top()}};
 }
 
 void Hero::playHitNum(const BattleTarget& target, Blow blow) {

@@ -45,11 +45,14 @@ Stage::Stage(Node& layout, StageStyle style)
       m_banner(layout) {
     setName("Stage");
     setUpdateEnabled(true);
+    m_camera.onZoom([this](float zoom) { keepPlatesUnzoomed(zoom); });
     for (const char* sheet : kSheets) Textures::current().loadSheet(sheet);
     m_holdsSheets = true;
 }
 
 void Stage::onCleanup() {
+    // The camera's moves call back into it.
+    m_camera.release();
     if (!std::exchange(m_holdsSheets, false)) return;
     m_playing = false;
     m_stepDone = nullptr;
@@ -62,6 +65,16 @@ void Stage::setGround(int fightType) {
     if (ground && ground->Ground != 0) return map.setPicture(groundPicture(ground->Ground));
     logWarning("fight type {} has no ground", fightType);
     if (!map.picture()) map.setPicture(groundPicture(kDefaultGround));
+}
+
+void Stage::compose(const BattleRecord& record) {
+    std::vector<int> occupied;
+    for (const BattleSide* side : {&record.atk, &record.def}) {
+        for (const Warrior& warrior : side->warrior) {
+            if (isOnField(warrior.position)) occupied.push_back(warrior.position);
+        }
+    }
+    m_field.compose(occupied);
 }
 
 void Stage::showSlotFrames(bool shown) {
@@ -84,6 +97,7 @@ Hero& Stage::place(Hero& hero) {
     hero.setPosition({slot.width() / 2, 0});
     slot.addChild(hero);
     m_heroes[static_cast<size_t>(hero.slotPosition() - 1)] = hero;
+    hero.setTitleScale(1 / m_platesZoom);
     return hero;
 }
 

@@ -50,6 +50,8 @@ public:
     /// The marks "Image_hero_line_<position>" under the slots.
     void showSlotFrames(bool shown);
     const Field& field() const override { return m_field; }
+    /// Stands the record's formations for its battle, before their units are placed (`Field::compose`).
+    void compose(const BattleRecord& record);
     /// After something else has moved the slots themselves.
     void rereadHomes() { m_field.rereadHomes(); }
     void setSpeed(PlaySpeed speed) { m_speed = speed; }
@@ -129,6 +131,10 @@ protected:
     void reportCombo(const ComboReport& report) override { comboReported.emit(report); }
 
     void update(float dt) override;
+    /// The plates keep their size while the camera zooms.
+    void keepPlatesUnzoomed(float zoom);
+    /// Of the living figures, in the camera's view.
+    std::optional<Camera::Span> figuresSpan() const;
     void onCleanup() override;
 
 private:
@@ -161,6 +167,7 @@ private:
     Handle<Node> m_darkness;
     Handle<UIBigMove> m_bigmove;
     Field m_field;
+    float m_platesZoom = 1;
     Camera m_camera;
     SkillBanner m_banner;
     PlaySpeed m_speed = PlaySpeed::Normal;

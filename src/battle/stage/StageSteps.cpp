@@ -146,7 +146,22 @@ void Stage::camareMove() {
                            ? m_field.center()
                            : m_field.home(cameraSide() == Facing::Right ? kOwnMiddleSlot : kEnemyMiddleSlot);
     const Size size = m_field.container().size();
-    m_camera.move(performance->Camera, {focus.x / size.width, focus.y / size.height});
+    m_camera.move(performance->Camera, {focus.x / size.width, focus.y / size.height}, figuresSpan());
+}
+
+std::optional<Camera::Span> Stage::figuresSpan() const {
+    std::optional<Camera::Span> span;
+    const Node& view = m_camera.view();
+    for (const auto& hero : m_heroes) {
+        if (!hero || !hero->isAlive()) continue;
+        Skeleton& skeleton = hero->figure().skeleton();
+        const Rect box = skeleton.worldTransform().bounds(skeleton.poseBounds());
+        const float left = view.toLocal(box.origin()).x;
+        const float right = view.toLocal({box.right(), box.y}).x;
+        span =
+            span ? Camera::Span{std::min(span->left, left), std::max(span->right, right)} : Camera::Span{left, right};
+    }
+    return span;
 }
 
 void Stage::camareBack() {
@@ -181,6 +196,14 @@ void Stage::nextBegin() {
 
 void Stage::update(float /*dt*/) {
     endStepIfSettled();
+}
+
+void Stage::keepPlatesUnzoomed(float zoom) {
+    if (zoom <= 0) return;
+    m_platesZoom = zoom;
+    for (const auto& hero : m_heroes) {
+        if (hero) hero->setTitleScale(1 / zoom);
+    }
 }
 
 void Stage::endStepIfSettled() {

@@ -11,8 +11,10 @@
 namespace tarn {
 namespace {
 
-constexpr size_t kMostIcons = 5;
-constexpr size_t kIconsInARow = 4;
+constexpr size_t kMostIcons = 3;
+constexpr float kIconPitch = 24;
+constexpr float kOverHead = 2;
+constexpr float kFallSeconds = 0.3f;
 constexpr int kFirstRaceFrame = 33;
 constexpr float kTrailSeconds = 0.2f;
 
@@ -43,10 +45,32 @@ TitlePanel::TitlePanel(Node& layout)
       m_bar(layout.get<ProgressBar>("LoadingBar_hp")),
       m_trailingBar(layout.get<ProgressBar>("LoadingBar_hp_action")),
       m_icons(layout.get("ListView_buff")),
-      m_iconTemplate(layout.get("Panel_buff")) {
+      m_iconTemplate(layout.get("Panel_buff")),
+      m_more(layout.get<Label>("Text_buff_more")) {
     setVisible(false);
     m_bar->setPercent(0);
     m_trailingBar->setPercent(0);
+}
+
+void TitlePanel::setVisible(bool visible) {
+    if (visible && m_panel->opacity() != 255) {
+        m_panel->stopAllActions();
+        m_panel->setOpacity(255);
+    }
+    m_panel->setVisible(visible);
+}
+
+void TitlePanel::fall() {
+    m_panel->stopAllActions();
+    m_panel->runAction(act::fadeOut(kFallSeconds));
+}
+
+void TitlePanel::standOver(float headHeight) {
+    m_panel->setPositionY(headHeight + kOverHead);
+}
+
+float TitlePanel::top() const {
+    return m_panel->position().y + m_panel->height() * m_panel->scale().y;
 }
 
 void TitlePanel::setLevel(int level) {
@@ -75,19 +99,24 @@ void TitlePanel::playPercent(float percent) {
 
 void TitlePanel::setBuffs(std::span<const BattleBuff> buffs) {
     m_icons->removeAllChildren();
+    int hidden = 0;
     for (const BuffGroup& group : groupByType(buffs)) {
         const size_t shown = m_icons->children().size();
         const std::string frame = fmt::format("buff_{}.png", group.icon);
-        if (shown == kMostIcons || group.icon == 0 || !Textures::current().hasPicture(frame)) continue;
-
+        if (group.icon == 0 || !Textures::current().hasPicture(frame)) continue;
+        if (shown == kMostIcons) {
+            ++hidden;
+            continue;
+        }
         Node& icon = clone(*m_iconTemplate);
         icon.setVisible(true);
-        icon.setPosition({static_cast<float>(shown % kIconsInARow) * icon.width(),
-                          static_cast<float>(shown / kIconsInARow) * icon.height()});
+        icon.setPosition({static_cast<float>(shown) * kIconPitch, 0});
         icon.get<Image>("Image_buff_icon").setPicture(frame);
         icon.get<Label>("Text_lv").setText(group.count);
         m_icons->addChild(icon);
     }
+    m_more->setVisible(hidden > 0);
+    if (hidden > 0) m_more->setText(fmt::format("+{}", hidden));
 }
 
 }  // namespace tarn

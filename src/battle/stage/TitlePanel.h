@@ -8,6 +8,7 @@
 
 namespace tarn {
 
+class Label;
 class ProgressBar;
 
 class TitlePanel {
@@ -15,12 +16,20 @@ public:
     /// Finds its widgets in a unit's layout. It begins hidden, with empty bars.
     explicit TitlePanel(Node& layout);
 
-    void setVisible(bool visible) { m_panel->setVisible(visible); }
+    void setVisible(bool visible);
+    /// Fades out, as its figure falls.
+    void fall();
+    /// Puts it on a head that is that high over the feet.
+    void standOver(float headHeight);
+    void setScale(float scale) { m_panel->setScale(scale); }
+    /// How high over the feet it ends.
+    float top() const;
     void setLevel(int level);
     void setRace(int race);
     /// The front bar jumps there and the one behind it follows.
     void setHp(int64_t current, int64_t maximum);
-    /// One icon a buff type, with the number of buffs of that type; the first five.
+    /// One icon a buff type, with the number of buffs of that type: the first three in a row, then "+n" for the
+    /// other types.
     void setBuffs(std::span<const BattleBuff> buffs);
 
 private:
@@ -31,6 +40,7 @@ private:
     Handle<ProgressBar> m_trailingBar;
     Handle<Node> m_icons;
     Handle<Node> m_iconTemplate;
+    Handle<Label> m_more;
 };
 
 }  // namespace tarn

@@ -48,23 +48,6 @@ bool hasSpare(ItemTab tab, Matches matches) {
     });
 }
 
-/// A breakthrough takes gold and one material.
-bool canAffordBreak(const TAB_BreakThrough& step) {
-    ItemCount gold{itemId::kGold}, material;
-    for (const ItemCount& price : step.u_NeedItem) (price.id == itemId::kGold ? gold : material) = price;
-    return ItemCache::checkItemEnough(std::array{gold, material});
-}
-
-bool canAffordLevel(const HeroStanding& hero) {
-    if (!LocalData::getHeroBaseInfo(hero.configid, hero.star) || !g_tab<TAB_HeroExp>(hero.lv)) return false;
-    const LevelUpPreview next = previewLevelUp(hero, g_player.hero_exp, g_player.gold);
-    return g_player.hero_exp >= next.exp && g_player.gold >= next.gold;
-}
-
-bool canGrow(uint64_t id) {
-    return reddotHeroUpper(id) || reddotHeroEquip(id);
-}
-
 /// Nothing when the slot has no skill, or the skill cannot rise any further.
 std::optional<int> soulLevelBelowCap(uint64_t id, int slot) {
     const hero::Hero* hero = HeroCache::getHeroInfo(id);
@@ -97,11 +80,6 @@ bool holdsEnoughPieces(const item::Item& item) {
     return row && row->u_ComposeID && std::cmp_greater_equal(item.count(), row->u_ComposeID->pieces);
 }
 
-bool isFreeSummonDue(int summonId, int64_t lastFreeTime) {
-    const auto summon = g_tab<TAB_WildCatch>(summonId);
-    return summon && lastFreeTime + summon->FreeGive < Clock::current().nowSeconds();
-}
-
 bool isArenaChestWaiting() {
     const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
     for (int number = 1; rewards && rewards->u_TimeReward.hasNth(number); ++number) {
@@ -126,22 +104,6 @@ bool reddotTowerMain() {
 
 bool reddotArenaMain() {
     return g_getVipCount(VipPrivilege::FreeArenaAttacks) > g_player.rank_free_atk_num || isArenaChestWaiting();
-}
-
-bool reddotCallNormal() {
-    return isFreeSummonDue(TAB_WildCatch::kNormalSingle, g_player.normal_free_time);
-}
-
-bool reddotCallSenior() {
-    return isFreeSummonDue(TAB_WildCatch::kSeniorSingle, g_player.senior_free_time);
-}
-
-bool reddotCallBoxrate() {
-    return g_player.catch_score >= tunable(Tunable::SummonBoxPoints);
-}
-
-bool reddotCallHome() {
-    return reddotCallNormal() || reddotCallSenior() || reddotCallBoxrate();
 }
 
 // The forge and the bag.
@@ -175,31 +137,7 @@ bool reddotPieceMain() {
     });
 }
 
-// Hero growth and the institute.
-
-bool reddotMainLineup() {
-    return HandbookCache::reddotHandbook() || reddotHeroTabMain();
-}
-
-bool reddotHeroTabMain() {
-    return std::ranges::any_of(g_player.lineupOf().heroid, [](uint64_t id) { return id != 0 && canGrow(id); });
-}
-
-bool reddotHeroEach(uint64_t id) {
-    return HeroCache::isInLineup(id) == Lineup::kMainType && canGrow(id);
-}
-
-bool reddotHeroUpper(uint64_t id) {
-    const hero::Hero* record = HeroCache::getHeroInfo(id);
-    if (!record || kHeroResonates({.arg = static_cast<int64_t>(id)})) return false;
-    const HeroStanding hero = HeroCache::standingOf(*record);
-    const auto row = g_tab<TAB_Hero>(hero.configid);
-    if (!row) return false;
-    const auto star = LocalData::getElevateStarInfo(row->StarID, hero.star);
-    const auto breakLevel = LocalData::getHeroBreakInfo(row->BreakID, hero.breaklv);
-    if (!star || !breakLevel || hero.lv >= row->Maxlv || hero.lv >= star->MaxLevel) return false;
-    return hero.lv >= breakLevel->MaxLevel ? canAffordBreak(*breakLevel) : canAffordLevel(hero);
-}
+// Hero equipment and the institute.
 
 bool reddotHeroEquip(uint64_t id) {
     return std::ranges::any_of(kEquipmentParts, [id](int part) { return reddotEquipPart(id, part); }) ||
@@ -253,10 +191,8 @@ bool reddotRaceReseach(int tab) {
 namespace {
 const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
 const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
-const AnswerRedDot summoning{kSummonRedDot, reddotCallHome};
 const AnswerRedDot forge{kForgeRedDot, reddotEquipMelting};
 const AnswerRedDot bag{kBagRedDot, reddotPieceMain};
-const AnswerRedDot heroes{kHeroesRedDot, reddotMainLineup};
 const AnswerRedDot institute{kResearchRedDot, reddotMainReseach};
 }  // namespace
 

@@ -18,10 +18,6 @@ bool reddotTowerMain();
 bool reddotArenaMain();
 
 // Summoning; free summons go by the device's clock.
-bool reddotCallNormal();
-bool reddotCallSenior();
-bool reddotCallBoxrate();
-bool reddotCallHome();
 
 // The forge: smelting, and composing equipment.
 bool reddotEquipMelting();
@@ -35,13 +31,7 @@ bool reddotEquipTabs(int itemType);
 bool reddotPieceCompose(uint64_t id);
 bool reddotPieceMain();
 
-// Hero growth.
-bool reddotMainLineup();
-/// Some hero of the main lineup can grow.
-bool reddotHeroTabMain();
-bool reddotHeroEach(uint64_t id);
-/// The next level or breakthrough is affordable.
-bool reddotHeroUpper(uint64_t id);
+// Hero equipment.
 bool reddotHeroEquip(uint64_t id);
 /// Something in the bag fills the part, or beats what is worn there.
 bool reddotEquipPart(uint64_t id, int part);

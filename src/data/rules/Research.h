@@ -8,7 +8,7 @@ namespace tarn {
 /// A step from four or five stars that consumes heroes.
 bool isResearchStep(const TAB_ElevateStar& step);
 
-/// As countStarUpMaterials, but the institute never fills a slot that takes any hero.
+/// The heroes at hand for the step and the heroes it needs, the one that rises included; each hero counts once.
 MaterialCount getRiseNum(const TAB_ElevateStar& step, std::span<const HeroStanding> owned);
 
 }  // namespace tarn

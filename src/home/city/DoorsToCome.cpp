@@ -20,7 +20,6 @@
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
 #include "screens/routes/replays.h"
-#include "screens/routes/summon.h"
 #include "widgets/Doors.h"
 
 namespace tarn {
@@ -59,7 +58,6 @@ const RegisterDoor arena{route::UIArena,
                          {.dot = RedDot{[] { return kArenaRedDot(); }}, .admits = resumingBattle(FightType::Arena)}};
 const RegisterDoor lucky{route::UILucky, {.dot = RedDot{[] { return kLuckyRedDot(); }}}};
 const RegisterDoor shop{route::UIShop, {.dot = RedDot{ShopCache::reddotShopFree}}};
-const RegisterDoor summoning{route::UICall, {.dot = RedDot{[] { return kSummonRedDot(); }}}};
 const RegisterDoor forge{route::UIEquip, {.dot = RedDot{[] { return kForgeRedDot(); }}}};
 const RegisterDoor institute{route::UIResearch,
                              {.dot = RedDot{[](const RedDotQuery& query) { return kResearchRedDot(query); }}}};

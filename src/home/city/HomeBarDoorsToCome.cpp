@@ -26,7 +26,6 @@ void openGuild() {
     g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
 }
 
-const RegisterDoor heroes{route::UIMyHeroBag, {.dot = RedDot{[] { return kHeroesRedDot(); }}}};
 const RegisterDoor bag{route::UIBag, {.dot = RedDot{[] { return kBagRedDot(); }}, .open = [] {
                                           g_openDlgWithName(route::UIBag, {.selectPage = kBagPage}, Layer::_view);
                                       }}};

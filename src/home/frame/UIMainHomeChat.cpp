@@ -17,7 +17,8 @@
 
 namespace tarn {
 namespace {
-constexpr Vec2 kDefaultPlace{30, 800};
+/// At the right edge just over the home bar: clear of the battle's figures and buttons and of the result dialogs.
+constexpr Vec2 kDefaultPlace{690, 166};
 constexpr float kTapSlack = 5;
 constexpr int kAboveOtherWindows = 99999;
 

@@ -56,8 +56,8 @@ void presentExtraReward(const AwardList& awards) {
             hasItems = true;
         }
     }
-    // Without the heroes' showcase, the reward popup presents them too.
-    if (hasItems || !ScreenClass::find(route::UICallNew)) g_award(awards);
+    // The heroes have their showcase; the reward popup is for the rest.
+    if (hasItems) g_award(awards);
 }
 
 class UIHookFunction final : public Screen<route::UIHookFunction> {

@@ -36,7 +36,7 @@ struct VersionData {
     std::optional<uint32_t> cityCode;
 };
 
-/// "1.50kb", "2.00m".
+/// "1.50 KB", "2.00 MB".
 std::string getFilleSize(double bytes);
 
 }  // namespace tarn

@@ -29,6 +29,13 @@ inline const Route<OpenGiftArgs> UIActivityOpenGift{"UIActivityOpenGift"};
 inline const Route<> UIShop{"UIShop"};
 inline const Route<> UILucky{"UILucky"};
 
+struct ShopCentreArgs {
+    /// The shop's page, from 1; 4 sells skill books.
+    int page = 1;
+};
+/// The shops, on one of their pages.
+inline const Route<ShopCentreArgs> UIShopCentre{"UIShopCentre"};
+
 }  // namespace route
 
 inline const NamedRedDot kFreeGoldRedDot{"ActivityCache::reddotFreeGold"};

@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "data/Pairs.h"
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
 
@@ -15,6 +17,9 @@ class Hero;
 }
 
 namespace tarn {
+
+struct StarUpNeedHeros;
+
 namespace route {
 
 struct MyHeroArgs {
@@ -22,6 +27,12 @@ struct MyHeroArgs {
     std::vector<uint64_t> allDatas;
     uint64_t heroId = 0;
     int selectRaceType = 0;
+    /// Opened by the tower's unload popup: no arrows, and back to the tower.
+    bool fromResonance = false;
+    /// Opened by a jump: every hero, those of the main lineup first; on the equipment or talent tab if asked.
+    bool sourceWay = false;
+    bool equipWay = false;
+    bool giftWay = false;
 };
 inline const Route<MyHeroArgs> UIMyHero{"UIMyHero"};
 
@@ -34,8 +45,14 @@ struct HeroKindArgs {
 inline const Route<HeroKindArgs> UIHeroMessage{"UIHeroMessage"};
 inline const Route<HeroKindArgs> UIHandbook{"UIHandbook"};
 inline const Route<HeroKindArgs> UICallNew{"UICallNew"};
-/// The roster.
-inline const Route<> UIMyHeroBag{"UIMyHeroBag"};
+/// The roster. Pages: 1 heroes, 2 encyclopedia, 3 empty, 4 race sanctums; race 6 is every race.
+struct MyHeroBagArgs {
+    int selectPage = 1;
+    int selectRaceTypeHero = 6;
+    int selectRaceTypeBook = 1;
+    int selectRaceTypeSacristy = 1;
+};
+inline const Route<MyHeroBagArgs> UIMyHeroBag{"UIMyHeroBag"};
 
 struct HeroCardArgs {
     std::shared_ptr<const hero::Hero> heroData;
@@ -66,7 +83,142 @@ inline const Route<> UIResonance{"UIResonance"};
 
 // The roster, the detail screen and its growth popups.
 
+/// A hero before and after a growth step: the copy taken when the request went out, and the record afterwards.
+struct HeroChangeArgs {
+    std::shared_ptr<const hero::Hero> lastHeroData;
+    std::shared_ptr<const hero::Hero> newHeroData;
+};
+/// The gains of the four main attributes; it closes itself.
+inline const Route<HeroChangeArgs> UIFightUpNum{"UIFightUpNum"};
+/// What a star-up changed.
+inline const Route<HeroChangeArgs> UIMyHeroStarUP{"UIMyHeroStarUP"};
+
+/// One of the player's heroes.
+struct OwnHeroArgs {
+    uint64_t heroId = 0;
+};
+inline const Route<OwnHeroArgs> UIMyHeroAdvance{"UIMyHeroAdvance"};
+inline const Route<OwnHeroArgs> UIMyHeroRebirth{"UIMyHeroRebirth"};
+
+/// A line of the breakthrough preview; the level cap is attribute 999.
+struct BreakLine {
+    int id = 0;
+    int64_t now = 0;
+    int64_t next = 0;
+};
+struct AdvanceSuccessArgs {
+    uint64_t heroId = 0;
+    std::shared_ptr<const hero::Hero> lastHeroData;
+    std::vector<BreakLine> breakinfo;
+    /// The skill group and level that the new break level opened, if any.
+    int skillGroup = 0;
+    int skillLv = 0;
+};
+inline const Route<AdvanceSuccessArgs> UIMyHeroAdvanceSuccess{"UIMyHeroAdvanceSuccess"};
+
+/// Every attribute of a hero and the bonuses of the account that act on it. The bonuses are the player's only for
+/// one of the player's own heroes (`heroId`); a hero of the encyclopedia or of another player shows none.
+struct HeroAttributeArgs {
+    std::vector<AttributeValue> attribute;
+    int configid = 0;
+    uint64_t heroId = 0;
+    bool ishandbook = false;
+};
+inline const Route<HeroAttributeArgs> UIMyHeroAttribute{"UIMyHeroAttribute"};
+
+/// The material picker of one slot of a star-up. `onChosen` gets the whole choice back on confirmation.
+struct MyHeroUpArgs {
+    size_t index = 0;  ///< the slot, from 0
+    int needRace = 0;
+    int needStar = 0;
+    int needNum = 0;
+    std::shared_ptr<const StarUpNeedHeros> selectDatas;
+    /// The hero that rises: its id (0 when it is not owned yet) and its kind.
+    uint64_t heroId = 0;
+    int configid = 0;
+    /// The slot of the hero to raise: no badges, and a held hero is chosen once freed.
+    bool researchTarget = false;
+    std::function<void(const StarUpNeedHeros&)> onChosen;
+};
+inline const Route<MyHeroUpArgs> UIMyHeroUp{"UIMyHeroUp"};
+
 // Equipment, runes, talents, skills and souls.
+
+struct MyHeroEquipArgs {
+    /// The slot, 1 to 4.
+    int equipIndex = 0;
+    uint64_t heroId = 0;
+    /// The piece worn there, when the popup of that piece opens the picker to change it.
+    int configid = 0;
+    /// Runs on the successful reply to a put-on, tied by the opener to its own lifetime.
+    std::function<void()> onEquipped;
+};
+/// Puts a piece of the bag on a slot of a hero, or takes the worn one off.
+inline const Route<MyHeroEquipArgs> UIMyHeroEquip{"UIMyHeroEquip"};
+
+struct MyHeroRuneArgs {
+    /// The rune slot, 1 or 2.
+    int runeIndex = 0;
+    uint64_t heroId = 0;
+    /// As for the equipment: on the successful reply only.
+    std::function<void()> onAttached;
+};
+/// Puts an unworn rune in a rune slot of a hero.
+inline const Route<MyHeroRuneArgs> UIMyHeroRune{"UIMyHeroRune"};
+
+struct EquipSoulArgs {
+    uint64_t heroId = 0;
+};
+/// Opens and raises the souls of a hero's four equipment slots.
+inline const Route<EquipSoulArgs> UIEquipSoul{"UIEquipSoul"};
+
+struct TalentSlotArgs {
+    uint64_t heroId = 0;
+    /// The talent slot, 1 to 3.
+    int index = 0;
+};
+/// Teaches a talent from a book to an open, empty slot.
+inline const Route<TalentSlotArgs> UIMyHeroGift{"UIMyHeroGift"};
+/// Raises the talent of a slot by a level, or forgets it.
+inline const Route<TalentSlotArgs> UIMyHeroSkillUp{"UIMyHeroSkillUp"};
+
+struct SkillActivateArgs {
+    /// A row of TAB_Skill.
+    int skillId = 0;
+    /// What an opened soul adds; shown in place of the skill's description when given.
+    std::optional<std::vector<std::pair<int /*attribute*/, int64_t /*value*/>>> attributes;
+};
+/// Celebrates a skill that a hero has just gained or raised.
+inline const Route<SkillActivateArgs> UISkillActivate{"UISkillActivate"};
+
+struct SoulSacrificeArgs {
+    /// What the opening of the slot asks for: a hero of that race, at that star or above.
+    int race = 0;
+    int star = 0;
+    uint64_t chosen = 0;
+    /// The hero whose soul opens; never offered.
+    uint64_t heroId = 0;
+    /// With the hero chosen, tied by the opener to its own lifetime.
+    std::function<void(uint64_t)> onChosen;
+};
+/// Picks the hero that the opening of a soul consumes.
+inline const Route<SoulSacrificeArgs> UIEquilSoulSelect{"UIEquilSoulSelect"};
+
+struct SoulLevelsArgs {
+    /// A skill group of TAB_Skill.
+    int skillGroup = 0;
+    /// The slot's soul level, which the list marks.
+    int soulLevel = 0;
+};
+/// What each soul level brings a fixed skill to.
+inline const Route<SoulLevelsArgs> UIEquipSoulTip{"UIEquipSoulTip"};
+
+struct SoulRaisedArgs {
+    uint64_t heroId = 0;
+    int slot = 0;
+};
+/// Shown after a soul rose a level.
+inline const Route<SoulRaisedArgs> UIEquipSoulUp{"UIEquipSoulUp"};
 
 // The sanctums, the resonance tower and the hero views.
 

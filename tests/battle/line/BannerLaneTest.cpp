@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/Battles.h"
+#include "battle/line/UILine.h"
+#include "battle/stage/Stage.h"
 #include "screens/DlgManager.h"
 #include "tools/drive/Driver.h"
 
@@ -39,6 +41,29 @@ TEST_P(BannerLane, TheSkillBannerTheComboAndTheRoundCounterMissTheHudsButtons) {
     EXPECT_GE(buttons, 6);
     EXPECT_FALSE(banners[0].intersects(banners[2]));
     EXPECT_FALSE(banners[1].intersects(banners[2]));
+}
+
+/// The field is composed while the editor has it lifted, and stands where it comes down.
+TEST_P(BannerLane, TheFiguresOfAStageBattleStandClearOfTheButtonsAndTheBanners) {
+    openChapterBattle();
+    driver.tap("UILine/Button_challenge");
+    driver.until("UIHookFunction");
+    driver.wait(1);
+    std::vector<Rect> kept{boundsOf("UILine/Panel_punch"), boundsOf("UILine/Image_round")};
+    for (const char* name : {"Button_skip", "Button_buff", "Button_ff", "Button_back"}) {
+        kept.push_back(boundsOf(fmt::format("UILine/{}", name)));
+    }
+    const Stage& stage = UILine::of(FightType::Chapter)->stage();
+    int figures = 0;
+    for (int position = 1; position <= kFieldPositions; ++position) {
+        const auto hero = stage.heroAt(position);
+        if (!hero || !hero->isAlive()) continue;
+        ++figures;
+        Skeleton& skeleton = hero->figure().skeleton();
+        const Rect box = skeleton.worldTransform().bounds(skeleton.poseBounds());
+        for (const Rect& other : kept) EXPECT_FALSE(box.intersects(other)) << position;
+    }
+    EXPECT_GE(figures, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerLane, testing::Values(Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}),

@@ -103,7 +103,7 @@ TEST_F(BeforeABattle, TappedHeroesJoinAndLeaveWithTheirPowerAndAura) {
     driver.tap("Image_myline");
     EXPECT_TRUE(driver.isShown("Panel_activate_att_4/Image_activate"));
     EXPECT_FALSE(driver.isShown("Panel_activate_att_2/Image_activate"));
-    EXPECT_EQ(driver.text("Text_totalbonus"), "总加成：生命+13%攻击+9%");
+    EXPECT_EQ(driver.text("Text_totalbonus"), "总加成：生命+13%  攻击+9%");
 }
 
 TEST_F(BeforeABattle, DraggingMovesAndSwapsOnlyBetweenFormationPoints) {

@@ -79,9 +79,8 @@ struct StageTest : test::StageFixture {
                 if (node->name() != "Float" || std::exchange(node->attachment<bool>(), true)) continue;
                 Node& last = *node->children().back();
                 const auto* digits = dynamic_cast<DigitLabel*>(&last);
-                texts.push_back(digits                    ? digits->text()
-                                : last.children().empty() ? "picture"
-                                                          : dynamic_cast<Label&>(*last.children()[0]).text());
+                const auto* word = dynamic_cast<Label*>(&last);
+                texts.push_back(digits ? digits->text() : word ? word->text() : "picture");
             }
             if (eachFrame) eachFrame();
         };
@@ -200,7 +199,7 @@ TEST_F(StageTest, AnUltimateDarkensTheOthersAndLeavesEverythingAsItWas) {
     EXPECT_NEAR(stage->field().container().scale().x, 1, 0.001);
 }
 
-TEST_F(StageTest, BuffsShowOneIconATypeAndFloatOnlyWhenTheyGrow) {
+TEST_F(StageTest, BuffsShowOneIconATypeThreeAtMostAndFloatOnlyWhenTheyGrow) {
     const auto buffing = [](std::vector<BattleBuff> buffs, int fireindex) {
         BattleAction result = action(1, kPunch, {hit(10, 0)}, fireindex);
         result.target[0].buffer = std::move(buffs);
@@ -210,8 +209,11 @@ TEST_F(StageTest, BuffsShowOneIconATypeAndFloatOnlyWhenTheyGrow) {
                          buffing({{1, 2}, {2, 1}, {3, 1}, {99, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}, 3)}),
                 ElementsAre("burn", "burn"));
     Node& icons = stage->heroAt(10)->get("ListView_buff");
-    ASSERT_EQ(icons.children().size(), 5u);
+    ASSERT_EQ(icons.children().size(), 3u);
     EXPECT_EQ(icons.children()[0]->get<Label>("Text_lv").text(), "2");
+    const auto& more = stage->heroAt(10)->get<Label>("Text_buff_more");
+    EXPECT_TRUE(more.isVisible());
+    EXPECT_EQ(more.text(), "+3");
     EXPECT_EQ(stage->heroAt(10)->figure().skeleton().children().size(), 1u);
 }
 

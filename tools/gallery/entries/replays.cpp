@@ -28,6 +28,21 @@ const GalleryEntry ultimate{
                     [](const TAB_EffectPerfor& row) { return row.Dark && row.WhetherMove != DashRule::None; });
     }};
 
+/// A stage's ground, with one enemy against a full lineup, as its first blow lands.
+const GalleryEntry lone{"UIFight.lone", Setting::Blank, [](Driver& driver) {
+                            replayUntil(driver, {.seed = 6, .defenderPositions = {2}, .fightType = 1001},
+                                        [](const TAB_EffectPerfor&) { return true; });
+                        }};
+
+/// Five against five in different formations, at the first skill that dashes.
+const GalleryEntry full{"UIFight.full", Setting::Blank, [](Driver& driver) {
+                            replayUntil(driver, {.seed = 8, .defenderPositions = {1, 3, 5, 7, 9}, .fightType = 1001},
+                                        [](const TAB_EffectPerfor& row) {
+                                            return row.ActionType == ActionKind::Skill &&
+                                                   row.WhetherMove != DashRule::None;
+                                        });
+                        }};
+
 /// A figure 0.6 s into its fall, as its light leaves it.
 const GalleryEntry fallen{"UIFight.fallen", Setting::Blank,
                           [](Driver& driver) {

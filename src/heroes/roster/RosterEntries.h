@@ -1,0 +1,13 @@
+// The roster's list of the player's heroes, in its order: as the roster shows it and as a jump to a hero takes it.
+#pragma once
+
+#include <vector>
+
+#include "heroes/rules/Roster.h"
+
+namespace tarn {
+
+/// The owned heroes that the race filter admits (6 for all), the main lineup's first.
+std::vector<RosterEntry> rosterEntries(int raceFilter);
+
+}  // namespace tarn

@@ -1,0 +1,36 @@
+// A power that rose: the old number and the gain, which fade by themselves.
+#include "engine/layout/Layout.h"
+#include "engine/widgets/DigitLabel.h"
+#include "runtime/AudioUtils.h"
+#include "screens/Screen.h"
+#include "screens/effects/GameEffect.h"
+#include "screens/routes/heroes.h"
+
+namespace tarn {
+namespace {
+
+class UIFightUp final : public Screen<route::UIFightUp> {
+    void onInit() override {
+        needPlayUIAction = false;
+        createNode();
+        auto& power = widget<DigitLabel>("AtlasLabel_num");
+        power.setText(std::to_string(args().oldPower));
+        const std::string gain = fmt::format("+{}", args().newPower - args().oldPower);
+        widget<DigitLabel>("AtlasLabel_addNum").setText(gain);
+        widget<DigitLabel>("AtlasLabel_addNum_0").setText(gain);
+        Node& group = widget("Panel_add");
+        group.setPositionX(group.position().x + power.size().width / 1.2f);
+        layout().play("show_fight");
+        AudioUtils::playEffect("ui_herolevelup");
+    }
+
+    void actionsCallBackEventBase(std::string_view event) override {
+        if (event != "fade_end") return;
+        g_realease_heroup_uieffect();
+        close();
+    }
+};
+
+const RegisterScreen<UIFightUp> registration;
+}  // namespace
+}  // namespace tarn

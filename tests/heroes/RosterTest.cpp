@@ -1,0 +1,275 @@
+// The roster and the growth of one hero, through real taps against the local server.
+#include "base/Format.h"
+#include "cache/HeroCache.h"
+#include "cache/ItemCache.h"
+#include "cache/PlayerRecord.h"
+#include "data/Texts.h"
+#include "data/rules/HeroGrowth.h"
+#include "data/rules/Items.h"
+#include "data/tables/HeroTables.h"
+#include "data/tables/ItemTables.h"
+#include "heroes/HeroId.h"
+#include "heroes/roster/UIMyHero.h"
+#include "heroes/rules/StarUpPicks.h"
+#include "net/NetWorkManager.h"
+#include "proto/hero.pb.h"
+#include "screens/Navigation.h"
+#include "screens/routes/heroes.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+using testing::Contains;
+using testing::Not;
+
+constexpr int kFiveStarKind = 11513;
+
+struct RosterScreens : testing::Test {
+    RosterScreens() {
+        driver.login();
+        driver.step();
+    }
+
+    /// A hero of that kind, made by the server, at that level.
+    uint64_t give(int kind, int level = 1) {
+        const uint64_t id = std::stoull(driver.server().command(fmt::format("hero {} {}", kind, level)));
+        driver.waitFor("the new hero", [&] { return findHero(HeroId{id}) != nullptr; });
+        return id;
+    }
+    const hero::Hero& hero(uint64_t id) const { return heroOf(HeroId{id}); }
+
+    void openHero(uint64_t id) {
+        g_openDlgWithName(route::UIMyHero, {.allDatas = {id}, .heroId = id, .selectRaceType = 6}, Layer::_view);
+        driver.until("UIMyHero/Button_lv_up");
+        driver.sent();
+    }
+
+    int sentCount(std::string_view name) {
+        const auto sent = driver.sent();
+        return static_cast<int>(std::ranges::count(sent, name));
+    }
+
+    /// The units of the cards that stand in for heroes of the first race at five stars.
+    static int64_t starUpCards() {
+        int64_t units = 0;
+        for (const item::Item& record : ItemCache::getItemAllInfo()) {
+            const auto card = g_tab<TAB_Item>(record.configid());
+            if (card && card->ItemType == itemType::kStarUpCard && card->Star == 5 && card->HeroRace == 1)
+                units += record.count();
+        }
+        return units;
+    }
+
+    HeroId shown() const { return findScreen<UIMyHero>()->shown(); }
+
+    Driver driver{{.profile = "veteran"}};
+};
+
+TEST_F(RosterScreens, TheHeroTabListsEveryHeroOnceAndATapOpensItsScreenInThePlaceOfTheRoster) {
+    driver.tap("Button_btn_func7");
+    driver.until("UIMyHeroBag/ListView_page1/Cell_1/Panel_icon");
+    driver.wait(1);
+    const size_t owned = HeroCache::heroInfo().size();
+    EXPECT_TRUE(driver.find(fmt::format("UIMyHeroBag/ListView_page1/Cell_{}", (owned + 4) / 5 * 5)));
+    EXPECT_EQ(driver.text("UIMyHeroBag/Text_diamond_num"), fmt::format("{}/{}", owned, g_player.maxHeros));
+
+    driver.tap("UIMyHeroBag/Button_type_3");
+    EXPECT_THAT(driver.toasts(), Contains(std::string(g_getStrById(TextId{1794}))));
+    driver.wait(1);
+    driver.tap("UIMyHeroBag/ListView_page1/Cell_1/Panel_icon");
+    driver.until("UIMyHero");
+    EXPECT_THAT(driver.screens(), Not(Contains("UIMyHeroBag")));
+    EXPECT_EQ(g_tab<TAB_Hero>(hero(raw(shown())).configid())->HeroRace, 3);
+    // Back to the roster, on the race it was left on.
+    driver.tap("UIMyHero/Button_back");
+    driver.until("UIMyHeroBag");
+    EXPECT_TRUE(driver.isShown("UIMyHeroBag/Button_type_3/Image_select"));
+}
+
+TEST_F(RosterScreens, SlotsAreBoughtForDiamondsAndTheToastTellsOnlyOfAPurchaseThatWasMade) {
+    const int64_t slots = g_player.maxHeros;
+    g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
+    driver.server().command("refuse HERO_BUY_GRID_REQ 1020");
+    driver.tap("UIMyHeroBag/Button_diamond_add");
+    driver.tap("UISureAgain/Button_Sure");
+    driver.wait(0.3);
+    const std::string bought(g_getStrById(TextId{1617}));
+    EXPECT_THAT(driver.toasts(), Not(Contains(bought)));
+    EXPECT_EQ(g_player.maxHeros, slots);
+
+    driver.wait(3);
+    driver.tap("UIMyHeroBag/Button_diamond_add");
+    driver.tap("UISureAgain/Button_Sure");
+    driver.wait(0.3);
+    EXPECT_THAT(driver.toasts(), Contains(bought));
+    EXPECT_EQ(g_player.maxHeros, slots + 5);
+    EXPECT_EQ(driver.text("UIMyHeroBag/Text_diamond_num"),
+              fmt::format("{}/{}", HeroCache::heroInfo().size(), slots + 5));
+}
+
+TEST_F(RosterScreens, APressBelowLevelOneHundredPaysFiveLevelsAndTheGainsShow) {
+    const uint64_t id = give(kFiveStarKind);
+    openHero(id);
+    EXPECT_EQ(driver.text("UIMyHero/Text_lv_up"), formatText(g_getStrById(TextId{22}), 5));
+    driver.tap("UIMyHero/Button_lv_up");
+    driver.wait(0.2);
+    EXPECT_EQ(hero(id).lv(), 6);
+    EXPECT_TRUE(isScreenOpen(route::UIFightUpNum));
+    EXPECT_EQ(driver.text("UIMyHero/Text_culture_level").find("6/"), std::string("等级:").size());
+}
+
+TEST_F(RosterScreens, FromLevelOneHundredAHeldButtonRepeatsWithoutWaitingForReplies) {
+    const uint64_t id = give(kFiveStarKind, 101);
+    ASSERT_EQ(hero(id).lv(), 101);
+    openHero(id);
+    // A touch let go before the first repeat is one press, on release.
+    driver.hold("UIMyHero/Button_lv_up", 0.3);
+    driver.wait(0.2);
+    EXPECT_EQ(sentCount("MSGID_HERO_UP_LV_REQ"), 1);
+    EXPECT_EQ(hero(id).lv(), 102);
+    // Held, it presses at 0.5 s and then each 0.1 s (give or take a frame), one level a press.
+    driver.hold("UIMyHero/Button_lv_up", 1.0);
+    driver.wait(0.2);
+    EXPECT_EQ(sentCount("MSGID_HERO_UP_LV_REQ"), 5);
+    EXPECT_EQ(hero(id).lv(), 107);
+}
+
+TEST_F(RosterScreens, AtItsBreakCapTheButtonBreaksThroughAndTheResultFollows) {
+    const int cap = levelCapsOf({.configid = kFiveStarKind, .star = 5}).ofBreak;
+    const uint64_t id = give(kFiveStarKind, cap);
+    ASSERT_EQ(hero(id).breaklv(), 0);
+    ASSERT_EQ(hero(id).lv(), cap);
+    openHero(id);
+    EXPECT_EQ(driver.text("UIMyHero/Text_lv_up"), g_getStrById(TextId{133}));
+    driver.tap("UIMyHero/Button_lv_up");
+    driver.until("UIMyHeroAdvance/ListView_att/Panel_attribute");
+    driver.tap("UIMyHeroAdvance/Button_advance");
+    driver.until("UIMyHeroAdvanceSuccess");
+    EXPECT_EQ(hero(id).breaklv(), 1);
+    EXPECT_FALSE(isScreenOpen(route::UIMyHeroAdvance));
+    EXPECT_EQ(driver.text("UIMyHeroAdvanceSuccess/Text_fight_next"), std::to_string(hero(id).fight()));
+}
+
+TEST_F(RosterScreens, AStarUpTakesTheFreeCopyPickedForThePlayerAndTheCardUnitsChosenInThePicker) {
+    const uint64_t id = give(kFiveStarKind);
+    give(kFiveStarKind);
+    // Every other copy is locked, so the only one to pick comes last in the bag.
+    std::vector<uint64_t> locked;
+    for (const hero::Hero& each : HeroCache::heroInfo()) {
+        if (each.configid() == kFiveStarKind && each.id() != id) locked.push_back(each.id());
+    }
+    for (const uint64_t copy : locked) {
+        driver.server().command(
+            fmt::format("push HERO_UPDATE_RESP hero {{ {} lock: 1 }}", hero(copy).ShortDebugString()));
+    }
+    const uint64_t free = give(kFiveStarKind);
+    driver.step();
+    const size_t owned = HeroCache::heroInfo().size();
+    openHero(id);
+    driver.tap("UIMyHero/Button_star");
+    // The copy slot is filled with the free copy, never a locked one.
+    EXPECT_EQ(driver.text("UIMyHero/Panel_usehero_1/Text_expends_num"), "1/1");
+    EXPECT_EQ(driver.text("UIMyHero/Panel_usehero_2/Text_expends_num"), "0/4");
+    driver.tap("UIMyHero/Button_star_lv_up");
+    EXPECT_THAT(driver.toasts(), Contains(std::string(g_getStrById(TextId{271}))));
+    EXPECT_EQ(sentCount("MSGID_HERO_UP_STAR_REQ"), 0);
+
+    driver.tap("UIMyHero/Panel_usehero_2");
+    driver.until("UIMyHeroUp/ListView_hero/Cell_1");
+    // Five-star materials are chosen by hand: no auto-pick. The cards that stand in for heroes come first.
+    EXPECT_FALSE(driver.isShown("UIMyHeroUp/Button_one_key"));
+    const int64_t cards = starUpCards();
+    for (int cell = 1; cell <= 5; ++cell)
+        driver.tap(fmt::format("UIMyHeroUp/ListView_hero/Cell_{}/Panel_heroitem", cell));
+    EXPECT_THAT(driver.toasts(), Contains(std::string(g_getStrById(TextId{272}))));
+    EXPECT_EQ(driver.text("UIMyHeroUp/Text_select_num"), std::string(g_getStrById(TextId{105})) + "4/4");
+    driver.tap("UIMyHeroUp/Button_choose");
+    EXPECT_EQ(driver.text("UIMyHero/Panel_usehero_2/Text_expends_num"), "4/4");
+    driver.tap("UIMyHero/Button_star_lv_up");
+    driver.until("UIMyHeroStarUP");
+    EXPECT_EQ(hero(id).star(), 6);
+    EXPECT_FALSE(findHero(HeroId{free}));
+    for (const uint64_t copy : locked) EXPECT_TRUE(findHero(HeroId{copy}));
+    EXPECT_EQ(HeroCache::heroInfo().size(), owned - 1);
+    EXPECT_EQ(starUpCards(), cards - 4);
+}
+
+TEST_F(RosterScreens, RebirthReturnsTheHeroToLevelOneAndGivesBackWhatItsLevelsCost) {
+    const uint64_t id = give(kFiveStarKind, 60);
+    openHero(id);
+    const int64_t exp = g_player.hero_exp;
+    driver.tap("UIMyHero/Button_rebirth");
+    driver.until("UIMyHeroRebirth/ListView_hero/Panel_shards");
+    driver.tap("UIMyHeroRebirth/Button_rebirth");
+    driver.until("UIReward");
+    EXPECT_EQ(hero(id).lv(), 1);
+    EXPECT_GT(g_player.hero_exp, exp);
+    EXPECT_FALSE(isScreenOpen(route::UIMyHeroRebirth));
+}
+
+TEST_F(RosterScreens, TheAccountsBonusesShowOnlyOnThePlayersOwnHero) {
+    const hero::Hero& own = HeroCache::heroInfo().front();
+    const int race = g_tab<TAB_Hero>(own.configid())->HeroRace;
+    driver.server().command(fmt::format("push HALLOW_LIST_RESP hallow {{ configid: {} lv: 7 advlv: 2 }}", race));
+    driver.step();
+    const auto open = [&](uint64_t heroId) {
+        g_openDlgWithName(route::UIMyHeroAttribute, {.configid = static_cast<int>(own.configid()), .heroId = heroId},
+                          Layer::_tips);
+        driver.until("UIMyHeroAttribute/Panel_addon_1/Text_addon_num");
+        std::pair shown{driver.text("UIMyHeroAttribute/Panel_addon_1/Text_addon_num"),
+                        driver.text("UIMyHeroAttribute/Panel_addon_2/Text_addon_num")};
+        g_closeDlgWithName(route::UIMyHeroAttribute);
+        driver.step();
+        return shown;
+    };
+    EXPECT_EQ(open(own.id()),
+              std::pair(formatText(g_getStrById(TextId{1218}), 0, 0), formatText(g_getStrById(TextId{1676}), 7, 2)));
+    // Another player's hero of the same kind shows no bonus of the viewer's.
+    EXPECT_EQ(open(0), std::pair(std::string("lv.0"), fmt::format("lv.0({}lv.0)", g_getStrById(TextId{250}))));
+}
+
+TEST_F(RosterScreens, TheServerRefusesAStarUpThatNamesAMaterialTwiceOrOneThatIsLockedAndConsumesNothing) {
+    const uint64_t id = give(kFiveStarKind);
+    const uint64_t copy = give(kFiveStarKind);
+    std::vector<uint64_t> race;
+    for (const int kind : {12516, 13509, 14511, 12516}) race.push_back(give(kind));
+    const auto starUp = [&](std::vector<CostList> slots) {
+        hero::MSG_HERO_UP_STAR_REQ request;
+        request.set_hero_id(id);
+        for (const CostList& costs : slots) writeCosts(*request.add_cost(), costs);
+        std::optional<int32_t> code;
+        NetWorkManager::sendMsg(request, [&](const Inbound& reply) { code = reply.returnCode(); }).detach();
+        driver.waitFor("the star-up reply", [&] { return code.has_value(); });
+        return *code;
+    };
+    const auto heroes = [](std::initializer_list<uint64_t> ids) {
+        CostList costs;
+        for (const uint64_t each : ids) costs.push_back({CostKind::Hero, each});
+        return costs;
+    };
+    const size_t owned = HeroCache::heroInfo().size();
+    EXPECT_NE(starUp({heroes({copy}), heroes({race[0], race[0], race[1], race[2]})}), 0);
+    EXPECT_NE(starUp({heroes({id}), heroes({race[0], race[1], race[2], race[3]})}), 0);
+    EXPECT_NE(starUp({heroes({copy}), heroes({race[0], race[1], race[2]})}), 0);
+    const auto lock = [&](uint32_t locked) {
+        hero::MSG_HERO_LOCK_REQ request;
+        request.set_heroid(race[3]);
+        request.set_lock(locked);
+        NetWorkManager::sendMsg(request);
+        driver.wait(0.2);
+        ASSERT_EQ(hero(race[3]).lock(), locked);
+    };
+    lock(1);
+    EXPECT_NE(starUp({heroes({copy}), heroes({race[0], race[1], race[2], race[3]})}), 0);
+    EXPECT_EQ(HeroCache::heroInfo().size(), owned);
+    EXPECT_EQ(hero(id).star(), 5);
+
+    lock(0);
+    EXPECT_EQ(starUp({heroes({copy}), heroes({race[0], race[1], race[2], race[3]})}), 0);
+    EXPECT_EQ(HeroCache::heroInfo().size(), owned - 5);
+    EXPECT_EQ(hero(id).star(), 6);
+}
+
+}  // namespace
+}  // namespace tarn::test

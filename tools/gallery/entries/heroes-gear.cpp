@@ -1,0 +1,190 @@
+#include "cache/HeroCache.h"
+#include "cache/PlayerRecord.h"
+#include "data/LocalData.h"
+#include "data/tables/GrowthTables.h"
+#include "data/tables/HeroTables.h"
+#include "heroes/HostedParts.h"
+#include "net/NetWorkManager.h"
+#include "platform/FileSystem.h"
+#include "proto/hero.pb.h"
+#include "screens/Screen.h"
+#include "screens/routes/heroes.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// Until the hero detail screen stands, the tabs that it hosts are shown on a plain host of their own.
+struct TabProbeArgs {
+    HostedPlace place = HostedPlace::EquipmentTab;
+    uint64_t heroId = 0;
+};
+const Route<TabProbeArgs> kTabProbe{"UIHeroTabProbe"};
+
+class UIHeroTabProbe final : public Screen<kTabProbe> {
+    void onInit() override {
+        createNode();
+        m_part = makeHostedPart(args().place, *this, root());
+        if (!m_part) fail("no part is registered for that place");
+        m_part->show(HeroId{args().heroId});
+    }
+    std::unique_ptr<HostedPart> m_part;
+};
+const RegisterScreen<UIHeroTabProbe> registration;
+
+/// The strongest hero of the main lineup: level 100, with runes open.
+uint64_t raisedHero() {
+    const auto& cells = g_player.lineupOf().heroid;
+    const auto hero = std::ranges::find_if(cells, [](uint64_t id) { return id != 0; });
+    if (hero == cells.end()) fail("the main lineup is empty");
+    return *hero;
+}
+
+/// The strongest hero raised to the star that opens its first talent slot.
+uint64_t talentedHero(Driver& driver) {
+    const uint64_t id = raisedHero();
+    const auto& talents = g_tab<TAB_Hero>(HeroCache::getHeroInfo(id)->configid())->u_Talent;
+    if (talents.empty()) fail("hero {} takes no talents", id);
+    driver.server().command(fmt::format("star {} {}", id, talents.front().star));
+    driver.step();
+    return id;
+}
+
+void openTab(Driver& driver, uint64_t hero, HostedPlace place = HostedPlace::EquipmentTab) {
+    FileSystem::current().write(
+        "res/ccs/UIHeroTabProbe.xml",
+        R"(<Layout><Panel name="Panel_root" image="res/ui/bg_cloth.jpg" size="720 1280" touch="true">
+        <Panel name="Panel_part" size="680 560"/></Panel></Layout>)");
+    g_openDlgWithName(kTabProbe, {place, hero});
+    driver.wait(0.5);
+}
+
+/// The first talent of the learning list, taught to the first slot.
+void learnFirstTalent(Driver& driver, uint64_t hero) {
+    g_openDlgWithName(route::UIMyHeroGift, {hero, 1});
+    driver.until("UIMyHeroGift/Button_learn");
+    driver.tap("UIMyHeroGift/Button_learn");
+    driver.untilGone("UIMyHeroGift");
+    g_closeDlgWithName(route::UISkillActivate);
+    driver.step();
+}
+
+const GalleryEntry equipTab{kTabProbe, Setting::Veteran, [](Driver& driver) { openTab(driver, raisedHero()); }};
+
+const GalleryEntry dressed{"UIHeroTabProbe.dressed", Setting::Veteran, [](Driver& driver) {
+                               const uint64_t hero = raisedHero();
+                               openTab(driver, hero);
+                               driver.tap("Button_equip_up");
+                               driver.wait(1);
+                           }};
+
+const GalleryEntry equipPicker{route::UIMyHeroEquip, Setting::Veteran, [](Driver&) {
+                                   g_openDlgWithName(route::UIMyHeroEquip, {.equipIndex = 1, .heroId = raisedHero()});
+                               }};
+
+const GalleryEntry changePicker{"UIMyHeroEquip.change", Setting::Veteran, [](Driver& driver) {
+                                    openTab(driver, raisedHero());
+                                    driver.tap("Button_equip_up");
+                                    driver.wait(1);
+                                    g_openDlgWithName(route::UIMyHeroEquip, {.equipIndex = 2, .heroId = raisedHero()});
+                                }};
+
+const GalleryEntry runePicker{route::UIMyHeroRune, Setting::Veteran, [](Driver&) {
+                                  g_openDlgWithName(route::UIMyHeroRune, {.runeIndex = 1, .heroId = raisedHero()});
+                              }};
+
+/// A hero of four fixed skills, raised to the star that opens the soul and dressed in the best pieces.
+uint64_t soulHero(Driver& driver) {
+    constexpr int kSoulStar = 10;
+    for (const hero::Hero& hero : HeroCache::heroInfo()) {
+        const TAB_Hero& row = *g_tab<TAB_Hero>(hero.configid());
+        if (row.u_SkillID.count() != 4 || !LocalData::getElevateStarInfo(row.StarID, kSoulStar)) continue;
+        const uint64_t id = hero.id();
+        driver.server().command(fmt::format("star {} {}", id, kSoulStar));
+        hero::MSG_HERO_AUTO_ATTACH_EQUIPMENT_REQ dress;
+        dress.set_heroid(id);
+        NetWorkManager::sendMsg(dress);
+        driver.wait(0.3);
+        return id;
+    }
+    fail("no hero of four skills reaches the soul's star");
+}
+
+/// The soul of the first slot, opened for the weakest hero that the picker offers.
+uint64_t openedSoul(Driver& driver) {
+    const uint64_t hero = soulHero(driver);
+    g_openDlgWithName(route::UIEquipSoul, {hero}, Layer::_view);
+    driver.until("UIEquipSoul/Panel_addbg");
+    driver.tap("UIEquipSoul/Panel_addbg");
+    driver.until("UIEquilSoulSelect/Cell_1/Panel_heroitem");
+    driver.tap("UIEquilSoulSelect/Cell_1/Panel_heroitem");
+    driver.tap("UIEquilSoulSelect/Button_choose");
+    driver.tap("UIEquipSoul/Button_lock");
+    driver.until("UISkillActivate");
+    g_closeDlgWithName(route::UISkillActivate);
+    driver.step();
+    return hero;
+}
+
+const GalleryEntry soulClosed{route::UIEquipSoul, Setting::Veteran, [](Driver& driver) {
+                                  g_openDlgWithName(route::UIEquipSoul, {soulHero(driver)}, Layer::_view);
+                              }};
+
+const GalleryEntry soulPicker{route::UIEquilSoulSelect, Setting::Veteran, [](Driver& driver) {
+                                  g_openDlgWithName(route::UIEquipSoul, {soulHero(driver)}, Layer::_view);
+                                  driver.until("UIEquipSoul/Panel_addbg");
+                                  driver.tap("UIEquipSoul/Panel_addbg");
+                              }};
+
+const GalleryEntry soulChosen{"UIEquipSoul.chosen", Setting::Veteran, [](Driver& driver) {
+                                  g_openDlgWithName(route::UIEquipSoul, {soulHero(driver)}, Layer::_view);
+                                  driver.until("UIEquipSoul/Panel_addbg");
+                                  driver.tap("UIEquipSoul/Panel_addbg");
+                                  driver.until("UIEquilSoulSelect/Cell_1/Panel_heroitem");
+                                  driver.tap("UIEquilSoulSelect/Cell_1/Panel_heroitem");
+                                  driver.tap("UIEquilSoulSelect/Button_choose");
+                              }};
+
+const GalleryEntry soulOpen{"UIEquipSoul.opened", Setting::Veteran, [](Driver& driver) { openedSoul(driver); }};
+
+const GalleryEntry soulRaised{route::UIEquipSoulUp, Setting::Veteran, [](Driver& driver) {
+                                  openedSoul(driver);
+                                  driver.tap("UIEquipSoul/Button_level");
+                              }};
+
+const GalleryEntry soulLevels{route::UIEquipSoulTip, Setting::Veteran, [](Driver& driver) {
+                                  const uint64_t hero = soulHero(driver);
+                                  const TAB_Hero& row = *g_tab<TAB_Hero>(HeroCache::getHeroInfo(hero)->configid());
+                                  g_openDlgWithName(route::UIEquipSoulTip, {row.u_SkillID.nth(1), 2}, Layer::_border);
+                              }};
+
+const GalleryEntry talentTab{"UIHeroTabProbe.talents", Setting::Veteran, [](Driver& driver) {
+                                 const uint64_t hero = talentedHero(driver);
+                                 learnFirstTalent(driver, hero);
+                                 openTab(driver, hero, HostedPlace::TalentTab);
+                             }};
+
+const GalleryEntry gift{route::UIMyHeroGift, Setting::Veteran, [](Driver& driver) {
+                            g_openDlgWithName(route::UIMyHeroGift, {talentedHero(driver), 1});
+                        }};
+
+const GalleryEntry skillUp{route::UIMyHeroSkillUp, Setting::Veteran, [](Driver& driver) {
+                               const uint64_t hero = talentedHero(driver);
+                               learnFirstTalent(driver, hero);
+                               g_openDlgWithName(route::UIMyHeroSkillUp, {hero, 1});
+                           }};
+
+const GalleryEntry activate{route::UISkillActivate, Setting::Veteran, [](Driver&) {
+                                g_openDlgWithName(route::UISkillActivate,
+                                                  {.skillId = g_tabSrc<TAB_LearnSkill>().front().SkillId});
+                            }};
+
+const GalleryEntry activateSoul{"UISkillActivate.soul", Setting::Veteran, [](Driver&) {
+                                    g_openDlgWithName(route::UISkillActivate,
+                                                      {.skillId = g_tabSrc<TAB_LearnSkill>().front().SkillId,
+                                                       .attributes = {{{11, 300}, {10, 1500}}}});
+                                }};
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,131 @@
+#include "cache/HeroCache.h"
+#include "cache/PlayerRecord.h"
+#include "data/rules/HeroGrowth.h"
+#include "heroes/rules/StarUpPicks.h"
+#include "screens/routes/heroes.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// The strongest of the veteran's heroes, who has grown.
+const hero::Hero& strongest() {
+    const hero::Hero* hero = HeroCache::getFightMaxHero();
+    if (!hero) fail("the veteran has no hero with power");
+    return *hero;
+}
+
+/// A hero of the veteran's that has not grown: level 1.
+const hero::Hero& fresh() {
+    for (const hero::Hero& hero : HeroCache::heroInfo()) {
+        if (hero.lv() == 1 && hero.star() >= 5) return hero;
+    }
+    fail("the veteran has no fresh hero");
+}
+
+void openHero(const hero::Hero& hero) {
+    route::MyHeroArgs args{.heroId = hero.id(), .selectRaceType = 6};
+    for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
+    g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+}
+
+const GalleryEntry roster{route::UIMyHeroBag, Setting::Veteran, [](Driver& driver) {
+                              g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
+                              driver.wait(1);
+                          }};
+const GalleryEntry book{"UIMyHeroBag.book", Setting::Veteran, [](Driver& driver) {
+                            g_openDlgWithName(route::UIMyHeroBag, {.selectPage = 2}, Layer::_view);
+                            driver.wait(1);
+                        }};
+const GalleryEntry detail{route::UIMyHero, Setting::Veteran, [](Driver&) { openHero(strongest()); }};
+const GalleryEntry detailFresh{"UIMyHero.fresh", Setting::Veteran, [](Driver&) { openHero(fresh()); }};
+const GalleryEntry gains{"UIFightUpNum", Setting::Veteran,
+                         [](Driver&) {
+                             hero::Hero before = strongest();
+                             for (hero::Attribute& pair : *before.mutable_attribute())
+                                 pair.set_value(pair.value() * 9 / 10);
+                             g_openDlgWithName(route::UIFightUpNum, {std::make_shared<const hero::Hero>(before),
+                                                                     std::make_shared<const hero::Hero>(strongest())});
+                         },
+                         0.4};
+/// A hero of the veteran's whose next star asks for copies of itself, which the veteran owns none of.
+const hero::Hero& risingHero() {
+    for (const hero::Hero& hero : HeroCache::heroInfo()) {
+        if (hero.star() >= 5 && hero.lv() > 1) return hero;
+    }
+    return strongest();
+}
+
+const GalleryEntry starTab{"UIMyHero.star", Setting::Veteran, [](Driver& driver) {
+                               openHero(risingHero());
+                               driver.wait(0.5);
+                               driver.tap("UIMyHero/Button_star");
+                           }};
+const GalleryEntry picker{route::UIMyHeroUp, Setting::Veteran, [](Driver&) {
+                              const hero::Hero& hero = risingHero();
+                              g_openDlgWithName(route::UIMyHeroUp,
+                                                {.index = 1,
+                                                 .needRace = -1,
+                                                 .needStar = 4,
+                                                 .needNum = 3,
+                                                 .selectDatas = std::make_shared<const StarUpNeedHeros>(3),
+                                                 .heroId = hero.id(),
+                                                 .configid = static_cast<int>(hero.configid())});
+                          }};
+const GalleryEntry starUp{route::UIMyHeroStarUP, Setting::Veteran, [](Driver&) {
+                              hero::Hero before = strongest();
+                              before.set_star(before.star() - 1);
+                              before.set_fight(before.fight() * 8 / 10);
+                              for (hero::Attribute& pair : *before.mutable_attribute())
+                                  pair.set_value(pair.value() * 8 / 10);
+                              g_openDlgWithName(route::UIMyHeroStarUP,
+                                                {std::make_shared<const hero::Hero>(before),
+                                                 std::make_shared<const hero::Hero>(strongest())});
+                          }};
+/// A new hero of the first five-star kind, at the cap of its first break level.
+uint64_t heroAtBreakCap(Driver& driver) {
+    constexpr int kKind = 11513;
+    const int cap = levelCapsOf({.configid = kKind, .star = 5}).ofBreak;
+    const uint64_t id = std::stoull(driver.server().command(fmt::format("hero {} {}", kKind, cap)));
+    driver.waitFor("the new hero", [id] { return HeroCache::getHeroInfo(id) != nullptr; });
+    return id;
+}
+
+const GalleryEntry advance{route::UIMyHeroAdvance, Setting::Veteran,
+                           [](Driver& driver) { g_openDlgWithName(route::UIMyHeroAdvance, {heroAtBreakCap(driver)}); }};
+const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](Driver&) {
+                                const hero::Hero& now = strongest();
+                                auto before = std::make_shared<hero::Hero>(now);
+                                before->set_breaklv(now.breaklv() > 0 ? now.breaklv() - 1 : 0);
+                                before->set_fight(now.fight() * 9 / 10);
+                                for (hero::Attribute& pair : *before->mutable_attribute())
+                                    pair.set_value(pair.value() * 9 / 10);
+                                std::vector<route::BreakLine> lines;
+                                for (const hero::Attribute& pair : now.attribute()) {
+                                    if (lines.size() == 4) break;
+                                    lines.push_back({static_cast<int>(pair.id()), pair.value() * 9 / 10, pair.value()});
+                                }
+                                lines.push_back({999, 80, 100});
+                                g_openDlgWithName(route::UIMyHeroAdvanceSuccess,
+                                                  {.heroId = now.id(), .lastHeroData = before, .breakinfo = lines});
+                            }};
+const GalleryEntry rebirth{route::UIMyHeroRebirth, Setting::Veteran, [](Driver&) {
+                               g_openDlgWithName(route::UIMyHeroRebirth, {strongest().id()}, Layer::_border);
+                           }};
+const GalleryEntry attributes{route::UIMyHeroAttribute, Setting::Veteran, [](Driver&) {
+                                  const hero::Hero& hero = strongest();
+                                  route::HeroAttributeArgs args{.configid = static_cast<int>(hero.configid()),
+                                                                .heroId = hero.id()};
+                                  for (const hero::Attribute& pair : hero.attribute())
+                                      args.attribute.push_back({static_cast<int>(pair.id()), pair.value()});
+                                  g_openDlgWithName(route::UIMyHeroAttribute, args, Layer::_tips);
+                              }};
+const GalleryEntry power{"UIFightUp", Setting::Veteran,
+                         [](Driver&) {
+                             g_openDlgWithName(route::UIFightUp, {12000, 12500}, Layer::_tips);
+                         },
+                         0.5};
+
+}  // namespace
+}  // namespace tarn
