@@ -6,7 +6,6 @@
 #include "screens/routes/framework.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
-#include "screens/routes/lineup.h"
 #include "screens/routes/summon.h"
 #include "tests/home/Home.h"
 #include "widgets/HomeSignals.h"
@@ -16,9 +15,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr Vec2 kSky{300, 1170};
-
-bool ownsCompanion = false;
-const AnswerRedDot companions{kOwnsCompanion, [] { return ownsCompanion; }};
 
 float layerX(const Driver& driver, int layer) {
     return driver.find(fmt::format("Panel_layer_{}", layer))->position().x;
@@ -96,9 +92,7 @@ TEST_F(Home, LevelsAndCompanionsBringNewDoors) {
     EXPECT_THAT(driver.toasts(), Contains(g_getStrById(TextId{1635})));
 
     EXPECT_FALSE(driver.isShown("Button_trial"));
-    ownsCompanion = true;
-    receive<hearten::MSG_HEARTEN_LIST_RESP>();
-    ownsCompanion = false;
+    receive<hearten::MSG_HEARTEN_LIST_RESP>("hearten { configid: 101 lv: 1 skilllv: 1 }");
     EXPECT_TRUE(driver.isShown("Button_trial"));
 }
 

@@ -15,7 +15,6 @@
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
-#include "screens/routes/lineup.h"
 #include "screens/routes/replays.h"
 #include "widgets/Doors.h"
 
@@ -39,9 +38,6 @@ const RegisterDoor lucky{route::UILucky, {.dot = RedDot{[] { return kLuckyRedDot
 const RegisterDoor shop{route::UIShop, {.dot = RedDot{ShopCache::reddotShopFree}}};
 const RegisterDoor institute{route::UIResearch,
                              {.dot = RedDot{[](const RedDotQuery& query) { return kResearchRedDot(query); }}}};
-const RegisterDoor companions{route::UISupport, {.dot = RedDot{[] { return kSupportRedDot(); }}, .stands = [] {
-                                                     return kOwnsCompanion().shown;
-                                                 }}};
 const RegisterDoor mail{route::UIMail, {.dot = counting(MailCache::reddotNewMail)}};
 const RegisterDoor friends{route::UIFriend, {.dot = counting(FriendCache::reddotFriendMain)}};
 const RegisterDoor missions{route::UIDaily, {.dot = RedDot{MissionCache::reddotHookMain}}};

@@ -8,9 +8,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "heroes/cache/HeartenCache.h"
 #include "home/city/Building.h"
 #include "net/NetWorkManager.h"
-#include "proto/hearten.pb.h"
 #include "runtime/AudioUtils.h"
 #include "runtime/GameUserDefault.h"
 #include "screens/Screen.h"
@@ -43,7 +43,8 @@ class UICity final : public Screen<route::UICity> {
 
         showSideLists(GameUserDefault::getString(sideStateKey()) == kExpanded);
         addTouchEventListenerWithType("Button_action", [this] { uiAction(); });
-        updateBtns();
+        // The companions' building stands only while one is owned.
+        redrawOn<HeartenCache>(&UICity::updateBtns);
         keep(HomeSignals::current().levelChanged.connect([this] { updateBtns(); }));
 
         addTouchEventListenerWithType("Button_notice", [this] { showAdvenSelect(); });
@@ -54,11 +55,6 @@ class UICity final : public Screen<route::UICity> {
         }
         setUpdateEnabled(true);
         after(kMusicDelay, [] { AudioUtils::playMusic("pick"); });
-    }
-
-    /// The companions' list, until their cache is built and the buttons redraw on it.
-    void onMessage(const Inbound& message) override {
-        if (message.success<hearten::MSG_HEARTEN_LIST_RESP>()) updateBtns();
     }
 
     void buildScenery() {

@@ -269,6 +269,55 @@ struct CommentArgs {
 inline const Route<CommentArgs> UIComment{"UIComment"};
 
 // The support companions and their story.
+/// The story's entry, on the activity bar while no companion has joined.
+inline const Route<> UISupportImport{"UISupportImport"};
+
+struct SupportPlotArgs {
+    /// The chapter to unfold; without one, the first that waits for the player.
+    std::optional<int> heartennum;
+};
+/// The story's chapters.
+inline const Route<SupportPlotArgs> UISupportPlotMain{"UISupportPlotMain"};
+
+struct SupportFinishArgs {
+    /// A chapter, or 0 for the story of her joining.
+    int StoryGroup = 0;
+    /// The chapter to unfold afterwards.
+    std::optional<int> heartennum;
+};
+/// Plays one story.
+inline const Route<SupportFinishArgs> UISupportFinish{"UISupportFinish"};
+/// The end of the story of her joining: a tap asks her to join.
+inline const Route<> UISupportOpen{"UISupportOpen"};
+
+struct SupportOneKeyArgs {
+    /// One entry a date.
+    std::vector<int64_t> add_exp;
+    int heartenid = 0;
+};
+/// What the free dates earned.
+inline const Route<SupportOneKeyArgs> UISupportOneKey{"UISupportOneKey"};
+
+struct SupportUpArgs {
+    int heartenid = 0;
+    int curlv = 0;
+    int nxtlv = 0;
+};
+/// A companion's level rose.
+inline const Route<SupportUpArgs> UISupportUp{"UISupportUp"};
+
+struct SupportMainArgs {
+    int heartenid = 0;
+    /// Shown at the top of every line, as the catalogue previews her.
+    bool look = false;
+};
+/// One companion's page, with her four lines.
+inline const Route<SupportMainArgs> UISupportMain{"UISupportMain"};
+/// Her four lines, each raised on its own page: dates, seals, the skill and refining.
+inline const Route<SupportMainArgs> UISupportDate{"UISupportDate"};
+inline const Route<SupportMainArgs> UISupportGift{"UISupportGift"};
+inline const Route<SupportMainArgs> UISupportSkill{"UISupportSkill"};
+inline const Route<SupportMainArgs> UISupportGood{"UISupportGood"};
 
 }  // namespace route
 

@@ -32,6 +32,9 @@ def _items():
     yield companions.GIFT, item("同心结", f"送给{companions.NAME}，能加深彼此的羁绊。", 5, companions.GIFT, PROPS_TAB,
                                 icon=companions.OUTING_MAP, label="材料", order=companions.GIFT, sources=[SHOP],
                                 attributes=[(6, 360), (7, 40)])
+    yield companions.FLAME_GIFT, item("赤羽结", f"送给{companions.FLAME_NAME}，能加深彼此的羁绊。", 5, companions.FLAME_GIFT,
+                                      PROPS_TAB, icon=companions.OUTING_MAP, label="材料", order=companions.FLAME_GIFT,
+                                      sources=[SHOP], attributes=[(6, 300), (8, 30)])
 
 
 def _drops():

@@ -7,6 +7,9 @@ COMPANION, NAME = 101, "涟歌"
 GOLD, DATE_TICKET, SKILL_NOTE, OUTING_MAP, OUTING_SNACK, GIFT = 8001, 1033, 1034, 1035, 1036, 1037
 TOP_LEVEL, TOP_REFINE_LEVEL = 70, 72
 FIRST_CHAPTER_DROP, DAILY_DROP = 32001, 32006
+# A second companion, got otherwise, with shorter lines.
+FLAME, FLAME_NAME, FLAME_GIFT, FLAME_SKILL = 102, "焰翎", 1038, 600001
+FLAME_TOP_LEVEL, FLAME_TOP_REFINE_LEVEL = 30, 32
 
 CHAPTERS = [("湖心的歌声", "深夜的镜湖上，传来了只唱半首的歌。"), ("丢失的乐谱", "后半首歌被风吹散在了湖谷各处。"),
             ("雨中的排练", "没有听众的排练，被一场大雨打断了。"), ("怯场", "灯会就在今晚，主唱却不见了。"),
@@ -63,6 +66,26 @@ def _level_rows():
                    (8, 12) if level < 10 else (16, 24), odds, exp(level), [(6, life_gain(level)), (7, attack_gain(level))], base)
 
 
+def _flame_level_rows():
+    for level in range(1, FLAME_TOP_LEVEL + 1):
+        caps = (min(1 + (level - 1) // 3, 10), 6 * level - 5, min(level + 2, FLAME_TOP_REFINE_LEVEL))
+        odds = [(0, 0), (48, 1), (63, 50)]
+        base = [(6, 800 * level + 40 * level * level), (8, 80 * level + 4 * level * level)]
+        if level == FLAME_TOP_LEVEL:
+            yield FLAME, level, [], [], *caps, [], odds, 80 + 30 * level, [], base
+        else:
+            yield (FLAME, level, (DATE_TICKET, 30 + level), [(GOLD, 2500 * level)], *caps, (8, 12), odds,
+                   80 + 30 * level, [(6, 500 + 20 * level), (8, 50 + 3 * level)], base)
+
+
+def _flame_refine_rows():
+    gains = [(11, 30), (10, 30), (8, 120), (6, 900)]
+    for level in range(FLAME_TOP_REFINE_LEVEL + 1):
+        cost = (((OUTING_MAP, 1 + level // 8), [(OUTING_SNACK, 4 + level)]) if level < FLAME_TOP_REFINE_LEVEL
+                else ([], []))
+        yield FLAME, level, *cost, gains[(level - 1) % 4] if level else []
+
+
 def _refine_rows():
     gains = [(5, 3), (11, 30), (10, 30), (105, 30), (103, 30), (106, 30)]
     for level in range(TOP_REFINE_LEVEL + 1):
@@ -75,10 +98,15 @@ def tables():
     yield table("TAB_Hearten", "s_Name Quality Icon DrawingID Skill HolySeal s_Des s_TypeDes EffcetId s_Open",
                 {COMPANION: (NAME, 4, 1, 1, COMPANION_SKILL, GIFT,
                              "住在镜湖里的人鱼歌手，胆子很小，嗓门却很亮。只要她的歌声还在，同伴们就总能再站起来。",
-                             "今天想听哪一首歌？|别怕，我一直在你身后唱着呢。", 91, "完成应援剧情")})
+                             "今天想听哪一首歌？|别怕，我一直在你身后唱着呢。", 91, "完成应援剧情"),
+                 FLAME: (FLAME_NAME, 5, 2, 2, FLAME_SKILL, FLAME_GIFT,
+                         "守着火山口的小凤凰，脾气急，心却软。她的火光落在哪里，敌人就在哪里倒下。",
+                         "别挡着我，我来烧出一条路！|哼，才、才不是为了保护你呢。|今天的火也很旺！", 91, "在商店中购买")})
     yield table("TAB_HeartenLevel", """HeartenID Lv u_Material u_Consume MaxSkillLv MaxSealNumber MaxRefineLv u_GrowUp
-        u_Odds Exp u_GrowUpAttribute u_Attribute""", dict(enumerate(_level_rows(), 10001)))
-    yield table("TAB_HeartenRefine", "HeartenID Lv u_Material u_Consume u_Attribute", _refine_rows())
+        u_Odds Exp u_GrowUpAttribute u_Attribute""",
+                dict(enumerate(_level_rows(), 10001)) | dict(enumerate(_flame_level_rows(), 10201)))
+    yield table("TAB_HeartenRefine", "HeartenID Lv u_Material u_Consume u_Attribute",
+                dict(enumerate(_refine_rows(), 1)) | dict(enumerate(_flame_refine_rows(), 201)))
     gold = [90000, 190000, 340000, 530000, 780000, 1070000, 1420000, 1810000, 2260000, 2750000, 3300000]
     yield table("TAB_HeartenSkill", "GroupID Level u_Material u_Consume",
                 {block * 10000 + level: (COMPANION_SKILL if block == 1 else 600001, level, (SKILL_NOTE, 15 + 5 * level),

@@ -1,0 +1,31 @@
+// What the companion screens share: attribute cells in a grid, a count held against a count needed, and the
+// companion that a page shows.
+#pragma once
+
+#include "data/Pairs.h"
+#include "data/rules/Totals.h"
+#include "engine/widgets/ListView.h"
+
+namespace hearten {
+class Hearten;
+}
+
+namespace tarn {
+namespace route {
+struct SupportMainArgs;
+}
+struct CompanionStanding;
+
+class Label;
+
+/// Fills `list` with the cells of `model` ("Image_attribute", "Text_attribute"), `columns` a row.
+void fillAttributeCells(ListView& list, Widget& model, AttributeTotals totals, size_t columns);
+/// "12/48", green when enough is held and red when not.
+void drawHeldAgainstNeeded(Label& label, int64_t held, int64_t needed);
+/// "生命+12 攻击+1.5% ": what one step adds, for a toast.
+std::string gainsText(const AttributeTotals& gains);
+
+CompanionStanding standingOf(const hearten::Hearten& companion);
+/// What a companion's pages show: her top for a preview, else where she stands (nowhere, once not owned).
+CompanionStanding shownStanding(const route::SupportMainArgs& args);
+}  // namespace tarn

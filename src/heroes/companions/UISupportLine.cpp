@@ -1,0 +1,70 @@
+// The lineup's companion picker: every companion, the owned ones to be put in or taken out of the lineup at hand.
+#include "base/Format.h"
+#include "data/LocalData.h"
+#include "data/Texts.h"
+#include "data/tables/CompanionTables.h"
+#include "data/tables/SkillTables.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+#include "heroes/cache/HeartenCache.h"
+#include "screens/Screen.h"
+#include "screens/lists/StagedCells.h"
+#include "screens/routes/lineup.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kLevel{361};
+
+class UISupportLine final : public Screen<route::UISupportLine> {
+    void onInit() override {
+        createNode();
+        addTouchEventListenerWithType("Panel_touch", [this] { close(); });
+        m_heartenid = args().heartenid;
+        drawList();
+    }
+
+    void drawList() {
+        const auto rows = g_tabSrc<TAB_Hearten>();
+        g_createListViewItem(widget<ListView>("ListView_show"),
+                             {.model = widget("Panel_model").get<Widget>("Panel_show"),
+                              .count = rows.size(),
+                              .fill = [this, rows](Widget& cell, size_t index) { fillCell(cell, rows[index]); },
+                              .entrance = CellEntrance::None});
+    }
+
+    void fillCell(Widget& cell, const TAB_Hearten& row) {
+        const hearten::Hearten* owned = HeartenCache::companionOf(row.id);
+        const int skillLevel = owned ? static_cast<int>(owned->skilllv()) : 1;
+        const auto skill = LocalData::skillModel(row.Skill, skillLevel);
+        cell.setName(fmt::format("Companion_{}", row.id));
+        cell.get<Label>("Text_type")
+            .setText(fmt::format("{} {}", skill ? skill->s_Name : "", formatText(g_getStrById(kLevel), skillLevel)));
+        cell.get<Label>("Text_skill_des_max").setText(skill ? skill->s_Describe : "");
+        cell.get<Image>("Image_head").setPicture(fmt::format("res/icon/Support/support_light_{}.png", row.id));
+
+        const bool inLineup = owned && row.id == m_heartenid;
+        cell.get("Text_help").setVisible(inLineup);
+        cell.get("Button_date").setVisible(owned && !inLineup);
+        cell.get("Text_max").setVisible(!owned);
+        if (inLineup) addTouchEventListenerWithType(cell.get<Widget>("Text_help"), [this] { choose(0); });
+        if (owned && !inLineup) {
+            addTouchEventListenerWithType(cell.get<Widget>("Button_date"), [this, id = row.id] { choose(id); },
+                                          {.text = TextId{2663}});
+        }
+    }
+
+    /// The lineup keeps the choice until it is saved there; the picker stays open for another.
+    void choose(int heartenid) {
+        m_heartenid = heartenid;
+        if (args().onChosen) args().onChosen(heartenid);
+        drawList();
+    }
+
+    int m_heartenid = 0;
+};
+
+const RegisterScreen<UISupportLine> registration;
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,84 @@
+#include "heroes/cache/HeartenCache.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/lineup.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+constexpr int kSinger = 101;
+
+void openList(Driver& driver) {
+    g_openDlgWithName(route::UISupport, {}, Layer::_view);
+    driver.until("UISupport/Companion_102");
+}
+
+auto listThenTapping(const char* path) {
+    return [path](Driver& driver) {
+        openList(driver);
+        driver.tap(path);
+    };
+}
+
+auto page(const Route<route::SupportMainArgs>& route, bool look = false) {
+    return [&route, look](Driver&) { g_openDlgWithName(route, {kSinger, look}); };
+}
+
+/// Three chapters played and two claimed, at a level that opens four.
+void storyUnderWay(Driver& driver) {
+    driver.server().command("set lv 85");
+    for (const int chapter : {1, 2}) {
+        driver.server().command(fmt::format("push HEARTEN_REWARD_RESP configid: {}", chapter));
+    }
+    driver.step();
+    for (const int chapter : {1, 2, 3}) HeartenCache::markChapterPlayed(chapter);
+}
+
+const GalleryEntry list{route::UISupport, Setting::Veteran, openList};
+const GalleryEntry catalogue{"UISupport.catalogue", Setting::Veteran, listThenTapping("UISupport/Button_group")};
+const GalleryEntry overview{"UISupport.overview", Setting::Veteran, listThenTapping("UISupport/Button_overview")};
+const GalleryEntry dates{route::UISupportOneKey, Setting::Veteran, listThenTapping("UISupport/Button_date")};
+const GalleryEntry levelUp{
+    route::UISupportUp, Setting::Veteran, [](Driver& driver) {
+        openList(driver);
+        driver.server().command("push HEARTEN_UPDATE_RESP hearten { configid: 101 lv: 13 skilllv: 1 }");
+    }};
+const GalleryEntry main{route::UISupportMain, Setting::Veteran, page(route::UISupportMain)};
+const GalleryEntry preview{"UISupportMain.look", Setting::Veteran, page(route::UISupportMain, true)};
+const GalleryEntry date{route::UISupportDate, Setting::Veteran, page(route::UISupportDate)};
+const GalleryEntry dateTop{"UISupportDate.top", Setting::Veteran, page(route::UISupportDate, true)};
+const GalleryEntry seals{route::UISupportGift, Setting::Veteran, page(route::UISupportGift)};
+const GalleryEntry sealsTop{"UISupportGift.top", Setting::Veteran, page(route::UISupportGift, true)};
+const GalleryEntry skill{route::UISupportSkill, Setting::Veteran, page(route::UISupportSkill)};
+const GalleryEntry skillTop{"UISupportSkill.top", Setting::Veteran, page(route::UISupportSkill, true)};
+const GalleryEntry refine{
+    route::UISupportGood, Setting::Veteran, [](Driver& driver) {
+        driver.server().command("push HEARTEN_UPDATE_RESP hearten { configid: 101 lv: 12 skilllv: 1 refinelv: 6 }");
+        driver.step();
+        g_openDlgWithName(route::UISupportGood, {kSinger});
+    }};
+const GalleryEntry refineTop{"UISupportGood.top", Setting::Veteran, page(route::UISupportGood, true)};
+const GalleryEntry picker{route::UISupportLine, Setting::Veteran, [](Driver&) {
+                              g_openDlgWithName(route::UISupportLine, {kSinger, [](int) {}});
+                          }};
+const GalleryEntry entry{route::UISupportImport, Setting::InGame, [](Driver& driver) {
+                             storyUnderWay(driver);
+                             g_openDlgWithName(route::UISupportImport, {}, Layer::_view);
+                         }};
+const GalleryEntry chapters{route::UISupportPlotMain, Setting::InGame, [](Driver& driver) {
+                                storyUnderWay(driver);
+                                g_openDlgWithName(route::UISupportPlotMain, {}, Layer::_view);
+                            }};
+const GalleryEntry story{route::UISupportFinish, Setting::InGame, [](Driver&) {
+                             g_openDlgWithName(route::UISupportFinish, {.StoryGroup = 1, .heartennum = 1});
+                         }};
+const GalleryEntry choice{"UISupportFinish.choice", Setting::InGame, [](Driver& driver) {
+                              g_openDlgWithName(route::UISupportFinish, {.StoryGroup = 1, .heartennum = 1});
+                              for (int line = 0; line < 3; ++line) driver.tap("UISupportFinish/Panel_touch");
+                          }};
+const GalleryEntry joined{route::UISupportOpen, Setting::InGame,
+                          [](Driver&) { g_openDlgWithName(route::UISupportOpen, {}); }};
+
+}  // namespace
+}  // namespace tarn
