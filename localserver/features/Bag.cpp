@@ -96,35 +96,12 @@ item::MSG_ITEM_RESOLVE_RESP resolve(Role& role, const item::MSG_ITEM_RESOLVE_REQ
     return reply;
 }
 
-hero::MSG_HERO_DETTACH_EQUIPMENT_RESP takeOffEquipment(Role& role,
-                                                       const hero::MSG_HERO_DETTACH_EQUIPMENT_REQ& request) {
-    hero::Hero& hero = role.heroes.edit(request.heroid());
-    require(request.index() >= 1 && static_cast<int>(request.index()) <= hero.equip_hole_size());
-    const uint32_t worn = hero.equip_hole(static_cast<int>(request.index()) - 1);
-    require(worn != 0);
-    hero.set_equip_hole(static_cast<int>(request.index()) - 1, 0);
-    grant(role, {static_cast<int>(worn), 1});
-    return {};
-}
-
-hero::MSG_HERO_DETTACH_RUNE_RESP takeOffRune(Role& role, const hero::MSG_HERO_DETTACH_RUNE_REQ& request) {
-    hero::Hero& hero = role.heroes.edit(request.heroid());
-    require(request.index() >= 1 && static_cast<int>(request.index()) <= hero.rune_hole_size());
-    const uint64_t rune = hero.rune_hole(static_cast<int>(request.index()) - 1);
-    require(rune != 0);
-    hero.set_rune_hole(static_cast<int>(request.index()) - 1, 0);
-    role.items.edit(rune).set_heroid(0);
-    return {};
-}
-
 const Feature kBag([](Registry& on) {
     on.request(sell);
     on.request(sellSome);
     on.request(use);
     on.request(compose);
     on.request(resolve);
-    on.request(takeOffEquipment);
-    on.request(takeOffRune);
 });
 
 }  // namespace
