@@ -98,12 +98,4 @@ void AViewBase::backendUpdateList() {
     createTablist();
 }
 
-void AViewBase::onEnter() {
-    m_observing = ActivityCache::observe(*this);
-}
-
-void AViewBase::onExit() {
-    m_observing = {};
-}
-
 }  // namespace tarn

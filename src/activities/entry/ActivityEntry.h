@@ -11,14 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "activities/model/ActivityObserver.h"
-#include "base/Signal.h"
+#include "activities/model/ActivityScreen.h"
 #include "screens/Screen.h"
 #include "screens/routes/activities.h"
 
 namespace tarn {
 
-class AViewBase : public UIBase, public ActivityObserver {
+class AViewBase : public ActivityScreen {
 public:
     /// One tab: an activity of the slot. It keeps the gmid, never the record.
     struct Tab {
@@ -57,16 +56,12 @@ protected:
     /// The activities have changed: the tabs stay while the chosen one still runs here, else they are made again.
     void backendUpdateList();
 
-    void onEnter() override;
-    void onExit() override;
-
 private:
     uint32_t m_outside = 0;
     uint32_t m_gmid = 0;
     std::vector<Tab> m_tabs;
     /// The class of the page this screen opened.
     std::string m_actui;
-    Subscription m_observing;
 };
 
 /// An entry screen with its route.

@@ -26,14 +26,6 @@ void ActBase::setUp(const route::ActivityPageArgs& args) {
     backendUpdate();
 }
 
-void ActBase::onEnter() {
-    m_observing = ActivityCache::observe(*this);
-}
-
-void ActBase::onExit() {
-    m_observing = {};
-}
-
 std::optional<uint32_t> firstRunningOfKind(uint32_t activityId) {
     for (const ActivityCache::Entry& entry : ActivityCache::actlist()) {
         if (entry.activityid == activityId) return entry.gmid;

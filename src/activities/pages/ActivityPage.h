@@ -12,8 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "activities/model/ActivityObserver.h"
-#include "base/Signal.h"
+#include "activities/model/ActivityScreen.h"
 #include "screens/Screen.h"
 #include "screens/routes/activities.h"
 
@@ -29,7 +28,7 @@ struct OpeningEntry {
     uint32_t outside = 0;
 };
 
-class ActBase : public UIBase, public ActivityObserver {
+class ActBase : public ActivityScreen {
 public:
     uint32_t gmid() const { return m_gmid; }
     /// 0 when the record had not come by the time the page opened.
@@ -58,14 +57,10 @@ protected:
     /// The whole opening: the guide's choice of activity, then `uiInit` and the first drawing.
     void setUp(const route::ActivityPageArgs& args);
 
-    void onEnter() override;
-    void onExit() override;
-
 private:
     uint32_t m_gmid = 0;
     uint32_t m_activityId = 0;
     std::optional<OpeningEntry> m_aviewbase;
-    Subscription m_observing;
 };
 
 /// A page with its route.
