@@ -1,9 +1,6 @@
 // The base of the entry screens: each shows the activities of one slot as tabs, and opens the page of the chosen one
 // under itself. The model tells it when the activities have changed; it keeps its tabs while the chosen activity
-// still runs.
-//     class UIActivityTitle final : public ActivityEntry<route::UIActivityTitle> {
-//         void uiInit() override { createNode(); }
-//     };
+// still runs. An entry screen derives from `ActivityEntry` with its route and loads its layout in `uiInit`.
 #pragma once
 
 #include <cstdint>
