@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/Calendar.h"
 #include "data/Pairs.h"
 #include "proto/activity.pb.h"
 
@@ -65,7 +66,6 @@ struct ExchangeOffer {
 /// Absent when the rule has no price or no goods.
 std::optional<ExchangeOffer> exchangeOfferOf(const activity::ActivityRule& rule);
 
-constexpr int64_t kSecondsPerDay = 86400;
 /// When an activity leaves the screen: its end, and the days it stays on show after it.
 constexpr int64_t closingTime(int64_t endTime, int64_t delayDays) {
     return endTime + delayDays * kSecondsPerDay;

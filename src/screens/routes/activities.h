@@ -1,6 +1,11 @@
 // The screens of timed activities, recharge and shops that earlier code opens, and their red dots.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
 
@@ -24,6 +29,58 @@ struct OpenGiftArgs {
     int giftPopId = 0;
 };
 inline const Route<OpenGiftArgs> UIActivityOpenGift{"UIActivityOpenGift"};
+
+// The activity centre: its entry screens, which show a slot's activities as tabs, and the pages of single activities.
+// `TAB_ActivityDescribe` names them by class, so each kind of route can be looked up by its name.
+
+/// How an entry screen opens: on a slot from the activity bar; on a slot with a tab chosen on coming back from a
+/// battle; or, with `guide`, on the slot of the first running activity of that kind, with its tab chosen.
+struct ActivityEntryArgs {
+    uint32_t outside = 0;
+    uint32_t gmid = 0;
+    bool guide = false;
+    uint32_t activityid = 0;
+};
+/// A page shows one running activity; with `guide`, the first running activity of that kind.
+struct ActivityPageArgs {
+    uint32_t gmid = 0;
+    bool guide = false;
+    uint32_t activityid = 0;
+};
+
+/// A route that can also be found by its class name, as a table names it.
+template <class Args>
+class NamedActivityRoute : public Route<Args> {
+public:
+    explicit NamedActivityRoute(std::string_view className,
+                                std::source_location where = std::source_location::current())
+        : Route<Args>(className, {}, where) {
+        declared().push_back(this);
+    }
+    /// Null when no route of this kind has that name.
+    static const NamedActivityRoute* named(std::string_view className) {
+        const auto& all = declared();
+        const auto found = std::ranges::find(all, className, &RouteName::className);
+        return found == all.end() ? nullptr : *found;
+    }
+
+private:
+    static std::vector<const NamedActivityRoute*>& declared() {
+        static std::vector<const NamedActivityRoute*> routes;
+        return routes;
+    }
+};
+using ActivityEntryRoute = NamedActivityRoute<ActivityEntryArgs>;
+using ActivityPageRoute = NamedActivityRoute<ActivityPageArgs>;
+
+/// The activity centre (slot 2) and the welfare hall (slots 1 and 3 to 10).
+inline const ActivityEntryRoute UIActivityTitle{"UIActivityTitle"};
+inline const ActivityEntryRoute UIWelfareTitle{"UIWelfareTitle"};
+/// The seven-day carnival, the eight-day login, the daily first recharge and the level-up gift.
+inline const ActivityPageRoute UIActivityParty{"UIActivityParty"};
+inline const ActivityPageRoute UIActivityEight{"UIActivityEight"};
+inline const ActivityPageRoute UIActivityFirst{"UIActivityFirst"};
+inline const ActivityPageRoute UIActivityTitleLv{"UIActivityTitleLv"};
 
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};

@@ -1,0 +1,106 @@
+// The entry base against the local server: its tabs, which tab it chooses, the page it opens and what a refresh does.
+#include "activities/entry/ActivityEntry.h"
+#include "activities/model/ActivityCache.h"
+#include "activities/pages/ActivityPage.h"
+#include "platform/FileSystem.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+using testing::ElementsAre;
+
+const route::ActivityEntryRoute kEntryProbe{"UIActivityEntryProbe"};
+
+class UIActivityEntryProbe final : public ActivityEntry<kEntryProbe> {
+public:
+    std::vector<uint32_t> tabGmids() const {
+        std::vector<uint32_t> gmids;
+        for (const Tab& tab : tabs()) gmids.push_back(tab.gmid);
+        return gmids;
+    }
+
+private:
+    void uiInit() override { createNode(); }
+};
+const RegisterScreen<UIActivityEntryProbe> entryRegistration;
+
+/// Stands for the level-up gift's page, which the table names for activity 1004.
+class UIActivityTitleLv final : public ActivityPage<route::UIActivityTitleLv> {
+    void uiInit() override { createNode(); }
+};
+const RegisterScreen<UIActivityTitleLv> pageRegistration;
+
+struct ActivityEntryScreen : testing::Test {
+    ActivityEntryScreen() {
+        FileSystem::current().write("res/ccs/UIActivityEntryProbe.xml",
+                                    R"(<Layout><Panel name="Panel_root" size="720 1280">
+            <Button name="Button_back" size="80" at="left"/>
+            <ListView name="ListView_activity" size="720 140" at="top" direction="horizontal"/>
+            <Panel name="Panel_type" size="120 140" visible="false">
+              <Button name="Button_crossing" size="120 140"/>
+              <Image name="Image_type" size="88"/>
+              <Image name="Image_select" size="120 140"/>
+              <Panel name="Panel_select_effect" size="120 140"/>
+              <Label name="Text_type" size="120 30" at="bottom"/>
+            </Panel>
+        </Panel></Layout>)");
+        FileSystem::current().write("res/ccs/UIActivityTitleLv.xml",
+                                    R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
+        driver.login();
+        driver.step();
+    }
+
+    UIActivityEntryProbe& open(route::ActivityEntryArgs args) {
+        Handle<UIBase> screen = g_openDlgWithName(kEntryProbe, args, {Layer::_view, 9999});
+        driver.step();
+        return dynamic_cast<UIActivityEntryProbe&>(*screen);
+    }
+
+    Driver driver{{.profile = "veteran"}};
+};
+
+TEST_F(ActivityEntryScreen, ShowsTheSlotsActivitiesByTheirPlaceAndOpensTheFirstsPage) {
+    UIActivityEntryProbe& entry = open({.outside = 2});
+    EXPECT_THAT(entry.tabGmids(), ElementsAre(103u, 104u));
+    EXPECT_EQ(entry.selectedGmid(), 103u);
+    const auto page = findScreen<UIActivityTitleLv>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->gmid(), 103u);
+    ASSERT_TRUE(page->aviewbase());
+    EXPECT_EQ(page->aviewbase()->cname, "UIActivityEntryProbe");
+    EXPECT_EQ(page->aviewbase()->outside, 2u);
+
+    driver.tap(entry.widget("Button_back"));
+    EXPECT_FALSE(isScreenOpen(kEntryProbe));
+    EXPECT_FALSE(isScreenOpen(route::UIActivityTitleLv));
+}
+
+TEST_F(ActivityEntryScreen, ChoosesTheTabItIsOpenedOnOrThatOfTheGuidesKind) {
+    EXPECT_EQ(open({.outside = 2, .gmid = 104}).selectedGmid(), 104u);
+    g_closeActivityView();
+    EXPECT_EQ(open({.outside = 2, .gmid = 999}).selectedGmid(), 103u);
+    g_closeActivityView();
+    UIActivityEntryProbe& guided = open({.guide = true, .activityid = 1007});
+    EXPECT_EQ(guided.outside(), 2u);
+    EXPECT_EQ(guided.selectedGmid(), 104u);
+    // The hammer exchange's page is not built here: the tab stays chosen, and no page opens.
+    EXPECT_FALSE(isScreenOpen(route::UIActivityTitleLv));
+}
+
+TEST_F(ActivityEntryScreen, KeepsItsTabsWhileTheChosenActivityRunsAndMakesThemAgainWhenItGoes) {
+    UIActivityEntryProbe& entry = open({.outside = 2});
+    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 104");
+    driver.wait(0.3);
+    EXPECT_THAT(entry.tabGmids(), ElementsAre(103u, 104u));
+    EXPECT_TRUE(isScreenOpen(route::UIActivityTitleLv));
+
+    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 103");
+    driver.wait(0.3);
+    EXPECT_THAT(entry.tabGmids(), ElementsAre());
+    // The only tab left has gone: the page stays as it was.
+    EXPECT_TRUE(isScreenOpen(route::UIActivityTitleLv));
+}
+
+}  // namespace
+}  // namespace tarn::test
