@@ -98,8 +98,10 @@ public:
     void heroBonus(std::function<void(Role&, const hero::Hero&, AttributeTotals&)> add) {
         heroBonuses.push_back(std::move(add));
     }
-    /// Delivers a product of the recharge list that has been paid for.
-    void purchase(std::function<void(Role&, int64_t productId)> deliver) { deliverPurchase = std::move(deliver); }
+    /// Delivers a product that has been paid for, and says whether it is one that this feature sells (false leaves it
+    /// to the next feature). Several features sell: the recharge list, and the gifts of activities.
+    using Delivery = std::function<bool(Role&, int64_t productId)>;
+    void purchase(Delivery deliver) { deliveries.push_back(std::move(deliver)); }
 
     // What the core reads.
     /// Which handler of a request wins: a feature's own over a fallback, and a fallback over a mere acknowledgement.
@@ -120,7 +122,7 @@ public:
     std::vector<RoleHook> newDayHooks;
     std::vector<RoleHook> changeHooks;
     std::vector<std::function<void(Role&, const hero::Hero&, AttributeTotals&)>> heroBonuses;
-    std::function<void(Role&, int64_t)> deliverPurchase;
+    std::vector<Delivery> deliveries;
 
 private:
     static constexpr MessageId requestIdOf(MessageId reply) { return reply - (kFirstReplyId - kFirstRequestId); }

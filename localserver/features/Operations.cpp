@@ -37,8 +37,10 @@ HttpReply createOrder(const HttpCall&) {
 }
 
 void deliver(Role& role, int64_t productId) {
-    if (!Registry::all().deliverPurchase) fail("no feature delivers purchases");
-    Registry::all().deliverPurchase(role, productId);
+    for (const Registry::Delivery& sells : Registry::all().deliveries) {
+        if (sells(role, productId)) return;
+    }
+    fail("no feature sells product {}", productId);
 }
 
 HttpReply buyOnDesktop(const HttpCall& call) {

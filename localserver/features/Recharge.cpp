@@ -40,14 +40,15 @@ recharge::MSG_RECHARGE_GETRECHARGELIST_RESP listProducts(Role& role) {
 }
 
 /// The first purchase of a tier gives twice its diamonds, but no more VIP experience.
-void deliver(Role& role, int64_t product) {
-    require(product >= 1 && product <= kTiers);
+bool deliver(Role& role, int64_t product) {
+    if (product < 1 || product > kTiers) return false;
     const bool isFirst = timesBought(role, product)++ == 0;
     recharge::MSG_RECHARGE_BUY_RESP receipt;
     grant(role, {itemId::kDiamond, diamondsOf(product) * (isFirst ? 2 : 1)}, receipt.mutable_award());
     role.player.set_vipexp(role.player.vipexp() + diamondsOf(product));
     role.push(listProducts(role));
     role.push(std::move(receipt));
+    return true;
 }
 
 const Feature kRecharge([](Registry& on) {
