@@ -81,6 +81,8 @@ inline const ActivityPageRoute UIActivityParty{"UIActivityParty"};
 inline const ActivityPageRoute UIActivityEight{"UIActivityEight"};
 inline const ActivityPageRoute UIActivityFirst{"UIActivityFirst"};
 inline const ActivityPageRoute UIActivityTitleLv{"UIActivityTitleLv"};
+/// The extreme trial (activity 6001), which the entry screens open in place of its slot's tab.
+inline const ActivityPageRoute UIActivityTitleTrial{"UIActivityTitleTrial"};
 
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};
