@@ -5,45 +5,30 @@
 
 #include "data/rules/Items.h"
 #include "localserver/core/World.h"
+#include "localserver/features/ActivityCalendar.h"
 #include "localserver/role/Rewards.h"
 #include "proto/activity.pb.h"
 
 namespace tarn::server {
+
+int64_t firstDayOf(Role& role) {
+    int64_t& first = role.store.number("activity.firstDay");
+    if (first == 0) first = World::today();
+    return first;
+}
+
+int64_t loginDayOf(Role& role) {
+    return (World::today() - firstDayOf(role)) / kDay + 1;
+}
+
+int64_t& statusOf(Role& role, uint32_t gmid, uint32_t index) {
+    return role.store.number(fmt::format("activity.{}.{}.status", gmid, index));
+}
+int64_t& boughtOf(Role& role, uint32_t gmid, uint32_t index) {
+    return role.store.number(fmt::format("activity.{}.{}.bought", gmid, index));
+}
+
 namespace {
-constexpr int64_t kDay = 86400;
-
-/// What a rule counts; the client only compares it with the rule's first condition.
-enum class Counts { Nothing, LoginDays, PlayerLevel };
-
-/// Rule types with a meaning of their own here; any other is claimed once its count reaches the target.
-constexpr uint32_t kExchange = 1023;
-constexpr uint32_t kSpecialPurchase = 1034;
-
-struct RuleDraft {
-    uint32_t index = 0;
-    uint32_t ruletype = 0;
-    uint32_t subid = 0;
-    Counts counts = Counts::Nothing;
-    std::vector<int64_t> condition;
-    std::vector<ItemCount> award;
-    std::vector<ItemCount> cost;
-    std::string describe;
-};
-
-struct Published {
-    uint32_t gmid = 0;
-    uint32_t activityid = 0;
-    uint32_t picture = 1;
-    uint32_t outside = 0;
-    uint32_t inside = 0;
-    std::string name;
-    std::string des;
-    /// From the role's first day.
-    int64_t days = 7;
-    int64_t delayday = 0;
-    std::vector<RuleDraft> rules;
-};
-
 std::vector<RuleDraft> dailyLogins(uint32_t ruletype, int days, const std::vector<ItemCount>& (*gift)(int day)) {
     std::vector<RuleDraft> rules;
     for (int day = 1; day <= days; ++day) {
@@ -182,16 +167,6 @@ const std::vector<Published>& calendar() {
     return published;
 }
 
-int64_t firstDayOf(Role& role) {
-    int64_t& first = role.store.number("activity.firstDay");
-    if (first == 0) first = World::today();
-    return first;
-}
-
-int64_t loginDayOf(Role& role) {
-    return (World::today() - firstDayOf(role)) / kDay + 1;
-}
-
 bool isRunning(Role& role, const Published& activity) {
     return World::now() < firstDayOf(role) + (activity.days + activity.delayday) * kDay;
 }
@@ -201,13 +176,6 @@ const Published& runningActivity(Role& role, uint32_t gmid) {
     const auto found = std::ranges::find(all, gmid, &Published::gmid);
     require(found != all.end() && isRunning(role, *found), msg::ERR_ACTIVITY_NOT_FIND);
     return *found;
-}
-
-int64_t& statusOf(Role& role, uint32_t gmid, uint32_t index) {
-    return role.store.number(fmt::format("activity.{}.{}.status", gmid, index));
-}
-int64_t& boughtOf(Role& role, uint32_t gmid, uint32_t index) {
-    return role.store.number(fmt::format("activity.{}.{}.bought", gmid, index));
 }
 
 int64_t progressOf(Role& role, const Published& activity, const RuleDraft& rule) {

@@ -1,0 +1,52 @@
+// The calendar's shapes of an activity and of its rules, and the role's days and claims that they count from, for the
+// features that publish activities of their own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "localserver/role/Rewards.h"
+
+namespace tarn::server {
+
+constexpr int64_t kDay = 86400;
+
+/// What a rule counts; the client only compares it with the rule's first condition.
+enum class Counts { Nothing, LoginDays, PlayerLevel };
+
+/// Rule types with a meaning of their own here; any other is claimed once its count reaches the target.
+constexpr uint32_t kExchange = 1023;
+constexpr uint32_t kSpecialPurchase = 1034;
+
+struct RuleDraft {
+    uint32_t index = 0;
+    uint32_t ruletype = 0;
+    uint32_t subid = 0;
+    Counts counts = Counts::Nothing;
+    std::vector<int64_t> condition;
+    std::vector<ItemCount> award;
+    std::vector<ItemCount> cost;
+    std::string describe;
+};
+
+struct Published {
+    uint32_t gmid = 0;
+    uint32_t activityid = 0;
+    uint32_t picture = 1;
+    uint32_t outside = 0;
+    uint32_t inside = 0;
+    std::string name;
+    std::string des;
+    /// From the role's first day.
+    int64_t days = 7;
+    int64_t delayday = 0;
+    std::vector<RuleDraft> rules;
+};
+
+int64_t firstDayOf(Role& role);
+int64_t loginDayOf(Role& role);
+int64_t& statusOf(Role& role, uint32_t gmid, uint32_t index);
+int64_t& boughtOf(Role& role, uint32_t gmid, uint32_t index);
+
+}  // namespace tarn::server
