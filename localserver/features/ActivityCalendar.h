@@ -19,6 +19,8 @@ enum class Counts { Nothing, LoginDays, PlayerLevel };
 constexpr uint32_t kExchange = 1023;
 constexpr uint32_t kSpecialPurchase = 1034;
 
+struct Published;
+
 struct RuleDraft {
     uint32_t index = 0;
     uint32_t ruletype = 0;
@@ -28,6 +30,8 @@ struct RuleDraft {
     std::vector<ItemCount> award;
     std::vector<ItemCount> cost;
     std::string describe;
+    /// A count of the publishing feature's own, in place of `counts`.
+    int64_t (*progress)(Role& role, const Published& activity) = nullptr;
 };
 
 struct Published {
@@ -42,6 +46,11 @@ struct Published {
     int64_t days = 7;
     int64_t delayday = 0;
     std::vector<RuleDraft> rules;
+};
+
+/// Adds a feature's activities to the calendar; a static object of its file, as `Feature` is.
+struct Publishes {
+    explicit Publishes(std::vector<Published> (*activities)());
 };
 
 int64_t firstDayOf(Role& role);

@@ -25,12 +25,6 @@ private:
 };
 const RegisterScreen<UIActivityEntryProbe> entryRegistration;
 
-/// Stands for the level-up gift's page, which the table names for activity 1004.
-class UIActivityTitleLv final : public ActivityPage<route::UIActivityTitleLv> {
-    void uiInit() override { createNode(); }
-};
-const RegisterScreen<UIActivityTitleLv> pageRegistration;
-
 struct ActivityEntryScreen : testing::Test {
     ActivityEntryScreen() {
         FileSystem::current().write("res/ccs/UIActivityEntryProbe.xml",
@@ -45,8 +39,6 @@ struct ActivityEntryScreen : testing::Test {
               <Label name="Text_type" size="120 30" at="bottom"/>
             </Panel>
         </Panel></Layout>)");
-        FileSystem::current().write("res/ccs/UIActivityTitleLv.xml",
-                                    R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
         driver.login();
         driver.step();
     }
@@ -64,7 +56,9 @@ TEST_F(ActivityEntryScreen, ShowsTheSlotsActivitiesByTheirPlaceAndOpensTheFirsts
     UIActivityEntryProbe& entry = open({.outside = 2});
     EXPECT_THAT(entry.tabGmids(), ElementsAre(103u, 104u));
     EXPECT_EQ(entry.selectedGmid(), 103u);
-    const auto page = findScreen<UIActivityTitleLv>();
+    const Handle<UIBase> screen = findScreen(route::UIActivityTitleLv);
+    ASSERT_TRUE(screen);
+    const auto* page = dynamic_cast<const ActBase*>(&*screen);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->gmid(), 103u);
     ASSERT_TRUE(page->aviewbase());

@@ -91,8 +91,8 @@ TEST_F(VeteranHome, ATabKeepsItsOwnScreenAndClosesTheRest) {
 
     driver.tap("Button_btn_func8");
     EXPECT_FALSE(driver.find("UIBag/Button_type_2").as<Widget>()->isBright());  // its page of items
-    EXPECT_THAT(driver.screens(),
-                testing::UnorderedElementsAre("UIBag", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
+    EXPECT_THAT(driver.screens(), testing::UnorderedElementsAre("UIBag", "UICityActivity", "UIMainHomeTitle",
+                                                                "UIMainHome", "UIMainHomeChat"));
 
     driver.sent();
     driver.tap("Button_btn_func11");

@@ -71,11 +71,13 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     EXPECT_TRUE(isScreenOpen(route::UIMyHeroBag));
     driver.tap("Button_btn_func8");
     EXPECT_FALSE(driver.find("UIBag/Button_type_2").as<Widget>()->isBright());  // its page of items
-    EXPECT_THAT(driver.screens(), UnorderedElementsAre("UIBag", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
+    EXPECT_THAT(driver.screens(),
+                UnorderedElementsAre("UIBag", "UICityActivity", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
     driver.tap("Button_btn_func10");
     EXPECT_EQ(adventures.size(), 1u);
     driver.tap("Button_btn_func12");
-    EXPECT_THAT(driver.screens(), UnorderedElementsAre("UIMagic", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
+    EXPECT_THAT(driver.screens(),
+                UnorderedElementsAre("UIMagic", "UICityActivity", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
 
     driver.sent();
     driver.tap("Button_btn_func11");
@@ -93,8 +95,8 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     EXPECT_EQ(halls.size(), 1u);
     EXPECT_EQ(creations.size(), 1u);
     EXPECT_THAT(driver.sent(), Contains(HasSubstr("MSGID_FACTION_INFO_REQ")));
-    EXPECT_THAT(driver.screens(),
-                UnorderedElementsAre("UIGuildHall", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
+    EXPECT_THAT(driver.screens(), UnorderedElementsAre("UIGuildHall", "UICityActivity", "UIMainHomeTitle", "UIMainHome",
+                                                       "UIMainHomeChat"));
 }
 
 TEST_F(HomeBar, TheSortieTabKeepsTheIdleHudAndLeadsBackToTheChaptersBattle) {

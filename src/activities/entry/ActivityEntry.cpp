@@ -10,6 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "screens/effects/GameEffect.h"
 
 namespace tarn {
 namespace {
@@ -71,7 +72,15 @@ void AViewBase::tabbuttonSelected(uint32_t gmid) {
     if (!m_actui.empty()) closeScreenNamed(std::exchange(m_actui, {}));
     m_gmid = gmid;
     for (const Tab& tab : m_tabs) {
-        if (tab.cell) tab.cell->get("Image_select").setVisible(tab.gmid == gmid);
+        if (!tab.cell) continue;
+        const bool selected = tab.gmid == gmid;
+        tab.cell->get("Image_select").setVisible(selected);
+        Node& effect = tab.cell->get("Panel_select_effect");
+        effect.removeAllChildren();
+        const auto row = findActivityRow(tab.activityId, tab.picture);
+        if (selected && row && row->Effectid > 0) {
+            g_playUIeffect(row->Effectid, {.animation = "animation", .loop = Loop::Forever}).centerIn(effect);
+        }
     }
     drawTabActivityinfo(*chosen);
 }

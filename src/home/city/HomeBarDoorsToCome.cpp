@@ -4,7 +4,6 @@
 #include "cache/GuildCache.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
-#include "screens/routes/activities.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/guild.h"
@@ -27,7 +26,6 @@ void openGuild() {
 const RegisterDoor adventure{route::UIAdventure, {.dot = RedDot{[] { return kAdventureRedDot(); }}}};
 const RegisterDoor guild{route::UIGuildHall, {.dot = RedDot{GuildCache::reddotMainHome}, .open = openGuild}};
 
-const StaysOnEveryTab activityBar{route::UICityActivity};
 const StaysOnEveryTab tutorialMask{route::UIGuildTask};
 }  // namespace
 

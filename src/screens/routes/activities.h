@@ -99,4 +99,8 @@ inline const Route<ShopCentreArgs> UIShopCentre{"UIShopCentre"};
 inline const NamedRedDot kFreeGoldRedDot{"ActivityCache::reddotFreeGold"};
 inline const NamedRedDot kLuckyRedDot{"ActivityCache::reddotLuckyHome"};
 
+// The activity bar's entry screens and pages.
+/// Whether the champions' matches run now, which the arena's week tells: the bar's limited-play entry shows meanwhile.
+inline const NamedRedDot kChampionWindowOpen{"ArenaCache::isChampionWindowOpen"};
+
 }  // namespace tarn

@@ -1,0 +1,24 @@
+// The activity bar, the entry screens and the pages of the first days' activities, as the veteran sees them.
+#include "screens/Navigation.h"
+#include "screens/routes/activities.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+void openSlot(uint32_t outside, const route::ActivityEntryRoute& entry) {
+    g_openDlgWithName(entry, {.outside = outside}, {Layer::_view, 9999});
+}
+
+const GalleryEntry bar{route::UICityActivity, Setting::Veteran, [](Driver& driver) { driver.wait(1); }};
+const GalleryEntry centre{route::UIActivityTitle, Setting::Veteran,
+                          [](Driver&) { openSlot(2, route::UIActivityTitle); }};
+const GalleryEntry welfare{route::UIWelfareTitle, Setting::Veteran,
+                           [](Driver&) { openSlot(3, route::UIWelfareTitle); }};
+const GalleryEntry firstRecharge{route::UIActivityFirst, Setting::Veteran,
+                                 [](Driver&) { openSlot(3, route::UIWelfareTitle); }};
+const GalleryEntry levelGifts{route::UIActivityTitleLv, Setting::Veteran,
+                              [](Driver&) { openSlot(2, route::UIActivityTitle); }};
+
+}  // namespace
+}  // namespace tarn
