@@ -98,9 +98,10 @@ class UIShop final : public Screen<route::UIShop> {
     /// A slot flips in when its goods changed: all six after a refresh, the one bought after a purchase.
     void drawSlot(size_t position, const goods::Goods* goods) {
         Widget& cell = widget(slotName(position));
-        cell.setVisible(goods != nullptr);
+        // A goods that the tables do not know is left out, and the others are still drawn.
+        cell.setVisible(goods && g_tab<TAB_Item>(goods->itemid()) && g_tab<TAB_Item>(goods->costid()));
         std::string& drawn = m_drawn[position - 1];
-        if (!goods) return drawn.clear();
+        if (!cell.isVisible()) return drawn.clear();
 
         const TAB_Item& item = *g_tab<TAB_Item>(goods->itemid());
         const bool changed = drawn != goods->SerializeAsString();

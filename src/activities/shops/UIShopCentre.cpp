@@ -181,7 +181,11 @@ class UIShopCentre final : public Screen<route::UIShopCentre> {
         const shop::Shop* shop = currentShop();
         if (!shop || index >= static_cast<size_t>(shop->goods_size())) return;
         const goods::Goods& goods = shop->goods(static_cast<int>(index));
-        const TAB_Item& item = *g_tab<TAB_Item>(goods.itemid());
+        // A goods that the tables do not know is left out, and the others are still drawn.
+        const auto known = g_tab<TAB_Item>(goods.itemid());
+        cell.setVisible(known && g_tab<TAB_Item>(goods.costid()));
+        if (!cell.isVisible()) return;
+        const TAB_Item& item = *known;
         showItem(cell.get<Widget>("Panel_item"), iconOf(ItemCount{static_cast<int>(goods.itemid()), goods.num()}),
                  true);
         cell.get<Label>("Text_name").setText(item.s_Name);
