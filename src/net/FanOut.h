@@ -31,6 +31,7 @@ enum class ReceiverRank {
     RechargeCache,
     FightCache,
     ActivityCache,
+    LuckyState,  ///< the turntable and the gold touch, after the activities
     HeadCache,
     ArenaCache,
     ArenaHighCache,

@@ -5,7 +5,6 @@
 #include "cache/MailCache.h"
 #include "cache/MissionCache.h"
 #include "cache/RankCache.h"
-#include "cache/ShopCache.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/adventure.h"
@@ -35,7 +34,6 @@ const RegisterDoor tower{route::UITower,
 const RegisterDoor arena{route::UIArena,
                          {.dot = RedDot{[] { return kArenaRedDot(); }}, .admits = resumingBattle(FightType::Arena)}};
 const RegisterDoor lucky{route::UILucky, {.dot = RedDot{[] { return kLuckyRedDot(); }}}};
-const RegisterDoor shop{route::UIShop, {.dot = RedDot{ShopCache::reddotShopFree}}};
 const RegisterDoor institute{route::UIResearch,
                              {.dot = RedDot{[](const RedDotQuery& query) { return kResearchRedDot(query); }}}};
 const RegisterDoor mail{route::UIMail, {.dot = counting(MailCache::reddotNewMail)}};

@@ -90,6 +90,8 @@ inline const Route<> UILucky{"UILucky"};
 struct ShopCentreArgs {
     /// The shop's page, from 1; 4 sells skill books.
     int page = 1;
+    /// Of page 3, from 1: the shops of the invasion, the arena, the guild, the treasure street and the expedition.
+    int subPage = 1;
 };
 /// The shops, on one of their pages.
 inline const Route<ShopCentreArgs> UIShopCentre{"UIShopCentre"};
