@@ -174,7 +174,10 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
             if (m_sanctum) m_sanctum->hide();
             return;
         }
-        if (!m_sanctum) m_sanctum = makeHostedPart(HostedPlace::SanctumPage, *this, widget("Panel_sacristy"));
+        if (!m_sanctum) {
+            m_sanctum = makeHostedPart(HostedPlace::SanctumPage, *this, widget("Panel_sacristy"));
+            if (m_sanctum) m_sanctum->choosesRace = [this](int race) { selectRace(race); };
+        }
         if (m_sanctum) m_sanctum->showRace(m_raceSanctum);
     }
 
