@@ -150,6 +150,8 @@ private:
         const bool level = view == View::Level;
         drawTab("Button_level", "Text_level_tab", level);
         drawTab("Button_advance", "Text_advance_tab", !level);
+        m_root->get("Button_level").setVisible(true);
+        m_root->get("Button_advance").setVisible(true);
         m_root->get("Button_tips").setVisible(!level);
         m_root->get("Image_locked").setVisible(false);
         m_root->get("Panel_lock").setVisible(false);

@@ -150,6 +150,7 @@ TEST_F(Sanctum, AHeroInTheTowerIsFreedBeforeItUnlocksTheSanctum) {
     EXPECT_FALSE(findHero(HeroId{hero}));
     EXPECT_TRUE(SacristyCache::recordOf(1));
     EXPECT_TRUE(driver.isShown("UIMyHeroBag/Button_level_up"));
+    EXPECT_TRUE(driver.isShown("UIMyHeroBag/Button_advance"));
     EXPECT_FALSE(driver.isShown("UIMyHeroBag/Button_unlock"));
     // The two experience bonuses of the first level, earned from nothing yet.
     EXPECT_THAT(driver.toasts(), testing::IsSupersetOf({"攻击+0", "生命+0"}));
