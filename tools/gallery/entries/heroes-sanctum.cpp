@@ -1,6 +1,8 @@
 #include "base/Format.h"
 #include "cache/HeroCache.h"
+#include "data/LocalData.h"
 #include "data/Texts.h"
+#include "data/rules/HeroGrowth.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/SacristyTables.h"
 #include "heroes/HeroId.h"
@@ -98,6 +100,26 @@ const GalleryEntry cost{route::UISureAgainCost, Setting::Veteran, [](Driver&) {
                             const std::string text = formatText(g_getStrById(TextId{1404}), 1014, 1, 2);
                             g_openDlgWithName(route::UISureAgainCost, {.cost = {1014, 1}, .text = text});
                         }};
+
+/// A hero whose next star raises no skill, so that the star tab has no skill row.
+uint64_t heroWithoutSkillRise() {
+    for (const hero::Hero& hero : HeroCache::heroInfo()) {
+        const auto kind = g_tab<TAB_Hero>(hero.configid());
+        const int star = static_cast<int>(hero.star());
+        if (kind && star <= 10 && LocalData::getElevateStarInfo(kind->StarID, star + 1) &&
+            skillRisesOfStarUp(kind->StarID, star).empty())
+            return hero.id();
+    }
+    fail("every hero's next star raises a skill");
+}
+
+const GalleryEntry compactStarTab{"UIMyHero.starWithoutSkill", Setting::Veteran, [](Driver& driver) {
+                                      const uint64_t id = heroWithoutSkillRise();
+                                      g_openDlgWithName(route::UIMyHero, {.allDatas = {id}, .heroId = id},
+                                                        Layer::_view);
+                                      driver.wait(0.5);
+                                      driver.tap("UIMyHero/Button_star");
+                                  }};
 
 }  // namespace
 }  // namespace tarn
