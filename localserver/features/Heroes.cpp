@@ -18,6 +18,8 @@ namespace {
 
 using Hallows = hallow::MSG_HALLOW_LIST_RESP;
 
+resonate::Resonate* slotHolding(Role& role, uint64_t heroId);
+
 hallow::Hallow* hallowOf(Role& role, uint32_t race) {
     for (hallow::Hallow& held : *role.store.record<Hallows>().mutable_hallow()) {
         if (held.configid() == race) return &held;
@@ -49,6 +51,9 @@ hallow::MSG_HALLOW_OPEN_RESP openHallow(Role& role, const hallow::MSG_HALLOW_OPE
     const auto rule = g_tab<TAB_HallowsRule>(request.configid());
     require(rule && !hallowOf(role, request.configid()) && request.heroid_size() == 1);
     const hero::Hero& offered = role.heroes.at(request.heroid(0));
+    // A locked hero is never given up, nor one that the tower holds: the client frees it first.
+    require(offered.lock() == 0, msg::ERR_HERO_LOCK);
+    require(slotHolding(role, offered.id()) == nullptr);
     require(raceOf(offered) == rule->u_NeedHero.race && std::cmp_greater_equal(offered.star(), rule->u_NeedHero.star),
             msg::ERR_HERO_STAR_MAX);
     role.heroes.remove(offered.id());

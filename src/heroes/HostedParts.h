@@ -4,6 +4,7 @@
 //     const RegisterHostedPart<EquipmentTab> registration{HostedPlace::EquipmentTab};   // in its own file
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <source_location>
 
@@ -24,6 +25,10 @@ public:
     virtual void showRace(int /*race*/) {}
     /// The host shows another place.
     virtual void hide() {}
+
+    /// Set by the host: the part moves to another race itself (the sanctum page's arrows), and the host takes that
+    /// as its own choice of race.
+    std::function<void(int race)> choosesRace;
 };
 
 /// `host` is the screen, for its requests and redraws; `panel` is the part's node in the host's layout.

@@ -1,6 +1,8 @@
 // The resonance tower through its screens against the local server, and the order of its picker.
 #include "cache/HeroCache.h"
+#include "cache/ItemCache.h"
 #include "cache/PlayerRecord.h"
+#include "data/tables/SacristyTables.h"
 #include "heroes/HeroId.h"
 #include "heroes/boosts/TowerCandidates.h"
 #include "heroes/cache/ResonanceCache.h"
@@ -105,12 +107,26 @@ TEST_F(Tower, OnlyTheNextSlotOpensAndALaterOneSaysSo) {
     driver.tap("UIResonance/ListView_5/Cell_3");
     EXPECT_THAT(driver.toasts(), testing::Contains(testing::HasSubstr("前面")));
     driver.tap("UIResonance/ListView_5/Cell_2");
-    driver.until("UISureAgain/Button_Sure");
-    driver.tap("UISureAgain/Button_Sure");
+    driver.until("UISureAgainCost/Button_Sure");
+    EXPECT_EQ(driver.text("UISureAgainCost/Text_have_num"), std::to_string(ItemCache::getItemCount(1014)));
+    driver.tap("UISureAgainCost/Button_Sure");
     EXPECT_THAT(sentByTower(), ElementsAre("MSGID_RESONATE_GRID_REQ"));
     driver.wait(0.2);
     EXPECT_EQ(ResonanceCache::openedSlots(), 2);
     EXPECT_TRUE(driver.isShown("UIResonance/ListView_5/Cell_2/Button_add_hero"));
+}
+
+TEST_F(Tower, OneKeyTooFewOpensTheSourcesAndSendsNothing) {
+    const ItemCount price = *g_tab<TAB_Resonance>(2)->u_ClearKey;
+    driver.server().command(fmt::format("take {} {}", price.id, ItemCache::getItemCount(price.id) - price.count + 1));
+    driver.wait(0.2);
+    driver.sent();
+    driver.tap("UIResonance/ListView_5/Cell_2");
+    driver.until("UISureAgainCost/Button_Sure");
+    driver.tap("UISureAgainCost/Button_Sure");
+    driver.until("UIGetAway");
+    EXPECT_THAT(sentByTower(), testing::IsEmpty());
+    EXPECT_EQ(ResonanceCache::openedSlots(), 1);
 }
 
 }  // namespace

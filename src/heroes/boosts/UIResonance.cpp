@@ -163,15 +163,13 @@ class UIResonance final : public Screen<route::UIResonance> {
     void askToOpen(int slot, const TAB_Resonance& row) {
         const ItemCount price = row.u_ClearKey.value_or(ItemCount{});
         const auto item = g_tab<TAB_Item>(price.id);
-        const std::string text = formatText(g_getStrById(kOpenSlot), item ? item->s_Name : "", price.count, slot,
-                                            ItemCache::getItemCount(price.id));
-        g_openDlgWithName(route::UISureAgain, {.text = text, .onOk = [slot, price] {
-                                                   if (price.count > ItemCache::getItemCount(price.id))
-                                                       return g_showItemNotEnough(price.id);
-                                                   resonate::MSG_RESONATE_GRID_REQ request;
-                                                   request.set_configid(static_cast<uint32_t>(slot));
-                                                   sendOnce(request, [](const resonate::MSG_RESONATE_GRID_RESP&) {});
-                                               }});
+        const std::string text = formatText(g_getStrById(kOpenSlot), item ? item->Icon : 0, price.count, slot);
+        g_openDlgWithName(route::UISureAgainCost, {.cost = price, .text = text, .onOk = [slot] {
+                                                       resonate::MSG_RESONATE_GRID_REQ request;
+                                                       request.set_configid(static_cast<uint32_t>(slot));
+                                                       sendOnce(request,
+                                                                [](const resonate::MSG_RESONATE_GRID_RESP&) {});
+                                                   }});
     }
 
     void askToEndRest(int slot, const TAB_Resonance& row) {

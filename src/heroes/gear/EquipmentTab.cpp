@@ -17,8 +17,10 @@
 #include "screens/LayoutLoading.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
+#include "screens/Tutorial.h"
 #include "screens/UIBase.h"
 #include "screens/effects/GameEffect.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/items.h"
 #include "widgets/icons/IconSlots.h"
@@ -70,13 +72,20 @@ public:
 
     void show(HeroId hero) override {
         if (hero != m_hero) m_isFirst = true;
+        // The host shows the tab again after each change of the hero; only an opening counts for the tutorial.
+        const bool opening = !m_opened;
+        m_opened = true;
         m_hero = hero;
         m_root->setVisible(true);
         drawSoulEntry();
         drawEquip();
+        if (opening && isScreenOpen(route::UIGuildTask)) Tutorial::current().g_checkLearnTaskEnd(true);
     }
 
-    void hide() override { m_root->setVisible(false); }
+    void hide() override {
+        m_opened = false;
+        m_root->setVisible(false);
+    }
 
 private:
     Widget& equipSlot(int slot) const { return m_root->get<Widget>(fmt::format("Panel_equip_{}", slot)); }
@@ -116,6 +125,7 @@ private:
         m_host->showReddot();
         upDatatext();
         m_isFirst = false;
+        Tutorial::current().g_checkLearnTaskEnd();
     }
 
     void drawRunes(const hero::Hero& hero) {
@@ -164,6 +174,11 @@ private:
     }
 
     void onekeyEquip() {
+        // A step that asks for the one-key button while the bag holds nothing to put on is done by the press alone.
+        if (isScreenOpen(route::UIGuildTask) && !holdsUnwornEquipment()) {
+            Tutorial::current().g_checkLearnTaskEnd(true);
+            return;
+        }
         const uint64_t id = raw(m_hero);
         // Both replies come back to this tab only while its screen is open.
         const auto after = [host = m_host, this](bool equipped) {
@@ -184,6 +199,13 @@ private:
                 if (reply.succeeded()) after(false);
             }).detach();
         }
+    }
+
+    static bool holdsUnwornEquipment() {
+        return std::ranges::any_of(ItemCache::getItemAllInfo(), [](const item::Item& record) {
+            const auto kind = g_tab<TAB_Item>(record.configid());
+            return record.heroid() == 0 && kind && kind->ButtonType == ItemTab::Equipment;
+        });
     }
 
     /// What the tab's openers call once the server has put a piece on or taken it off.
@@ -257,6 +279,7 @@ private:
     HeroId m_hero{};
     bool m_isFirst = true;
     bool m_equips = true;
+    bool m_opened = false;
 };
 
 const RegisterHostedPart<EquipmentTab> registration{HostedPlace::EquipmentTab};

@@ -22,6 +22,7 @@
 #include "screens/Toasts.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/framework.h"
+#include "screens/routes/skills.h"
 #include "screens/text/Amounts.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/Skill.h"
@@ -115,6 +116,12 @@ private:
             Node& holder = slot.get("Image_skill_icon");
             Skill& icon = create<Skill>(group, lv, true);
             placeInSlot(holder, icon);
+            // A skill that the hero has not opened yet says what opens it.
+            const route::SkillWording wording =
+                fixed.unlock() == 0 ? route::SkillWording::Locked : route::SkillWording::Unlocked;
+            addTouchEventListenerWithType(icon, [group, lv, wording] {
+                g_openDlgWithName(route::UITipsSkill, {.skillId = group, .lv = lv, .wording = wording});
+            });
             slot.get<Label>("Text_skill_lv").setText(fmt::format("Lv.{}", lv));
             if (fixed.unlock() == 0) g_gray(slot);
         }

@@ -22,4 +22,11 @@ std::vector<RosterEntry> rosterEntries(int raceFilter) {
     return entries;
 }
 
+std::optional<size_t> firstOfKind(std::span<const RosterEntry> entries, size_t built, int64_t configid) {
+    for (size_t i = 0; i < std::min(built, entries.size()); ++i) {
+        if (entries[i].configid == configid) return i;
+    }
+    return std::nullopt;
+}
+
 }  // namespace tarn

@@ -28,6 +28,9 @@ constexpr TextId kMaterialsShort{271};
 constexpr int kSlots = 3;
 
 /// The kind of hero that a slot names, if it names one: the hero itself, or another by its id.
+/// Between the rows of the star tab's column.
+constexpr float kColumnGap = 8;
+
 std::optional<int> kindOfSlot(const StarMaterial& material, int heroKind) {
     if (material.kind == StarMaterial::kSameHero) return heroKind;
     if (material.kind > kRaceCount) return material.kind;
@@ -86,6 +89,7 @@ private:
         const bool all = rises.size() == 4;
         widget("Panel_star_skill").setVisible(!rises.empty() && !all);
         widget("Panel_skill_all_add").setVisible(all);
+        layOut(rises.empty() ? SkillLine::None : all ? SkillLine::AllFour : SkillLine::Row);
         if (all) {
             widget<Label>("Text_skilllv_now").setText(fmt::format("Lv.{}", rises.front().from));
             widget<Label>("Text_skilllv_next").setText(fmt::format("Lv.{}", rises.front().to));
@@ -98,6 +102,26 @@ private:
             placeInSlot(frame.get("Image_star_skill_icon"), create<Skill>(group, lv, true));
             frame.get<Label>("Text_star_skill_lv").setText(fmt::format("Lv.{}", lv));
         }
+    }
+
+    enum class SkillLine { Row, AllFour, None };
+
+    /// Without a skill row the bonus text and the materials move up into its room; the line of all four skills,
+    /// which is lower than the row, stands at its top and takes only its own height.
+    void layOut(SkillLine layout) {
+        Node& skills = widget("Panel_star_skill");
+        Node& all = widget("Panel_skill_all_add");
+        Node& bonus = widget("Text_skill_att");
+        Node& materials = widget("Panel_expends");
+        if (!m_layoutY) m_layoutY = {all.position().y, bonus.position().y, materials.position().y};
+        const float room = skills.parent()->size().height;
+        const float allTop = (room - all.size().height) / 2;
+        const float rise = layout == SkillLine::None      ? room + kColumnGap
+                           : layout == SkillLine::AllFour ? room - all.size().height
+                                                          : 0;
+        all.setPositionY(m_layoutY->all + (layout == SkillLine::AllFour ? allTop : 0));
+        bonus.setPositionY(m_layoutY->bonus + rise);
+        materials.setPositionY(m_layoutY->materials + rise);
     }
 
     /// A step that costs an item shows it beside its own button.
@@ -248,6 +272,11 @@ private:
 
     UIMyHero& m_host;
     Node& m_panel;
+    /// Where the layout put them.
+    struct LayoutY {
+        float all, bonus, materials;
+    };
+    std::optional<LayoutY> m_layoutY;
     HeroId m_id{};
 };
 

@@ -1,4 +1,6 @@
 // The roster: the player's heroes by race, the encyclopedia's grid, the race sanctums, and hero slots for diamonds.
+#include "heroes/roster/UIMyHeroBag.h"
+
 #include "cache/HandbookCache.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
@@ -7,6 +9,7 @@
 #include "data/Texts.h"
 #include "data/Tunables.h"
 #include "data/rules/Items.h"
+#include "data/tables/GuideTables.h"
 #include "data/tables/HeroTables.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -17,6 +20,7 @@
 #include "proto/hero.pb.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/Tutorial.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/battlescreen.h"
 #include "screens/routes/heroes.h"
@@ -70,6 +74,17 @@ int64_t largestBag() {
 }
 
 class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
+public:
+    Handle<Widget> getItemNode() const {
+        const auto step = g_tab<TAB_Guide>(Tutorial::current().g_learn_id);
+        if (m_page != kHeroPage || !m_cells || !step || step->u_ExecuteScript.empty() ||
+            !step->u_ExecuteScript.front().isInteger())
+            return {};
+        const auto place = firstOfKind(m_heroes, m_cells->count(), step->u_ExecuteScript.front().integer());
+        return place ? m_cells->cell(*place) : Handle<Widget>();
+    }
+
+private:
     void onInit() override {
         createNode();
         const route::MyHeroBagArgs& given = args();
@@ -174,7 +189,10 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
             if (m_sanctum) m_sanctum->hide();
             return;
         }
-        if (!m_sanctum) m_sanctum = makeHostedPart(HostedPlace::SanctumPage, *this, widget("Panel_sacristy"));
+        if (!m_sanctum) {
+            m_sanctum = makeHostedPart(HostedPlace::SanctumPage, *this, widget("Panel_sacristy"));
+            if (m_sanctum) m_sanctum->choosesRace = [this](int race) { selectRace(race); };
+        }
         if (m_sanctum) m_sanctum->showRace(m_raceSanctum);
     }
 
@@ -188,13 +206,13 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
         m_heroes = std::move(entries);
         auto& list = widget<ListView>("ListView_page2");
         list.removeAllItems();
-        g_createListViewItem(widget<ListView>("ListView_page1"),
-                             {.model = widget("Panel_heroitem"),
-                              .count = cellCount(m_heroes.size()),
-                              .fill = [this](Widget& cell, size_t index) { fillHero(cell, index); },
-                              .columns = kColumns,
-                              .cellsPerFrame = 2,
-                              .entrance = CellEntrance::Grow});
+        m_cells = g_createListViewItem(widget<ListView>("ListView_page1"),
+                                       {.model = widget("Panel_heroitem"),
+                                        .count = cellCount(m_heroes.size()),
+                                        .fill = [this](Widget& cell, size_t index) { fillHero(cell, index); },
+                                        .columns = kColumns,
+                                        .cellsPerFrame = 2,
+                                        .entrance = CellEntrance::Grow});
         drawCount();
     }
 
@@ -292,10 +310,21 @@ class UIMyHeroBag final : public Screen<route::UIMyHeroBag> {
     int m_raceSanctum = 1;
     std::vector<RosterEntry> m_heroes;
     std::vector<const TAB_StarModel*> m_book;
+    /// The cells of the hero page.
+    Handle<StagedCells> m_cells;
     std::unique_ptr<HostedPart> m_sanctum;
 };
 
 const RegisterScreen<UIMyHeroBag> registration;
+
+}  // namespace
+
+Handle<Widget> getRosterItemNode() {
+    const Handle<UIBase> roster = findScreen(route::UIMyHeroBag);
+    return roster ? static_cast<const UIMyHeroBag&>(*roster).getItemNode() : Handle<Widget>();
+}
+
+namespace {
 
 const RegisterDoor heroes{route::UIMyHeroBag, {.dot = RedDot{reddotMainLineup}}};
 

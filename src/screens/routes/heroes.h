@@ -268,6 +268,36 @@ struct CommentArgs {
 };
 inline const Route<CommentArgs> UIComment{"UIComment"};
 
+// The race sanctums: the dialogs of the roster's sanctum page.
+
+struct SacristySelectArgs {
+    int race = 0;
+    /// The hero chosen already, if any.
+    uint64_t chosen = 0;
+    /// With the hero chosen on confirmation, tied by the opener to its own lifetime.
+    std::function<void(uint64_t)> onChosen;
+};
+/// Chooses the hero that unlocking a race's sanctum gives up.
+inline const Route<SacristySelectArgs> UIMyHeroSacristySelect{"UIMyHeroSacristySelect"};
+struct SacristyArgs {
+    int race = 0;
+};
+/// A sanctum has just been unlocked.
+inline const Route<SacristyArgs> UIMyHeroSacristy{"UIMyHeroSacristy"};
+/// What each advancement level of a race's sanctum grants.
+inline const Route<SacristyArgs> UIMyHeroSacristyTips{"UIMyHeroSacristyTips"};
+/// Asks before a sanctum's advancement is reset, with what it gives back.
+inline const Route<SacristyArgs> UIMyHeroSacristyReset{"UIMyHeroSacristyReset"};
+struct SacristyUpArgs {
+    enum class Step { Level = 1, Advance = 2 };
+    int race = 0;
+    Step step = Step::Level;
+    /// The new level or advancement level.
+    int reached = 0;
+};
+/// A sanctum's level or advancement level rose.
+inline const Route<SacristyUpArgs> UIMyHeroSacristyUp{"UIMyHeroSacristyUp"};
+
 // The support companions and their story.
 /// The story's entry, on the activity bar while no companion has joined.
 inline const Route<> UISupportImport{"UISupportImport"};

@@ -101,6 +101,16 @@ struct SureAgainCommonArgs {
 /// Its plainer twin, of the guild and friend screens.
 inline const Route<SureAgainCommonArgs> UISureAgainCommon{"UISureAgainCommon"};
 
+struct SureAgainCostArgs {
+    /// What the action costs; with less of it the item's sources open instead.
+    ItemCount cost;
+    /// The question, in markup.
+    std::string text;
+    std::function<void()> onOk;
+};
+/// Asks before an action that costs an item, with what the player holds of it.
+inline const Route<SureAgainCostArgs> UISureAgainCost{"UISureAgainCost"};
+
 /// Which request the quantity dialog's confirm button sends.
 enum class ShopBuyRoute {
     Shop,      ///< a goods of a shop; the dialog waits for the reply and shows what it gave

@@ -1,0 +1,125 @@
+#include "base/Format.h"
+#include "cache/HeroCache.h"
+#include "data/LocalData.h"
+#include "data/Texts.h"
+#include "data/rules/HeroGrowth.h"
+#include "data/tables/HeroTables.h"
+#include "data/tables/SacristyTables.h"
+#include "heroes/HeroId.h"
+#include "heroes/cache/SacristyCache.h"
+#include "net/NetWorkManager.h"
+#include "proto/hallow.pb.h"
+#include "screens/Navigation.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/widgets.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+template <class Request>
+void sendAndSettle(Driver& driver, const Request& request) {
+    NetWorkManager::sendMsg(request, [](const Inbound&) {}).detach();
+    driver.step();
+    driver.step();
+}
+
+/// A free hero that a sanctum of the race takes, in no lineup and not in the tower.
+uint64_t offeringFor(int race) {
+    const auto rule = g_tab<TAB_HallowsRule>(race);
+    for (const hero::Hero& hero : HeroCache::heroInfo()) {
+        const auto kind = g_tab<TAB_Hero>(hero.configid());
+        if (kind && rule->u_NeedHero.accepts(kind->HeroRace, static_cast<int>(hero.star())) &&
+            !HeroCache::isInLineup(hero.id()) && !isHeldElsewhere(HeroId{hero.id()}))
+            return hero.id();
+    }
+    fail("the veteran has no free hero for the sanctum of race {}", race);
+}
+
+/// The sanctum of race 1 unlocked, some levels up and a few steps into its second advancement level.
+void raiseSanctum(Driver& driver) {
+    hallow::MSG_HALLOW_OPEN_REQ open;
+    open.set_configid(1);
+    open.add_heroid(offeringFor(1));
+    sendAndSettle(driver, open);
+    hallow::MSG_HALLOW_LEVEL_REQ level;
+    level.set_configid(1);
+    for (int press = 0; press < 55; ++press) sendAndSettle(driver, level);
+    hallow::MSG_HALLOW_ADV_REQ advance;
+    advance.set_configid(1);
+    for (int press = 0; press < 7; ++press) sendAndSettle(driver, advance);
+    // The heroes of the race grew stronger: the power popup and the float texts are not what these pictures show.
+    g_closeDlgWithName(route::UIFightUp);
+    driver.wait(3);
+}
+
+void openSanctumPage(Driver& driver, int race) {
+    g_openDlgWithName(route::UIMyHeroBag, {.selectPage = 4, .selectRaceTypeSacristy = race}, Layer::_view);
+    driver.wait(0.5);
+}
+
+const GalleryEntry levelView{"UIMyHeroBag.sanctum", Setting::Veteran, [](Driver& driver) {
+                                 raiseSanctum(driver);
+                                 openSanctumPage(driver, 1);
+                             }};
+const GalleryEntry advanceView{"UIMyHeroBag.sanctumAdvance", Setting::Veteran, [](Driver& driver) {
+                                   raiseSanctum(driver);
+                                   openSanctumPage(driver, 1);
+                                   driver.tap("UIMyHeroBag/Button_advance");
+                               }};
+const GalleryEntry lockedView{"UIMyHeroBag.sanctumLocked", Setting::Veteran,
+                              [](Driver& driver) { openSanctumPage(driver, 2); }};
+
+const GalleryEntry picker{route::UIMyHeroSacristySelect, Setting::Veteran,
+                          [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristySelect, {.race = 2}); }};
+const GalleryEntry unlocked{route::UIMyHeroSacristy, Setting::Veteran, [](Driver& driver) {
+                                raiseSanctum(driver);
+                                g_openDlgWithName(route::UIMyHeroSacristy, {1}, Layer::_tips);
+                            }};
+const GalleryEntry levelUp{route::UIMyHeroSacristyUp, Setting::Veteran, [](Driver&) {
+                               g_openDlgWithName(route::UIMyHeroSacristyUp,
+                                                 {.race = 1, .step = route::SacristyUpArgs::Step::Level, .reached = 12},
+                                                 Layer::_border);
+                           }};
+const GalleryEntry advanceUp{
+    "UIMyHeroSacristyUp.advance", Setting::Veteran, [](Driver&) {
+        g_openDlgWithName(route::UIMyHeroSacristyUp,
+                          {.race = 1, .step = route::SacristyUpArgs::Step::Advance, .reached = 2}, Layer::_border);
+    }};
+const GalleryEntry tips{route::UIMyHeroSacristyTips, Setting::Veteran, [](Driver& driver) {
+                            raiseSanctum(driver);
+                            g_openDlgWithName(route::UIMyHeroSacristyTips, {1}, Layer::_tips);
+                        }};
+const GalleryEntry resetting{route::UIMyHeroSacristyReset, Setting::Veteran, [](Driver& driver) {
+                                 raiseSanctum(driver);
+                                 g_openDlgWithName(route::UIMyHeroSacristyReset, {1}, Layer::_border);
+                             }};
+
+const GalleryEntry cost{route::UISureAgainCost, Setting::Veteran, [](Driver&) {
+                            const std::string text = formatText(g_getStrById(TextId{1404}), 1014, 1, 2);
+                            g_openDlgWithName(route::UISureAgainCost, {.cost = {1014, 1}, .text = text});
+                        }};
+
+/// A hero whose next star raises no skill, so that the star tab has no skill row.
+uint64_t heroWithoutSkillRise() {
+    for (const hero::Hero& hero : HeroCache::heroInfo()) {
+        const auto kind = g_tab<TAB_Hero>(hero.configid());
+        const int star = static_cast<int>(hero.star());
+        if (kind && star <= 10 && LocalData::getElevateStarInfo(kind->StarID, star + 1) &&
+            skillRisesOfStarUp(kind->StarID, star).empty())
+            return hero.id();
+    }
+    fail("every hero's next star raises a skill");
+}
+
+const GalleryEntry compactStarTab{"UIMyHero.starWithoutSkill", Setting::Veteran, [](Driver& driver) {
+                                      const uint64_t id = heroWithoutSkillRise();
+                                      g_openDlgWithName(route::UIMyHero, {.allDatas = {id}, .heroId = id},
+                                                        Layer::_view);
+                                      driver.wait(0.5);
+                                      driver.tap("UIMyHero/Button_star");
+                                  }};
+
+}  // namespace
+}  // namespace tarn
