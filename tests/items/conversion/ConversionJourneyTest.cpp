@@ -74,7 +74,11 @@ TEST_F(ConversionJourney, ALockedSourceIsRefusedAndNothingIsChosen) {
     lock.set_heroid(lion);
     lock.set_lock(1);
     NetWorkManager::sendMsg(lock);
-    open();
+    driver.wait(1);
+    driver.dragBetween({680, 900}, {40, 900});  // to the far end of the town
+    driver.wait(1);
+    driver.tap("UICity/Button_back");  // the building of the city
+    driver.until("UIBackOff");
     driver.tap("UIBackOff/Button_tab_2");
     driver.tap("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
     EXPECT_THAT(driver.toasts(), Contains(g_getStrById(TextId{1728})));
