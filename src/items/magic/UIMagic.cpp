@@ -70,7 +70,9 @@ class UIMagic final : public Screen<route::UIMagic> {
         addTouchEventListenerWithType("Button_left", [this] { browse(-1); });
         addTouchEventListenerWithType("Button_right", [this] { browse(+1); });
         addTouchEventListenerWithType(
-            "Button_model_show", [] { g_openDlgWithName(route::UIMagicShow, {}, Layer::_view); }, {.text = kShowAll});
+            "Button_model_show",
+            [this] { g_openDlgWithName(route::UIMagicShow, {.onChosen = showing()}, Layer::_view); },
+            {.text = kShowAll});
         addTouchEventListenerWithType("Panel_model", [this] { g_openDlgWithName(route::UITipsMagic, {m_shown}); });
         addTouchEventListenerWithType("Button_explain",
                                       [] { g_openDlgWithName(route::UIRule, {.rule = kArtifactRules}); });
@@ -119,9 +121,19 @@ class UIMagic final : public Screen<route::UIMagic> {
         }
         m_owned = ArtifactCache::ownedCount();
         if (celebrate && wasTask && ArtifactCache::find(before))
-            g_openDlgWithName(route::UIMagicActivate, {before},
+            g_openDlgWithName(route::UIMagicActivate, {before, showing()},
                               static_cast<Layer>(static_cast<int>(Layer::_tips) + 20));
         if (m_growth) m_growth->select(ArtifactGrowth::Tab::LevelUp);
+    }
+
+    /// For the showcase: shows the artifact chosen there, while this screen is open.
+    std::function<void(int)> showing() {
+        return [self = whileOpen(*this)](int artifactId) {
+            if (!self) return;
+            self->m_shown = artifactId;
+            self->m_growth->select(ArtifactGrowth::Tab::LevelUp);
+            self->drawAll();
+        };
     }
 
     void browse(int step) {

@@ -175,14 +175,21 @@ struct BackOffChoiceArgs {
 /// Picks heroes for the conversion building.
 inline const Route<BackOffChoiceArgs> UIBackOffChoice{"UIBackOffChoice"};
 
-/// Celebrates an artifact that has just been won.
-inline const Route<ArtifactArgs> UIMagicActivate{"UIMagicActivate"};
 struct MagicShowArgs {
     /// After the last artifact is won: the tutorial points at it.
     bool showguide = false;
+    /// Moves the artifact screen to the artifact chosen.
+    std::function<void(int artifactId)> onChosen;
 };
 /// The five artifacts side by side; a choice moves the artifact screen to one.
 inline const Route<MagicShowArgs> UIMagicShow{"UIMagicShow"};
+struct ArtifactWonArgs {
+    int artifactId = 0;
+    /// For the showcase that follows the last one.
+    std::function<void(int artifactId)> onChosen;
+};
+/// Celebrates an artifact that has just been won.
+inline const Route<ArtifactWonArgs> UIMagicActivate{"UIMagicActivate"};
 /// Uses seal items on an artifact.
 inline const Route<ArtifactArgs> UIMagicSeal{"UIMagicSeal"};
 

@@ -52,7 +52,10 @@ TEST_F(ArtifactScreen, TheTasksOfTheNextArtifactAreClaimedUntilItComes) {
         if (n < 4) EXPECT_EQ(ArtifactCache::ownedCount(), 0) << "after claim " << n;
     }
     driver.waitFor("the artifact", [] { return ArtifactCache::ownedCount() == 1; });
-    driver.step();
+    driver.until("UIMagicActivate");  // the one that came is celebrated
+    EXPECT_EQ(driver.text("UIMagicActivate/Text_name"), g_tab<TAB_Artifact>(1)->s_Name);
+    driver.tap("UIMagicActivate/Panel_touch");
+    driver.untilGone("UIMagicActivate");
     EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), g_tab<TAB_Artifact>(2)->s_Name);  // the next one, dark
     EXPECT_TRUE(driver.isShown("UIMagic/Button_left"));
     EXPECT_TRUE(driver.isShown("UIMagic/Button_go_1"));  // its first task is not done
