@@ -22,8 +22,10 @@
 #include "net/NetWorkManager.h"
 #include "proto/mission.pb.h"
 #include "screens/Screen.h"
+#include "screens/Tutorial.h"
 #include "screens/Wiring.h"
 #include "screens/lists/StagedCells.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
@@ -43,6 +45,7 @@ constexpr TextId kClaim{9681};
 constexpr TextId kGoOn{9682};
 constexpr TextId kShowAll{9683};
 constexpr uint32_t kArtifactTasks = 4;
+constexpr size_t kTutorialTask = 2;
 constexpr float kFigureScale = 0.9f;
 
 struct Task {
@@ -237,7 +240,7 @@ class UIMagic final : public Screen<route::UIMagic> {
         get.setVisible(done && !claimed);
         cell.get("Image_get_over").setVisible(done && claimed);
         const int jump = row.Jump;
-        addTouchEventListenerWithType(go, [jump] { g_openUIBySouceType(jump); }, {.text = kGo});
+        addTouchEventListenerWithType(go, [jump, n] { goTo(jump, n); }, {.text = kGo});
         const uint32_t configid = task.record.configid();
         addTouchEventListenerWithType(get,
                                       [configid] {
@@ -248,6 +251,17 @@ class UIMagic final : public Screen<route::UIMagic> {
                                           sendOnce(request, [](const mission::MSG_MISSION_GET_REWARD_RESP&) {});
                                       },
                                       {.text = kClaim});
+    }
+
+    /// While the tutorial's mask is up, only the second task leads on: to the idle line, which ends its step.
+    static void goTo(int jump, size_t n) {
+        if (!isScreenOpen(route::UIGuildTask)) {
+            g_openUIBySouceType(jump);
+            return;
+        }
+        if (n != kTutorialTask) return;
+        g_openDlgWithName(route::UIHook, {}, Layer::_view);
+        Tutorial::current().g_checkLearnTaskEnd(true);
     }
 
     std::optional<ArtifactGrowth> m_growth;
