@@ -1,5 +1,7 @@
 // What a one-key compose of one equipment type would make and cost, asked anew when the popup opens, and its
 // confirmation.
+#include <algorithm>
+
 #include "cache/ItemCache.h"
 #include "data/Texts.h"
 #include "data/rules/Items.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr TextId kCostLine{350};
 constexpr TextId kConfirm{6116};
 constexpr size_t kColumns = 5;
+constexpr float kCostMargin = 20;
 
 class UIEquipSynthesizes final : public Screen<route::UIEquipSynthesizes> {
     void onInit() override {
@@ -44,8 +47,10 @@ class UIEquipSynthesizes final : public Screen<route::UIEquipSynthesizes> {
         if (!preview.cost) return;
         m_preview = std::move(preview);
         Label& cost = widget<Label>("Text_cost");
-        g_createRichLabelByCopy(
+        RichText& line = g_createRichLabelByCopy(
             cost, formatText(g_getStrById(kCostLine), m_preview->cost->id, g_getBigNumString(m_preview->cost->count)));
+        // As wide as its text and a margin, and no wider than the label that it stands in for.
+        line.setTextArea({std::min(cost.width(), line.width() + kCostMargin), 0});
         g_createListViewItem(widget<ListView>("ListView_items"),
                              {.model = widget("Panel_item"),
                               .count = m_preview->items.size(),

@@ -22,8 +22,10 @@
 #include "net/NetWorkManager.h"
 #include "proto/mission.pb.h"
 #include "screens/Screen.h"
+#include "screens/Tutorial.h"
 #include "screens/Wiring.h"
 #include "screens/lists/StagedCells.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
@@ -43,6 +45,7 @@ constexpr TextId kClaim{9681};
 constexpr TextId kGoOn{9682};
 constexpr TextId kShowAll{9683};
 constexpr uint32_t kArtifactTasks = 4;
+constexpr size_t kTutorialTask = 2;
 constexpr float kFigureScale = 0.9f;
 
 struct Task {
@@ -70,7 +73,9 @@ class UIMagic final : public Screen<route::UIMagic> {
         addTouchEventListenerWithType("Button_left", [this] { browse(-1); });
         addTouchEventListenerWithType("Button_right", [this] { browse(+1); });
         addTouchEventListenerWithType(
-            "Button_model_show", [] { g_openDlgWithName(route::UIMagicShow, {}, Layer::_view); }, {.text = kShowAll});
+            "Button_model_show",
+            [this] { g_openDlgWithName(route::UIMagicShow, {.onChosen = showing()}, Layer::_view); },
+            {.text = kShowAll});
         addTouchEventListenerWithType("Panel_model", [this] { g_openDlgWithName(route::UITipsMagic, {m_shown}); });
         addTouchEventListenerWithType("Button_explain",
                                       [] { g_openDlgWithName(route::UIRule, {.rule = kArtifactRules}); });
@@ -119,9 +124,19 @@ class UIMagic final : public Screen<route::UIMagic> {
         }
         m_owned = ArtifactCache::ownedCount();
         if (celebrate && wasTask && ArtifactCache::find(before))
-            g_openDlgWithName(route::UIMagicActivate, {before},
+            g_openDlgWithName(route::UIMagicActivate, {before, showing()},
                               static_cast<Layer>(static_cast<int>(Layer::_tips) + 20));
         if (m_growth) m_growth->select(ArtifactGrowth::Tab::LevelUp);
+    }
+
+    /// For the showcase: shows the artifact chosen there, while this screen is open.
+    std::function<void(int)> showing() {
+        return [self = whileOpen(*this)](int artifactId) {
+            if (!self) return;
+            self->m_shown = artifactId;
+            self->m_growth->select(ArtifactGrowth::Tab::LevelUp);
+            self->drawAll();
+        };
     }
 
     void browse(int step) {
@@ -225,7 +240,7 @@ class UIMagic final : public Screen<route::UIMagic> {
         get.setVisible(done && !claimed);
         cell.get("Image_get_over").setVisible(done && claimed);
         const int jump = row.Jump;
-        addTouchEventListenerWithType(go, [jump] { g_openUIBySouceType(jump); }, {.text = kGo});
+        addTouchEventListenerWithType(go, [jump, n] { goTo(jump, n); }, {.text = kGo});
         const uint32_t configid = task.record.configid();
         addTouchEventListenerWithType(get,
                                       [configid] {
@@ -236,6 +251,17 @@ class UIMagic final : public Screen<route::UIMagic> {
                                           sendOnce(request, [](const mission::MSG_MISSION_GET_REWARD_RESP&) {});
                                       },
                                       {.text = kClaim});
+    }
+
+    /// While the tutorial's mask is up, only the second task leads on: to the idle line, which ends its step.
+    static void goTo(int jump, size_t n) {
+        if (!isScreenOpen(route::UIGuildTask)) {
+            g_openUIBySouceType(jump);
+            return;
+        }
+        if (n != kTutorialTask) return;
+        g_openDlgWithName(route::UIHook, {}, Layer::_view);
+        Tutorial::current().g_checkLearnTaskEnd(true);
     }
 
     std::optional<ArtifactGrowth> m_growth;

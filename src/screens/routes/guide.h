@@ -1,4 +1,4 @@
-// The story panel. The tutorial's touch mask is in framework.h.
+// The story panel and the tutorial's dialogue. The tutorial's touch mask is in framework.h.
 #pragma once
 
 #include <functional>
@@ -16,5 +16,12 @@ struct GuideFirstArgs {
     std::function<void()> onEnd;
 };
 inline const Route<GuideFirstArgs> UIGuideFirst{"UIGuideFirst"};
+
+struct GuideArgs {
+    /// The hint over the artifacts' showcase, after the last one is won.
+    bool magicGuide = false;
+};
+/// The tutorial's dialogue.
+inline const Route<GuideArgs> UIGuide{"UIGuide"};
 
 }  // namespace tarn::route

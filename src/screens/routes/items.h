@@ -161,10 +161,35 @@ inline const Route<ArtifactLevelUpArgs> UIMagicLevelUp{"UIMagicLevelUp"};
 /// The conversion building.
 inline const Route<> UIBackOff{"UIBackOff"};
 
-/// Celebrates an artifact that has just been won.
-inline const Route<ArtifactArgs> UIMagicActivate{"UIMagicActivate"};
+struct BackOffChoiceArgs {
+    /// The building's tab that asks: 1 a hero to return, 2 the heroes given up for a conversion, 3 a hero for a
+    /// space-time return.
+    int tab = 1;
+    /// On tab 2, the hero converted; its race and star name what may be given up for it.
+    uint64_t sourceHeroId = 0;
+    /// The choice so far: one hero, or those given up in the order chosen.
+    std::vector<uint64_t> chosen;
+    /// On closing, by the button or beside the grid: the choice, empty when there is none.
+    std::function<void(std::vector<uint64_t> heroIds)> onChosen;
+};
+/// Picks heroes for the conversion building.
+inline const Route<BackOffChoiceArgs> UIBackOffChoice{"UIBackOffChoice"};
+
+struct MagicShowArgs {
+    /// After the last artifact is won: the tutorial points at it.
+    bool showguide = false;
+    /// Moves the artifact screen to the artifact chosen.
+    std::function<void(int artifactId)> onChosen;
+};
 /// The five artifacts side by side; a choice moves the artifact screen to one.
-inline const Route<> UIMagicShow{"UIMagicShow"};
+inline const Route<MagicShowArgs> UIMagicShow{"UIMagicShow"};
+struct ArtifactWonArgs {
+    int artifactId = 0;
+    /// For the showcase that follows the last one.
+    std::function<void(int artifactId)> onChosen;
+};
+/// Celebrates an artifact that has just been won.
+inline const Route<ArtifactWonArgs> UIMagicActivate{"UIMagicActivate"};
 /// Uses seal items on an artifact.
 inline const Route<ArtifactArgs> UIMagicSeal{"UIMagicSeal"};
 

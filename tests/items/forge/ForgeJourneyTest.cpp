@@ -5,6 +5,7 @@
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
 #include "data/Texts.h"
+#include "engine/widgets/Label.h"
 #include "items/forge/RunePage.h"
 #include "items/forge/UIEquip.h"
 #include "net/NetWorkManager.h"
@@ -14,6 +15,7 @@
 #include "screens/routes/framework.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
+#include "screens/text/RichText.h"
 #include "tests/items/forge/ForgeFixture.h"
 
 namespace tarn::test {
@@ -101,6 +103,14 @@ TEST_F(Forge, NothingToComposeWithOneKeySaysSoAndAShortPurseSendsNothing) {
     driver.step();
     driver.tap("UIEquip/Button_onebond");
     driver.until("UIEquipSynthesizes/Button_Sure");
+    {
+        // The price line is as wide as its text and a margin, within the label that it stands in for.
+        Handle<UIBase> preview = findScreen(route::UIEquipSynthesizes);
+        const Label& label = preview->widget<Label>("Text_cost");
+        const RichText& line = preview->widget<RichText>("Text_cost_rich");
+        EXPECT_LT(line.width(), label.width());
+        EXPECT_NEAR(line.width(), line.textSize().width + 20, 1);
+    }
     sentWithFields();
     driver.tap("UIEquipSynthesizes/Button_Sure");
     driver.step();

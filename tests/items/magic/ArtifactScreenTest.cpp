@@ -6,9 +6,13 @@
 #include "items/magic/ArtifactCache.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
+#include "screens/Tutorial.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/idle.h"
 #include "screens/routes/items.h"
 #include "screens/routes/lineup.h"
 #include "screens/routes/widgets.h"
+#include "tests/cache/Model.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -52,7 +56,10 @@ TEST_F(ArtifactScreen, TheTasksOfTheNextArtifactAreClaimedUntilItComes) {
         if (n < 4) EXPECT_EQ(ArtifactCache::ownedCount(), 0) << "after claim " << n;
     }
     driver.waitFor("the artifact", [] { return ArtifactCache::ownedCount() == 1; });
-    driver.step();
+    driver.until("UIMagicActivate");  // the one that came is celebrated
+    EXPECT_EQ(driver.text("UIMagicActivate/Text_name"), g_tab<TAB_Artifact>(1)->s_Name);
+    driver.tap("UIMagicActivate/Panel_touch");
+    driver.untilGone("UIMagicActivate");
     EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), g_tab<TAB_Artifact>(2)->s_Name);  // the next one, dark
     EXPECT_TRUE(driver.isShown("UIMagic/Button_left"));
     EXPECT_TRUE(driver.isShown("UIMagic/Button_go_1"));  // its first task is not done
@@ -60,6 +67,33 @@ TEST_F(ArtifactScreen, TheTasksOfTheNextArtifactAreClaimedUntilItComes) {
     driver.tap("UIMagic/Button_left");
     EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), fmt::format("{}+1", g_tab<TAB_Artifact>(1)->s_Name));
     EXPECT_TRUE(driver.isShown("UIMagic/Panel_obtain"));  // all claimed: what it brought
+}
+
+struct CountingTutorial : Tutorial {
+    bool g_checkLearnTaskEnd(bool done, std::optional<int>) override {
+        doneSteps += done;
+        return done;
+    }
+    int doneSteps = 0;
+};
+
+// Under the tutorial's mask only the second task's go button acts: to the idle line, and the step is done.
+TEST_F(ArtifactScreen, UnderTheTutorialsMaskOnlyTheSecondTaskLeadsOn) {
+    CountingTutorial tutorial;
+    StandIn<route::UIGuildTask>::install();
+    driver.login();
+    open();
+    g_openDlgWithName(route::UIGuildTask, {}, Layer::_tips);
+    driver.step();
+    ASSERT_TRUE(driver.isShown("UIMagic/Button_go_1"));
+    const std::vector<std::string> before = driver.screens();
+    driver.tap("UIMagic/Button_go_1");
+    driver.step();
+    EXPECT_EQ(driver.screens(), before);  // its jump did not go
+    EXPECT_EQ(tutorial.doneSteps, 0);
+    driver.tap("UIMagic/Button_go_2");
+    driver.until("UIHook");
+    EXPECT_EQ(tutorial.doneSteps, 1);
 }
 
 struct Growth : ArtifactScreen {

@@ -51,5 +51,17 @@ const GalleryEntry seal{route::UIMagicSeal, Setting::Veteran, [](Driver& driver)
                             g_openDlgWithName(route::UIMagicSeal, {5});
                         }};
 
+const GalleryEntry activate{route::UIMagicActivate, Setting::InGame, [](Driver&) {
+                                g_openDlgWithName(route::UIMagicActivate, {2},
+                                                  static_cast<Layer>(static_cast<int>(Layer::_tips) + 20));
+                            }};
+/// Three owned: those lit, the fourth dark but next.
+const GalleryEntry showcase{route::UIMagicShow, Setting::InGame, [](Driver& driver) {
+                                for (int i = 0; i < 3; ++i) driver.server().command("artifact");
+                                NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
+                                driver.step();
+                                g_openDlgWithName(route::UIMagicShow, {}, Layer::_view);
+                            }};
+
 }  // namespace
 }  // namespace tarn

@@ -1,0 +1,66 @@
+#include "net/NetWorkManager.h"
+#include "screens/routes/items.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// A hero of that kind at a level and a star; its id.
+std::string raised(Driver& driver, int kind, int level, int star) {
+    const std::string id = driver.server().command(fmt::format("hero {} {}", kind, level));
+    driver.server().command(fmt::format("star {} {}", id, star));
+    return id;
+}
+
+/// Heroes for each tab, and the tokens to pay with.
+void stable(Driver& driver) {
+    driver.server().command("set lv 60");
+    raised(driver, 12516, 150, 9);
+    raised(driver, 41501, 220, 13);
+    raised(driver, 22512, 230, 12);
+    for (int i = 0; i < 6; ++i) raised(driver, 11513, 1, 5);
+    for (const char* command : {"grant 1020 100", "grant 1021 200"}) driver.server().command(command);
+    driver.step();
+    g_openDlgWithName(route::UIBackOff, {}, Layer::_view);
+    driver.until("UIBackOff");
+}
+
+void chooseFirst(Driver& driver, const char* opener) {
+    driver.tap(opener);
+    driver.until("UIBackOffChoice/ListView_hero/Cell_1/Panel_heroitem");
+    driver.tap("UIBackOffChoice/ListView_hero/Cell_1/Panel_heroitem");
+}
+
+const GalleryEntry empty{"UIBackOff.empty", Setting::InGame, stable};
+const GalleryEntry heroReturn{route::UIBackOff, Setting::InGame, [](Driver& driver) {
+                                  stable(driver);
+                                  chooseFirst(driver, "UIBackOff/Button_return_add");
+                                  driver.tap("UIBackOffChoice/Button_choose");
+                              }};
+const GalleryEntry conversion{"UIBackOff.conversion", Setting::InGame, [](Driver& driver) {
+                                  stable(driver);
+                                  driver.tap("UIBackOff/Button_tab_2");
+                                  driver.until("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
+                                  driver.tap("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
+                                  chooseFirst(driver, "UIBackOff/Button_change_add");
+                                  driver.tap("UIBackOffChoice/ListView_hero/Cell_2/Panel_heroitem");
+                                  driver.tap("UIBackOffChoice/Button_choose");
+                              }};
+const GalleryEntry spaceTime{"UIBackOff.spacetime", Setting::InGame, [](Driver& driver) {
+                                 stable(driver);
+                                 driver.tap("UIBackOff/Button_tab_3");
+                                 chooseFirst(driver, "UIBackOff/Button_space_add");
+                                 driver.tap("UIBackOffChoice/ListView_hero/Cell_2/Panel_heroitem");
+                                 driver.tap("UIBackOffChoice/Button_choose");
+                             }};
+const GalleryEntry picker{route::UIBackOffChoice, Setting::InGame, [](Driver& driver) {
+                              stable(driver);
+                              driver.tap("UIBackOff/Button_tab_2");
+                              driver.until("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
+                              driver.tap("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
+                              chooseFirst(driver, "UIBackOff/Button_change_add");
+                          }};
+
+}  // namespace
+}  // namespace tarn
