@@ -64,8 +64,8 @@ void PrivatePanel::select(uint32_t partner) {
 }
 
 void PrivatePanel::draw() {
-    // A conversation that has gone (deleted) gives way to the latest one left.
-    if (m_partner != 0 && !ChatCahe::getPrivateInfo(m_partner)) {
+    // A conversation that has gone (deleted) gives way to the latest one left, and the first to come is selected.
+    if (m_partner == 0 || !ChatCahe::getPrivateInfo(m_partner)) {
         m_partner = hasPartners() ? ChatCahe::chatPrivateSortInfo().front().chatPlayerId : 0;
     }
     drawPartners();
