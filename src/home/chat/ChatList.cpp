@@ -17,6 +17,8 @@ constexpr float kPadding = 10;
 /// The bubble of one line of text, as the templates are drawn for it.
 constexpr float kOneLineBubble = 48;
 constexpr float kHeadScale = 0.9f;
+/// A tab that stays open keeps the latest rows only.
+constexpr size_t kMostRows = 500;
 
 const char* templateOf(const ChatRow& row) {
     switch (row.kind) {
@@ -69,7 +71,8 @@ void ChatList::replace(std::vector<ChatRow> rows) {
 }
 
 void ChatList::append(ChatRow row) {
-    m_entries->push_back(measure(std::move(row)));
+    // Measured when the list is laid out, so that a burst costs only the rows that are kept.
+    m_entries->push_back({std::move(row), {}, 0});
     if (std::exchange(m_rebuildDue, true)) return;
     m_list->after(0, [this] { rebuild(); });
 }
@@ -78,6 +81,10 @@ void ChatList::rebuild() {
     m_rebuildDue = false;
     ListView& list = *m_list;
     const auto entries = m_entries;
+    if (entries->size() > kMostRows) entries->erase(entries->begin(), entries->end() - kMostRows);
+    for (Entry& entry : *entries) {
+        if (entry.height == 0) entry = measure(std::move(entry.row));
+    }
     fillLazily(list, {.model = m_templates->get<Widget>("Panel_row"),
                       .count = entries->size(),
                       .fill = [this, entries](Widget& cell, size_t index) { draw(cell, (*entries)[index]); },

@@ -26,7 +26,7 @@ public:
     /// Shows these rows, the last at the bottom of the view.
     void replace(std::vector<ChatRow> rows);
     /// Adds one at the bottom and scrolls there. The list is laid out again once, at the end of the frame, however
-    /// many rows came in it.
+    /// many rows came in it, and keeps the latest 500.
     void append(ChatRow row);
     size_t size() const { return m_entries->size(); }
     bool empty() const { return m_entries->empty(); }

@@ -117,6 +117,14 @@ TEST_F(Chat, ForgedPicturesItemsAndAchievementsShowAsWordsAndATapOpensNothing) {
     EXPECT_TRUE(isScreenOpen(route::UISpaceHeroMessage));
 }
 
+TEST_F(Chat, AFloodOfMessagesKeepsTheLatestRowsAndTheListAtItsEnd) {
+    open();
+    driver.server().command("chat-flood 1 2000");
+    driver.wait(0.3, 0.1);
+    EXPECT_EQ(driver.find(kWorld).as<ListView>()->itemCount(), 500u);
+    EXPECT_THAT(lastRow(kWorld), HasSubstr("第2000条消息"));
+}
+
 TEST_F(Chat, AMessageOfAnotherTabRaisesItsNumberUntilTheTabIsShown) {
     open();
     driver.server().command("chat-cast 13 2 跨服的消息");
