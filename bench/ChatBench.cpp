@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/ScrolledList.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ListView.h"
@@ -25,10 +26,6 @@ std::unique_ptr<Driver> chatOpen() {
     g_openDlgWithName(route::UIChat, {}, {Layer::_window, 99999});
     driver->wait(0.5, 0.1);
     return driver;
-}
-
-double millisecondsOf(auto duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
 }
 
 /// What the world says in one burst, as many as the list will hold.
@@ -70,18 +67,7 @@ void scrolledFrame(benchmark::State& state) {
     takeBurst();
     driver->wait(0.5, 0.1);
     auto& rows = findScreen(route::UIChat)->widget<ListView>("ListView_world");
-    DrawList list;
-    double slowest = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        const float percent = static_cast<float>(frame++ % kScrollFrames) * 200.f / kScrollFrames;
-        rows.scrollToPercent(percent <= 100 ? percent : 200 - percent);
-        const auto start = std::chrono::steady_clock::now();
-        Director::current().tick(static_cast<float>(kFrameInterval));
-        Director::current().draw(list);
-        slowest = std::max(slowest, millisecondsOf(std::chrono::steady_clock::now() - start));
-    }
-    state.counters["slowestMs"] = slowest;
+    state.counters["slowestMs"] = slowestScrolledFrame(state, rows, kScrollFrames);
     state.counters["rows"] = static_cast<double>(rows.itemCount());
 }
 

@@ -42,9 +42,6 @@ constexpr TextId kCannotSpeak{4011};
 constexpr TextId kNotInReview{4012};
 constexpr TextId kOpensAt{4015};
 constexpr TextId kSpeaksAt{4016};
-constexpr TextId kOwnGuild{4023};
-constexpr TextId kInAGuild{4024};
-constexpr TextId kRejoinWait{4025};
 constexpr int kAdventureInvitations = 33;
 constexpr int kDefaultLength = 200;
 constexpr float kCloseDelay = 0.02f;
@@ -104,7 +101,7 @@ class UIChat final : public Screen<route::UIChat> {
         if (field.maxLength() == 0) field.setMaxLength(kDefaultLength);
         if (g_is_ios_check()) {
             widget("Button_look").setVisible(false);
-            g_gray(widget(chatTab(ChatTab::CrossServer).button));
+            widget(chatTab(ChatTab::CrossServer).button).setGrey(true);
         }
 
         changeType(args().index);
@@ -325,12 +322,13 @@ class UIChat final : public Screen<route::UIChat> {
             return;
         }
         const auto guild = static_cast<uint32_t>(row.apply->id);
-        const MyGuild& mine = GuildCache::myGuild();
-        if (guild == 0) return;
-        if (mine.base.id() == guild) return g_showTipsById(kOwnGuild);
-        if (mine.joined()) return g_showTipsById(kInAGuild);
-        if (g_server_time() < g_player.exit_faction_time + tunable(Tunable::GuildRejoinSeconds))
-            return g_showTipsById(kRejoinWait);
+        const JoinAnswer answer = joinAnswer({.guild = guild,
+                                              .ownGuild = static_cast<uint32_t>(GuildCache::myGuild().base.id()),
+                                              .now = g_server_time(),
+                                              .leftAt = g_player.exit_faction_time,
+                                              .rejoinWait = tunable(Tunable::GuildRejoinSeconds)});
+        if (answer.refusal) return g_showTipsById(*answer.refusal);
+        if (!answer.send) return;
         faction::MSG_FACTION_REQUEST_REQ request;
         request.set_factionid(guild);
         NetWorkManager::sendMsg(request);

@@ -49,6 +49,27 @@ TEST(ChatRules, TheChecksRunInTheirOrder) {
     }
 }
 
+TEST(ChatRules, AGuildsCallIsAnsweredOnlyByAPlayerFreeToJoin) {
+    struct Case {
+        JoinAttempt attempt;
+        bool send;
+        std::optional<int> refusal;
+    };
+    const Case cases[] = {
+        {{.guild = 0}, false, std::nullopt},
+        {{.guild = 5, .ownGuild = 5}, false, 4023},
+        {{.guild = 5, .ownGuild = 6}, false, 4024},
+        {{.guild = 5, .now = 1000, .leftAt = 900, .rejoinWait = 200}, false, 4025},
+        {{.guild = 5, .now = 1100, .leftAt = 900, .rejoinWait = 200}, true, std::nullopt},
+        {{.guild = 5, .now = 1000}, true, std::nullopt},
+    };
+    for (const Case& each : cases) {
+        const JoinAnswer answer = joinAnswer(each.attempt);
+        EXPECT_EQ(answer.send, each.send) << each.attempt.guild << " " << each.attempt.ownGuild;
+        EXPECT_EQ(answer.refusal ? std::optional(static_cast<int>(*answer.refusal)) : std::nullopt, each.refusal);
+    }
+}
+
 TEST(ChatRules, TheCooldownCountsDownInWholeSeconds) {
     EXPECT_EQ(cooldownLeft(std::nullopt, 10), 0);
     EXPECT_EQ(cooldownLeft(0, 10), 10);

@@ -61,6 +61,14 @@ std::optional<TextId> sendRefusal(const SendAttempt& attempt) {
     return std::nullopt;
 }
 
+JoinAnswer joinAnswer(const JoinAttempt& attempt) {
+    if (attempt.guild == 0) return {};
+    if (attempt.guild == attempt.ownGuild) return {false, TextId{4023}};
+    if (attempt.ownGuild != 0) return {false, TextId{4024}};
+    if (attempt.now < attempt.leftAt + attempt.rejoinWait) return {false, TextId{4025}};
+    return {true, std::nullopt};
+}
+
 int64_t cooldownLeft(std::optional<int64_t> secondsSinceLast, int cooldownSeconds) {
     if (!secondsSinceLast || *secondsSinceLast >= cooldownSeconds) return 0;
     return cooldownSeconds - std::max<int64_t>(*secondsSinceLast, 0);

@@ -49,6 +49,23 @@ struct SendAttempt {
 /// The tip that refuses the message, in the order the checks run; nothing when it may go.
 std::optional<TextId> sendRefusal(const SendAttempt& attempt);
 
+/// Of a guild's call for members: the guild, and the player's own place.
+struct JoinAttempt {
+    uint32_t guild = 0;
+    uint32_t ownGuild = 0;
+    int64_t now = 0;
+    /// When the player last left a guild, and how long he must wait after it.
+    int64_t leftAt = 0;
+    int64_t rejoinWait = 0;
+};
+
+/// Why the player may not apply, or nothing; a call without a guild asks nothing at all (`std::nullopt` and false).
+struct JoinAnswer {
+    bool send = false;
+    std::optional<TextId> refusal;
+};
+JoinAnswer joinAnswer(const JoinAttempt& attempt);
+
 /// Whole seconds left of a cooldown, 0 once it has run out or before any message.
 int64_t cooldownLeft(std::optional<int64_t> secondsSinceLast, int cooldownSeconds);
 
