@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/ScrolledList.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ListView.h"
@@ -43,10 +44,6 @@ std::unique_ptr<Driver> bagOpen() {
     return driver;
 }
 
-double millisecondsOf(auto duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
 /// One frame of the fill; the counter is the slowest of them, which must stay within a frame.
 void fillStep(benchmark::State& state) {
     const auto driver = bagOpen();
@@ -67,18 +64,7 @@ void scrolledFrame(benchmark::State& state) {
     const auto driver = bagOpen();
     driver->wait(static_cast<double>(kRecords) * 0.02);
     auto& items = findScreen(route::UIBag)->widget<ListView>("ListView_items");
-    DrawList list;
-    double slowest = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        const float percent = static_cast<float>(frame++ % kScrollFrames) * 200.f / kScrollFrames;
-        items.scrollToPercent(percent <= 100 ? percent : 200 - percent);
-        const auto start = std::chrono::steady_clock::now();
-        Director::current().tick(static_cast<float>(kFrameInterval));
-        Director::current().draw(list);
-        slowest = std::max(slowest, millisecondsOf(std::chrono::steady_clock::now() - start));
-    }
-    state.counters["slowestMs"] = slowest;
+    state.counters["slowestMs"] = slowestScrolledFrame(state, items, kScrollFrames);
     const auto* cells = items.itemCount() == 1 ? dynamic_cast<const StagedCells*>(&items.item(0)) : nullptr;
     // Whether the last of the 2,000 cells had been built before the scrolling began.
     state.counters["lastBuilt"] = cells && cells->cell(kRecords - 1) ? 1 : 0;

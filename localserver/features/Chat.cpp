@@ -236,6 +236,20 @@ const Feature kChat([](Registry& on) {
         World::current().currentRole().push(push);
         return "";
     });
+    // A cast member writes to the player in private: "chat-whisper 3 在吗" opens a conversation or adds to it.
+    on.command("chat-whisper MEMBER TEXT", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        const std::vector<uint32_t> cast = castIds();
+        const uint32_t member = cast[static_cast<size_t>(arguments.number(0)) % cast.size()];
+        MSG_CHAT_CHANNEL_RESP push;
+        ChatInfo& info = *push.mutable_chat() = castAnswers(member, role);
+        info.set_context(std::string(kTyped) + arguments.rest(1));
+        push.set_playerid(role.player.id());
+        push.set_name(role.player.name());
+        keepPrivate(role, member, info);
+        role.push(push);
+        return "";
+    });
     // Fills a channel with many messages, for the speed of the list.
     on.command("chat-flood CHANNEL COUNT", [](const Arguments& arguments) {
         Role& role = World::current().currentRole();

@@ -4,7 +4,6 @@
 #include "cache/Cache.h"
 #include "data/Texts.h"
 #include "proto/activity.pb.h"
-#include "proto/chat.pb.h"
 #include "proto/faction.pb.h"
 #include "proto/nfriend.pb.h"
 #include "proto/player.pb.h"
@@ -19,10 +18,6 @@ namespace tarn {
 namespace {
 constexpr TextId kGuildActivity{752};
 constexpr TextId kFriendRequestSent{808};
-
-const RegisterMessageReaction<chat::MSG_CHAT_RACE_LAMP_RESP> chatBanner{[](const chat::MSG_CHAT_RACE_LAMP_RESP& lamp) {
-    g_openDlgWithName(route::UIBulletin, {.content = lamp.content()}, Layer::_tips);
-}};
 
 const RegisterMessageReaction<faction::MSG_FACTION_ACTIVE_UPDATE_RESP> guildActivity{
     [](const faction::MSG_FACTION_ACTIVE_UPDATE_RESP& points) {

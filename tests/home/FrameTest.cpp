@@ -105,17 +105,20 @@ TEST_F(VeteranHome, ATabKeepsItsOwnScreenAndClosesTheRest) {
 }
 
 TEST_F(VeteranHome, TheChatButtonTellsATapFromADragAndRemembersItsPlace) {
-    const auto& chats = StandIn<route::UIChat>::install();
+    const auto chatOpen = [] { return isScreenOpen(route::UIChat); };
     EXPECT_EQ(middleOf(kChat), (Vec2{690, 166}));
     touch(middleOf(kChat), {{4, -4}});
     lift();
-    EXPECT_EQ(chats.size(), 1u);
+    ASSERT_TRUE(chatOpen());
+    findScreen(route::UIChat)->closeUI();
+    driver.step();
 
     touch(middleOf(kChat), {{0, 5}, {0, 0}});
     lift();
+    EXPECT_FALSE(chatOpen());
     Tutorial::current().g_is_guide_task = true;
     driver.tap(kChat);
-    EXPECT_EQ(chats.size(), 1u);
+    EXPECT_FALSE(chatOpen());
 
     touch(middleOf(kChat), {{-660, 470}});
     lift();

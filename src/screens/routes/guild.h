@@ -15,5 +15,7 @@ inline const Route<> UIGuildRename{"UIGuildRename"};
 inline const Route<> UIGuildSetJoinNeed{"UIGuildSetJoinNeed"};
 inline const Route<> UIGuildBuild{"UIGuildBuild"};
 inline const Route<> UIGuildRed{"UIGuildRed"};
+/// The guild boss, which a gather call in chat leads to.
+inline const Route<> UIGuildCopies{"UIGuildCopies"};
 
 }  // namespace tarn::route

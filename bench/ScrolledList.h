@@ -1,0 +1,36 @@
+// A frame of a long list while it scrolls from one end to the other and back, as the list benchmarks measure it.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/ListView.h"
+#include "tools/drive/Driver.h"
+
+namespace tarn {
+
+inline double millisecondsOf(auto duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+/// Times each frame of the state's iterations, a full way there and back every `frames`; the slowest, in ms.
+inline double slowestScrolledFrame(benchmark::State& state, ListView& list, int frames) {
+    DrawList drawn;
+    double slowest = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        const float percent = static_cast<float>(frame++ % frames) * 200.f / static_cast<float>(frames);
+        list.scrollToPercent(percent <= 100 ? percent : 200 - percent);
+        const auto start = std::chrono::steady_clock::now();
+        Director::current().tick(static_cast<float>(kFrameInterval));
+        Director::current().draw(drawn);
+        slowest = std::max(slowest, millisecondsOf(std::chrono::steady_clock::now() - start));
+    }
+    return slowest;
+}
+
+}  // namespace tarn
