@@ -29,6 +29,15 @@ const GalleryEntry ultimate{
                     [](const TAB_EffectPerfor& row) { return row.Dark && row.WhetherMove != DashRule::None; });
     }};
 
+/// Two formations that put three figures in one lane, on the narrow plates of a crowded field, as the first blow lands.
+const GalleryEntry crowded{
+    "UIFight.crowded", Setting::Blank, [](Driver& driver) {
+        replayUntil(
+            driver,
+            {.seed = 3, .attackerPositions = {2, 5, 7, 8, 9}, .defenderPositions = {2, 4, 5, 6, 8}, .fightType = 1001},
+            [](const TAB_EffectPerfor&) { return true; });
+    }};
+
 /// A stage's ground, with one enemy against a full lineup, as its first blow lands.
 const GalleryEntry lone{"UIFight.lone", Setting::Blank, [](Driver& driver) {
                             replayUntil(driver, {.seed = 6, .defenderPositions = {2}, .fightType = 1001},
