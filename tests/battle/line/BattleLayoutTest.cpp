@@ -142,6 +142,45 @@ TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
     }
 }
 
+/// A status word floats where it covers no plate, its own or another's, over the whole of its rise.
+TEST_P(BattleLayout, StatusWordsKeepOffThePlates) {
+    const std::vector<BattleBuff> full = buffsOfTypes(6);
+    const auto& rows = g_tabSrc<TAB_Buffer>();
+    const auto shown = std::ranges::find_if(rows, [&full](const TAB_Buffer& row) {
+        return row.IsShow && !row.s_Show.empty() && std::ranges::none_of(full, [&row](const BattleBuff& buff) {
+                   return g_tab<TAB_Buffer>(buff.configid)->Type == row.Type;
+               });
+    });
+    ASSERT_NE(shown, rows.end());
+    std::vector<BattleBuff> more{{.configid = shown->id, .layers = 1}};  // first, so that its word floats at once
+    more.insert(more.end(), full.begin(), full.end());
+
+    const std::vector<Handle<Hero>> heroes = living();
+    for (const auto& hero : heroes) hero->changeBuff(full);
+    driver.wait(3.5);  // the words of those have come and gone
+    Node& layer = static_cast<UnitHost&>(stage()).effectLayer();
+    ASSERT_FALSE(layer.find("Float"));
+    for (const auto& hero : heroes) {
+        hero->changeBuff(more);
+        driver.step(kFrame);
+        const auto word = layer.find("Float");
+        ASSERT_TRUE(word) << hero->slotPosition();
+        // All that it covers from its pop to its fade.
+        Rect box = word->children().front()->worldBounds();
+        while (word) {
+            box = box.united(word->children().front()->worldBounds());
+            driver.step(kFrame);
+        }
+        for (const auto& other : heroes) {
+            EXPECT_FALSE(box.intersects(plateBox(*other)))
+                << hero->slotPosition() << "'s word covers the plate of " << other->slotPosition();
+        }
+        EXPECT_TRUE(screen().contains(box.origin()) && screen().contains({box.right(), box.top()}))
+            << hero->slotPosition();
+        hero->changeBuff(full);
+    }
+}
+
 /// The camera takes the field only: the HUD and the plates keep their places and sizes, the plates stay clear of the
 /// HUD over the field and the figures of the totals under it, and the view slides to keep the outer columns with their
 /// plates 40 points inside the frame.
