@@ -66,8 +66,11 @@ float Camera::panFor(Vec2 focus, std::optional<Span> kept, float wanted) const {
     if (!kept || !m_view->parent()) return wanted;
     // At rest the focus lies where it is in the view; zoomed, the view's point x lies at f + zoom (x - f).
     const float f = focus.x * m_view->width();
-    const float lowest = -(f + kZoom * (kept->left - f));
-    const float highest = m_view->parent()->width() - (f + kZoom * (kept->right - f));
+    float lowest = -(f + kZoom * (kept->left - f));
+    float highest = m_view->parent()->width() - (f + kZoom * (kept->right - f));
+    const float room = std::clamp((highest - lowest) / 2, 0.f, kept->room);
+    lowest += room;
+    highest -= room;
     // Where both ends cannot stay, each loses as much. A pan goes its own way or not at all.
     const float by = lowest > highest ? (lowest + highest) / 2 : std::clamp(wanted, lowest, highest);
     return wanted < 0 ? std::clamp(by, wanted, 0.f) : by;

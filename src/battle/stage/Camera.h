@@ -30,17 +30,19 @@ public:
     /// `view` must stand at its parent's origin, and is the camera's from now on.
     Camera(Node& view, Shake shake) : m_view(view), m_shake(shake) {}
 
-    /// What a pan must keep in the frame: the leftmost and rightmost points, in the view's space at rest.
+    /// What a pan must keep in the frame: the leftmost and rightmost points, in the view's space at rest, and what it
+    /// leaves of the frame beside them where the zoom leaves room for that.
     struct Span {
         float left;
         float right;
+        float room = 0;
     };
     static constexpr float kZoom = 1.25f;
     static constexpr float kPan = -160;
 
-    /// `focus` is a share of the view's size. The pan goes no further than keeps `kept` within the parent's width, and
-    /// a zoom without a pan slides as far as it takes to keep it there; where the zoom leaves no room for both ends,
-    /// they lose as much on each side. A pan never turns back.
+    /// `focus` is a share of the view's size. The pan goes no further than keeps `kept` within the parent's width, with
+    /// its room beside it as far as the zoom allows, and a zoom without a pan slides as far as it takes to keep it
+    /// there; where the zoom leaves no room for both ends, they lose as much on each side. A pan never turns back.
     void move(CameraMove kind, Vec2 focus, std::optional<Span> kept = std::nullopt);
     /// How far the view moves sideways, at the full zoom about that focus, for a move that `wanted` to go so far.
     float panFor(Vec2 focus, std::optional<Span> kept, float wanted) const;

@@ -32,8 +32,7 @@ size_t indexOf(Facing side) {
 constexpr float kFigureWidth = 97;
 constexpr float kFeetToShadow = 13;  // its shadow reaches below its feet
 constexpr float kFeetToHead = 93;
-constexpr float kPlateRoom = 48;  // the plate over its head with its row of buffs, which keeps its size
-constexpr float kPlateWidth = 98;
+constexpr float kPlateRoom = 48;          // the plate over its head with its row of buffs, which keeps its size
 constexpr float kLaneGap = 14;            // between a figure's head and the shadow of the one in the lane above
 constexpr float kLargestScale = 4.f / 3;  // the rig's own size
 constexpr float kScaleStep = 1.f / 48;
@@ -47,8 +46,11 @@ constexpr float kDiscDrop = 6;  // the disc's middle under the feet
 
 constexpr int kRows = 3;
 constexpr float kInnerEdge = kFieldWidth / 2 - kBetweenSides / 2;
-constexpr float kZoomedEdgeRoom = 10;           // what the zoom leaves of the frame beside the outer columns
-constexpr float kSmallestZoomedScale = 0.875f;  // below that the zoom may cut the outer columns instead
+constexpr float kSmallestWidePlateScale = 7.f / 8;  // below that, narrow plates and larger figures
+constexpr float kSmallestScale = 0.75f;             // of a field that the zoom would cut otherwise
+// A block a side smaller than the other stands in the middle of the room beside the larger; it may come this much of
+// the way towards the middle to let the figures be larger when zoomed.
+constexpr float kLeastCentring = 0.5f;
 
 using Taken = std::array<std::array<bool, kLanes>, kRows>;
 
@@ -58,7 +60,7 @@ struct Block {
     float width = 0;                ///< from the outermost figure's outer edge to the innermost's inner one
 };
 
-Block blockOf(const Taken& taken, float width) {
+Block blockOf(const Taken& taken, float width, float plate) {
     Block block;
     const auto shareALane = [&](int a, int b) {
         for (int lane = 0; lane < kLanes; ++lane) {
@@ -72,7 +74,7 @@ Block blockOf(const Taken& taken, float width) {
         float distance = row == kRows - 1 ? width / 2 : block.rows[row + 1] + kRowStep * width;
         for (int behind = row + 1; behind < kRows; ++behind) {
             if (shareALane(row, behind)) {
-                distance = std::max(distance, block.rows[behind] + std::max(width, kPlateWidth) + kSideBySide);
+                distance = std::max(distance, block.rows[behind] + std::max(width, plate) + kSideBySide);
             }
         }
         block.rows[row] = distance;
@@ -86,22 +88,41 @@ Block blockOf(const Taken& taken, float width) {
     return block;
 }
 
+struct Sizes {
+    float width;     ///< of a figure
+    float plate;     ///< of its plate, which keeps its size as the field zooms
+    float zoom;      ///< that the outer columns must stay in the frame at; 1 for none
+    float edgeRoom;  ///< what the zoom leaves of the frame beside them
+};
+
 /// Distances from each side's edge to the middle of its rows: the larger block reaches the gap in the middle, and each
-/// stands in the middle of the room that the larger leaves beside it. Nothing when they do not fit, or when `zoom`
-/// about any point would take an outer column out of the frame.
-std::optional<std::array<std::array<float, kRows>, 2>> rowsOfSides(const std::array<Taken, 2>& taken, float width,
-                                                                   float zoom) {
-    std::array<Block, 2> blocks{blockOf(taken[0], width), blockOf(taken[1], width)};
+/// stands in the middle of the room that the larger leaves beside it, or nearer the middle where the zoom needs it.
+/// Nothing when they do not fit, or when the zoom, with the view slid to the middle, would take an outer column or its
+/// plate nearer the frame's edge than `edgeRoom`.
+std::optional<std::array<std::array<float, kRows>, 2>> rowsOfSides(const std::array<Taken, 2>& taken, Sizes sizes) {
+    const float width = sizes.width;
+    std::array<Block, 2> blocks{blockOf(taken[0], width, sizes.plate), blockOf(taken[1], width, sizes.plate)};
     const float widest = std::max(blocks[0].width, blocks[1].width);
     const float edge = std::max(kEdgeRoom, kInnerEdge - widest);
     const float room = kInnerEdge - edge;
     if (widest > room) return std::nullopt;
-    const float span = kFieldWidth - 2 * edge - (2 * room - blocks[0].width - blocks[1].width) / 2;
-    if (zoom > 1 && span * zoom > kFieldWidth - 2 * kZoomedEdgeRoom) return std::nullopt;
+    // How far each block stands from the gap in the middle, and from the outermost edge to the other's.
+    std::array<float, 2> inner{(room - blocks[0].width) / 2, (room - blocks[1].width) / 2};
+    if (sizes.zoom > 1) {
+        const float outerSide = std::max(sizes.zoom * (width / 2 + Field::kIdlingRoom), sizes.plate / 2);
+        const float widestSpan = (kFieldWidth - 2 * sizes.edgeRoom - 2 * outerSide) / sizes.zoom;
+        const float centred = kBetweenSides + blocks[0].width + blocks[1].width + inner[0] + inner[1] - width;
+        const float over = centred - widestSpan;
+        const float movable = (inner[0] + inner[1]) * (1 - kLeastCentring);
+        if (over > movable + 0.01f) return std::nullopt;
+        if (over > 0) {
+            for (float& gap : inner) gap -= over * gap / (inner[0] + inner[1]);
+        }
+    }
     std::array<std::array<float, kRows>, 2> rows{};
     for (size_t side = 0; side < 2; ++side) {
         for (int row = 0; row < kRows; ++row)
-            rows[side][row] = blocks[side].rows[row] + edge + (room - blocks[side].width) / 2;
+            rows[side][row] = blocks[side].rows[row] + kInnerEdge - inner[side] - blocks[side].width;
     }
     return rows;
 }
@@ -155,6 +176,7 @@ void Field::compose(std::span<const int> occupied, float zoom) {
     std::array<Vec2, kFieldPositions> places = m_layoutPlaces;
     std::array<Vec2, 5> marks = m_layoutMarks;
     m_figureScale = 1;
+    m_plateWidth = kPlateWidth;
     if (!occupied.empty() && m_lanes) {
         std::array<Taken, 2> taken{};  // [side][row][lane]
         std::array<bool, kLanes> lanes{};
@@ -177,41 +199,64 @@ void Field::compose(std::span<const int> occupied, float zoom) {
         const float top = static_cast<float>(used - 1);
 
         // The zoom keeps the middle lane's height (that of the slots it centres on), and the plates keep their size:
-        // the top lane's plates must stay under `high` at rest and zoomed.
+        // the top lane's plates stay under `high` and the bottom lane's shadows over `low`, at rest and zoomed.
         struct Lanes {
             std::array<float, kLanes> feet;
             bool fit;
         };
         const auto lanesAt = [&](float scale) {
-            const float lowest = low + kFeetToShadow * scale;
-            const float headRoom = high - kPlateRoom - lowest;
+            const float shadow = kFeetToShadow * scale;
             const float head = kFeetToHead * scale;
-            const float zoomedPitches = rise[1] + zoom * (top - rise[1]);
+            const float middle = rise[1];
+            const float zoomedOver =
+                middle + zoom * (top - middle);             // pitches over the lowest feet to the top's, zoomed
+            const float zoomedUnder = (zoom - 1) * middle;  // how much lower the lowest feet stand, zoomed
+            // The lowest feet stand between `lowest` and `highest - pitch * k` for each pair of bounds.
+            const float restLow = low + shadow;
+            const float zoomedLow = low + zoom * shadow;
+            const float restHigh = high - kPlateRoom - head;
+            const float zoomedHigh = high - kPlateRoom - zoom * head;
             float pitch = kLongestPitch;
-            if (top > 0) pitch = std::min(pitch, (headRoom - head) / top);
-            if (zoomedPitches > 0) pitch = std::min(pitch, (headRoom - zoom * head) / zoomedPitches);
-            const float slack = std::min(headRoom - head - top * pitch, headRoom - zoom * head - zoomedPitches * pitch);
-            Lanes at{.fit = slack >= -0.5f && (used < 2 || pitch >= (kFeetToShadow + kFeetToHead) * scale + kLaneGap)};
-            for (int lane = 0; lane < kLanes; ++lane) at.feet[lane] = lowest + slack / 2 + rise[lane] * pitch;
+            const auto limit = [&pitch](float room, float pitches) {
+                if (pitches > 0) pitch = std::min(pitch, room / pitches);
+            };
+            limit(restHigh - restLow, top);
+            limit(zoomedHigh - restLow, zoomedOver);
+            limit(restHigh - zoomedLow, top + zoomedUnder);
+            limit(zoomedHigh - zoomedLow, zoomedOver + zoomedUnder);
+            const float lowest = std::max(restLow, zoomedLow + zoomedUnder * pitch);
+            const float highest = std::min(restHigh - top * pitch, zoomedHigh - zoomedOver * pitch);
+            Lanes at{.fit = highest - lowest >= -0.5f && (used < 2 || pitch >= shadow + head + kLaneGap)};
+            for (int lane = 0; lane < kLanes; ++lane) at.feet[lane] = (lowest + highest) / 2 + rise[lane] * pitch;
             return at;
         };
 
-        // First as large as keeps the zoomed field's outer columns in the frame; where no size does, as large as fits
-        // at rest, and the zoom takes as much off each side.
+        // The largest figures that keep the zoomed field's outer columns and their plates clear of the frame's edges,
+        // with plates of the usual width first and then with narrow ones, which let the rows of a lane stand closer;
+        // then those that keep them in the frame at all; where no size does, the layout's places.
+        struct Try {
+            float plate;
+            float edgeRoom;
+            float smallest;
+        };
+        const Try tries[] = {{kPlateWidth, kZoomedEdgeRoom, kSmallestWidePlateScale},
+                             {kNarrowPlateWidth, kZoomedEdgeRoom, kSmallestScale},
+                             {kNarrowPlateWidth, 0, kSmallestScale}};
         bool placed = false;
-        for (const float zoomed : {zoom, 1.f}) {
-            if (placed || (zoomed != 1 && zoom <= 1)) continue;
-            const float smallest = zoomed > 1 ? kSmallestZoomedScale : 1;
-            for (float scale = kLargestScale; scale >= smallest - kScaleStep / 2; scale -= kScaleStep) {
-                const bool last = zoomed == 1 && scale < 1 + kScaleStep / 2;
-                const auto rows = rowsOfSides(taken, kFigureWidth * scale, zoomed);
+        for (const Try& attempt : tries) {
+            for (float scale = kLargestScale; !placed && scale >= attempt.smallest - kScaleStep / 2;
+                 scale -= kScaleStep) {
+                const auto rows = rowsOfSides(taken, {.width = kFigureWidth * scale,
+                                                      .plate = attempt.plate,
+                                                      .zoom = zoom,
+                                                      .edgeRoom = attempt.edgeRoom});
                 const Lanes lanesOf = lanesAt(scale);
-                if (!rows && last) break;  // the layout's places, which hold every position
-                if (!rows || (!lanesOf.fit && !last)) continue;
+                if (!rows || !lanesOf.fit) continue;
 
                 const auto& [own, enemy] = *rows;
                 const auto& feet = lanesOf.feet;
                 m_figureScale = scale;
+                m_plateWidth = attempt.plate;
                 for (int position = 1; position <= kFieldPositions; ++position) {
                     const bool enemySide = isDefenderPosition(position);
                     const float distance = (enemySide ? enemy : own)[rowOf(position)];
@@ -224,7 +269,6 @@ void Field::compose(std::span<const int> occupied, float zoom) {
                          Vec2{own[1], m_layoutMarks[2].y} + shift,
                          Vec2{kFieldWidth - enemy[1], m_layoutMarks[3].y} + shift, m_layoutMarks[4] + shift};
                 placed = true;
-                break;
             }
         }
     }

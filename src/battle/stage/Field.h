@@ -31,6 +31,14 @@ int slotAimedAt(DashRule rule, Aim aim);
 /// fails.
 class Field {
 public:
+    /// Of a unit's plate; a field whose lanes are crowded gives its units narrow ones.
+    static constexpr float kPlateWidth = 98;
+    static constexpr float kNarrowPlateWidth = 76;
+    /// What an idling figure takes beyond its box at rest, on each side.
+    static constexpr float kIdlingRoom = 4;
+    /// What the ultimate's zoom leaves of the frame beside the outer columns and their plates, where it can.
+    static constexpr float kZoomedEdgeRoom = 40;
+
     /// Finds "Panel_heros" with its slots and markers in a layout that holds a <BattleField>.
     explicit Field(Node& layout);
 
@@ -39,12 +47,15 @@ public:
     /// Stands the formations of one battle: the occupied lanes spread over the room between the layout's marks
     /// "Panel_lanes_high" and "Panel_lanes_low", and the figures as large as the occupied rows leave room for, the
     /// larger side's block reaching the middle and each in the middle of the room beside it. The field is made to keep
-    /// its outer columns in the frame, and the top lane's plates under the high mark, when it is zoomed by `zoom`
-    /// about the middle lane, unless that would shrink the figures too far. With no positions the layout's own places
-    /// come back. Homes are reread.
+    /// its outer columns with their plates 40 points inside the frame, the top lane's plates under the high mark and
+    /// the bottom lane's shadows over the low one when it is zoomed by `zoom` about the middle lane: where the usual
+    /// plates are too wide for that, with narrow plates; where no size keeps that room, within the frame. With no
+    /// positions, or when nothing fits, the layout's own places come back. Homes are reread.
     void compose(std::span<const int> occupied, float zoom = 1);
     /// What the figures are drawn at, over the rig's battle size: 1 in the layout's own places.
     float figureScale() const { return m_figureScale; }
+    /// What the units' plates are as wide as.
+    float plateWidth() const { return m_plateWidth; }
     /// Its position is the middle of its bottom edge, where a unit's feet are.
     Node& slot(int position) const;
     Vec2 home(int position) const;
@@ -84,6 +95,7 @@ private:
     std::array<Vec2, kFieldPositions> m_layoutPlaces;
     std::array<Vec2, 5> m_layoutMarks;
     float m_figureScale = 1;
+    float m_plateWidth = kPlateWidth;
 };
 
 }  // namespace tarn

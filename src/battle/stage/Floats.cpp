@@ -46,14 +46,27 @@ void tumble(Node& node, float baseScale, float contentWidth, float layerWidth) {
     node.runAction(act::sequence(act::delay(kMoveDelay), act::bezierBy(0.58f, {0, 100}, {side, 100}, {side, -200})));
 }
 
-Color colorOf(BuffTone tone) {
+/// A status word's fill and outline, in the manner of the numbers: a bright fill in a dark rim of its own hue. A gain
+/// is green as a heal, a loss violet beside the red of damage, anything else gold.
+struct WordLook {
+    Color fill;
+    Color rim;
+};
+
+WordLook lookOf(BuffTone tone) {
     switch (tone) {
-        case BuffTone::Neutral: return {0xe0, 0xd8, 0x53};
-        case BuffTone::Gain: return {0x55, 0xdd, 0x6f};
-        case BuffTone::Loss: return {0xcf, 0xcf, 0xcf};
+        case BuffTone::Gain: return {{0x8c, 0xf5, 0x6c}, {0x0c, 0x4c, 0x14}};
+        case BuffTone::Loss: return {{0xe4, 0xa6, 0xff}, {0x3e, 0x0c, 0x5e}};
+        case BuffTone::Neutral: break;
     }
-    return {};
+    return {{0xff, 0xe0, 0x6a}, {0x70, 0x10, 0x00}};
 }
+
+constexpr float kWordSize = 32;
+constexpr float kWordRim = 4;
+constexpr float kWordRise = 22;  // all that it rises before it has gone
+/// How far a status word may step down from the chest, or up, to keep clear of the plates.
+constexpr std::array kWordSteps{0.f, -14.f, -28.f, -42.f, 14.f, 28.f};
 
 }  // namespace
 
@@ -110,22 +123,33 @@ void Floats::flag(const FlagFloat& flag) const {
     rise(holder, 1);
 }
 
-void Floats::buffText(std::string_view text, BuffTone tone) const {
+void Floats::buffText(std::string_view text, BuffTone tone, std::span<const Rect> plates) const {
+    const WordLook look = lookOf(tone);
     Label& label = create<Label>(text);
     label.setFont(kTitleFont);
-    label.setFontSize(30);
-    label.setTextColor(colorOf(tone));
-    label.setOutline({0x2a, 0x12, 0x10}, 3);
+    label.setFontSize(kWordSize);
+    label.setTextColor(look.fill);
+    label.setOutline(look.rim, kWordRim);
+    label.setShadow({0x10, 0x06, 0x0c, 0xa0}, {0, -2});
     label.setAnchor({0.5f, 0});
     Node& holder = placeHolder(label.height(), Height::AtTheFeet);
-    holder.setPosition(holder.position() + Vec2{0, m_unit.height * kChestShare});
+    const Vec2 chest = holder.position() + Vec2{0, m_unit.height * kChestShare};
+    // Where it stands, over the whole of its rise, it covers no plate; it stays over the feet.
+    const auto clear = [&](float step) {
+        const Vec2 at = chest + Vec2{0, step};
+        const Rect box{at.x - label.width() / 2, at.y - label.height() / 2, label.width(), label.height() + kWordRise};
+        return box.y >= m_feet.y &&
+               std::ranges::none_of(plates, [&box](const Rect& plate) { return plate.intersects(box); });
+    };
+    const auto step = std::ranges::find_if(kWordSteps, clear);
+    holder.setPosition(chest + Vec2{0, step == kWordSteps.end() ? 0 : *step});
     label.setPosition({m_unit.width / 2, 0});
     holder.addChild(label);
     holder.setScale(0.6f);
-    holder.runAction(act::sequence(act::scaleTo(0.12f, 1.1f).eased(Ease::BackOut), act::scaleTo(0.08f, 1),
-                                   act::delay(0.35f), act::spawn(act::fadeOut(0.35f), act::moveBy(0.35f, {0, 8})),
+    holder.runAction(act::sequence(act::scaleTo(0.12f, 1.12f).eased(Ease::BackOut), act::scaleTo(0.08f, 1),
+                                   act::delay(0.6f), act::spawn(act::fadeOut(0.3f), act::moveBy(0.3f, {0, 8})),
                                    act::removeSelf()));
-    holder.runAction(act::moveBy(0.5f, {0, 14}).eased(Ease::SineOut));
+    holder.runAction(act::moveBy(0.5f, {0, kWordRise - 8}).eased(Ease::SineOut));
 }
 
 }  // namespace tarn

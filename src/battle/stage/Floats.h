@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "data/tables/SkillTables.h"
@@ -43,8 +44,9 @@ public:
     void heal(int64_t number) const;
     /// A picture that is missing is logged, and nothing floats.
     void flag(const FlagFloat& flag) const;
-    /// A word in the colour of its tone, outlined as the numbers are, that rises a little from the chest.
-    void buffText(std::string_view text, BuffTone tone) const;
+    /// A word in the colour of its tone, outlined as the numbers are, that rises a little from the chest, or from a
+    /// little lower or higher where that keeps it off `plates` (in the layer's space).
+    void buffText(std::string_view text, BuffTone tone, std::span<const Rect> plates = {}) const;
 
 private:
     enum class Height { OverTheBody, AtTheFeet };

@@ -56,6 +56,7 @@ void Hero::drawHeros(int shape) {
     m_figure->setScale(scale);
     const float head = m_figure->localPoint(BodyPoint::Head).y * heroScale();
     m_title.standOver((head > 0 ? head : kTitleHeight) * scale);
+    m_title.setWidth(host().field().plateWidth());
     Skeleton& skeleton = m_figure->skeleton();
     skeleton.setTimeScale(getScaleSpeed());
     skeleton.onEvent([this](std::string_view name) { eventfunc(AnimationEvent(name)); });

@@ -94,6 +94,21 @@ Floats Hero::floats() const {
         layer, layer.toLocal(host().field().container().toWorld(slot().position())), {m_body->width(), m_title.top()}};
 }
 
+std::vector<Rect> Hero::platesOnTheField() const {
+    const Node& layer = host().effectLayer();
+    std::vector<Rect> plates;
+    for (int position = 1; position <= kFieldPositions; ++position) {
+        const auto hero = host().heroAt(position);
+        if (!hero || !hero->isAlive()) continue;
+        Node& plate = hero->m_layout->get("Panel_title");
+        if (!plate.isVisible()) continue;
+        Rect box = plate.worldBounds();
+        for (const Node* icon : plate.get("ListView_buff").children()) box = box.united(icon->worldBounds());
+        plates.push_back(Rect::between(layer.toLocal(box.origin()), layer.toLocal({box.right(), box.top()})));
+    }
+    return plates;
+}
+
 void Hero::playHitNum(const BattleTarget& target, Blow blow) {
     if (!target.has(HitFlagKind::Strike)) {
         if (target.off_hp > 0) floats().heal(blow.shownOf(target.off_hp));
@@ -152,7 +167,7 @@ void Hero::announceBuffs(const std::vector<BattleBuff>& buffs) {
         }
         if (row->IsShow) {
             after(kBuffTextInterval * static_cast<float>(i),
-                  [this, row] { floats().buffText(row->s_Show, row->Flag); });
+                  [this, row] { floats().buffText(row->s_Show, row->Flag, platesOnTheField()); });
         }
         playBuffImageActions(row->Type);
     }

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kOwnMiddleSlot = 5;
 constexpr int kEnemyMiddleSlot = 14;
-constexpr float kIdlingRoom = 4;
 
 bool isAlly(WarriorType caster) {
     return caster == WarriorType::Artifact || caster == WarriorType::Companion;
@@ -157,12 +156,16 @@ std::optional<Camera::Span> Stage::figuresSpan() const {
         if (!hero || !hero->isAlive()) continue;
         Skeleton& skeleton = hero->figure().skeleton();
         const Rect box = skeleton.worldTransform().bounds(skeleton.poseBounds());
-        // With room for their idling, which the box of this moment does not hold.
-        const float left = view.toLocal(box.origin()).x - kIdlingRoom;
-        const float right = view.toLocal({box.right(), box.y}).x + kIdlingRoom;
+        // With room for their idling, which the box of this moment does not hold, and for their plates, which keep
+        // their size as the view grows.
+        const float middle = view.toLocal(hero->get("Panel_title").worldBounds().center()).x;
+        const float plate = m_field.plateWidth() / 2 / Camera::kZoom;
+        const float left = std::min(view.toLocal(box.origin()).x - Field::kIdlingRoom, middle - plate);
+        const float right = std::max(view.toLocal({box.right(), box.y}).x + Field::kIdlingRoom, middle + plate);
         span =
             span ? Camera::Span{std::min(span->left, left), std::max(span->right, right)} : Camera::Span{left, right};
     }
+    if (span) span->room = Field::kZoomedEdgeRoom;
     return span;
 }
 

@@ -11,8 +11,11 @@
 namespace tarn {
 namespace {
 
-constexpr size_t kMostIcons = 3;
 constexpr float kIconPitch = 24;
+constexpr float kMoreRoom = 24;  // for "+n" after the icons
+constexpr float kBarStart = 23;  // the bars begin after the race and end a point short of the well's end
+constexpr float kWellEnd = 11;   // the round ends of the well, and of the bars, keep their shape
+constexpr float kBarEnd = 6;
 constexpr float kOverHead = 2;
 constexpr float kFallSeconds = 0.3f;
 constexpr int kFirstRaceFrame = 33;
@@ -65,6 +68,24 @@ void TitlePanel::fall() {
     m_panel->runAction(act::fadeOut(kFallSeconds));
 }
 
+void TitlePanel::setWidth(float width) {
+    Node& panel = *m_panel;
+    if (panel.width() == width) return;
+    panel.setSize({width, panel.height()});
+    auto& well = panel.get<Image>("Image_hp_well");
+    well.setSlice({kWellEnd, 0, kWellEnd, 0});
+    well.setSize({width, well.height()});
+    well.setPositionX(width / 2);
+    const float bar = width - kBarStart - 1;
+    for (ProgressBar* each : {&*m_bar, &*m_trailingBar}) {
+        each->setSlice({kBarEnd, 0, kBarEnd, 0});
+        each->setSize({bar, each->height()});
+        each->setPositionX(kBarStart + bar / 2);
+    }
+    m_icons->setSize({width, m_icons->height()});
+    m_mostIcons = static_cast<size_t>((width - kMoreRoom) / kIconPitch);
+}
+
 void TitlePanel::standOver(float headHeight) {
     m_panel->setPositionY(headHeight + kOverHead);
 }
@@ -104,7 +125,7 @@ void TitlePanel::setBuffs(std::span<const BattleBuff> buffs) {
         const size_t shown = m_icons->children().size();
         const std::string frame = fmt::format("buff_{}.png", group.icon);
         if (group.icon == 0 || !Textures::current().hasPicture(frame)) continue;
-        if (shown == kMostIcons) {
+        if (shown == m_mostIcons) {
             ++hidden;
             continue;
         }
@@ -115,6 +136,7 @@ void TitlePanel::setBuffs(std::span<const BattleBuff> buffs) {
         icon.get<Label>("Text_lv").setText(group.count);
         m_icons->addChild(icon);
     }
+    m_more->setPositionX(static_cast<float>(m_icons->children().size()) * kIconPitch + 2);
     m_more->setVisible(hidden > 0);
     if (hidden > 0) m_more->setText(fmt::format("+{}", hidden));
 }

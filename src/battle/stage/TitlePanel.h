@@ -22,6 +22,8 @@ public:
     /// Puts it on a head that is that high over the feet.
     void standOver(float headHeight);
     void setScale(float scale) { m_panel->setScale(scale); }
+    /// Narrower than its layout: the bars keep their ends, and the row holds fewer icons.
+    void setWidth(float width);
     /// How high over the feet it ends.
     float top() const;
     void setLevel(int level);
@@ -41,6 +43,7 @@ private:
     Handle<Node> m_icons;
     Handle<Node> m_iconTemplate;
     Handle<Label> m_more;
+    size_t m_mostIcons = 3;
 };
 
 }  // namespace tarn

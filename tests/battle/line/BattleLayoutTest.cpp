@@ -6,6 +6,7 @@
 #include "battle/line/UILine.h"
 #include "battle/modes/SparMode.h"
 #include "battle/stage/Stage.h"
+#include "data/tables/BattleTables.h"
 #include "data/tables/SkillTables.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
@@ -28,9 +29,6 @@ struct Scene {
     std::vector<int> enemies;
     uint64_t seed;
     int enemyLevel = 50;  ///< a lone enemy must last until an ultimate
-    /// Whether the ultimate's zoom keeps both outer columns in the frame. Nine a side, which no formation fields, stand
-    /// at the layout's own places: zoomed they are wider than any screen, and each edge loses as much.
-    bool fitsZoomed = true;
 };
 
 struct Case {
@@ -65,9 +63,10 @@ protected:
         return heroes;
     }
 
-    /// `hud` keeps its place; the plates keep clear of `clearOf`.
+    /// `hud` keeps its place; the plates keep clear of `clearOf`, and the figures of `under`.
     void expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>& stageOf, const std::vector<std::string>& hud,
-                                         const std::vector<std::string>& clearOf = {});
+                                         const std::vector<std::string>& clearOf = {},
+                                         const std::vector<std::string>& under = {});
 
     static Rect plateBox(Hero& hero) {
         Rect plate = hero.get("Panel_title").worldBounds();
@@ -125,7 +124,9 @@ TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
         Rect row = hero->get("Text_buff_more").worldBounds();
         ASSERT_TRUE(hero->get("Text_buff_more").isVisible()) << position;
         for (const Node* icon : hero->get("ListView_buff").children()) row = row.united(icon->worldBounds());
-        EXPECT_EQ(hero->get("ListView_buff").children().size(), 3u) << position;
+        // Three where the plate is of the usual width, two on the narrow plates of a crowded field.
+        const size_t icons = hero->get("ListView_buff").children().size();
+        EXPECT_EQ(icons, stage().field().plateWidth() < Field::kPlateWidth ? 2u : 3u) << position;
         EXPECT_GE(row.x, well.x - 0.5f) << position << "'s buffs run wider than its bar";
         EXPECT_LE(row.right(), well.right() + 0.5f) << position << "'s buffs run wider than its bar";
 
@@ -141,12 +142,52 @@ TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
     }
 }
 
+/// A status word floats where it covers no plate, its own or another's, over the whole of its rise.
+TEST_P(BattleLayout, StatusWordsKeepOffThePlates) {
+    const std::vector<BattleBuff> full = buffsOfTypes(6);
+    const auto& rows = g_tabSrc<TAB_Buffer>();
+    const auto shown = std::ranges::find_if(rows, [&full](const TAB_Buffer& row) {
+        return row.IsShow && !row.s_Show.empty() && std::ranges::none_of(full, [&row](const BattleBuff& buff) {
+                   return g_tab<TAB_Buffer>(buff.configid)->Type == row.Type;
+               });
+    });
+    ASSERT_NE(shown, rows.end());
+    std::vector<BattleBuff> more{{.configid = shown->id, .layers = 1}};  // first, so that its word floats at once
+    more.insert(more.end(), full.begin(), full.end());
+
+    const std::vector<Handle<Hero>> heroes = living();
+    for (const auto& hero : heroes) hero->changeBuff(full);
+    driver.wait(3.5);  // the words of those have come and gone
+    Node& layer = static_cast<UnitHost&>(stage()).effectLayer();
+    ASSERT_FALSE(layer.find("Float"));
+    for (const auto& hero : heroes) {
+        hero->changeBuff(more);
+        driver.step(kFrame);
+        const auto word = layer.find("Float");
+        ASSERT_TRUE(word) << hero->slotPosition();
+        // All that it covers from its pop to its fade.
+        Rect box = word->children().front()->worldBounds();
+        while (word) {
+            box = box.united(word->children().front()->worldBounds());
+            driver.step(kFrame);
+        }
+        for (const auto& other : heroes) {
+            EXPECT_FALSE(box.intersects(plateBox(*other)))
+                << hero->slotPosition() << "'s word covers the plate of " << other->slotPosition();
+        }
+        EXPECT_TRUE(screen().contains(box.origin()) && screen().contains({box.right(), box.top()}))
+            << hero->slotPosition();
+        hero->changeBuff(full);
+    }
+}
+
 /// The camera takes the field only: the HUD and the plates keep their places and sizes, the plates stay clear of the
-/// HUD over the field, and the view slides to keep the outer columns in the frame, or where the zoom leaves no room for
-/// both, loses as much on each side.
+/// HUD over the field and the figures of the totals under it, and the view slides to keep the outer columns with their
+/// plates 40 points inside the frame.
 void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>& stageOf,
                                                    const std::vector<std::string>& hud,
-                                                   const std::vector<std::string>& clearOf) {
+                                                   const std::vector<std::string>& clearOf,
+                                                   const std::vector<std::string>& under) {
     const auto zooming = [stageOf] {
         const auto& cursor = stageOf() ? stageOf()->cursor() : std::nullopt;
         const auto performance = g_tab<TAB_EffectPerfor>(cursor ? cursor->action().performanceId() : 0);
@@ -164,16 +205,7 @@ void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>
         before[path] = driver.find(path)->worldBounds();
     }
     const std::vector<Handle<Hero>> heroes = living(stage);
-    float left = screen().width;
-    float right = 0;
-    for (const auto& hero : heroes) {
-        left = std::min(left, figureBox(*hero).x);
-        right = std::max(right, figureBox(*hero).right());
-    }
     const float plateHeight = heroes.front()->get("Panel_title").worldBounds().height;
-    // What the zoom alone takes of the frame on each side, if anything.
-    const float mostCut =
-        GetParam().scene.fitsZoomed ? 0.5f : std::max(0.f, ((right - left) * Camera::kZoom - screen().width) / 2) + 2;
     std::vector<Rect> covered;
     for (const std::string& path : clearOf) {
         ASSERT_TRUE(driver.find(path)) << path;
@@ -195,16 +227,21 @@ void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>
             if (!hero || !hero->isAlive()) continue;
             // The actor leaves its column.
             if (stage.cursor() && hero->slotPosition() == stage.cursor()->action().position) continue;
-            leftNow = std::min(leftNow, figureBox(*hero).x);
-            rightNow = std::max(rightNow, figureBox(*hero).right());
+            leftNow = std::min({leftNow, figureBox(*hero).x, plateBox(*hero).x});
+            rightNow = std::max({rightNow, figureBox(*hero).right(), plateBox(*hero).right()});
             EXPECT_NEAR(hero->get("Panel_title").worldBounds().height, plateHeight, 0.5) << hero->slotPosition();
             for (size_t i = 0; i < covered.size(); ++i) {
                 EXPECT_FALSE(plateBox(*hero).intersects(covered[i]))
                     << hero->slotPosition() << "'s plate runs into " << clearOf[i] << " at " << time;
             }
+            for (const std::string& path : under) {
+                EXPECT_FALSE(figureBox(*hero).intersects(driver.find(path)->worldBounds()))
+                    << hero->slotPosition() << " stands on " << path << " at " << time;
+            }
         }
-        EXPECT_GE(leftNow, -mostCut) << "the left column leaves the frame at " << time;
-        EXPECT_LE(rightNow, screen().width + mostCut) << "the right column leaves the frame at " << time;
+        EXPECT_GE(leftNow, kEdgeRoom - 0.5f) << "the left column comes near the frame's edge at " << time;
+        EXPECT_LE(rightNow, screen().width - kEdgeRoom + 0.5f)
+            << "the right column comes near the frame's edge at " << time;
     }
     EXPECT_GT(largestZoom, 1.2f) << "the field did not zoom";
 }
@@ -215,7 +252,7 @@ TEST_P(BattleLayout, TheUltimatesZoomTakesTheFieldOnly) {
         [] { return UILine::of(FightType::Spar) ? &UILine::of(FightType::Spar)->stage() : nullptr; },
         {"UILine/Image_round", "UILine/Panel_artifact_my", "UILine/Panel_artifact_enemies", "UILine/Button_skip",
          "UIMainHomeChat/Button_chat"},
-        {"UILine/Image_round", "UICombat/Panel_punch"});
+        {"UILine/Image_round", "UICombat/Panel_punch"}, {"UICombat/Panel_all", "UICombat/Panel_treat"});
 }
 
 /// A replay zooms its whole scene, ground and all.
@@ -242,16 +279,102 @@ TEST_P(BattleLayout, TheResultDialogLeavesTheChatButtonFree) {
     EXPECT_TRUE(dialog.contains(driver.find(result + "/Text_close_time")->worldBounds().center())) << result;
 }
 
+/// Every pair of the formations that the tables offer, at rest and as the ultimate's zoom about either side's middle
+/// slot, with the camera's slide, would show them: figures and plates apart and inside the frame with room beside the
+/// outer columns, the bottom lane over the totals and the top lane's plates under the combo banner.
+class EveryFormation : public testing::TestWithParam<Size> {
+protected:
+    Driver driver{{.profile = "veteran", .frame = GetParam()}};
+};
+
+TEST_P(EveryFormation, StandsInTheFrameAtRestAndZoomed) {
+    driver.login();
+    g_closeDlgWithName(route::UICity);
+    const Size screen = Director::current().visibleSize();
+    std::vector<std::vector<int>> formations;
+    for (const TAB_Arrangment& row : g_tabSrc<TAB_Arrangment>())
+        formations.emplace_back(row.u_Point.begin(), row.u_Point.end());
+    ASSERT_GE(formations.size(), 6u);
+    for (const auto& own : formations) {
+        for (const auto& enemies : formations) {
+            const std::string pair = fmt::format("{} against {}", fmt::join(own, ","), fmt::join(enemies, ","));
+            playBattle(std::make_shared<SparMode>(),
+                       {getBattleData(sim::sampleBattle({.attackerPositions = own, .defenderPositions = enemies}))});
+            const auto screenOf = UILine::of(FightType::Spar);
+            ASSERT_TRUE(screenOf) << pair;
+            screenOf->holdPlayback();
+            Stage& stage = screenOf->stage();
+            driver.waitFor("the figures", [&stage] { return stage.isReady(); });
+            driver.step();
+            const Field& field = stage.field();
+            const Node& view = field.container();
+            const Rect totals = driver.find("UICombat/Panel_all")->worldBounds();
+            const Rect combo = driver.find("UICombat/Panel_punch")->worldBounds();
+
+            std::vector<std::pair<Rect, Rect>> units;  // figure and plate, in the view's space at rest
+            for (int position = 1; position <= kFieldPositions; ++position) {
+                const auto hero = stage.heroAt(position);
+                if (!hero) continue;
+                Skeleton& skeleton = hero->figure().skeleton();
+                const Rect figure = skeleton.worldTransform().bounds(skeleton.poseBounds());
+                const Rect plate = hero->get("Panel_title").worldBounds();
+                EXPECT_GE(figure.x, kEdgeRoom) << pair << ": " << position;
+                EXPECT_LE(figure.right(), screen.width - kEdgeRoom) << pair << ": " << position;
+                for (const auto& [otherFigure, otherPlate] : units) {
+                    EXPECT_FALSE(figure.intersects(otherFigure)) << pair << ": " << position;
+                    EXPECT_FALSE(plate.intersects(otherPlate)) << pair << ": " << position << "'s plate";
+                }
+                units.emplace_back(figure, plate);
+            }
+            ASSERT_EQ(units.size(), own.size() + enemies.size()) << pair;
+
+            for (const int middle : {5, 14}) {
+                Camera camera(const_cast<Node&>(view), Camera::Shake::Jerky);
+                const Vec2 focus = view.toWorld(field.home(middle));
+                // The view's point at `x` lies at focus + zoom (x - focus), and then slides.
+                const auto zoomed = [&focus](Vec2 point) { return focus + (point - focus) * Camera::kZoom; };
+                Camera::Span span{screen.width, 0, Field::kZoomedEdgeRoom};
+                for (const auto& [figure, plate] : units) {
+                    const float half = plate.width / 2 / Camera::kZoom;
+                    span.left = std::min({span.left, figure.x - Field::kIdlingRoom, plate.center().x - half});
+                    span.right = std::max({span.right, figure.right() + Field::kIdlingRoom, plate.center().x + half});
+                }
+                const Vec2 share{field.home(middle).x / view.width(), field.home(middle).y / view.height()};
+                const float slide = camera.panFor(share, span, 0);
+                for (const auto& [figure, plate] : units) {
+                    const Vec2 low = zoomed(figure.origin()) + Vec2{slide, 0};
+                    const Vec2 high = zoomed({figure.right(), figure.top()}) + Vec2{slide, 0};
+                    const Rect figureThen = Rect::between(low, high);
+                    const Vec2 plateFoot = zoomed({plate.center().x, plate.y}) + Vec2{slide, 0};
+                    const Rect plateThen{plateFoot.x - plate.width / 2, plateFoot.y, plate.width, plate.height};
+                    const std::string where = fmt::format("{}, zoomed about {}", pair, middle);
+                    EXPECT_GE(std::min(figureThen.x, plateThen.x), kEdgeRoom - 0.5f) << where;
+                    EXPECT_LE(std::max(figureThen.right(), plateThen.right()), screen.width - kEdgeRoom + 0.5f)
+                        << where;
+                    EXPECT_FALSE(figureThen.intersects(totals)) << where << ": on the totals";
+                    EXPECT_FALSE(plateThen.intersects(combo)) << where << ": a plate in the combo banner";
+                }
+            }
+            screenOf->closeUI();
+            driver.step();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryFormation, testing::Values(Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
 // Five a side stand in the formations that a lineup may take. Three of them put three figures in one lane, whose
-// plates alone, which keep their size, are wider at rest than a side's share of what the zoom leaves of the frame.
+// plates of the usual width would be wider than a side's share of what the zoom leaves of the frame; the bench plays
+// nine against nine.
 const std::vector<int> kFormation1{2, 4, 6, 7, 9};
 const std::vector<int> kAllNine{1, 2, 3, 4, 5, 6, 7, 8, 9};
 const Scene kScenes[] = {
     {"FiveAgainstFive", kFormation1, {1, 3, 5, 7, 9}, 8},
-    {"AgainstAWall", kFormation1, {1, 2, 3, 5, 8}, 4, 50, false},
-    {"WallAgainstWall", {2, 5, 7, 8, 9}, {2, 4, 5, 6, 8}, 3, 50, false},
+    {"AgainstAWall", kFormation1, {1, 2, 3, 5, 8}, 4},
+    {"WallAgainstWall", {2, 5, 7, 8, 9}, {2, 4, 5, 6, 8}, 3},
     {"LoneEnemy", {1, 3, 4, 6, 8}, {2}, 6, 100},
-    {"FullField", kAllNine, kAllNine, 4, 50, false},
+    {"FullField", kAllNine, kAllNine, 4},
 };
 constexpr Size kFrames[] = {{720, 1280}, {720, 1560}, {1080, 1920}};
 

@@ -1,4 +1,6 @@
 #include "battle/stage/Stage.h"
+#include "data/tables/SkillTables.h"
+#include "engine/render/Textures.h"
 #include "screens/routes/battle.h"
 #include "simulator/SampleBattles.h"
 #include "tools/gallery/Gallery.h"
@@ -28,6 +30,45 @@ const GalleryEntry ultimate{
         replayUntil(driver, {.seed = 8, .defenderPositions = {1, 3, 5, 7, 9}, .fightType = 1003},
                     [](const TAB_EffectPerfor& row) { return row.Dark && row.WhetherMove != DashRule::None; });
     }};
+
+/// Two formations that put three figures in one lane, on the narrow plates of a crowded field, as the first blow lands.
+const GalleryEntry crowded{
+    "UIFight.crowded", Setting::Blank, [](Driver& driver) {
+        replayUntil(
+            driver,
+            {.seed = 3, .attackerPositions = {2, 5, 7, 8, 9}, .defenderPositions = {2, 4, 5, 6, 8}, .fightType = 1001},
+            [](const TAB_EffectPerfor&) { return true; });
+    }};
+
+/// Every figure under six kinds of buff from the first blow on: three icons and "+3" on the usual plates, two and
+/// "+4" on the narrow ones of a field with three figures in a lane.
+void showManyBuffs(Driver& driver, std::vector<int> enemies) {
+    replayUntil(driver, {.seed = 8, .defenderPositions = std::move(enemies), .fightType = 1001},
+                [](const TAB_EffectPerfor&) { return true; });
+    std::vector<BattleBuff> buffs;
+    std::set<int> types;
+    for (const TAB_Buffer& row : g_tabSrc<TAB_Buffer>()) {
+        if (buffs.size() == 6) break;
+        if (row.BuffIcon == 0 || !Textures::current().hasPicture(fmt::format("buff_{}.png", row.BuffIcon))) continue;
+        if (types.insert(row.Type).second) buffs.push_back({.configid = row.id, .layers = 1});
+    }
+    Stage& stage = *driver.find("UIFight/Stage").as<Stage>();
+    for (int position = 1; position <= kFieldPositions; ++position) {
+        if (const auto hero = stage.heroAt(position); hero && hero->isAlive()) hero->changeBuff(buffs);
+    }
+}
+
+// Taken once the words of the new buffs have come and gone.
+const GalleryEntry buffs{"UIFight.buffs", Setting::Blank,
+                         [](Driver& driver) {
+                             showManyBuffs(driver, {1, 3, 5, 7, 9});
+                         },
+                         3};
+const GalleryEntry crowdedBuffs{"UIFight.buffs_crowded", Setting::Blank,
+                                [](Driver& driver) {
+                                    showManyBuffs(driver, {1, 2, 3, 5, 8});
+                                },
+                                3};
 
 /// A stage's ground, with one enemy against a full lineup, as its first blow lands.
 const GalleryEntry lone{"UIFight.lone", Setting::Blank, [](Driver& driver) {
