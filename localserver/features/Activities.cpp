@@ -5,6 +5,7 @@
 
 #include "data/rules/Items.h"
 #include "localserver/core/World.h"
+#include "localserver/features/ActivityCalendar.h"
 #include "localserver/role/Rewards.h"
 #include "proto/activity.pb.h"
 
@@ -12,37 +13,14 @@ namespace tarn::server {
 namespace {
 constexpr int64_t kDay = 86400;
 
-/// What a rule counts; the client only compares it with the rule's first condition.
-enum class Counts { Nothing, LoginDays, PlayerLevel };
-
 /// Rule types with a meaning of their own here; any other is claimed once its count reaches the target.
 constexpr uint32_t kExchange = 1023;
 constexpr uint32_t kSpecialPurchase = 1034;
 
-struct RuleDraft {
-    uint32_t index = 0;
-    uint32_t ruletype = 0;
-    uint32_t subid = 0;
-    Counts counts = Counts::Nothing;
-    std::vector<int64_t> condition;
-    std::vector<ItemCount> award;
-    std::vector<ItemCount> cost;
-    std::string describe;
-};
-
-struct Published {
-    uint32_t gmid = 0;
-    uint32_t activityid = 0;
-    uint32_t picture = 1;
-    uint32_t outside = 0;
-    uint32_t inside = 0;
-    std::string name;
-    std::string des;
-    /// From the role's first day.
-    int64_t days = 7;
-    int64_t delayday = 0;
-    std::vector<RuleDraft> rules;
-};
+std::vector<std::vector<Published> (*)()>& publishers() {
+    static std::vector<std::vector<Published> (*)()> makers;
+    return makers;
+}
 
 std::vector<RuleDraft> dailyLogins(uint32_t ruletype, int days, const std::vector<ItemCount>& (*gift)(int day)) {
     std::vector<RuleDraft> rules;
@@ -138,8 +116,8 @@ std::vector<RuleDraft> exchangeOffers() {
     return rules;
 }
 
-const std::vector<Published>& calendar() {
-    static const std::vector<Published> published{
+std::vector<Published> ownCalendar() {
+    return {
         {.gmid = 101,
          .activityid = 1001,
          .outside = 11,
@@ -179,6 +157,14 @@ const std::vector<Published>& calendar() {
          .days = 30,
          .rules = dailyLogins(1002, 30, signInGift)},
     };
+}
+
+const std::vector<Published>& calendar() {
+    static const std::vector<Published> published = [] {
+        std::vector<Published> all = ownCalendar();
+        for (const auto make : publishers()) std::ranges::move(make(), std::back_inserter(all));
+        return all;
+    }();
     return published;
 }
 
@@ -203,9 +189,6 @@ const Published& runningActivity(Role& role, uint32_t gmid) {
     return *found;
 }
 
-int64_t& statusOf(Role& role, uint32_t gmid, uint32_t index) {
-    return role.store.number(fmt::format("activity.{}.{}.status", gmid, index));
-}
 int64_t& boughtOf(Role& role, uint32_t gmid, uint32_t index) {
     return role.store.number(fmt::format("activity.{}.{}.bought", gmid, index));
 }
@@ -214,6 +197,7 @@ int64_t progressOf(Role& role, const Published& activity, const RuleDraft& rule)
     switch (rule.counts) {
         case Counts::LoginDays: return loginDayOf(role);
         case Counts::PlayerLevel: return role.player.lv();
+        case Counts::Own: return rule.progress(role);
         case Counts::Nothing: break;
     }
     return rule.ruletype == kExchange ? boughtOf(role, activity.gmid, rule.index) : 0;
@@ -259,7 +243,7 @@ activity::ActivityData detailOf(Role& role, const Published& activity) {
         for (const int64_t value : draft.condition) rule.add_condition(value);
         if (draft.ruletype == kSpecialPurchase) rule.set_condition(3, boughtOf(role, activity.gmid, draft.index));
         rule.set_progress(progressOf(role, activity, draft));
-        rule.set_rewardstatus(static_cast<uint32_t>(statusOf(role, activity.gmid, draft.index)));
+        rule.set_rewardstatus(static_cast<uint32_t>(ruleStatusOf(role, activity.gmid, draft.index)));
         fill(*rule.mutable_award(), draft.award);
         fill(*rule.mutable_cost(), draft.cost);
     }
@@ -298,8 +282,9 @@ activity::MSG_ACTIVITY_ONREWARD_RESP claim(Role& role, const activity::MSG_ACTIV
     const Published& activity = runningActivity(role, request.gmid());
     const auto rule = std::ranges::find(activity.rules, request.index(), &RuleDraft::index);
     require(rule != activity.rules.end(), msg::ERR_ACTIVITY_NOT_FIND);
-    int64_t& status = statusOf(role, activity.gmid, rule->index);
+    int64_t& status = ruleStatusOf(role, activity.gmid, rule->index);
     require(status == 0, msg::ERR_ACTIVITY_REPEAT_GET);
+    if (rule->admit) rule->admit(role);
 
     activity::MSG_ACTIVITY_ONREWARD_RESP reply;
     reply.set_gmid(activity.gmid);
@@ -338,4 +323,13 @@ const Feature kActivities([](Registry& on) {
 });
 
 }  // namespace
+
+PublishActivities::PublishActivities(std::vector<Published> (*make)()) {
+    publishers().push_back(make);
+}
+
+int64_t& ruleStatusOf(Role& role, uint32_t gmid, uint32_t index) {
+    return role.store.number(fmt::format("activity.{}.{}.status", gmid, index));
+}
+
 }  // namespace tarn::server

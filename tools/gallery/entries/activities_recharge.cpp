@@ -1,0 +1,29 @@
+#include "screens/Navigation.h"
+#include "screens/routes/activities.h"
+#include "screens/routes/widgets.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// A player of VIP 3 who has bought a tier, some daily gifts and the small card.
+void openRecharge(Driver& driver, int page) {
+    for (const char* command : {"set lv 30", "paid 2", "paid 3011", "grant 8002 5000"})
+        driver.server().command(command);
+    driver.wait(0.5);
+    while (isScreenOpen(route::UIReward)) {
+        g_closeDlgWithName(route::UIReward);
+        driver.wait(0.2);
+    }
+    g_openDlgWithName(route::UIRechargeTitle, {.selectPage = page}, {Layer::_view, 9999});
+    driver.wait(0.5);
+}
+
+const GalleryEntry recharge{route::UIRechargeTitle, Setting::InGame, [](Driver& driver) { openRecharge(driver, 1); }};
+const GalleryEntry vip{"UIRechargeTitle.vip", Setting::InGame, [](Driver& driver) { openRecharge(driver, 2); }};
+const GalleryEntry daily{"UIRechargeTitle.daily", Setting::InGame, [](Driver& driver) { openRecharge(driver, 3); }};
+const GalleryEntry shop{"UIRechargeTitle.shop", Setting::InGame, [](Driver& driver) { openRecharge(driver, 4); }};
+
+}  // namespace
+}  // namespace tarn
