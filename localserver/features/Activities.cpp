@@ -10,18 +10,37 @@
 #include "proto/activity.pb.h"
 
 namespace tarn::server {
-namespace {
-constexpr int64_t kDay = 86400;
 
-/// Rule types with a meaning of their own here; any other is claimed once its count reaches the target.
-constexpr uint32_t kExchange = 1023;
-constexpr uint32_t kSpecialPurchase = 1034;
-
-std::vector<std::vector<Published> (*)()>& publishers() {
-    static std::vector<std::vector<Published> (*)()> makers;
-    return makers;
+int64_t firstDayOf(Role& role) {
+    int64_t& first = role.store.number("activity.firstDay");
+    if (first == 0) first = World::today();
+    return first;
 }
 
+int64_t loginDayOf(Role& role) {
+    return (World::today() - firstDayOf(role)) / kDay + 1;
+}
+
+int64_t& statusOf(Role& role, uint32_t gmid, uint32_t index) {
+    return role.store.number(fmt::format("activity.{}.{}.status", gmid, index));
+}
+int64_t& boughtOf(Role& role, uint32_t gmid, uint32_t index) {
+    return role.store.number(fmt::format("activity.{}.{}.bought", gmid, index));
+}
+
+namespace {
+std::vector<std::vector<Published> (*)()>& publishers() {
+    static std::vector<std::vector<Published> (*)()> all;
+    return all;
+}
+
+}  // namespace
+
+Publishes::Publishes(std::vector<Published> (*activities)()) {
+    publishers().push_back(activities);
+}
+
+namespace {
 std::vector<RuleDraft> dailyLogins(uint32_t ruletype, int days, const std::vector<ItemCount>& (*gift)(int day)) {
     std::vector<RuleDraft> rules;
     for (int day = 1; day <= days; ++day) {
@@ -36,59 +55,11 @@ std::vector<RuleDraft> dailyLogins(uint32_t ruletype, int days, const std::vecto
     return rules;
 }
 
-const std::vector<ItemCount>& eightDayGift(int day) {
-    static const std::vector<std::vector<ItemCount>> gifts{{{itemId::kDiamond, 100}, {itemId::kGold, 20000}},
-                                                           {{1003, 1}, {itemId::kHeroExp, 5000}},
-                                                           {{1001, 20}, {itemId::kGold, 50000}},
-                                                           {{itemId::kDiamond, 200}, {1003, 1}},
-                                                           {{1001, 40}, {itemId::kHeroExp, 20000}},
-                                                           {{1003, 2}, {itemId::kGold, 100000}},
-                                                           {{itemId::kDiamond, 300}, {1001, 60}},
-                                                           {{1003, 5}, {itemId::kDiamond, 500}}};
-    return gifts[static_cast<size_t>(day - 1) % gifts.size()];
-}
-
 const std::vector<ItemCount>& signInGift(int day) {
     static const std::vector<std::vector<ItemCount>> gifts{{{itemId::kGold, 10000}, {80031, 20}},
                                                            {{itemId::kHeroExp, 4000}, {80031, 20}},
                                                            {{itemId::kDiamond, 50}, {80031, 30}}};
     return gifts[static_cast<size_t>(day - 1) % gifts.size()];
-}
-
-std::vector<RuleDraft> carnivalRules() {
-    std::vector<RuleDraft> rules;
-    for (uint32_t day = 1; day <= 7; ++day) {
-        rules.push_back({.index = day * 10 + 1,
-                         .ruletype = 1002,
-                         .subid = day,
-                         .counts = Counts::LoginDays,
-                         .condition = {day},
-                         .award = {{itemId::kDiamond, 50 * day}, {itemId::kGold, 20000}},
-                         .describe = fmt::format("第{}天登录游戏", day)});
-        const int64_t price = day == 1 ? 0 : 98 * day;
-        // List price, price paid, VIP level needed, bought, limit.
-        rules.push_back({.index = day * 10 + 2,
-                         .ruletype = kSpecialPurchase,
-                         .subid = day,
-                         .condition = {price * 3 + 300, price, 0, 0, 1},
-                         .award = {{1003, day}, {1001, 10 * day}},
-                         .describe = fmt::format("第{}天特惠礼包", day)});
-    }
-    return rules;
-}
-
-std::vector<RuleDraft> levelGifts() {
-    std::vector<RuleDraft> rules;
-    uint32_t index = 0;
-    for (const int level : {10, 20, 30, 40, 50, 60}) {
-        rules.push_back({.index = ++index,
-                         .ruletype = 1006,
-                         .counts = Counts::PlayerLevel,
-                         .condition = {level},
-                         .award = {{itemId::kDiamond, level * 5}, {1001, level}},
-                         .describe = fmt::format("等级达到{}级", level)});
-    }
-    return rules;
 }
 
 /// Exchanges of the currency that the sign-in gives: limit, price and goods.
@@ -116,66 +87,33 @@ std::vector<RuleDraft> exchangeOffers() {
     return rules;
 }
 
-std::vector<Published> ownCalendar() {
-    return {
-        {.gmid = 101,
-         .activityid = 1001,
-         .outside = 11,
-         .name = "八日登录",
-         .des = "连续登录八天，每天都有好礼",
-         .days = 8,
-         .rules = dailyLogins(1002, 8, eightDayGift)},
-        {.gmid = 102,
-         .activityid = 1002,
-         .outside = 12,
-         .name = "七日狂欢",
-         .des = "开服七天，天天狂欢",
-         .rules = carnivalRules()},
-        {.gmid = 103,
-         .activityid = 1004,
-         .outside = 2,
-         .inside = 1,
-         .name = "升级有礼",
-         .des = "等级达标即可领取",
-         .days = 30,
-         .rules = levelGifts()},
-        {.gmid = 104,
-         .activityid = 1007,
-         .outside = 2,
-         .inside = 3,
-         .name = "挂机寻宝",
-         .des = "用樱花币兑换珍稀道具",
-         .days = 7,
-         .delayday = 2,
-         .rules = exchangeOffers()},
-        {.gmid = 105,
-         .activityid = 1003,
-         .outside = 1,
-         .inside = 1,
-         .name = "每日签到",
-         .des = "每日登录即可签到",
-         .days = 30,
-         .rules = dailyLogins(1002, 30, signInGift)},
-    };
-}
-
+/// Ours, and those that other features publish, by gmid.
 const std::vector<Published>& calendar() {
     static const std::vector<Published> published = [] {
-        std::vector<Published> all = ownCalendar();
-        for (const auto make : publishers()) std::ranges::move(make(), std::back_inserter(all));
+        std::vector<Published> all{
+            {.gmid = 104,
+             .activityid = 1007,
+             .outside = 2,
+             .inside = 3,
+             .name = "挂机寻宝",
+             .des = "用樱花币兑换珍稀道具",
+             .days = 7,
+             .delayday = 2,
+             .rules = exchangeOffers()},
+            {.gmid = 105,
+             .activityid = 1003,
+             .outside = 1,
+             .inside = 1,
+             .name = "每日签到",
+             .des = "每日登录即可签到",
+             .days = 30,
+             .rules = dailyLogins(1002, 30, signInGift)},
+        };
+        for (const auto publisher : publishers()) std::ranges::move(publisher(), std::back_inserter(all));
+        std::ranges::sort(all, {}, &Published::gmid);
         return all;
     }();
     return published;
-}
-
-int64_t firstDayOf(Role& role) {
-    int64_t& first = role.store.number("activity.firstDay");
-    if (first == 0) first = World::today();
-    return first;
-}
-
-int64_t loginDayOf(Role& role) {
-    return (World::today() - firstDayOf(role)) / kDay + 1;
 }
 
 bool isRunning(Role& role, const Published& activity) {
@@ -189,15 +127,12 @@ const Published& runningActivity(Role& role, uint32_t gmid) {
     return *found;
 }
 
-int64_t& boughtOf(Role& role, uint32_t gmid, uint32_t index) {
-    return role.store.number(fmt::format("activity.{}.{}.bought", gmid, index));
-}
-
 int64_t progressOf(Role& role, const Published& activity, const RuleDraft& rule) {
+    if (rule.ownProgress) return rule.ownProgress(role);
+    if (rule.progress) return rule.progress(role, activity);
     switch (rule.counts) {
         case Counts::LoginDays: return loginDayOf(role);
         case Counts::PlayerLevel: return role.player.lv();
-        case Counts::Own: return rule.progress(role);
         case Counts::Nothing: break;
     }
     return rule.ruletype == kExchange ? boughtOf(role, activity.gmid, rule.index) : 0;
@@ -243,7 +178,7 @@ activity::ActivityData detailOf(Role& role, const Published& activity) {
         for (const int64_t value : draft.condition) rule.add_condition(value);
         if (draft.ruletype == kSpecialPurchase) rule.set_condition(3, boughtOf(role, activity.gmid, draft.index));
         rule.set_progress(progressOf(role, activity, draft));
-        rule.set_rewardstatus(static_cast<uint32_t>(ruleStatusOf(role, activity.gmid, draft.index)));
+        rule.set_rewardstatus(static_cast<uint32_t>(statusOf(role, activity.gmid, draft.index)));
         fill(*rule.mutable_award(), draft.award);
         fill(*rule.mutable_cost(), draft.cost);
     }
@@ -282,7 +217,7 @@ activity::MSG_ACTIVITY_ONREWARD_RESP claim(Role& role, const activity::MSG_ACTIV
     const Published& activity = runningActivity(role, request.gmid());
     const auto rule = std::ranges::find(activity.rules, request.index(), &RuleDraft::index);
     require(rule != activity.rules.end(), msg::ERR_ACTIVITY_NOT_FIND);
-    int64_t& status = ruleStatusOf(role, activity.gmid, rule->index);
+    int64_t& status = statusOf(role, activity.gmid, rule->index);
     require(status == 0, msg::ERR_ACTIVITY_REPEAT_GET);
     if (rule->admit) rule->admit(role);
 
@@ -323,13 +258,4 @@ const Feature kActivities([](Registry& on) {
 });
 
 }  // namespace
-
-PublishActivities::PublishActivities(std::vector<Published> (*make)()) {
-    publishers().push_back(make);
-}
-
-int64_t& ruleStatusOf(Role& role, uint32_t gmid, uint32_t index) {
-    return role.store.number(fmt::format("activity.{}.{}.status", gmid, index));
-}
-
 }  // namespace tarn::server

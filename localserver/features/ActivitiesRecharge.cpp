@@ -3,6 +3,7 @@
 // goods and confirms it with an activity claim reply, after the change push that makes the client fetch the detail.
 #include <chrono>
 
+#include "data/rules/Items.h"
 #include "localserver/core/World.h"
 #include "localserver/features/ActivityCalendar.h"
 #include "localserver/features/RechargeProducts.h"
@@ -11,7 +12,6 @@
 
 namespace tarn::server {
 namespace {
-constexpr int64_t kDay = 86400;
 constexpr int64_t kCardDays = 30;
 constexpr int kDiamondsPerYuan = 10;
 
@@ -121,11 +121,10 @@ RuleDraft paidRule(const Gift& gift, std::vector<int64_t> condition) {
     const int64_t product = gift.product.product;
     return {.index = gift.index,
             .ruletype = kPaidGift,
-            .counts = Counts::Own,
             .condition = std::move(condition),
             .award = gift.goods,
             .describe = gift.product.title,
-            .progress = [product](Role& role) { return giftsBought(role, product); },
+            .ownProgress = [product](Role& role) { return giftsBought(role, product); },
             .admit = refuseClaim};
 }
 
@@ -170,19 +169,17 @@ int64_t cardDay(Role& role, uint32_t gmid) {
 std::vector<RuleDraft> cardRules(uint32_t gmid, int64_t threshold, int64_t diamondsADay) {
     std::vector<RuleDraft> rules{{.index = 1,
                                   .ruletype = kRecharged,
-                                  .counts = Counts::Own,
                                   .condition = {threshold},
                                   .describe = fmt::format("累计充值{}元激活", threshold),
-                                  .progress = [](Role& role) { return yuanSpent(role); },
+                                  .ownProgress = [](Role& role) { return yuanSpent(role); },
                                   .admit = refuseClaim}};
     for (int64_t day = 1; day <= kCardDays; ++day) {
         rules.push_back({.index = static_cast<uint32_t>(day + 1),
                          .ruletype = kDaily,
-                         .counts = Counts::Own,
                          .condition = {day},
                          .award = {{itemId::kDiamond, diamondsADay}},
                          .describe = fmt::format("第{}天", day),
-                         .progress = [gmid](Role& role) { return cardDay(role, gmid); },
+                         .ownProgress = [gmid](Role& role) { return cardDay(role, gmid); },
                          .admit =
                              [gmid](Role& role) {
                                  require(activationDay(role, gmid) != 0, msg::ERR_ACTIVITY_CONDITION_NOT_ENOUGH);
@@ -282,7 +279,7 @@ std::vector<Published> welfare() {
     };
 }
 
-const PublishActivities kWelfare{welfare};
+const Publishes kWelfare{welfare};
 
 const std::vector<Published>& published() {
     static const std::vector<Published> all = welfare();
@@ -340,7 +337,7 @@ void renewGifts(Role& role) {
                             (gift.renewal == Renewal::Monthly && first);
         if (renews) giftsBought(role, gift.product.product) = 0;
     }
-    ruleStatusOf(role, kDailyGifts, 5) = 0;
+    statusOf(role, kDailyGifts, 5) = 0;
 }
 
 const Feature kActivitiesRecharge([](Registry& on) {

@@ -1,4 +1,5 @@
-// The drafts of the calendar's activities, so that each page's feature publishes its activities from its own file.
+// The calendar's shapes of an activity and of its rules, and the role's days and claims that they count from, for the
+// features that publish activities of their own.
 #pragma once
 
 #include <cstdint>
@@ -6,13 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "data/rules/Items.h"
-#include "localserver/role/Role.h"
+#include "localserver/role/Rewards.h"
 
 namespace tarn::server {
 
+constexpr int64_t kDay = 86400;
+
 /// What a rule counts; the client only compares it with the rule's first condition.
-enum class Counts { Nothing, LoginDays, PlayerLevel, Own };
+enum class Counts { Nothing, LoginDays, PlayerLevel };
+
+/// Rule types with a meaning of their own here; any other is claimed once its count reaches the target.
+constexpr uint32_t kExchange = 1023;
+constexpr uint32_t kSpecialPurchase = 1034;
+
+struct Published;
 
 struct RuleDraft {
     uint32_t index = 0;
@@ -23,10 +31,12 @@ struct RuleDraft {
     std::vector<ItemCount> award;
     std::vector<ItemCount> cost;
     std::string describe;
-    /// With `Counts::Own`: the rule's progress.
-    std::function<int64_t(Role&)> progress;
+    /// A count of the publishing feature's own, in place of `counts`.
+    int64_t (*progress)(Role& role, const Published& activity) = nullptr;
+    /// A count that differs from rule to rule of one activity, such as each gift's own purchases; it wins over both.
+    std::function<int64_t(Role& role)> ownProgress;
     /// Refuses a claim that the rule's own state forbids: a gift sold for money, a tier of a fund not yet bought.
-    std::function<void(Role&)> admit;
+    std::function<void(Role& role)> admit;
 };
 
 struct Published {
@@ -43,13 +53,14 @@ struct Published {
     std::vector<RuleDraft> rules;
 };
 
-/// A constant of this type adds a feature's activities to the calendar; `make` runs once, when it is first read.
-class PublishActivities {
-public:
-    explicit PublishActivities(std::vector<Published> (*make)());
+/// Adds a feature's activities to the calendar; a static object of its file, as `Feature` is.
+struct Publishes {
+    explicit Publishes(std::vector<Published> (*activities)());
 };
 
-/// Whether a rule has been claimed (or, for an exchange, bought up); a feature may reset it at a new day.
-int64_t& ruleStatusOf(Role& role, uint32_t gmid, uint32_t index);
+int64_t firstDayOf(Role& role);
+int64_t loginDayOf(Role& role);
+int64_t& statusOf(Role& role, uint32_t gmid, uint32_t index);
+int64_t& boughtOf(Role& role, uint32_t gmid, uint32_t index);
 
 }  // namespace tarn::server
