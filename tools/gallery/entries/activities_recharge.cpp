@@ -25,5 +25,27 @@ const GalleryEntry vip{"UIRechargeTitle.vip", Setting::InGame, [](Driver& driver
 const GalleryEntry daily{"UIRechargeTitle.daily", Setting::InGame, [](Driver& driver) { openRecharge(driver, 3); }};
 const GalleryEntry shop{"UIRechargeTitle.shop", Setting::InGame, [](Driver& driver) { openRecharge(driver, 4); }};
 
+/// A welfare page by its route, as the welfare hall opens it: on the view layer, with its record's gmid.
+void openPage(Driver& driver, const route::ActivityPageRoute& page, uint32_t gmid) {
+    driver.wait(0.5);
+    g_openDlgWithName(page, {.gmid = gmid}, {Layer::_view, 8888});
+    driver.wait(0.6);
+}
+
+/// Three days in, the first one claimed.
+const GalleryEntry signIn{route::UIWelfareTitleSign, Setting::InGame, [](Driver& driver) {
+                              driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 2 * 86400));
+                              driver.server().command(
+                                  "push ACTIVITY_NOTICECNANGE_RESP changelist { gmid: 105 "
+                                  "activityid: 1003 outside: 1 inside: 1 }");
+                              openPage(driver, route::UIWelfareTitleSign, 105);
+                              driver.tap("UIWelfareTitleSign/ListView_days/Cell_1");
+                              driver.wait(0.5);
+                              while (isScreenOpen(route::UIReward)) {
+                                  g_closeDlgWithName(route::UIReward);
+                                  driver.wait(0.2);
+                              }
+                          }};
+
 }  // namespace
 }  // namespace tarn
