@@ -128,6 +128,7 @@ const Published& runningActivity(Role& role, uint32_t gmid) {
 }
 
 int64_t progressOf(Role& role, const Published& activity, const RuleDraft& rule) {
+    if (rule.ownProgress) return rule.ownProgress(role);
     if (rule.progress) return rule.progress(role, activity);
     switch (rule.counts) {
         case Counts::LoginDays: return loginDayOf(role);
@@ -218,6 +219,7 @@ activity::MSG_ACTIVITY_ONREWARD_RESP claim(Role& role, const activity::MSG_ACTIV
     require(rule != activity.rules.end(), msg::ERR_ACTIVITY_NOT_FIND);
     int64_t& status = statusOf(role, activity.gmid, rule->index);
     require(status == 0, msg::ERR_ACTIVITY_REPEAT_GET);
+    if (rule->admit) rule->admit(role);
 
     activity::MSG_ACTIVITY_ONREWARD_RESP reply;
     reply.set_gmid(activity.gmid);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct RuleDraft {
     std::string describe;
     /// A count of the publishing feature's own, in place of `counts`.
     int64_t (*progress)(Role& role, const Published& activity) = nullptr;
+    /// A count that differs from rule to rule of one activity, such as each gift's own purchases; it wins over both.
+    std::function<int64_t(Role& role)> ownProgress;
+    /// Refuses a claim that the rule's own state forbids: a gift sold for money, a tier of a fund not yet bought.
+    std::function<void(Role& role)> admit;
 };
 
 struct Published {

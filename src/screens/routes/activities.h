@@ -84,6 +84,13 @@ inline const ActivityPageRoute UIActivityTitleLv{"UIActivityTitleLv"};
 /// The extreme trial (activity 6001), which the entry screens open in place of its slot's tab.
 inline const ActivityPageRoute UIActivityTitleTrial{"UIActivityTitleTrial"};
 
+// The welfare pages: the daily sign-in, the weekly and monthly gifts, the growth funds and the two 30-day cards.
+inline const ActivityPageRoute UIWelfareTitleSign{"UIWelfareTitleSign"};
+inline const ActivityPageRoute UIWelfareWeek{"UIWelfareWeek"};
+inline const ActivityPageRoute UIWelfareFund{"UIWelfareFund"};
+inline const ActivityPageRoute UIWelfareSilverCard{"UIWelfareSilverCard"};
+inline const ActivityPageRoute UIWelfareGoldCard{"UIWelfareGoldCard"};
+
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};
 inline const Route<> UILucky{"UILucky"};

@@ -1,0 +1,88 @@
+#include "screens/Navigation.h"
+#include "screens/routes/activities.h"
+#include "screens/routes/widgets.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// A player of VIP 3 who has bought a tier, some daily gifts and the small card.
+void openRecharge(Driver& driver, int page) {
+    for (const char* command : {"set lv 30", "paid 2", "paid 3011", "grant 8002 5000"})
+        driver.server().command(command);
+    driver.wait(0.5);
+    while (isScreenOpen(route::UIReward)) {
+        g_closeDlgWithName(route::UIReward);
+        driver.wait(0.2);
+    }
+    g_openDlgWithName(route::UIRechargeTitle, {.selectPage = page}, {Layer::_view, 9999});
+    driver.wait(0.5);
+}
+
+const GalleryEntry recharge{route::UIRechargeTitle, Setting::InGame, [](Driver& driver) { openRecharge(driver, 1); }};
+const GalleryEntry vip{"UIRechargeTitle.vip", Setting::InGame, [](Driver& driver) { openRecharge(driver, 2); }};
+const GalleryEntry daily{"UIRechargeTitle.daily", Setting::InGame, [](Driver& driver) { openRecharge(driver, 3); }};
+const GalleryEntry shop{"UIRechargeTitle.shop", Setting::InGame, [](Driver& driver) { openRecharge(driver, 4); }};
+
+void closeRewards(Driver& driver) {
+    while (isScreenOpen(route::UIReward)) {
+        g_closeDlgWithName(route::UIReward);
+        driver.wait(0.2);
+    }
+}
+
+/// A welfare page by its route, as the welfare hall opens it: on the view layer, with its record's gmid.
+void openPage(Driver& driver, const route::ActivityPageRoute& page, uint32_t gmid) {
+    driver.wait(0.5);
+    g_openDlgWithName(page, {.gmid = gmid}, {Layer::_view, 8888});
+    driver.wait(0.6);
+}
+
+/// Three days in, the first one claimed.
+const GalleryEntry signIn{route::UIWelfareTitleSign, Setting::InGame, [](Driver& driver) {
+                              driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 2 * 86400));
+                              driver.server().command(
+                                  "push ACTIVITY_NOTICECNANGE_RESP changelist { gmid: 105 "
+                                  "activityid: 1003 outside: 1 inside: 1 }");
+                              openPage(driver, route::UIWelfareTitleSign, 105);
+                              driver.tap("UIWelfareTitleSign/ListView_days/Cell_1");
+                              driver.wait(0.5);
+                              closeRewards(driver);
+                          }};
+
+/// Bought at level 35: four tiers reached, the first claimed.
+const GalleryEntry fund{route::UIWelfareFund, Setting::InGame, [](Driver& driver) {
+                            for (const char* command : {"set lv 35", "paid 3001"}) driver.server().command(command);
+                            driver.wait(0.5);
+                            closeRewards(driver);
+                            openPage(driver, route::UIWelfareFund, 206);
+                            driver.tap("UIWelfareFund/ListView_tiers/1/Button_get");
+                            driver.wait(0.5);
+                            closeRewards(driver);
+                        }};
+/// Activated three days ago, the first day claimed.
+const GalleryEntry silverCard{
+    route::UIWelfareSilverCard, Setting::InGame, [](Driver& driver) {
+        driver.server().command("paid 2");
+        driver.wait(0.5);
+        closeRewards(driver);
+        driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 2 * 86400));
+        driver.server().command(
+            "push ACTIVITY_NOTICECNANGE_RESP changelist { gmid: 204 "
+            "activityid: 1009 outside: 1 inside: 4 }");
+        openPage(driver, route::UIWelfareSilverCard, 204);
+        driver.tap("UIWelfareSilverCard/Button_get");
+        driver.wait(0.5);
+        closeRewards(driver);
+    }};
+/// Not yet activated: a tier of 30 yuan bought towards 98.
+const GalleryEntry goldCard{route::UIWelfareGoldCard, Setting::InGame, [](Driver& driver) {
+                                driver.server().command("paid 2");
+                                driver.wait(0.5);
+                                closeRewards(driver);
+                                openPage(driver, route::UIWelfareGoldCard, 205);
+                            }};
+
+}  // namespace
+}  // namespace tarn
