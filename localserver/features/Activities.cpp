@@ -5,6 +5,7 @@
 
 #include "data/rules/Items.h"
 #include "localserver/core/World.h"
+#include "localserver/features/ActivityCalendar.h"
 #include "localserver/role/Rewards.h"
 #include "proto/activity.pb.h"
 
@@ -12,37 +13,9 @@ namespace tarn::server {
 namespace {
 constexpr int64_t kDay = 86400;
 
-/// What a rule counts; the client only compares it with the rule's first condition.
-enum class Counts { Nothing, LoginDays, PlayerLevel };
-
 /// Rule types with a meaning of their own here; any other is claimed once its count reaches the target.
 constexpr uint32_t kExchange = 1023;
 constexpr uint32_t kSpecialPurchase = 1034;
-
-struct RuleDraft {
-    uint32_t index = 0;
-    uint32_t ruletype = 0;
-    uint32_t subid = 0;
-    Counts counts = Counts::Nothing;
-    std::vector<int64_t> condition;
-    std::vector<ItemCount> award;
-    std::vector<ItemCount> cost;
-    std::string describe;
-};
-
-struct Published {
-    uint32_t gmid = 0;
-    uint32_t activityid = 0;
-    uint32_t picture = 1;
-    uint32_t outside = 0;
-    uint32_t inside = 0;
-    std::string name;
-    std::string des;
-    /// From the role's first day.
-    int64_t days = 7;
-    int64_t delayday = 0;
-    std::vector<RuleDraft> rules;
-};
 
 std::vector<RuleDraft> dailyLogins(uint32_t ruletype, int days, const std::vector<ItemCount>& (*gift)(int day)) {
     std::vector<RuleDraft> rules;
@@ -138,8 +111,13 @@ std::vector<RuleDraft> exchangeOffers() {
     return rules;
 }
 
-const std::vector<Published>& calendar() {
-    static const std::vector<Published> published{
+std::vector<std::vector<Published> (*)()>& publications() {
+    static std::vector<std::vector<Published> (*)()> all;
+    return all;
+}
+
+std::vector<Published> ownActivities() {
+    return {
         {.gmid = 101,
          .activityid = 1001,
          .outside = 11,
@@ -179,6 +157,14 @@ const std::vector<Published>& calendar() {
          .days = 30,
          .rules = dailyLogins(1002, 30, signInGift)},
     };
+}
+
+const std::vector<Published>& calendar() {
+    static const std::vector<Published> published = [] {
+        std::vector<Published> all = ownActivities();
+        for (const auto publish : publications()) std::ranges::move(publish(), std::back_inserter(all));
+        return all;
+    }();
     return published;
 }
 
@@ -211,6 +197,7 @@ int64_t& boughtOf(Role& role, uint32_t gmid, uint32_t index) {
 }
 
 int64_t progressOf(Role& role, const Published& activity, const RuleDraft& rule) {
+    if (rule.progress) return rule.progress(role);
     switch (rule.counts) {
         case Counts::LoginDays: return loginDayOf(role);
         case Counts::PlayerLevel: return role.player.lv();
@@ -262,6 +249,12 @@ activity::ActivityData detailOf(Role& role, const Published& activity) {
         rule.set_rewardstatus(static_cast<uint32_t>(statusOf(role, activity.gmid, draft.index)));
         fill(*rule.mutable_award(), draft.award);
         fill(*rule.mutable_cost(), draft.cost);
+    }
+    for (const RuleDraft& draft : activity.rank) {
+        activity::ActivityRule& band = *data.add_rank();
+        band.set_index(draft.index);
+        for (const int64_t value : draft.condition) band.add_condition(value);
+        fill(*band.mutable_award(), draft.award);
     }
     return data;
 }
@@ -338,4 +331,9 @@ const Feature kActivities([](Registry& on) {
 });
 
 }  // namespace
+
+Publication::Publication(std::vector<Published> (*publish)()) {
+    publications().push_back(publish);
+}
+
 }  // namespace tarn::server

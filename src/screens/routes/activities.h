@@ -84,6 +84,19 @@ inline const ActivityPageRoute UIActivityTitleLv{"UIActivityTitleLv"};
 /// The extreme trial (activity 6001), which the entry screens open in place of its slot's tab.
 inline const ActivityPageRoute UIActivityTitleTrial{"UIActivityTitleTrial"};
 
+// Weekly notes, task lists, the exchange shop, paid gifts and rankings, with their popups.
+/// Task lists: the summon mall, the cumulative recharges, the accumulated-days gift and the hero rally.
+inline const ActivityPageRoute UIActivityPoten{"UIActivityPoten"};
+inline const ActivityPageRoute UIActivityTitleCumRecharge{"UIActivityTitleCumRecharge"};
+inline const ActivityPageRoute UIActivityTitleHaoCum{"UIActivityTitleHaoCum"};
+inline const ActivityPageRoute UIActivityTitleRally{"UIActivityTitleRally"};
+/// Rankings, each with its task list.
+inline const ActivityPageRoute UIActivityTitleGold{"UIActivityTitleGold"};
+inline const ActivityPageRoute UIActivityTitleExp{"UIActivityTitleExp"};
+inline const ActivityPageRoute UIActivityTitleSpeed{"UIActivityTitleSpeed"};
+inline const ActivityPageRoute UIActivityTitleRisk{"UIActivityTitleRisk"};
+inline const ActivityPageRoute UIActivityTitleMaze{"UIActivityTitleMaze"};
+
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};
 inline const Route<> UILucky{"UILucky"};
