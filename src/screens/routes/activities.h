@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "proto/activity.pb.h"
+#include "proto/ranking.pb.h"
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
 
@@ -96,6 +99,20 @@ inline const ActivityPageRoute UIActivityTitleExp{"UIActivityTitleExp"};
 inline const ActivityPageRoute UIActivityTitleSpeed{"UIActivityTitleSpeed"};
 inline const ActivityPageRoute UIActivityTitleRisk{"UIActivityTitleRisk"};
 inline const ActivityPageRoute UIActivityTitleMaze{"UIActivityTitleMaze"};
+struct RankingListArgs {
+    /// The ranking that the page holds already; without one the popup asks for it.
+    std::optional<ranking::MSG_RANKING_INFO_RESP> reader;
+    uint32_t rankType = 0;
+};
+/// A ranking's players, with the podium and the player's own place.
+inline const Route<RankingListArgs> UIActivityTitleGoldRank{"UIActivityTitleGoldRank"};
+struct RankRewardsArgs {
+    /// The activity's reward bands.
+    std::vector<activity::ActivityRule> rank;
+    std::optional<ranking::MSG_RANKING_INFO_RESP> reader;
+};
+/// A ranking's reward bands, and the player's own.
+inline const Route<RankRewardsArgs> UIActivityTitleGoldReward{"UIActivityTitleGoldReward"};
 
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};

@@ -27,5 +27,29 @@ const GalleryEntry accumulated{route::UIActivityTitleHaoCum, Setting::InGame,
                                openPage(route::UIActivityTitleHaoCum, 213, {"set vipexp 3300"})};
 const GalleryEntry rally{route::UIActivityTitleRally, Setting::InGame, openPage(route::UIActivityTitleRally, 214)};
 
+/// Level 20 and some power, so that the ranking opens and the role stands among the cast.
+const std::vector<std::string> kRanked{"set lv 20", "set levelid 60"};
+const GalleryEntry exp{route::UIActivityTitleExp, Setting::InGame, openPage(route::UIActivityTitleExp, 222, kRanked)};
+const GalleryEntry gold{route::UIActivityTitleGold, Setting::InGame,
+                        openPage(route::UIActivityTitleGold, 221, kRanked)};
+const GalleryEntry speed{route::UIActivityTitleSpeed, Setting::InGame,
+                         openPage(route::UIActivityTitleSpeed, 223, kRanked)};
+const GalleryEntry risk{route::UIActivityTitleRisk, Setting::InGame,
+                        openPage(route::UIActivityTitleRisk, 224, kRanked)};
+const GalleryEntry rift{route::UIActivityTitleMaze, Setting::InGame,
+                        openPage(route::UIActivityTitleMaze, 225, kRanked)};
+
+auto afterTapping(const route::ActivityPageRoute& page, uint32_t gmid, const char* button) {
+    return [&page, gmid, button](Driver& driver) {
+        openPage(page, gmid, kRanked)(driver);
+        driver.wait(0.5);
+        driver.tap(fmt::format("{}/{}", page.className(), button));
+    };
+}
+const GalleryEntry ranking{route::UIActivityTitleGoldRank, Setting::InGame,
+                           afterTapping(route::UIActivityTitleExp, 222, "Button_rank")};
+const GalleryEntry bands{route::UIActivityTitleGoldReward, Setting::InGame,
+                         afterTapping(route::UIActivityTitleExp, 222, "Button_rewards")};
+
 }  // namespace
 }  // namespace tarn
