@@ -1,5 +1,6 @@
 #include "activities/events/TaskRows.h"
 
+#include "activities/model/ActivityRecord.h"
 #include "activities/rules/RuleStates.h"
 #include "base/Format.h"
 #include "data/Texts.h"
@@ -39,6 +40,15 @@ void fillTaskRow(Widget& row, const activity::ActivityRule& rule, TaskRowActions
     go.setVisible(state == RuleState::NotYet);
     addTouchEventListenerWithType(claim, std::move(actions.claim), {.text = kClaim});
     addTouchEventListenerWithType(go, std::move(actions.go), {.text = kGo});
+}
+
+void fillRuleRow(Widget& row, const ActivityRecord* record, size_t position,
+                 const std::function<void(uint32_t ruletype)>& go) {
+    const activity::ActivityRule* rule = record ? record->rule(position) : nullptr;
+    if (!rule) return;
+    fillTaskRow(row, *rule,
+                {.claim = [gmid = record->gmid(), index = rule->index()] { claimRule(gmid, index); },
+                 .go = [go, ruletype = rule->ruletype()] { go(ruletype); }});
 }
 
 void claimRule(uint32_t gmid, uint32_t index, int64_t count) {

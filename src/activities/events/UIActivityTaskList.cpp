@@ -40,7 +40,7 @@ class UIActivityTaskList final : public ActivityPage<kRoute> {
     static constexpr const TaskListLook& kSelf = kLook<kRoute>;
 
     void uiInit() override {
-        this->createNode();
+        this->createNode("ccs/UIActivityTaskList.xml");  // one layout for the four lists
         this->addTouchEventListenerWithType("Button_tips", [this] { openRules(); });
     }
 
@@ -57,17 +57,10 @@ class UIActivityTaskList final : public ActivityPage<kRoute> {
     }
 
     void fillRow(Widget& row, size_t position) {
-        const ActivityRecord* record = this->reader();
-        const activity::ActivityRule* rule = record ? record->rule(position) : nullptr;
-        if (!rule) return;
-        const uint32_t index = rule->index();
-        const uint32_t ruletype = rule->ruletype();
-        fillTaskRow(row, *rule,
-                    {.claim = [gmid = this->gmid(), index] { claimRule(gmid, index); },
-                     .go = [ruletype] { jumpForRuleType(ruletype, g_closeActivityView); }});
+        fillRuleRow(row, this->reader(), position,
+                    [](uint32_t ruletype) { jumpForRuleType(ruletype, g_closeActivityView); });
     }
 
-    /// The model has stored the claim; drawing again moves the rule among the claimed ones.
     void updateItem(const activity::MSG_ACTIVITY_ONREWARD_RESP& reply) override {
         if (this->reader() && this->reader()->findRule(reply.index())) drawUI();
     }

@@ -49,7 +49,7 @@ class UIActivityTitleRanking final : public ActivityPage<kRoute> {
     static constexpr const RankingLook& kSelf = kLook<kRoute>;
 
     void uiInit() override {
-        this->createNode();
+        this->createNode("ccs/UIActivityTitleRanking.xml");  // one layout for the five rankings
         this->addTouchEventListenerWithType("Button_rank", [this] { showRank(); }, {.text = kRankButton});
         this->addTouchEventListenerWithType("Button_rewards", [this] { showRewards(); }, {.text = kRewardsButton});
         ranking::MSG_RANKING_INFO_REQ request;
@@ -69,18 +69,10 @@ class UIActivityTitleRanking final : public ActivityPage<kRoute> {
     }
 
     void fillRow(Widget& row, size_t position) {
-        const ActivityRecord* record = this->reader();
-        const activity::ActivityRule* rule = record ? record->rule(position) : nullptr;
-        if (!rule) return;
-        const uint32_t index = rule->index();
-        const uint32_t ruletype = rule->ruletype();
-        fillTaskRow(row, *rule,
-                    {.claim = [gmid = this->gmid(), index] { claimRule(gmid, index); },
-                     .go =
-                         [ruletype] {
-                             if (kSelf.goesToGoldTouch) return void(g_openDlgWithName(route::UIGold, {}));
-                             jumpForRuleType(ruletype, g_closeActivityView);
-                         }});
+        fillRuleRow(row, this->reader(), position, [](uint32_t ruletype) {
+            if (kSelf.goesToGoldTouch) return void(g_openDlgWithName(route::UIGold, {}));
+            jumpForRuleType(ruletype, g_closeActivityView);
+        });
     }
 
     void updateItem(const activity::MSG_ACTIVITY_ONREWARD_RESP& reply) override {
