@@ -290,7 +290,7 @@ std::vector<ItemCount> times(const std::vector<ItemCount>& items, int64_t count)
 activity::MSG_ACTIVITY_ONREWARD_RESP claim(Role& role, const activity::MSG_ACTIVITY_ONREWARD_REQ& request) {
     const Published& activity = runningActivity(role, request.gmid());
     const auto rule = std::ranges::find(activity.rules, request.index(), &RuleDraft::index);
-    require(rule != activity.rules.end(), msg::ERR_ACTIVITY_NOT_FIND);
+    require(rule != activity.rules.end() && !rule->paid, msg::ERR_ACTIVITY_NOT_FIND);
     int64_t& status = statusOf(role, activity.gmid, rule->index);
     require(status == 0, msg::ERR_ACTIVITY_REPEAT_GET);
 

@@ -6,7 +6,10 @@
 #include "localserver/core/World.h"
 #include "localserver/features/ActivityCalendar.h"
 #include "localserver/role/Cast.h"
+#include "localserver/role/Rewards.h"
+#include "proto/activity.pb.h"
 #include "proto/ranking.pb.h"
+#include "proto/recharge.pb.h"
 
 namespace tarn::server {
 namespace {
@@ -146,6 +149,109 @@ std::vector<RuleDraft> rankBands() {
     return bands;
 }
 
+/// The gift packs of the activities, sold for money by product ids of their own.
+struct Gift {
+    int64_t product;
+    int price;
+    int64_t limit;
+    std::vector<ItemCount> award;
+    std::string title;
+};
+const std::vector<Gift>& giftsOf(uint32_t picture) {
+    static const std::vector<Gift> prefer{
+        {2001, 6, 1, {{itemId::kDiamond, 300}, {1003, 2}}, "开服特惠礼包"},
+        {2002, 30, 2, {{itemId::kDiamond, 1200}, {1003, 5}, {1001, 50}}, "开服超值礼包"},
+        {2003, 98, 3, {{itemId::kDiamond, 4000}, {1003, 12}}, "开服豪华礼包"}};
+    static const std::vector<Gift> rush{{2011, 12, 3, {{1003, 3}, {itemId::kGold, 200000}}, "抢购礼包"},
+                                        {2012, 68, 2, {{1003, 10}, {1001, 120}}, "抢购大礼包"}};
+    static const std::vector<Gift> growth{{2021, 18, 5, {{itemId::kHeroExp, 100000}, {1001, 80}}, "成长礼包"},
+                                          {2022, 45, 3, {{itemId::kHeroExp, 300000}, {1003, 4}}, "进阶成长礼包"}};
+    return picture == 3 ? prefer : picture == 4 ? rush : growth;
+}
+
+int64_t& timesBought(Role& role, int64_t product) {
+    return role.store.number(fmt::format("activity.gift.{}.bought", product));
+}
+
+template <int64_t kProduct>
+int64_t boughtOf(Role& role) {
+    return timesBought(role, kProduct);
+}
+/// Each gift's rule counts its own purchases.
+int64_t (*countOf(int64_t product))(Role&) {
+    switch (product) {
+        case 2001: return boughtOf<2001>;
+        case 2002: return boughtOf<2002>;
+        case 2003: return boughtOf<2003>;
+        case 2011: return boughtOf<2011>;
+        case 2012: return boughtOf<2012>;
+        case 2021: return boughtOf<2021>;
+        default: return boughtOf<2022>;
+    }
+}
+
+/// A gift's conditions: its limit, and the product that links it to the recharge list.
+std::vector<RuleDraft> giftRules(uint32_t picture) {
+    std::vector<RuleDraft> rules;
+    uint32_t index = 0;
+    for (const Gift& gift : giftsOf(picture)) {
+        rules.push_back({.index = ++index,
+                         .ruletype = 1001,
+                         .condition = {gift.limit, gift.product},
+                         .award = gift.award,
+                         .describe = gift.title,
+                         .progress = countOf(gift.product),
+                         .paid = true});
+    }
+    return rules;
+}
+
+constexpr uint32_t kGiftGmids[] = {231, 232, 233};
+constexpr uint32_t kGiftPictures[] = {3, 4, 5};
+
+void listGifts(Role&, recharge::MSG_RECHARGE_GETRECHARGELIST_RESP& list) {
+    for (const uint32_t picture : kGiftPictures) {
+        for (const Gift& gift : giftsOf(picture)) {
+            recharge::RechargeData& product = *list.add_rechargelist();
+            product.set_product(static_cast<uint32_t>(gift.product));
+            product.set_price(std::to_string(gift.price));
+            product.set_currency("cny");
+            product.set_rechargetype(2);
+            product.set_title(gift.title);
+            product.set_describe(gift.title);
+            product.set_rechargeproduct(fmt::format("gift_{}", gift.product));
+            product.set_commodityid(product.rechargeproduct());
+            product.set_activityid(static_cast<uint32_t>(gift.product));
+        }
+    }
+}
+
+/// The gift's rewards come as the claim reply of its rule, and the activity changes.
+bool deliverGift(Role& role, int64_t product) {
+    for (size_t n = 0; n < std::size(kGiftPictures); ++n) {
+        const auto& gifts = giftsOf(kGiftPictures[n]);
+        const auto gift = std::ranges::find(gifts, product, &Gift::product);
+        if (gift == gifts.end()) continue;
+        int64_t& bought = timesBought(role, product);
+        require(bought < gift->limit, msg::ERR_ACTIVITY_CONDITION_NOT_ENOUGH);
+        ++bought;
+        activity::MSG_ACTIVITY_ONREWARD_RESP claim;
+        claim.set_gmid(kGiftGmids[n]);
+        claim.set_index(static_cast<uint32_t>(gift - gifts.begin() + 1));
+        claim.set_rewardstatus(bought >= gift->limit ? 1 : 0);
+        grant(role, gift->award, claim.mutable_award());
+        activity::MSG_ACTIVITY_NOTICECNANGE_RESP change;
+        activity::ActivityBaseInfo& entry = *change.add_changelist();
+        entry.set_gmid(kGiftGmids[n]);
+        entry.set_activityid(1025);
+        entry.set_outside(kLimitedTime);
+        role.push(std::move(claim));
+        role.push(std::move(change));
+        return true;
+    }
+    return false;
+}
+
 std::vector<Published> eventActivities() {
     return {
         {.gmid = 211,
@@ -196,6 +302,31 @@ std::vector<Published> eventActivities() {
          .name = "冒险笔记",
          .des = "记录一周的冒险",
          .rules = noteRules()},
+        {.gmid = kGiftGmids[0],
+         .activityid = 1025,
+         .picture = 3,
+         .outside = kLimitedTime,
+         .inside = 31,
+         .name = "开服特惠",
+         .des = "开服限定，超值礼包",
+         .rules = giftRules(3)},
+        {.gmid = kGiftGmids[1],
+         .activityid = 1025,
+         .picture = 4,
+         .outside = kLimitedTime,
+         .inside = 32,
+         .name = "礼包抢购",
+         .des = "限时抢购",
+         .days = 3,
+         .rules = giftRules(4)},
+        {.gmid = kGiftGmids[2],
+         .activityid = 1025,
+         .picture = 5,
+         .outside = kLimitedTime,
+         .inside = 33,
+         .name = "成长精选",
+         .des = "助力成长",
+         .rules = giftRules(5)},
         {.gmid = 221,
          .activityid = 1006,
          .outside = kLimitedTime,
@@ -286,7 +417,11 @@ ranking::MSG_RANKING_INFO_RESP showRanking(Role& role, const ranking::MSG_RANKIN
     return reply;
 }
 
-const Feature kRankings([](Registry& on) { on.request(showRanking); });
+const Feature kEventsFeature([](Registry& on) {
+    on.request(showRanking);
+    on.products(listGifts);
+    on.purchase(deliverGift);
+});
 
 }  // namespace
 }  // namespace tarn::server

@@ -25,6 +25,8 @@ struct RuleDraft {
     std::string describe;
     /// A count of the feature's own, in place of `counts`.
     int64_t (*progress)(Role&) = nullptr;
+    /// Bought with money: the feature's delivery grants it, and a claim is refused.
+    bool paid = false;
 };
 
 struct Published {

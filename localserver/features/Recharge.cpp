@@ -36,6 +36,7 @@ recharge::MSG_RECHARGE_GETRECHARGELIST_RESP listProducts(Role& role) {
         tier.set_rechargeproduct(fmt::format("diamond_{}", tier.diamond()));
         tier.set_commodityid(tier.rechargeproduct());
     }
+    for (const Registry::Catalogue& add : Registry::all().catalogues) add(role, reply);
     return reply;
 }
 

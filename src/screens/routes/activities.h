@@ -99,6 +99,10 @@ inline const ActivityPageRoute UIActivityTitleExp{"UIActivityTitleExp"};
 inline const ActivityPageRoute UIActivityTitleSpeed{"UIActivityTitleSpeed"};
 inline const ActivityPageRoute UIActivityTitleRisk{"UIActivityTitleRisk"};
 inline const ActivityPageRoute UIActivityTitleMaze{"UIActivityTitleMaze"};
+/// Paid gifts: the server-opening offers, the gift rush and the growth picks.
+inline const ActivityPageRoute UIActivityTitlePrefer{"UIActivityTitlePrefer"};
+inline const ActivityPageRoute UIActivityTitleGif{"UIActivityTitleGif"};
+inline const ActivityPageRoute UIActivityTitleGrow{"UIActivityTitleGrow"};
 struct RankingListArgs {
     /// The ranking that the page holds already; without one the popup asks for it.
     std::optional<ranking::MSG_RANKING_INFO_RESP> reader;

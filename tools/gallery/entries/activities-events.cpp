@@ -51,5 +51,9 @@ const GalleryEntry ranking{route::UIActivityTitleGoldRank, Setting::InGame,
 const GalleryEntry bands{route::UIActivityTitleGoldReward, Setting::InGame,
                          afterTapping(route::UIActivityTitleExp, 222, "Button_rewards")};
 
+const GalleryEntry prefer{route::UIActivityTitlePrefer, Setting::InGame, openPage(route::UIActivityTitlePrefer, 231)};
+const GalleryEntry rush{route::UIActivityTitleGif, Setting::InGame, openPage(route::UIActivityTitleGif, 232)};
+const GalleryEntry growth{route::UIActivityTitleGrow, Setting::InGame, openPage(route::UIActivityTitleGrow, 233)};
+
 }  // namespace
 }  // namespace tarn
