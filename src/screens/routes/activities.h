@@ -99,6 +99,16 @@ inline const ActivityPageRoute UIActivityTitleExp{"UIActivityTitleExp"};
 inline const ActivityPageRoute UIActivityTitleSpeed{"UIActivityTitleSpeed"};
 inline const ActivityPageRoute UIActivityTitleRisk{"UIActivityTitleRisk"};
 inline const ActivityPageRoute UIActivityTitleMaze{"UIActivityTitleMaze"};
+/// The weekly notes: the mystery box and the adventure notes.
+inline const ActivityPageRoute UIActivityBox{"UIActivityBox"};
+inline const ActivityPageRoute UIActivityNote{"UIActivityNote"};
+struct ActivityTipArgs {
+    /// One milestone block of a note, as it stood when the popup opened.
+    std::vector<activity::ActivityRule> rules;
+    uint32_t gmid = 0;
+};
+/// The rules of a note's milestone block, each with its claim or go button.
+inline const Route<ActivityTipArgs> UIActivityTip{"UIActivityTip"};
 /// Paid gifts: the server-opening offers, the gift rush and the growth picks.
 inline const ActivityPageRoute UIActivityTitlePrefer{"UIActivityTitlePrefer"};
 inline const ActivityPageRoute UIActivityTitleGif{"UIActivityTitleGif"};

@@ -55,5 +55,15 @@ const GalleryEntry prefer{route::UIActivityTitlePrefer, Setting::InGame, openPag
 const GalleryEntry rush{route::UIActivityTitleGif, Setting::InGame, openPage(route::UIActivityTitleGif, 232)};
 const GalleryEntry growth{route::UIActivityTitleGrow, Setting::InGame, openPage(route::UIActivityTitleGrow, 233)};
 
+/// Stage 45 and 60 of the item: two tasks and the first item milestone reached; 30 yuan, the first recharge milestone.
+const std::vector<std::string> kNoted{"set levelid 45", "set vipexp 300", "grant 1001 60"};
+const GalleryEntry box{route::UIActivityBox, Setting::InGame, openPage(route::UIActivityBox, 215, kNoted)};
+const GalleryEntry notes{route::UIActivityNote, Setting::InGame, openPage(route::UIActivityNote, 216, kNoted)};
+const GalleryEntry milestones{route::UIActivityTip, Setting::InGame, [](Driver& driver) {
+                                  openPage(route::UIActivityNote, 216, kNoted)(driver);
+                                  driver.wait(0.5);
+                                  driver.tap("UIActivityNote/Button_charge_det");
+                              }};
+
 }  // namespace
 }  // namespace tarn
