@@ -13,6 +13,7 @@
 #include "localserver/core/Refusal.h"
 #include "localserver/core/Session.h"
 #include "localserver/role/Role.h"
+#include "proto/recharge.pb.h"
 
 namespace tarn::server {
 
@@ -102,6 +103,9 @@ public:
     /// to the next feature). Several features sell: the recharge list, and the gifts of activities.
     using Delivery = std::function<bool(Role&, int64_t productId)>;
     void purchase(Delivery deliver) { deliveries.push_back(std::move(deliver)); }
+    /// Adds the products that a feature sells to the list that the client buys from; its delivery delivers them.
+    using Catalogue = std::function<void(Role&, recharge::MSG_RECHARGE_GETRECHARGELIST_RESP&)>;
+    void products(Catalogue add) { catalogues.push_back(std::move(add)); }
 
     // What the core reads.
     /// Which handler of a request wins: a feature's own over a fallback, and a fallback over a mere acknowledgement.
@@ -123,6 +127,7 @@ public:
     std::vector<RoleHook> changeHooks;
     std::vector<std::function<void(Role&, const hero::Hero&, AttributeTotals&)>> heroBonuses;
     std::vector<Delivery> deliveries;
+    std::vector<Catalogue> catalogues;
 
 private:
     static constexpr MessageId requestIdOf(MessageId reply) { return reply - (kFirstReplyId - kFirstRequestId); }

@@ -182,6 +182,12 @@ activity::ActivityData detailOf(Role& role, const Published& activity) {
         fill(*rule.mutable_award(), draft.award);
         fill(*rule.mutable_cost(), draft.cost);
     }
+    for (const RuleDraft& draft : activity.rank) {
+        activity::ActivityRule& band = *data.add_rank();
+        band.set_index(draft.index);
+        for (const int64_t value : draft.condition) band.add_condition(value);
+        fill(*band.mutable_award(), draft.award);
+    }
     return data;
 }
 
@@ -216,7 +222,7 @@ std::vector<ItemCount> times(const std::vector<ItemCount>& items, int64_t count)
 activity::MSG_ACTIVITY_ONREWARD_RESP claim(Role& role, const activity::MSG_ACTIVITY_ONREWARD_REQ& request) {
     const Published& activity = runningActivity(role, request.gmid());
     const auto rule = std::ranges::find(activity.rules, request.index(), &RuleDraft::index);
-    require(rule != activity.rules.end(), msg::ERR_ACTIVITY_NOT_FIND);
+    require(rule != activity.rules.end() && !rule->paid, msg::ERR_ACTIVITY_NOT_FIND);
     int64_t& status = statusOf(role, activity.gmid, rule->index);
     require(status == 0, msg::ERR_ACTIVITY_REPEAT_GET);
     if (rule->admit) rule->admit(role);

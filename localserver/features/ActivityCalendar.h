@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "data/Pairs.h"
 #include "localserver/role/Rewards.h"
+#include "localserver/role/Role.h"
 
 namespace tarn::server {
 
@@ -37,6 +39,8 @@ struct RuleDraft {
     std::function<int64_t(Role& role)> ownProgress;
     /// Refuses a claim that the rule's own state forbids: a gift sold for money, a tier of a fund not yet bought.
     std::function<void(Role& role)> admit;
+    /// Bought with money: the feature's delivery grants it, and a claim is refused.
+    bool paid = false;
 };
 
 struct Published {
@@ -51,12 +55,15 @@ struct Published {
     int64_t days = 7;
     int64_t delayday = 0;
     std::vector<RuleDraft> rules;
+    /// The reward bands of a ranking: `index`, and for bands past the third the first and last rank in `condition`.
+    std::vector<RuleDraft> rank;
 };
 
 /// Adds a feature's activities to the calendar; a static object of its file, as `Feature` is.
 struct Publishes {
     explicit Publishes(std::vector<Published> (*activities)());
 };
+using Publication = Publishes;
 
 int64_t firstDayOf(Role& role);
 int64_t loginDayOf(Role& role);

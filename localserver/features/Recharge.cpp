@@ -111,6 +111,7 @@ recharge::MSG_RECHARGE_GETRECHARGELIST_RESP listProducts(Role& role) {
         if (pack.product > 0) entry.set_rechargeproduct(fmt::format("pack_{}", pack.product));
         fill(*entry.mutable_award(), pack.goods);
     }
+    for (const Registry::Catalogue& add : Registry::all().catalogues) add(role, reply);
     return reply;
 }
 

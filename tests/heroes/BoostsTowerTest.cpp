@@ -55,6 +55,8 @@ struct Tower : testing::Test {
         driver.login();
         driver.step();
         g_openDlgWithName(route::UIResonance, {}, Layer::_view);
+        // The tower asks for its state on opening and draws its slots again with the reply.
+        driver.waitFor("the tower's state", [] { return !NetWorkManager::isAwaiting(msg::MSGID_RESONATE_INIT_REQ); });
         driver.until("UIResonance/ListView_5/Cell_1");
         driver.sent();
     }

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "activities/pages/ActivityPage.h"
 #include "base/Strings.h"
 #include "engine/scene/Director.h"
 #include "screens/Navigation.h"
@@ -145,6 +146,10 @@ constexpr Command kCommands[] = {
     {"sent [NAME FIELD=VALUE…]", "prints each request sent since the last check, with its fields; given some, fails unless such a request went", checkSent},
     {"shot FILE.png", "saves a screenshot", [](Call& c) { c.driver.shot(c.word()); }},
     {"open CLASS", "opens a screen with its default arguments", [](Call& c) { *openScreenNamed(c.word()); }},
+    {"activity CLASS GMID", "opens the page of a published activity, as the activity centre does", [](Call& c) {
+        const std::string page(c.word());
+        *openActivityScreenNamed(page, {}, {.gmid = static_cast<uint32_t>(c.number())}, 8888);
+    }},
     {"server COMMAND", "sends a control command to the local server", [](Call& c) { c.output << c.driver.server().command(c.rest) << '\n'; }},
     {"shell NAME [TEXT]", "the phone's shell calls the client", [](Call& c) { c.driver.shell().post({std::string(c.word()), std::string(c.rest)}); c.driver.step(); }},
     {"relaunch", "ends the client and starts it again on the same files", [](Call& c) { c.driver.relaunch(); c.driver.start(); }},

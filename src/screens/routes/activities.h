@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "proto/activity.pb.h"
+#include "proto/ranking.pb.h"
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
 
@@ -90,6 +93,47 @@ inline const ActivityPageRoute UIWelfareWeek{"UIWelfareWeek"};
 inline const ActivityPageRoute UIWelfareFund{"UIWelfareFund"};
 inline const ActivityPageRoute UIWelfareSilverCard{"UIWelfareSilverCard"};
 inline const ActivityPageRoute UIWelfareGoldCard{"UIWelfareGoldCard"};
+
+// Weekly notes, task lists, the exchange shop, paid gifts and rankings, with their popups.
+/// Task lists: the summon mall, the cumulative recharges, the accumulated-days gift and the hero rally.
+inline const ActivityPageRoute UIActivityPoten{"UIActivityPoten"};
+inline const ActivityPageRoute UIActivityTitleCumRecharge{"UIActivityTitleCumRecharge"};
+inline const ActivityPageRoute UIActivityTitleHaoCum{"UIActivityTitleHaoCum"};
+inline const ActivityPageRoute UIActivityTitleRally{"UIActivityTitleRally"};
+/// Rankings, each with its task list.
+inline const ActivityPageRoute UIActivityTitleGold{"UIActivityTitleGold"};
+inline const ActivityPageRoute UIActivityTitleExp{"UIActivityTitleExp"};
+inline const ActivityPageRoute UIActivityTitleSpeed{"UIActivityTitleSpeed"};
+inline const ActivityPageRoute UIActivityTitleRisk{"UIActivityTitleRisk"};
+inline const ActivityPageRoute UIActivityTitleMaze{"UIActivityTitleMaze"};
+/// The weekly notes: the mystery box and the adventure notes.
+inline const ActivityPageRoute UIActivityBox{"UIActivityBox"};
+inline const ActivityPageRoute UIActivityNote{"UIActivityNote"};
+struct ActivityTipArgs {
+    /// One milestone block of a note, as it stood when the popup opened.
+    std::vector<activity::ActivityRule> rules;
+    uint32_t gmid = 0;
+};
+/// The rules of a note's milestone block, each with its claim or go button.
+inline const Route<ActivityTipArgs> UIActivityTip{"UIActivityTip"};
+/// Paid gifts: the server-opening offers, the gift rush and the growth picks.
+inline const ActivityPageRoute UIActivityTitlePrefer{"UIActivityTitlePrefer"};
+inline const ActivityPageRoute UIActivityTitleGif{"UIActivityTitleGif"};
+inline const ActivityPageRoute UIActivityTitleGrow{"UIActivityTitleGrow"};
+struct RankingListArgs {
+    /// The ranking that the page holds already; without one the popup asks for it.
+    std::optional<ranking::MSG_RANKING_INFO_RESP> reader;
+    uint32_t rankType = 0;
+};
+/// A ranking's players, with the podium and the player's own place.
+inline const Route<RankingListArgs> UIActivityTitleGoldRank{"UIActivityTitleGoldRank"};
+struct RankRewardsArgs {
+    /// The activity's reward bands.
+    std::vector<activity::ActivityRule> rank;
+    std::optional<ranking::MSG_RANKING_INFO_RESP> reader;
+};
+/// A ranking's reward bands, and the player's own.
+inline const Route<RankRewardsArgs> UIActivityTitleGoldReward{"UIActivityTitleGoldReward"};
 
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};

@@ -1,0 +1,71 @@
+#include "activities/events/TaskRows.h"
+
+#include "activities/model/ActivityRecord.h"
+#include "activities/rules/RuleStates.h"
+#include "base/Format.h"
+#include "data/Texts.h"
+#include "data/tables/ActivityTables.h"
+#include "engine/widgets/Label.h"
+#include "net/NetWorkManager.h"
+#include "screens/Wiring.h"
+#include "widgets/Jumps.h"
+#include "widgets/icons/IconSlots.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kProgress{1108};
+constexpr TextId kClaim{126};
+constexpr TextId kGo{150};
+
+std::vector<IconSpec> iconsOf(const google::protobuf::RepeatedPtrField<activity::ActivityReward>& rewards) {
+    std::vector<IconSpec> icons;
+    for (const activity::ActivityReward& reward : rewards) {
+        icons.push_back(iconOf(ItemCount{static_cast<int>(reward.configid()), reward.count()}));
+    }
+    return icons;
+}
+}  // namespace
+
+void fillTaskRow(Widget& row, const activity::ActivityRule& rule, TaskRowActions actions) {
+    row.get<Label>("Text_mission").setText(rule.describe());
+    row.get<Label>("Text_progress")
+        .setText(formatText(g_getStrById(kProgress), rule.progress(), conditionAt(rule, 1).value_or(0)));
+    showIconRow(row.get("ListView_item"), iconsOf(rule.award()), {.centered = false});
+
+    const RuleState state = ruleStateOf(rule);
+    auto& claim = row.get<Widget>("Button_get");
+    auto& go = row.get<Widget>("Button_go");
+    row.get("Image_get").setVisible(state == RuleState::Claimed);
+    claim.setVisible(state == RuleState::Claimable);
+    go.setVisible(state == RuleState::NotYet);
+    addTouchEventListenerWithType(claim, std::move(actions.claim), {.text = kClaim});
+    addTouchEventListenerWithType(go, std::move(actions.go), {.text = kGo});
+}
+
+void fillRuleRow(Widget& row, const ActivityRecord* record, size_t position,
+                 const std::function<void(uint32_t ruletype)>& go) {
+    const activity::ActivityRule* rule = record ? record->rule(position) : nullptr;
+    if (!rule) return;
+    fillTaskRow(row, *rule,
+                {.claim = [gmid = record->gmid(), index = rule->index()] { claimRule(gmid, index); },
+                 .go = [go, ruletype = rule->ruletype()] { go(ruletype); }});
+}
+
+void claimRule(uint32_t gmid, uint32_t index, int64_t count) {
+    activity::MSG_ACTIVITY_ONREWARD_REQ request;
+    request.set_gmid(gmid);
+    request.set_index(index);
+    request.set_count(count);
+    NetWorkManager::sendMsg(request);
+}
+
+void jumpForRuleType(uint32_t ruletype, const std::function<void()>& makeWay) {
+    const auto jump = g_tab<TAB_ActivityJump>(ruletype);
+    if (!jump) return;
+    const JumpResult check = g_checkCanJump(jump->Jumpid);
+    if (check == JumpResult::Refused) return;
+    if (makeWay) makeWay();
+    if (check == JumpResult::Allowed) g_openUIBySouceType(jump->Jumpid);
+}
+
+}  // namespace tarn

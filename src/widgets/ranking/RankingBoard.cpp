@@ -1,0 +1,99 @@
+#include "widgets/ranking/RankingBoard.h"
+
+#include "cache/PlayerRecord.h"
+#include "data/Texts.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+#include "platform/FileSystem.h"
+#include "screens/Wiring.h"
+#include "screens/effects/GameEffect.h"
+#include "screens/lists/StagedCells.h"
+#include "widgets/PlayerRequests.h"
+#include "widgets/icons/PlayerIcon.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kNotRanked{3602};
+constexpr TextId kEmptyPlace{3603};
+constexpr int kMedals = 3;
+constexpr float kFigureScale = 0.3f;
+
+void clearPodiumPlace(Widget& place) {
+    place.get("Panel_model").removeAllChildren();
+    place.get<Label>("Text_name").setText(g_getStrById(kEmptyPlace));
+    place.setTapHandler({});
+}
+
+/// A figure that the bundle lacks leaves its place bare, with the name.
+void standOnPodium(Widget& place, const ranking::Ranker& ranker) {
+    clearPodiumPlace(place);
+    place.get<Label>("Text_name").setText(ranker.name());
+    if (FileSystem::current().exists(fmt::format("res/sanim/sanim_{}.skel", ranker.modelid()))) {
+        Node& holder = place.get("Panel_model");
+        GameEffect& figure = GameEffect::createEffect(
+            EffectKind::sanim, ranker.modelid(), {.animation = "holdon", .loop = Loop::Forever, .isRemove = false});
+        figure.setScale(kFigureScale * 2);
+        holder.addChild(figure);
+        figure.setPosition({holder.size().width / 2, 0});
+    }
+    addTouchEventListenerWithType(place, [id = ranker.id()] { g_look_other_player(id); });
+}
+
+void showPlayer(Widget& row, std::string_view name, int64_t head, int64_t frame, int64_t score) {
+    row.get<Label>("Text_name").setText(name);
+    row.get<Label>("Text_score").setText(score);
+    g_setPlayerIcon(row.get<Image>("Image_head"), head, frame);
+}
+}  // namespace
+
+void showPlace(Widget& holder, std::optional<int> place, std::string_view none) {
+    auto& medal = holder.get<Image>("Image_rank");
+    auto& number = holder.get<Label>("Text_rank");
+    const bool isMedal = place && *place >= 1 && *place <= kMedals;
+    medal.setVisible(isMedal);
+    if (isMedal) medal.setPicture(fmt::format("res/images/ranking/number_{}.png", *place));
+    number.setText(isMedal ? std::string() : place ? std::to_string(*place) : std::string(none));
+}
+
+RankingBoard::RankingBoard(RankingWidgets widgets) : m_widgets(widgets) {
+    reset();
+}
+
+void RankingBoard::reset() {
+    for (Widget* place : m_widgets.podium) {
+        if (place) clearPodiumPlace(*place);
+    }
+    showPlace(m_widgets.own, std::nullopt, g_getStrById(kNotRanked));
+    showPlayer(m_widgets.own, g_player.name, g_player.configid, g_player.head_frame, 0);
+    addTouchEventListenerWithType(m_widgets.own.get<Widget>("Image_head"), [] { g_look_other_player(g_player.id); });
+}
+
+void RankingBoard::draw(const ranking::MSG_RANKING_INFO_RESP& ranking) {
+    m_ranking = ranking;
+    reset();
+    if (m_widgets.empty) m_widgets.empty->setVisible(m_ranking.ranker().empty());
+    m_cells = g_createListViewItem(static_cast<ListView&>(m_widgets.list),
+                                   {.model = m_widgets.rowModel,
+                                    .count = static_cast<size_t>(m_ranking.ranker_size()),
+                                    .fill = [this](Widget& row, size_t position) { fillRow(row, position); }});
+}
+
+size_t RankingBoard::rowsDrawn() const {
+    return m_cells ? m_cells->count() : 0;
+}
+
+void RankingBoard::fillRow(Widget& row, size_t position) {
+    const ranking::Ranker& ranker = m_ranking.ranker(static_cast<int>(position));
+    const int place = static_cast<int>(position) + 1;
+    showPlace(row, place);
+    showPlayer(row, ranker.name(), ranker.configid(), ranker.headframe(), ranker.param());
+    addTouchEventListenerWithType(row.get<Widget>("Image_head"), [id = ranker.id()] { g_look_other_player(id); });
+    if (place <= kMedals && m_widgets.podium[place - 1]) standOnPodium(*m_widgets.podium[place - 1], ranker);
+    if (ranker.id() == g_player.id) {
+        showPlace(m_widgets.own, place);
+        m_widgets.own.get<Label>("Text_score").setText(ranker.param());
+    }
+}
+
+}  // namespace tarn

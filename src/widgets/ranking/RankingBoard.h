@@ -1,0 +1,52 @@
+// What every ranking shows: the medal of a place, the podium of the first three with their figures, and a list of the
+// players with the player's own place and score in a row of its own. Arenas and guilds reuse them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/scene/Handle.h"
+#include "proto/ranking.pb.h"
+
+namespace tarn {
+
+class Node;
+class StagedCells;
+class Widget;
+
+/// In `holder`: the picture "Image_rank" for places 1 to 3, the number "Text_rank" for the others; `none` when there
+/// is no place.
+void showPlace(Widget& holder, std::optional<int> place, std::string_view none = {});
+
+/// The board's widgets. The list's row model and the own row hold "Image_rank", "Text_rank", "Image_head",
+/// "Text_name" and "Text_score"; each place of the podium, "Panel_model" and "Text_name".
+struct RankingWidgets {
+    Widget& list;
+    Widget& rowModel;
+    Widget& own;
+    /// Places 1 to 3 of the podium.
+    Widget* podium[3] = {};
+    /// Shown while the ranking is empty.
+    Widget* empty = nullptr;
+};
+
+class RankingBoard {
+public:
+    /// Shows the podium empty and the player's own row without a place.
+    explicit RankingBoard(RankingWidgets widgets);
+
+    /// Draws a ranking in place of the one before: the fill of an earlier one stops, and its rows, figures and own
+    /// place go. Rows come one at a time.
+    void draw(const ranking::MSG_RANKING_INFO_RESP& ranking);
+    size_t rowsDrawn() const;
+
+private:
+    void reset();
+    void fillRow(Widget& row, size_t position);
+
+    RankingWidgets m_widgets;
+    ranking::MSG_RANKING_INFO_RESP m_ranking;
+    Handle<StagedCells> m_cells;
+};
+
+}  // namespace tarn

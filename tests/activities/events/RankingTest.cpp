@@ -1,0 +1,50 @@
+// The ranking popup against the local server: a popup opened before the page's ranking has come draws each reply
+// that reaches it in place of the last, never twice over.
+#include "activities/model/ActivityCache.h"
+#include "cache/PlayerRecord.h"
+#include "engine/widgets/Label.h"
+#include "screens/Navigation.h"
+#include "screens/routes/activities.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+
+struct Ranking : testing::Test {
+    Ranking() {
+        driver.login();
+        driver.server().command("set lv 20");
+        driver.step();
+        driver.waitFor("the ranking's detail", [] { return ActivityCache::record(222) != nullptr; });
+    }
+    Driver driver{{.profile = "beginner"}};
+};
+
+TEST_F(Ranking, APopupOpenedBeforeThePagesReplyListsEachPlayerOnce) {
+    // The page asks at its opening; the popup, opened before that reply, asks again. Both replies reach it.
+    // In the same frame, as a tap on the rank button before any reply opens it.
+    g_openDlgWithName(route::UIActivityTitleExp, {.gmid = 222}, {Layer::_view, 8888});
+    g_openDlgWithName(route::UIActivityTitleGoldRank, {.rankType = 17});
+    driver.wait(1.5);
+    EXPECT_EQ(std::ranges::count(driver.sent(), std::string("MSGID_RANKING_INFO_REQ")), 2);
+    const auto rows = driver.find("UIActivityTitleGoldRank/ListView_rank");
+    ASSERT_TRUE(rows);
+    size_t cells = 0;
+    for (size_t n = 1; driver.find(fmt::format("UIActivityTitleGoldRank/ListView_rank/Cell_{}", n)); ++n) cells = n;
+    EXPECT_EQ(cells, 33u);  // the cast of 32 and the player
+    EXPECT_EQ(dynamic_cast<Label&>(*driver.find("UIActivityTitleGoldRank/Panel_own/Text_name")).text(), g_player.name);
+}
+
+TEST_F(Ranking, TheRewardsPopupShowsTheBandOfThePlayersPlace) {
+    g_openDlgWithName(route::UIActivityTitleExp, {.gmid = 222}, {Layer::_view, 8888});
+    driver.wait(0.5);
+    driver.tap("UIActivityTitleExp/Button_rewards");
+    driver.wait(0.5);
+    // The player stands last of 33, in the band of places 21 to 50.
+    EXPECT_EQ(dynamic_cast<Label&>(*driver.find("UIActivityTitleGoldReward/Panel_own/Text_rank")).text(), "33");
+    EXPECT_TRUE(driver.find("UIActivityTitleGoldReward/Panel_own/ListView_item/Panel_item_1"));
+}
+
+}  // namespace
+}  // namespace tarn::test

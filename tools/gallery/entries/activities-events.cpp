@@ -1,0 +1,69 @@
+#include "activities/model/ActivityCache.h"
+#include "screens/routes/activities.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// Opens the page of a published activity once its detail has come, with the role's counts set first.
+auto openPage(const route::ActivityPageRoute& page, uint32_t gmid, std::vector<std::string> commands = {}) {
+    return [&page, gmid, commands](Driver& driver) {
+        for (const std::string& command : commands) driver.server().command(command);
+        // The detail that came at login counted before the commands.
+        driver.server().command(fmt::format("push ACTIVITY_NOTICECNANGE_RESP changelist {{ gmid: {} }}", gmid));
+        driver.wait(0.5);
+        driver.waitFor("the activity's detail", [gmid] { return ActivityCache::record(gmid) != nullptr; });
+        g_openDlgWithName(page, {.gmid = gmid}, {Layer::_view, 8888});
+    };
+}
+
+/// Summon points 40: two tasks reached, two not.
+const GalleryEntry summonMall{route::UIActivityPoten, Setting::InGame,
+                              openPage(route::UIActivityPoten, 211, {"set catch_score 40"})};
+const GalleryEntry cumulative{route::UIActivityTitleCumRecharge, Setting::InGame,
+                              openPage(route::UIActivityTitleCumRecharge, 212, {"set vipexp 1000"})};
+const GalleryEntry accumulated{route::UIActivityTitleHaoCum, Setting::InGame,
+                               openPage(route::UIActivityTitleHaoCum, 213, {"set vipexp 3300"})};
+const GalleryEntry rally{route::UIActivityTitleRally, Setting::InGame, openPage(route::UIActivityTitleRally, 214)};
+
+/// Level 20 and some power, so that the ranking opens and the role stands among the cast.
+const std::vector<std::string> kRanked{"set lv 20", "set levelid 60"};
+const GalleryEntry exp{route::UIActivityTitleExp, Setting::InGame, openPage(route::UIActivityTitleExp, 222, kRanked)};
+const GalleryEntry gold{route::UIActivityTitleGold, Setting::InGame,
+                        openPage(route::UIActivityTitleGold, 221, kRanked)};
+const GalleryEntry speed{route::UIActivityTitleSpeed, Setting::InGame,
+                         openPage(route::UIActivityTitleSpeed, 223, kRanked)};
+const GalleryEntry risk{route::UIActivityTitleRisk, Setting::InGame,
+                        openPage(route::UIActivityTitleRisk, 224, kRanked)};
+const GalleryEntry rift{route::UIActivityTitleMaze, Setting::InGame,
+                        openPage(route::UIActivityTitleMaze, 225, kRanked)};
+
+auto afterTapping(const route::ActivityPageRoute& page, uint32_t gmid, const char* button) {
+    return [&page, gmid, button](Driver& driver) {
+        openPage(page, gmid, kRanked)(driver);
+        driver.wait(0.5);
+        driver.tap(fmt::format("{}/{}", page.className(), button));
+    };
+}
+const GalleryEntry ranking{route::UIActivityTitleGoldRank, Setting::InGame,
+                           afterTapping(route::UIActivityTitleExp, 222, "Button_rank")};
+const GalleryEntry bands{route::UIActivityTitleGoldReward, Setting::InGame,
+                         afterTapping(route::UIActivityTitleExp, 222, "Button_rewards")};
+
+const GalleryEntry prefer{route::UIActivityTitlePrefer, Setting::InGame, openPage(route::UIActivityTitlePrefer, 231)};
+const GalleryEntry rush{route::UIActivityTitleGif, Setting::InGame, openPage(route::UIActivityTitleGif, 232)};
+const GalleryEntry growth{route::UIActivityTitleGrow, Setting::InGame, openPage(route::UIActivityTitleGrow, 233)};
+
+/// Stage 45 and 60 of the item: two tasks and the first item milestone reached; 30 yuan, the first recharge milestone.
+const std::vector<std::string> kNoted{"set levelid 45", "set vipexp 300", "grant 1001 60"};
+const GalleryEntry box{route::UIActivityBox, Setting::InGame, openPage(route::UIActivityBox, 215, kNoted)};
+const GalleryEntry notes{route::UIActivityNote, Setting::InGame, openPage(route::UIActivityNote, 216, kNoted)};
+const GalleryEntry milestones{route::UIActivityTip, Setting::InGame, [](Driver& driver) {
+                                  openPage(route::UIActivityNote, 216, kNoted)(driver);
+                                  driver.wait(0.5);
+                                  driver.tap("UIActivityNote/Button_charge_det");
+                              }};
+
+}  // namespace
+}  // namespace tarn
