@@ -124,10 +124,13 @@ TEST_F(ItemShop, TheCountdownStopsAtZeroOnceTheIntervalHasPassed) {
         fmt::format("push SHOP_UPDATE_RESP configid: 1 nextfreetime: {} freecount: 2", g_server_time() - 7200 - 30));
     driver.wait(0.2);
     EXPECT_EQ(driver.text("UIShop/Text_countdown"), "00:00:00");
-    driver.server().command(
-        fmt::format("push SHOP_UPDATE_RESP configid: 1 nextfreetime: {} freecount: 2", g_server_time() - 1));
+    const int64_t lastFree = g_server_time() - 1;
+    driver.server().command(fmt::format("push SHOP_UPDATE_RESP configid: 1 nextfreetime: {} freecount: 2", lastFree));
     driver.wait(0.2);
-    EXPECT_EQ(driver.text("UIShop/Text_countdown"), "01:59:59");
+    // The wait may cross a second of the server's clock.
+    const int64_t left = 7200 - (g_server_time() - lastFree);
+    EXPECT_EQ(driver.text("UIShop/Text_countdown"),
+              fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
 }
 
 }  // namespace
