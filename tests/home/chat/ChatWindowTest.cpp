@@ -2,9 +2,11 @@
 // a private conversation from its first message to its deletion.
 #include "cache/ChatCahe.h"
 #include "cache/FriendCache.h"
+#include "cache/GuildCache.h"
 #include "data/Tunables.h"
 #include "data/tables/HeroTables.h"
 #include "engine/widgets/ListView.h"
+#include "net/FanOut.h"
 #include "net/NetWorkManager.h"
 #include "proto/nfriend.pb.h"
 #include "screens/Navigation.h"
@@ -115,6 +117,23 @@ TEST_F(Chat, ForgedPicturesItemsAndAchievementsShowAsWordsAndATapOpensNothing) {
     driver.tap(hero->get<Widget>("Text_look"));
     driver.wait(0.3, 0.1);
     EXPECT_TRUE(isScreenOpen(route::UISpaceHeroMessage));
+}
+
+TEST_F(Chat, AGuildsCallForMembersSendsTheApplicationOnce) {
+    open();
+    chat::MSG_CHAT_CHANNEL_RESP call;
+    call.mutable_chat()->set_playerid(880001);
+    call.mutable_chat()->set_channel(chat::CHANNEL_ENLIST);
+    call.mutable_chat()->set_factionid(4242);
+    call.mutable_chat()->set_context("晨星公会招募勇士");
+    g_sendOnMessage(Inbound::of(call));
+    driver.wait(0.3, 0.1);
+    const Handle<Widget> row = rowSaying(kWorld, "晨星公会");
+    ASSERT_TRUE(row);
+    driver.tap(row->get<Widget>("Button_apply"));
+    driver.tap(row->get<Widget>("Button_apply"));
+    EXPECT_EQ(std::ranges::count(sent(), "MSGID_FACTION_REQUEST_REQ factionid=4242"), 2);
+    EXPECT_EQ(std::ranges::count(GuildCache::myRequestId(), 4242u), 1);  // noted once
 }
 
 TEST_F(Chat, AFloodOfMessagesKeepsTheLatestRowsAndTheListAtItsEnd) {
