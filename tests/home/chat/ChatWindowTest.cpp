@@ -195,16 +195,29 @@ TEST_F(Chat, APrivateConversationFromItsFirstMessageToItsDeletion) {
     EXPECT_FALSE(driver.isShown("UIChat/Image_no_list"));
     // Ours, then the cast's answer.
     EXPECT_EQ(driver.find("UIChat/ListView_private_info").as<ListView>()->itemCount(), 2u);
+    // Another partner writes: his row comes, and the open conversation stays as it was.
+    driver.server().command("chat-whisper 5 在忙吗");
+    driver.wait(0.3, 0.1);
+    EXPECT_EQ(driver.find("UIChat/ListView_private_player").as<ListView>()->itemCount(), 2u);
+    EXPECT_EQ(driver.find("UIChat/ListView_private_info").as<ListView>()->itemCount(), 2u);
+    EXPECT_FALSE(driver.isShown(row + "/Image_mask"));
 
-    driver.hold(row, 0.5);
-    ASSERT_TRUE(driver.isShown(row + "/Button_del"));
-    driver.tap(row + "/Button_del");
-    driver.wait(0.3, 0.1);
-    driver.tap("UISureAgain/Button_Sure");
+    const auto remove = [&](const std::string& partnerRow) {
+        driver.hold(partnerRow, 0.5);
+        ASSERT_TRUE(driver.isShown(partnerRow + "/Button_del"));
+        driver.tap(partnerRow + "/Button_del");
+        driver.wait(0.3, 0.1);
+        driver.tap("UISureAgain/Button_Sure");
+        driver.wait(0.3, 0.1);
+    };
+    remove(row);
     EXPECT_THAT(sent(), Contains(HasSubstr(fmt::format("MSGID_CHAT_DELETE_REQ playerid={}", partner.id()))));
-    driver.wait(0.3, 0.1);
     EXPECT_FALSE(ChatCahe::getPrivateInfo(partner.id()));
     EXPECT_FALSE(driver.find(row));
+    // The other conversation is selected in its place; deleting it too leaves the row that leads to the friends.
+    EXPECT_FALSE(driver.isShown("UIChat/ListView_private_player/1/Image_mask"));
+    EXPECT_TRUE(driver.isShown("UIChat/Panel_input"));
+    remove("UIChat/ListView_private_player/1");
     EXPECT_TRUE(driver.isShown("UIChat/Button_add_chat"));
     EXPECT_FALSE(driver.isShown("UIChat/Panel_input"));
 }
