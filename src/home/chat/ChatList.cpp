@@ -17,6 +17,7 @@ constexpr float kPadding = 10;
 /// The bubble of one line of text, as the templates are drawn for it.
 constexpr float kOneLineBubble = 48;
 constexpr float kHeadScale = 0.9f;
+constexpr float kEnvelopeLinkRoom = 100;
 /// A tab that stays open keeps the latest rows only.
 constexpr size_t kMostRows = 500;
 
@@ -105,7 +106,9 @@ void ChatList::draw(Widget& cell, const Entry& entry) const {
     view.setSize({view.width(), entry.height});
 
     Widget& bubble = view.get<Widget>("Image_bubble");
-    const Size bubbleSize{entry.content.width + 2 * kPadding, entry.content.height + 2 * kPadding};
+    // An envelope's notice keeps room at its end for the link to the envelopes.
+    const float linkRoom = row.kind == RowKind::RedPacket ? kEnvelopeLinkRoom : 0;
+    const Size bubbleSize{entry.content.width + 2 * kPadding + linkRoom, entry.content.height + 2 * kPadding};
     bubble.setSize(bubbleSize);
     bubble.setVisible(row.bubble);
     const Vec2 top = bubble.position() - Vec2{bubble.anchor().x * bubbleSize.width, 0};  // the bubble's top-left

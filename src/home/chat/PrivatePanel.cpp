@@ -130,9 +130,10 @@ void PrivatePanel::confirmDelete(uint32_t partner) {
     g_openDlgWithName(route::UISureAgain,
                       {.text = std::string(g_getStrById(kConfirmDelete)),
                        .rich = true,
+                       // The chat may have closed behind the dialog; the deletion goes all the same.
                        .onOk =
-                           [this, partner] {
-                               m_partner = partner;
+                           [self = whileOpen(m_host), this, partner] {
+                               if (self) m_partner = partner;
                                ChatCahe::requestDelete(partner);
                            }},
                       Layer::_tips);

@@ -1,9 +1,11 @@
 // What the chat refuses to send, and what each kind of message shows and opens.
 #include <gmock/gmock.h>
 
+#include "data/tables/GuildTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/MissionTables.h"
+#include "data/tables/SocialTables.h"
 #include "home/chat/ChatRows.h"
 #include "home/chat/rules/ChatRules.h"
 #include "screens/text/ChatFormat.h"
@@ -160,6 +162,30 @@ TEST_F(ChatRows, StickersShowAloneAndStayTextInReview) {
     const auto review = rowOfMessage(said(sticker), true);
     EXPECT_TRUE(review->bubble);
     EXPECT_THAT(review->content, testing::HasSubstr("05"));
+}
+
+TEST_F(ChatRows, NamesTellTheServerOrTheCityAndAnEnvelopeNamesItsSenderAsWritten) {
+    ChatMessage across = said(std::string(kTypedPrefix) + "hi", {}, chat::CHANNEL_SERVER);
+    across.info.set_servername("3区");
+    EXPECT_EQ(rowOfMessage(across)->name, "＃C(＃FF0000)红…(3区)");  // a dozen characters
+
+    const auto area = g_tabSrc<TAB_Area>()[0];
+    ChatMessage near = said(std::string(kTypedPrefix) + "hi", {}, chat::CHANNEL_PROVINCE);
+    near.info.set_name("湖畔");
+    near.info.set_province(static_cast<uint32_t>(area.ProvinceId));
+    near.info.set_city(static_cast<uint32_t>(area.CityId));
+    EXPECT_EQ(rowOfMessage(near)->name, "湖畔   " + std::string(area.s_CityName));
+
+    ChatMessage longName = said(std::string(kTypedPrefix) + "hi");
+    longName.info.set_name(std::string(200 * 3, 'a'));
+    EXPECT_EQ(rowOfMessage(longName)->name, std::string(12, 'a') + "…");
+
+    GuildRedPack envelope;
+    envelope.envelope.set_configid(static_cast<uint32_t>(g_tabSrc<TAB_GuildRedEnvelope>()[0].id));
+    envelope.envelope.set_playername("#I(T0)res/../x.png");
+    const ChatRow row = rowOfEnvelope(envelope);
+    EXPECT_EQ(row.tap.index(), RowTap(GrabEnvelope{}).index());
+    EXPECT_THAT(row.content, testing::Not(testing::HasSubstr("#I(")));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // a private conversation from its first message to its deletion.
 #include "cache/ChatCahe.h"
 #include "cache/FriendCache.h"
+#include "cache/GuildCache.h"
 #include "data/Tunables.h"
 #include "data/tables/HeroTables.h"
 #include "engine/widgets/ListView.h"
+#include "net/FanOut.h"
 #include "net/NetWorkManager.h"
 #include "proto/nfriend.pb.h"
 #include "screens/Navigation.h"
@@ -117,6 +119,23 @@ TEST_F(Chat, ForgedPicturesItemsAndAchievementsShowAsWordsAndATapOpensNothing) {
     EXPECT_TRUE(isScreenOpen(route::UISpaceHeroMessage));
 }
 
+TEST_F(Chat, AGuildsCallForMembersSendsTheApplicationOnce) {
+    open();
+    chat::MSG_CHAT_CHANNEL_RESP call;
+    call.mutable_chat()->set_playerid(880001);
+    call.mutable_chat()->set_channel(chat::CHANNEL_ENLIST);
+    call.mutable_chat()->set_factionid(4242);
+    call.mutable_chat()->set_context("晨星公会招募勇士");
+    g_sendOnMessage(Inbound::of(call));
+    driver.wait(0.3, 0.1);
+    const Handle<Widget> row = rowSaying(kWorld, "晨星公会");
+    ASSERT_TRUE(row);
+    driver.tap(row->get<Widget>("Button_apply"));
+    driver.tap(row->get<Widget>("Button_apply"));
+    EXPECT_EQ(std::ranges::count(sent(), "MSGID_FACTION_REQUEST_REQ factionid=4242"), 2);
+    EXPECT_EQ(std::ranges::count(GuildCache::myRequestId(), 4242u), 1);  // noted once
+}
+
 TEST_F(Chat, AFloodOfMessagesKeepsTheLatestRowsAndTheListAtItsEnd) {
     open();
     driver.server().command("chat-flood 1 2000");
@@ -176,16 +195,29 @@ TEST_F(Chat, APrivateConversationFromItsFirstMessageToItsDeletion) {
     EXPECT_FALSE(driver.isShown("UIChat/Image_no_list"));
     // Ours, then the cast's answer.
     EXPECT_EQ(driver.find("UIChat/ListView_private_info").as<ListView>()->itemCount(), 2u);
+    // Another partner writes: his row comes, and the open conversation stays as it was.
+    driver.server().command("chat-whisper 5 在忙吗");
+    driver.wait(0.3, 0.1);
+    EXPECT_EQ(driver.find("UIChat/ListView_private_player").as<ListView>()->itemCount(), 2u);
+    EXPECT_EQ(driver.find("UIChat/ListView_private_info").as<ListView>()->itemCount(), 2u);
+    EXPECT_FALSE(driver.isShown(row + "/Image_mask"));
 
-    driver.hold(row, 0.5);
-    ASSERT_TRUE(driver.isShown(row + "/Button_del"));
-    driver.tap(row + "/Button_del");
-    driver.wait(0.3, 0.1);
-    driver.tap("UISureAgain/Button_Sure");
+    const auto remove = [&](const std::string& partnerRow) {
+        driver.hold(partnerRow, 0.5);
+        ASSERT_TRUE(driver.isShown(partnerRow + "/Button_del"));
+        driver.tap(partnerRow + "/Button_del");
+        driver.wait(0.3, 0.1);
+        driver.tap("UISureAgain/Button_Sure");
+        driver.wait(0.3, 0.1);
+    };
+    remove(row);
     EXPECT_THAT(sent(), Contains(HasSubstr(fmt::format("MSGID_CHAT_DELETE_REQ playerid={}", partner.id()))));
-    driver.wait(0.3, 0.1);
     EXPECT_FALSE(ChatCahe::getPrivateInfo(partner.id()));
     EXPECT_FALSE(driver.find(row));
+    // The other conversation is selected in its place; deleting it too leaves the row that leads to the friends.
+    EXPECT_FALSE(driver.isShown("UIChat/ListView_private_player/1/Image_mask"));
+    EXPECT_TRUE(driver.isShown("UIChat/Panel_input"));
+    remove("UIChat/ListView_private_player/1");
     EXPECT_TRUE(driver.isShown("UIChat/Button_add_chat"));
     EXPECT_FALSE(driver.isShown("UIChat/Panel_input"));
 }

@@ -1,10 +1,29 @@
 #include "cache/ChatCahe.h"
 #include "cache/FriendCache.h"
+#include "net/FanOut.h"
 #include "screens/routes/home.h"
+#include "screens/text/ChatFormat.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
 namespace {
+
+/// A message of a player from elsewhere, as the server relays it.
+void relay(chat::CHANNEL channel, std::string context, std::string param = {}, uint32_t guild = 0) {
+    chat::MSG_CHAT_CHANNEL_RESP push;
+    chat::ChatInfo& said = *push.mutable_chat();
+    said.set_playerid(880001);
+    said.set_name("晴川");
+    said.set_configid(3);
+    said.set_headid(3);
+    said.set_viplv(4);
+    said.set_channel(channel);
+    said.set_factionid(guild);
+    said.set_create_time(static_cast<uint32_t>(Clock::current().nowSeconds()));
+    said.set_context(std::move(context));
+    said.set_param(std::move(param));
+    g_sendOnMessage(Inbound::of(push));
+}
 
 void openChat(route::ChatArgs args) {
     g_openDlgWithName(route::UIChat, args, {Layer::_window, 99999});
@@ -16,6 +35,13 @@ const GalleryEntry picker{"UIChat.picker", Setting::Veteran, [](Driver& driver) 
                               driver.wait(0.5);
                               driver.tap("UIChat/Button_look");
                           }};
+const GalleryEntry invitations{
+    "UIChat.invitations", Setting::Veteran, [](Driver& driver) {
+        openChat({});
+        driver.wait(0.5);
+        relay(chat::CHANNEL_ENLIST, "晨星公会招募勇士，活跃玩家优先！", {}, 4242);
+        relay(chat::CHANNEL_WORLD, "", writeShare(AdventureInvite{"一起来挑战异界入侵吧！", 3}));
+    }};
 const GalleryEntry talk{"UIChat.private", Setting::Veteran, [](Driver& driver) {
                             const nfriend::Friend& friendly = FriendCache::myFriendData().at(0);
                             ChatCahe::openConversation({friendly.id(), friendly.name(), friendly.lv(),
