@@ -105,16 +105,21 @@ void ReturnPage::requestPreview() {
     if (ItemCache::getItemCount(price.id) < price.count) return g_showItemNotEnough(price.id);
     hero::MSG_HERO_BEREBORN_PREVIEW_REQ request;
     request.set_heroid(hero->id());
-    m_host.sendOnce(request, [self = whileOpen(m_host), price](const hero::MSG_HERO_BEREBORN_PREVIEW_RESP& reply) {
-        if (!self || !succeeded(reply)) return;
-        if (reply.itemid_size() != reply.itemnum_size())
-            fail("a return preview of {} ids and {} counts", reply.itemid_size(), reply.itemnum_size());
-        route::HeroReturnPreview preview{
-            .kind = kHeroReturn, .heroId = reply.heroid(), .costItem = price.id, .costCount = price.count};
-        for (int i = 0; i < reply.itemid_size(); ++i)
-            preview.returns.emplace_back(static_cast<int>(reply.itemid(i)), reply.itemnum(i));
-        g_openDlgWithName(route::UITipsResolve, {.heroReturn = preview});
-    });
+    const int configid = static_cast<int>(hero->configid());
+    m_host.sendOnce(
+        request, [self = whileOpen(m_host), price, configid](const hero::MSG_HERO_BEREBORN_PREVIEW_RESP& reply) {
+            if (!self || !succeeded(reply)) return;
+            if (reply.itemid_size() != reply.itemnum_size())
+                fail("a return preview of {} ids and {} counts", reply.itemid_size(), reply.itemnum_size());
+            route::HeroReturnPreview preview{
+                .kind = kHeroReturn, .heroId = reply.heroid(), .costItem = price.id, .costCount = price.count};
+            for (int i = 0; i < reply.itemid_size(); ++i) {
+                Reward back{.configid = static_cast<int>(reply.itemid(i)), .count = reply.itemnum(i)};
+                if (back.configid == configid) back.star = kCopiesStar;  // the hero's own copies
+                preview.returns.push_back(back);
+            }
+            g_openDlgWithName(route::UITipsResolve, {.heroReturn = preview});
+        });
 }
 
 }  // namespace tarn

@@ -154,7 +154,9 @@ void SpaceTimePage::confirm() {
     if (!rule) fail("no return rule for hero {}", hero->configid());
     route::HeroReturnPreview preview{
         .kind = kSpaceTimeReturn, .heroId = hero->id(), .costItem = rule->u_Cost.id, .costCount = rule->u_Cost.count};
-    for (const IconSpec& entry : *m_preview) preview.returns.emplace_back(entry.configid, entry.count.value_or(1));
+    for (const IconSpec& entry : *m_preview)
+        preview.returns.push_back(
+            {.configid = entry.configid, .count = entry.count.value_or(1), .star = entry.star, .lv = entry.lv});
     g_openDlgWithName(route::UITipsResolve, {.heroReturn = preview});
 }
 

@@ -11,6 +11,7 @@
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
+#include "screens/text/Amounts.h"
 #include "screens/text/RichText.h"
 #include "widgets/Rewards.h"
 #include "widgets/icons/IconSlots.h"
@@ -58,16 +59,22 @@ class UITipsResolve final : public Screen<route::UITipsResolve> {
         widget<Label>("Text_tips")
             .setText(g_getStrById(preview.kind == kSpaceTimeReturn ? kSpaceTimeReturnGives : kHeroReturnGives));
         auto returns = preview.returns;
-        std::ranges::stable_sort(returns, std::greater{}, [](const auto& entry) { return qualityOf(entry.first); });
+        std::ranges::stable_sort(returns, std::greater{},
+                                 [](const Reward& entry) { return qualityOf(entry.configid); });
         widget("ListView_row").setVisible(false);
-        g_createListViewItem(widget<ListView>("ListView_grid"),
-                             {.model = widget("Panel_return"),
-                              .count = returns.size(),
-                              .fill =
-                                  [returns](Widget& cell, size_t i) {
-                                      showItem(cell, {.configid = returns[i].first, .count = returns[i].second});
-                                  },
-                              .columns = kReturnColumns});
+        g_createListViewItem(
+            widget<ListView>("ListView_grid"),
+            {.model = widget("Panel_return"),
+             .count = returns.size(),
+             .fill =
+                 [returns](Widget& cell, size_t i) {
+                     const Reward& entry = returns[i];
+                     ItemIcon& icon = showItem(
+                         cell, {.configid = entry.configid, .count = entry.count, .star = entry.star, .lv = entry.lv});
+                     // Copies of a hero come back as one entry; its icon has no count of its own.
+                     if (entry.count > 1) icon.countLabel().setText(g_getBigNumString(entry.count));
+                 },
+             .columns = kReturnColumns});
     }
 
     void confirm() {

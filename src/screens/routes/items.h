@@ -10,6 +10,7 @@
 
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
+#include "screens/routes/widgets.h"
 
 namespace item {
 class Item;
@@ -80,8 +81,9 @@ struct HeroReturnPreview {
     /// The price, paid on the confirmation.
     int costItem = 0;
     int64_t costCount = 0;
-    /// In the order the server listed them; the dialog sorts them by quality.
-    std::vector<std::pair<int /*configid*/, int64_t /*count*/>> returns;
+    /// In the order the server listed them, a hero kept at the star and level it comes back with; the dialog sorts
+    /// them by quality.
+    std::vector<Reward> returns;
 };
 struct ResolveArgs {
     /// Resolving fragments of the bag: `count` of the stack of `item.bagRecord`.
