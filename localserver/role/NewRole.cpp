@@ -1,9 +1,12 @@
 #include "localserver/role/NewRole.h"
 
+#include <map>
+
 #include "data/Tunables.h"
 #include "data/rules/Items.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/CampaignTables.h"
+#include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/PlayerTables.h"
 #include "localserver/core/World.h"
@@ -50,6 +53,23 @@ void equipBeginner(Role& role) {
     grant(role, kBeginnerItems);
 }
 
+constexpr int kBreakStone = 1001;
+
+/// Enough breakthrough stones to take any one hero from its first star to its top, through every break level on the
+/// way: the star-ups and the breakthroughs both ask for them.
+int64_t stonesForOneTopHero() {
+    std::map<int, int64_t> byLine;
+    for (const TAB_ElevateStar& step : g_tabSrc<TAB_ElevateStar>()) {
+        for (const auto [id, count] : step.u_Consume2) byLine[step.StarID] += id == kBreakStone ? count : 0;
+    }
+    for (const TAB_BreakThrough& step : g_tabSrc<TAB_BreakThrough>()) {
+        for (const auto [id, count] : step.u_NeedItem) byLine[step.BreakID] += id == kBreakStone ? count : 0;
+    }
+    int64_t most = 0;
+    for (const auto& [line, stones] : byLine) most = std::max(most, stones);
+    return most;
+}
+
 int64_t veteranAmountOf(const TAB_Item& item) {
     // These measure progress; they are not spent.
     constexpr int kProgress[] = {itemId::kPlayerExp, 8006, 8008, 8012, 8013};
@@ -58,6 +78,7 @@ int64_t veteranAmountOf(const TAB_Item& item) {
     if (item.id == itemId::kRiskValue) return g_tab<TAB_RoleExp>(kVeteranLevel)->RiskValueLimit / 2;
     if (isCounter(item)) return kVeteranCounters;
     if (isEquipment(item) || isRune(item) || isGiftBox(item)) return kVeteranPieces;
+    if (item.id == kBreakStone) return std::max(kVeteranMaterials, stonesForOneTopHero());
     if (item.ButtonType == ItemTab::Props) return kVeteranMaterials;
     return isFragment(item) && item.u_ComposeID ? item.u_ComposeID->pieces : 0;
 }

@@ -44,7 +44,8 @@ class UIMyHeroSacristyUp final : public Screen<route::UIMyHeroSacristyUp> {
     static void fillLine(Widget& cell, const HallowChange& line) {
         cell.get<Image>("Image_icon").setPicture(attributeIconPath(line.id));
         cell.get<Label>("Text_name").setText(attributeName(line.id));
-        cell.get<Label>("Text_now").setText(attributeValueText(line.id, line.before));
+        // Nothing before is a plain 0, whatever the attribute's unit.
+        cell.get<Label>("Text_now").setText(line.isNew ? std::string("0") : attributeValueText(line.id, line.before));
         cell.get<Label>("Text_next").setText(attributeValueText(line.id, line.after));
     }
 

@@ -298,6 +298,12 @@ struct SacristyUpArgs {
 /// A sanctum's level or advancement level rose.
 inline const Route<SacristyUpArgs> UIMyHeroSacristyUp{"UIMyHeroSacristyUp"};
 
+struct HandbookStoryArgs {
+    int HeroId = 0;
+};
+/// A hero kind's biography alone, with its reward while it waits.
+inline const Route<HandbookStoryArgs> UIHandbookStory{"UIHandbookStory"};
+
 // The support companions and their story.
 /// The story's entry, on the activity bar while no companion has joined.
 inline const Route<> UISupportImport{"UISupportImport"};

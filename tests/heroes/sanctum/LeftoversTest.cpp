@@ -1,10 +1,13 @@
 // Smaller behaviours of the hero screens: the roster's cell for the tutorial and the wording of a fixed skill's popup.
+#include "cache/HandbookCache.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "heroes/HeroId.h"
 #include "heroes/roster/RosterEntries.h"
+#include "net/NetWorkManager.h"
+#include "proto/hero.pb.h"
 #include "screens/Navigation.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/framework.h"
@@ -84,6 +87,26 @@ TEST_F(HeroScreen, AFixedSkillNotYetOpenedSaysWhatOpensIt) {
     openHero(id);
     EXPECT_THAT(conditionOfSkill(closed), HasSubstr("解锁"));
     EXPECT_THAT(conditionOfSkill(opened), Not(HasSubstr("解锁")));
+}
+
+TEST_F(HeroScreen, TheBiographyPopupClaimsItsRewardOnceAndHidesIt) {
+    NetWorkManager::sendMsg(msg::MSGID_HERO_HANDBOOK_REQ);
+    driver.wait(0.3);
+    const auto waiting = std::ranges::find_if(HandbookCache::bookinfo(), [](const hero::HandBook& book) {
+        return book.getreward() == 0 && g_tab<TAB_Biography>(book.configid());
+    });
+    ASSERT_NE(waiting, HandbookCache::bookinfo().end());
+    const int kind = static_cast<int>(waiting->configid());
+    g_openDlgWithName(route::UIHandbookStory, {kind});
+    driver.until("UIHandbookStory/Panel_item");
+    driver.sent();
+    driver.tap("UIHandbookStory/Panel_item");
+    ASSERT_EQ(driver.unreadRequests().size(), 1u);
+    EXPECT_EQ(driver.unreadRequests().front().describe(),
+              fmt::format("MSGID_HERO_HANDBOOKREWARD_REQ configid={}", kind));
+    driver.until("UIReward");
+    EXPECT_FALSE(driver.isShown("UIHandbookStory/Panel_item"));
+    EXPECT_FALSE(HandbookCache::isRewardWaiting(kind));
 }
 
 struct CountingTutorial : Tutorial {

@@ -41,8 +41,9 @@ TEST_F(SanctumValues, AdvanceValuesAreTheCurrentLevelsStepsWithTheNextStepsGain)
 
 TEST_F(SanctumValues, AnAdvanceResultComparesTheSummariesAndCountsANewAttributeFromNothing) {
     EXPECT_THAT(hallowAdvanceChange(1, 1),
-                ElementsAre(HallowChange{11, 200, 400}, HallowChange{10, 200, 400}, HallowChange{5, 0, 10}));
+                ElementsAre(HallowChange{11, 200, 400}, HallowChange{10, 200, 400}, HallowChange{5, 0, 10, true}));
     EXPECT_THAT(hallowLevelChange(1, 2), ElementsAre(HallowChange{7, 82, 164}, HallowChange{6, 885, 1770}));
+    EXPECT_THAT(hallowLevelChange(1, 1), ElementsAre(HallowChange{7, 0, 82, true}, HallowChange{6, 0, 885, true}));
 }
 
 TEST_F(SanctumValues, TheTipsListEveryAdvancementLevelThatGrantsAnything) {

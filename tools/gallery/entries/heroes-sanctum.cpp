@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "cache/HandbookCache.h"
 #include "cache/HeroCache.h"
 #include "data/LocalData.h"
 #include "data/Texts.h"
@@ -120,6 +121,20 @@ const GalleryEntry compactStarTab{"UIMyHero.starWithoutSkill", Setting::Veteran,
                                       driver.wait(0.5);
                                       driver.tap("UIMyHero/Button_star");
                                   }};
+
+/// A hero of the veteran's whose biography's reward still waits.
+int heroWithStoryReward() {
+    for (const hero::HandBook& book : HandbookCache::bookinfo()) {
+        if (book.getreward() == 0 && g_tab<TAB_Biography>(book.configid())) return static_cast<int>(book.configid());
+    }
+    fail("no biography reward waits");
+}
+
+const GalleryEntry story{route::UIHandbookStory, Setting::Veteran, [](Driver& driver) {
+                             NetWorkManager::sendMsg(msg::MSGID_HERO_HANDBOOK_REQ);
+                             driver.wait(0.3);
+                             g_openDlgWithName(route::UIHandbookStory, {heroWithStoryReward()});
+                         }};
 
 }  // namespace
 }  // namespace tarn

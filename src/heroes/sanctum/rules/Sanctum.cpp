@@ -61,7 +61,7 @@ std::vector<HallowChange> hallowLevelChange(int race, int lv) {
         double was = 0;
         if (before && position < before->u_Attribute.size())
             was = static_cast<double>(before->u_Attribute[position].value);
-        lines.push_back({id, was, static_cast<double>(value)});
+        lines.push_back({id, was, static_cast<double>(value), !before || position >= before->u_Attribute.size()});
         ++position;
     }
     return lines;
@@ -71,7 +71,8 @@ std::vector<HallowChange> hallowAdvanceChange(int race, int advance) {
     const AttributeTotals now = hallowAdvanceSummary(race, advance);
     const AttributeTotals before = advance > 0 ? hallowAdvanceSummary(race, advance - 1) : AttributeTotals{};
     std::vector<HallowChange> lines;
-    for (size_t i = 0; i < now.size(); ++i) lines.push_back({now[i].id, valueOf(before, i), now[i].value});
+    for (size_t i = 0; i < now.size(); ++i)
+        lines.push_back({now[i].id, valueOf(before, i), now[i].value, i >= before.size()});
     return lines;
 }
 

@@ -24,6 +24,8 @@ struct HallowChange {
     int id = 0;
     double before = 0;
     double after = 0;
+    /// First gained by this step: there was nothing before.
+    bool isNew = false;
 
     friend bool operator==(const HallowChange&, const HallowChange&) = default;
 };
