@@ -84,5 +84,13 @@ const GalleryEntry goldCard{route::UIWelfareGoldCard, Setting::InGame, [](Driver
                                 openPage(driver, route::UIWelfareGoldCard, 205);
                             }};
 
+/// One small weekly gift bought of two.
+const GalleryEntry weekly{route::UIWelfareWeek, Setting::InGame, [](Driver& driver) {
+                              driver.server().command("paid 3021");
+                              driver.wait(0.5);
+                              closeRewards(driver);
+                              openPage(driver, route::UIWelfareWeek, 202);
+                          }};
+
 }  // namespace
 }  // namespace tarn
