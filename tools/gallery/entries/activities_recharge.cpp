@@ -92,5 +92,17 @@ const GalleryEntry weekly{route::UIWelfareWeek, Setting::InGame, [](Driver& driv
                               openPage(driver, route::UIWelfareWeek, 202);
                           }};
 
+constexpr const char* kOpenedPack =
+    R"(push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 6 giftlist { giftid: 91 product: 3041 )"
+    R"(costtype: 1 costnum: "18" currency: "cny" icon: "1" title: "启程礼包" describe: "限时三天，错过不再" )"
+    R"(award { objid: 8002 num: 300 } award { objid: 1003 num: 2 } rechargetype: 6 buymax: 1 })";
+
+/// Offered as the server opens it.
+const GalleryEntry openGift{route::UIActivityOpenGift, Setting::InGame, [](Driver& driver) {
+                                driver.server().command(kOpenedPack);
+                                driver.until("UIActivityOpenGift");
+                                driver.wait(0.6);
+                            }};
+
 }  // namespace
 }  // namespace tarn
