@@ -30,9 +30,8 @@ TEST_F(Home, TheTitleBarFollowsThePlayerRecordAndGivesWayToAHero) {
     EXPECT_EQ(driver.text("Text_coins_num"), "12.3万");
     EXPECT_NEAR(driver.find("LoadingBar_exp").as<ProgressBar>()->percent(), 50, 2);
 
-    const auto& recharges = StandIn<route::UIRechargeTitle>::install();
     driver.tap("Button_diamond_add");
-    EXPECT_THAT(recharges, IsEmpty());
+    EXPECT_FALSE(isScreenOpen(route::UIRechargeTitle));
     EXPECT_THAT(driver.toasts(), ElementsAre(formatText(g_getStrById(TextId{1865}), 5)));
 
     ASSERT_FALSE(HeroCache::heroInfo().empty());

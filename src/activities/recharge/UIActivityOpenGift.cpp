@@ -36,7 +36,9 @@ class UIActivityOpenGift final : public Screen<route::UIActivityOpenGift> {
         const auto popup = g_tab<TAB_GiftPop>(args().giftPopId);
         widget<Label>("Text_title").setText(popup ? std::string(popup->s_Title) : pack->title());
         widget<Label>("Text_des").setText(pack->describe());
-        widget<Image>("Image_box").setPicture(fmt::format("res/icon/UIActivity/activity_box_{}.png", pack->icon()));
+        // A pack without a picture of its own keeps the common box.
+        if (!pack->icon().empty())
+            widget<Image>("Image_box").setPicture(fmt::format("res/icon/UIActivity/activity_box_{}.png", pack->icon()));
         std::vector<IconSpec> goods;
         for (const recharge::GiftReward& good : pack->award())
             goods.push_back({static_cast<int>(good.objid()), good.num()});
