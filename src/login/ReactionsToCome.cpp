@@ -7,7 +7,6 @@
 #include "proto/faction.pb.h"
 #include "proto/nfriend.pb.h"
 #include "proto/player.pb.h"
-#include "proto/recharge.pb.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
 #include "screens/routes/framework.h"
@@ -31,9 +30,6 @@ const RegisterMessageReaction<player::MSG_PLAYER_LOOK_RESP> playerCard{
 
 const RegisterMessageReaction<nfriend::MSG_NFRIEND_APPLY_RESP> friendRequest{
     [](const nfriend::MSG_NFRIEND_APPLY_RESP&) { g_showTipsById(kFriendRequestSent); }};
-
-const RegisterMessageReaction<recharge::MSG_RECHARGE_BUY_RESP> purchase{
-    [](const recharge::MSG_RECHARGE_BUY_RESP& bought) { g_award(bought.award()); }};
 
 const RegisterMessageReaction<activity::MSG_ACTIVITY_GETCDK_RESP> giftCode{
     [](const activity::MSG_ACTIVITY_GETCDK_RESP& redeemed) { g_award(redeemed.award()); }};

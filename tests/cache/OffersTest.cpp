@@ -37,9 +37,12 @@ TEST_F(Model, GoodsAreOrderedBySlotAndARefreshKeepsTheMostFreeRefreshes) {
 
 TEST_F(Model, PackPopupsWaitForTheTutorialAndThenComeOneASecond) {
     tables.replace("TAB_GiftPop", "RechargeType", {"1: 25", "2: 25", "3: 5"});
-    const auto& popups = StandIn<route::UIActivityOpenGift>::install();
+    std::vector<uint32_t> popups;
+    const Subscription offers =
+        RechargeCache::current().offerDue.connect([&](uint32_t type) { popups.push_back(type); });
     openPack(5);
-    EXPECT_THAT(popups, ElementsAre(FieldsAre(5, 3)));
+    EXPECT_THAT(popups, ElementsAre(5));
+    EXPECT_TRUE(isScreenOpen(route::UIActivityOpenGift));
 
     Node& overlay = g_manager().getStudyLayer().add<Node>();
     for (const int type : {25, 43, 25, 44}) openPack(type);
@@ -50,7 +53,7 @@ TEST_F(Model, PackPopupsWaitForTheTutorialAndThenComeOneASecond) {
     driver.wait(1, 0.1);
     EXPECT_EQ(popups.size(), 2);
     driver.wait(4, 0.1);
-    EXPECT_THAT(popups, ElementsAre(FieldsAre(5, 3), FieldsAre(25, 2), FieldsAre(43, 0)));
+    EXPECT_THAT(popups, ElementsAre(5, 25, 43));
 
     Resources::current().setReviewMode(true);
     openPack(5, 2);
@@ -71,7 +74,6 @@ TEST_F(Model, ABoughtPackGoesUnlessItsKindIsBoughtRepeatedly) {
 }
 
 TEST_F(Model, EachOpeningAddsItsPacksAndEachPurchaseTakesOne) {
-    StandIn<route::UIActivityOpenGift>::install();
     const auto giftIds = [] { return each(RechargeCache::openGiftList().at(5), &recharge::GiftPackageData::giftid); };
     openPack(5);
     openPack(5, 2);

@@ -2,6 +2,8 @@
 // record only.
 #include "activities/model/ActivityCache.h"
 #include "engine/widgets/Widget.h"
+#include "net/NetWorkManager.h"
+#include "proto/activity.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
@@ -74,6 +76,26 @@ TEST_F(WelfarePages, ACardShowsItsActivationAsSoonAsTheServerRefreshesIt) {
     EXPECT_EQ(driver.text("UIWelfareGoldCard/Text_claimed"), "已领取1天");
     // The one day reached is claimed.
     EXPECT_TRUE(driver.find("UIWelfareGoldCard/Button_get").as<Widget>()->isGrey());
+}
+
+TEST_F(WelfarePages, AWeeklyGiftCountsTheConfirmationOfItsOwnPurchaseOnly) {
+    open(route::UIWelfareWeek, 202);
+    constexpr const char* kLeft = "UIWelfareWeek/ListView_gifts/1/Text_left";
+    EXPECT_EQ(driver.text(kLeft), "剩余2次");
+    activity::MSG_ACTIVITY_ONREWARD_REQ signIn;  // another activity's claim
+    signIn.set_gmid(105);
+    signIn.set_index(1);
+    signIn.set_count(1);
+    NetWorkManager::sendMsg(signIn);
+    driver.wait(0.3);
+    closePopups();
+    EXPECT_EQ(driver.text(kLeft), "剩余2次");
+
+    driver.tap("UIWelfareWeek/ListView_gifts/1/Button_price");  // the desktop's payment, delivered by the server
+    driver.wait(1);
+    closePopups();
+    EXPECT_EQ(driver.text(kLeft), "剩余1次");
+    EXPECT_EQ(driver.text("UIWelfareWeek/ListView_gifts/2/Text_left"), "剩余1次");
 }
 
 }  // namespace

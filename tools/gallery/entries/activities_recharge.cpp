@@ -84,5 +84,25 @@ const GalleryEntry goldCard{route::UIWelfareGoldCard, Setting::InGame, [](Driver
                                 openPage(driver, route::UIWelfareGoldCard, 205);
                             }};
 
+/// One small weekly gift bought of two.
+const GalleryEntry weekly{route::UIWelfareWeek, Setting::InGame, [](Driver& driver) {
+                              driver.server().command("paid 3021");
+                              driver.wait(0.5);
+                              closeRewards(driver);
+                              openPage(driver, route::UIWelfareWeek, 202);
+                          }};
+
+constexpr const char* kOpenedPack =
+    R"(push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 6 giftlist { giftid: 91 product: 3041 )"
+    R"(costtype: 1 costnum: "18" currency: "cny" icon: "1" title: "启程礼包" describe: "限时三天，错过不再" )"
+    R"(award { objid: 8002 num: 300 } award { objid: 1003 num: 2 } rechargetype: 6 buymax: 1 })";
+
+/// Offered as the server opens it.
+const GalleryEntry openGift{route::UIActivityOpenGift, Setting::InGame, [](Driver& driver) {
+                                driver.server().command(kOpenedPack);
+                                driver.until("UIActivityOpenGift");
+                                driver.wait(0.6);
+                            }};
+
 }  // namespace
 }  // namespace tarn

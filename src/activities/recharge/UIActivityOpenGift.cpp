@@ -1,0 +1,54 @@
+// The popup of a kind of limited-time pack that the server has just opened: the first pack of that kind, its goods and
+// its price, paid for with money. The server's delivery reports what was bought.
+#include "activities/recharge/rules/RechargeRules.h"
+#include "cache/RechargeCache.h"
+#include "data/Texts.h"
+#include "data/rules/Items.h"
+#include "data/tables/OfferTables.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "screens/Screen.h"
+#include "screens/routes/activities.h"
+#include "widgets/Payment.h"
+#include "widgets/icons/IconSlots.h"
+
+namespace tarn {
+namespace {
+
+const recharge::GiftPackageData* packOfKind(int rechargeType) {
+    const auto& all = RechargeCache::openGiftList();
+    const auto found = all.find(static_cast<uint32_t>(rechargeType));
+    return found == all.end() || found->second.empty() ? nullptr : &found->second.front();
+}
+
+class UIActivityOpenGift final : public Screen<route::UIActivityOpenGift> {
+    void onInit() override {
+        createNode();
+        addTouchEventListenerWithType("Panel_touch", [this] { close(); });
+        addTouchEventListenerWithType("Button_close", [this] { close(); });
+        redrawOn<RechargeCache>(&UIActivityOpenGift::drawPack);
+    }
+
+    /// A pack that has been withdrawn or bought up closes its popup.
+    void drawPack() {
+        const recharge::GiftPackageData* pack = packOfKind(args().rechargeType);
+        if (!pack || (pack->buymax() > 0 && pack->buycount() >= pack->buymax())) return close();
+        const auto popup = g_tab<TAB_GiftPop>(args().giftPopId);
+        widget<Label>("Text_title").setText(popup ? std::string(popup->s_Title) : pack->title());
+        widget<Label>("Text_des").setText(pack->describe());
+        // A pack without a picture of its own keeps the common box.
+        if (!pack->icon().empty())
+            widget<Image>("Image_box").setPicture(fmt::format("res/icon/UIActivity/activity_box_{}.png", pack->icon()));
+        std::vector<IconSpec> goods;
+        for (const recharge::GiftReward& good : pack->award())
+            goods.push_back({static_cast<int>(good.objid()), good.num()});
+        showIconRow(widget("ListView_goods"), goods);
+        Widget& buy = addTouchEventListenerWithType("Button_buy", [order = orderOf(*pack)] { g_payFunc(order); });
+        setCaption(buy, g_getCoinCharacterByCoin(pack->currency()) + pack->costnum());
+    }
+};
+
+const RegisterScreen<UIActivityOpenGift> registration;
+
+}  // namespace
+}  // namespace tarn

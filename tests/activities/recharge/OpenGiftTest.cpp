@@ -1,0 +1,38 @@
+// The popup of a limited-time pack: opened by the server's offer, paid for on the desktop, closed once withdrawn.
+#include "screens/Navigation.h"
+#include "screens/routes/activities.h"
+#include "screens/routes/widgets.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+
+constexpr const char* kOffer =
+    R"(push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 6 giftlist { giftid: 91 product: 3041 )"
+    R"(costtype: 1 costnum: "18" currency: "cny" icon: "1" title: "启程礼包" award { objid: 8002 num: 300 } buymax: 1 })";
+
+struct OpenGift : testing::Test {
+    OpenGift() {
+        driver.login();
+        driver.server().command(kOffer);
+        driver.until("UIActivityOpenGift");
+    }
+    Driver driver{{.profile = "beginner"}};
+};
+
+TEST_F(OpenGift, ShowsThePacksGoodsAndPriceAndPaysForIt) {
+    EXPECT_EQ(driver.text("UIActivityOpenGift/Button_buy"), "￥18");
+    EXPECT_EQ(driver.text("UIActivityOpenGift/Text_title"), "启程礼包");
+    driver.tap("UIActivityOpenGift/Button_buy");
+    driver.until("UIReward");  // the server delivered the product
+}
+
+TEST_F(OpenGift, APackBoughtUpClosesItsPopup) {
+    driver.server().command("push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 0 rechargetype: 6 giftid: 91");
+    driver.wait(0.3);
+    EXPECT_FALSE(isScreenOpen(route::UIActivityOpenGift));
+}
+
+}  // namespace
+}  // namespace tarn::test
