@@ -49,6 +49,7 @@ class UIActivityEight final : public ActivityPage<route::UIActivityEight> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_details", [this] { showDetails(); }, {.text = kDetails});
+        m_dayModel = Handle<Widget>(widget("Panel_goods"));  // its clones take its name
     }
 
     void drawUI() override {
@@ -68,7 +69,7 @@ class UIActivityEight final : public ActivityPage<route::UIActivityEight> {
         const int day = position + 1;
         Widget& slot = widget(fmt::format("Panel_days_{}", day));
         slot.removeAllChildren();
-        Widget& cell = clone(widget("Panel_goods"));
+        Widget& cell = clone(*m_dayModel);
         cell.setVisible(true);
         cell.setPosition({0, 0});
         slot.addChild(cell);
@@ -147,10 +148,7 @@ class UIActivityEight final : public ActivityPage<route::UIActivityEight> {
     }
 
     void claim(uint32_t index) {
-        activity::MSG_ACTIVITY_ONREWARD_REQ request;
-        request.set_gmid(gmid());
-        request.set_index(index);
-        request.set_count(1);
+        const auto request = claimRequest(index);
         sendOnce(request, [](const activity::MSG_ACTIVITY_ONREWARD_RESP&) {});
     }
 
@@ -178,6 +176,7 @@ class UIActivityEight final : public ActivityPage<route::UIActivityEight> {
         drawUI();
     }
 
+    Handle<Widget> m_dayModel;
     uint32_t m_claimDay = 1;
     std::optional<uint32_t> m_nextDay;
     Handle<Label> m_countdown;

@@ -42,16 +42,11 @@ constexpr TextId kGo{3501};
 constexpr TextId kBuy{3508};
 constexpr int kDays = 7;
 
-std::vector<ItemCount> goodsOf(const google::protobuf::RepeatedPtrField<activity::ActivityReward>& entries) {
-    std::vector<ItemCount> goods;
-    for (const auto& entry : entries) goods.push_back({static_cast<int>(entry.configid()), entry.count()});
-    return goods;
-}
-
 class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
     void uiInit() override {
         createNode();
         addTouchEventListenerWithType("Button_back", [this] { close(); });
+        m_chestModel = Handle<Widget>(widget("Panel_reward_btn"));  // its clones take its name
     }
 
     void drawUI() override {
@@ -210,10 +205,7 @@ class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
 
     /// A claim or purchase: the refresh that follows it is not drawn, unless it is refused.
     void claim(uint32_t index) {
-        activity::MSG_ACTIVITY_ONREWARD_REQ request;
-        request.set_gmid(gmid());
-        request.set_index(index);
-        request.set_count(1);
+        const auto request = claimRequest(index);
         m_notdraw = true;
         sendOnce(request, [self = whileOpen(*this)](const activity::MSG_ACTIVITY_ONREWARD_RESP& reply) {
             if (self && !succeeded(reply)) self->m_notdraw = false;
@@ -239,7 +231,7 @@ class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
             const size_t position = m_chests[chest];
             const auto& rule = m_rules.Get(static_cast<int>(position));
             const int art = chestArt(chest, m_chests.size());
-            Widget& cell = clone(widget("Panel_reward_btn"));
+            Widget& cell = clone(*m_chestModel);
             cell.setVisible(true);
             track.addChild(cell);
             const int64_t threshold = conditionAt(rule, 1).value_or(0);
@@ -298,6 +290,7 @@ class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
         }
     }
 
+    Handle<Widget> m_chestModel;
     ActivityRecord::Rules m_rules;
     uint32_t m_openDay = 0;
     std::vector<size_t> m_chests;
