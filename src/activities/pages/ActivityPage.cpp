@@ -8,6 +8,14 @@ const ActivityRecord* ActBase::reader() const {
     return ActivityCache::record(m_gmid);
 }
 
+activity::MSG_ACTIVITY_ONREWARD_REQ ActBase::claimRequest(uint32_t index, uint32_t count) const {
+    activity::MSG_ACTIVITY_ONREWARD_REQ request;
+    request.set_gmid(m_gmid);
+    request.set_index(index);
+    request.set_count(count);
+    return request;
+}
+
 void ActBase::backendUpdate() {
     const ActivityRecord* record = reader();
     if (!record) return;

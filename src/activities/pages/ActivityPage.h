@@ -13,6 +13,7 @@
 #include <string>
 
 #include "activities/model/ActivityScreen.h"
+#include "proto/activity.pb.h"
 #include "screens/Screen.h"
 #include "screens/routes/activities.h"
 
@@ -51,6 +52,9 @@ protected:
     virtual void drawUI() {}
     /// A claim of the page's activity has succeeded; the rule carries its new status, and the rewards show already.
     virtual void updateItem(const activity::MSG_ACTIVITY_ONREWARD_RESP& /*reply*/) {}
+
+    /// A claim of one of the page's rules; exchanges and shops send the chosen quantity.
+    activity::MSG_ACTIVITY_ONREWARD_REQ claimRequest(uint32_t index, uint32_t count = 1) const;
 
     /// Draws the page from its record; a page whose activity has gone stays as it was.
     void backendUpdate();

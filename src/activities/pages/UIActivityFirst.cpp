@@ -2,6 +2,7 @@
 // leads to the recharge centre, and the page stays open beneath it.
 #include "activities/model/ActivityCache.h"
 #include "activities/pages/ActivityPage.h"
+#include "activities/rules/FirstDays.h"
 #include "activities/rules/RuleStates.h"
 #include "base/Format.h"
 #include "data/Texts.h"
@@ -45,9 +46,7 @@ class UIActivityFirst final : public ActivityPage<route::UIActivityFirst> {
         const int64_t amount = conditionAt(*offer, 1).value_or(0);
         widget<DigitLabel>("BitmapFontLabel_1")
             .setText(std::to_string(std::max<int64_t>(0, amount - offer->progress())));
-        std::vector<ItemCount> goods;
-        for (const auto& entry : offer->award()) goods.push_back({static_cast<int>(entry.configid()), entry.count()});
-        showItemRow(widget("ListView_raword"), goods);
+        showItemRow(widget("ListView_raword"), goodsOf(offer->award()));
         m_state = ruleStateOf(*offer);
         if (m_state == RuleState::Claimed) {
             setCaption(charge, kClaimed);
@@ -83,10 +82,7 @@ class UIActivityFirst final : public ActivityPage<route::UIActivityFirst> {
         const ActivityRecord* record = reader();
         const activity::ActivityRule* offer = record ? record->rule(m_offer) : nullptr;
         if (!offer) return;
-        activity::MSG_ACTIVITY_ONREWARD_REQ request;
-        request.set_gmid(gmid());
-        request.set_index(offer->index());
-        request.set_count(1);
+        const auto request = claimRequest(offer->index());
         sendOnce(request, [](const activity::MSG_ACTIVITY_ONREWARD_RESP&) {});
     }
 

@@ -27,12 +27,6 @@ constexpr TextId kPunchCardPrivilege{3500};
 constexpr TextId kGo{3501};
 constexpr TextId kPrivilege{3502};
 
-std::vector<ItemCount> goodsOf(const google::protobuf::RepeatedPtrField<activity::ActivityReward>& entries) {
-    std::vector<ItemCount> goods;
-    for (const auto& entry : entries) goods.push_back({static_cast<int>(entry.configid()), entry.count()});
-    return goods;
-}
-
 class UIActivityTitleLv final : public ActivityPage<route::UIActivityTitleLv> {
     void uiInit() override {
         createNode();
@@ -76,10 +70,7 @@ class UIActivityTitleLv final : public ActivityPage<route::UIActivityTitleLv> {
     }
 
     void btnGet(uint32_t index) {
-        activity::MSG_ACTIVITY_ONREWARD_REQ request;
-        request.set_gmid(gmid());
-        request.set_index(index);
-        request.set_count(1);
+        const auto request = claimRequest(index);
         sendOnce(request, [](const activity::MSG_ACTIVITY_ONREWARD_RESP&) {});
     }
 

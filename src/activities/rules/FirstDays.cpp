@@ -17,6 +17,12 @@ bool isReached(const activity::ActivityRule& rule) {
 }
 }  // namespace
 
+std::vector<ItemCount> goodsOf(const google::protobuf::RepeatedPtrField<activity::ActivityReward>& entries) {
+    std::vector<ItemCount> goods;
+    for (const auto& entry : entries) goods.push_back({static_cast<int>(entry.configid()), entry.count()});
+    return goods;
+}
+
 std::vector<size_t> levelGiftOrder(const ActivityRecord::Rules& rules) {
     std::vector<size_t> order(static_cast<size_t>(rules.size()));
     std::iota(order.begin(), order.end(), 0);

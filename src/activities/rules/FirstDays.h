@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "activities/model/ActivityRecord.h"
+#include "data/Pairs.h"
 
 namespace tarn {
+
+/// A rule's rewards or prices, as goods.
+std::vector<ItemCount> goodsOf(const google::protobuf::RepeatedPtrField<activity::ActivityReward>& entries);
 
 /// Unclaimed before claimed, then by `index`.
 std::vector<size_t> levelGiftOrder(const ActivityRecord::Rules& rules);
