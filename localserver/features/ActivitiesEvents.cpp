@@ -125,8 +125,9 @@ std::vector<RuleDraft> rankingTasks(int64_t (*progress)(Role&), std::string_view
     int64_t n = 0;
     for (const int64_t target : targets) {
         ++n;
-        list.push_back(
-            {target, {{itemId::kDiamond, 50 * n}, {itemId::kGold, 20000 * n}}, fmt::format("{}{}", what, target)});
+        list.push_back({target,
+                        {{itemId::kDiamond, 50 * n}, {itemId::kGold, 20000 * n}},
+                        fmt::format(fmt::runtime(what), target)});
     }
     return steps(1010 + static_cast<uint32_t>(targets.size()), progress, std::move(list));
 }
@@ -333,7 +334,7 @@ std::vector<Published> eventActivities() {
          .inside = 21,
          .name = "点金达人",
          .des = "点金越多，排名越高",
-         .rules = rankingTasks(powerInThousands, "战力达到(千)", {5, 20, 50, 100}),
+         .rules = rankingTasks(powerInThousands, "战力达到{}千", {5, 20, 50, 100}),
          .rank = rankBands()},
         {.gmid = 222,
          .activityid = 1013,
@@ -341,7 +342,7 @@ std::vector<Published> eventActivities() {
          .inside = 22,
          .name = "派遣达人",
          .des = "派遣任务排名",
-         .rules = rankingTasks(stagesPassed, "通关主线第", {10, 30, 60}),
+         .rules = rankingTasks(stagesPassed, "通关主线第{}关", {10, 30, 60}),
          .rank = rankBands()},
         {.gmid = 223,
          .activityid = 1014,
@@ -349,7 +350,7 @@ std::vector<Published> eventActivities() {
          .inside = 23,
          .name = "快速作战",
          .des = "快速作战排名",
-         .rules = rankingTasks(stagesPassed, "通关主线第", {15, 45}),
+         .rules = rankingTasks(stagesPassed, "通关主线第{}关", {15, 45}),
          .rank = rankBands()},
         {.gmid = 224,
          .activityid = 1015,
@@ -357,7 +358,7 @@ std::vector<Published> eventActivities() {
          .inside = 24,
          .name = "遗迹迷宫",
          .des = "迷宫探索排名",
-         .rules = rankingTasks(towerFloors, "爬塔达到第", {5, 15, 30}),
+         .rules = rankingTasks(towerFloors, "爬塔达到第{}层", {5, 15, 30}),
          .rank = rankBands()},
         {.gmid = 225,
          .activityid = 1016,
@@ -365,7 +366,7 @@ std::vector<Published> eventActivities() {
          .inside = 25,
          .name = "时空裂隙",
          .des = "时空裂隙排名",
-         .rules = rankingTasks(heroesOwned, "拥有英雄", {8, 16}),
+         .rules = rankingTasks(heroesOwned, "拥有{}名英雄", {8, 16}),
          .rank = rankBands()},
     };
 }

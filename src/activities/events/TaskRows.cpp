@@ -17,20 +17,22 @@ constexpr TextId kProgress{1108};
 constexpr TextId kClaim{126};
 constexpr TextId kGo{150};
 
-std::vector<IconSpec> iconsOf(const google::protobuf::RepeatedPtrField<activity::ActivityReward>& rewards) {
+}  // namespace
+
+std::vector<IconSpec> rewardIcons(const activity::ActivityRule& rule, size_t most) {
     std::vector<IconSpec> icons;
-    for (const activity::ActivityReward& reward : rewards) {
+    for (const activity::ActivityReward& reward : rule.award()) {
+        if (icons.size() == most) break;
         icons.push_back(iconOf(ItemCount{static_cast<int>(reward.configid()), reward.count()}));
     }
     return icons;
 }
-}  // namespace
 
 void fillTaskRow(Widget& row, const activity::ActivityRule& rule, TaskRowActions actions) {
     row.get<Label>("Text_mission").setText(rule.describe());
     row.get<Label>("Text_progress")
         .setText(formatText(g_getStrById(kProgress), rule.progress(), conditionAt(rule, 1).value_or(0)));
-    showIconRow(row.get("ListView_item"), iconsOf(rule.award()), {.centered = false});
+    showIconRow(row.get("ListView_item"), rewardIcons(rule), {.centered = false});
 
     const RuleState state = ruleStateOf(rule);
     auto& claim = row.get<Widget>("Button_get");

@@ -5,13 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "proto/activity.pb.h"
+#include "widgets/icons/IconSpec.h"
 
 namespace tarn {
 
 class ActivityRecord;
 class Widget;
+
+/// A rule's rewards or prices as icons with their counts; `most` keeps the first ones only.
+std::vector<IconSpec> rewardIcons(const activity::ActivityRule& rule, size_t most = SIZE_MAX);
 
 /// The row's widgets: "Text_mission", "Text_progress", "ListView_item", "Button_get", "Button_go" and "Image_get".
 struct TaskRowActions {

@@ -28,15 +28,6 @@ constexpr TextId kClaim{126};
 constexpr TextId kGo{150};
 constexpr RuleId kNoteRules{27};
 
-std::vector<IconSpec> iconsOf(const activity::ActivityRule& rule, int most = -1) {
-    std::vector<IconSpec> icons;
-    for (const activity::ActivityReward& reward : rule.award()) {
-        if (most >= 0 && static_cast<int>(icons.size()) >= most) break;
-        icons.push_back(iconOf(ItemCount{static_cast<int>(reward.configid()), reward.count()}));
-    }
-    return icons;
-}
-
 std::string progressText(const activity::ActivityRule& rule) {
     return formatText(g_getStrById(kProgress), rule.progress(), conditionAt(rule, 1).value_or(0));
 }
@@ -97,7 +88,7 @@ class UIActivityNotes final : public ActivityPage<kRoute> {
             cell.template get<Label>("Text_mission").setText(rule->describe());
             cell.template get<Label>("Text_progress").setText(progressText(*rule));
         }
-        showIconRow(cell.get("Panel_item"), iconsOf(*rule, 1));
+        showIconRow(cell.get("Panel_item"), rewardIcons(*rule, 1));
         const RuleState state = ruleStateOf(*rule);
         cell.get("Image_get").setVisible(state == RuleState::Claimed);
         auto& button = cell.template get<Widget>("Button_get");
@@ -127,7 +118,7 @@ class UIActivityNotes final : public ActivityPage<kRoute> {
             return;
         }
         const activity::ActivityRule& milestone = *record.rule(shown->position);
-        showIconRow(rewards, iconsOf(milestone), {.centered = false});
+        showIconRow(rewards, rewardIcons(milestone), {.centered = false});
         label.setText(std::string(milestone.describe()) + progressText(milestone));
         block.get("Image_received").setVisible(shown->allClaimed);
         m_rechargeReached = ruleStateOf(milestone) != RuleState::NotYet;

@@ -27,11 +27,7 @@ class UIActivityTip final : public Screen<route::UIActivityTip> {
 
     void fillRow(Widget& row, const activity::ActivityRule& rule) {
         row.get<Label>("Text_mission").setText(rule.describe());
-        std::vector<IconSpec> icons;
-        for (const activity::ActivityReward& reward : rule.award()) {
-            icons.push_back(iconOf(ItemCount{static_cast<int>(reward.configid()), reward.count()}));
-        }
-        showIconRow(row.get("ListView_item"), icons, {.centered = false});
+        showIconRow(row.get("ListView_item"), rewardIcons(rule), {.centered = false});
         const RuleState state = ruleStateOf(rule);
         row.get("Image_get").setVisible(state == RuleState::Claimed);
         auto& button = row.get<Widget>("Button_cancels");

@@ -2,6 +2,7 @@
 // picks. A row is a gift with its rewards, the purchases left and a price button that starts the payment. The page
 // counts a purchase when its activity's claim reply comes after a price button was pressed, on a copy of the record
 // that it took at opening.
+#include "activities/events/TaskRows.h"
 #include "activities/model/ActivityRecord.h"
 #include "activities/pages/ActivityPage.h"
 #include "activities/rules/RuleStates.h"
@@ -76,11 +77,7 @@ private:
         cell.get<Label>("Text_mission").setText(gift.describe());
         cell.get<Label>("Text_progress")
             .setText(formatText(g_getStrById(kPurchasesLeft), std::max<int64_t>(limit - gift.progress(), 0)));
-        std::vector<IconSpec> icons;
-        for (const activity::ActivityReward& reward : gift.award()) {
-            icons.push_back(iconOf(ItemCount{static_cast<int>(reward.configid()), reward.count()}));
-        }
-        showIconRow(cell.get("ListView_item"), icons, {.centered = false});
+        showIconRow(cell.get("ListView_item"), rewardIcons(gift), {.centered = false});
         cell.get("Button_get").setVisible(false);
         cell.get("Image_get").setVisible(false);
 

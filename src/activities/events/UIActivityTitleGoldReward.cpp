@@ -1,5 +1,6 @@
 // A ranking's reward bands: the first three places and the ranges after them, and the player's own band.
 #include "activities/events/EventRules.h"
+#include "activities/events/TaskRows.h"
 #include "activities/rules/RuleStates.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
@@ -15,14 +16,6 @@ namespace tarn {
 namespace {
 constexpr TextId kNotRanked{3602};
 constexpr uint32_t kSinglePlaces = 3;
-
-std::vector<IconSpec> iconsOf(const activity::ActivityRule& band) {
-    std::vector<IconSpec> icons;
-    for (const activity::ActivityReward& reward : band.award()) {
-        icons.push_back(iconOf(ItemCount{static_cast<int>(reward.configid()), reward.count()}));
-    }
-    return icons;
-}
 
 class UIActivityTitleGoldReward final : public Screen<route::UIActivityTitleGoldReward> {
     void onInit() override {
@@ -46,11 +39,11 @@ class UIActivityTitleGoldReward final : public Screen<route::UIActivityTitleGold
             row.get<Label>("Text_rank")
                 .setText(fmt::format("{}-{}", conditionAt(band, 1).value_or(0), conditionAt(band, 2).value_or(0)));
         }
-        showIconRow(row.get("ListView_item"), iconsOf(band), {.centered = false});
+        showIconRow(row.get("ListView_item"), rewardIcons(band), {.centered = false});
         if (m_place && bandHolds(band, *m_place)) {
             Widget& own = widget("Panel_own");
             showPlace(own, *m_place);
-            showIconRow(own.get("ListView_item"), iconsOf(band), {.centered = false});
+            showIconRow(own.get("ListView_item"), rewardIcons(band), {.centered = false});
         }
     }
 

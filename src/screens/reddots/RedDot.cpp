@@ -95,10 +95,15 @@ void setRedDotOff(Node& target, bool off) {
 
 void setReddotLive(const Node& target) {
     const Handle<RedDotMarker> marker = markerOf(target);
+    if (!marker || marker->query().pushType == PushType::Plain) return;
+    storeRedDotClick(marker->query());
+}
+
+void storeRedDotClick(const RedDotQuery& query) {
     const auto& player = PushManager::current().player;
-    if (!marker || !player || marker->query().pushType == PushType::Plain) return;
+    if (!player) return;
     GameUserDefault::setString(
-        clickKey(marker->query(), *player),
+        clickKey(query, *player),
         fmt::format("{:03}~{}~{}", localTime().dayOfYear, player->entertimes, Clock::current().nowSeconds()));
 }
 

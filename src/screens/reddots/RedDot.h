@@ -101,5 +101,8 @@ bool isRedDotShown(const Node& target);
 void setRedDotOff(Node& target, bool off);
 /// Stores the click record of a marked widget.
 void setReddotLive(const Node& target);
+/// Stores a click of a marker that may not be on screen, as a visit elsewhere dismisses it: its root, widget and
+/// click argument name it.
+void storeRedDotClick(const RedDotQuery& query);
 
 }  // namespace tarn

@@ -116,6 +116,9 @@ struct ActivityTipArgs {
 };
 /// The rules of a note's milestone block, each with its claim or go button.
 inline const Route<ActivityTipArgs> UIActivityTip{"UIActivityTip"};
+/// The hammer exchange, and the shop of every exchange activity that it opens.
+inline const ActivityPageRoute UIActivityTitleHang{"UIActivityTitleHang"};
+inline const Route<> UIActivityShop{"UIActivityShop"};
 /// Paid gifts: the server-opening offers, the gift rush and the growth picks.
 inline const ActivityPageRoute UIActivityTitlePrefer{"UIActivityTitlePrefer"};
 inline const ActivityPageRoute UIActivityTitleGif{"UIActivityTitleGif"};

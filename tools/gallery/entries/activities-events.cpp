@@ -65,5 +65,13 @@ const GalleryEntry milestones{route::UIActivityTip, Setting::InGame, [](Driver& 
                                   driver.tap("UIActivityNote/Button_charge_det");
                               }};
 
+const GalleryEntry hammer{route::UIActivityTitleHang, Setting::InGame,
+                          openPage(route::UIActivityTitleHang, 104, {"set active_money_1 160"})};
+const GalleryEntry exchangeShop{route::UIActivityShop, Setting::InGame, [](Driver& driver) {
+                                    openPage(route::UIActivityTitleHang, 104, {"set active_money_1 160"})(driver);
+                                    driver.wait(0.5);
+                                    driver.tap("UIActivityTitleHang/Button_exchange");
+                                }};
+
 }  // namespace
 }  // namespace tarn
