@@ -84,6 +84,16 @@ inline const ActivityPageRoute UIActivityTitleLv{"UIActivityTitleLv"};
 /// The extreme trial (activity 6001), which the entry screens open in place of its slot's tab.
 inline const ActivityPageRoute UIActivityTitleTrial{"UIActivityTitleTrial"};
 
+// The extreme trial's own screens.
+struct ActivityVideoArgs {
+    /// The trial's activity.
+    uint32_t gmid = 0;
+    /// From 1 to 3.
+    uint32_t boss = 1;
+};
+/// The wins of other players against one boss, which may be watched.
+inline const Route<ActivityVideoArgs> UIActivityVideo{"UIActivityVideo"};
+
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};
 inline const Route<> UILucky{"UILucky"};
