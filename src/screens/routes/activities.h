@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Pairs.h"
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
 
@@ -93,6 +94,23 @@ struct ActivityVideoArgs {
 };
 /// The wins of other players against one boss, which may be watched.
 inline const Route<ActivityVideoArgs> UIActivityVideo{"UIActivityVideo"};
+
+// Two popups of rewards that no screen opens yet.
+struct AdventureTrialGetArgs {
+    /// The plan's type.
+    int tid = 0;
+    /// Not read: the plan's own last claim counts.
+    int rewardindex = 0;
+};
+/// Claims the next milestone of a plan.
+inline const Route<AdventureTrialGetArgs> UIAdventureTrialGet{"UIAdventureTrialGet"};
+struct ChampionTipsArgs {
+    std::vector<ItemCount> award;
+    /// The heading: 1 rewards, 2 rank rewards, 3 clearing rewards; any other keeps the layout's.
+    int kind = 0;
+};
+/// Lists awards under a heading.
+inline const Route<ChampionTipsArgs> UIChampionTips{"UIChampionTips"};
 
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};

@@ -2,9 +2,14 @@
 #include "activities/trial/TrainingCache.h"
 #include "activities/trial/TrialRules.h"
 #include "data/Texts.h"
+#include "data/tables/ItemTables.h"
+#include "data/tables/TextTables.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/Widget.h"
+#include "proto/player.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
+#include "screens/text/RichText.h"
 #include "tests/cache/Model.h"
 
 namespace tarn::test {
@@ -134,6 +139,36 @@ TEST_F(Trial, AReplayListWithoutWinsSaysSo) {
     driver.step();
     EXPECT_FALSE(driver.isShown("UIActivityVideo/Panel_empty"));
     EXPECT_EQ(driver.text("UIActivityVideo/ListView_videos/1/Text_name"), "Ada");
+}
+
+}  // namespace
+}  // namespace tarn::test
+
+namespace tarn::test {
+namespace {
+
+struct RewardPopups : Model {
+    RewardPopups() { enter(); }
+};
+
+TEST_F(RewardPopups, AMilestoneClaimedToTheEndShowsNeitherRewardsNorProgress) {
+    receive<player::MSG_PLAYER_PLAN_RESP>("planlist { tid: 1 val: 40 rewardindex: 999 }");
+    g_openDlgWithName(route::UIAdventureTrialGet, {.tid = 1});
+    driver.step();
+    EXPECT_FALSE(driver.isShown("UIAdventureTrialGet/Text_level"));
+    EXPECT_EQ(driver.find("UIAdventureTrialGet/Panel_rewards")->children().size(), 0u);
+}
+
+TEST_F(RewardPopups, AwardsAreListedUnderTheHeadingOfTheirKindInTheirQualitysColour) {
+    g_openDlgWithName(route::UIChampionTips, {.award = {{8002, 300}, {1001, 50}, {1600056, 10}}, .kind = 2});
+    driver.step();
+    EXPECT_EQ(driver.text("UIChampionTips/Text_title"), g_getStrById(TextId{3948}));
+    auto& list = *driver.find("UIChampionTips/ListView_awards").as<ListView>();
+    ASSERT_EQ(list.itemCount(), 3u);
+    const TAB_Item& diamond = *g_tab<TAB_Item>(8002);
+    const auto& first = dynamic_cast<const RichText&>(list.item(0));
+    EXPECT_EQ(first.getString(),
+              fmt::format("#C(#{}){}#C(#FFFFFF)x300", g_tab<TAB_Color>(diamond.Quality)->s_Color, diamond.s_Name));
 }
 
 }  // namespace

@@ -40,5 +40,17 @@ const GalleryEntry videos{
         driver.wait(0.5);
     }};
 
+/// The next milestone of the main line.
+const GalleryEntry milestone{route::UIAdventureTrialGet, Setting::InGame, [](Driver& driver) {
+                                 g_openDlgWithName(route::UIAdventureTrialGet, {.tid = 1});
+                                 driver.wait(0.5);
+                             }};
+
+const GalleryEntry awards{
+    route::UIChampionTips, Setting::InGame, [](Driver& driver) {
+        g_openDlgWithName(route::UIChampionTips, {.award = {{8002, 300}, {1001, 50}, {1600056, 10}}, .kind = 2});
+        driver.wait(0.5);
+    }};
+
 }  // namespace
 }  // namespace tarn
