@@ -54,7 +54,8 @@ struct ActivityEntryScreen : testing::Test {
 
 TEST_F(ActivityEntryScreen, ShowsTheSlotsActivitiesByTheirPlaceAndOpensTheFirstsPage) {
     UIActivityEntryProbe& entry = open({.outside = 2});
-    EXPECT_THAT(entry.tabGmids(), ElementsAre(103u, 104u));
+    // The extreme trial (601) comes last, by its place in the slot.
+    EXPECT_THAT(entry.tabGmids(), ElementsAre(103u, 104u, 601u));
     EXPECT_EQ(entry.selectedGmid(), 103u);
     const Handle<UIBase> screen = findScreen(route::UIActivityTitleLv);
     ASSERT_TRUE(screen);
@@ -86,14 +87,21 @@ TEST_F(ActivityEntryScreen, KeepsItsTabsWhileTheChosenActivityRunsAndMakesThemAg
     UIActivityEntryProbe& entry = open({.outside = 2});
     driver.server().command("push ACTIVITY_DELETE_RESP gmid: 104");
     driver.wait(0.3);
-    EXPECT_THAT(entry.tabGmids(), ElementsAre(103u, 104u));
+    EXPECT_THAT(entry.tabGmids(), ElementsAre(103u, 104u, 601u));
     EXPECT_TRUE(isScreenOpen(route::UIActivityTitleLv));
 
     driver.server().command("push ACTIVITY_DELETE_RESP gmid: 103");
     driver.wait(0.3);
+    // The chosen one has gone: the tabs are made again, and the trial's, the one left, is chosen.
+    EXPECT_THAT(entry.tabGmids(), ElementsAre(601u));
+    EXPECT_EQ(entry.selectedGmid(), 601u);
+    EXPECT_TRUE(isScreenOpen(route::UIActivityTitleTrial));
+
+    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 601");
+    driver.wait(0.3);
     EXPECT_THAT(entry.tabGmids(), ElementsAre());
     // The only tab left has gone: the page stays as it was.
-    EXPECT_TRUE(isScreenOpen(route::UIActivityTitleLv));
+    EXPECT_TRUE(isScreenOpen(route::UIActivityTitleTrial));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // refresh that is free a few times and then costs, up to a daily limit.
 #include <array>
 
+#include "activities/shops/GoodsCell.h"
 #include "activities/shops/ShopRules.h"
 #include "cache/ItemCache.h"
 #include "cache/ServerClock.h"
@@ -31,7 +32,6 @@ namespace tarn {
 namespace {
 constexpr TextId kFreeRefresh{3901};
 constexpr TextId kRefresh{3902};
-constexpr TextId kDiscount{3903};
 constexpr TextId kAskToBuy{3904};
 constexpr TextId kNoRefreshLeft{3905};
 constexpr TextId kBought{3906};
@@ -103,29 +103,9 @@ class UIShop final : public Screen<route::UIShop> {
         std::string& drawn = m_drawn[position - 1];
         if (!cell.isVisible()) return drawn.clear();
 
-        const TAB_Item& item = *g_tab<TAB_Item>(goods->itemid());
         const bool changed = drawn != goods->SerializeAsString();
         drawn = goods->SerializeAsString();
-        showItem(cell.get<Widget>("Panel_item"), iconOf(ItemCount{static_cast<int>(goods->itemid()), goods->num()}),
-                 true);
-        cell.get<Label>("Text_name").setText(item.s_Name);
-        cell.get<Image>("Image_cost").setPicture(itemIconPath(*g_tab<TAB_Item>(goods->costid())));
-        cell.get<Label>("Text_price").setText(g_getBigNumString(goods->price()));
-
-        const auto discount = discountText(goods->discount());
-        Widget& badge = cell.get<Widget>("Image_discount");
-        badge.setVisible(discount.has_value());
-        if (discount) cell.get<Label>("Text_discount").setText(*discount + std::string(g_getStrById(kDiscount)));
-
-        const bool soldOut = unitsLeftInItemShop(goods->max_buy(), goods->buy_count()) == 0;
-        cell.get("Image_sold_out").setVisible(soldOut);
-        for (Node* greyed : std::initializer_list<Node*>{&badge, &cell.get("Image_info")}) {
-            if (soldOut) {
-                g_gray(*greyed);
-            } else {
-                g_disGray(*greyed);
-            }
-        }
+        drawGoodsCell(cell, *goods, unitsLeftInItemShop(goods->max_buy(), goods->buy_count()) == 0);
         if (!changed) return;
         cell.stopAllActions();
         cell.setScale({0, 1});

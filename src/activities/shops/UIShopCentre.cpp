@@ -1,5 +1,6 @@
 // The shop centre: shops 2 to 9 behind four pages (the third with five shops of its own), each a grid of goods sold
 // through the quantity dialog, with the shop's refresh and the currencies it takes.
+#include "activities/shops/GoodsCell.h"
 #include "activities/shops/ShopRules.h"
 #include "cache/GuildCache.h"
 #include "cache/ItemCache.h"
@@ -33,7 +34,6 @@ constexpr TextId kJoinAGuild{324};
 constexpr TextId kShortOf{312};
 constexpr TextId kFreeRefresh{3901};
 constexpr TextId kRefresh{3902};
-constexpr TextId kDiscount{3903};
 constexpr TextId kLimit{3913};
 constexpr TextId kSoldOut{3914};
 constexpr RuleId kHeroShopRules{12};
@@ -182,20 +182,9 @@ class UIShopCentre final : public Screen<route::UIShopCentre> {
         if (!shop || index >= static_cast<size_t>(shop->goods_size())) return;
         const goods::Goods& goods = shop->goods(static_cast<int>(index));
         // A goods that the tables do not know is left out, and the others are still drawn.
-        const auto known = g_tab<TAB_Item>(goods.itemid());
-        cell.setVisible(known && g_tab<TAB_Item>(goods.costid()));
+        cell.setVisible(g_tab<TAB_Item>(goods.itemid()) && g_tab<TAB_Item>(goods.costid()));
         if (!cell.isVisible()) return;
-        const TAB_Item& item = *known;
-        showItem(cell.get<Widget>("Panel_item"), iconOf(ItemCount{static_cast<int>(goods.itemid()), goods.num()}),
-                 true);
-        cell.get<Label>("Text_name").setText(item.s_Name);
-        cell.get<Image>("Image_cost").setPicture(itemIconPath(*g_tab<TAB_Item>(goods.costid())));
-        cell.get<Label>("Text_price").setText(g_getBigNumString(goods.price()));
-
-        const auto discount = discountText(goods.discount());
-        Widget& badge = cell.get<Widget>("Image_discount");
-        badge.setVisible(discount.has_value());
-        if (discount) cell.get<Label>("Text_discount").setText(*discount + std::string(g_getStrById(kDiscount)));
+        drawGoodsCell(cell, goods, isSoldOutInCentre(goods.max_buy(), goods.buy_count()));
 
         Label& limit = cell.get<Label>("Text_limit");
         const bool limited = goods.max_buy() != 0 && goods.limit() != 0;
@@ -209,10 +198,6 @@ class UIShopCentre final : public Screen<route::UIShopCentre> {
                 .setVisible(true);
         }
 
-        const bool soldOut = isSoldOutInCentre(goods.max_buy(), goods.buy_count());
-        cell.get("Image_sold_out").setVisible(soldOut);
-        setGrey(badge, soldOut);
-        setGrey(cell.get("Image_info"), soldOut);
         addTouchEventListenerWithType(cell.get<Widget>("Panel_card"), [this, index] { goBuy(index); });
     }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Pairs.h"
 #include "proto/activity.pb.h"
 #include "proto/ranking.pb.h"
 #include "screens/Route.h"
@@ -137,6 +138,33 @@ struct RankRewardsArgs {
 };
 /// A ranking's reward bands, and the player's own.
 inline const Route<RankRewardsArgs> UIActivityTitleGoldReward{"UIActivityTitleGoldReward"};
+
+// The extreme trial's own screens.
+struct ActivityVideoArgs {
+    /// The trial's activity.
+    uint32_t gmid = 0;
+    /// From 1 to 3.
+    uint32_t boss = 1;
+};
+/// The wins of other players against one boss, which may be watched.
+inline const Route<ActivityVideoArgs> UIActivityVideo{"UIActivityVideo"};
+
+// Two popups of rewards that no screen opens yet.
+struct AdventureTrialGetArgs {
+    /// The plan's type.
+    int tid = 0;
+    /// Not read: the plan's own last claim counts.
+    int rewardindex = 0;
+};
+/// Claims the next milestone of a plan.
+inline const Route<AdventureTrialGetArgs> UIAdventureTrialGet{"UIAdventureTrialGet"};
+struct ChampionTipsArgs {
+    std::vector<ItemCount> award;
+    /// The heading: 1 rewards, 2 rank rewards, 3 clearing rewards; any other keeps the layout's.
+    int kind = 0;
+};
+/// Lists awards under a heading.
+inline const Route<ChampionTipsArgs> UIChampionTips{"UIChampionTips"};
 
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};
