@@ -28,9 +28,10 @@ struct ActivityBar : testing::Test {
 TEST_F(ActivityBar, ShowsASlotsEntryScreenOrItsOnlyPageAndHidesBehindOtherScreens) {
     driver.login();
     driver.wait(0.5);
-    // Slots 1 to 3 have entry screens; the eight-day login and the carnival have slots of their own.
-    EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "八日登录", "七日狂欢"));
-    EXPECT_TRUE(driver.isShown("UICityActivity/Panel_top/Panel_activity_4/Button_activity"));
+    // Slots 1 to 3 and the limited-time slot 5 have entry screens; the eight-day login and the carnival have slots of
+    // their own.
+    EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "限时", "八日登录", "七日狂欢"));
+    EXPECT_TRUE(driver.isShown("UICityActivity/Panel_top/Panel_activity_5/Button_activity"));
 
     driver.tap("UICityActivity/Panel_top/Panel_activity_2/Button_activity");
     EXPECT_TRUE(isScreenOpen(route::UIActivityTitle));
@@ -39,7 +40,7 @@ TEST_F(ActivityBar, ShowsASlotsEntryScreenOrItsOnlyPageAndHidesBehindOtherScreen
     EXPECT_TRUE(driver.isShown("UICityActivity"));  // only activity screens beside the city
     driver.tap("UIActivityTitle/Button_back");
 
-    driver.tap("UICityActivity/Panel_top/Panel_activity_5/Button_activity");
+    driver.tap("UICityActivity/Panel_top/Panel_activity_6/Button_activity");
     EXPECT_TRUE(isScreenOpen(route::UIActivityParty));
     EXPECT_FALSE(isScreenOpen(route::UIActivityTitle));
     driver.tap("UIActivityParty/Button_back");
@@ -53,13 +54,13 @@ TEST_F(ActivityBar, ARefusedDetailLeavesOnlyItsOwnActivityOut) {
     driver.server().command("refuse ACTIVITY_GETDATA_REQ 1127");  // the first detail, the eight-day login's
     driver.login();
     driver.wait(0.5);
-    EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "七日狂欢"));
+    EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "限时", "七日狂欢"));
 }
 
 TEST_F(ActivityBar, ARefusedCarnivalClaimLetsTheNextRefreshDraw) {
     driver.login();
     driver.wait(0.5);
-    driver.tap("UICityActivity/Panel_top/Panel_activity_5/Button_activity");
+    driver.tap("UICityActivity/Panel_top/Panel_activity_6/Button_activity");
     driver.tap("UIActivityParty/ListView_btn/Cell_2/Button_btn");  // the level task
     const std::string task = "UIActivityParty/ListView_reward/Cell_1/Text_progress";
     EXPECT_EQ(driver.text(task), "（100/15）");
