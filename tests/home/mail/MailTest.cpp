@@ -60,14 +60,6 @@ struct Mailbox : VeteranHome {
         driver.wait(0.5, 0.1);
         driver.sent();
     }
-    /// Each request sent since the last look, with its fields.
-    std::vector<std::string> sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
-        driver.takeRequests(lines.size());
-        return lines;
-    }
-    bool toasted(int id) { return std::ranges::count(driver.toasts(), g_getStrById(TextId{id})) > 0; }
     std::string row(size_t place, std::string_view widget) const {
         return fmt::format("{}/{}/{}", kList, place, widget);
     }
