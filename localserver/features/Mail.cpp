@@ -1,5 +1,5 @@
 // The mailbox: letters from the game and from the cast, with attachments that are claimed once, and that are kept for
-// a number of days and no more.
+// a number of days and no more. A hero among the attachments joins the role as any granted hero does.
 #include "data/Tunables.h"
 #include "data/rules/Items.h"
 #include "localserver/core/World.h"
@@ -79,10 +79,8 @@ mail::MSG_MAIL_READ_RESP readMail(Role& role, const mail::MSG_MAIL_READ_REQ& req
     require(mail != nullptr, msg::ERR_MAIL_NOT_EXIST);
     mail::MSG_MAIL_READ_RESP reply;
     reply.set_id(mail->id());
-    if (mail->readed()) {
-        require(mail->attachment().empty(), msg::ERR_MAIL_READED);
-        return reply;
-    }
+    // Read already: there is nothing left to claim, with attachments or without.
+    require(!mail->readed(), msg::ERR_MAIL_READED);
     for (const mail::Attachment& attachment : mail->attachment()) {
         grant(role, {static_cast<int>(attachment.itemid()), attachment.count()}, reply.mutable_award());
     }
@@ -142,6 +140,13 @@ const Feature kMail([](Registry& on) {
         Letter letter{"镜湖信使", arguments.rest(1), "请查收。", {}};
         if (gold > 0) letter.attachments.push_back({itemId::kGold, gold});
         post(World::current().currentRole(), letter);
+        return "";
+    });
+    on.command("mail-hero HERO", [](const Arguments& arguments) {
+        post(World::current().currentRole(), {"北岭听雪",
+                                              "送你一位伙伴",
+                                              "这位伙伴跟了我很久，希望它在你身边也能大显身手！",
+                                              {{static_cast<int>(arguments.number(0)), 1}, {itemId::kGold, 2000}}});
         return "";
     });
     on.command("mail-aged DAYS", [](const Arguments& arguments) {

@@ -40,6 +40,15 @@ struct Home : testing::Test {
         driver.wait(0.5, 0.1);
     }
 
+    /// Each request sent since the last look, with its fields.
+    std::vector<std::string> sent() {
+        std::vector<std::string> lines;
+        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
+        driver.takeRequests(lines.size());
+        return lines;
+    }
+    bool toasted(int id) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{id})) > 0; }
+
     Vec2 middleOf(std::string_view path) const {
         const Handle<Node> node = driver.find(path);
         return node->toWorld(node->size().center());

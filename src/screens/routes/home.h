@@ -43,9 +43,9 @@ inline const Route<ChatArgs> UIChat{"UIChat"};
 
 inline const Route<> UIMail{"UIMail"};
 struct MailRewardArgs {
-    std::vector<std::pair<int, int64_t>> awards;  ///< item id and count
+    uint64_t id = 0;  ///< the mail, as the mail cache holds it
 };
-/// What a claim brought.
+/// One mail, with its one action: claim its attachments, or delete it once read.
 inline const Route<MailRewardArgs> UIMailReward{"UIMailReward"};
 
 inline const Route<> UIFriend{"UIFriend"};

@@ -40,14 +40,6 @@ struct Chat : VeteranHome {
         driver.type("UIChat/TextField_chat", words);
         driver.tap("UIChat/Button_send");
     }
-    /// Each request sent since the last look, with its fields.
-    std::vector<std::string> sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
-        driver.takeRequests(lines.size());
-        return lines;
-    }
-    bool toasted(int id) { return std::ranges::count(driver.toasts(), g_getStrById(TextId{id})) > 0; }
 
     /// The built row of a list whose content holds the words.
     Handle<Widget> rowSaying(std::string_view list, std::string_view words) {
