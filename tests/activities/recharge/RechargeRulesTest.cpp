@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "activities/recharge/rules/RechargeRules.h"
@@ -38,6 +40,8 @@ TEST(RechargeRules, TheVipBlockClimbsTowardsTheNextLevelAndStaysFullAtTheTop) {
         {999, 2, 3, 1000, false, 1},
         {1000, 3, 3, 1000, true, 0},
         {5000, 3, 3, 1000, true, 0},  // beyond the last row: the top, with nothing left to climb
+        {-5, 0, 1, 60, false, 60},    // a record with a negative exp counts as none
+        {std::numeric_limits<int64_t>::min(), 0, 1, 60, false, 60},
     };
     for (const Case& c : cases) {
         const VipProgress progress = vipProgressOf(c.exp, ladder);
@@ -46,6 +50,7 @@ TEST(RechargeRules, TheVipBlockClimbsTowardsTheNextLevelAndStaysFullAtTheTop) {
         EXPECT_EQ(progress.target, c.target) << c.exp;
         EXPECT_EQ(progress.isTop, c.top) << c.exp;
         EXPECT_EQ(progress.needed(), c.needed) << c.exp;
+        EXPECT_GE(progress.percent(), 0) << c.exp;
     }
     EXPECT_DOUBLE_EQ(vipProgressOf(150, ladder).percent(), 50);
     EXPECT_TRUE(vipProgressOf(0, {}).isTop);

@@ -34,6 +34,7 @@ double VipProgress::percent() const {
 }
 
 VipProgress vipProgressOf(int64_t exp, const std::vector<int64_t>& ladder) {
+    exp = std::max<int64_t>(exp, 0);  // a record's exp below 0 means none, and keeps the sums below from overflowing
     VipProgress progress{.exp = exp};
     if (ladder.empty()) return {.exp = exp, .isTop = true};
     const int top = static_cast<int>(ladder.size()) - 1;
