@@ -157,5 +157,25 @@ TEST_F(SummonRules, ChancesAndShowcases) {
     for (const auto& [star, held, opens] : showcases) EXPECT_EQ(opensShowcase(star, held), opens) << star << held;
 }
 
+TEST_F(SummonRules, APoolListsItsRowsInOrderWithTheirChances) {
+    tables.replace("TAB_WildCatchShow", "u_Show, u_Probability",
+                   {"11202: {1,2}, {1334,1334,0,0}", "11513: {3,4}, {0,0,5,120}", "13303: {1,2,3}, {800,1050,1375,0}"});
+    const auto rows = g_tabSrc<TAB_WildCatchShow>();
+    EXPECT_THAT(poolContents(rows, 1), ElementsAre(PoolEntry{11202, "13.34%"}, PoolEntry{13303, "8%"}));
+    EXPECT_THAT(poolContents(rows, 3), ElementsAre(PoolEntry{11513, "0.05%"}, PoolEntry{13303, "13.75%"}));
+    EXPECT_THAT(poolContents(rows, 4), ElementsAre(PoolEntry{11513, "1.2%"}));
+    for (const int pool : {0, 5}) {
+        EXPECT_THAT(test::failureOf([&] { poolContents(rows, pool); }),
+                    HasSubstr(fmt::format("no summon pool {}", pool)));
+    }
+    constexpr int kShown[] = {1, 4};
+    constexpr int kChances[] = {58, 58, 272};
+    const TAB_WildCatchShow shortRow{.id = 11407, .u_Show = {kShown, 2}, .u_Probability = {kChances, 3}};
+    EXPECT_THAT(test::failureOf([&] {
+                    poolContents({&shortRow, 1}, 4);
+                }),
+                HasSubstr("row 11407 has no chance in pool 4"));
+}
+
 }  // namespace
 }  // namespace tarn

@@ -1,6 +1,7 @@
 // The summoning screens that earlier code opens.
 #pragma once
 
+#include <variant>
 #include <vector>
 
 #include "screens/Route.h"
@@ -24,6 +25,15 @@ struct CallKeepArgs {
 };
 inline const Route<CallKeepArgs> UICallKeep{"UICallKeep"};
 inline const Route<> UICallTips{"UICallTips"};
+
+/// The rewards of a dimension-summon crystal, the row of TAB_ProphetCrystal.
+struct CrystalContents {
+    int _type = 0;
+};
+/// A crystal's rewards, or a pool number and its heroes with their chances. The pools are numbered as on the help
+/// page: 1 normal, 2 friendship, 3 senior, 4 the points box.
+using CallShowTipsArgs = std::variant<CrystalContents, int>;
+inline const Route<CallShowTipsArgs> UICallShowTips{"UICallShowTips"};
 
 }  // namespace route
 

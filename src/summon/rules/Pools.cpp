@@ -165,6 +165,17 @@ std::string chanceText(int64_t hundredthsOfPercent) {
     return text + "%";
 }
 
+std::vector<PoolEntry> poolContents(std::span<const TAB_WildCatchShow> rows, int pool) {
+    if (pool < 1 || pool > TAB_WildCatchShow::kPoolCount) fail("no summon pool {} to list", pool);
+    std::vector<PoolEntry> entries;
+    for (const TAB_WildCatchShow& row : rows) {
+        if (!row.u_Show.contains(pool)) continue;
+        if (!row.u_Probability.hasNth(pool)) fail("TAB_WildCatchShow row {} has no chance in pool {}", row.id, pool);
+        entries.push_back({row.id, chanceText(row.u_Probability.nth(pool))});
+    }
+    return entries;
+}
+
 bool opensShowcase(int initialStar, int64_t copiesHeld) {
     return initialStar == 5 || (initialStar == 4 && copiesHeld <= 1);
 }

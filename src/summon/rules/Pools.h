@@ -108,6 +108,16 @@ void shuffleResults(std::vector<int>& heroes, RandomGenerator& random);
 /// A chance in hundredths of a percent, as the pool list writes it: 250 is "2.5%", 300 "3%".
 std::string chanceText(int64_t hundredthsOfPercent);
 
+/// What the pool list shows of one row: the item (a hero's is its config id) and its chance in the pool.
+struct PoolEntry {
+    int item;
+    std::string chance;
+    friend bool operator==(const PoolEntry&, const PoolEntry&) = default;
+};
+/// The rows that show in the list of a pool, numbered as on the help page (1 to 4), in their order. Fails on a pool
+/// of another number, and on a row shown in the pool without a chance for it.
+std::vector<PoolEntry> poolContents(std::span<const TAB_WildCatchShow> rows, int pool);
+
 /// Whether a revealed hero stops the reveal for its showcase: any five-star hero, a four-star one while the roster
 /// holds at most one of it.
 bool opensShowcase(int initialStar, int64_t copiesHeld);

@@ -41,5 +41,27 @@ const GalleryEntry showcase{route::UICallNew, Setting::InGame, [](Driver& driver
                                 driver.wait(1);
                             }};
 
+const GalleryEntry pointsBox{route::UICallKeep, Setting::InGame, [](Driver& driver) {
+                                 driver.server().command("set catch_score 1000");
+                                 driver.server().command("set vipexp 300");
+                                 openHall(driver);
+                                 g_openDlgWithName(route::UICallKeep, {.full = true});
+                                 driver.wait(1);
+                             }};
+const GalleryEntry help{route::UICallTips, Setting::InGame, [](Driver& driver) {
+                            openHall(driver);
+                            g_openDlgWithName(route::UICallTips);
+                            driver.wait(1);
+                        }};
+const GalleryEntry crystal{route::UICallShowTips, Setting::InGame, [](Driver& driver) {
+                               g_openDlgWithName(route::UICallShowTips, route::CrystalContents{4});
+                               driver.wait(1);
+                           }};
+const GalleryEntry pool{"UICallShowTips.pool", Setting::InGame, [](Driver& driver) {
+                            openHall(driver);
+                            g_openDlgWithName(route::UICallShowTips, 3);
+                            driver.wait(2);
+                        }};
+
 }  // namespace
 }  // namespace tarn
