@@ -1,6 +1,7 @@
 // The card of one mode of the missions screen's weekly calendar: when it opens, what it is, what it gives, and a way
 // there.
 #include "data/Texts.h"
+#include "data/rules/Items.h"
 #include "data/tables/ActivityTables.h"
 #include "data/tables/ItemTables.h"
 #include "engine/widgets/Image.h"
@@ -29,7 +30,7 @@ IconSpec rewardIcon(int itemId) {
     const auto item = g_tab<TAB_Item>(itemId);
     if (!item) return spec;
     const bool graded = item->ButtonType == ItemTab::Equipment || item->ButtonType == ItemTab::Fragments ||
-                        item->ItemType == 1023 || item->ItemType == 5001;
+                        item->ItemType == itemType::kStarUpCard || item->ItemType == itemType::kHero;
     if (graded) spec.star = item->Star;
     return spec;
 }

@@ -30,6 +30,12 @@ TEST(AchievementStep, IsTheLastStepOfTheChainThatTheProgressReached) {
 }
 
 struct MissionPopups : VeteranHome {
+    /// The server's push of a mission's progress, as it sends one when the progress changes.
+    void report(int datatype, int configid, int progress) {
+        driver.server().command(
+            fmt::format("push MISSION_UPDATE_RESP mission {{ datatype: {} configid: {} progress: {} }}", datatype,
+                        configid, progress));
+    }
     std::string text(std::string_view path) const { return std::string(driver.find(path).as<Label>()->text()); }
     Rect boundsOf(std::string_view path) const { return driver.find(path)->worldBounds(); }
 };
@@ -38,7 +44,7 @@ TEST_F(MissionPopups, AToastLeavesByItselfAndATapKeepsWhatIsQueued) {
     auto& missionScreens = StandIn<route::UIDaily>::install();
     for (const bool tapped : {false, true}) {
         // A daily mission that the local server reports done: row 1 needs one, row 2 three.
-        driver.server().command(tapped ? "mission-progress 1 2 3" : "mission-progress 1 1 1");
+        report(1, tapped ? 2 : 1, tapped ? 3 : 1);
         driver.until("UIDailyComplete");
         EXPECT_EQ(text("UIDailyComplete/Text_complete"), g_getStrById(TextId{4150}));
         EXPECT_EQ(text("UIDailyComplete/Text_mission"), tapped ? "进行3次召唤" : "登录游戏");
@@ -56,7 +62,7 @@ TEST_F(MissionPopups, AToastLeavesByItselfAndATapKeepsWhatIsQueued) {
 
 TEST_F(MissionPopups, AnAchievementToastNamesTheStepReachedAndLeadsToItsPage) {
     auto& missionScreens = StandIn<route::UIDaily>::install();
-    driver.server().command("mission-progress 2 1 15");
+    report(2, 1, 15);
     driver.until("UIDailyComplete");
     EXPECT_EQ(text("UIDailyComplete/Text_complete"), g_getStrById(TextId{4151}));
     EXPECT_EQ(text("UIDailyComplete/Text_mission"), "等级达到10级");
