@@ -1,5 +1,8 @@
 #include "base/Calendar.h"
 #include "cache/MissionCache.h"
+#include "screens/DlgManager.h"
+#include "screens/ScreenClass.h"
+#include "screens/UIBase.h"
 #include "screens/routes/home.h"
 #include "tests/cache/Model.h"
 
@@ -38,7 +41,14 @@ struct Missions : Model {
         return !toasts.empty();
     }
 
-    std::vector<route::DailyCompleteArgs>& toasts = StandIn<route::UIDailyComplete>::install();
+    /// Each toast that opens, closed at once so that the next one opens anew.
+    std::vector<route::DailyCompleteArgs> toasts;
+    Subscription watching = g_manager().screenOpened.connect([this](UIBase& screen) {
+        if (screen.className() != route::UIDailyComplete.className()) return;
+        const auto args = ScreenClass::find(screen.className())->copyArgs(screen);
+        toasts.push_back(*std::static_pointer_cast<const route::DailyCompleteArgs>(args));
+        screen.close();
+    });
 };
 
 TEST_F(Missions, AChainListsOnlyItsCurrentStep) {

@@ -46,7 +46,11 @@ inline const Route<> UIStronger{"UIStronger"};
 
 // Where the idle screens lead.
 
-inline const Route<> UIDaily{"UIDaily", {{kClosedWithBattleScreen, 2}}};
+struct DailyArgs {
+    int selectPage = 1;  ///< 1 daily missions, 2 achievements, 3 advanced achievements
+};
+/// The missions.
+inline const Route<DailyArgs> UIDaily{"UIDaily", {{kClosedWithBattleScreen, 2}}};
 inline const Route<> UIWorldLv{"UIWorldLv"};
 inline const Route<> UIRisks{"UIRisks", {{kClosedWithBattleScreen, 3}}};
 

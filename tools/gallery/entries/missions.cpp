@@ -1,0 +1,34 @@
+#include "base/Calendar.h"
+#include "proto/chat.pb.h"
+#include "screens/Navigation.h"
+#include "screens/routes/home.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// The toast shows for a second before it leaves. It takes the taps on what it covers while it stands, so it is shown
+/// on no screen of its own; the missions' journey plays it over the chat, as the local server pushes a completion.
+constexpr double kToastSettle = 0.5;
+
+auto toastOf(route::DailyCompleteArgs mission) {
+    return [mission](Driver&) { g_openDlgWithName(route::UIDailyComplete, mission, Layer::_tips); };
+}
+
+const GalleryEntry daily{"UIDailyComplete", Setting::Blank, toastOf({.configid = 2, .datatype = 1}), kToastSettle};
+const GalleryEntry achievement{"UIDailyComplete.achievement", Setting::Blank,
+                               toastOf({.configid = 1, .datatype = 2, .progress = 15}), kToastSettle};
+const GalleryEntry advanced{"UIDailyComplete.advanced", Setting::Blank, toastOf({.configid = 3, .datatype = 3}),
+                            kToastSettle};
+const GalleryEntry details{route::UIDailyDetails, Setting::Veteran,
+                           [](Driver&) { g_openDlgWithName(route::UIDailyDetails, {.type = 1}, Layer::_view); }};
+const GalleryEntry shared{route::UITipsDaily, Setting::Veteran, [](Driver&) {
+                              auto message = std::make_shared<chat::ChatInfo>();
+                              message->set_name("雾隐猎手");
+                              message->set_create_time(static_cast<uint32_t>(toTimestamp(
+                                  {.year = 2026, .month = 12, .day = 29, .hour = 9, .minute = 5, .second = 7})));
+                              g_openDlgWithName(route::UITipsDaily, {std::move(message), "3"}, Layer::_tips);
+                          }};
+
+}  // namespace
+}  // namespace tarn
