@@ -103,6 +103,8 @@ public:
     /// to the next feature). Several features sell: the recharge list, and the gifts of activities.
     using Delivery = std::function<bool(Role&, int64_t productId)>;
     void purchase(Delivery deliver) { deliveries.push_back(std::move(deliver)); }
+    /// A product has been delivered: the place to tell the client of what counts the money spent.
+    void paid(RoleHook hook) { paidHooks.push_back(std::move(hook)); }
     /// Adds the products that a feature sells to the list that the client buys from; its delivery delivers them.
     using Catalogue = std::function<void(Role&, recharge::MSG_RECHARGE_GETRECHARGELIST_RESP&)>;
     void products(Catalogue add) { catalogues.push_back(std::move(add)); }
@@ -127,6 +129,7 @@ public:
     std::vector<RoleHook> changeHooks;
     std::vector<std::function<void(Role&, const hero::Hero&, AttributeTotals&)>> heroBonuses;
     std::vector<Delivery> deliveries;
+    std::vector<RoleHook> paidHooks;
     std::vector<Catalogue> catalogues;
 
 private:

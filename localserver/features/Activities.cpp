@@ -256,6 +256,15 @@ activity::MSG_ACTIVITY_ONREWARD_RESP claim(Role& role, const activity::MSG_ACTIV
     return reply;
 }
 
+}  // namespace
+
+void announceActivityChange(Role& role, uint32_t gmid) {
+    const auto& all = calendar();
+    const auto activity = std::ranges::find(all, gmid, &Published::gmid);
+    if (activity != all.end() && isRunning(role, *activity)) announceChange(role, *activity);
+}
+
+namespace {
 const Feature kActivities([](Registry& on) {
     on.request(listActivities);
     on.request(showDetails);

@@ -178,7 +178,11 @@ void beginDay(Role& role) {
     for (const RuleDraft& offer : firstRechargeOffers()) statusOf(role, kFirstRecharge, offer.index) = 0;
 }
 
-const Feature kActivitiesEntry([](Registry& on) { on.newDay(beginDay); });
+const Feature kActivitiesEntry([](Registry& on) {
+    on.newDay(beginDay);
+    // Money paid counts towards the day's first recharge.
+    on.paid([](Role& role) { announceActivityChange(role, kFirstRecharge); });
+});
 
 }  // namespace
 }  // namespace tarn::server

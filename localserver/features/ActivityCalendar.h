@@ -69,5 +69,7 @@ int64_t firstDayOf(Role& role);
 int64_t loginDayOf(Role& role);
 int64_t& statusOf(Role& role, uint32_t gmid, uint32_t index);
 int64_t& boughtOf(Role& role, uint32_t gmid, uint32_t index);
+/// Tells the client that a running activity's progress has changed, so that it fetches its detail again.
+void announceActivityChange(Role& role, uint32_t gmid);
 
 }  // namespace tarn::server

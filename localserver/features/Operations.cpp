@@ -38,7 +38,9 @@ HttpReply createOrder(const HttpCall&) {
 
 void deliver(Role& role, int64_t productId) {
     for (const Registry::Delivery& sells : Registry::all().deliveries) {
-        if (sells(role, productId)) return;
+        if (!sells(role, productId)) continue;
+        for (const Registry::RoleHook& hook : Registry::all().paidHooks) hook(role);
+        return;
     }
     fail("no feature sells product {}", productId);
 }
