@@ -51,6 +51,7 @@ private:
         RichText& line = g_createRichLabelByCopy(widget<Label>("Text_content"), playerMarkup(m_queue.front(), kWhite),
                                                  {.outline = kOutline});
         line.setPositionX(w);
+        m_line = line;
         const float distance = line.width() + w;
         const float speed = w / kSecondsPerStripWidth;
         line.runAction(act::sequence(act::moveBy(distance / speed, {-distance, 0}), act::call([this] { endRun(); })),
@@ -58,7 +59,7 @@ private:
     }
 
     void endRun() {
-        widget<Widget>("Text_content_rich").setPositionX(widget<Widget>("Panel_clip").width());
+        m_line->setPositionX(widget<Widget>("Panel_clip").width());
         m_queue.pop_front();
         if (!m_queue.empty()) {
             after(kGapSeconds, [this] {
@@ -75,6 +76,7 @@ private:
     /// Oldest first; the head is on the strip while a line runs.
     std::deque<std::string> m_queue;
     bool m_scrolling = false;
+    Handle<RichText> m_line;
 };
 
 const RegisterScreen<UIBulletin> registration;
