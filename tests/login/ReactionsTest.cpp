@@ -10,7 +10,6 @@ namespace {
 TEST(Reactions, AFeaturesReactionTakesEachSuccessOfItsReplyWhereverThePlayerIs) {
     Driver driver{{.withServer = false}};
     const auto& cards = StandIn<route::UIChatAdd>::install();
-    const auto& lines = StandIn<route::UIBulletin>::install();
 
     receive<player::MSG_PLAYER_LOOK_RESP>("playerid: 5 name: \"Ash\"");
     receive<player::MSG_PLAYER_LOOK_RESP>("returncode: 3 playerid: 6");
@@ -19,7 +18,11 @@ TEST(Reactions, AFeaturesReactionTakesEachSuccessOfItsReplyWhereverThePlayerIs) 
 
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0].data->name(), "Ash");  // the message itself, kept
-    EXPECT_THAT(lines, ElementsAre(FieldsAre("hear")));
+    // The marquee takes the first announcement and no other: its strip is empty once that has crossed.
+    ASSERT_TRUE(driver.find("UIBulletin/Text_content_rich"));
+    EXPECT_EQ(driver.text("UIBulletin/Text_content_rich"), "hear");
+    driver.wait(10, 0.1);
+    EXPECT_FALSE(driver.isShown("UIBulletin/Panel_bulletin"));
 }
 
 }  // namespace

@@ -165,6 +165,8 @@ public:
     void after(float seconds, std::function<void()> callback, int tag = kNoTag);
     void every(float seconds, std::function<void()> callback, int tag = kNoTag);
     void setUpdateEnabled(bool enabled);
+    /// Whether anything of its own runs each frame: its update, an action or a timer.
+    bool isScheduled() const { return m_scheduleSlot >= 0; }
 
     /// Holds a subscription until the node is cleaned up.
     void keep(Subscription subscription);
