@@ -29,7 +29,7 @@ bool isHeldHero(const StarUpPick& pick) {
 HeroPicker::HeroPicker(ListView& list, std::vector<PickerOffer> offers, Options options)
     : m_offers(std::move(offers)), m_options(std::move(options)), m_icons(m_offers.size()) {
     m_cells = g_createListViewItem(list, {.model = m_options.model,
-                                          .count = m_offers.size(),
+                                          .count = m_offers.size() + m_options.emptyCells,
                                           .fill = [this](Widget& cell, size_t index) { fill(cell, index); },
                                           .columns = m_options.columns,
                                           .cellsPerFrame = 2});
@@ -40,6 +40,10 @@ void HeroPicker::redraw() {
 }
 
 void HeroPicker::fill(Widget& cell, size_t index) {
+    if (index >= m_offers.size()) {
+        if (m_options.drawEmpty) m_options.drawEmpty(cell);
+        return;
+    }
     const PickerOffer& offer = m_offers.at(index);
     Handle<ItemIcon>& icon = m_icons.at(index);
     if (!icon) {

@@ -39,6 +39,9 @@ public:
         /// The lock and held badge ("Image_lock_0" of the icon).
         bool showsBadges = true;
         size_t columns = 5;
+        /// Cells after the last offer that take no tap, each drawn by `drawEmpty` (a frame to fill, say).
+        size_t emptyCells = 0;
+        std::function<void(Widget& cell)> drawEmpty;
     };
 
     HeroPicker(ListView& list, std::vector<PickerOffer> offers, Options options);

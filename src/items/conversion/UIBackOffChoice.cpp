@@ -64,7 +64,13 @@ class UIBackOffChoice final : public Screen<route::UIBackOffChoice> {
                        HeroPicker::Options{.model = widget("Panel_cell"),
                                            .isChosen = [this](const StarUpPick& pick) { return holds(pick.id); },
                                            .onTap = [this](const PickerOffer& offer) { tap(offer); },
-                                           .tapsOnceFreed = true});
+                                           .tapsOnceFreed = true,
+                                           .emptyCells = 1,
+                                           .drawEmpty =
+                                               [](Widget& cell) {
+                                                   cell.get<Widget>("Panel_add").setVisible(true);
+                                                   cell.get<Label>("Text_heroname").setText("");
+                                               }});
         drawCount();
     }
 
