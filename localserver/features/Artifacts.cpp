@@ -246,9 +246,15 @@ const Feature kArtifacts([](Registry& on) {
     on.request(listMissions);
     on.request(claimTask);
     on.roleChanged(tellOfTasks);
+    // A veteran holds all but the last artifact, whose tasks are done and wait to be claimed, so that the coming of
+    // an artifact is still there to be played.
     on.newRole([](Role& role) {
         if (!role.isVeteran()) return;
-        for (int n = 0; n < kArtifactCount; ++n) unlockNext(role);
+        for (int n = 1; n < kArtifactCount; ++n) unlockNext(role);
+        for (const TAB_ArtifactOpen& task : g_tabSrc<TAB_ArtifactOpen>()) {
+            if (task.Groupid == kArtifactCount && taskProgress(role, task) < task.Progress)
+                role.store.number(fmt::format("task.{}", task.Type)) = task.Progress;
+        }
     });
     on.command("artifact", [](const Arguments&) {
         unlockNext(World::current().currentRole());
