@@ -1,10 +1,12 @@
-// Friends among the cast: requests, the block list, and friendship gifts within the day's limits. The lists change by
-// the two pushes, before each reply.
+// Friends among the cast: requests, the block list, friendship gifts within the day's limits, and spars with a cast
+// member's lineup. The lists change by the two pushes, before each reply.
 #include "data/Tunables.h"
 #include "localserver/core/World.h"
+#include "localserver/role/Battles.h"
 #include "localserver/role/Cast.h"
 #include "localserver/role/Rewards.h"
 #include "proto/nfriend.pb.h"
+#include "proto/player.pb.h"
 
 namespace tarn::server {
 namespace {
@@ -14,6 +16,7 @@ constexpr int kDailyGifts = 10;
 constexpr int kFriendshipPoints = 8027;
 constexpr int kPointsAGift = 10;
 constexpr int kRecommended = 6;
+constexpr int kSparFightType = 100;
 
 MSG_NFRIEND_LIST_RESP& listsOf(Role& role) {
     return role.store.record<MSG_NFRIEND_LIST_RESP>("friends");
@@ -191,6 +194,23 @@ MSG_NFRIEND_GETPRESENT_RESP collect(Role& role, const MSG_NFRIEND_GETPRESENT_REQ
     return reply;
 }
 
+// ---- Spars ----
+
+/// Against the lineup that the card showed; nothing is won or lost.
+player::MSG_PLAYER_PLAY_RESP spar(Role& role, const player::MSG_PLAYER_PLAY_REQ& request) {
+    const uint32_t id = request.playerid();
+    require(isCastMember(id) && id != role.player.id(), msg::ERR_NOT_FOUND_PLAYER);
+    const auto type = static_cast<int>(request.linetype());
+    require(!request.has_linetype() || lineup::LINEUPTYPE_IsValid(type));
+    Role& other = World::current().role(id);
+    const FoughtBattle fought = fight(
+        teamOf(role), teamOf(other, request.has_linetype() ? lineup::LINEUPTYPE(type) : lineup::LEVEL), kSparFightType);
+    player::MSG_PLAYER_PLAY_RESP reply;
+    reply.set_battleid(fought.id);
+    *reply.mutable_data() = fought.data;
+    return reply;
+}
+
 /// Every friend of the cast sends a gift each day; a role begins with a few friends and a request waiting.
 void beginDay(Role& role) {
     MSG_NFRIEND_LIST_RESP& lists = listsOf(role);
@@ -230,6 +250,7 @@ const Feature kFriends([](Registry& on) {
     on.request(block);
     on.request(give);
     on.request(collect);
+    on.request(spar);
     on.newRole(meetTheCast);
     on.newDay(beginDay);
     on.command("befriend PLAYER", [](const Arguments& arguments) {
