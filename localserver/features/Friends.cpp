@@ -75,6 +75,15 @@ bool unfile(Role& role, uint32_t playerId, uint32_t kind) {
     return true;
 }
 
+/// The day's friend requests. The client adds one to its player record on each that succeeds, so a request leaves
+/// the record as it is (its update would count twice); the lists bring the record up to date, and a test that sets the
+/// record's count sets this one too.
+int64_t requestsSent(Role& role) {
+    int64_t& counted = role.store.number("friends.requests");
+    counted = std::max<int64_t>(counted, role.player.friend_apply_count());
+    return counted;
+}
+
 void befriend(Role& role, uint32_t playerId) {
     unfile(role, playerId, ft_apply);
     file(role, entryFor(playerId, ft_friend));
@@ -87,6 +96,7 @@ bool isKnown(Role& role, uint32_t playerId) {
 // ---- Finding ----
 
 MSG_NFRIEND_LIST_RESP listFriends(Role& role) {
+    role.player.set_friend_apply_count(static_cast<uint32_t>(requestsSent(role)));
     MSG_NFRIEND_LIST_RESP reply = listsOf(role);
     reply.set_friendlimit(tunable(Tunable::FriendCapacity));
     return reply;
@@ -122,9 +132,8 @@ MSG_NFRIEND_APPLY_RESP apply(Role& role, const MSG_NFRIEND_APPLY_REQ& request) {
     require(!entryOf(role, id, ft_friend), msg::ERR_FRIEND_EXIST);
     require(!entryOf(role, id, ft_black), msg::ERR_FRIEND_BLACK);
     require(countOf(role, ft_friend) < tunable(Tunable::FriendCapacity), msg::ERR_FRIEND_COUNT_MAX);
-    require(std::cmp_less(role.player.friend_apply_count(), tunable(Tunable::FriendApplications)),
-            msg::ERR_FRIEND_APPLY_MAX);
-    role.player.set_friend_apply_count(role.player.friend_apply_count() + 1);
+    require(requestsSent(role) < tunable(Tunable::FriendApplications), msg::ERR_FRIEND_APPLY_MAX);
+    ++role.store.number("friends.requests");
     if (id % 2 == 0) befriend(role, id);
     return {};
 }
@@ -213,6 +222,7 @@ player::MSG_PLAYER_PLAY_RESP spar(Role& role, const player::MSG_PLAYER_PLAY_REQ&
 
 /// Every friend of the cast sends a gift each day; a role begins with a few friends and a request waiting.
 void beginDay(Role& role) {
+    role.store.number("friends.requests") = 0;
     MSG_NFRIEND_LIST_RESP& lists = listsOf(role);
     lists.set_presentnum(0);
     lists.set_getpresentnum(0);

@@ -46,8 +46,8 @@ class UIChatAdd final : public Screen<route::UIChatAdd> {
         if (!args().data) fail("a player card opened without a player");
         m_isFriend = FriendCache::isFriendList(record().playerid());
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-        addTouchEventListenerWithType("Button_add_friend", [this] { addFriend(); },
-                                      {.text = m_isFriend ? kPrivateChat : kAddFriend});
+        addTouchEventListenerWithType("Button_add_friend", [this] { addFriend(); });
+        widget<Label>("Text_add_friend").setText(g_getStrById(m_isFriend ? kPrivateChat : kAddFriend));
         addTouchEventListenerWithType("Button_sparring", [this] { sparring(); }, {.text = TextId{4244}});
         addTouchEventListenerWithType("Button_blacklist", [this] { addBlack(); }, {.text = TextId{4245}});
         addTouchEventListenerWithType("Button_reporting", [] {}, {.text = TextId{4246}});

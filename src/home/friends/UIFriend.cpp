@@ -84,7 +84,7 @@ class UIFriend final : public Screen<route::UIFriend> {
             addTouchEventListenerWithType(partsOf(tab).button, [this, tab] { changeType(tab); },
                                           {.text = partsOf(tab).title});
         }
-        addTouchEventListenerWithType("Button_friend_delete", [this] { toggleDelete(); }, {.text = kDeleteFriends});
+        addTouchEventListenerWithType("Button_friend_delete", [this] { toggleDelete(); });
         addTouchEventListenerWithType("Button_friend_add", [] { g_openDlgWithName(route::UIFriendFind); },
                                       {.text = TextId{4241}});
         addTouchEventListenerWithType("Button_giveaway", [] { giveAll(); }, {.text = TextId{4242}});
@@ -130,13 +130,13 @@ class UIFriend final : public Screen<route::UIFriend> {
 
     void toggleDelete() {
         m_deleting = !m_deleting;
-        setCaption(widget("Button_friend_delete"), m_deleting ? kDeleteMode : kDeleteFriends);
+        widget<Label>("Text_friend_delete").setText(g_getStrById(m_deleting ? kDeleteMode : kDeleteFriends));
         setData();
     }
 
     void endDeleteMode() {
         m_deleting = false;
-        setCaption(widget("Button_friend_delete"), kDeleteFriends);
+        widget<Label>("Text_friend_delete").setText(g_getStrById(kDeleteFriends));
     }
 
     const FriendCache::Friends& entriesOf(Tab tab) const {

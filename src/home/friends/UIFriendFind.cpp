@@ -73,7 +73,7 @@ class UIFriendFind final : public Screen<route::UIFriendFind> {
             drawFriendRow(*this, row, entry, entry.instance());
             auto& add = row.get<Widget>("Button_add_friend");
             addTouchEventListenerWithType(add, [handle = Handle<Widget>(add), entry] { addFriend(*handle, entry); });
-            setCaption(add, kAddFriend);
+            add.get<Label>("Text_add_friend").setText(g_getStrById(kAddFriend));
         }
     }
 
@@ -94,7 +94,7 @@ class UIFriendFind final : public Screen<route::UIFriendFind> {
         button.setEnabled(false);
         button.setTouchEnabled(false);
         button.setBright(false);
-        setCaption(button, kRequestSent);
+        button.get<Label>("Text_add_friend").setText(g_getStrById(kRequestSent));
     }
 };
 
