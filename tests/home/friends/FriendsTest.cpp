@@ -130,7 +130,11 @@ struct Friends : VeteranHome {
 TEST_F(Friends, TheCityDoorOpensTheListAndItsTabsShowTheirOwnButtons) {
     const RedDotState dot = FriendCache::reddotFriendMain();
     EXPECT_EQ(dot.count, static_cast<int>(FriendCache::giftFriend().size())) << "the gifts count before the requests";
-    open();
+    driver.tap("Button_action");
+    driver.wait(0.3, 0.1);
+    driver.tap("Button_UIFriend");
+    driver.until("UIFriend/ListView_myfriend/1");
+    EXPECT_THAT(sent(), Contains("MSGID_NFRIEND_LIST_REQ"));
     ASSERT_FALSE(FriendCache::myFriendData().empty());
     EXPECT_EQ(rows("ListView_myfriend"), FriendCache::myFriendData().size());
     EXPECT_EQ(driver.text("UIFriend/Text_friend_num"),
