@@ -59,6 +59,7 @@ constexpr int kCrystals = 4;
 constexpr int kStars = 5;
 
 constexpr int kSummonerEffect = 1;
+constexpr float kSummonerScale = 0.45f;  // the circle is drawn for the summon hall's stage
 constexpr int kArrowEffect = 51;
 constexpr int kPlaceholderEffect = 87;
 constexpr int kChosenCrystalEffect = 89;
@@ -131,6 +132,7 @@ class UIHighCall final : public Screen<route::UIHighCall> {
 
         GameEffect& summoner = GameEffect::createEffect(EffectKind::uieffect, kSummonerEffect,
                                                         {.animation = "introPage", .isRemove = false});
+        summoner.setScale({kSummonerScale, kSummonerScale});
         summoner.centerIn(widget("Panel_figure"));
         summoner.queue("holdon", Loop::Forever);
         GameEffect::createEffect(EffectKind::uieffect, kPlaceholderEffect,
@@ -143,7 +145,7 @@ class UIHighCall final : public Screen<route::UIHighCall> {
         updateTypeBtns();
         changeType(Page::Crystals);
         AudioUtils::playEffect("highcallcharacter");
-        redrawOn<ItemCache>(&UIHighCall::drawMoney);
+        redrawOn<ItemCache, PlayerCache>(&UIHighCall::drawMoney);  // 8020 is a field of the player
         redrawOn<HeroCache>(&UIHighCall::followHeroes);
     }
 

@@ -1,5 +1,6 @@
 // The card popup of the dimension summon: five cards bought with hero experience, each a pool of the server's.
 #include "cache/ItemCache.h"
+#include "cache/PlayerCache.h"
 #include "data/Texts.h"
 #include "data/tables/ProphetTables.h"
 #include "engine/widgets/Image.h"
@@ -34,7 +35,7 @@ class UIHighCallCard final : public Screen<route::UIHighCallCard> {
         const ItemCount price = g_tab<TAB_ProphetCards>(1)->u_Demand;
         widget<Image>("Image_have").setPicture(fmt::format("res/icon/Item/item_{}.png", price.id));
         // The holding follows the bag, so it is true again after each summon.
-        redrawOn<ItemCache>([this, item = price.id] {
+        redrawOn<ItemCache, PlayerCache>([this, item = price.id] {
             widget<Label>("Text_have").setText(g_getBigNumString(ItemCache::getItemCount(item)));
         });
         updatePageBtns();

@@ -6,6 +6,7 @@
 #include "activities/shops/ShopRules.h"
 #include "base/Format.h"
 #include "cache/ItemCache.h"
+#include "cache/PlayerCache.h"
 #include "cache/ShopCache.h"
 #include "data/Texts.h"
 #include "data/tables/ItemTables.h"
@@ -54,7 +55,7 @@ class UIShopRetail final : public Screen<route::UIShopRetail> {
         widget<Image>("Image_title").setPicture(m_look.title);
         widget<Image>("Image_currency").setPicture(fmt::format("res/icon/Item/item_{}.png", m_look.currency));
         changeType(kAllShopRaces);
-        redrawOn<ItemCache>(&UIShopRetail::setNumCoin);
+        redrawOn<ItemCache, PlayerCache>(&UIShopRetail::setNumCoin);  // a currency may be a field of the player
         redrawOn<ShopCache>(&UIShopRetail::followShop);
     }
 

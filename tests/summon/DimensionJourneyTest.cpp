@@ -3,9 +3,12 @@
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
+#include "cache/ShopCache.h"
 #include "data/tables/HeroTables.h"
 #include "engine/widgets/Widget.h"
+#include "net/NetWorkManager.h"
 #include "proto/hero.pb.h"
+#include "proto/shop.pb.h"
 #include "runtime/GameUserDefault.h"
 #include "screens/Navigation.h"
 #include "screens/UIBase.h"
@@ -242,6 +245,40 @@ TEST_F(DimensionSummon, ShortEssenceOpensItsSourcesAndARefusedSaveLeavesThePageA
     EXPECT_TRUE(driver.isShown("UIHighCall/Panel_right/Image_cover"));
     EXPECT_TRUE(driver.isShown("UIHighCall/Button_change"));
     EXPECT_FALSE(driver.isShown("UIHighCall/Button_save"));
+}
+
+TEST_F(DimensionSummon, ALockedHeroIsNotChosenAndALockedOneListsLast) {
+    hero::MSG_HERO_LOCK_REQ lock;
+    lock.set_heroid(idOf(kFiveStar));
+    lock.set_lock(1);
+    NetWorkManager::sendMsg(lock, [](const Inbound&) {}).detach();
+    driver.wait(0.3);
+    openExchange();
+    cellOf(kFourStar);
+    // The locked 5-star hero comes after the unlocked 4-star ones.
+    driver.tap("UIHighCall/ListView_heroes/Cell_3");
+    driver.wait(0.3);
+    EXPECT_THAT(driver.toasts(), testing::Contains("该英雄已锁定，请先解锁"));
+    EXPECT_EQ(driver.text("UIHighCall/Panel_left/Text_name"), nameOf(kFourStar));
+}
+
+TEST_F(DimensionSummon, ARefreshThatTheServerSendsReplacesTheGiftShopsGoods) {
+    driver.tap("UIHighCall/Button_gift");
+    driver.until("UIShopRetail/ListView_goods/Cell_8");
+    EXPECT_TRUE(driver.isShown("UIShopRetail/Text_times"));
+    EXPECT_FALSE(driver.isShown("UIShopRetail/Button_race_1"));
+    const shop::Shop& gifts = *ShopCache::getShopData(19);
+    driver.server().command(fmt::format(
+        "push SHOP_RENOVATE_RESP shop {{id: {} configid: 19 goods {{id: 9001 configid: 190301 position: 3 num: 2 "
+        "buy_count: 5 itemId: 1010 costid: 1009 price: 40 max_buy: 5 limit: 1 ishot: 8}}}}",
+        gifts.id()));
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.isShown("UIShopRetail/ListView_goods/Cell_2"));
+    EXPECT_EQ(driver.text("UIShopRetail/ListView_goods/Cell_1/Text_hot"), "8折");
+    EXPECT_TRUE(driver.isShown("UIShopRetail/ListView_goods/Cell_1/Image_sold_out"));
+    driver.tap("UIShopRetail/ListView_goods/Cell_1/Panel_card");  // sold out: no quantity dialog
+    driver.step();
+    EXPECT_FALSE(isScreenOpen(route::UIShopBuy));
 }
 
 }  // namespace
