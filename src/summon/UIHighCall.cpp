@@ -80,6 +80,11 @@ void rememberExchangedHero(uint64_t heroId) {
     GameUserDefault::setString(exchangeKey(), std::to_string(heroId));
 }
 
+/// A rolled hero that no table knows is reported, and the page stays as it was.
+void requireKnownHero(int configid) {
+    if (!g_tab<TAB_Hero>(configid)) fail("the exchange offers hero {}, which TAB_Hero does not have", configid);
+}
+
 /// A rolled hero, shown at the star of the hero it would replace.
 struct ExchangeResult {
     int configid = 0;
@@ -248,7 +253,7 @@ class UIHighCall final : public Screen<route::UIHighCall> {
         const auto offered = pendingExchangeHero(rolled, GameUserDefault::getString(exchangeKey()),
                                                  [](uint64_t id) { return HeroCache::getHeroInfo(id) != nullptr; });
         if (offered) {
-            g_tab<TAB_Hero>(static_cast<int>(rolled));  // a hero that no table knows ends here
+            requireKnownHero(static_cast<int>(rolled));
             m_hero = offered;
             m_result = ExchangeResult{static_cast<int>(rolled), static_cast<int>(chosenHero()->star())};
         }
@@ -423,7 +428,7 @@ class UIHighCall final : public Screen<route::UIHighCall> {
     }
 
     void showExchanged(uint64_t offered, ExchangeResult result) {
-        g_tab<TAB_Hero>(result.configid);  // a hero that no table knows ends here
+        requireKnownHero(result.configid);
         const bool sameHero = m_hero == offered;
         m_hero = offered;
         m_result = result;

@@ -16,6 +16,7 @@
 #include "screens/routes/framework.h"
 #include "screens/routes/summon.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -279,6 +280,18 @@ TEST_F(DimensionSummon, ARefreshThatTheServerSendsReplacesTheGiftShopsGoods) {
     driver.tap("UIShopRetail/ListView_goods/Cell_1/Panel_card");  // sold out: no quantity dialog
     driver.step();
     EXPECT_FALSE(isScreenOpen(route::UIShopBuy));
+}
+
+TEST_F(DimensionSummon, AnExchangeOfAHeroThatNoTableKnowsIsReportedAndShowsNothing) {
+    openExchange();
+    cellOf(kFourStar);
+    driver.server().command("answer PROPHET_EXCHANGE_REQ heroid: 99999");
+    test::ExpectedErrors errors;
+    driver.tap("UIHighCall/Button_change");
+    driver.wait(0.5);
+    EXPECT_THAT(errors.messages, ElementsAre(testing::HasSubstr("hero 99999")));
+    EXPECT_EQ(driver.text("UIHighCall/Panel_right/Text_name"), "???");
+    EXPECT_TRUE(driver.isShown("UIHighCall/Button_change"));
 }
 
 }  // namespace
