@@ -110,7 +110,7 @@ const std::vector<Published>& calendar() {
              .days = 7,
              .delayday = 2,
              .rules = hammerOffers()},
-            {.gmid = 106,
+            {.gmid = 107,
              .activityid = 1007,
              .picture = 2,
              .outside = 2,
@@ -131,6 +131,9 @@ const std::vector<Published>& calendar() {
         };
         for (const auto publisher : publishers()) std::ranges::move(publisher(), std::back_inserter(all));
         std::ranges::sort(all, {}, &Published::gmid);
+        // Two feature files that publish one gmid would answer each other's claims.
+        const auto twice = std::ranges::adjacent_find(all, {}, &Published::gmid);
+        if (twice != all.end()) fail("two activities of the calendar have the gmid {}", twice->gmid);
         return all;
     }();
     return published;

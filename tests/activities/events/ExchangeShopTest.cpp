@@ -15,7 +15,7 @@ struct ExchangeShop : testing::Test {
     ExchangeShop() {
         driver.login();
         driver.waitFor("both exchanges' details",
-                       [] { return ActivityCache::record(104) != nullptr && ActivityCache::record(106) != nullptr; });
+                       [] { return ActivityCache::record(104) != nullptr && ActivityCache::record(107) != nullptr; });
     }
 
     void openShop() {
@@ -77,7 +77,7 @@ TEST_F(ExchangeShop, EachExchangeHasATabWithItsCurrencyOffersAndCountdown) {
     driver.sent();
     driver.tap("UIShopBuy/Button_buy");
     driver.wait(0.5);
-    EXPECT_THAT(sent(), Contains("MSGID_ACTIVITY_ONREWARD_REQ gmid=106 index=2 count=1"));
+    EXPECT_THAT(sent(), Contains("MSGID_ACTIVITY_ONREWARD_REQ gmid=107 index=2 count=1"));
     g_closeDlgWithName(route::UIReward);
     driver.step();
     EXPECT_EQ(driver.text("UIActivityShop/Text_deposit"), "15");
