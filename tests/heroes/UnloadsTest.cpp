@@ -80,7 +80,7 @@ TEST_F(Veteran, CancellingSendsNothing) {
 TEST_F(Veteran, AHallowIsPaidForStepByStepAndRefusedWhenShort) {
     driver.server().command("hero 11202");
     driver.step();
-    ASSERT_TRUE(SacristyCache::info().empty());
+    ASSERT_FALSE(SacristyCache::recordOf(1));
     hallow::MSG_HALLOW_LEVEL_REQ level;
     level.set_configid(1);
     sendAndSettle(level);  // locked

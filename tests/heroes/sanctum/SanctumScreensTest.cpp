@@ -1,7 +1,9 @@
 // The roster's sanctum page and its dialogs against the local server: unlocking with a hero freed first, the level
 // and advance views with their popups, refusals, the reset and the arrows.
+#include "battle/lineup/LineupSaving.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
+#include "cache/PlayerRecord.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/SacristyTables.h"
 #include "heroes/HeroId.h"
@@ -175,6 +177,44 @@ TEST_F(Sanctum, ThePickerShowsTheChoiceAndGivingItBackKeepsTheSanctumsHero) {
     EXPECT_EQ(driver.text("UIMyHeroSacristySelect/Text_select_num"), "已选择：0/1");
     driver.tap("UIMyHeroSacristySelect/Button_choose");
     driver.untilGone("UIMyHeroSacristySelect");
+    driver.tap("UIMyHeroBag/Button_unlock");
+    EXPECT_THAT(sentDescribed(), HasSubstr(fmt::format("MSGID_HALLOW_OPEN_REQ configid=1 heroid={}", hero)));
+}
+
+TEST_F(Sanctum, AHeroInAnyLineupIsTaggedAndFreedFirstEvenFromALineupThatIsNotProtected) {
+    const uint64_t hero = freeOffering();
+    // On the main lineup's formation, in the place of its first hero.
+    const Lineup main = g_player.lineupOf();
+    Lineup tower = main;
+    tower.lineuptype = 2;
+    tower.heroid.fill(0);
+    tower.heroid[std::ranges::find_if(main.heroid, [](uint64_t id) { return id != 0; }) - main.heroid.begin()] = hero;
+    saveLineup(tower);
+    driver.wait(0.3);
+    ASSERT_EQ(HeroCache::isInLineup(hero), 2);
+    ASSERT_FALSE(isHeldElsewhere(HeroId{hero}));
+
+    openPage();
+    driver.tap("UIMyHeroBag/Panel_lock_hero");
+    driver.until("UIMyHeroSacristySelect/ListView_hero/Cell_1");
+    driver.wait(0.5);
+    const std::vector<uint64_t> ids = offered();
+    for (size_t cell = 1; cell <= ids.size(); ++cell) {
+        const std::string path = fmt::format("UIMyHeroSacristySelect/ListView_hero/Cell_{}", cell);
+        const bool inLineup = HeroCache::isInLineup(ids[cell - 1]).has_value();
+        EXPECT_EQ(driver.isShown(path + "/Image_line"), inLineup) << cell;
+        EXPECT_EQ(driver.isShown(path + "/Image_lock_0"), inLineup || heroOf(HeroId{ids[cell - 1]}).lock() == 1)
+            << cell;
+    }
+    // Only the tower's lineup holds it, which the confirmation does not name; confirming chooses it and closes.
+    driver.tap(cellOf(hero));
+    driver.until("UISureAgainUnloads/Button_Sure");
+    EXPECT_FALSE(driver.find("UISureAgainUnloads/ListView_line/Cell_1"));
+    EXPECT_EQ(driver.text("UIMyHeroSacristySelect/Text_select_num"), "已选择：0/1");
+    driver.tap("UISureAgainUnloads/Button_Sure");
+    driver.untilGone("UIMyHeroSacristySelect");
+    EXPECT_FALSE(driver.isShown("UIMyHeroBag/Image_add_bg"));
+    driver.sent();
     driver.tap("UIMyHeroBag/Button_unlock");
     EXPECT_THAT(sentDescribed(), HasSubstr(fmt::format("MSGID_HALLOW_OPEN_REQ configid=1 heroid={}", hero)));
 }
