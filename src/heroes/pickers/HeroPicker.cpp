@@ -32,7 +32,7 @@ HeroPicker::HeroPicker(ListView& list, std::vector<PickerOffer> offers, Options 
       m_icons(m_offers.size()),
       m_lineupTags(m_offers.size()) {
     m_cells = g_createListViewItem(list, {.model = m_options.model,
-                                          .count = m_offers.size(),
+                                          .count = m_offers.size() + (m_options.endsWithAddCell ? 1 : 0),
                                           .fill = [this](Widget& cell, size_t index) { fill(cell, index); },
                                           .columns = m_options.columns,
                                           .cellsPerFrame = 2});
@@ -43,6 +43,12 @@ void HeroPicker::redraw() {
 }
 
 void HeroPicker::fill(Widget& cell, size_t index) {
+    const auto addBackground = cell.find<Widget>("Image_addbg");
+    if (addBackground) addBackground->setVisible(index == m_offers.size());
+    if (index == m_offers.size()) {
+        cell.get<Label>("Text_heroname").setText("");
+        return;
+    }
     const PickerOffer& offer = m_offers.at(index);
     Handle<ItemIcon>& icon = m_icons.at(index);
     if (!icon) {

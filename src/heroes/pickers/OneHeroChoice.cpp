@@ -46,7 +46,8 @@ OneHeroChoice::OneHeroChoice(UIBase& dialog, Setup setup) : m_dialog(dialog), m_
                                        .isChosen = [this](const StarUpPick& pick) { return pick.id == m_chosen; },
                                        .onTap = [this](const PickerOffer& offer) { tap(offer); },
                                        .onFreed = [this](const PickerOffer& offer) { chooseFreed(offer); },
-                                       .anyLineupHolds = true});
+                                       .anyLineupHolds = true,
+                                       .endsWithAddCell = true});
     drawCount();
 }
 

@@ -206,6 +206,13 @@ TEST_F(Sanctum, AHeroInAnyLineupIsTaggedAndFreedFirstEvenFromALineupThatIsNotPro
         EXPECT_EQ(driver.isShown(path + "/Image_lock_0"), inLineup || heroOf(HeroId{ids[cell - 1]}).lock() == 1)
             << cell;
     }
+    // One add cell closes the grid; it takes no part in choosing.
+    const std::string addCell = fmt::format("UIMyHeroSacristySelect/ListView_hero/Cell_{}", ids.size() + 1);
+    EXPECT_TRUE(driver.isShown(addCell + "/Image_addbg"));
+    EXPECT_FALSE(driver.isShown("UIMyHeroSacristySelect/ListView_hero/Cell_1/Image_addbg"));
+    driver.tap(addCell + "/Panel_heroitem");
+    EXPECT_EQ(driver.text("UIMyHeroSacristySelect/Text_select_num"), "已选择：0/1");
+    EXPECT_FALSE(isScreenOpen(route::UISureAgainUnloads));
     // Only the tower's lineup holds it, which the confirmation does not name; confirming chooses it and closes.
     driver.tap(cellOf(hero));
     driver.until("UISureAgainUnloads/Button_Sure");

@@ -70,7 +70,7 @@ const GalleryEntry advanceView{"UIMyHeroBag.sanctumAdvance", Setting::Veteran, [
                                    driver.tap("UIMyHeroBag/Button_advance");
                                }};
 const GalleryEntry lockedView{"UIMyHeroBag.sanctumLocked", Setting::Veteran,
-                              [](Driver& driver) { openSanctumPage(driver, 2); }};
+                              [](Driver& driver) { openSanctumPage(driver, 5); }};
 
 const GalleryEntry picker{route::UIMyHeroSacristySelect, Setting::Veteran,
                           [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristySelect, {.race = 2}); }};
