@@ -110,14 +110,15 @@ hallow::MSG_HALLOW_ADV_RESET_RESP resetHallow(Role& role, const hallow::MSG_HALL
     return reply;
 }
 
-/// A veteran has raised three of the five sanctums: one a press short of its next level, one a step short of its next
-/// advancement level, and one just unlocked. The first and the last race still wait for a hero.
+/// A veteran has raised three of the five sanctums: the first a press short of its next level and a step short of
+/// its next advancement level, the second some levels up, the third just unlocked. The last two races still wait for a
+/// hero.
 void raiseVeteranHallows(Role& role) {
     struct Raised {
         uint32_t race, lv, advlv, starlv;
         bool oneStepShort;
     };
-    constexpr Raised kRaised[] = {{2, 3, 0, 0, true}, {3, 30, 1, 4, false}, {4, 1, 0, 0, false}};
+    constexpr Raised kRaised[] = {{1, 30, 1, 4, true}, {2, 3, 0, 0, false}, {3, 1, 0, 0, false}};
     for (const Raised& raised : kRaised) {
         const auto level = hallowLevelRow(static_cast<int>(raised.race), static_cast<int>(raised.lv));
         require(level && !hallowOf(role, raised.race));
