@@ -4,9 +4,9 @@
 
 #include "data/rules/HeroGrowth.h"
 #include "localserver/core/Feature.h"
+#include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
 #include "proto/hero.pb.h"
-#include "proto/lineup.pb.h"
 #include "proto/resonate.pb.h"
 
 namespace tarn::server {
@@ -17,24 +17,6 @@ bool inTower(Role& role, uint64_t heroId) {
         if (slot.heroid() == heroId) return true;
     }
     return false;
-}
-
-/// Its gear goes back to the bag and its cells of the lineups are left empty.
-void dismiss(Role& role, uint64_t heroId) {
-    for (const auto& [id, record] : role.items.all()) {
-        if (record.heroid() == heroId) role.items.edit(id).set_heroid(0);
-    }
-    auto& lineups = role.store.record<lineup::MSG_LINEUP_LIST_RESP>();
-    bool changed = false;
-    for (lineup::Lineup& lineup : *lineups.mutable_lineups()) {
-        for (int cell = 0; cell < lineup.heroid_size(); ++cell) {
-            if (lineup.heroid(cell) != heroId) continue;
-            lineup.set_heroid(cell, 0);
-            changed = true;
-        }
-    }
-    role.heroes.remove(heroId);
-    if (changed) role.push(lineups);
 }
 
 hero::MSG_HERO_RESOLVE_RESP resolve(Role& role, const hero::MSG_HERO_RESOLVE_REQ& request) {
@@ -50,7 +32,7 @@ hero::MSG_HERO_RESOLVE_RESP resolve(Role& role, const hero::MSG_HERO_RESOLVE_REQ
                         static_cast<int>(hero.breaklv())});
     }
     hero::MSG_HERO_RESOLVE_RESP reply;
-    for (const uint64_t id : named) dismiss(role, id);
+    for (const uint64_t id : named) removeHero(role, id);
     grant(role, dismissalReturn(gone), reply.mutable_award());
     return reply;
 }

@@ -242,5 +242,25 @@ TEST_F(Institute, AFiveStarHeroIsDismissedOnlyOnceTheSecondConfirmationHasWaited
     EXPECT_FALSE(owns(five));
 }
 
+TEST_F(Institute, TheServerRefusesADismissalOfALockedHeroOrOfOneNamedTwiceAndKeepsEveryHero) {
+    const uint64_t free = give(kLowStars[0]);
+    const uint64_t locked = give(kLowStars[1]);
+    lock(locked);
+    const auto resolve = [&](std::initializer_list<uint64_t> heroIds) {
+        hero::MSG_HERO_RESOLVE_REQ request;
+        for (const uint64_t id : heroIds) request.add_heroid(id);
+        int code = -1;
+        NetWorkManager::sendMsg(request, [&](const Inbound& reply) { code = reply.returnCode(); }).detach();
+        driver.waitFor("the reply", [&] { return code >= 0; });
+        return code;
+    };
+    EXPECT_EQ(resolve({free, locked}), 1102);
+    EXPECT_NE(resolve({free, free}), 0);
+    EXPECT_TRUE(owns(free));
+    EXPECT_TRUE(owns(locked));
+    EXPECT_EQ(resolve({free}), 0);
+    EXPECT_FALSE(owns(free));
+}
+
 }  // namespace
 }  // namespace tarn::test
