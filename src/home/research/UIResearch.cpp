@@ -236,15 +236,20 @@ class UIResearch final : public Screen<route::UIResearch> {
         drawStarHeroNum();
     }
 
+    /// A race without steps shows neither a target nor slots.
     void drawTargetEmpty() {
         widget("Panel_model").removeAllChildren();
-        for (size_t slot = 0; slot < kSlots; ++slot) slotPanel(slot).setVisible(false);
+        m_bodyOf = 0;
+        widget("Panel_target").setVisible(false);
+        widget("Panel_slots").setVisible(false);
     }
 
     /// The target and its slots; the picker's confirmation redraws them without filling the slots again.
     void drawStarHeroNum(bool forPicker = false) {
         const TAB_ElevateStar* step = selectedStep();
         if (!step) return drawTargetEmpty();
+        widget("Panel_target").setVisible(true);
+        widget("Panel_slots").setVisible(true);
         if (!forPicker) fillSlots(*step);
         drawTarget(*step, forPicker);
         drawMainSlot(*step);
