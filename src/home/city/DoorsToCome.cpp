@@ -8,7 +8,6 @@
 #include "screens/routes/adventure.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/framework.h"
-#include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
@@ -28,8 +27,6 @@ const RegisterDoor tower{route::UITower,
 const RegisterDoor arena{route::UIArena,
                          {.dot = RedDot{[] { return kArenaRedDot(); }}, .admits = resumingBattle(FightType::Arena)}};
 const RegisterDoor lucky{route::UILucky, {.dot = RedDot{[] { return kLuckyRedDot(); }}}};
-const RegisterDoor institute{route::UIResearch,
-                             {.dot = RedDot{[](const RedDotQuery& query) { return kResearchRedDot(query); }}}};
 const RegisterDoor missions{route::UIDaily, {.dot = RedDot{MissionCache::reddotHookMain}}};
 const RegisterDoor reports{route::UIVideo, {.dot = RedDot{[] { return kReportsRedDot(); }}}};
 const RegisterDoor ranks{route::UIRank, {.dot = RedDot{RankCache::reddotReward}}};
