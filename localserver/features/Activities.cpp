@@ -62,18 +62,14 @@ const std::vector<ItemCount>& signInGift(int day) {
     return gifts[static_cast<size_t>(day - 1) % gifts.size()];
 }
 
-/// Exchanges of the currency that the sign-in gives: limit, price and goods.
-std::vector<RuleDraft> exchangeOffers() {
-    struct Offer {
-        int64_t limit;
-        int64_t price;
-        ItemCount goods;
-    };
-    const Offer offers[] = {{5, 40, {1003, 1}},
-                            {10, 20, {1001, 10}},
-                            {0, 10, {itemId::kGold, 20000}},
-                            {3, 60, {itemId::kDiamond, 100}},
-                            {20, 5, {itemId::kHeroExp, 2000}}};
+/// An exchange's offer: its limit, its price in the activity's currency and its goods.
+struct Offer {
+    int64_t limit;
+    int64_t price;
+    ItemCount goods;
+};
+
+std::vector<RuleDraft> exchangeOffers(int currency, std::initializer_list<Offer> offers) {
     std::vector<RuleDraft> rules;
     uint32_t index = 0;
     for (const Offer& offer : offers) {
@@ -81,10 +77,24 @@ std::vector<RuleDraft> exchangeOffers() {
                          .ruletype = kExchange,
                          .condition = {offer.limit},
                          .award = {offer.goods},
-                         .cost = {{80031, offer.price}},
+                         .cost = {{currency, offer.price}},
                          .describe = "限时兑换"});
     }
     return rules;
+}
+
+/// The exchange of the currency that the sign-in gives.
+std::vector<RuleDraft> hammerOffers() {
+    return exchangeOffers(80031, {{5, 40, {1003, 1}},
+                                  {10, 20, {1001, 10}},
+                                  {0, 10, {itemId::kGold, 20000}},
+                                  {3, 60, {itemId::kDiamond, 100}},
+                                  {20, 5, {itemId::kHeroExp, 2000}}});
+}
+
+/// The lantern festival's exchange, of a currency of its own.
+std::vector<RuleDraft> festivalOffers() {
+    return exchangeOffers(80032, {{2, 80, {1003, 2}}, {5, 30, {1002, 5}}, {10, 15, {itemId::kGold, 50000}}});
 }
 
 /// Ours, and those that other features publish, by gmid.
@@ -99,7 +109,17 @@ const std::vector<Published>& calendar() {
              .des = "用樱花币兑换珍稀道具",
              .days = 7,
              .delayday = 2,
-             .rules = exchangeOffers()},
+             .rules = hammerOffers()},
+            {.gmid = 107,
+             .activityid = 1007,
+             .picture = 2,
+             .outside = 2,
+             .inside = 4,
+             .name = "灯会兑换",
+             .des = "用灯笼币兑换节日好礼",
+             .days = 10,
+             .delayday = 2,
+             .rules = festivalOffers()},
             {.gmid = 105,
              .activityid = 1003,
              .outside = 1,
@@ -111,6 +131,9 @@ const std::vector<Published>& calendar() {
         };
         for (const auto publisher : publishers()) std::ranges::move(publisher(), std::back_inserter(all));
         std::ranges::sort(all, {}, &Published::gmid);
+        // Two feature files that publish one gmid would answer each other's claims.
+        const auto twice = std::ranges::adjacent_find(all, {}, &Published::gmid);
+        if (twice != all.end()) fail("two activities of the calendar have the gmid {}", twice->gmid);
         return all;
     }();
     return published;

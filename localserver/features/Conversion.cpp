@@ -45,24 +45,6 @@ std::vector<ItemCount> returnsOf(const hero::Hero& hero, const TAB_Return& rule)
     return back;
 }
 
-/// A hero that is gone leaves its gear in the bag and its cells of the lineups empty.
-void takeAway(Role& role, uint64_t heroId) {
-    for (const auto& [id, record] : role.items.all()) {
-        if (record.heroid() == heroId) role.items.edit(id).set_heroid(0);
-    }
-    auto& lineups = role.store.record<lineup::MSG_LINEUP_LIST_RESP>();
-    bool changed = false;
-    for (lineup::Lineup& lineup : *lineups.mutable_lineups()) {
-        for (int cell = 0; cell < lineup.heroid_size(); ++cell) {
-            if (lineup.heroid(cell) != heroId) continue;
-            lineup.set_heroid(cell, 0);
-            changed = true;
-        }
-    }
-    role.heroes.remove(heroId);
-    if (changed) role.push(lineups);
-}
-
 hero::MSG_HERO_BEREBORN_PREVIEW_RESP previewReturn(Role& role, const hero::MSG_HERO_BEREBORN_PREVIEW_REQ& request) {
     const hero::Hero& hero = role.heroes.at(request.heroid());
     hero::MSG_HERO_BEREBORN_PREVIEW_RESP reply;
@@ -91,7 +73,7 @@ hero::MSG_HERO_BEREBORN_RESP returnHero(Role& role, const hero::MSG_HERO_BEREBOR
         return reply;
     }
     const int configid = static_cast<int>(hero.configid());
-    takeAway(role, hero.id());
+    removeHero(role, hero.id());
     for (int i = 0; i < rule.SelfNum; ++i) {
         hero::Hero& copy = addHero(role, configid);
         copy.set_star(kCopiesStar);
@@ -124,7 +106,7 @@ hero::MSG_HERO_CHANGE_RESP convertHero(Role& role, const hero::MSG_HERO_CHANGE_R
         becomes = material.configid();
     }
     charge(role, rule->u_Cost);
-    for (const uint64_t id : given) takeAway(role, id);
+    for (const uint64_t id : given) removeHero(role, id);
     hero::Hero& converted = role.heroes.edit(source.id());
     converted.set_configid(becomes);
     sim::refreshSkills(converted);

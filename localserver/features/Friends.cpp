@@ -1,10 +1,12 @@
-// Friends among the cast: requests, the block list, and friendship gifts within the day's limits. The lists change by
-// the two pushes, before each reply.
+// Friends among the cast: requests, the block list, friendship gifts within the day's limits, and spars with a cast
+// member's lineup. The lists change by the two pushes, before each reply.
 #include "data/Tunables.h"
 #include "localserver/core/World.h"
+#include "localserver/role/Battles.h"
 #include "localserver/role/Cast.h"
 #include "localserver/role/Rewards.h"
 #include "proto/nfriend.pb.h"
+#include "proto/player.pb.h"
 
 namespace tarn::server {
 namespace {
@@ -14,6 +16,7 @@ constexpr int kDailyGifts = 10;
 constexpr int kFriendshipPoints = 8027;
 constexpr int kPointsAGift = 10;
 constexpr int kRecommended = 6;
+constexpr int kSparFightType = 100;
 
 MSG_NFRIEND_LIST_RESP& listsOf(Role& role) {
     return role.store.record<MSG_NFRIEND_LIST_RESP>("friends");
@@ -72,6 +75,15 @@ bool unfile(Role& role, uint32_t playerId, uint32_t kind) {
     return true;
 }
 
+/// The day's friend requests. The client adds one to its player record on each that succeeds, so a request leaves
+/// the record as it is (its update would count twice); the lists bring the record up to date, and a test that sets the
+/// record's count sets this one too.
+int64_t requestsSent(Role& role) {
+    int64_t& counted = role.store.number("friends.requests");
+    counted = std::max<int64_t>(counted, role.player.friend_apply_count());
+    return counted;
+}
+
 void befriend(Role& role, uint32_t playerId) {
     unfile(role, playerId, ft_apply);
     file(role, entryFor(playerId, ft_friend));
@@ -84,6 +96,7 @@ bool isKnown(Role& role, uint32_t playerId) {
 // ---- Finding ----
 
 MSG_NFRIEND_LIST_RESP listFriends(Role& role) {
+    role.player.set_friend_apply_count(static_cast<uint32_t>(requestsSent(role)));
     MSG_NFRIEND_LIST_RESP reply = listsOf(role);
     reply.set_friendlimit(tunable(Tunable::FriendCapacity));
     return reply;
@@ -119,9 +132,8 @@ MSG_NFRIEND_APPLY_RESP apply(Role& role, const MSG_NFRIEND_APPLY_REQ& request) {
     require(!entryOf(role, id, ft_friend), msg::ERR_FRIEND_EXIST);
     require(!entryOf(role, id, ft_black), msg::ERR_FRIEND_BLACK);
     require(countOf(role, ft_friend) < tunable(Tunable::FriendCapacity), msg::ERR_FRIEND_COUNT_MAX);
-    require(std::cmp_less(role.player.friend_apply_count(), tunable(Tunable::FriendApplications)),
-            msg::ERR_FRIEND_APPLY_MAX);
-    role.player.set_friend_apply_count(role.player.friend_apply_count() + 1);
+    require(requestsSent(role) < tunable(Tunable::FriendApplications), msg::ERR_FRIEND_APPLY_MAX);
+    ++role.store.number("friends.requests");
     if (id % 2 == 0) befriend(role, id);
     return {};
 }
@@ -191,8 +203,26 @@ MSG_NFRIEND_GETPRESENT_RESP collect(Role& role, const MSG_NFRIEND_GETPRESENT_REQ
     return reply;
 }
 
+// ---- Spars ----
+
+/// Against the lineup that the card showed; nothing is won or lost.
+player::MSG_PLAYER_PLAY_RESP spar(Role& role, const player::MSG_PLAYER_PLAY_REQ& request) {
+    const uint32_t id = request.playerid();
+    require(isCastMember(id) && id != role.player.id(), msg::ERR_NOT_FOUND_PLAYER);
+    const auto type = static_cast<int>(request.linetype());
+    require(!request.has_linetype() || lineup::LINEUPTYPE_IsValid(type));
+    Role& other = World::current().role(id);
+    const FoughtBattle fought = fight(
+        teamOf(role), teamOf(other, request.has_linetype() ? lineup::LINEUPTYPE(type) : lineup::LEVEL), kSparFightType);
+    player::MSG_PLAYER_PLAY_RESP reply;
+    reply.set_battleid(fought.id);
+    *reply.mutable_data() = fought.data;
+    return reply;
+}
+
 /// Every friend of the cast sends a gift each day; a role begins with a few friends and a request waiting.
 void beginDay(Role& role) {
+    role.store.number("friends.requests") = 0;
     MSG_NFRIEND_LIST_RESP& lists = listsOf(role);
     lists.set_presentnum(0);
     lists.set_getpresentnum(0);
@@ -230,6 +260,7 @@ const Feature kFriends([](Registry& on) {
     on.request(block);
     on.request(give);
     on.request(collect);
+    on.request(spar);
     on.newRole(meetTheCast);
     on.newDay(beginDay);
     on.command("befriend PLAYER", [](const Arguments& arguments) {

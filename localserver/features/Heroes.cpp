@@ -110,6 +110,28 @@ hallow::MSG_HALLOW_ADV_RESET_RESP resetHallow(Role& role, const hallow::MSG_HALL
     return reply;
 }
 
+/// A veteran has raised three of the five sanctums: the first a press short of its next level and a step short of
+/// its next advancement level, the second some levels up, the third just unlocked. The last two races still wait for a
+/// hero.
+void raiseVeteranHallows(Role& role) {
+    struct Raised {
+        uint32_t race, lv, advlv, starlv;
+        bool oneStepShort;
+    };
+    constexpr Raised kRaised[] = {{1, 30, 1, 4, true}, {2, 3, 0, 0, false}, {3, 1, 0, 0, false}};
+    for (const Raised& raised : kRaised) {
+        const auto level = hallowLevelRow(static_cast<int>(raised.race), static_cast<int>(raised.lv));
+        require(level && !hallowOf(role, raised.race));
+        hallow::Hallow& held = *role.store.record<Hallows>().add_hallow();
+        held.set_configid(raised.race);
+        held.set_lv(raised.lv);
+        held.set_exp(raised.oneStepShort ? std::max(0, level->MaxExp - level->StepExp) : 0);
+        held.set_advlv(raised.advlv);
+        held.set_starlv(raised.starlv);
+    }
+    refreshHeroes(role);
+}
+
 void addHallowBonus(Role& role, const hero::Hero& hero, AttributeTotals& totals) {
     const hallow::Hallow* held = hallowOf(role, raceOf(hero));
     if (!held) return;
@@ -257,6 +279,9 @@ const Feature kHeroes([](Registry& on) {
     on.request(advanceHallow);
     on.request(resetHallow);
     on.heroBonus(addHallowBonus);
+    on.newRole([](Role& role) {
+        if (role.isVeteran()) raiseVeteranHallows(role);
+    });
 
     on.request(showTower);
     on.request(openSlot);

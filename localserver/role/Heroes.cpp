@@ -79,6 +79,23 @@ std::vector<const hero::Hero*> heroesOf(const Role& role, const lineup::Lineup& 
     return heroes;
 }
 
+void removeHero(Role& role, uint64_t heroId) {
+    for (const auto& [id, record] : role.items.all()) {
+        if (record.heroid() == heroId) role.items.edit(id).set_heroid(0);
+    }
+    auto& lineups = role.store.record<lineup::MSG_LINEUP_LIST_RESP>();
+    bool changed = false;
+    for (lineup::Lineup& lineup : *lineups.mutable_lineups()) {
+        for (int cell = 0; cell < lineup.heroid_size(); ++cell) {
+            if (lineup.heroid(cell) != heroId) continue;
+            lineup.set_heroid(cell, 0);
+            changed = true;
+        }
+    }
+    role.heroes.remove(heroId);
+    if (changed) role.push(lineups);
+}
+
 void saveLineup(Role& role, const lineup::Lineup& lineup) {
     auto& lineups = *role.store.record<lineup::MSG_LINEUP_LIST_RESP>().mutable_lineups();
     const auto saved = std::ranges::find(lineups, lineup.lineuptype(), &lineup::Lineup::lineuptype);

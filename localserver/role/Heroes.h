@@ -24,6 +24,8 @@ lineup::Lineup lineupOf(Role& role, lineup::LINEUPTYPE type = lineup::LEVEL);
 std::vector<const hero::Hero*> heroesOf(const Role& role, const lineup::Lineup& lineup);
 /// Replaces the saved lineup of its type.
 void saveLineup(Role& role, const lineup::Lineup& lineup);
+/// Takes a hero away for good: its gear goes back to the bag and its cells of the lineups are left empty.
+void removeHero(Role& role, uint64_t heroId);
 /// Makes the five strongest heroes the main lineup.
 void lineUpStrongest(Role& role);
 

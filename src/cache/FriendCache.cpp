@@ -20,6 +20,12 @@ bool FriendCache::isInBlackList(int64_t playerId) {
     return findRecord(myBlackList(), &Friend::id, playerId) != nullptr;
 }
 
+void FriendCache::noteGiftGiven(uint32_t playerId) {
+    modify([playerId](FriendCache& self) {
+        if (Friend* record = findRecord(self.m_lists[ft_friend], &Friend::id, playerId)) record->set_present(1);
+    });
+}
+
 GiftCollection FriendCache::giftsToCollect() {
     GiftCollection collection;
     int64_t count = getpresentnum();
@@ -33,8 +39,8 @@ GiftCollection FriendCache::giftsToCollect() {
 }
 
 std::optional<TextId> FriendCache::friendRequestRefusal() {
-    if (std::ssize(myFriendData()) >= tunable(Tunable::FriendCapacity)) return TextId{1886};
-    if (g_player.friend_apply_count >= tunable(Tunable::FriendApplications)) return TextId{1885};
+    if (std::ssize(myFriendData()) >= tunable(Tunable::FriendCapacity)) return TextId{4225};
+    if (g_player.friend_apply_count >= tunable(Tunable::FriendApplications)) return TextId{4224};
     return std::nullopt;
 }
 

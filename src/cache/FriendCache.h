@@ -39,13 +39,15 @@ public:
     static void noteRequestSent(int64_t playerId) {
         modify([playerId](FriendCache& self) { self.m_myApplyedList.insert(playerId); });
     }
+    /// A gift to this friend has gone out; he counts as given until a list says otherwise, whatever the reply.
+    static void noteGiftGiven(uint32_t playerId);
 
     /// Gifts a day of each kind, given and collected.
     static constexpr int kDailyGifts = 10;
     /// In list order, from those that wait, while the collected ones and those taken stay below the limit. At the
     /// limit already it takes none.
     static GiftCollection giftsToCollect();
-    /// Why a friend request may not go: a full friend list (1886) before the day's requests used up (1885).
+    /// Why a friend request may not go: a full friend list before the day's requests used up.
     static std::optional<TextId> friendRequestRefusal();
 
     static RedDotState reddotGiftNum();

@@ -5,31 +5,19 @@
 #include "data/Texts.h"
 #include "proto/activity.pb.h"
 #include "proto/faction.pb.h"
-#include "proto/nfriend.pb.h"
-#include "proto/player.pb.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
 #include "screens/routes/framework.h"
-#include "screens/routes/home.h"
 #include "widgets/Rewards.h"
 
 namespace tarn {
 namespace {
 constexpr TextId kGuildActivity{752};
-constexpr TextId kFriendRequestSent{808};
 
 const RegisterMessageReaction<faction::MSG_FACTION_ACTIVE_UPDATE_RESP> guildActivity{
     [](const faction::MSG_FACTION_ACTIVE_UPDATE_RESP& points) {
         g_openTips(fmt::format("{}+{}", g_getStrById(kGuildActivity), points.num()));
     }};
-
-const RegisterMessageReaction<player::MSG_PLAYER_LOOK_RESP> playerCard{
-    [](std::shared_ptr<const player::MSG_PLAYER_LOOK_RESP> card) {
-        g_openDlgWithName(route::UIChatAdd, {std::move(card)}, Layer::_border);
-    }};
-
-const RegisterMessageReaction<nfriend::MSG_NFRIEND_APPLY_RESP> friendRequest{
-    [](const nfriend::MSG_NFRIEND_APPLY_RESP&) { g_showTipsById(kFriendRequestSent); }};
 
 const RegisterMessageReaction<activity::MSG_ACTIVITY_GETCDK_RESP> giftCode{
     [](const activity::MSG_ACTIVITY_GETCDK_RESP& redeemed) { g_award(redeemed.award()); }};

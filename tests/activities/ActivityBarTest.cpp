@@ -2,8 +2,10 @@
 // hides, and that a refused request never keeps a page or the bar from drawing what the server sends next.
 #include "activities/model/ActivityCache.h"
 #include "screens/Navigation.h"
+#include "screens/Tutorial.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/items.h"
+#include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -48,6 +50,33 @@ TEST_F(ActivityBar, ShowsASlotsEntryScreenOrItsOnlyPageAndHidesBehindOtherScreen
     g_openDlgWithName(route::UIBag, {}, Layer::_view);
     driver.step();
     EXPECT_FALSE(driver.isShown("UICityActivity"));
+}
+
+/// Counts how often a step is looked at again.
+struct CheckCountingTutorial : Tutorial {
+    void g_checkNeedGuildTask() override { ++checks; }
+    int checks = 0;
+};
+
+// A step marked as waiting for the bar is looked at again whenever the bar has drawn its buttons; another is not.
+TEST_F(ActivityBar, ItsDrawingMovesOnAStepThatWaitsForIt) {
+    test::TestTables tables;
+    tables.replace("TAB_Guide", "JumpId, activity", {"1001: 1002, 0", "1002: 99999, 1"});
+    CheckCountingTutorial tutorial;
+    driver.login();
+    driver.wait(0.5);
+
+    tutorial.g_learn_id = 1002;
+    int before = tutorial.checks;
+    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 104");
+    driver.wait(0.3);
+    EXPECT_EQ(tutorial.checks, before + 1);
+
+    tutorial.g_learn_id = 1001;
+    before = tutorial.checks;
+    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 107");
+    driver.wait(0.3);
+    EXPECT_EQ(tutorial.checks, before);
 }
 
 TEST_F(ActivityBar, ARefusedDetailLeavesOnlyItsOwnActivityOut) {

@@ -55,7 +55,7 @@ struct ActivityEntryScreen : testing::Test {
 TEST_F(ActivityEntryScreen, ShowsTheSlotsActivitiesByTheirPlaceAndOpensTheFirstsPage) {
     UIActivityEntryProbe& entry = open({.outside = 2});
     // The extreme trial (601) comes last, by its place in the slot.
-    EXPECT_THAT(entry.tabGmids(), ElementsAre(103u, 104u, 601u));
+    EXPECT_THAT(entry.tabGmids(), ElementsAre(103u, 104u, 107u, 601u));
     EXPECT_EQ(entry.selectedGmid(), 103u);
     const Handle<UIBase> screen = findScreen(route::UIActivityTitleLv);
     ASSERT_TRUE(screen);
@@ -86,8 +86,9 @@ TEST_F(ActivityEntryScreen, ChoosesTheTabItIsOpenedOnOrThatOfTheGuidesKind) {
 TEST_F(ActivityEntryScreen, KeepsItsTabsWhileTheChosenActivityRunsAndMakesThemAgainWhenItGoes) {
     UIActivityEntryProbe& entry = open({.outside = 2});
     driver.server().command("push ACTIVITY_DELETE_RESP gmid: 104");
+    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 107");
     driver.wait(0.3);
-    EXPECT_THAT(entry.tabGmids(), ElementsAre(103u, 104u, 601u));
+    EXPECT_THAT(entry.tabGmids(), ElementsAre(103u, 104u, 107u, 601u));
     EXPECT_TRUE(isScreenOpen(route::UIActivityTitleLv));
 
     driver.server().command("push ACTIVITY_DELETE_RESP gmid: 103");

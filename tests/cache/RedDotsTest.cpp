@@ -6,6 +6,7 @@
 #include "cache/reddots/RedDotsToCome.h"
 #include "engine/scene/Node.h"
 #include "heroes/roster/RosterRedDots.h"
+#include "home/research/ResearchRedDots.h"
 #include "idle/IdleRedDots.h"
 #include "items/bag/BagRedDots.h"
 #include "items/forge/ForgeRedDots.h"

@@ -18,6 +18,7 @@
 #include "cache/vipCache.h"
 #include "engine/scene/Node.h"
 #include "heroes/roster/RosterRedDots.h"
+#include "home/research/ResearchRedDots.h"
 #include "items/bag/BagRedDots.h"
 #include "proto/infinitetrial.pb.h"
 #include "proto/lineup.pb.h"

@@ -78,18 +78,18 @@ TEST_F(Veteran, CancellingSendsNothing) {
 }
 
 TEST_F(Veteran, AHallowIsPaidForStepByStepAndRefusedWhenShort) {
-    driver.server().command("hero 11202");
-    driver.step();
-    ASSERT_TRUE(SacristyCache::info().empty());
+    // A race whose sanctum the veteran has not unlocked.
+    constexpr int kRace = 5;
+    ASSERT_FALSE(SacristyCache::recordOf(kRace));
     hallow::MSG_HALLOW_LEVEL_REQ level;
-    level.set_configid(1);
+    level.set_configid(kRace);
     sendAndSettle(level);  // locked
 
     hallow::MSG_HALLOW_OPEN_REQ open;
-    open.set_configid(1);
+    open.set_configid(kRace);
     for (const hero::Hero& hero : HeroCache::heroInfo()) {
         const auto row = g_tab<TAB_Hero>(hero.configid());
-        if (row && row->HeroRace == 1 && hero.star() >= 5 && !isHeldElsewhere(HeroId{hero.id()})) {
+        if (row && row->HeroRace == kRace && hero.star() >= 5 && !isHeldElsewhere(HeroId{hero.id()})) {
             open.add_heroid(hero.id());
             break;
         }
@@ -97,11 +97,11 @@ TEST_F(Veteran, AHallowIsPaidForStepByStepAndRefusedWhenShort) {
     ASSERT_EQ(open.heroid_size(), 1);
     sendAndSettle(open);
     EXPECT_FALSE(findHero(HeroId{open.heroid(0)}));  // given up
-    ASSERT_TRUE(SacristyCache::recordOf(1));
+    ASSERT_TRUE(SacristyCache::recordOf(kRace));
 
     const int64_t gold = ItemCache::getItemCount(8001);
     sendAndSettle(level);
-    EXPECT_EQ(SacristyCache::recordOf(1)->exp(), hallowLevelRow(1, 1)->StepExp);
+    EXPECT_EQ(SacristyCache::recordOf(kRace)->exp(), hallowLevelRow(kRace, 1)->StepExp);
     EXPECT_EQ(ItemCache::getItemCount(8001), gold - 50000);
 
     driver.server().command(fmt::format("take 1025 {}", ItemCache::getItemCount(1025)));

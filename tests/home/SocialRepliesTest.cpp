@@ -121,9 +121,9 @@ TEST_F(Social, CollectingAllStopsAtTheDaysLimit) {
 TEST_F(Social, AFriendRequestIsRefusedByAFullListBeforeTheDaysRequests) {
     const std::tuple<int, int, std::optional<int>> cases[] = {
         {2, 1, std::nullopt},
-        {3, 1, 1886},
-        {3, 2, 1886},
-        {2, 2, 1885},
+        {3, 1, 4225},
+        {3, 2, 4225},
+        {2, 2, 4224},
     };
     for (const auto& [friends, asked, refusal] : cases) {
         std::string list;

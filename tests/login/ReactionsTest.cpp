@@ -9,15 +9,13 @@ namespace {
 
 TEST(Reactions, AFeaturesReactionTakesEachSuccessOfItsReplyWhereverThePlayerIs) {
     Driver driver{{.withServer = false}};
-    const auto& cards = StandIn<route::UIChatAdd>::install();
-
     receive<player::MSG_PLAYER_LOOK_RESP>("playerid: 5 name: \"Ash\"");
     receive<player::MSG_PLAYER_LOOK_RESP>("returncode: 3 playerid: 6");
     receive<chat::MSG_CHAT_RACE_LAMP_RESP>("content: \"hear\"");
     receive<chat::MSG_CHAT_RACE_LAMP_RESP>("returncode: 1 content: \"not this\"");
 
-    ASSERT_EQ(cards.size(), 1u);
-    EXPECT_EQ(cards[0].data->name(), "Ash");  // the message itself, kept
+    ASSERT_TRUE(isScreenOpen(route::UIChatAdd));
+    EXPECT_EQ(driver.text("UIChatAdd/Text_player_name"), "Ash");  // the refusal opened no other card
     // The marquee takes the first announcement and no other: its strip is empty once that has crossed.
     ASSERT_TRUE(driver.find("UIBulletin/Text_content_rich"));
     EXPECT_EQ(driver.text("UIBulletin/Text_content_rich"), "hear");

@@ -12,10 +12,11 @@
 #include "data/Tunables.h"
 #include "data/rules/Attributes.h"
 #include "data/rules/Goals.h"
+#include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
-#include "data/rules/Research.h"
 #include "data/tables/ArenaTables.h"
 #include "data/tables/ForgeTables.h"
+#include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/SummonTables.h"
 #include "proto/player.pb.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr std::array kEquipmentParts{1, 2, 3, 4};
 constexpr std::array kRuneSlots{1, 2};
 constexpr int kLockedSoul = -1;
-constexpr int kAllRacesTab = kRaceCount + 1;
 
 /// A slot's entry, counted from 1; nothing when the server has sent a shorter list.
 template <class Repeated>
@@ -60,21 +60,6 @@ std::optional<int> soulLevelBelowCap(uint64_t id, int slot) {
     return int64_t{*level} + skill->lv() < cap ? level : std::nullopt;
 }
 
-/// Of heroes of one race, or of any.
-bool canResearch(std::optional<int> race = {}) {
-    const std::vector<HeroStanding> owned = HeroCache::standings();
-    // Only the step of an owned hero can be complete.
-    std::vector<const TAB_ElevateStar*> tried;
-    for (const HeroStanding& hero : owned) {
-        const auto step = LocalData::getElevateStarInfo(hero.configid, hero.star);
-        if (!step || !isResearchStep(*step) || std::ranges::count(tried, &*step) > 0) continue;
-        tried.push_back(&*step);
-        const auto row = g_tab<TAB_Hero>(hero.configid);
-        if ((!race || (row && row->HeroRace == race)) && getRiseNum(*step, owned).complete()) return true;
-    }
-    return false;
-}
-
 bool isArenaChestWaiting() {
     const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
     for (int number = 1; rewards && rewards->u_TimeReward.hasNth(number); ++number) {
@@ -101,7 +86,7 @@ bool reddotArenaMain() {
     return g_getVipCount(VipPrivilege::FreeArenaAttacks) > g_player.rank_free_atk_num || isArenaChestWaiting();
 }
 
-// Hero equipment and the institute.
+// Hero equipment.
 
 bool reddotHeroEquip(uint64_t id) {
     return std::ranges::any_of(kEquipmentParts, [id](int part) { return reddotEquipPart(id, part); }) ||
@@ -143,19 +128,9 @@ bool reddotDoSoul(uint64_t id, int slot) {
     return step && ItemCache::checkItemEnough(step->u_Cost);
 }
 
-bool reddotMainReseach(const RedDotQuery& query) {
-    const std::optional<RedDotClick> click = query.lastClick();
-    return (!click || click->loginOfDay < g_player.entertimes) && canResearch();
-}
-
-bool reddotRaceReseach(int tab) {
-    return tab == kAllRacesTab ? canResearch() : canResearch(tab);
-}
-
 namespace {
 const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
 const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
-const AnswerRedDot institute{kResearchRedDot, reddotMainReseach};
 }  // namespace
 
 }  // namespace tarn

@@ -8,8 +8,6 @@
 
 namespace tarn {
 
-struct RedDotQuery;
-
 // The tower.
 bool reddotTowerSweep();
 bool reddotTowerMain();
@@ -25,11 +23,5 @@ bool reddotHeroRunePart(uint64_t id, int slot);
 /// Unlike `reddotDoSoul`, it also counts a slot that is still locked.
 bool reddotSoulTab(uint64_t id);
 bool reddotDoSoul(uint64_t id, int slot);
-
-// The research institute.
-/// A click on the building silences it until a later entry into the game.
-bool reddotMainReseach(const RedDotQuery& query);
-/// The tab after the last race's stands for them all.
-bool reddotRaceReseach(int tab);
 
 }  // namespace tarn

@@ -92,7 +92,9 @@ MaterialCount countStarUpMaterials(const TAB_ElevateStar& step, std::span<const 
 std::vector<ItemCount> dismissalReturn(std::span<const HeroStanding> heroes) {
     std::vector<ItemCount> items;
     for (const HeroStanding& hero : heroes) {
-        addItems(items, LocalData::getElevateStarInfo(hero.configid, hero.star)->u_Sacrifice);
+        // A hero whose line has no row at its star returns nothing.
+        if (const auto step = LocalData::getElevateStarInfo(hero.configid, hero.star))
+            addItems(items, step->u_Sacrifice);
     }
     return items;
 }

@@ -65,7 +65,8 @@ struct MaterialCount {
 /// The heroes at hand for a star-up, the one that rises included. Each counts once.
 MaterialCount countStarUpMaterials(const TAB_ElevateStar& step, std::span<const HeroStanding> owned);
 
-/// The sum over the heroes, with each item once.
+/// What dismissing the heroes returns, summed with each item once in the order of first appearance; a hero whose line
+/// has no row at its star adds nothing.
 std::vector<ItemCount> dismissalReturn(std::span<const HeroStanding> heroes);
 std::optional<ItemCount> rebirthCost(int level);
 

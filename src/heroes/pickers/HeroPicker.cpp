@@ -27,9 +27,12 @@ bool isHeldHero(const StarUpPick& pick) {
 }
 
 HeroPicker::HeroPicker(ListView& list, std::vector<PickerOffer> offers, Options options)
-    : m_offers(std::move(offers)), m_options(std::move(options)), m_icons(m_offers.size()) {
+    : m_offers(std::move(offers)),
+      m_options(std::move(options)),
+      m_icons(m_offers.size()),
+      m_lineupTags(m_offers.size()) {
     m_cells = g_createListViewItem(list, {.model = m_options.model,
-                                          .count = m_offers.size() + m_options.emptyCells,
+                                          .count = m_offers.size() + (m_options.endsWithAddCell ? 1 : 0),
                                           .fill = [this](Widget& cell, size_t index) { fill(cell, index); },
                                           .columns = m_options.columns,
                                           .cellsPerFrame = 2});
@@ -40,8 +43,9 @@ void HeroPicker::redraw() {
 }
 
 void HeroPicker::fill(Widget& cell, size_t index) {
-    if (index >= m_offers.size()) {
-        if (m_options.drawEmpty) m_options.drawEmpty(cell);
+    if (const auto addFrame = cell.find<Widget>("Panel_add")) addFrame->setVisible(index == m_offers.size());
+    if (index == m_offers.size()) {
+        cell.get<Label>("Text_heroname").setText("");
         return;
     }
     const PickerOffer& offer = m_offers.at(index);
@@ -50,11 +54,19 @@ void HeroPicker::fill(Widget& cell, size_t index) {
         Widget& slot = cell.get<Widget>("Panel_heroitem");
         icon = showIcon(slot, offer.icon);
         cell.get<Label>("Text_heroname").setText(offer.name);
+        m_lineupTags.at(index) = cell.find<Widget>("Image_line");
         addTouchEventListenerWithType(slot, [this, index] { tap(index); });
     }
     const StarUpPick& pick = offer.candidate.pick;
     icon->setSelect(m_options.isChosen && m_options.isChosen(pick));
-    icon->setMark(ItemIcon::Mark::Padlock, m_options.showsBadges && (isLockedHero(pick) || isHeldHero(pick)));
+    icon->setMark(ItemIcon::Mark::Padlock, m_options.showsBadges && (isLockedHero(pick) || isHeld(pick)));
+    if (Handle<Widget>& tag = m_lineupTags.at(index))
+        tag->setVisible(pick.kind == CostKind::Hero && HeroCache::isInLineup(pick.id).has_value());
+}
+
+bool HeroPicker::isHeld(const StarUpPick& pick) const {
+    if (isHeldHero(pick)) return true;
+    return m_options.anyLineupHolds && pick.kind == CostKind::Hero && HeroCache::isInLineup(pick.id).has_value();
 }
 
 void HeroPicker::tap(size_t index) {
@@ -62,9 +74,13 @@ void HeroPicker::tap(size_t index) {
     const StarUpPick& pick = offer.candidate.pick;
     if (isLockedHero(pick)) return g_showListTips({.text = std::string(g_getStrById(kHeroLocked))});
     const bool chosen = m_options.isChosen && m_options.isChosen(pick);
-    if (!chosen && isHeldHero(pick)) {
+    if (!chosen && isHeld(pick)) {
         std::function<void()> then;
-        if (m_options.tapsOnceFreed && m_options.onTap) then = [onTap = m_options.onTap, offer] { onTap(offer); };
+        if (m_options.onFreed) {
+            then = [onFreed = m_options.onFreed, offer] { onFreed(offer); };
+        } else if (m_options.tapsOnceFreed && m_options.onTap) {
+            then = [onTap = m_options.onTap, offer] { onTap(offer); };
+        }
         g_openDlgWithName(route::UISureAgainUnloads, {.heroids = {pick.id}, .callfun = then}, Layer::_tips);
         return;
     }

@@ -1,6 +1,7 @@
-// The grid of a picker of heroes, and of the cards that stand in for them: a cell an offer, with its chosen mark and
-// its badge. A tap on a locked hero only says so; one on a hero held elsewhere opens the unload confirmation, which
-// frees it; any other tap goes to the picker, whose own rule chooses or gives back.
+// The grid of a picker of heroes, and of the cards that stand in for them: a cell an offer, with its chosen mark, its
+// badge and, where the cell has one, its in-lineup tag. A tap on a locked hero only says so; one on a hero held
+// elsewhere opens the unload confirmation, which frees it; any other tap goes to the picker, whose own rule chooses
+// or gives back.
 //     m_grid.emplace(widget<ListView>("ListView_hero"), offers, HeroPicker::Options{.model = widget("Panel_shards"),
 //     …});
 #pragma once
@@ -36,12 +37,16 @@ public:
         /// Freeing a held hero also hands its tap on, as when a hero is chosen to be raised; otherwise the player
         /// taps again once it is free.
         bool tapsOnceFreed = false;
+        /// Given, it is called in place of `onTap` once the confirmation has freed a held hero.
+        std::function<void(const PickerOffer&)> onFreed;
         /// The lock and held badge ("Image_lock_0" of the icon).
         bool showsBadges = true;
+        /// A hero in any saved lineup counts as held, not only one in a protected lineup or the tower: it is badged
+        /// and goes through the unload confirmation, for pickers of a hero that is given up for good.
+        bool anyLineupHolds = false;
+        /// One more cell after the offers, showing the cell's empty frame "Panel_add" and no name; it takes no tap.
+        bool endsWithAddCell = false;
         size_t columns = 5;
-        /// Cells after the last offer that take no tap, each drawn by `drawEmpty` (a frame to fill, say).
-        size_t emptyCells = 0;
-        std::function<void(Widget& cell)> drawEmpty;
     };
 
     HeroPicker(ListView& list, std::vector<PickerOffer> offers, Options options);
@@ -53,10 +58,13 @@ public:
 private:
     void fill(Widget& cell, size_t index);
     void tap(size_t index);
+    bool isHeld(const StarUpPick& pick) const;
 
     std::vector<PickerOffer> m_offers;
     Options m_options;
     std::vector<Handle<ItemIcon>> m_icons;
+    /// The cells' "Image_line", in the cells that have one.
+    std::vector<Handle<Widget>> m_lineupTags;
     Handle<StagedCells> m_cells;
 };
 

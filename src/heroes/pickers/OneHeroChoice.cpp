@@ -45,7 +45,9 @@ OneHeroChoice::OneHeroChoice(UIBase& dialog, Setup setup) : m_dialog(dialog), m_
                    HeroPicker::Options{.model = m_dialog.widget("Panel_shards"),
                                        .isChosen = [this](const StarUpPick& pick) { return pick.id == m_chosen; },
                                        .onTap = [this](const PickerOffer& offer) { tap(offer); },
-                                       .tapsOnceFreed = true});
+                                       .onFreed = [this](const PickerOffer& offer) { chooseFreed(offer); },
+                                       .anyLineupHolds = true,
+                                       .endsWithAddCell = true});
     drawCount();
 }
 
@@ -56,14 +58,15 @@ void OneHeroChoice::onMessage(const Inbound& message) {
 
 void OneHeroChoice::tap(const PickerOffer& offer) {
     const uint64_t id = offer.candidate.pick.id;
-    // Freed just now: chosen, and the choice confirmed.
-    if (offer.candidate.heldElsewhere) {
-        m_chosen = id;
-        return choose();
-    }
     m_chosen = m_chosen == id ? 0 : id;
     m_grid->redraw();
     drawCount();
+}
+
+/// Freed just now: chosen, and the choice confirmed.
+void OneHeroChoice::chooseFreed(const PickerOffer& offer) {
+    m_chosen = offer.candidate.pick.id;
+    choose();
 }
 
 void OneHeroChoice::drawCount() {

@@ -1,6 +1,6 @@
 // The body of a dialog that chooses one hero to give up: the heroes that a rule admits, the unlocked and the weakest
-// first, on the shared picker's grid. A hero held elsewhere is freed through the unload confirmation and is then
-// chosen at once; the confirm button hands the choice to the opener and closes the dialog.
+// first, on the shared picker's grid. A hero held elsewhere, or standing in any lineup, is freed through the unload
+// confirmation and is then chosen at once; the confirm button hands the choice to the opener and closes the dialog.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,7 @@ public:
 
 private:
     void tap(const PickerOffer& offer);
+    void chooseFreed(const PickerOffer& offer);
     void drawCount();
     void choose();
 

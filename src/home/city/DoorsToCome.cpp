@@ -1,7 +1,6 @@
 // The doors of the city whose features are not built yet, kept here until they are. A feature that is built moves its
 // door to its own folder; left in both places, it stops the client at start-up, which names the two.
 #include "battle/Battles.h"
-#include "cache/FriendCache.h"
 #include "cache/MissionCache.h"
 #include "cache/RankCache.h"
 #include "screens/Navigation.h"
@@ -9,7 +8,6 @@
 #include "screens/routes/adventure.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/framework.h"
-#include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
@@ -24,18 +22,11 @@ std::function<bool()> resumingBattle(FightType type) {
     return [type] { return !resumeBattle(type); };
 }
 
-RedDot counting(RedDotPredicate predicate) {
-    return {.predicate = std::move(predicate), .pushType = PushType::Number};
-}
-
 const RegisterDoor tower{route::UITower,
                          {.dot = RedDot{[] { return kTowerRedDot(); }}, .admits = resumingBattle(FightType::Tower)}};
 const RegisterDoor arena{route::UIArena,
                          {.dot = RedDot{[] { return kArenaRedDot(); }}, .admits = resumingBattle(FightType::Arena)}};
 const RegisterDoor lucky{route::UILucky, {.dot = RedDot{[] { return kLuckyRedDot(); }}}};
-const RegisterDoor institute{route::UIResearch,
-                             {.dot = RedDot{[](const RedDotQuery& query) { return kResearchRedDot(query); }}}};
-const RegisterDoor friends{route::UIFriend, {.dot = counting(FriendCache::reddotFriendMain)}};
 const RegisterDoor missions{route::UIDaily, {.dot = RedDot{MissionCache::reddotHookMain}}};
 const RegisterDoor reports{route::UIVideo, {.dot = RedDot{[] { return kReportsRedDot(); }}}};
 const RegisterDoor ranks{route::UIRank, {.dot = RedDot{RankCache::reddotReward}}};

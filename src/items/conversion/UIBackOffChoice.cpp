@@ -65,12 +65,7 @@ class UIBackOffChoice final : public Screen<route::UIBackOffChoice> {
                                            .isChosen = [this](const StarUpPick& pick) { return holds(pick.id); },
                                            .onTap = [this](const PickerOffer& offer) { tap(offer); },
                                            .tapsOnceFreed = true,
-                                           .emptyCells = 1,
-                                           .drawEmpty =
-                                               [](Widget& cell) {
-                                                   cell.get<Widget>("Panel_add").setVisible(true);
-                                                   cell.get<Label>("Text_heroname").setText("");
-                                               }});
+                                           .endsWithAddCell = true});
         drawCount();
     }
 

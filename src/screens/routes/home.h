@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Pairs.h"
 #include "screens/Route.h"
 
 namespace player {
@@ -97,5 +98,26 @@ struct MapArgs {
 };
 /// The chapter map.
 inline const Route<MapArgs> UIMap{"UIMap"};
+
+// The research institute's popups.
+
+/// What a dismissal would return.
+struct ResearchRewardArgs {
+    std::vector<ItemCount> reward;
+};
+inline const Route<ResearchRewardArgs> UIResearchReward{"UIResearchReward"};
+
+/// A hero chosen for dismissal, as it was when chosen.
+struct DismissedHero {
+    uint64_t id = 0;
+    int configid = 0;
+    int star = 0;
+};
+/// Confirms a dismissal: of the heroes chosen, or, with `automatic`, of those that it picks itself.
+struct ResearchSureArgs {
+    bool automatic = false;
+    std::vector<DismissedHero> backId;
+};
+inline const Route<ResearchSureArgs> UIResearchSure{"UIResearchSure"};
 
 }  // namespace tarn::route

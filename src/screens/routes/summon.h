@@ -35,6 +35,14 @@ struct CrystalContents {
 using CallShowTipsArgs = std::variant<CrystalContents, int>;
 inline const Route<CallShowTipsArgs> UICallShowTips{"UICallShowTips"};
 
+/// The dimension summon: its crystals, the exchange of heroes, its card popup and its two shops.
+inline const Route<> UIHighCall{"UIHighCall"};
+inline const Route<> UIHighCallCard{"UIHighCallCard"};
+struct ShopRetailArgs {
+    int _type = 1;  ///< 1 the race shop, 2 the gift shop
+};
+inline const Route<ShopRetailArgs> UIShopRetail{"UIShopRetail"};
+
 }  // namespace route
 
 /// The summoning door: a free summon is due, or the points fill the box.

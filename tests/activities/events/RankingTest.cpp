@@ -46,5 +46,20 @@ TEST_F(Ranking, TheRewardsPopupShowsTheBandOfThePlayersPlace) {
     EXPECT_TRUE(driver.find("UIActivityTitleGoldReward/Panel_own/ListView_item/Panel_item_1"));
 }
 
+TEST_F(Ranking, BelowTheBoardsLevelTheRankingSaysSoButTheBandsStillOpen) {
+    driver.server().command("set lv 12");  // the rankings board opens at 13
+    driver.step();
+    g_openDlgWithName(route::UIActivityTitleExp, {.gmid = 222}, {Layer::_view, 8888});
+    driver.wait(0.5);
+    driver.tap("UIActivityTitleExp/Button_rank");
+    driver.step();
+    EXPECT_THAT(driver.toasts(), testing::Contains("13级开启"));
+    EXPECT_FALSE(isScreenOpen(route::UIActivityTitleGoldRank));
+
+    driver.tap("UIActivityTitleExp/Button_rewards");
+    driver.step();
+    EXPECT_TRUE(isScreenOpen(route::UIActivityTitleGoldReward));
+}
+
 }  // namespace
 }  // namespace tarn::test

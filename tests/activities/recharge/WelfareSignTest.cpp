@@ -66,7 +66,10 @@ TEST_F(WelfareSign, ADayAfterTheFirstUnclaimedIsNotYetDue) {
 }
 
 TEST_F(WelfareSign, ARefusedClaimLetsTheNextRefreshDraw) {
-    const auto glows = [&](size_t day) { return !driver.find(cell(day, "Panel_glow"))->children().empty(); };
+    const auto glows = [&](size_t day) {
+        const Handle<Node> glow = driver.find(cell(day, "Panel_glow"));
+        return glow && !glow->children().empty();
+    };
     EXPECT_TRUE(glows(1));
     EXPECT_FALSE(glows(2));
     driver.server().command("refuse ACTIVITY_ONREWARD_REQ 1129");
@@ -78,8 +81,9 @@ TEST_F(WelfareSign, ARefusedClaimLetsTheNextRefreshDraw) {
     driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 86400));
     driver.server().command(
         "push ACTIVITY_NOTICECNANGE_RESP changelist { gmid: 105 activityid: 1003 outside: 1 inside: 1 }");
-    driver.wait(0.5);
-    EXPECT_TRUE(glows(2));
+    // The new day fetches every activity again, one detail after another, before the page draws.
+    driver.waitFor(
+        "the second day to glow", [&] { return glows(2); }, 5);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The roster's sanctum page and its dialogs against the local server: unlocking with a hero freed first, the level
 // and advance views with their popups, refusals, the reset and the arrows.
+#include "battle/lineup/LineupSaving.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
+#include "cache/PlayerRecord.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/SacristyTables.h"
 #include "heroes/HeroId.h"
@@ -22,12 +24,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// A race whose sanctum the veteran has not unlocked.
+constexpr int kRace = 5;
+
 struct Sanctum : testing::Test {
     Sanctum() {
         driver.login();
-        // Two more heroes that the sanctum of race 1 takes, weak and free, which the veteran's strong ones are not.
+        // Two more heroes that the sanctum takes, weak and free, which the veteran's strong ones are not.
         for (const TAB_Hero& kind : g_tabSrc<TAB_Hero>()) {
-            if (kind.HeroRace != 1 || kind.InitialStar < 5) continue;
+            if (kind.HeroRace != kRace || kind.InitialStar < 5) continue;
             driver.server().command(fmt::format("hero {}", kind.id));
             driver.server().command(fmt::format("hero {}", kind.id));
             break;
@@ -36,18 +41,18 @@ struct Sanctum : testing::Test {
         driver.sent();
     }
 
-    void openPage(int race = 1) {
+    void openPage(int race = kRace) {
         g_openDlgWithName(route::UIMyHeroBag, {.selectPage = 4, .selectRaceTypeSacristy = race}, Layer::_view);
         driver.until("UIMyHeroBag/Button_unlock|UIMyHeroBag/Button_level_up");
         driver.sent();
     }
 
-    /// The heroes that race 1's sanctum takes, in the picker's order: the unlocked and the weakest first.
+    /// The heroes that the sanctum takes, in the picker's order: the unlocked and the weakest first.
     static std::vector<uint64_t> offered() {
         std::vector<const hero::Hero*> heroes;
         for (const hero::Hero& hero : HeroCache::heroInfo()) {
             const auto row = g_tab<TAB_Hero>(hero.configid());
-            if (row && row->HeroRace == 1 && hero.star() >= 5) heroes.push_back(&hero);
+            if (row && row->HeroRace == kRace && hero.star() >= 5) heroes.push_back(&hero);
         }
         std::ranges::stable_sort(heroes, {},
                                  [](const hero::Hero* hero) { return std::pair(hero->lock(), hero->fight()); });
@@ -63,7 +68,7 @@ struct Sanctum : testing::Test {
                 std::ranges::count(ResonanceCache::baseHeroes(), id) == 0)
                 return id;
         }
-        fail("no free hero of race 1");
+        fail("no free hero of race {}", kRace);
     }
 
     static std::string cellOf(uint64_t hero) {
@@ -82,7 +87,7 @@ struct Sanctum : testing::Test {
         ASSERT_EQ(code, 0) << Request::descriptor()->name();
     }
 
-    void unlock(int race = 1) {
+    void unlock(int race = kRace) {
         hallow::MSG_HALLOW_OPEN_REQ open;
         open.set_configid(static_cast<uint32_t>(race));
         open.add_heroid(freeOffering());
@@ -145,10 +150,10 @@ TEST_F(Sanctum, AHeroInTheTowerIsFreedBeforeItUnlocksTheSanctum) {
     EXPECT_FALSE(driver.isShown("UIMyHeroBag/Image_add_bg"));
 
     driver.tap("UIMyHeroBag/Button_unlock");
-    EXPECT_THAT(sentDescribed(), HasSubstr(fmt::format("MSGID_HALLOW_OPEN_REQ configid=1 heroid={}", hero)));
+    EXPECT_THAT(sentDescribed(), HasSubstr(fmt::format("MSGID_HALLOW_OPEN_REQ configid={} heroid={}", kRace, hero)));
     driver.until("UIMyHeroSacristy");
     EXPECT_FALSE(findHero(HeroId{hero}));
-    EXPECT_TRUE(SacristyCache::recordOf(1));
+    EXPECT_TRUE(SacristyCache::recordOf(kRace));
     EXPECT_TRUE(driver.isShown("UIMyHeroBag/Button_level_up"));
     EXPECT_TRUE(driver.isShown("UIMyHeroBag/Button_advance"));
     EXPECT_FALSE(driver.isShown("UIMyHeroBag/Button_unlock"));
@@ -176,7 +181,52 @@ TEST_F(Sanctum, ThePickerShowsTheChoiceAndGivingItBackKeepsTheSanctumsHero) {
     driver.tap("UIMyHeroSacristySelect/Button_choose");
     driver.untilGone("UIMyHeroSacristySelect");
     driver.tap("UIMyHeroBag/Button_unlock");
-    EXPECT_THAT(sentDescribed(), HasSubstr(fmt::format("MSGID_HALLOW_OPEN_REQ configid=1 heroid={}", hero)));
+    EXPECT_THAT(sentDescribed(), HasSubstr(fmt::format("MSGID_HALLOW_OPEN_REQ configid={} heroid={}", kRace, hero)));
+}
+
+TEST_F(Sanctum, AHeroInAnyLineupIsTaggedAndFreedFirstEvenFromALineupThatIsNotProtected) {
+    const uint64_t hero = freeOffering();
+    // On the main lineup's formation, in the place of its first hero.
+    const Lineup main = g_player.lineupOf();
+    Lineup tower = main;
+    tower.lineuptype = 2;
+    tower.heroid.fill(0);
+    tower.heroid[std::ranges::find_if(main.heroid, [](uint64_t id) { return id != 0; }) - main.heroid.begin()] = hero;
+    saveLineup(tower);
+    driver.wait(0.3);
+    ASSERT_EQ(HeroCache::isInLineup(hero), 2);
+    ASSERT_FALSE(isHeldElsewhere(HeroId{hero}));
+
+    openPage();
+    driver.tap("UIMyHeroBag/Panel_lock_hero");
+    driver.until("UIMyHeroSacristySelect/ListView_hero/Cell_1");
+    driver.wait(0.5);
+    const std::vector<uint64_t> ids = offered();
+    for (size_t cell = 1; cell <= ids.size(); ++cell) {
+        const std::string path = fmt::format("UIMyHeroSacristySelect/ListView_hero/Cell_{}", cell);
+        const bool inLineup = HeroCache::isInLineup(ids[cell - 1]).has_value();
+        EXPECT_EQ(driver.isShown(path + "/Image_line"), inLineup) << cell;
+        EXPECT_EQ(driver.isShown(path + "/Image_lock_0"), inLineup || heroOf(HeroId{ids[cell - 1]}).lock() == 1)
+            << cell;
+    }
+    // One add cell closes the grid; it takes no part in choosing.
+    const std::string addCell = fmt::format("UIMyHeroSacristySelect/ListView_hero/Cell_{}", ids.size() + 1);
+    EXPECT_TRUE(driver.isShown(addCell + "/Panel_add"));
+    EXPECT_FALSE(driver.isShown("UIMyHeroSacristySelect/ListView_hero/Cell_1/Panel_add"));
+    driver.tap(addCell + "/Panel_heroitem");
+    EXPECT_EQ(driver.text("UIMyHeroSacristySelect/Text_select_num"), "已选择：0/1");
+    EXPECT_FALSE(isScreenOpen(route::UISureAgainUnloads));
+    // Only the tower's lineup holds it, which the confirmation does not name; confirming chooses it and closes.
+    driver.tap(cellOf(hero));
+    driver.until("UISureAgainUnloads/Button_Sure");
+    EXPECT_FALSE(driver.find("UISureAgainUnloads/ListView_line/Cell_1"));
+    EXPECT_EQ(driver.text("UIMyHeroSacristySelect/Text_select_num"), "已选择：0/1");
+    driver.tap("UISureAgainUnloads/Button_Sure");
+    driver.untilGone("UIMyHeroSacristySelect");
+    EXPECT_FALSE(driver.isShown("UIMyHeroBag/Image_add_bg"));
+    driver.sent();
+    driver.tap("UIMyHeroBag/Button_unlock");
+    EXPECT_THAT(sentDescribed(), HasSubstr(fmt::format("MSGID_HALLOW_OPEN_REQ configid={} heroid={}", kRace, hero)));
 }
 
 TEST_F(Sanctum, ALevelThatRisesHasItsPopupAndExperienceAloneDoesNot) {
@@ -218,7 +268,7 @@ TEST_F(Sanctum, AnAdvanceWaitsForItsLevelsAndItsResetIsAskedAndGivesBack) {
 
     driver.tap("UIMyHeroBag/Button_level");
     pressLevelUp(18);  // two presses a level up to level 10
-    ASSERT_EQ(SacristyCache::recordOf(1)->lv(), 10u);
+    ASSERT_EQ(SacristyCache::recordOf(kRace)->lv(), 10u);
     driver.tap("UIMyHeroBag/Button_advance");
     // Steps inside an advancement level open no popup; the sixth reaches the next level and does.
     for (int step = 1; step <= 5; ++step) {
@@ -236,7 +286,7 @@ TEST_F(Sanctum, AnAdvanceWaitsForItsLevelsAndItsResetIsAskedAndGivesBack) {
     driver.tap("UIMyHeroBag/Button_reset");
     driver.until("UIMyHeroSacristyReset/Button_sure");
     driver.tap("UIMyHeroSacristyReset/Button_sure");
-    EXPECT_THAT(sentDescribed(), HasSubstr("MSGID_HALLOW_ADV_RESET_REQ configid=1"));
+    EXPECT_THAT(sentDescribed(), HasSubstr(fmt::format("MSGID_HALLOW_ADV_RESET_REQ configid={}", kRace)));
     driver.untilGone("UIMyHeroSacristyReset");
     driver.until("UIReward");
     EXPECT_EQ(driver.text("UIMyHeroBag/Text_advance"), "0阶");

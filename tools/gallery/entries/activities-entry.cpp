@@ -13,8 +13,9 @@ void openSlot(uint32_t outside, const route::ActivityEntryRoute& entry) {
 const GalleryEntry bar{route::UICityActivity, Setting::Veteran, [](Driver& driver) { driver.wait(1); }};
 const GalleryEntry centre{route::UIActivityTitle, Setting::Veteran,
                           [](Driver&) { openSlot(2, route::UIActivityTitle); }};
+/// The welfare hall's own slot, whose tabs are many: the sign-in, the weekly and monthly gifts, the cards and funds.
 const GalleryEntry welfare{route::UIWelfareTitle, Setting::Veteran,
-                           [](Driver&) { openSlot(3, route::UIWelfareTitle); }};
+                           [](Driver&) { openSlot(1, route::UIWelfareTitle); }};
 const GalleryEntry firstRecharge{route::UIActivityFirst, Setting::Veteran,
                                  [](Driver&) { openSlot(3, route::UIWelfareTitle); }};
 const GalleryEntry eightDays{route::UIActivityEight, Setting::Veteran, [](Driver& driver) {

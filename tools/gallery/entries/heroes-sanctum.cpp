@@ -38,20 +38,24 @@ uint64_t offeringFor(int race) {
     fail("the veteran has no free hero for the sanctum of race {}", race);
 }
 
-/// The sanctum of race 1 unlocked, some levels up and a few steps into its second advancement level.
+/// The sanctum of race 1, which the veteran has raised, a level and a few steps into its second advancement level
+/// further.
 void raiseSanctum(Driver& driver) {
-    hallow::MSG_HALLOW_OPEN_REQ open;
-    open.set_configid(1);
-    open.add_heroid(offeringFor(1));
-    sendAndSettle(driver, open);
+    if (!SacristyCache::recordOf(1)) {
+        hallow::MSG_HALLOW_OPEN_REQ open;
+        open.set_configid(1);
+        open.add_heroid(offeringFor(1));
+        sendAndSettle(driver, open);
+    }
     hallow::MSG_HALLOW_LEVEL_REQ level;
     level.set_configid(1);
-    for (int press = 0; press < 55; ++press) sendAndSettle(driver, level);
+    for (int press = 0; press < 5; ++press) sendAndSettle(driver, level);
     hallow::MSG_HALLOW_ADV_REQ advance;
     advance.set_configid(1);
-    for (int press = 0; press < 7; ++press) sendAndSettle(driver, advance);
+    for (int press = 0; press < 3; ++press) sendAndSettle(driver, advance);
     // The heroes of the race grew stronger: the power popup and the float texts are not what these pictures show.
     g_closeDlgWithName(route::UIFightUp);
+    g_closeDlgWithName(route::UIMyHeroSacristyUp);
     driver.wait(3);
 }
 
@@ -70,7 +74,7 @@ const GalleryEntry advanceView{"UIMyHeroBag.sanctumAdvance", Setting::Veteran, [
                                    driver.tap("UIMyHeroBag/Button_advance");
                                }};
 const GalleryEntry lockedView{"UIMyHeroBag.sanctumLocked", Setting::Veteran,
-                              [](Driver& driver) { openSanctumPage(driver, 2); }};
+                              [](Driver& driver) { openSanctumPage(driver, 5); }};
 
 const GalleryEntry picker{route::UIMyHeroSacristySelect, Setting::Veteran,
                           [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristySelect, {.race = 2}); }};

@@ -1,7 +1,7 @@
 #include "battle/Battles.h"
 #include "battle/line/UILine.h"
-#include "battle/modes/SparMode.h"
 #include "battle/overlay/UICombat.h"
+#include "home/card/SparMode.h"
 #include "screens/routes/battlescreen.h"
 #include "simulator/SampleBattles.h"
 #include "tools/drive/LocalServerProcess.h"

@@ -63,5 +63,48 @@ const GalleryEntry pool{"UICallShowTips.pool", Setting::InGame, [](Driver& drive
                             driver.wait(2);
                         }};
 
+/// A player of level 20 with crystals, essence and shop coins, and three heroes that the exchange lists.
+void openDimension(Driver& driver) {
+    for (const char* command : {"set lv 20", "grant 1008 12", "grant 1009 260", "grant 8020 640", "hero 11407 30",
+                                "hero 12408 12", "hero 11513 45", "hero 21407 20"}) {
+        driver.server().command(command);
+    }
+    driver.step();
+    g_openDlgWithName(route::UIHighCall, {}, Layer::_view);
+    driver.until("UIHighCall/Button_call");
+}
+
+const GalleryEntry dimension{route::UIHighCall, Setting::InGame, [](Driver& driver) {
+                                 openDimension(driver);
+                                 driver.tap("UIHighCall/Panel_crystal_2");
+                                 driver.wait(1);
+                             }};
+const GalleryEntry exchange{"UIHighCall.exchange", Setting::InGame, [](Driver& driver) {
+                                openDimension(driver);
+                                driver.tap("UIHighCall/Button_page_2");
+                                driver.wait(0.5);
+                                driver.tap("UIHighCall/ListView_heroes/Cell_2");
+                                driver.tap("UIHighCall/Button_change");
+                                driver.until("UIHighCall/Button_save");
+                                driver.wait(0.5);
+                            }};
+const GalleryEntry cards{route::UIHighCallCard, Setting::InGame, [](Driver& driver) {
+                             openDimension(driver);
+                             g_openDlgWithName(route::UIHighCallCard);
+                             driver.until("UIHighCallCard/Panel_card_3");
+                             driver.tap("UIHighCallCard/Panel_card_3");
+                             driver.wait(0.5);
+                         }};
+const GalleryEntry raceShop{route::UIShopRetail, Setting::InGame, [](Driver& driver) {
+                                openDimension(driver);
+                                g_openDlgWithName(route::UIShopRetail, {._type = 1}, Layer::_view);
+                                driver.wait(1);
+                            }};
+const GalleryEntry giftShop{"UIShopRetail.gift", Setting::InGame, [](Driver& driver) {
+                                openDimension(driver);
+                                g_openDlgWithName(route::UIShopRetail, {._type = 2}, Layer::_view);
+                                driver.wait(1);
+                            }};
+
 }  // namespace
 }  // namespace tarn

@@ -1,5 +1,6 @@
-// A friendly battle with another player, played from a record that its opener has fetched:
+// A friendly battle with another player, played from the record that the player card has fetched:
 //     playBattle(std::make_shared<SparMode>(), {getBattleData(reply.data())});
+// Nothing is won or lost; the common result screens show how it went.
 #pragma once
 
 #include "battle/BattleMode.h"

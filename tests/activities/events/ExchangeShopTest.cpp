@@ -1,0 +1,88 @@
+// The exchange shop against the local server: an offer that the currency held cannot pay asks nothing, and each
+// exchange activity has a tab of its own with its currency, offers and countdown.
+#include "activities/model/ActivityCache.h"
+#include "screens/Navigation.h"
+#include "screens/routes/activities.h"
+#include "screens/routes/widgets.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+using testing::Contains;
+
+struct ExchangeShop : testing::Test {
+    ExchangeShop() {
+        driver.login();
+        driver.waitFor("both exchanges' details",
+                       [] { return ActivityCache::record(104) != nullptr && ActivityCache::record(107) != nullptr; });
+    }
+
+    void openShop() {
+        g_openDlgWithName(route::UIActivityTitleHang, {.gmid = 104}, {Layer::_view, 8888});
+        driver.step();
+        driver.tap("UIActivityTitleHang/Button_exchange");
+        driver.until("UIActivityShop");
+        driver.wait(0.3);
+    }
+
+    /// The requests sent since the last look, with their fields.
+    std::vector<std::string> sent() {
+        std::vector<std::string> lines;
+        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
+        driver.takeRequests(lines.size());
+        return lines;
+    }
+
+    Driver driver{{.profile = "beginner"}};
+};
+
+TEST_F(ExchangeShop, AnOfferTheCurrencyCannotPayForSaysSoAndAsksNothing) {
+    driver.server().command("set active_money_1 39");
+    driver.step();
+    openShop();
+    driver.sent();
+    driver.tap("UIActivityShop/ListView_goods/Cell_1");  // 40 a unit
+    driver.wait(0.3);
+    EXPECT_FALSE(isScreenOpen(route::UIShopBuy));
+    EXPECT_THAT(driver.toasts(), Contains("樱花币不足"));
+    EXPECT_TRUE(driver.sent().empty());
+
+    driver.tap("UIActivityShop/ListView_goods/Cell_2");  // 20 a unit: the dialog opens
+    EXPECT_TRUE(isScreenOpen(route::UIShopBuy));
+}
+
+TEST_F(ExchangeShop, EachExchangeHasATabWithItsCurrencyOffersAndCountdown) {
+    driver.server().command("set active_money_1 160");
+    driver.server().command("set active_money_2 45");
+    driver.step();
+    openShop();
+    EXPECT_EQ(driver.text("UIActivityShop/ListView_tab/Cell_1/Button_tab/Text_btn"), "挂机寻宝");
+    EXPECT_EQ(driver.text("UIActivityShop/ListView_tab/Cell_2/Button_tab/Text_btn"), "灯会兑换");
+    EXPECT_EQ(driver.text("UIActivityShop/Text_deposit"), "160");
+    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_race"), "40");
+    const std::string hammerCountdown = driver.text("UIActivityShop/Text_lasttime");
+
+    driver.tap("UIActivityShop/ListView_tab/Cell_2/Button_tab");
+    driver.wait(0.3);
+    EXPECT_EQ(driver.text("UIActivityShop/Text_deposit"), "45");
+    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_race"), "80");
+    EXPECT_FALSE(driver.find("UIActivityShop/ListView_goods/Cell_4"));
+    // Ten days and two on show against the hammer's seven and two.
+    EXPECT_NE(driver.text("UIActivityShop/Text_lasttime"), hammerCountdown);
+
+    // The second tab's offer goes out with its own activity.
+    driver.tap("UIActivityShop/ListView_goods/Cell_2");
+    driver.until("UIShopBuy");
+    driver.sent();
+    driver.tap("UIShopBuy/Button_buy");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains("MSGID_ACTIVITY_ONREWARD_REQ gmid=107 index=2 count=1"));
+    g_closeDlgWithName(route::UIReward);
+    driver.step();
+    EXPECT_EQ(driver.text("UIActivityShop/Text_deposit"), "15");
+    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_2/Text_lock"), "限购1/5");
+}
+
+}  // namespace
+}  // namespace tarn::test
