@@ -21,7 +21,6 @@ void Marquee::playActions(std::string content) {
 }
 
 void Marquee::openStrip(std::string content) {
-    createNode();
     widget<Widget>("Panel_bulletin").setVisible(false);
     playActions(std::move(content));
 }

@@ -21,7 +21,7 @@ public:
     void playActions(std::string content);
 
 protected:
-    /// Loads the layout with its strip hidden, and queues the first line.
+    /// Hides the strip of the loaded layout, and queues the first line.
     void openStrip(std::string content);
     /// The markup drawn for a queued line.
     virtual std::string markupOf(std::string_view line) const = 0;
@@ -42,7 +42,10 @@ private:
 template <const auto& kRoute>
 class MarqueeScreen : public Screen<kRoute, Marquee> {
     using Strip = Screen<kRoute, Marquee>;
-    void onInit() override { this->openStrip(this->args().content); }
+    void onInit() override {
+        this->createNode();
+        this->openStrip(this->args().content);
+    }
     void onReopen(const typename Strip::Args& args) override { this->playActions(args.content); }
 };
 
