@@ -38,14 +38,11 @@ private:
     Handle<RichText> m_line;
 };
 
-/// A marquee opened by a route whose arguments carry its `content`: each opening queues one line.
+/// A marquee opened by a route whose arguments carry its `content`: each further opening queues one more line. Its
+/// `onInit` loads its layout and calls `openStrip`.
 template <const auto& kRoute>
 class MarqueeScreen : public Screen<kRoute, Marquee> {
     using Strip = Screen<kRoute, Marquee>;
-    void onInit() override {
-        this->createNode();
-        this->openStrip(this->args().content);
-    }
     void onReopen(const typename Strip::Args& args) override { this->playActions(args.content); }
 };
 

@@ -8,6 +8,10 @@ namespace tarn {
 namespace {
 
 class UIBulletin final : public MarqueeScreen<route::UIBulletin> {
+    void onInit() override {
+        createNode();
+        openStrip(args().content);
+    }
     // The server writes the line, with other players' names in it: only its colours and the game's own pictures
     // act; any other run shows as the text that was written.
     std::string markupOf(std::string_view line) const override { return playerMarkup(line, kWhite); }

@@ -8,6 +8,10 @@ namespace {
 
 /// Lines of the client's texts, whose markup is the game's own.
 class UIRaceLamp final : public MarqueeScreen<route::UIRaceLamp> {
+    void onInit() override {
+        createNode();
+        openStrip(args().content);
+    }
     std::string markupOf(std::string_view line) const override { return std::string(line); }
 };
 

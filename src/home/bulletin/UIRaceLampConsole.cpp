@@ -9,6 +9,10 @@ namespace {
 
 /// Lines that come from outside: only colours and the game's own pictures act, as on the announcements' strip.
 class UIRaceLampConsole final : public MarqueeScreen<route::UIRaceLampConsole> {
+    void onInit() override {
+        createNode();
+        openStrip(args().content);
+    }
     std::string markupOf(std::string_view line) const override { return playerMarkup(line, kWhite); }
 };
 

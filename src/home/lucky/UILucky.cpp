@@ -412,8 +412,8 @@ class UILucky final : public Screen<route::UILucky> {
                                   {.reward = std::exchange(m_reward, {}), .chooseType = m_chooseType});
                 m_isPlaying = false;
                 m_delTime = 0;
-                drawLog();
-                drawGreying();
+                // The log and the greyed cells, and whatever else came while the light ran.
+                drawState();
             },
             kEndTimer);
     }
