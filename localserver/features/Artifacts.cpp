@@ -2,6 +2,8 @@
 // gold, skill and refine levels within the caps of the level, seals, and the recast that returns what the levels cost.
 #include "data/rules/Artifacts.h"
 
+#include <vector>
+
 #include "data/LocalData.h"
 #include "data/tables/ArtifactTables.h"
 #include "localserver/core/World.h"
@@ -246,9 +248,20 @@ const Feature kArtifacts([](Registry& on) {
     on.request(listMissions);
     on.request(claimTask);
     on.roleChanged(tellOfTasks);
+    // A veteran holds all but the last artifact, whose tasks are done and all but one claimed, so that the coming of
+    // an artifact is still there to be played, one claim away.
     on.newRole([](Role& role) {
         if (!role.isVeteran()) return;
-        for (int n = 0; n < kArtifactCount; ++n) unlockNext(role);
+        for (int n = 1; n < kArtifactCount; ++n) unlockNext(role);
+        std::vector<int> tasks;
+        for (const TAB_ArtifactOpen& task : g_tabSrc<TAB_ArtifactOpen>()) {
+            if (task.Groupid != kArtifactCount) continue;
+            if (taskProgress(role, task) < task.Progress)
+                role.store.number(fmt::format("task.{}", task.Type)) = task.Progress;
+            tasks.push_back(task.id);
+        }
+        if (!tasks.empty()) tasks.pop_back();
+        for (const int task : tasks) taskClaimed(role, task) = 1;
     });
     on.command("artifact", [](const Arguments&) {
         unlockNext(World::current().currentRole());

@@ -1,9 +1,11 @@
 // The treasure street's two wheels and the gold touch. Each wheel has eight cells drawn from its pool, spun for tickets
-// with invented odds; every spin adds to its points, whose boxes pay once each. The gold touch has three offers a day.
+// with invented odds; every spin adds to its points, whose boxes pay once each, and goes into the wheel's log after the
+// wins of a few other players. The gold touch has three offers, refilled at 09:00, 19:00 and midnight.
 #include "data/rules/Items.h"
 #include "data/tables/OfferTables.h"
 #include "data/tables/ShopTables.h"
 #include "localserver/core/World.h"
+#include "localserver/role/Cast.h"
 #include "localserver/role/Rewards.h"
 #include "proto/activity.pb.h"
 #include "proto/turntable.pb.h"
@@ -16,6 +18,9 @@ constexpr uint32_t kMostPoints = 1000;
 constexpr int64_t kFreeRefreshEvery = 4 * 3600;
 constexpr int64_t kRefreshCost = 30;
 constexpr int kLogLength = 10;
+constexpr int64_t kRefillHours[] = {0, 9, 19};
+/// A player whose name is written as markup: the log must show it as it is written.
+constexpr std::string_view kForgedName = "#I(T0)res/icon/Item/item_8002.png钻石大亨";
 
 struct Prize {
     int itemId;
@@ -77,6 +82,24 @@ void fillCells(turntable::TableData& wheel) {
     }
 }
 
+void addToLog(turntable::TableData& wheel, std::string_view name, const turntable::RewardData& won) {
+    turntable::TurnTableLog& line = *wheel.add_loglist();
+    line.set_name(std::string(name));
+    line.set_configid(won.itemid());
+    line.set_num(won.count());
+    while (wheel.loglist_size() > kLogLength) wheel.mutable_loglist()->DeleteSubrange(0, 1);
+}
+
+/// Other players won before this one came: some of the cast, and one whose name holds markup.
+void seedLog(turntable::TableData& wheel) {
+    const std::vector<uint32_t> cast = castIds();
+    for (size_t member = 0; member < 3; ++member) {
+        addToLog(wheel, World::current().role(cast[member * 5 % cast.size()]).player.name(),
+                 wheel.rewardlist(static_cast<int>(member * 3 % kCells)));
+    }
+    addToLog(wheel, kForgedName, wheel.rewardlist(kCells - 1));
+}
+
 turntable::TableData& wheelOf(Role& role, uint32_t type) {
     require(type == 1 || type == 2);
     auto& wheels = wheelsOf(role);
@@ -91,6 +114,7 @@ turntable::TableData& wheelOf(Role& role, uint32_t type) {
     wheel.set_refreshtime(0);
     wheel.set_refreshcost(kRefreshCost);
     fillCells(wheel);
+    seedLog(wheel);
     return wheel;
 }
 
@@ -134,12 +158,8 @@ turntable::MSG_TURNTABLE_RURN_RESP spin(Role& role, const turntable::MSG_TURNTAB
         const turntable::RewardData& won = wheel.rewardlist(cell);
         reply.add_pos(static_cast<uint32_t>(cell + 1));
         grant(role, {static_cast<int>(won.itemid()), won.count()}, reply.mutable_award());
-        turntable::TurnTableLog& line = *wheel.add_loglist();
-        line.set_name(role.player.name());
-        line.set_configid(won.itemid());
-        line.set_num(won.count());
+        addToLog(wheel, role.player.name(), won);
     }
-    while (wheel.loglist_size() > kLogLength) wheel.mutable_loglist()->DeleteSubrange(0, 1);
     wheel.set_boxscore(std::min(kMostPoints, wheel.boxscore() + kPointsPerSpin * static_cast<uint32_t>(option->draws)));
     *reply.mutable_table() = wheel;
     return reply;
@@ -191,7 +211,17 @@ int64_t goldOf(const Role& role, const TAB_Gold& offer) {
     return int64_t{offer.Profit} * (100 + 10 * static_cast<int64_t>(role.player.lv()));
 }
 
+/// The last refill moment that has come: midnight, 09:00 or 19:00 of today.
+int64_t lastRefill() {
+    int64_t moment = World::today();
+    for (const int64_t hour : kRefillHours) {
+        if (World::today() + hour * 3600 <= World::now()) moment = World::today() + hour * 3600;
+    }
+    return moment;
+}
+
 void restockGold(Role& role) {
+    role.store.number("lucky.gold.stocked") = World::now();
     auto& offers = offersOf(role);
     offers.clear_list();
     for (const TAB_Gold& row : g_tabSrc<TAB_Gold>()) {
@@ -202,13 +232,18 @@ void restockGold(Role& role) {
     }
 }
 
+/// The uses come back at each refill moment; the offers are made on the first look.
+void refillGold(Role& role) {
+    if (offersOf(role).list_size() == 0 || role.store.number("lucky.gold.stocked") < lastRefill()) restockGold(role);
+}
+
 activity::MSG_ACTIVITY_GOLD_RESP showGold(Role& role) {
-    if (offersOf(role).list_size() == 0) restockGold(role);
+    refillGold(role);
     return offersOf(role);
 }
 
 activity::MSG_ACTIVITY_GETGOLD_RESP useGold(Role& role, const activity::MSG_ACTIVITY_GETGOLD_REQ& request) {
-    if (offersOf(role).list_size() == 0) restockGold(role);
+    refillGold(role);
     auto& offers = *offersOf(role).mutable_list();
     const auto offer = std::ranges::find(offers, request.id(), &activity::GoldData::id);
     require(offer != offers.end());

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <png.h>
 
 #include "tools/bake/Mistake.h"
 
@@ -22,6 +24,48 @@ void boxBlur(uint8_t* first, int count, int stride, int reach, std::vector<int>&
     }
 }
 
+/// Covered everywhere, but for the soft seams where two layers of a scene meet, which lose their last few steps of
+/// alpha in the sum.
+constexpr uint8_t kOpaqueEnough = 250;
+
+bool isOpaque(std::span<const uint8_t> data) {
+    for (size_t at = 3; at < data.size(); at += kChannels)
+        if (data[at] < kOpaqueEnough) return false;
+    return true;
+}
+
+/// Three channels, and each row told as the difference from the one above: a full-screen picture decodes in well under
+/// half the time that four channels with the encoder's own choice of filters take, for the same pixels.
+bool saveOpaquePng(std::span<const uint8_t> data, Size size, const std::filesystem::path& file) {
+    const std::unique_ptr<FILE, decltype(&fclose)> out(fopen(file.c_str(), "wb"), fclose);
+    png_structp writer = out ? png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr) : nullptr;
+    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+    std::vector<uint8_t> row(size_t(size.width) * 3);
+    bool written = false;
+    // libpng reports a failure by jumping back here; nothing is made between the two.
+    if (info && setjmp(png_jmpbuf(writer)) == 0) {
+        png_init_io(writer, out.get());
+        png_set_IHDR(writer, info, size.width, size.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+        png_set_compression_level(writer, 9);
+        png_write_info(writer, info);
+        for (int y = 0; y < size.height; ++y) {
+            const uint8_t* pixel = data.data() + size_t(y) * size.width * kChannels;
+            for (size_t x = 0; x < size_t(size.width); ++x, pixel += kChannels) {
+                const unsigned alpha = pixel[3];
+                for (size_t channel = 0; channel < 3; ++channel)  // straight colour from premultiplied
+                    row[x * 3 + channel] = uint8_t(std::min(255u, (pixel[2 - channel] * 255u + alpha / 2) / alpha));
+            }
+            png_write_row(writer, row.data());
+        }
+        png_write_end(writer, nullptr);
+        written = true;
+    }
+    if (writer) png_destroy_write_struct(&writer, info ? &info : nullptr);
+    return written;
+}
+
 }  // namespace
 
 Canvas::Canvas(Size size)
@@ -30,6 +74,12 @@ Canvas::Canvas(Size size)
 Canvas::Canvas(const std::filesystem::path& png)
     : m_surface(cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy) {
     if (cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS) throw Mistake("cannot read {}", png.string());
+    // An opaque picture comes back without alpha; the effects read it, so it is given one.
+    if (cairo_image_surface_get_format(surface()) != CAIRO_FORMAT_ARGB32) {
+        Canvas full(size());
+        full.draw(*this, 0, 0, CAIRO_OPERATOR_SOURCE);
+        m_surface = std::move(full.m_surface);
+    }
 }
 
 Size Canvas::size() const {
@@ -112,6 +162,8 @@ void Canvas::save(const std::filesystem::path& file) const {
                                                      nullptr, nullptr);
         saved = gdk_pixbuf_save(pixels, file.c_str(), "jpeg", nullptr, "quality", "92", nullptr);
         g_object_unref(pixels);
+    } else if (isOpaque(bytes())) {
+        saved = saveOpaquePng(bytes(), size(), file);
     } else {
         saved = cairo_surface_write_to_png(surface(), file.c_str()) == CAIRO_STATUS_SUCCESS;
     }

@@ -23,15 +23,6 @@ const std::vector<activity::GoldData>& LuckyState::goldOffers() {
     return current().m_goldDataList;
 }
 
-void LuckyState::setScore(uint32_t wheelType, uint32_t score) {
-    modify([&](LuckyState& self) {
-        auto& list = self.listOf(wheelType);
-        if (list.empty() || list.front().boxscore() == score) return false;
-        list.front().set_boxscore(score);
-        return true;
-    });
-}
-
 void LuckyState::setFree(uint32_t wheelType, uint32_t free) {
     modify([&](LuckyState& self) {
         auto& list = self.listOf(wheelType);
@@ -91,7 +82,9 @@ bool LuckyState::onMessage(const Inbound& message) {
         if (box->ttype() != kOrdinaryWheel && box->ttype() != kHighWheel) return false;
         auto& list = listOf(box->ttype());
         if (list.empty()) return false;
+        // The claim's wheel is the one that the reply names, whichever the screen shows by now.
         list.front().set_boxmark(box->boxmark());
+        if (box->has_score()) list.front().set_boxscore(box->score());
         return true;
     }
     if (const auto* gold = message.success<activity::MSG_ACTIVITY_GOLD_RESP>()) {

@@ -29,8 +29,7 @@ public:
     /// The gold touch's offers, in reply order; empty before the first reply.
     static const std::vector<activity::GoldData>& goldOffers();
 
-    /// The turntable screen's own changes: the points of a box claim, and the free refresh once its time has come.
-    static void setScore(uint32_t wheelType, uint32_t score);
+    /// The turntable screen's own change: the free refresh, once its time has come.
     static void setFree(uint32_t wheelType, uint32_t free);
 
     // The red dots.

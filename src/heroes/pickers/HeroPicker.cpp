@@ -43,8 +43,7 @@ void HeroPicker::redraw() {
 }
 
 void HeroPicker::fill(Widget& cell, size_t index) {
-    const auto addBackground = cell.find<Widget>("Image_addbg");
-    if (addBackground) addBackground->setVisible(index == m_offers.size());
+    if (const auto addFrame = cell.find<Widget>("Panel_add")) addFrame->setVisible(index == m_offers.size());
     if (index == m_offers.size()) {
         cell.get<Label>("Text_heroname").setText("");
         return;

@@ -44,7 +44,7 @@ public:
         /// A hero in any saved lineup counts as held, not only one in a protected lineup or the tower: it is badged
         /// and goes through the unload confirmation, for pickers of a hero that is given up for good.
         bool anyLineupHolds = false;
-        /// One more cell after the offers, with the cell's "Image_addbg" and no name; it takes no tap.
+        /// One more cell after the offers, showing the cell's empty frame "Panel_add" and no name; it takes no tap.
         bool endsWithAddCell = false;
         size_t columns = 5;
     };

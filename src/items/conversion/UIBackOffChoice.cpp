@@ -64,7 +64,8 @@ class UIBackOffChoice final : public Screen<route::UIBackOffChoice> {
                        HeroPicker::Options{.model = widget("Panel_cell"),
                                            .isChosen = [this](const StarUpPick& pick) { return holds(pick.id); },
                                            .onTap = [this](const PickerOffer& offer) { tap(offer); },
-                                           .tapsOnceFreed = true});
+                                           .tapsOnceFreed = true,
+                                           .endsWithAddCell = true});
         drawCount();
     }
 

@@ -12,6 +12,7 @@
 #include "proto/ranking.pb.h"
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
+#include "screens/routes/widgets.h"
 
 namespace tarn {
 namespace route {
@@ -169,6 +170,14 @@ inline const Route<ChampionTipsArgs> UIChampionTips{"UIChampionTips"};
 // The city's buildings of shops and luck.
 inline const Route<> UIShop{"UIShop"};
 inline const Route<> UILucky{"UILucky"};
+struct LuckyRewardArgs {
+    /// What the draw gave, in the reply's order.
+    std::vector<Reward> reward;
+    /// The wheel that was drawn: 1 the ordinary one, 2 the high one.
+    uint32_t chooseType = 1;
+};
+/// What a draw of the treasure street gave, with a button that draws again.
+inline const Route<LuckyRewardArgs> UILuckyReward{"UILuckyReward"};
 struct ShopCentreArgs {
     /// The shop's page, from 1; 4 sells skill books.
     int page = 1;

@@ -33,6 +33,14 @@ inline const Route<SpaceArgs> UISpace{"UISpace"};
 /// The gold exchange.
 inline const Route<> UIGold{"UIGold"};
 
+struct RaceLampArgs {
+    std::string content;
+};
+/// Marquees like the server's announcements: one for the client's own texts, one for the console's pushes. Opening
+/// one again queues a further line.
+inline const Route<RaceLampArgs> UIRaceLamp{"UIRaceLamp"};
+inline const Route<RaceLampArgs> UIRaceLampConsole{"UIRaceLampConsole"};
+
 /// The chat's tabs in the order of its tab bar; each is also its row of TAB_Chat.
 enum class ChatTab { CrossServer = 1, World = 2, Guild = 3, Private = 4, System = 5, Province = 6 };
 struct ChatArgs {

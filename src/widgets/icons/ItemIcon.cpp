@@ -194,6 +194,13 @@ void ItemIcon::setGray(bool grey) {
     if (m_kind != Kind::Empty && m_kind != Kind::Rune) get<Image>(kPicture.name).setGrey(grey);
 }
 
+void ItemIcon::setSpent(bool spent) {
+    if (m_kind == Kind::Empty) return;
+    setGray(spent);
+    if (auto* plate = dynamic_cast<Image*>(part(kPlate.name))) plate->setGrey(spent);
+    if (Node* glow = part("eff_panel")) glow->setVisible(!spent);
+}
+
 void ItemIcon::hidBack() {
     if (Node* plate = part(kPlate.name)) plate->setVisible(false);
 }

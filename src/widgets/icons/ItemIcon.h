@@ -40,6 +40,8 @@ public:
 
     /// Greys the picture, but not its frame.
     void setGray(bool grey = true);
+    /// Greys the frame and the picture and hides the glow, for a prize that is gone; the race badge keeps its colours.
+    void setSpent(bool spent);
     /// Hides the quality frame.
     void hidBack();
     void hideLv();

@@ -51,6 +51,19 @@ TEST_F(Lucky, ABoxLightsFromItsScoreUntilItsFlagIsSet) {
     EXPECT_EQ(LuckyState::wheel(1)->boxmark(), 7u);
 }
 
+TEST_F(Lucky, ABoxClaimWritesItsPointsIntoTheWheelThatTheReplyNames) {
+    info("tablelist { ttype: 1 boxscore: 600 } tablelist { ttype: 2 boxscore: 1000 }");
+    // The high wheel's claim arrives while the ordinary one is shown: only the high wheel takes its points.
+    receive<turntable::MSG_TURNTABLE_GETBOXREWARD_RESP>("ttype: 2 boxpos: 3 boxmark: 4 score: 1000");
+    EXPECT_EQ(LuckyState::wheel(1)->boxscore(), 600u);
+    EXPECT_EQ(LuckyState::wheel(1)->boxmark(), 0u);
+    EXPECT_EQ(LuckyState::wheel(2)->boxscore(), 1000u);
+    EXPECT_EQ(LuckyState::wheel(2)->boxmark(), 4u);
+    receive<turntable::MSG_TURNTABLE_GETBOXREWARD_RESP>("ttype: 1 boxpos: 1 boxmark: 1 score: 450");
+    EXPECT_EQ(LuckyState::wheel(1)->boxscore(), 450u);
+    EXPECT_EQ(LuckyState::wheel(2)->boxscore(), 1000u);
+}
+
 TEST_F(Lucky, ARefreshReplacesItsWheelAndADrawKeepsTheClaimsAndTheRefresh) {
     info(
         "tablelist { ttype: 1 boxmark: 1 refreshtime: 50 refreshcost: 20 rewardlist { itemid: 8001 } }"

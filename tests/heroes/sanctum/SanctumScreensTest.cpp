@@ -211,8 +211,8 @@ TEST_F(Sanctum, AHeroInAnyLineupIsTaggedAndFreedFirstEvenFromALineupThatIsNotPro
     }
     // One add cell closes the grid; it takes no part in choosing.
     const std::string addCell = fmt::format("UIMyHeroSacristySelect/ListView_hero/Cell_{}", ids.size() + 1);
-    EXPECT_TRUE(driver.isShown(addCell + "/Image_addbg"));
-    EXPECT_FALSE(driver.isShown("UIMyHeroSacristySelect/ListView_hero/Cell_1/Image_addbg"));
+    EXPECT_TRUE(driver.isShown(addCell + "/Panel_add"));
+    EXPECT_FALSE(driver.isShown("UIMyHeroSacristySelect/ListView_hero/Cell_1/Panel_add"));
     driver.tap(addCell + "/Panel_heroitem");
     EXPECT_EQ(driver.text("UIMyHeroSacristySelect/Text_select_num"), "已选择：0/1");
     EXPECT_FALSE(isScreenOpen(route::UISureAgainUnloads));

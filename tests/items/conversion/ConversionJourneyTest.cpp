@@ -165,6 +165,34 @@ TEST_F(ConversionJourney, AHeroReturnIsPreviewedOnlyWhenThePriceIsOwned) {
     EXPECT_TRUE(driver.isShown("UIBackOff/Text_return_choose"));  // back to choosing
 }
 
+// The grid ends in an empty frame that takes no choice; the current hero comes back chosen, and a tap gives it up.
+TEST_F(ConversionJourney, TheReturnPickerEndsInAnEmptyFrameAndGivesBackTheCurrentHero) {
+    raise(kDoctor, 150, 9);
+    raise(kOwl, 150, 8);
+    give(1020, 30);
+    open();
+    driver.tap("UIBackOff/Button_return_add");
+    pickCell(1);
+    EXPECT_THAT(driver.text("UIBackOffChoice/Text_select_num"), HasSubstr("1/1"));
+    driver.until("UIBackOffChoice/ListView_hero/Cell_3/Panel_add");
+    EXPECT_FALSE(driver.isShown("UIBackOffChoice/ListView_hero/Cell_1/Panel_add"));
+    EXPECT_TRUE(driver.isShown("UIBackOffChoice/ListView_hero/Cell_3/Panel_add"));
+    EXPECT_EQ(driver.text("UIBackOffChoice/ListView_hero/Cell_3/Text_heroname"), "");
+    driver.tap("UIBackOffChoice/ListView_hero/Cell_3/Panel_heroitem");
+    EXPECT_THAT(driver.text("UIBackOffChoice/Text_select_num"), HasSubstr("1/1"));
+    driver.tap("UIBackOffChoice/Button_choose");
+    EXPECT_FALSE(driver.isShown("UIBackOff/Text_return_choose"));
+
+    driver.tap("UIBackOff/Panel_return_slot");  // the chosen hero's stand
+    driver.until("UIBackOffChoice/ListView_hero/Cell_3");
+    EXPECT_THAT(driver.text("UIBackOffChoice/Text_select_num"), HasSubstr("1/1"));
+    pickCell(1);  // the chosen one, given up
+    EXPECT_THAT(driver.text("UIBackOffChoice/Text_select_num"), HasSubstr("0/1"));
+    driver.tapAt({360, 40});  // a tap outside the dialog hands the choice back too
+    EXPECT_FALSE(isScreenOpen(route::UIBackOffChoice));
+    EXPECT_TRUE(driver.isShown("UIBackOff/Text_return_choose"));
+}
+
 TEST_F(ConversionJourney, ASpaceTimeReturnTakesATwelveStarHeroToNineStarsAndLevel205) {
     const uint64_t owl = raise(kOwl, 230, 12);
     give(1021, 30);

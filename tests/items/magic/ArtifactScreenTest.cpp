@@ -99,7 +99,9 @@ TEST_F(ArtifactScreen, UnderTheTutorialsMaskOnlyTheSecondTaskLeadsOn) {
 struct Growth : ArtifactScreen {
     Growth() : ArtifactScreen({.profile = "veteran"}) {
         driver.login();
-        for (const char* command : {"grant 1012 200", "grant 8001 10000000"}) driver.server().command(command);
+        for (const char* command : {"artifact", "grant 1012 200", "grant 8001 10000000"})
+            driver.server().command(command);
+        NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);  // the last one, told
         driver.step();
         open();
     }

@@ -1,4 +1,5 @@
 #include "screens/routes/framework.h"
+#include "screens/routes/home.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -15,6 +16,26 @@ const GalleryEntry line{"UIBulletin", Setting::InGame,
                             driver.wait(3.2);
                         },
                         0};
+
+// The client's own line, and a console's line with a picture run that names a file outside the game: it shows as
+// written.
+const GalleryEntry lamp{"UIRaceLamp", Setting::InGame,
+                        [](Driver& driver) {
+                            g_openDlgWithName(route::UIRaceLamp,
+                                              {.content = "#C(#FFE9B0)寻宝街的转盘已刷新，快去试试手气吧！"},
+                                              Layer::_tips);
+                            driver.wait(2.4);
+                        },
+                        0};
+const GalleryEntry console{"UIRaceLampConsole", Setting::InGame,
+                           [](Driver& driver) {
+                               g_openDlgWithName(
+                                   route::UIRaceLampConsole,
+                                   {.content = "#C(#FF9F43)维护公告#C(#FFFFFF)：今晚零点停服更新#I(T0)../settings.png"},
+                                   Layer::_tips);
+                               driver.wait(2.4);
+                           },
+                           0};
 
 }  // namespace
 }  // namespace tarn

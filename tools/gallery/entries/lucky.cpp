@@ -1,0 +1,65 @@
+#include "screens/routes/activities.h"
+#include "screens/routes/home.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// A player of level 20 and VIP 3 with keys to both wheels, who has spun the ordinary one twenty times: its first box
+/// waits, and his own wins follow those of other players in the log.
+void openStreet(Driver& driver) {
+    for (const char* command : {"set lv 20", "set vipexp 1200", "grant 1014 36", "grant 1015 7", "grant 8002 500"}) {
+        driver.server().command(command);
+    }
+    driver.step();
+    g_openDlgWithName(route::UILucky, {}, Layer::_view);
+    driver.until("UILucky/Button_ten");
+    for (int spins = 0; spins < 2; ++spins) {
+        driver.tap("UILucky/Button_ten");
+        driver.until("UILuckyReward/Button_sure");
+        driver.tap("UILuckyReward/Button_sure");
+        driver.untilGone("UILuckyReward");
+    }
+}
+
+const GalleryEntry ordinary{route::UILucky, Setting::InGame, [](Driver& driver) { openStreet(driver); }};
+const GalleryEntry high{"UILucky.high", Setting::InGame, [](Driver& driver) {
+                            openStreet(driver);
+                            driver.tap("UILucky/Button_tab_2");
+                        }};
+const GalleryEntry odds{"UILucky.odds", Setting::InGame, [](Driver& driver) {
+                            openStreet(driver);
+                            driver.tap("UILucky/Button_odds");
+                        }};
+const GalleryEntry spinning{"UILucky.spinning", Setting::InGame,
+                            [](Driver& driver) {
+                                openStreet(driver);
+                                driver.tap("UILucky/Button_one");
+                                driver.wait(1.2);
+                            },
+                            0};
+const GalleryEntry result{route::UILuckyReward, Setting::InGame, [](Driver& driver) {
+                              openStreet(driver);
+                              driver.tap("UILucky/Button_ten");
+                              driver.until("UILuckyReward/Button_again");
+                          }};
+const GalleryEntry gold{route::UIGold, Setting::InGame, [](Driver& driver) {
+                            driver.server().command("set vipexp 1200");
+                            driver.server().command("grant 8002 30");
+                            driver.step();
+                            g_openDlgWithName(route::UIGold);
+                            driver.until("UIGold/Button_free_1");
+                        }};
+const GalleryEntry goldUsed{"UIGold.used", Setting::InGame, [](Driver& driver) {
+                                driver.server().command("grant 8002 30");
+                                driver.step();
+                                g_openDlgWithName(route::UIGold);
+                                driver.until("UIGold/Button_free_1");
+                                driver.tap("UIGold/Button_free_1");
+                                driver.tap("UIGold/Button_price_2");
+                                driver.wait(0.5);
+                            }};
+
+}  // namespace
+}  // namespace tarn
