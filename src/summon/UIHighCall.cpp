@@ -59,7 +59,8 @@ constexpr int kCrystals = 4;
 constexpr int kStars = 5;
 
 constexpr int kSummonerEffect = 1;
-constexpr float kSummonerScale = 0.45f;  // the circle is drawn for the summon hall's stage
+// The summoning circle is drawn for the summon hall's stage; here it lies flat, seen from above the crystals.
+constexpr Vec2 kSummonerScale{0.62f, 0.26f};
 constexpr int kArrowEffect = 51;
 constexpr int kPlaceholderEffect = 87;
 constexpr int kChosenCrystalEffect = 89;
@@ -137,7 +138,7 @@ class UIHighCall final : public Screen<route::UIHighCall> {
 
         GameEffect& summoner = GameEffect::createEffect(EffectKind::uieffect, kSummonerEffect,
                                                         {.animation = "introPage", .isRemove = false});
-        summoner.setScale({kSummonerScale, kSummonerScale});
+        summoner.setScale(kSummonerScale);
         summoner.centerIn(widget("Panel_figure"));
         summoner.queue("holdon", Loop::Forever);
         GameEffect::createEffect(EffectKind::uieffect, kPlaceholderEffect,
@@ -180,7 +181,7 @@ class UIHighCall final : public Screen<route::UIHighCall> {
         widget("Image_front").setVisible(crystals);
         widget("Panel_figure").setVisible(crystals);
         widget<Image>("Image_bg")
-            .setPicture(fmt::format("res/images/UIHighCall/call_high_{}.png", static_cast<int>(page)));
+            .setPicture(fmt::format("res/images/UIHighCall/call_high_{}.jpg", static_cast<int>(page)));
         if (crystals) return drawCallUI();
         drawChangeUI();
         askPending();

@@ -294,5 +294,35 @@ TEST_F(DimensionSummon, AnExchangeOfAHeroThatNoTableKnowsIsReportedAndShowsNothi
     EXPECT_TRUE(driver.isShown("UIHighCall/Button_change"));
 }
 
+// The crystal dust's source list leads to the dimension summon once the building has opened, and says why not before.
+TEST(DimensionSummonSource, TheSourceListOfTheCrystalDustTapsThroughToTheDimensionSummon) {
+    Driver driver({});
+    driver.login();
+    driver.wait(0.5, 0.1);
+    struct Case {
+        int level;
+        bool opens;
+    };
+    for (const Case each : {Case{19, false}, Case{20, true}}) {
+        SCOPED_TRACE(each.level);
+        driver.server().command(fmt::format("set lv {}", each.level));
+        driver.wait(0.2, 0.1);
+        g_openDlgWithName(route::UIGetAway, {8020});
+        driver.until("UIGetAway/Source_7/Button_go");
+        EXPECT_EQ(driver.text("UIGetAway/Source_7/Text_name"), "次元召唤");
+        driver.tap("UIGetAway/Source_7/Button_go");
+        driver.wait(0.5, 0.1);
+        EXPECT_EQ(isScreenOpen(route::UIHighCall), each.opens);
+        EXPECT_EQ(isScreenOpen(route::UIGetAway), !each.opens);
+        if (!each.opens) {
+            EXPECT_THAT(driver.toasts(), testing::Contains("20级开启"));
+            g_closeDlgWithName(route::UIGetAway);
+            driver.step();
+        }
+    }
+    driver.until("UIHighCall/Button_call");
+    EXPECT_TRUE(driver.isShown("UIHighCall/Panel_page_1"));
+}
+
 }  // namespace
 }  // namespace tarn

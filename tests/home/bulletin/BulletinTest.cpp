@@ -3,6 +3,7 @@
 #include "engine/widgets/RichLabel.h"
 #include "screens/Screen.h"
 #include "screens/routes/framework.h"
+#include "screens/routes/summon.h"
 #include "tests/home/Home.h"
 
 namespace tarn::test {
@@ -172,6 +173,30 @@ TEST_F(Bulletin, TheServerAnnouncesATopHeroAndAGiftWithThePlayersNameAsWritten) 
     set("vipexp", std::stoll(driver.server().command("get vipexp")) + 100);
     ASSERT_TRUE(findScreen(route::UIBulletin));
     EXPECT_THAT(line().plainText(), HasSubstr(name + "刚刚购买了超值礼包"));
+}
+
+// While a line runs the strip lies under a full page's header band at every screen size: the page's title and help
+// button and the title bar's currencies above it stay in sight.
+TEST(BulletinPlace, TheStripCrossesNoHeaderBandOfAFullPage) {
+    for (const Size frame : {Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.width, frame.height));
+        Driver driver({.frame = frame});
+        driver.login();
+        driver.server().command("set lv 20");
+        driver.wait(0.5, 0.1);
+        g_openDlgWithName(route::UIHighCall);
+        driver.until("UIHighCall/Button_help");
+        driver.server().command("bulletin #C(#FFE9B0)今晚八点开启公会战，请各位做好准备。");
+        driver.wait(0.5, 0.1);
+        ASSERT_TRUE(driver.isShown("UIBulletin/Panel_bulletin"));
+
+        const Rect strip = driver.find("UIBulletin/Panel_bulletin")->worldBounds();
+        const Rect band = driver.find("UIHighCall/Button_help")->parent()->worldBounds();
+        EXPECT_GT(band.height, 0);
+        EXPECT_LE(strip.top(), band.y + 0.5f);  // y runs up: the strip's top edge is at or below the band's bottom
+        EXPECT_GE(strip.y, 0);
+        EXPECT_LE(strip.right(), Director::current().visibleSize().width + 0.5f);
+    }
 }
 
 }  // namespace
