@@ -20,6 +20,8 @@ inline const Route<GuideFirstArgs> UIGuideFirst{"UIGuideFirst"};
 struct GuideArgs {
     /// The hint over the artifacts' showcase, after the last one is won.
     bool magicGuide = false;
+    /// The hint over the chapter map, when the player has just reached a new area.
+    bool mapGuide = false;
 };
 /// The tutorial's dialogue.
 inline const Route<GuideArgs> UIGuide{"UIGuide"};
