@@ -158,7 +158,7 @@ hero::MSG_HERO_UP_STAR_RESP starUp(Role& role, const hero::MSG_HERO_UP_STAR_REQ&
     std::vector<HeroStanding> consumed;
     for (const uint64_t id : heroesTaken) {
         consumed.push_back(standingOf(role.heroes.at(id)));
-        role.heroes.remove(id);
+        removeHero(role, id);
     }
     for (const auto& [id, units] : unitsTaken) consume(role, id, units);
     grant(role, dismissalReturn(consumed), reply.mutable_award());

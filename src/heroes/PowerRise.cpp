@@ -1,5 +1,6 @@
 // A rise in the player's power is celebrated with a popup, except on the hero screen, which celebrates its own hero.
 #include "cache/PlayerCache.h"
+#include "heroes/rules/Roster.h"
 #include "screens/Navigation.h"
 #include "screens/routes/heroes.h"
 
@@ -7,7 +8,7 @@ namespace tarn {
 namespace {
 
 void celebrate(const PlayerRecord& before) {
-    if (before.fightpower >= g_player.fightpower || isScreenOpen(route::UIMyHero)) return;
+    if (!powerGain(before.fightpower, g_player.fightpower) || isScreenOpen(route::UIMyHero)) return;
     g_openDlgWithName(route::UIFightUp, {before.fightpower, g_player.fightpower}, Layer::_tips);
 }
 

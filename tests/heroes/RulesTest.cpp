@@ -1,6 +1,9 @@
-// The rules of freeing heroes and of picking star-up materials.
+// The rules of freeing heroes, of picking star-up materials and of a power that rose.
+#include <limits>
+
 #include <gmock/gmock.h>
 
+#include "heroes/rules/Roster.h"
 #include "heroes/rules/StarUpPicks.h"
 #include "heroes/rules/Unloads.h"
 #include "proto/hero.pb.h"
@@ -112,6 +115,24 @@ TEST(StarUpPicks, EveryPickIsOneCostEntryOfItsSlot) {
     writeCosts(index, costs[0]);
     EXPECT_EQ(index.ShortDebugString(),
               "costdata { ctype: 1 id: 5 } costdata { ctype: 0 id: 50 } costdata { ctype: 0 id: 50 }");
+}
+
+TEST(PowerGain, OnlyARiseBetweenPowersAPlayerCanHaveShows) {
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
+    struct Case {
+        int64_t before, after;
+        std::optional<int64_t> gain;
+    };
+    const Case cases[] = {
+        {100, 250, 150},          {0, kMax, kMax},
+        {250, 100, std::nullopt}, {100, 100, std::nullopt},
+        {kMin, 5, std::nullopt},  // would overflow
+        {-1, kMax, std::nullopt}, {kMin, kMin, std::nullopt},
+        {5, kMin, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(powerGain(c.before, c.after), c.gain) << c.before << " -> " << c.after;
+    }
 }
 
 }  // namespace

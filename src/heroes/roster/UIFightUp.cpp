@@ -1,6 +1,7 @@
 // A power that rose: the old number and the gain, which fade by themselves.
 #include "engine/layout/Layout.h"
 #include "engine/widgets/DigitLabel.h"
+#include "heroes/rules/Roster.h"
 #include "runtime/AudioUtils.h"
 #include "screens/Screen.h"
 #include "screens/effects/GameEffect.h"
@@ -14,9 +15,14 @@ class UIFightUp final : public Screen<route::UIFightUp> {
     void onInit() override {
         needPlayUIAction = false;
         createNode();
+        const auto rise = powerGain(args().oldPower, args().newPower);
+        if (!rise) {
+            close();
+            return;
+        }
         auto& power = widget<DigitLabel>("AtlasLabel_num");
         power.setText(std::to_string(args().oldPower));
-        const std::string gain = fmt::format("+{}", args().newPower - args().oldPower);
+        const std::string gain = fmt::format("+{}", *rise);
         widget<DigitLabel>("AtlasLabel_addNum").setText(gain);
         widget<DigitLabel>("AtlasLabel_addNum_0").setText(gain);
         Node& group = widget("Panel_add");

@@ -26,4 +26,9 @@ std::optional<int64_t> previewPowerAtStar(int heroId, int star) {
     return previewPower(row->u_Attribute);
 }
 
+std::optional<int64_t> powerGain(int64_t before, int64_t after) {
+    if (before < 0 || after <= before) return std::nullopt;
+    return after - before;
+}
+
 }  // namespace tarn

@@ -29,4 +29,8 @@ inline constexpr int kAllRaces = 6;
 /// that a view shows beside it. Nothing without such a row.
 std::optional<int64_t> previewPowerAtStar(int heroId, int star);
 
+/// How much a power rose from `before` to `after`; nothing unless both are powers a player can have (not below
+/// zero) and `after` is the larger, so that absurd numbers from outside never reach a subtraction that overflows.
+std::optional<int64_t> powerGain(int64_t before, int64_t after);
+
 }  // namespace tarn

@@ -238,7 +238,7 @@ class UIResearch final : public Screen<route::UIResearch> {
 
     /// A race without steps shows neither a target nor slots.
     void drawTargetEmpty() {
-        widget("Panel_model").removeAllChildren();
+        widget("Panel_body").removeAllChildren();
         m_bodyOf = 0;
         widget("Panel_target").setVisible(false);
         widget("Panel_slots").setVisible(false);
@@ -284,7 +284,7 @@ class UIResearch final : public Screen<route::UIResearch> {
         widget<Image>("Image_target_race").setPicture(raceBadgePicture(kind.HeroRace));
         widget<Label>("Text_target_name").setText(kind.s_Name);
         if (forPicker && m_bodyOf == step.id) return;
-        Node& stand = widget("Panel_model");
+        Node& stand = widget("Panel_body");
         stand.removeAllChildren();
         m_bodyOf = step.id;
         if (!now) return;

@@ -7,8 +7,11 @@
 #include "data/rules/HeroGrowth.h"
 #include "data/tables/HeroTables.h"
 #include "heroes/HeroId.h"
+#include "heroes/cache/ResonanceCache.h"
 #include "net/NetWorkManager.h"
 #include "proto/hero.pb.h"
+#include "proto/lineup.pb.h"
+#include "proto/resonate.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
@@ -57,6 +60,9 @@ struct Institute : Home {
     }
     static std::string nameOf(int kind) { return std::string(g_tab<TAB_Hero>(kind)->s_Name); }
     static bool owns(uint64_t id) { return findHero(HeroId{id}) != nullptr; }
+    static bool holds(int lineupType, uint64_t id) {
+        return std::ranges::count(g_player.lineupOf(lineupType).heroid, id) > 0;
+    }
 
     /// Taps the first `count` cells of the open picker and confirms.
     void pick(int count) {
@@ -260,6 +266,97 @@ TEST_F(Institute, TheServerRefusesADismissalOfALockedHeroOrOfOneNamedTwiceAndKee
     EXPECT_TRUE(owns(locked));
     EXPECT_EQ(resolve({free}), 0);
     EXPECT_FALSE(owns(free));
+}
+
+TEST_F(Institute, AHeroConsumedByARiseLeavesNoLineupCellBehind) {
+    const uint64_t rising = give(kRising, 60);
+    const uint64_t copies[] = {give(kRising), give(kRising)};
+    std::vector<uint64_t> sameRace, lower;
+    for (const int kind : kRaceOneFourStars) sameRace.push_back(give(kind));
+    for (int i = 0; i < 4; ++i) lower.push_back(give(kRaceOneThreeStars));
+
+    // The tower's team holds one of the copies, in a cell of the main lineup's formation.
+    const Lineup main = g_player.lineupOf();
+    const auto cell = std::ranges::find_if(main.heroid, [](uint64_t id) { return id != 0; }) - main.heroid.begin();
+    lineup::MSG_LINEUP_SAVE_REQ save;
+    save.set_lineuptype(lineup::TOWER);
+    save.set_formationid(static_cast<uint32_t>(main.formationid));
+    for (size_t i = 0; i < Lineup::kSlots; ++i) save.add_heroid(std::cmp_equal(i, cell) ? copies[0] : 0);
+    int saved = -1;
+    NetWorkManager::sendMsg(save, [&](const Inbound& reply) { saved = reply.returnCode(); }).detach();
+    driver.waitFor("the save", [&] { return saved >= 0; });
+    ASSERT_EQ(saved, 0);
+    driver.waitFor("the tower's team", [&] { return holds(lineup::TOWER, copies[0]); });
+
+    hero::MSG_HERO_UP_STAR_REQ request;
+    request.set_hero_id(rising);
+    for (const auto& slot : {std::vector<uint64_t>(std::begin(copies), std::end(copies)), sameRace, lower}) {
+        hero::CostIndex& cost = *request.add_cost();
+        for (const uint64_t id : slot) {
+            hero::CostData& data = *cost.add_costdata();
+            data.set_ctype(1);
+            data.set_id(id);
+        }
+    }
+    int risen = -1;
+    NetWorkManager::sendMsg(request, [&](const Inbound& reply) {
+        risen = reply.returnCode();
+        // The emptied lineup was pushed before the reply.
+        EXPECT_FALSE(holds(lineup::TOWER, copies[0]));
+    }).detach();
+    driver.waitFor("the rise", [&] { return risen >= 0; });
+    ASSERT_EQ(risen, 0);
+    EXPECT_EQ(heroOf(HeroId{rising}).star(), 5u);
+    EXPECT_FALSE(owns(copies[0]));
+    for (int type = 1; type < Lineup::kTypes; ++type) EXPECT_FALSE(holds(type, copies[0])) << "lineup " << type;
+}
+
+TEST_F(Institute, AHeroInTheTowerIsChosenForDismissalOnlyOnceTheTowerHasLetItGo) {
+    // The tower's five base heroes are the highest levelled; the one placed there is none of them.
+    for (const int kind : kRaceOneFourStars) give(kind, 50);
+    const uint64_t towered = give(kLowStars[0]);
+    int placed = -1;
+    resonate::MSG_RESONATE_ATTACHE_REQ attach;
+    attach.set_configid(1);
+    attach.set_heroid(towered);
+    NetWorkManager::sendMsg(attach, [&](const Inbound& reply) { placed = reply.returnCode(); }).detach();
+    driver.waitFor("the tower", [&] { return placed >= 0; });
+    ASSERT_EQ(placed, 0);
+    driver.waitFor("the tower's slot", [&] { return ResonanceCache::isResonateHero(towered) != nullptr; });
+    open();
+    driver.tap("UIResearch/Button_page_2");
+    driver.wait(1);
+
+    // The only free hero of one star comes first; quick selection leaves it out while the tower holds it.
+    const std::string cell = "UIResearch/ListView_heroes/Cell_1";
+    EXPECT_TRUE(driver.isShown(cell + "/Image_lock"));
+    driver.tap("UIResearch/Button_quick");
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.isShown(cell + "/Image_chosen"));
+    sent();
+
+    // A tap asks first; cancelling frees nothing and chooses nothing.
+    driver.tap(cell + "/Panel_icon");
+    driver.until("UISureAgainUnloads/Button_Close");
+    driver.tap("UISureAgainUnloads/Button_Close");
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_FALSE(driver.isShown(cell + "/Image_chosen"));
+
+    driver.tap(cell + "/Panel_icon");
+    driver.until("UISureAgainUnloads/Button_Sure");
+    driver.tap("UISureAgainUnloads/Button_Sure");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains(fmt::format("MSGID_RESONATE_DEATTACH_REQ heroid={}", towered)));
+    EXPECT_EQ(ResonanceCache::isResonateHero(towered), nullptr);
+    EXPECT_TRUE(driver.isShown(cell + "/Image_chosen"));
+    EXPECT_FALSE(driver.isShown(cell + "/Image_lock"));
+
+    driver.tap("UIResearch/Button_dismiss");
+    driver.until("UIResearchSure/Button_sure");
+    driver.tap("UIResearchSure/Button_sure");
+    driver.until("UIReward");
+    EXPECT_THAT(sent(), ElementsAre(fmt::format("MSGID_HERO_RESOLVE_REQ heroid={}", towered)));
+    EXPECT_FALSE(owns(towered));
 }
 
 }  // namespace

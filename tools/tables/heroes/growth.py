@@ -127,6 +127,11 @@ def tables():
         u_Equip u_Rune u_Talent Voice Maxlv u_Sacrifice u_PositionLoop""", {hero.id: _hero_row(hero) for hero in HEROES})
     yield table("TAB_StarModel", "HeroId Star RoleShapesID PictureID Icon Quality Level u_Attribute HandbookDisplay",
                 _star_model_rows())
+    # The body of every hero, by the shape that its star models name; the player's own figures stand in the file
+    # by hand.
+    yield table("TAB_RoleModel", "Modelid Sort HeadIcon Quality u_AddAttribute s_Describe",
+                {hero.shape: (hero.shape, 0, hero.shape, quality_of_star(hero.star), NO_PAIRS, "英雄身形")
+                 for hero in HEROES})
     yield table("TAB_BreakThrough", "BreakID BreakLv MaxLevel LifeMultiple AtkMultiple u_AddAbility u_NeedItem Unlock",
                 _break_rows())
     yield table("TAB_ElevateStar", """StarID StarLevel RacialLifeMultiple RacialAttMultiple u_Attribute u_Consume1
