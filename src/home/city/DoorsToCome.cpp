@@ -2,7 +2,6 @@
 // door to its own folder; left in both places, it stops the client at start-up, which names the two.
 #include "battle/Battles.h"
 #include "cache/FriendCache.h"
-#include "cache/MissionCache.h"
 #include "cache/RankCache.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
@@ -36,7 +35,6 @@ const RegisterDoor lucky{route::UILucky, {.dot = RedDot{[] { return kLuckyRedDot
 const RegisterDoor institute{route::UIResearch,
                              {.dot = RedDot{[](const RedDotQuery& query) { return kResearchRedDot(query); }}}};
 const RegisterDoor friends{route::UIFriend, {.dot = counting(FriendCache::reddotFriendMain)}};
-const RegisterDoor missions{route::UIDaily, {.dot = RedDot{MissionCache::reddotHookMain}}};
 const RegisterDoor reports{route::UIVideo, {.dot = RedDot{[] { return kReportsRedDot(); }}}};
 const RegisterDoor ranks{route::UIRank, {.dot = RedDot{RankCache::reddotReward}}};
 }  // namespace
