@@ -3,6 +3,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
+#include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
