@@ -1,6 +1,6 @@
 // Daily missions with their activeness chests, achievement chains and advanced achievements. Progress is the player's
-// level for the level kind and otherwise a counter of the kind (a daily counter starts again each day); a claim grants
-// the row's drop, and a daily one its activeness points, and pushes the mission's new state before the reply.
+// level or power for those kinds and otherwise a counter of the kind (a daily counter starts again each day); a claim
+// grants the row's drop, and a daily one its activeness points, and pushes the mission's new state before the reply.
 #include "localserver/features/Missions.h"
 
 #include "base/ClaimFlags.h"
@@ -16,6 +16,7 @@ constexpr uint32_t kDaily = 1;
 constexpr uint32_t kAchievement = 2;
 constexpr uint32_t kAdvanced = 3;
 constexpr int kPlayerLevel = 13;
+constexpr int kPower = 27;
 constexpr int kLogin = 1;
 constexpr int kActivenessItem = 8013;
 
@@ -30,6 +31,7 @@ int64_t dailyCount(Role& role, int kind) {
 
 int64_t lastingCount(Role& role, int kind) {
     if (kind == kPlayerLevel) return role.player.lv();
+    if (kind == kPower) return role.player.fightpower();
     return role.store.number(fmt::format("task.{}", kind));
 }
 
@@ -88,9 +90,11 @@ mission::MSG_MISSION_UPDATE_RESP updateOf(const mission::Mission& mission) {
 }
 
 /// The missions whose progress has moved since the client was last told, each as an update. `send` takes them.
+/// A client that has not asked for a kind yet hears of it with the list.
 template <class Send>
 void tellOfProgress(Role& role, Send send) {
     for (const uint32_t datatype : {kDaily, kAchievement, kAdvanced}) {
+        if (role.store.number(fmt::format("mission.{}.listed", datatype)) == 0) continue;
         for (const mission::Mission& mission : allRecords(role, datatype)) {
             int64_t& told = role.store.number(fmt::format("mission.{}.{}.told", datatype, mission.configid()));
             if (std::exchange(told, mission.progress()) != mission.progress()) send(updateOf(mission));
@@ -115,7 +119,6 @@ mission::MSG_MISSION_DAY_ENLIVEN_RESP openChest(Role& role, const mission::MSG_M
 
 const Feature kMissions([](Registry& on) {
     on.request(openChest);
-    on.roleChanged([](Role& role) { tellOfProgress(role, [&](const auto& update) { role.push(update); }); });
     on.newDay([](Role& role) {
         for (const auto& row : g_tabSrc<TAB_DailyMission>()) {
             claimed(role, kDaily, row.id) = 0;
@@ -146,6 +149,7 @@ const Feature kMissions([](Registry& on) {
 mission::MSG_MISSION_GET_LIST_RESP listPlayerMissions(Role& role, uint32_t datatype) {
     mission::MSG_MISSION_GET_LIST_RESP reply;
     reply.set_datatype(datatype);
+    role.store.number(fmt::format("mission.{}.listed", datatype)) = 1;
     for (const mission::Mission& mission : allRecords(role, datatype)) {
         *reply.add_list() = mission;
         role.store.number(fmt::format("mission.{}.{}.told", datatype, mission.configid())) = mission.progress();
