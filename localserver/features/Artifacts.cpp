@@ -7,6 +7,7 @@
 #include "data/LocalData.h"
 #include "data/tables/ArtifactTables.h"
 #include "localserver/core/World.h"
+#include "localserver/features/Missions.h"
 #include "localserver/role/Rewards.h"
 #include "proto/artifact.pb.h"
 #include "proto/mission.pb.h"
@@ -102,11 +103,12 @@ mission::Mission taskRecord(Role& role, const TAB_ArtifactOpen& task) {
     return record;
 }
 
-/// Every task of every artifact is listed, so that the next artifact's tasks are there when it comes.
+/// Every task of every artifact is listed, so that the next artifact's tasks are there when it comes. The other kinds
+/// of mission are the player's own.
 mission::MSG_MISSION_GET_LIST_RESP listMissions(Role& role, const mission::MSG_MISSION_GET_LIST_REQ& request) {
+    if (request.datatype() != kArtifactTasks) return listPlayerMissions(role, request.datatype());
     mission::MSG_MISSION_GET_LIST_RESP reply;
     reply.set_datatype(request.datatype());
-    if (request.datatype() != kArtifactTasks) return reply;
     for (const TAB_ArtifactOpen& task : g_tabSrc<TAB_ArtifactOpen>()) *reply.add_list() = taskRecord(role, task);
     return reply;
 }
@@ -125,7 +127,7 @@ void tellOfTasks(Role& role) {
 
 /// The reward of a done task of the next artifact; the last of its tasks grants the artifact.
 mission::MSG_MISSION_GET_REWARD_RESP claimTask(Role& role, const mission::MSG_MISSION_GET_REWARD_REQ& request) {
-    require(request.datatype() == kArtifactTasks);
+    if (request.datatype() != kArtifactTasks) return claimPlayerMission(role, request);
     const auto task = g_tab<TAB_ArtifactOpen>(request.configid());
     require(static_cast<bool>(task));
     require(task->Groupid == ownedBy(role).artifact_size() + 1);

@@ -1,7 +1,6 @@
 // The doors of the city whose features are not built yet, kept here until they are. A feature that is built moves its
 // door to its own folder; left in both places, it stops the client at start-up, which names the two.
 #include "battle/Battles.h"
-#include "cache/MissionCache.h"
 #include "cache/RankCache.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
@@ -26,7 +25,6 @@ const RegisterDoor tower{route::UITower,
                          {.dot = RedDot{[] { return kTowerRedDot(); }}, .admits = resumingBattle(FightType::Tower)}};
 const RegisterDoor arena{route::UIArena,
                          {.dot = RedDot{[] { return kArenaRedDot(); }}, .admits = resumingBattle(FightType::Arena)}};
-const RegisterDoor missions{route::UIDaily, {.dot = RedDot{MissionCache::reddotHookMain}}};
 const RegisterDoor reports{route::UIVideo, {.dot = RedDot{[] { return kReportsRedDot(); }}}};
 const RegisterDoor ranks{route::UIRank, {.dot = RedDot{RankCache::reddotReward}}};
 }  // namespace

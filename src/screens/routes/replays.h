@@ -1,14 +1,25 @@
 // The screens of the battle reports that earlier code opens or looks for.
 #pragma once
 
+#include <string>
+
+#include "engine/Geometry.h"
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
 
 namespace tarn {
 namespace route {
 
-/// Asks which chat channel a report is shared to.
-inline const Route<> UIVideoShareTips{"UIVideoShareTips"};
+struct VideoShareTipsArgs {
+    /// What is posted, when the share has a text of its own: an achievement's is its text, "|" and its id.
+    std::string data;
+    /// What is shared; 5 an advanced achievement.
+    int type = 0;
+    /// Of the button that asked, in the world, for the picker to stand beside.
+    Vec2 pos;
+};
+/// Asks which chat channel a report or an achievement is shared to.
+inline const Route<VideoShareTipsArgs> UIVideoShareTips{"UIVideoShareTips"};
 /// The battle reports; a door of the city.
 inline const Route<> UIVideo{"UIVideo"};
 

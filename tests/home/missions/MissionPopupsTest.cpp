@@ -41,7 +41,6 @@ struct MissionPopups : VeteranHome {
 };
 
 TEST_F(MissionPopups, AToastLeavesByItselfAndATapKeepsWhatIsQueued) {
-    auto& missionScreens = StandIn<route::UIDaily>::install();
     for (const bool tapped : {false, true}) {
         // A daily mission that the local server reports done: row 1 needs one, row 2 three.
         report(1, tapped ? 2 : 1, tapped ? 3 : 1);
@@ -56,19 +55,17 @@ TEST_F(MissionPopups, AToastLeavesByItselfAndATapKeepsWhatIsQueued) {
         // Untouched, it takes its burst with it; after a tap the completion waits for the next update.
         EXPECT_EQ(MissionCache::takeNextCompletion().has_value(), tapped);
     }
-    ASSERT_EQ(missionScreens.size(), 1u);
-    EXPECT_EQ(missionScreens[0].selectPage, 1);
+    EXPECT_TRUE(isScreenOpen(route::UIDaily));
+    EXPECT_TRUE(driver.isShown("UIDaily/Panel_page_1"));
 }
 
 TEST_F(MissionPopups, AnAchievementToastNamesTheStepReachedAndLeadsToItsPage) {
-    auto& missionScreens = StandIn<route::UIDaily>::install();
     report(2, 1, 15);
     driver.until("UIDailyComplete");
     EXPECT_EQ(text("UIDailyComplete/Text_complete"), g_getStrById(TextId{4151}));
     EXPECT_EQ(text("UIDailyComplete/Text_mission"), "等级达到10级");
     driver.tap("UIDailyComplete/Button_go");
-    ASSERT_EQ(missionScreens.size(), 1u);
-    EXPECT_EQ(missionScreens[0].selectPage, 2);
+    EXPECT_TRUE(driver.isShown("UIDaily/Panel_page_2"));
     // The update reached two steps: the toast took the first, and after the tap the second waits for the next one.
     driver.wait(1.5, 0.1);
     EXPECT_FALSE(driver.isShown("UIDailyComplete"));

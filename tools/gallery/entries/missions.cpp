@@ -2,6 +2,8 @@
 #include "proto/chat.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/home.h"
+#include "screens/routes/idle.h"
+#include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -29,6 +31,25 @@ const GalleryEntry shared{route::UITipsDaily, Setting::Veteran, [](Driver&) {
                                   {.year = 2026, .month = 12, .day = 29, .hour = 9, .minute = 5, .second = 7})));
                               g_openDlgWithName(route::UITipsDaily, {std::move(message), "3"}, Layer::_tips);
                           }};
+
+/// A veteran's day half done: two missions met, one claimed, points for two chests and the first opened.
+void halfADay(Driver& driver) {
+    for (const char* command : {"daily 2 3", "daily 4 2", "set enliven 60", "set enliven_award 1", "deed 15 100"})
+        driver.server().command(command);
+    driver.wait(0.3, 0.1);
+}
+
+auto missionsOn(int page) {
+    return [page](Driver& driver) {
+        halfADay(driver);
+        g_openDlgWithName(route::UIDaily, {.selectPage = page}, Layer::_view);
+    };
+}
+
+const GalleryEntry missions{route::UIDaily, Setting::Veteran, missionsOn(1)};
+const GalleryEntry achievements{"UIDaily.achievements", Setting::Veteran, missionsOn(2)};
+const GalleryEntry advancedPage{"UIDaily.advanced", Setting::Veteran, missionsOn(3)};
+const GalleryEntry calendar{"UIDaily.calendar", Setting::Veteran, missionsOn(4)};
 
 }  // namespace
 }  // namespace tarn

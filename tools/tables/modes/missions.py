@@ -71,7 +71,7 @@ def _steps():
 
 def _feats():
     return {id: (80 if id in (14, 15, 16, 57, 58, 60) else 55, kind, parameters, target, FEAT_DROPS + id,
-                 1 if id <= 7 else 3 if 32 <= id <= 56 else 2, 1607, title, text,
+                 1 if id <= 7 else 3 if 32 <= id <= 56 else 2, 4174, title, text,
                  PLACE if kind in (36, 45) else AT_LEAST, order)
             for order, (id, (title, text, kind, parameters, target)) in enumerate(zip(FEAT_IDS, FEATS, strict=True), 1)}
 
