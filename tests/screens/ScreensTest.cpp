@@ -286,6 +286,28 @@ TEST_F(Screens, ThreeToastsShowThreeWaitAndTheOldestWaitingOneIsDropped) {
     EXPECT_THAT(driver.screens(), IsEmpty());
 }
 
+TEST_F(Screens, ToastLinesFadeOnTheSteppedClockAndTheNextBurstShows) {
+    // Each line stands 0.3 s + 1 + 0.4 x its place + 0.1 s from its last restart; the screen goes when the oldest
+    // line ends with nothing waiting.
+    for (const char* text : {"A", "B", "C", "D"}) g_openTips(text);
+    EXPECT_THAT(driver.toasts(), ElementsAre("A", "B", "C"));
+    driver.wait(1.75);
+    EXPECT_THAT(driver.toasts(), ElementsAre("A", "B", "C"));
+    driver.wait(0.1);
+    EXPECT_THAT(driver.toasts(), ElementsAre("B", "C", "D"));
+    driver.wait(1.8);
+    EXPECT_THAT(driver.screens(), IsEmpty());
+    g_openTips("E");
+    EXPECT_THAT(driver.toasts(), ElementsAre("E"));
+
+    driver.wait(1);
+    g_openTips("F");
+    driver.wait(1.75);
+    EXPECT_THAT(driver.toasts(), ElementsAre("E", "F"));
+    driver.wait(0.1);
+    EXPECT_THAT(driver.screens(), IsEmpty());
+}
+
 TEST_F(Screens, ErrorToastsFollowTheirTable) {
     login::MSG_LOGIN_ENTER_GAME_RESP refusal;
     refusal.set_opentime(1700000000);
