@@ -74,7 +74,7 @@ protected:
     /// Floats the text and the banner of each buff that is new or stacked higher.
     virtual void announceBuffs(const std::vector<BattleBuff>& buffs);
     Floats floats() const;
-    /// The plates of the living units, with their rows of buffs, in the space of the effect layer.
+    /// The plates of the living units at home, with their rows of buffs, in the space of the float layer.
     std::vector<Rect> platesOnTheField() const;
 
     void figheBegin(float delay = kTurnEndSeconds) override;

@@ -89,13 +89,16 @@ void Hero::revive() {
 }
 
 Floats Hero::floats() const {
-    Node& layer = host().effectLayer();
-    return {
-        layer, layer.toLocal(host().field().container().toWorld(slot().position())), {m_body->width(), m_title.top()}};
+    return {host().floatLayer(),
+            host().field().container(),
+            slot().position(),
+            {m_body->width(), m_title.top()},
+            platesOnTheField()};
 }
 
 std::vector<Rect> Hero::platesOnTheField() const {
-    const Node& layer = host().effectLayer();
+    const Node& layer = host().floatLayer();
+    const Field& field = host().field();
     std::vector<Rect> plates;
     for (int position = 1; position <= kFieldPositions; ++position) {
         const auto hero = host().heroAt(position);
@@ -104,7 +107,11 @@ std::vector<Rect> Hero::platesOnTheField() const {
         if (!plate.isVisible()) continue;
         Rect box = plate.worldBounds();
         for (const Node* icon : plate.get("ListView_buff").children()) box = box.united(icon->worldBounds());
-        plates.push_back(Rect::between(layer.toLocal(box.origin()), layer.toLocal({box.right(), box.top()})));
+        // Where it stands at home: a unit that has dashed or stepped aside comes back.
+        const Vec2 away = field.container().toWorld(field.slot(position).position()) -
+                          field.container().toWorld(field.home(position));
+        plates.push_back(
+            Rect::between(layer.toLocal(box.origin() - away), layer.toLocal(Vec2{box.right(), box.top()} - away)));
     }
     return plates;
 }
@@ -167,7 +174,7 @@ void Hero::announceBuffs(const std::vector<BattleBuff>& buffs) {
         }
         if (row->IsShow) {
             after(kBuffTextInterval * static_cast<float>(i),
-                  [this, row] { floats().buffText(row->s_Show, row->Flag, platesOnTheField()); });
+                  [this, row] { floats().buffText(row->s_Show, row->Flag); });
         }
         playBuffImageActions(row->Type);
     }
