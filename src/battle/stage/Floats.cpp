@@ -1,6 +1,8 @@
 #include "battle/stage/Floats.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "base/Log.h"
@@ -11,6 +13,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/Label.h"
+#include "screens/Navigation.h"
+#include "screens/routes/home.h"
 #include "screens/text/FontFiles.h"
 
 namespace tarn {
@@ -30,6 +34,7 @@ constexpr float kShorterRiseCost = 80;
 constexpr std::array kNumberAsides{0.f, 12.f, -12.f, 24.f, -24.f, 36.f, -36.f, 48.f, -48.f, 60.f, -60.f, 72.f, -72.f};
 /// How far a status word may step down from the chest, or up, to keep clear of the plates.
 constexpr std::array kWordSteps{0.f, -14.f, -28.f, -42.f, 14.f, 28.f};
+constexpr std::array kWordAsides{0.f, 16.f, -16.f, 32.f, -32.f, 48.f, -48.f};
 
 DigitLabel& digits(int font, std::string_view text) {
     return create<DigitLabel>(fmt::format("res/fnt/fight_{}.png", font), text);
@@ -63,8 +68,8 @@ Rect inset(const Rect& box, float by) {
 /// One float: it moves, scales and fades by its age, which its frames advance, from a start that follows the field.
 class Floats::Float final : public Node {
 public:
-    Float(Node& field, Vec2 feet, FloatMotion motion)
-        : m_field(field), m_feet(feet), m_feetSeen(feet), m_motion(motion) {
+    Float(Node& field, Vec2 feet, float over, FloatMotion motion)
+        : m_field(field), m_feet(feet), m_over(over), m_feetSeen(feet + Vec2{0, over}), m_motion(motion) {
         setName("Float");
         setUpdateEnabled(true);
     }
@@ -77,11 +82,11 @@ public:
         }
     }
 
-    /// Over its feet, now, in its layer's space.
+    /// The point over its feet that it starts from, now, in its layer's space.
     Vec2 feet() const {
         const auto layer = parent();
         if (!m_field || !layer) return m_feetSeen;
-        return m_field.is(*layer) ? m_feet : layer->toLocal(m_field->toWorld(m_feet));
+        return feetRaisedBy(m_over);
     }
     /// That much higher in the space of the field.
     Vec2 feetRaisedBy(float height) const {
@@ -150,6 +155,7 @@ private:
 
     Handle<Node> m_field;
     Vec2 m_feet;
+    float m_over;
     Vec2 m_feetSeen;  // in the layer's space, for when the field has gone
     FloatMotion m_motion;
     Vec2 m_lift;
@@ -169,20 +175,27 @@ void riseAndVanish(Node& node, FloatScales scales) {
 
 Rect Floats::room() const {
     const Size frame = Director::current().visibleSize();
-    const Rect seen = Rect::between(m_layer.toLocal({0, 0}), m_layer.toLocal({frame.width, frame.height}));
+    Rect seen = Rect::between(m_layer.toLocal({0, 0}), m_layer.toLocal({frame.width, frame.height}));
+    // The home's title bar is drawn over the battle: floats stay below its band.
+    if (const auto title = findScreen(route::UIMainHomeTitle)) {
+        if (const auto bar = title->find("Panel_title"); bar && bar->isShown()) {
+            const float below = m_layer.toLocal({0, bar->worldBounds().y}).y;
+            if (below > seen.y && below < seen.top()) seen.height = below - seen.y;
+        }
+    }
     return inset(seen, kEdgeRoom);
 }
 
-Floats::Float& Floats::makeFloat(FloatMotion motion, float contentHeight) const {
-    Float& holder = create<Float>(m_field, m_feet, motion);
+Floats::Float& Floats::makeFloat(FloatMotion motion, float contentHeight, float over) const {
+    Float& holder = create<Float>(m_field, m_feet, over, motion);
     holder.setSize({m_unit.width, contentHeight});
     holder.setAnchor(kAnchorCenter);
     m_layer.addChild(holder, kFloatOrder);
     return holder;
 }
 
-Floats::Float& Floats::holding(Node& content, FloatMotion motion) const {
-    Float& holder = makeFloat(motion, content.height());
+Floats::Float& Floats::holding(Node& content, FloatMotion motion, float over) const {
+    Float& holder = makeFloat(motion, content.height(), over);
     content.setPosition({m_unit.width / 2, 0});
     holder.addChild(content);
     return holder;
@@ -253,7 +266,7 @@ void Floats::launchOverThePlate(Float& holder, std::span<const FloatMotion> moti
     // Its lowest point a gap over the plate, and each step as high as it and the gap again. Where a neighbour's
     // number or a plate of the lane above is in its way, it may stand to either side, or rise less of its way: the
     // nearest to its own place first.
-    const float plateTop = holder.feetRaisedBy(m_unit.height).y;
+    const float plateTop = holder.feet().y + m_plateHeight;
     const float first = plateTop - lowest + kFloatGap + 1;
     const float step = tallest + kFloatGap + 1;
     std::vector<std::pair<float, Place>> places;
@@ -274,7 +287,7 @@ void Floats::launchOverThePlate(Float& holder, std::span<const FloatMotion> moti
 }
 
 void Floats::damage(int64_t number, int font, float baseScale) const {
-    Float& holder = holding(digits(font, std::to_string(number)), FloatMotion::tumbling(baseScale, 1));
+    Float& holder = holding(digits(font, std::to_string(number)), FloatMotion::tumbling(baseScale, 1), m_unit.height);
     const float side = Random::current().real() > 0.5 ? -1.f : 1.f;
     const std::array ways{FloatMotion::tumbling(baseScale, side), FloatMotion::tumbling(baseScale, -side)};
     launchOverThePlate(holder, ways);
@@ -282,19 +295,19 @@ void Floats::damage(int64_t number, int font, float baseScale) const {
 
 void Floats::heal(int64_t number) const {
     const std::array ways{FloatMotion::rising(kNumberScale)};
-    launchOverThePlate(holding(digits(kHealFont, fmt::format("+{}", number)), ways.front()), ways);
+    launchOverThePlate(holding(digits(kHealFont, fmt::format("+{}", number)), ways.front(), m_unit.height), ways);
 }
 
 void Floats::flag(const FlagFloat& flag) const {
     const std::array ways{FloatMotion::rising(1)};
     if (flag.image.empty()) {
-        return launchOverThePlate(holding(digits(flag.font, std::to_string(flag.number.value_or(0))), ways.front()),
-                                  ways);
+        return launchOverThePlate(
+            holding(digits(flag.font, std::to_string(flag.number.value_or(0))), ways.front(), m_unit.height), ways);
     }
     if (!Textures::current().hasPicture(flag.image)) return logWarning("no picture {} for a hit flag", flag.image);
 
     Sprite& image = create<Sprite>(flag.image);
-    if (!flag.number) return launchOverThePlate(holding(image, ways.front()), ways);
+    if (!flag.number) return launchOverThePlate(holding(image, ways.front(), m_unit.height), ways);
 
     DigitLabel& number = digits(flag.font, std::to_string(*flag.number));
     const float seam = image.width() - number.width();
@@ -302,7 +315,7 @@ void Floats::flag(const FlagFloat& flag) const {
     image.setPosition({seam, 0});
     number.setAnchor({0, 0});
     number.setPosition({seam, flag.raisedNumber ? image.height() / 2 + 10 : -8});
-    Float& holder = makeFloat(ways.front(), std::max(image.height(), number.height()));
+    Float& holder = makeFloat(ways.front(), std::max(image.height(), number.height()), m_unit.height);
     holder.addChild(image);
     holder.addChild(number);
     launchOverThePlate(holder, ways);
@@ -318,23 +331,25 @@ void Floats::buffText(std::string_view text, BuffTone tone) const {
     label.setShadow({0x10, 0x06, 0x0c, 0xa0}, {0, -2});
     label.setAnchor({0.5f, 0});
     const std::array ways{FloatMotion::word()};
-    Float& holder = holding(label, ways.front());
+    Float& holder = holding(label, ways.front(), m_unit.height * kChestShare);
     holder.measure();
 
-    // From the chest, or a step from it; wherever it goes, it stays over the feet.
-    const float chest = label.height() / 2 + (holder.feetRaisedBy(m_unit.height).y - holder.feet().y) * kChestShare;
-    std::vector<Vec2> lifts;
-    const FloatSweep atTheFeet = holder.sweep(ways.front());
+    // From the chest, or a step from it or to either side; wherever it goes, it stays over the feet.
+    const float chest = label.height() / 2;
+    const float feet = holder.feetRaisedBy(0).y;
+    std::vector<std::pair<float, Place>> places;
+    const FloatSweep atTheChest = holder.sweep(ways.front());
     for (const float step : kWordSteps) {
         const float lift = chest + step;
-        if (std::ranges::all_of(atTheFeet, [&](const Rect& box) { return box.y + lift >= holder.feet().y; })) {
-            lifts.push_back({0, lift});
-        }
+        if (!std::ranges::all_of(atTheChest, [&](const Rect& box) { return box.y + lift >= feet; })) continue;
+        for (const float across : kWordAsides)
+            places.push_back({std::abs(step) + std::abs(across), {{across, lift}, 0}});
     }
-    if (lifts.empty()) lifts.push_back({0, chest});
-    std::vector<Place> places;
-    for (const Vec2 lift : lifts) places.push_back({lift, 0});
-    launch(holder, places, ways);
+    if (places.empty()) places.push_back({0, {{0, chest}, 0}});
+    std::ranges::stable_sort(places, {}, &std::pair<float, Place>::first);
+    std::vector<Place> ordered;
+    for (const auto& [cost, place] : places) ordered.push_back(place);
+    launch(holder, ordered, ways);
 }
 
 }  // namespace tarn

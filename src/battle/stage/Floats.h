@@ -1,5 +1,5 @@
 // The numbers, words and pictures that float up from a unit and fade. Those on one layer keep clear of each other:
-// a new one that would meet another, at any moment of their lives, starts a step higher.
+// a new one that would meet another, at any moment of their lives, starts a step higher or aside.
 #pragma once
 
 #include <optional>
@@ -39,11 +39,18 @@ public:
 
     /// `feet` is in the layer's space; `unit` is the width of the figure's panel and the height of what stands over
     /// its feet, which numbers start above.
-    Floats(Node& layer, Vec2 feet, Size unit) : Floats(layer, layer, feet, unit, {}) {}
+    Floats(Node& layer, Vec2 feet, Size unit) : Floats(layer, layer, feet, unit, {}, 0) {}
     /// `feet` is in the space of `field`, whose moves (a camera's zoom and shake) the floats follow without growing;
-    /// they keep off `plates`, which are in the layer's space.
-    Floats(Node& layer, Node& field, Vec2 feet, Size unit, std::vector<Rect> plates)
-        : m_layer(layer), m_field(field), m_feet(feet), m_unit(unit), m_plates(std::move(plates)) {}
+    /// they keep off `plates`, which are in the layer's space. Here `unit`'s height is where the unit's plate stands
+    /// over its feet, and `plateHeight` the height of the plate, its buff row included, as the layer sees it: numbers
+    /// start above it and follow the plate as the field zooms.
+    Floats(Node& layer, Node& field, Vec2 feet, Size unit, std::vector<Rect> plates, float plateHeight)
+        : m_layer(layer),
+          m_field(field),
+          m_feet(feet),
+          m_unit(unit),
+          m_plates(std::move(plates)),
+          m_plateHeight(plateHeight) {}
 
     /// Tumbles down to a random side, or to the one that keeps it on the frame.
     void damage(int64_t number, int font = kDamageFont, float baseScale = kNumberScale) const;
@@ -62,8 +69,9 @@ private:
         size_t way = 0;
     };
 
-    Float& makeFloat(FloatMotion motion, float contentHeight) const;
-    Float& holding(Node& content, FloatMotion motion) const;
+    /// Its start follows the point `over` its feet, in the field's space.
+    Float& makeFloat(FloatMotion motion, float contentHeight, float over) const;
+    Float& holding(Node& content, FloatMotion motion, float over) const;
     /// Starts over the plate, or as many steps higher as keep it clear; each of `motions` is a way that it may go.
     void launchOverThePlate(Float& holder, std::span<const FloatMotion> motions) const;
     /// At the first of `places` that keeps clear of the others, the plates and the frame's edges.
@@ -75,6 +83,7 @@ private:
     Vec2 m_feet;
     Size m_unit;
     std::vector<Rect> m_plates;
+    float m_plateHeight;
 };
 
 }  // namespace tarn

@@ -76,6 +76,8 @@ protected:
     Floats floats() const;
     /// The plates of the living units at home, with their rows of buffs, in the space of the float layer.
     std::vector<Rect> platesOnTheField() const;
+    /// Its plate and buff row, in the world.
+    Rect plateBox() const;
 
     void figheBegin(float delay = kTurnEndSeconds) override;
     void startEffect(const TAB_EffectPerfor& performance) override;
