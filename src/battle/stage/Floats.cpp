@@ -1,12 +1,20 @@
 #include "battle/stage/Floats.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/actions/Action.h"
 #include "engine/render/Textures.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/Label.h"
+#include "screens/Navigation.h"
+#include "screens/routes/home.h"
 #include "screens/text/FontFiles.h"
 
 namespace tarn {
@@ -15,35 +23,21 @@ namespace {
 constexpr int kFloatOrder = 10'000'000;
 constexpr float kMoveDelay = 0.22f;
 constexpr float kChestShare = 0.35f;  // of the height over the feet, where a status word starts
+/// What a float keeps from the frame's edges.
+constexpr float kEdgeRoom = 8;
+/// How many places, one over the other, a number may take over its plate, and how far to either side of it.
+constexpr size_t kNumberSteps = 6;
+/// What a number that has no room to rise all of its way may rise instead, and what that counts against it, by the
+/// share that it loses, beside a step up or aside.
+constexpr std::array kShorterRises{0.5f, 0.25f};
+constexpr float kShorterRiseCost = 80;
+constexpr std::array kNumberAsides{0.f, 12.f, -12.f, 24.f, -24.f, 36.f, -36.f, 48.f, -48.f, 60.f, -60.f, 72.f, -72.f};
+/// How far a status word may step down from the chest, or up, to keep clear of the plates.
+constexpr std::array kWordSteps{0.f, -14.f, -28.f, -42.f, 14.f, 28.f};
+constexpr std::array kWordAsides{0.f, 16.f, -16.f, 32.f, -32.f, 48.f, -48.f};
 
 DigitLabel& digits(int font, std::string_view text) {
     return create<DigitLabel>(fmt::format("res/fnt/fight_{}.png", font), text);
-}
-
-/// The node goes before its fade has ended.
-Action popAndVanish(Node& node, FloatScales scales, float secondsToPeak) {
-    node.setScale(scales.start);
-    return act::sequence(act::scaleTo(secondsToPeak, scales.peak), act::delay(0.12f), act::scaleTo(0.07f, scales.end),
-                         act::delay(0.1f),
-                         act::spawn(act::fadeOut(0.4f), act::sequence(act::delay(0.21f), act::removeSelf())));
-}
-
-void rise(Node& node, float baseScale) {
-    const float start = 0.6f * baseScale;
-    riseAndVanish(node, {start, 1.1f * start, start});
-}
-
-constexpr float kTumbleSide = 100;
-constexpr float kEdgeRoom = 8;
-
-void tumble(Node& node, float baseScale, float contentWidth, float layerWidth) {
-    const float start = 0.7f * baseScale;
-    float side = Random::current().real() > 0.5 ? -kTumbleSide : kTumbleSide;
-    const float halfWidth = contentWidth * start / 2;
-    if (node.position().x - kTumbleSide - halfWidth < kEdgeRoom) side = kTumbleSide;
-    if (layerWidth > 0 && node.position().x + kTumbleSide + halfWidth > layerWidth - kEdgeRoom) side = -kTumbleSide;
-    node.runAction(popAndVanish(node, {start, 0.7f * start, 0.7f * start}, 0.1f));
-    node.runAction(act::sequence(act::delay(kMoveDelay), act::bezierBy(0.58f, {0, 100}, {side, 100}, {side, -200})));
 }
 
 /// A status word's fill and outline, in the manner of the numbers: a bright fill in a dark rim of its own hue. A gain
@@ -64,52 +58,256 @@ WordLook lookOf(BuffTone tone) {
 
 constexpr float kWordSize = 32;
 constexpr float kWordRim = 4;
-constexpr float kWordRise = 22;  // all that it rises before it has gone
-/// How far a status word may step down from the chest, or up, to keep clear of the plates.
-constexpr std::array kWordSteps{0.f, -14.f, -28.f, -42.f, 14.f, 28.f};
+
+Rect inset(const Rect& box, float by) {
+    return {box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
+}
 
 }  // namespace
 
+/// One float: it moves, scales and fades by its age, which its frames advance, from a start that follows the field.
+class Floats::Float final : public Node {
+public:
+    Float(Node& field, Vec2 feet, float over, FloatMotion motion)
+        : m_field(field), m_feet(feet), m_over(over), m_feetSeen(feet + Vec2{0, over}), m_motion(motion) {
+        setName("Float");
+        setUpdateEnabled(true);
+    }
+
+    /// Takes the space of its content, which has been added.
+    void measure() {
+        m_content = Rect{};
+        for (const Node* child : children()) {
+            m_content = m_content.empty() ? child->boundingBox() : m_content.united(child->boundingBox());
+        }
+    }
+
+    /// The point over its feet that it starts from, now, in its layer's space.
+    Vec2 feet() const {
+        const auto layer = parent();
+        if (!m_field || !layer) return m_feetSeen;
+        return feetRaisedBy(m_over);
+    }
+    /// That much higher in the space of the field.
+    Vec2 feetRaisedBy(float height) const {
+        const auto layer = parent();
+        if (!m_field || !layer || m_field.is(*layer)) return m_feet + Vec2{0, height};
+        return layer->toLocal(m_field->toWorld(m_feet + Vec2{0, height}));
+    }
+
+    /// Its boxes over its life, were it to start at its feet and go this way.
+    FloatSweep sweep(FloatMotion motion) const { return sweepFrom(feet(), motion, 0); }
+    /// Where it goes from now on.
+    FloatSweep sweep() const { return sweepFrom(startAt(feet() + m_lift, m_reach, m_room), m_motion, m_age); }
+
+    void start(Vec2 lift, FloatMotion motion, const Rect& room) {
+        m_lift = lift;
+        m_motion = motion;
+        m_room = room;
+        m_reach = reachOf(motion);
+        pose();
+    }
+
+protected:
+    void update(float dt) override {
+        m_age += dt;
+        if (m_age >= m_motion.life()) return removeFromParent();
+        pose();
+    }
+
+private:
+    FloatSweep sweepFrom(Vec2 start, FloatMotion motion, float fromAge) const {
+        FloatSweep boxes;
+        boxes.reserve(static_cast<size_t>(std::max(motion.life() - fromAge, 0.f) / kFloatSample) + 1);
+        for (float age = fromAge; age < motion.life(); age += kFloatSample) boxes.push_back(boxAt(start, motion, age));
+        return boxes;
+    }
+
+    Rect boxAt(Vec2 start, FloatMotion motion, float age) const {
+        const float scale = motion.scaleAt(age);
+        return Affine::placing(start + motion.offsetAt(age), {scale, scale}, 0, size().at(anchor())).bounds(m_content);
+    }
+
+    /// How far left and right of its start it goes over its life.
+    std::pair<float, float> reachOf(FloatMotion motion) const {
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (float age = 0; age < motion.life(); age += kFloatSample) {
+            const Rect box = boxAt({}, motion, age);
+            left = std::min(left, box.x);
+            right = std::max(right, box.right());
+        }
+        return {left, right};
+    }
+
+    /// Moved across as far as keeps the whole of its way inside the room.
+    static Vec2 startAt(Vec2 start, std::pair<float, float> reach, const Rect& room) {
+        return start + Vec2{shiftIntoRoom(start.x + reach.first, start.x + reach.second, room), 0};
+    }
+
+    void pose() {
+        const float scale = m_motion.scaleAt(m_age);
+        m_feetSeen = feet();
+        setPosition(startAt(m_feetSeen + m_lift, m_reach, m_room) + m_motion.offsetAt(m_age));
+        setScale(scale);
+        setOpacity(m_motion.opacityAt(m_age));
+    }
+
+    Handle<Node> m_field;
+    Vec2 m_feet;
+    float m_over;
+    Vec2 m_feetSeen;  // in the layer's space, for when the field has gone
+    FloatMotion m_motion;
+    Vec2 m_lift;
+    Rect m_content;
+    Rect m_room;
+    std::pair<float, float> m_reach;
+    float m_age = 0;
+};
+
 void riseAndVanish(Node& node, FloatScales scales) {
-    node.runAction(popAndVanish(node, scales, 0.2f));
+    node.setScale(scales.start);
+    node.runAction(act::sequence(act::scaleTo(0.2f, scales.peak), act::delay(0.12f), act::scaleTo(0.07f, scales.end),
+                                 act::delay(0.1f),
+                                 act::spawn(act::fadeOut(0.4f), act::sequence(act::delay(0.21f), act::removeSelf()))));
     node.runAction(act::sequence(act::delay(kMoveDelay), act::moveBy(0.88f, {0, 150})));
 }
 
-Node& Floats::placeHolder(float contentHeight, Height height) const {
-    Node& holder = create<Node>();
-    holder.setName("Float");
+Rect Floats::room() const {
+    const Size frame = Director::current().visibleSize();
+    Rect seen = Rect::between(m_layer.toLocal({0, 0}), m_layer.toLocal({frame.width, frame.height}));
+    // The home's title bar is drawn over the battle: floats stay below its band.
+    if (const auto title = findScreen(route::UIMainHomeTitle)) {
+        if (const auto bar = title->find("Panel_title"); bar && bar->isShown()) {
+            const float below = m_layer.toLocal({0, bar->worldBounds().y}).y;
+            if (below > seen.y && below < seen.top()) seen.height = below - seen.y;
+        }
+    }
+    return inset(seen, kEdgeRoom);
+}
+
+Floats::Float& Floats::makeFloat(FloatMotion motion, float contentHeight, float over) const {
+    Float& holder = create<Float>(m_field, m_feet, over, motion);
     holder.setSize({m_unit.width, contentHeight});
     holder.setAnchor(kAnchorCenter);
-    // Over the body a number starts clear of the plate: it is drawn at about half its size.
-    const float lift = height == Height::AtTheFeet ? contentHeight / 2 : m_unit.height + contentHeight * 0.3f;
-    holder.setPosition(m_feet + Vec2{0, lift});
     m_layer.addChild(holder, kFloatOrder);
     return holder;
 }
 
-Node& Floats::place(Node& content, Height height) const {
-    Node& holder = placeHolder(content.height(), height);
+Floats::Float& Floats::holding(Node& content, FloatMotion motion, float over) const {
+    Float& holder = makeFloat(motion, content.height(), over);
     content.setPosition({m_unit.width / 2, 0});
     holder.addChild(content);
     return holder;
 }
 
+namespace {
+
+Rect movedBy(const Rect& box, Vec2 by) {
+    return {box.x + by.x, box.y + by.y, box.width, box.height};
+}
+
+/// How far left and right of its start a float goes, from its boxes.
+std::pair<float, float> reachOf(const FloatSweep& boxes, Vec2 start) {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const Rect& box : boxes) left = std::min(left, box.x), right = std::max(right, box.right());
+    return {left - start.x, right - start.x};
+}
+
+}  // namespace
+
+void Floats::launch(Float& holder, std::span<const Place> places, std::span<const FloatMotion> ways) const {
+    const Rect room = this->room();
+    std::vector<FloatSweep> others;
+    for (Node* node : m_layer.children()) {
+        const auto* other = dynamic_cast<const Float*>(node);
+        if (other && other != &holder) others.push_back(other->sweep());
+    }
+    // Each way once from the feet; a place only moves it.
+    const Vec2 feet = holder.feet();
+    std::vector<FloatSweep> fromTheFeet;
+    for (const FloatMotion& way : ways) fromTheFeet.push_back(holder.sweep(way));
+    std::vector<FloatSweep> candidates;
+    for (const Place& place : places) {
+        const FloatSweep& boxes = fromTheFeet[place.way];
+        const auto [left, right] = reachOf(boxes, feet);
+        const Vec2 start = feet + place.lift;
+        const Vec2 by = place.lift + Vec2{shiftIntoRoom(start.x + left, start.x + right, room), 0};
+        FloatSweep& moved = candidates.emplace_back();
+        moved.reserve(boxes.size());
+        for (const Rect& box : boxes) moved.push_back(movedBy(box, by));
+    }
+    const Place& chosen = places[pickFloatPlace(candidates, others, m_plates, room)];
+    holder.start(chosen.lift, ways[chosen.way], room);
+}
+
+void Floats::launchOverThePlate(Float& holder, std::span<const FloatMotion> motions) const {
+    holder.measure();
+    const Rect room = this->room();
+    const FloatSweep atTheFeet = holder.sweep(motions.front());
+    if (atTheFeet.empty()) return holder.start({}, motions.front(), room);
+    float lowest = atTheFeet.front().y;
+    float tallest = 0;
+    for (const Rect& box : atTheFeet) lowest = std::min(lowest, box.y), tallest = std::max(tallest, box.height);
+
+    // Near an edge, the way that needs the smaller move to stay inside the frame comes first.
+    std::vector<FloatMotion> ways(motions.begin(), motions.end());
+    const auto shiftOf = [&](const FloatMotion& way) {
+        const auto [left, right] = reachOf(holder.sweep(way), holder.feet());
+        return std::abs(shiftIntoRoom(holder.feet().x + left, holder.feet().x + right, room));
+    };
+    if (ways.size() > 1 && shiftOf(ways[1]) < shiftOf(ways[0])) std::swap(ways[0], ways[1]);
+    const size_t fullWays = ways.size();
+    for (const float share : kShorterRises) {
+        for (size_t way = 0; way < fullWays; ++way) ways.push_back(ways[way].shortened(share));
+    }
+
+    // Its lowest point a gap over the plate, and each step as high as it and the gap again. Where a neighbour's
+    // number or a plate of the lane above is in its way, it may stand to either side, or rise less of its way: the
+    // nearest to its own place first.
+    const float plateTop = holder.feet().y + m_plateHeight;
+    const float first = plateTop - lowest + kFloatGap + 1;
+    const float step = tallest + kFloatGap + 1;
+    std::vector<std::pair<float, Place>> places;
+    for (size_t place = 0; place < kNumberSteps; ++place) {
+        for (const float across : kNumberAsides) {
+            for (size_t way = 0; way < ways.size(); ++way) {
+                const float up = step * static_cast<float>(place);
+                const float cost = up + std::abs(across) + (1 - ways[way].reach()) * kShorterRiseCost;
+                places.push_back({cost, {{across, first + up}, way}});
+            }
+        }
+    }
+    std::ranges::stable_sort(places, {}, &std::pair<float, Place>::first);
+    std::vector<Place> ordered;
+    ordered.reserve(places.size());
+    for (const auto& [cost, place] : places) ordered.push_back(place);
+    launch(holder, ordered, ways);
+}
+
 void Floats::damage(int64_t number, int font, float baseScale) const {
-    DigitLabel& label = digits(font, std::to_string(number));
-    const float width = label.width();
-    tumble(place(label), baseScale, width, m_layer.width());
+    Float& holder = holding(digits(font, std::to_string(number)), FloatMotion::tumbling(baseScale, 1), m_unit.height);
+    const float side = Random::current().real() > 0.5 ? -1.f : 1.f;
+    const std::array ways{FloatMotion::tumbling(baseScale, side), FloatMotion::tumbling(baseScale, -side)};
+    launchOverThePlate(holder, ways);
 }
 
 void Floats::heal(int64_t number) const {
-    rise(place(digits(kHealFont, fmt::format("+{}", number))), kNumberScale);
+    const std::array ways{FloatMotion::rising(kNumberScale)};
+    launchOverThePlate(holding(digits(kHealFont, fmt::format("+{}", number)), ways.front(), m_unit.height), ways);
 }
 
 void Floats::flag(const FlagFloat& flag) const {
-    if (flag.image.empty()) return rise(place(digits(flag.font, std::to_string(flag.number.value_or(0)))), 1);
+    const std::array ways{FloatMotion::rising(1)};
+    if (flag.image.empty()) {
+        return launchOverThePlate(
+            holding(digits(flag.font, std::to_string(flag.number.value_or(0))), ways.front(), m_unit.height), ways);
+    }
     if (!Textures::current().hasPicture(flag.image)) return logWarning("no picture {} for a hit flag", flag.image);
 
     Sprite& image = create<Sprite>(flag.image);
-    if (!flag.number) return rise(place(image), 1);
+    if (!flag.number) return launchOverThePlate(holding(image, ways.front(), m_unit.height), ways);
 
     DigitLabel& number = digits(flag.font, std::to_string(*flag.number));
     const float seam = image.width() - number.width();
@@ -117,13 +315,13 @@ void Floats::flag(const FlagFloat& flag) const {
     image.setPosition({seam, 0});
     number.setAnchor({0, 0});
     number.setPosition({seam, flag.raisedNumber ? image.height() / 2 + 10 : -8});
-    Node& holder = placeHolder(std::max(image.height(), number.height()), Height::OverTheBody);
+    Float& holder = makeFloat(ways.front(), std::max(image.height(), number.height()), m_unit.height);
     holder.addChild(image);
     holder.addChild(number);
-    rise(holder, 1);
+    launchOverThePlate(holder, ways);
 }
 
-void Floats::buffText(std::string_view text, BuffTone tone, std::span<const Rect> plates) const {
+void Floats::buffText(std::string_view text, BuffTone tone) const {
     const WordLook look = lookOf(tone);
     Label& label = create<Label>(text);
     label.setFont(kTitleFont);
@@ -132,24 +330,26 @@ void Floats::buffText(std::string_view text, BuffTone tone, std::span<const Rect
     label.setOutline(look.rim, kWordRim);
     label.setShadow({0x10, 0x06, 0x0c, 0xa0}, {0, -2});
     label.setAnchor({0.5f, 0});
-    Node& holder = placeHolder(label.height(), Height::AtTheFeet);
-    const Vec2 chest = holder.position() + Vec2{0, m_unit.height * kChestShare};
-    // Where it stands, over the whole of its rise, it covers no plate; it stays over the feet.
-    const auto clear = [&](float step) {
-        const Vec2 at = chest + Vec2{0, step};
-        const Rect box{at.x - label.width() / 2, at.y - label.height() / 2, label.width(), label.height() + kWordRise};
-        return box.y >= m_feet.y &&
-               std::ranges::none_of(plates, [&box](const Rect& plate) { return plate.intersects(box); });
-    };
-    const auto step = std::ranges::find_if(kWordSteps, clear);
-    holder.setPosition(chest + Vec2{0, step == kWordSteps.end() ? 0 : *step});
-    label.setPosition({m_unit.width / 2, 0});
-    holder.addChild(label);
-    holder.setScale(0.6f);
-    holder.runAction(act::sequence(act::scaleTo(0.12f, 1.12f).eased(Ease::BackOut), act::scaleTo(0.08f, 1),
-                                   act::delay(0.6f), act::spawn(act::fadeOut(0.3f), act::moveBy(0.3f, {0, 8})),
-                                   act::removeSelf()));
-    holder.runAction(act::moveBy(0.5f, {0, kWordRise - 8}).eased(Ease::SineOut));
+    const std::array ways{FloatMotion::word()};
+    Float& holder = holding(label, ways.front(), m_unit.height * kChestShare);
+    holder.measure();
+
+    // From the chest, or a step from it or to either side; wherever it goes, it stays over the feet.
+    const float chest = label.height() / 2;
+    const float feet = holder.feetRaisedBy(0).y;
+    std::vector<std::pair<float, Place>> places;
+    const FloatSweep atTheChest = holder.sweep(ways.front());
+    for (const float step : kWordSteps) {
+        const float lift = chest + step;
+        if (!std::ranges::all_of(atTheChest, [&](const Rect& box) { return box.y + lift >= feet; })) continue;
+        for (const float across : kWordAsides)
+            places.push_back({std::abs(step) + std::abs(across), {{across, lift}, 0}});
+    }
+    if (places.empty()) places.push_back({0, {{0, chest}, 0}});
+    std::ranges::stable_sort(places, {}, &std::pair<float, Place>::first);
+    std::vector<Place> ordered;
+    for (const auto& [cost, place] : places) ordered.push_back(place);
+    launch(holder, ordered, ways);
 }
 
 }  // namespace tarn

@@ -1,10 +1,12 @@
-// The numbers, words and pictures that float up from a unit and fade.
+// The numbers, words and pictures that float up from a unit and fade. Those on one layer keep clear of each other:
+// a new one that would meet another, at any moment of their lives, starts a step higher or aside.
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
+#include <vector>
 
+#include "battle/stage/FloatPaths.h"
 #include "data/tables/SkillTables.h"
 #include "engine/scene/Node.h"
 
@@ -30,33 +32,58 @@ struct FlagFloat {
     bool raisedNumber = false;
 };
 
-/// Floats over one unit. It lives no longer than a call.
+/// Floats over one unit. It lives no longer than a call; the floats live on `layer`, each named "Float".
 class Floats {
 public:
     static constexpr float kNumberScale = 0.8f;
 
     /// `feet` is in the layer's space; `unit` is the width of the figure's panel and the height of what stands over
     /// its feet, which numbers start above.
-    Floats(Node& layer, Vec2 feet, Size unit) : m_layer(layer), m_feet(feet), m_unit(unit) {}
+    Floats(Node& layer, Vec2 feet, Size unit) : Floats(layer, layer, feet, unit, {}, 0) {}
+    /// `feet` is in the space of `field`, whose moves (a camera's zoom and shake) the floats follow without growing;
+    /// they keep off `plates`, which are in the layer's space. Here `unit`'s height is where the unit's plate stands
+    /// over its feet, and `plateHeight` the height of the plate, its buff row included, as the layer sees it: numbers
+    /// start above it and follow the plate as the field zooms.
+    Floats(Node& layer, Node& field, Vec2 feet, Size unit, std::vector<Rect> plates, float plateHeight)
+        : m_layer(layer),
+          m_field(field),
+          m_feet(feet),
+          m_unit(unit),
+          m_plates(std::move(plates)),
+          m_plateHeight(plateHeight) {}
 
-    /// Tumbles down to a random side, or to the one that keeps it on the layer.
+    /// Tumbles down to a random side, or to the one that keeps it on the frame.
     void damage(int64_t number, int font = kDamageFont, float baseScale = kNumberScale) const;
     void heal(int64_t number) const;
     /// A picture that is missing is logged, and nothing floats.
     void flag(const FlagFloat& flag) const;
     /// A word in the colour of its tone, outlined as the numbers are, that rises a little from the chest, or from a
-    /// little lower or higher where that keeps it off `plates` (in the layer's space).
-    void buffText(std::string_view text, BuffTone tone, std::span<const Rect> plates = {}) const;
+    /// little lower or higher where that keeps it off the plates and the other floats.
+    void buffText(std::string_view text, BuffTone tone) const;
 
 private:
-    enum class Height { OverTheBody, AtTheFeet };
+    class Float;
+    /// Where a float starts over its feet, and which of its ways it goes.
+    struct Place {
+        Vec2 lift;
+        size_t way = 0;
+    };
 
-    Node& place(Node& content, Height height = Height::OverTheBody) const;
-    Node& placeHolder(float contentHeight, Height height) const;
+    /// Its start follows the point `over` its feet, in the field's space.
+    Float& makeFloat(FloatMotion motion, float contentHeight, float over) const;
+    Float& holding(Node& content, FloatMotion motion, float over) const;
+    /// Starts over the plate, or as many steps higher as keep it clear; each of `motions` is a way that it may go.
+    void launchOverThePlate(Float& holder, std::span<const FloatMotion> motions) const;
+    /// At the first of `places` that keeps clear of the others, the plates and the frame's edges.
+    void launch(Float& holder, std::span<const Place> places, std::span<const FloatMotion> ways) const;
+    Rect room() const;
 
     Node& m_layer;
+    Node& m_field;
     Vec2 m_feet;
     Size m_unit;
+    std::vector<Rect> m_plates;
+    float m_plateHeight;
 };
 
 }  // namespace tarn

@@ -74,8 +74,10 @@ protected:
     /// Floats the text and the banner of each buff that is new or stacked higher.
     virtual void announceBuffs(const std::vector<BattleBuff>& buffs);
     Floats floats() const;
-    /// The plates of the living units, with their rows of buffs, in the space of the effect layer.
+    /// The plates of the living units at home, with their rows of buffs, in the space of the float layer.
     std::vector<Rect> platesOnTheField() const;
+    /// Its plate and buff row, in the world.
+    Rect plateBox() const;
 
     void figheBegin(float delay = kTurnEndSeconds) override;
     void startEffect(const TAB_EffectPerfor& performance) override;

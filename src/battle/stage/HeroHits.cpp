@@ -89,22 +89,41 @@ void Hero::revive() {
 }
 
 Floats Hero::floats() const {
-    Node& layer = host().effectLayer();
-    return {
-        layer, layer.toLocal(host().field().container().toWorld(slot().position())), {m_body->width(), m_title.top()}};
+    Node& layer = host().floatLayer();
+    const Rect plate = plateBox();
+    const float plateHeight = layer.toLocal({0, plate.top()}).y - layer.toLocal({0, plate.y}).y;
+    return {layer,
+            host().field().container(),
+            slot().position(),
+            {m_body->width(), m_title.bottom()},
+            platesOnTheField(),
+            plateHeight};
+}
+
+Rect Hero::plateBox() const {
+    Node& plate = m_layout->get("Panel_title");
+    // The buff row's place counts whether or not it holds icons yet: a buff that comes after a number has started
+    // must not grow under it.
+    Node& buffs = plate.get("ListView_buff");
+    Rect box = plate.worldBounds().united(buffs.worldBounds());
+    for (const Node* icon : buffs.children()) box = box.united(icon->worldBounds());
+    return box;
 }
 
 std::vector<Rect> Hero::platesOnTheField() const {
-    const Node& layer = host().effectLayer();
+    const Node& layer = host().floatLayer();
+    const Field& field = host().field();
     std::vector<Rect> plates;
     for (int position = 1; position <= kFieldPositions; ++position) {
         const auto hero = host().heroAt(position);
         if (!hero || !hero->isAlive()) continue;
-        Node& plate = hero->m_layout->get("Panel_title");
-        if (!plate.isVisible()) continue;
-        Rect box = plate.worldBounds();
-        for (const Node* icon : plate.get("ListView_buff").children()) box = box.united(icon->worldBounds());
-        plates.push_back(Rect::between(layer.toLocal(box.origin()), layer.toLocal({box.right(), box.top()})));
+        if (!hero->m_layout->get("Panel_title").isVisible()) continue;
+        const Rect box = hero->plateBox();
+        // Where it stands at home: a unit that has dashed or stepped aside comes back.
+        const Vec2 away = field.container().toWorld(field.slot(position).position()) -
+                          field.container().toWorld(field.home(position));
+        plates.push_back(
+            Rect::between(layer.toLocal(box.origin() - away), layer.toLocal(Vec2{box.right(), box.top()} - away)));
     }
     return plates;
 }
@@ -167,7 +186,7 @@ void Hero::announceBuffs(const std::vector<BattleBuff>& buffs) {
         }
         if (row->IsShow) {
             after(kBuffTextInterval * static_cast<float>(i),
-                  [this, row] { floats().buffText(row->s_Show, row->Flag, platesOnTheField()); });
+                  [this, row] { floats().buffText(row->s_Show, row->Flag); });
         }
         playBuffImageActions(row->Type);
     }

@@ -39,11 +39,14 @@ Stage::Stage(Node& layout, StageStyle style)
       m_scene(layout.get("Panel_scene")),
       m_darkness(layout.get("Panel_fight_black")),
       m_bigmove(add<UIBigMove>()),
+      m_floats(add<Node>()),
       m_field(layout),
       m_camera(style == StageStyle::Replay ? Camera(*m_scene, Camera::Shake::Smooth)
                                            : Camera(m_field.container(), Camera::Shake::Jerky)),
       m_banner(layout) {
     setName("Stage");
+    // Over the portrait, and over the screen's plates, badges and banners that a number may cross.
+    m_floats->setName("Floats");
     setUpdateEnabled(true);
     m_camera.onZoom([this](float zoom) { keepPlatesUnzoomed(zoom); });
     for (const char* sheet : kSheets) Textures::current().loadSheet(sheet);

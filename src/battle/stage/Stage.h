@@ -116,6 +116,7 @@ protected:
     virtual Facing cameraSide() const;
 
     Node& effectLayer() const override { return *m_scene; }
+    Node& floatLayer() const override { return *m_floats; }
     float speedFactor() const override { return static_cast<float>(playSpeedScale(m_speed)); }
     const BattleAction* nowActiondata() const override { return m_step.action; }
     const FireGroup& nowFireData() const override { return m_step.fireGroup; }
@@ -166,6 +167,7 @@ private:
     Handle<Node> m_scene;
     Handle<Node> m_darkness;
     Handle<UIBigMove> m_bigmove;
+    Handle<Node> m_floats;
     Field m_field;
     float m_platesZoom = 1;
     Camera m_camera;

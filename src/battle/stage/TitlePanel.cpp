@@ -90,6 +90,10 @@ void TitlePanel::standOver(float headHeight) {
     m_panel->setPositionY(headHeight + kOverHead);
 }
 
+float TitlePanel::bottom() const {
+    return m_panel->position().y;
+}
+
 float TitlePanel::top() const {
     return m_panel->position().y + m_panel->height() * m_panel->scale().y;
 }

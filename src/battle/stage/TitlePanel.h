@@ -26,6 +26,8 @@ public:
     void setWidth(float width);
     /// How high over the feet it ends.
     float top() const;
+    /// Where the plate stands over the feet, in the same space as `top`.
+    float bottom() const;
     void setLevel(int level);
     void setRace(int race);
     /// The front bar jumps there and the one behind it follows.

@@ -12,8 +12,10 @@ struct TAB_ShakeScreen;
 class UnitHost {
 public:
     virtual const Field& field() const = 0;
-    /// The parent of orbs, hit effects and floating numbers.
+    /// The parent of orbs and hit effects.
     virtual Node& effectLayer() const = 0;
+    /// The parent of floating numbers and words, over everything else of the screen.
+    virtual Node& floatLayer() const = 0;
     /// Empty for a vacant slot, and for a position off the field.
     virtual Handle<Hero> heroAt(int position) const = 0;
     /// Multiplies the rate of animations and divides the time of moves.

@@ -158,7 +158,7 @@ TEST_P(BattleLayout, StatusWordsKeepOffThePlates) {
     const std::vector<Handle<Hero>> heroes = living();
     for (const auto& hero : heroes) hero->changeBuff(full);
     driver.wait(3.5);  // the words of those have come and gone
-    Node& layer = static_cast<UnitHost&>(stage()).effectLayer();
+    Node& layer = static_cast<UnitHost&>(stage()).floatLayer();
     ASSERT_FALSE(layer.find("Float"));
     for (const auto& hero : heroes) {
         hero->changeBuff(more);

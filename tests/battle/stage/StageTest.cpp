@@ -75,7 +75,7 @@ struct StageTest : test::StageFixture {
         setUpRound(std::move(actions));
         std::vector<std::string> texts;
         const auto watch = [&] {
-            for (Node* node : screen->get("Panel_scene").children()) {
+            for (Node* node : stage->get("Floats").children()) {
                 if (node->name() != "Float" || std::exchange(node->attachment<bool>(), true)) continue;
                 Node& last = *node->children().back();
                 const auto* digits = dynamic_cast<DigitLabel*>(&last);

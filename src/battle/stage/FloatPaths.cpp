@@ -1,0 +1,212 @@
+#include "battle/stage/FloatPaths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Easing.h"
+
+namespace tarn {
+namespace {
+
+float progress(float age, float from, float seconds) {
+    return std::clamp((age - from) / seconds, 0.f, 1.f);
+}
+
+/// Through its steps: to `peak` by `toPeak`, held, back to `end` in 0.07 s, held 0.1 s; then it fades over 0.4 s.
+struct PopSteps {
+    float start;
+    float peak;
+    float end;
+    float toPeak;
+
+    static constexpr float kHold = 0.12f;
+    static constexpr float kBack = 0.07f;
+    static constexpr float kRest = 0.1f;
+    static constexpr float kFade = 0.4f;
+    /// It goes this long after its fade has begun.
+    static constexpr float kFadeSeen = 0.21f;
+
+    float fadeFrom() const { return toPeak + kHold + kBack + kRest; }
+    float life() const { return fadeFrom() + kFadeSeen; }
+
+    float scaleAt(float age) const {
+        if (age < toPeak) return std::lerp(start, peak, age / toPeak);
+        return std::lerp(peak, end, progress(age, toPeak + kHold, kBack));
+    }
+    uint8_t opacityAt(float age) const {
+        return static_cast<uint8_t>(std::lround(255 * (1 - progress(age, fadeFrom(), kFade))));
+    }
+};
+
+constexpr float kMoveDelay = 0.22f;
+constexpr float kRiseSeconds = 0.88f;
+constexpr float kRise = 150;
+constexpr float kTumbleSeconds = 0.58f;
+constexpr float kTumbleSide = 100;
+
+PopSteps risingSteps(float baseScale) {
+    const float start = 0.6f * baseScale;
+    return {start, 1.1f * start, start, 0.2f};
+}
+
+PopSteps tumblingSteps(float baseScale) {
+    const float start = 0.7f * baseScale;
+    return {start, 0.7f * start, 0.7f * start, 0.1f};
+}
+
+/// Up, across to its side, and down: the cubic curve through (0, 100) and (side, 100) to (side, -200).
+Vec2 tumbleAt(float t, float side) {
+    const float u = 1 - t;
+    const Vec2 first{0, 100};
+    const Vec2 second{side * kTumbleSide, 100};
+    const Vec2 last{side * kTumbleSide, -200};
+    return first * (3 * u * u * t) + second * (3 * u * t * t) + last * (t * t * t);
+}
+
+// A status word pops past its size and settles, stays a while, and fades as it rises its last few points.
+constexpr float kWordPop = 0.12f;
+constexpr float kWordSettle = 0.08f;
+constexpr float kWordStay = 0.6f;
+constexpr float kWordFade = 0.3f;
+constexpr float kWordRise = 14;
+constexpr float kWordRiseSeconds = 0.5f;
+constexpr float kWordFadeRise = 8;
+constexpr float kWordFadeFrom = kWordPop + kWordSettle + kWordStay;
+
+Rect inflated(const Rect& box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+/// Where `f` is above 0 on [0, 1], for f linear from `start` to `end`; `low` > `high` when nowhere.
+void keepWhereAbove(float start, float end, float& low, float& high) {
+    if (start > 0 && end > 0) return;
+    if (start <= 0 && end <= 0) return void(low = 2);
+    const float crossing = start / (start - end);
+    if (start > 0) {
+        high = std::min(high, crossing);
+    } else {
+        low = std::max(low, crossing);
+    }
+}
+
+/// Whether two boxes that each move straight from one sample to the next come nearer than `kFloatGap` on the way.
+bool meet(const Rect& a0, const Rect& a1, const Rect& b0, const Rect& b1) {
+    float low = 0;
+    float high = 1;
+    // Each gap between facing edges shrinks or grows evenly; they meet where all four are below the gap at once.
+    keepWhereAbove(b0.right() + kFloatGap - a0.x, b1.right() + kFloatGap - a1.x, low, high);
+    keepWhereAbove(a0.right() + kFloatGap - b0.x, a1.right() + kFloatGap - b1.x, low, high);
+    keepWhereAbove(b0.top() + kFloatGap - a0.y, b1.top() + kFloatGap - a1.y, low, high);
+    keepWhereAbove(a0.top() + kFloatGap - b0.y, a1.top() + kFloatGap - b1.y, low, high);
+    return low <= high;
+}
+
+/// The sample and the one after it, or the last twice.
+std::pair<const Rect&, const Rect&> stretch(const FloatSweep& sweep, size_t sample) {
+    return {sweep[sample], sweep[std::min(sample + 1, sweep.size() - 1)]};
+}
+
+Rect boundsOf(const FloatSweep& sweep) {
+    Rect all = sweep.front();
+    for (const Rect& box : sweep) all = all.united(box);
+    return all;
+}
+
+}  // namespace
+
+FloatMotion FloatMotion::rising(float baseScale) {
+    return {Kind::Rising, baseScale, 0};
+}
+
+FloatMotion FloatMotion::tumbling(float baseScale, float side) {
+    return {Kind::Tumbling, baseScale, side < 0 ? -1.f : 1.f};
+}
+
+FloatMotion FloatMotion::word() {
+    return {Kind::Word, 1, 0};
+}
+
+FloatMotion FloatMotion::shortened(float share) const {
+    FloatMotion motion = *this;
+    motion.m_reach = share;
+    return motion;
+}
+
+float FloatMotion::life() const {
+    switch (m_kind) {
+        case Kind::Rising: return risingSteps(m_baseScale).life();
+        case Kind::Tumbling: return tumblingSteps(m_baseScale).life();
+        case Kind::Word: break;
+    }
+    return kWordFadeFrom + kWordFade;
+}
+
+Vec2 FloatMotion::offsetAt(float age) const {
+    switch (m_kind) {
+        case Kind::Rising: return Vec2{0, kRise * progress(age, kMoveDelay, kRiseSeconds)} * m_reach;
+        case Kind::Tumbling: return tumbleAt(progress(age, kMoveDelay, kTumbleSeconds), m_side) * m_reach;
+        case Kind::Word: break;
+    }
+    return {0, kWordRise * ease(Ease::SineOut, progress(age, 0, kWordRiseSeconds)) +
+                   kWordFadeRise * progress(age, kWordFadeFrom, kWordFade)};
+}
+
+float FloatMotion::scaleAt(float age) const {
+    switch (m_kind) {
+        case Kind::Rising: return risingSteps(m_baseScale).scaleAt(age);
+        case Kind::Tumbling: return tumblingSteps(m_baseScale).scaleAt(age);
+        case Kind::Word: break;
+    }
+    if (age < kWordPop) return std::lerp(0.6f, 1.12f, ease(Ease::BackOut, age / kWordPop));
+    return std::lerp(1.12f, 1.f, progress(age, kWordPop, kWordSettle));
+}
+
+uint8_t FloatMotion::opacityAt(float age) const {
+    switch (m_kind) {
+        case Kind::Rising: return risingSteps(m_baseScale).opacityAt(age);
+        case Kind::Tumbling: return tumblingSteps(m_baseScale).opacityAt(age);
+        case Kind::Word: break;
+    }
+    return static_cast<uint8_t>(std::lround(255 * (1 - progress(age, kWordFadeFrom, kWordFade))));
+}
+
+size_t pickFloatPlace(std::span<const FloatSweep> candidates, std::span<const FloatSweep> others,
+                      std::span<const Rect> plates, const Rect& room) {
+    std::vector<Rect> othersBounds;
+    othersBounds.reserve(others.size());
+    for (const FloatSweep& other : others) othersBounds.push_back(other.empty() ? Rect{} : boundsOf(other));
+
+    size_t best = 0;
+    size_t fewest = std::numeric_limits<size_t>::max();
+    for (size_t candidate = 0; candidate < candidates.size(); ++candidate) {
+        const FloatSweep& sweep = candidates[candidate];
+        if (sweep.empty()) continue;
+        const Rect reach = inflated(boundsOf(sweep), kFloatGap);
+        size_t inTheWay = 0;
+        for (size_t sample = 0; sample < sweep.size() && inTheWay < fewest; ++sample) {
+            const auto [now, next] = stretch(sweep, sample);
+            if (now.y < room.y || now.top() > room.top()) ++inTheWay;
+            for (const Rect& plate : plates) {
+                if (meet(now, next, plate, plate)) ++inTheWay;
+            }
+            for (size_t other = 0; other < others.size(); ++other) {
+                if (sample >= others[other].size() || !reach.intersects(othersBounds[other])) continue;
+                const auto [otherNow, otherNext] = stretch(others[other], sample);
+                if (meet(now, next, otherNow, otherNext)) ++inTheWay;
+            }
+        }
+        if (inTheWay == 0) return candidate;
+        if (inTheWay < fewest) best = candidate, fewest = inTheWay;
+    }
+    return best;
+}
+
+float shiftIntoRoom(float left, float right, const Rect& room) {
+    if (right - left > room.width) return room.center().x - (left + right) / 2;
+    if (left < room.x) return room.x - left;
+    if (right > room.right()) return room.right() - right;
+    return 0;
+}
+
+}  // namespace tarn
