@@ -71,8 +71,9 @@ TEST_F(Effects, ALoopStartedLaterEndsAnEffectOfTheFactoryOnly) {
 TEST_F(Effects, AMissingFileFailsAnEffectButNotThePreload) {
     EXPECT_ANY_THROW(GameEffect::createEffect(EffectKind::sbuff, 1));
     EXPECT_ANY_THROW(g_playUIeffect(0));
-    SkeletonCache::cacheShapes(1);
-    EXPECT_FALSE(SkeletonCache::iscached(1));
+    constexpr int64_t kNoSuchShape = 987654;
+    SkeletonCache::cacheShapes(kNoSuchShape);
+    EXPECT_FALSE(SkeletonCache::iscached(kNoSuchShape));
 
     SkeletonCache::cacheShapes(kSparkle, EffectKind::uieffect);
     EXPECT_TRUE(SkeletonCache::iscached(kSparkle, EffectKind::uieffect));
