@@ -66,9 +66,6 @@ constexpr int kPlaceholderEffect = 87;
 constexpr int kChosenCrystalEffect = 89;
 constexpr int kSummonEffect = 98;
 
-constexpr Color kChosenTab{255, 255, 255};
-constexpr Color kOtherTab{242, 218, 194};
-
 enum class Page { Crystals = 1, Exchange = 2 };
 
 /// The device remembers which of the player's heroes a pending result replaces, since the server names only the
@@ -170,9 +167,7 @@ class UIHighCall final : public Screen<route::UIHighCall> {
         if (m_page == page) return;
         m_page = page;
         for (const Page each : {Page::Crystals, Page::Exchange}) {
-            Widget& tab = widget(pageTab(each));
-            tab.setBright(each != page);
-            tab.get<Label>("Text_btn").setTextColor(each == page ? kChosenTab : kOtherTab);
+            drawTab(widget(pageTab(each)), each == page);
         }
         const bool crystals = page == Page::Crystals;
         widget("Panel_page_1").setVisible(crystals);

@@ -26,6 +26,7 @@
 #include "proto/hero.pb.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/Wiring.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/heroes.h"
@@ -67,9 +68,6 @@ constexpr int kLife = 2;
 constexpr int kAttack = 3;
 constexpr int kDefence = 4;
 constexpr int kSpeed = 5;
-// The common look of a tab bar: dark on the selected tab, light on the others.
-constexpr Color kPageSelected{113, 49, 11};
-constexpr Color kPagePlain{242, 226, 176};
 
 enum class Page { StarUp = 1, Dismissal = 2 };
 
@@ -139,9 +137,7 @@ class UIResearch final : public Screen<route::UIResearch> {
         m_heroCells = {};
         for (const Page each : {Page::StarUp, Page::Dismissal}) {
             const int number = static_cast<int>(each);
-            Widget& button = widget(fmt::format("Button_page_{}", number));
-            button.setBright(each != page);
-            button.get<Label>("Text_btn").setTextColor(each == page ? kPageSelected : kPagePlain);
+            drawTab(widget(fmt::format("Button_page_{}", number)), each == page);
         }
         widget("Panel_starup").setVisible(page == Page::StarUp);
         widget("Panel_dismiss").setVisible(page == Page::Dismissal);
