@@ -142,10 +142,14 @@ void EquipPage::drawCount() {
     const ForgeEntry* entry = chosen();
     if (!entry) return;
     Node& panel = m_panel.get("Panel_compose");
-    const ItemCount cost = g_tab<TAB_EquipComp>(entry->configid)->u_Consume.front();
+    const std::optional<ItemCount> cost = composeCost(*g_tab<TAB_EquipComp>(entry->configid));
     panel.get<Label>("Text_num").setText(g_getBigNumString(m_count.value));
-    panel.get<Label>("Text_cost").setText(g_getBigNumString(cost.count * m_count.value));
-    panel.get<Image>("Image_cost").setPicture(itemIconPath(*g_tab<TAB_Item>(cost.id)));
+    panel.get("Text_cost").setVisible(cost.has_value());
+    panel.get("Image_cost").setVisible(cost.has_value());
+    if (cost) {
+        panel.get<Label>("Text_cost").setText(g_getBigNumString(cost->count * m_count.value));
+        panel.get<Image>("Image_cost").setPicture(itemIconPath(*g_tab<TAB_Item>(cost->id)));
+    }
     setLive(panel.get<Widget>("Button_minus"), m_count.canReduce());
     setLive(panel.get<Widget>("Button_add"), m_count.canAdd());
 }
@@ -154,8 +158,9 @@ void EquipPage::compose() {
     const ForgeEntry* entry = chosen();
     if (!entry) return;
     if (m_count.value <= 0) return g_showTipsById(kNothingToCompose);
-    const ItemCount cost = g_tab<TAB_EquipComp>(entry->configid)->u_Consume.front();
-    if (cost.count * m_count.value > ItemCache::getItemCount(cost.id)) return g_showItemNotEnough(cost.id);
+    const std::optional<ItemCount> cost = composeCost(*g_tab<TAB_EquipComp>(entry->configid));
+    if (!cost) fail("the recipe of equipment {} names no price", entry->configid);
+    if (cost->count * m_count.value > ItemCache::getItemCount(cost->id)) return g_showItemNotEnough(cost->id);
 
     item::MSG_ITEM_COMPOSE_EQUIPMENT_REQ request;
     request.set_configid(static_cast<uint32_t>(entry->configid));

@@ -127,10 +127,15 @@ void RunePage::drawRecipe() {
     if (!recipe) return;
 
     const ItemCount cost = recipe->row->cost();
-    m_panel.get<Label>("Text_rune_cost").setText(cost.count);
-    m_panel.get<Image>("Image_rune_cost").setPicture(fmt::format("res/icon/Item/item_{}.png", cost.id));
+    m_panel.get("Text_rune_cost").setVisible(cost.id != 0);
+    m_panel.get("Image_rune_cost").setVisible(cost.id != 0);
+    if (cost.id != 0) {
+        m_panel.get<Label>("Text_rune_cost").setText(cost.count);
+        m_panel.get<Image>("Image_rune_cost").setPicture(fmt::format("res/icon/Item/item_{}.png", cost.id));
+    }
     m_panel.get<Label>("Text_success")
         .setText(std::string(g_getStrById(kChance)) + chanceText(recipe->row->Probability));
+    if (recipe->row->result() == 0) return;
     showIcon(result, {.configid = recipe->row->result()});
     g_showItemTips(result, {.configid = recipe->row->result()});
 }
@@ -156,6 +161,7 @@ void RunePage::compose() {
         g_showTipsById(kTooFewRunes);
         return emptySlots();
     }
+    if (!namesPriceAndResult(*recipe->row)) fail("rune recipe {} names no price or no result", recipe->row->id);
     if (const auto level = recipeLevelShort(*recipe, static_cast<int>(g_player.lv))) {
         return g_showTipsById(kLevelNeeded, {*level});
     }

@@ -411,20 +411,20 @@ void ArtifactGrowth::refine() {
 }
 
 void ArtifactGrowth::recast() {
-    const int artifactId = m_artifactId;
-    g_openDlgWithName(route::UISureAgain, {.text = std::string(g_getStrById(kRecastWarning)),
-                                           .rich = true,
-                                           .onOk =
-                                               [artifactId] {
-                                                   artifact::MSG_ARTIFACT_RECAST_REQ request;
-                                                   request.set_configid(static_cast<uint32_t>(artifactId));
-                                                   NetWorkManager::sendMsg(request, [](const Inbound& message) {
-                                                       const auto* reply =
-                                                           message.as<artifact::MSG_ARTIFACT_RECAST_RESP>();
-                                                       if (message.succeeded() && reply) g_award(reply->award());
-                                                   }).detach();
-                                               },
-                                           .countdown = kRecastCountdown});
+    const auto send = [self = whileOpen(m_host), this, artifactId = m_artifactId] {
+        artifact::MSG_ARTIFACT_RECAST_REQ request;
+        request.set_configid(static_cast<uint32_t>(artifactId));
+        NetWorkManager::sendMsg(request, [self, this](const Inbound& message) {
+            const auto* reply = message.as<artifact::MSG_ARTIFACT_RECAST_RESP>();
+            if (!message.succeeded() || !reply) return;
+            // The artifact is back at its start: the whole view again, from its first tab.
+            if (self) select(Tab::LevelUp);
+            g_award(reply->award());
+        }).detach();
+    };
+    g_openDlgWithName(
+        route::UISureAgain,
+        {.text = std::string(g_getStrById(kRecastWarning)), .rich = true, .onOk = send, .countdown = kRecastCountdown});
 }
 
 }  // namespace tarn

@@ -44,6 +44,11 @@ ComposeFigures composeFigures(const TAB_EquipComp& recipe, int64_t owned) {
     return {owned, needed, recipe.makeable(std::max<int64_t>(owned, 0)), fill};
 }
 
+std::optional<ItemCount> composeCost(const TAB_EquipComp& recipe) {
+    if (recipe.u_Consume.empty() || recipe.u_Consume[0].id == 0) return std::nullopt;
+    return recipe.u_Consume[0];
+}
+
 ComposePreview previewOf(const item::MSG_ITEM_AUTO_COMPOSE_PRE_RESP& reply) {
     ComposePreview preview;
     if (!reply.cost().empty()) {

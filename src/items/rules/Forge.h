@@ -48,6 +48,9 @@ struct ComposeFigures {
     double fill = 0;
 };
 ComposeFigures composeFigures(const TAB_EquipComp& recipe, int64_t owned);
+/// The price of one compose: the first entry of `u_Consume`. None for a recipe that names no price, which the forge
+/// refuses rather than compose for nothing.
+std::optional<ItemCount> composeCost(const TAB_EquipComp& recipe);
 
 /// The forge's count stepper: it starts at the largest, goes no lower than 1 and no higher than the largest, and a
 /// button is live only while it can move the count.

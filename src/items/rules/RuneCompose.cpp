@@ -77,6 +77,10 @@ std::optional<RuneRecipe> runeRecipeFor(std::span<const RuneChoice> selection) {
     return std::nullopt;
 }
 
+bool namesPriceAndResult(const TAB_RuneComp& row) {
+    return row.cost().id != 0 && row.result() != 0;
+}
+
 std::optional<int> recipeLevelShort(const RuneRecipe& recipe, int playerLevel) {
     for (const TAB_RuneComp& row : g_tabSrc<TAB_RuneComp>()) {
         if (row.NeedLv > playerLevel) return row.NeedLv;

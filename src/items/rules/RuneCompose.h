@@ -46,6 +46,8 @@ struct RuneRecipe {
 };
 /// The first recipe that consumes that many of the selection's first rune; none for a mixed selection.
 std::optional<RuneRecipe> runeRecipeFor(std::span<const RuneChoice> selection);
+/// A recipe names a price and the rune that it makes; one that names neither in full is refused, not sent.
+bool namesPriceAndResult(const TAB_RuneComp& row);
 /// The level that the player lacks for the recipe: that of the first row up to it that asks more than `playerLevel`.
 std::optional<int> recipeLevelShort(const RuneRecipe& recipe, int playerLevel);
 

@@ -17,12 +17,15 @@
 #include "screens/routes/widgets.h"
 #include "screens/text/RichText.h"
 #include "tests/items/forge/ForgeFixture.h"
+#include "tests/support/Errors.h"
+#include "tests/support/TestTables.h"
 
 namespace tarn::test {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -249,6 +252,44 @@ TEST_F(Forge, ARecastShortOfEssenceNamesWhatIsMissingAndSendsNothing) {
     driver.step();
     EXPECT_THAT(sentWithFields(), IsEmpty());
     EXPECT_TRUE(isScreenOpen(route::UIGetAway) || !driver.toasts().empty());
+}
+
+/// Recipes of the forge that name no price, or no rune to make.
+struct ShortRecipes : Forge {
+    ShortRecipes() {
+        tables.replace("TAB_EquipComp", "NeedNum, u_Consume, NeeditemId", {"1400302: 3, {}, 1400301"});
+        tables.replace("TAB_RuneComp", "Itemid, NeedNum, NeedLv, u_Consume, Probability, u_Success",
+                       {"1: 1401101, 2, 1, {}, 5000, {{1401102,1}}", "2: 1401102, 2, 1, {{8001,100}}, 5000, {}"});
+    }
+    TestTables tables;
+};
+
+TEST_F(ShortRecipes, ARecipeWithoutAPriceOrAResultIsAnErrorAndSendsNothing) {
+    give(kApprenticeHelmet, 3);
+    give(kRoughRune, 2);
+    give(kCommonRune, 2);
+    openForge(1);
+    driver.tap("UIEquip/Button_equip_2");
+    EXPECT_EQ(driver.text("UIEquip/Panel_compose/Text_num"), "1");
+    EXPECT_FALSE(driver.isShown("UIEquip/Panel_compose/Text_cost"));  // no price to show, and none made up
+    {
+        ExpectedErrors errors;
+        driver.tap("UIEquip/Panel_compose/Button_compose");
+        driver.wait(kEffect);
+        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("names no price")));
+    }
+
+    driver.tap("UIEquip/Button_runes");
+    for (const int kind : {kRoughRune, kCommonRune}) {
+        runePage().fillSlots(runes(kind));
+        EXPECT_TRUE(driver.isShown("UIEquip/Panel_success")) << kind;
+        EXPECT_EQ(driver.isShown("UIEquip/Text_rune_cost"), kind == kCommonRune);  // only the second has a price
+        ExpectedErrors errors;
+        driver.tap("UIEquip/Button_oneclick");
+        driver.wait(kEffect);
+        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("names no price or no result"))) << kind;
+    }
+    EXPECT_THAT(sentWithFields(), IsEmpty());
 }
 
 }  // namespace

@@ -170,6 +170,27 @@ TEST_F(Growth, SkillAndRefineAreRaisedWithinTheirCaps) {
     EXPECT_THAT(driver.sent(), Not(Contains("MSGID_ARTIFACT_SKILL_LV_REQ")));
 }
 
+// A recast puts the artifact back at its start, and the view with it, whichever tab was up; what it cost comes back.
+TEST_F(Growth, ARecastReturnsTheViewToItsFirstTabAndGivesBackWhatTheLevelsCost) {
+    driver.tap("UIMagic/Button_use_lv_up");
+    driver.waitFor("a step", [] { return ArtifactCache::find(1)->exp > 0; });
+    driver.step();
+    driver.tap("UIMagic/Button_skill");
+    ASSERT_TRUE(driver.isShown("UIMagic/Panel_skill_lv"));
+    driver.sent();
+    driver.tap("UIMagic/Button_recast");
+    driver.until("UISureAgain");
+    driver.wait(5.5);  // its confirm button waits out its countdown
+    driver.tap("UISureAgain/Button_Sure");
+    driver.waitFor("the recast", [] { return ArtifactCache::find(1)->exp == 0; });
+    driver.step();
+    EXPECT_THAT(driver.sent(), Contains("MSGID_ARTIFACT_RECAST_REQ"));
+    EXPECT_TRUE(driver.isShown("UIMagic/Panel_level_up"));
+    EXPECT_FALSE(driver.isShown("UIMagic/Panel_skill_lv"));
+    EXPECT_FALSE(driver.isShown("UIMagic/Button_recast"));
+    EXPECT_TRUE(isScreenOpen(route::UIReward));
+}
+
 // The picker only hands the choice back; taking one out leaves it open for another.
 TEST_F(Growth, ThePickerHandsBackWhatIsEquippedOrTakenOut) {
     std::vector<int> chosen;
