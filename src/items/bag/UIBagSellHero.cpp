@@ -115,6 +115,7 @@ class UIBagSellHero final : public Screen<route::UIBagSellHero> {
 
     void resolve() {
         if (!m_chosen) return g_showTipsById(kChooseFirst);
+        if (m_number < 1) return;
         const BagEntry& entry = m_shown[*m_chosen];
         const auto row = g_tab<TAB_Item>(entry.configid);
         if (!row || row->u_Decompose.empty()) return;

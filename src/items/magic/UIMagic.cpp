@@ -94,10 +94,11 @@ class UIMagic final : public Screen<route::UIMagic> {
         if (m_growth) m_growth->stopRun();
     }
 
-    /// A mission reward claimed anywhere while the screen is open brings its popup here, and the list again.
+    /// A mission reward claimed anywhere while the screen is open, of whatever kind, brings its popup here, and the
+    /// list again: a task of another kind may have counted towards the next artifact.
     void onMessage(const Inbound& message) override {
         const auto* reply = message.success<mission::MSG_MISSION_GET_REWARD_RESP>();
-        if (!reply || reply->datatype() != kArtifactTasks) return;
+        if (!reply) return;
         g_award(reply->award());
         NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
     }

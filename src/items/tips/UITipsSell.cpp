@@ -48,6 +48,8 @@ class UITipsSell final : public Screen<route::UITipsSell> {
     void drawYield() { widget<Label>("Text_money").setText(yieldOf(m_count ? m_count->value() : m_largest)); }
 
     void act() {
+        // An empty stack has nothing to sell, and none of it is asked for.
+        if (m_count->value() < 1) return;
         const uint64_t stack = args().item.bagRecord->id();
         const auto number = static_cast<uint32_t>(m_count->value());
         if (args().resolve) {

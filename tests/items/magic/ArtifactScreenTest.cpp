@@ -5,6 +5,7 @@
 #include "data/tables/ArtifactTables.h"
 #include "items/magic/ArtifactCache.h"
 #include "net/NetWorkManager.h"
+#include "proto/mission.pb.h"
 #include "screens/Navigation.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/framework.h"
@@ -94,6 +95,22 @@ TEST_F(ArtifactScreen, UnderTheTutorialsMaskOnlyTheSecondTaskLeadsOn) {
     driver.tap("UIMagic/Button_go_2");
     driver.until("UIHook");
     EXPECT_EQ(tutorial.doneSteps, 1);
+}
+
+// Whoever claimed it, and of whatever kind, a mission's reward shows here and the artifacts are asked for again.
+TEST_F(ArtifactScreen, AMissionRewardClaimedElsewhereShowsHereAndAsksForTheArtifacts) {
+    driver.login();
+    open();
+    driver.sent();
+    driver.server().command("answer MISSION_GET_REWARD_REQ configid: 1 datatype: 1 award {configid: 8001 count: 100}");
+    mission::MSG_MISSION_GET_REWARD_REQ daily;
+    daily.set_configid(1);
+    daily.set_datatype(1);
+    NetWorkManager::sendMsg(daily);
+    driver.waitFor("the reward", [] { return isScreenOpen(route::UIReward); });
+    driver.step();
+    EXPECT_THAT(driver.sent(), Contains("MSGID_ARTIFACT_LIST_REQ"));
+    EXPECT_FALSE(isScreenOpen(route::UIMagicActivate));
 }
 
 struct Growth : ArtifactScreen {
