@@ -10,6 +10,7 @@
 #include "data/rules/Items.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
+#include "data/tables/SkillTables.h"
 #include "heroes/HeroId.h"
 #include "heroes/roster/UIMyHero.h"
 #include "heroes/rules/StarUpPicks.h"
@@ -244,6 +245,28 @@ TEST_F(RosterScreens, AStarUpTakesTheFreeCopyPickedForThePlayerAndTheCardUnitsCh
     for (const uint64_t copy : locked) EXPECT_TRUE(findHero(HeroId{copy}));
     EXPECT_EQ(HeroCache::heroInfo().size(), owned - 1);
     EXPECT_EQ(starUpCards(), cards - 4);
+}
+
+TEST_F(RosterScreens, TheStarTabsRaisedSkillOpensAtTheLevelEachIconShows) {
+    // From six stars to seven this kind raises its first skill alone, from level 2 to 3.
+    constexpr int kKind = 11407;
+    const uint64_t id = give(kKind, 100);
+    hero::Hero sixStars = hero(id);
+    sixStars.set_star(6);
+    driver.server().command(fmt::format("push HERO_UPDATE_RESP hero {{ {} }}", sixStars.ShortDebugString()));
+    driver.waitFor("six stars", [&] { return hero(id).star() == 6; });
+    ASSERT_EQ(skillRisesOfStarUp(g_tab<TAB_Hero>(kKind)->StarID, 6).size(), 1u);
+    openHero(id);
+    driver.tap("UIMyHero/Button_star");
+    const int group = g_tab<TAB_Hero>(kKind)->u_SkillID.nth(1);
+    for (const auto& [side, lv] : {std::pair{"now", 2}, std::pair{"next", 3}}) {
+        const std::string skill(LocalData::skillModel(group, lv)->s_Name);
+        driver.tap(fmt::format("UIMyHero/Image_skill_bg_{}/Image_star_skill_icon", side));
+        driver.until("UITipsSkill/Text_name");
+        EXPECT_EQ(driver.text("UITipsSkill/Text_name"), fmt::format("{} Lv {}", skill, lv)) << side;
+        g_closeDlgWithName(route::UITipsSkill);
+        driver.step();
+    }
 }
 
 TEST_F(RosterScreens, RebirthReturnsTheHeroToLevelOneAndGivesBackWhatItsLevelsCost) {
