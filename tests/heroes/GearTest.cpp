@@ -13,7 +13,9 @@
 #include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
+#include "data/tables/SkillTables.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TextWidget.h"
 #include "heroes/HostedParts.h"
 #include "heroes/gear/rules/Gear.h"
 #include "heroes/gear/rules/Soul.h"
@@ -305,6 +307,37 @@ TEST_F(Dressing, ATalentIsLearnedRaisedAndForgottenForItsBooks) {
     driver.until("UIReward");
     EXPECT_EQ(dressed().learn_skill(0), 0u);
     EXPECT_TRUE(driver.find("UIGearTabHost/Panel_gift_1/Button_gift_add")->isVisible());
+}
+
+TEST_F(Dressing, ACelebratedSkillsDescriptionStandsCentredUnderTheDividerAndWrapsOnlyWhenLong) {
+    const TAB_Skill* shortest = nullptr;
+    const TAB_Skill* longest = nullptr;
+    for (const TAB_Skill& skill : g_tabSrc<TAB_Skill>()) {
+        if (skill.s_Describe.empty()) continue;
+        if (!shortest || skill.s_Describe.size() < shortest->s_Describe.size()) shortest = &skill;
+        if (!longest || skill.s_Describe.size() > longest->s_Describe.size()) longest = &skill;
+    }
+    ASSERT_TRUE(shortest && longest);
+    for (const TAB_Skill* skill : {shortest, longest}) {
+        g_openDlgWithName(route::UISkillActivate, {.skillId = skill->id});
+        driver.until("UISkillActivate/Text_att_rich");
+        const Handle<Node> place = driver.find("UISkillActivate/Text_att");
+        const Handle<Node> found = driver.find("UISkillActivate/Text_att_rich");
+        const auto* text = dynamic_cast<const TextWidget*>(&*found);
+        ASSERT_TRUE(text);
+        const Handle<Node> divider = driver.find("UISkillActivate/Image_skill_gg");
+        const float centre = divider->toWorld({divider->width() / 2, 0}).x;
+        EXPECT_NEAR(text->toWorld({text->width() / 2, 0}).x, centre, 1) << skill->id;
+        if (skill == shortest) {
+            EXPECT_EQ(text->lineCount(), 1);
+            EXPECT_LT(text->width(), place->width());
+        } else {
+            EXPECT_GT(text->lineCount(), 1);
+            EXPECT_FLOAT_EQ(text->width(), place->width());
+        }
+        g_closeDlgWithName(route::UISkillActivate);
+        driver.step();
+    }
 }
 
 TEST_F(GearRules, ASoulIsAtItsTopOnceItAndTheStarsLevelsReachTheSkillsLadder) {

@@ -1,26 +1,33 @@
 // The roster and the growth of one hero, through real taps against the local server.
 #include "base/Format.h"
+#include "battle/Battles.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerRecord.h"
+#include "data/LocalData.h"
 #include "data/Texts.h"
 #include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
+#include "data/tables/SkillTables.h"
 #include "heroes/HeroId.h"
 #include "heroes/roster/UIMyHero.h"
 #include "heroes/rules/StarUpPicks.h"
 #include "net/NetWorkManager.h"
 #include "proto/hero.pb.h"
 #include "screens/Navigation.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/skills.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
 namespace {
 using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
 using testing::Not;
 
 constexpr int kFiveStarKind = 11513;
@@ -63,6 +70,19 @@ struct RosterScreens : testing::Test {
 
     HeroId shown() const { return findScreen<UIMyHero>()->shown(); }
 
+    /// The numbers of the effects that a holder plays.
+    static std::vector<int64_t> effectsOf(const Node& holder) {
+        std::vector<int64_t> ids;
+        for (const Node* child : holder.children()) {
+            if (const auto* effect = dynamic_cast<const GameEffect*>(child)) ids.push_back(effect->effectId());
+        }
+        return ids;
+    }
+    std::vector<int64_t> effectsIn(std::string_view holder) {
+        const Handle<Node> node = driver.find(holder);
+        return node ? effectsOf(*node) : std::vector<int64_t>{};
+    }
+
     Driver driver{{.profile = "veteran"}};
 };
 
@@ -85,6 +105,11 @@ TEST_F(RosterScreens, TheHeroTabListsEveryHeroOnceAndATapOpensItsScreenInThePlac
     driver.tap("UIMyHero/Button_back");
     driver.until("UIMyHeroBag");
     EXPECT_TRUE(driver.isShown("UIMyHeroBag/Button_type_3/Image_select"));
+    // The formation button edits the main lineup, with no battle.
+    driver.tap("UIMyHeroBag/Button_form");
+    driver.wait(0.3);
+    EXPECT_TRUE(isBattleScreenOpen(FightType::LineupOnly));
+    EXPECT_FALSE(isBattleScreenOpen(FightType::Chapter));
 }
 
 TEST_F(RosterScreens, SlotsAreBoughtForDiamondsAndTheToastTellsOnlyOfAPurchaseThatWasMade) {
@@ -116,6 +141,10 @@ TEST_F(RosterScreens, APressBelowLevelOneHundredPaysFiveLevelsAndTheGainsShow) {
     driver.wait(0.2);
     EXPECT_EQ(hero(id).lv(), 6);
     EXPECT_TRUE(isScreenOpen(route::UIFightUpNum));
+    // The flourish plays once at the hero's feet and goes by itself.
+    EXPECT_THAT(effectsIn("UIMyHero/Panel_effect_levelup"), ElementsAre(20));
+    driver.wait(2);
+    EXPECT_THAT(effectsIn("UIMyHero/Panel_effect_levelup"), ElementsAre());
     EXPECT_EQ(driver.text("UIMyHero/Text_culture_level").find("6/"), std::string("等级:").size());
 }
 
@@ -144,11 +173,33 @@ TEST_F(RosterScreens, AtItsBreakCapTheButtonBreaksThroughAndTheResultFollows) {
     EXPECT_EQ(driver.text("UIMyHero/Text_lv_up"), g_getStrById(TextId{133}));
     driver.tap("UIMyHero/Button_lv_up");
     driver.until("UIMyHeroAdvance/ListView_att/Panel_attribute");
+    const std::optional<int> opened = slotOfNextBreak(HeroCache::standingOf(hero(id)));
     driver.tap("UIMyHeroAdvance/Button_advance");
     driver.until("UIMyHeroAdvanceSuccess");
     EXPECT_EQ(hero(id).breaklv(), 1);
     EXPECT_FALSE(isScreenOpen(route::UIMyHeroAdvance));
     EXPECT_EQ(driver.text("UIMyHeroAdvanceSuccess/Text_fight_next"), std::to_string(hero(id).fight()));
+    // Each pip that the star opens flares; the result's glow stays behind the hero.
+    const int pips = LocalData::getElevateStarInfo(g_tab<TAB_Hero>(kFiveStarKind)->StarID, 5)->MaxBreakLv;
+    std::vector<int64_t> flares;
+    for (int i = 1; i <= 6; ++i) {
+        const Handle<Node> pip = driver.find(fmt::format("UIMyHeroAdvanceSuccess/Image_advance_star_{}", i));
+        ASSERT_TRUE(pip && pip->parent());
+        std::ranges::copy(effectsOf(*pip->parent()), std::back_inserter(flares));
+    }
+    EXPECT_EQ(std::ssize(flares), pips);
+    EXPECT_THAT(flares, Each(22));
+    // The rows come in one part after another.
+    EXPECT_FALSE(driver.isShown("UIMyHeroAdvanceSuccess/ListView_att/Panel_att/Text_att_next"));
+    driver.wait(1);
+    EXPECT_TRUE(driver.isShown("UIMyHeroAdvanceSuccess/ListView_att/Panel_att/Text_att_next"));
+    EXPECT_THAT(effectsIn("UIMyHeroAdvanceSuccess/Panel_advup_effect"), ElementsAre(11));
+    // Closing it celebrates the skill that the break opened, if it opened one.
+    driver.tapAt({8, 700});
+    driver.wait(0.3);
+    EXPECT_FALSE(isScreenOpen(route::UIMyHeroAdvanceSuccess));
+    EXPECT_EQ(isScreenOpen(route::UISkillActivate), opened.has_value());
+    EXPECT_FALSE(isScreenOpen(route::UITipsSkill));
 }
 
 TEST_F(RosterScreens, AStarUpTakesTheFreeCopyPickedForThePlayerAndTheCardUnitsChosenInThePicker) {
@@ -188,11 +239,34 @@ TEST_F(RosterScreens, AStarUpTakesTheFreeCopyPickedForThePlayerAndTheCardUnitsCh
     EXPECT_EQ(driver.text("UIMyHero/Panel_usehero_2/Text_expends_num"), "4/4");
     driver.tap("UIMyHero/Button_star_lv_up");
     driver.until("UIMyHeroStarUP");
+    EXPECT_THAT(effectsIn("UIMyHeroStarUP/Panel_starup_effect"), ElementsAre(10));
     EXPECT_EQ(hero(id).star(), 6);
     EXPECT_FALSE(findHero(HeroId{free}));
     for (const uint64_t copy : locked) EXPECT_TRUE(findHero(HeroId{copy}));
     EXPECT_EQ(HeroCache::heroInfo().size(), owned - 1);
     EXPECT_EQ(starUpCards(), cards - 4);
+}
+
+TEST_F(RosterScreens, TheStarTabsRaisedSkillOpensAtTheLevelEachIconShows) {
+    // From six stars to seven this kind raises its first skill alone, from level 2 to 3.
+    constexpr int kKind = 11407;
+    const uint64_t id = give(kKind, 100);
+    hero::Hero sixStars = hero(id);
+    sixStars.set_star(6);
+    driver.server().command(fmt::format("push HERO_UPDATE_RESP hero {{ {} }}", sixStars.ShortDebugString()));
+    driver.waitFor("six stars", [&] { return hero(id).star() == 6; });
+    ASSERT_EQ(skillRisesOfStarUp(g_tab<TAB_Hero>(kKind)->StarID, 6).size(), 1u);
+    openHero(id);
+    driver.tap("UIMyHero/Button_star");
+    const int group = g_tab<TAB_Hero>(kKind)->u_SkillID.nth(1);
+    for (const auto& [side, lv] : {std::pair{"now", 2}, std::pair{"next", 3}}) {
+        const std::string skill(LocalData::skillModel(group, lv)->s_Name);
+        driver.tap(fmt::format("UIMyHero/Image_skill_bg_{}/Image_star_skill_icon", side));
+        driver.until("UITipsSkill/Text_name");
+        EXPECT_EQ(driver.text("UITipsSkill/Text_name"), fmt::format("{} Lv {}", skill, lv)) << side;
+        g_closeDlgWithName(route::UITipsSkill);
+        driver.step();
+    }
 }
 
 TEST_F(RosterScreens, RebirthReturnsTheHeroToLevelOneAndGivesBackWhatItsLevelsCost) {

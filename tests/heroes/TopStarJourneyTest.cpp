@@ -111,7 +111,7 @@ struct TopStarJourney : testing::Test {
         driver.until("UIMyHeroAdvanceSuccess");
         EXPECT_EQ(raised().breaklv(), before + 1);
         EXPECT_EQ(driver.text("UIMyHeroAdvanceSuccess/Text_fight_next"), std::to_string(raised().fight()));
-        dismiss({"UIMyHeroAdvanceSuccess", "UITipsSkill"});
+        dismiss({"UIMyHeroAdvanceSuccess", "UISkillActivate"});
     }
 
     /// The star tab's slots: a slot of copies is filled for the player; the others are chosen in the picker, the

@@ -61,6 +61,7 @@ struct TAB_StarModel {
     int Level;  ///< the star's level cap
     List<AttributeValue> u_Attribute;
     bool HandbookDisplay;
+    int HandbookOrder;  ///< the encyclopedia lists larger first
 };
 
 /// Its id is never that of a hero or an item.

@@ -15,6 +15,7 @@ namespace tarn {
 namespace {
 constexpr int kBurst = 12;
 constexpr int kLight = 13;
+constexpr float kDescriptionMargin = 20;
 
 class UISkillActivate final : public Screen<route::UISkillActivate> {
     void onInit() override {
@@ -41,10 +42,23 @@ class UISkillActivate final : public Screen<route::UISkillActivate> {
                 row.get<Label>("Text_att_num").setText("+" + attributeValueText(id, static_cast<double>(value)));
             }
         } else {
-            g_createRichLabelByCopy(widget<Label>("Text_att"), skill->s_Describe, {.wrap = true});
+            drawDescription(skill->s_Describe);
         }
         GameEffect::createEffect(EffectKind::uieffect, kLight, {.animation = "animation", .loop = Loop::Forever})
             .centerIn(widget("Panel_light_effect"));
+    }
+
+    /// A short text stands on one centred line under the divider; a long one wraps at the place's width.
+    void drawDescription(std::string_view markup) {
+        auto& place = widget<Label>("Text_att");
+        RichText& text = g_createRichLabelByCopy(place, markup);
+        const float width = std::min(place.width(), text.textSize().width + kDescriptionMargin);
+        text.setAlign(HAlign::Center);
+        text.setTextArea({width, 0});
+        Node& divider = widget("Image_skill_gg");
+        if (!text.parent()) return;
+        const float centre = text.parent()->toLocal(divider.toWorld({divider.width() / 2, 0})).x;
+        text.setPositionX(centre - width / 2 + text.anchor().x * width);
     }
 
     void closeUI() override {

@@ -14,6 +14,7 @@
 #include "heroes/roster/UIMyHero.h"
 #include "proto/hero.pb.h"
 #include "screens/Toasts.h"
+#include "screens/routes/skills.h"
 #include "screens/text/Amounts.h"
 #include "widgets/Rewards.h"
 #include "widgets/icons/IconPictures.h"
@@ -97,9 +98,16 @@ private:
         if (rises.empty() || all) return;
         const SkillRise& rise = rises.front();
         const int group = kind.u_SkillID.hasNth(rise.slot) ? kind.u_SkillID.nth(rise.slot) : 0;
-        for (const auto& [side, lv] : {std::pair{"now", rise.from}, std::pair{"next", rise.to}}) {
+        // The level to come is told as one not reached yet.
+        using enum route::SkillWording;
+        for (const auto& [side, lv, wording] :
+             {std::tuple{"now", rise.from, Unlocked}, std::tuple{"next", rise.to, Locked}}) {
             Node& frame = widget(fmt::format("Image_skill_bg_{}", side));
-            placeInSlot(frame.get("Image_star_skill_icon"), create<Skill>(group, lv, true));
+            Skill& icon = create<Skill>(group, lv, true);
+            placeInSlot(frame.get("Image_star_skill_icon"), icon);
+            addTouchEventListenerWithType(icon, [group, lv, wording] {
+                g_openDlgWithName(route::UITipsSkill, {.skillId = group, .lv = lv, .wording = wording}, Layer::_tips);
+            });
             frame.get<Label>("Text_star_skill_lv").setText(fmt::format("Lv.{}", lv));
         }
     }

@@ -19,6 +19,7 @@
 #include "heroes/rules/Roster.h"
 #include "proto/hero.pb.h"
 #include "screens/Toasts.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/replays.h"
 #include "widgets/icons/IconPictures.h"
 #include "widgets/icons/Stars.h"
@@ -31,6 +32,7 @@ constexpr TextId kNoLevelUpInTower{1509};
 constexpr TextId kNoBreakInTower{1510};
 constexpr TextId kBreakthrough{133};
 constexpr int kTalentStar = 6;
+constexpr int kLevelUpEffect = 20;
 
 struct TabButton {
     HostedPlace place;
@@ -146,7 +148,10 @@ void UIMyHero::onInit() {
 }
 
 void UIMyHero::playLevelUp() {
-    layout().play("levelup_action");
+    Node& holder = widget("Panel_effect_levelup");
+    holder.removeAllChildren();
+    GameEffect::createEffect(EffectKind::uieffect, kLevelUpEffect, {.animation = "animation"})
+        .addTo(holder, {holder.size().width / 2, 0});
 }
 
 void UIMyHero::update(float) {
@@ -320,6 +325,7 @@ void UIMyHero::closeUI() {
     } else {
         g_openDlgWithName(route::UIMyHeroBag, {.selectPage = 1, .selectRaceTypeHero = m_selectRaceType}, Layer::_view);
     }
+    widget("Panel_effect_levelup").removeAllChildren();
     close();
 }
 

@@ -31,6 +31,17 @@ constexpr TextId kBreakthrough{2720};
 constexpr Color kShort{255, 96, 96};
 constexpr Color kEnough{49, 218, 104};
 constexpr int kPips = 6;
+constexpr int kResultEffect = 11;
+constexpr int kPipEffect = 22;
+/// The rows of the result come in one after another: the value before, the arrow, the value after.
+constexpr float kRevealNow = 0.1f, kRevealNowStep = 0.01f;
+constexpr float kRevealArrow = 0.3f, kRevealArrowStep = 0.015f;
+constexpr float kRevealNext = 0.5f, kRevealNextStep = 0.02f;
+
+void revealAfter(Node& row, Node& part, float seconds) {
+    part.setVisible(false);
+    row.after(seconds, [&part] { part.setVisible(true); });
+}
 
 RowRef<TAB_BreakThrough> breakRow(const hero::Hero& hero, int level) {
     return LocalData::getHeroBreakInfo(g_tab<TAB_Hero>(hero.configid())->BreakID, level);
@@ -110,7 +121,13 @@ class UIMyHeroAdvance final : public Screen<route::UIMyHeroAdvance> {
             logWarning("no skill of group {} at level {} for break slot {}", group, lv, slot);
             return;
         }
-        placeInSlot(widget("Image_icon"), create<Skill>(group, lv, true));
+        Skill& icon = create<Skill>(group, lv, true);
+        placeInSlot(widget("Image_icon"), icon);
+        // Not the hero's yet: told as a skill that the break will open.
+        addTouchEventListenerWithType(icon, [group, lv] {
+            g_openDlgWithName(route::UITipsSkill, {.skillId = group, .lv = lv, .wording = route::SkillWording::Locked},
+                              Layer::_tips);
+        });
         widget<Label>("Text_lv").setText(fmt::format("Lv.{}", lv));
         widget<Label>("Text_skill_name").setText(skill->s_Name);
         widget("Panel_lock_skill").setVisible(true);
@@ -159,11 +176,15 @@ class UIMyHeroAdvanceSuccess final : public Screen<route::UIMyHeroAdvanceSuccess
             LocalData::getElevateStarInfo(g_tab<TAB_Hero>(last->configid())->StarID, static_cast<int>(last->star()));
         const int open = step ? step->MaxBreakLv : 0;
         for (int i = 1; i <= kPips; ++i) {
+            Widget& light = widget(fmt::format("Image_advance_star_light_{}", i));
             widget(fmt::format("Image_advance_star_{}", i)).setVisible(i <= open);
-            widget(fmt::format("Image_advance_star_light_{}", i))
-                .setVisible(i <= open && std::cmp_less_equal(i, now.breaklv()));
+            light.setVisible(i <= open && std::cmp_less_equal(i, now.breaklv()));
+            if (i <= open && light.parent())
+                GameEffect::createEffect(EffectKind::uieffect, kPipEffect, {.animation = "animation"})
+                    .centerIn(*light.parent());
         }
         auto& list = widget<ListView>("ListView_att");
+        float i = 1;
         for (const route::BreakLine& line : args().breakinfo) {
             Node& row = list.addClone(widget("Panel_att"));
             row.get<Image>("Image_icon").setPicture(attributeIconPath(line.id));
@@ -172,18 +193,34 @@ class UIMyHeroAdvanceSuccess final : public Screen<route::UIMyHeroAdvanceSuccess
                 line.id == attribute::kLevelCap ? line.now : HeroCache::getHeroAttValue(*last, line.id);
             row.get<Label>("Text_att_now").setText(before);
             row.get<Label>("Text_att_next").setText(line.next);
+            revealAfter(row, row.get("Text_att_now"), kRevealNow + kRevealNowStep * i);
+            revealAfter(row, row.get("Image_arrow_4"), kRevealArrow + kRevealArrowStep * i);
+            revealAfter(row, row.get("Text_att_next"), kRevealNext + kRevealNextStep * i);
+            ++i;
         }
         widget<Label>("Text_fight_now").setText(last->fight());
         widget<Label>("Text_fight_next").setText(now.fight());
+        // Behind the hero; it holds its last pose until the popup goes.
+        Node& behind = widget("Panel_advup_effect");
+        m_effect = GameEffect::createEffect(EffectKind::uieffect, kResultEffect,
+                                            {.animation = "animation_1", .isRemove = false})
+                       .addTo(behind, behind.size().at(kAnchorCenter), -1);
         AudioUtils::playEffect("ui_getgoodsmall");
     }
 
+    /// The skill that the break opened is celebrated next.
     void closeUI() override {
-        if (args().skillGroup != 0)
-            g_openDlgWithName(route::UITipsSkill, {.skillId = args().skillGroup, .lv = args().skillLv});
+        if (args().skillGroup != 0) {
+            if (const auto skill = LocalData::skillModel(args().skillGroup, args().skillLv))
+                g_openDlgWithName(route::UISkillActivate, {.skillId = skill->id});
+        }
+        widget<ListView>("ListView_att").removeAllItems();
+        if (m_effect) m_effect->removeFromParent();
         g_realease_heroup_uieffect();
         close();
     }
+
+    Handle<GameEffect> m_effect;
 };
 
 const RegisterScreen<UIMyHeroAdvance> advance;

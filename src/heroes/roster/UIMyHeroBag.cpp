@@ -1,6 +1,7 @@
 // The roster: the player's heroes by race, the encyclopedia's grid, the race sanctums, and hero slots for diamonds.
 #include "heroes/roster/UIMyHeroBag.h"
 
+#include "battle/Battles.h"
 #include "cache/HandbookCache.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
@@ -41,6 +42,7 @@ constexpr int kBookPage = 2;
 constexpr int kEmptyPage = 3;
 constexpr int kSanctumPage = 4;
 constexpr int kSanctumLevel = 80;
+constexpr int kMainLineup = 1;
 /// Above the highest player level: the empty page is never offered.
 constexpr int kEmptyPageLevel = 999;
 constexpr size_t kLeastCells = 30;
@@ -237,8 +239,7 @@ private:
         for (const TAB_StarModel& row : g_tabSrc<TAB_StarModel>()) {
             if (row.HandbookDisplay && raceOf(row.HeroId) == m_raceBook) rows.push_back(&row);
         }
-        // The rows carry no listing order of their own: the rarer first, then in row order.
-        std::ranges::stable_sort(rows, std::greater(), [](const TAB_StarModel* row) { return row->Quality; });
+        std::ranges::stable_sort(rows, std::greater(), &TAB_StarModel::HandbookOrder);
         m_book = std::move(rows);
         for (int race = 1; race <= kAllRaces; ++race) {
             addReddot(widget(fmt::format("Button_type_{}", race)),
@@ -286,7 +287,8 @@ private:
         close();
     }
 
-    static void showFormation() { g_openDlgWithNameMore(route::UILine, {}, Layer::_view); }
+    /// The main lineup, to edit without a battle.
+    static void showFormation() { openLineupEditor(kMainLineup); }
 
     void offerSlots() {
         const std::string text = formatText(g_getStrById(kBuySlots), itemId::kDiamond, g_player.hero_bag_cost,

@@ -16,6 +16,7 @@
 
 namespace tarn {
 namespace {
+constexpr int kStarUpEffect = 10;
 
 class UIMyHeroStarUP final : public Screen<route::UIMyHeroStarUP> {
     void onInit() override {
@@ -24,6 +25,12 @@ class UIMyHeroStarUP final : public Screen<route::UIMyHeroStarUP> {
         const auto& now = args().newHeroData;
         if (!last || !now) fail("the star-up result needs the hero before and after");
         addTouchEventListenerWithType("Panel_touch", [this] { closeUI(); });
+        widget("Image_arrow_3").setVisible(false);
+        // Behind the two portraits; it holds its last pose until the popup goes.
+        Node& behind = widget("Panel_starup_effect");
+        m_effect = GameEffect::createEffect(EffectKind::uieffect, kStarUpEffect,
+                                            {.animation = "animation_1", .isRemove = false})
+                       .addTo(behind, behind.size().at(kAnchorCenter), -1);
         showIcon(widget("Panel_hero_now"), iconOf(*last));
         showIcon(widget("Panel_hero_next"), iconOf(*now));
         widget<Label>("Text_fight_now").setText(last->fight());
@@ -56,7 +63,7 @@ class UIMyHeroStarUP final : public Screen<route::UIMyHeroStarUP> {
         const size_t count = rises.size();
         widget("Text_no_change").setVisible(count == 0);
         widget("Text_des_2").setVisible(count > 0);
-        widget("Image_arrow_3").setVisible(count == 1);
+        widget("Image_arrow_3").setVisible(count == 1 || count == 4);
         widget("Panel_skill_allup").setVisible(count > 1);
         widget("Panel_skill").setVisible(count == 1);
         const auto groupOf = [&](const SkillRise& rise) {
@@ -67,18 +74,22 @@ class UIMyHeroStarUP final : public Screen<route::UIMyHeroStarUP> {
             placeInSlot(widget("Panel_skill_next"), create<Skill>(groupOf(rises[0]), rises[0].to));
             return;
         }
-        // Two or more: each raised skill at its new level.
+        // Two or more: each raised skill at its new level, for as many skills as the hero has.
         for (size_t i = 1; i <= 4; ++i) {
             Node& panel = widget(fmt::format("Panel_skill_up_{}", i));
-            panel.setVisible(i <= count);
-            if (i <= count) placeInSlot(panel, create<Skill>(groupOf(rises[i - 1]), rises[i - 1].to));
+            const bool shown = i <= count && i <= kind.u_SkillID.size();
+            panel.setVisible(shown);
+            if (shown) placeInSlot(panel, create<Skill>(groupOf(rises[i - 1]), rises[i - 1].to));
         }
     }
 
     void closeUI() override {
+        if (m_effect) m_effect->removeFromParent();
         g_realease_heroup_uieffect();
         close();
     }
+
+    Handle<GameEffect> m_effect;
 };
 
 const RegisterScreen<UIMyHeroStarUP> registration;

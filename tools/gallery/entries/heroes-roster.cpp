@@ -40,6 +40,16 @@ const GalleryEntry book{"UIMyHeroBag.book", Setting::Veteran, [](Driver& driver)
                         }};
 const GalleryEntry detail{route::UIMyHero, Setting::Veteran, [](Driver&) { openHero(strongest()); }};
 const GalleryEntry detailFresh{"UIMyHero.fresh", Setting::Veteran, [](Driver&) { openHero(fresh()); }};
+/// The flourish of a level-up, caught as it opens.
+const GalleryEntry levelUp{"UIMyHero.levelup", Setting::Veteran,
+                           [](Driver& driver) {
+                               openHero(fresh());
+                               driver.wait(0.5);
+                               driver.tap("UIMyHero/Button_lv_up");
+                               driver.waitFor("the level-up", [] { return isScreenOpen(route::UIFightUpNum); });
+                               g_closeDlgWithName(route::UIFightUpNum);
+                           },
+                           0.2};
 const GalleryEntry gains{"UIFightUpNum", Setting::Veteran,
                          [](Driver&) {
                              hero::Hero before = strongest();

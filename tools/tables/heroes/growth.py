@@ -117,15 +117,17 @@ def _star_model_rows():
     for hero in HEROES:
         for star in range(hero.star, hero.top_star + 1):
             cap = STAR_LEVEL_CAPS[star]
+            # The encyclopedia lists the rarer heroes first, each at its higher stars first.
             yield (hero.id, star, hero.shape, hero.shape, hero.shape, quality_of_star(star), cap,
-                   attribute_pairs(attributes(hero, cap, star)), int(star in (hero.star, 6, 10)))
+                   attribute_pairs(attributes(hero, cap, star)), int(star in (hero.star, 6, 10)),
+                   hero.star * 100 + star)
 
 
 def tables():
     yield table("TAB_Hero", """s_Name s_Describe HeroRace HeroType s_HeroTypeInfo s_HeroTypeShow HeroGroup InitialStar
         StarID BreakID NormalAttID u_SkillID RacialLife RacialAtt RacialDef RacialSpeed u_InitialAttribute s_BossShow
         u_Equip u_Rune u_Talent Voice Maxlv u_Sacrifice u_PositionLoop""", {hero.id: _hero_row(hero) for hero in HEROES})
-    yield table("TAB_StarModel", "HeroId Star RoleShapesID PictureID Icon Quality Level u_Attribute HandbookDisplay",
+    yield table("TAB_StarModel", "HeroId Star RoleShapesID PictureID Icon Quality Level u_Attribute HandbookDisplay HandbookOrder",
                 _star_model_rows())
     # The body of every hero, by the shape that its star models name; the player's own figures stand in the file
     # by hand.
