@@ -15,6 +15,7 @@
 #include "runtime/AudioUtils.h"
 #include "screens/Screen.h"
 #include "screens/Wiring.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
@@ -31,6 +32,7 @@ constexpr TextId kAttributeDetail{2800};
 constexpr TextId kAttributesTab{2803};
 constexpr TextId kBiographyTab{2804};
 constexpr int kAllRacesBadge = 32;
+constexpr int kRewardGlow = 26;
 
 std::string raceOfHeroPicture(int race) {
     return race == kAllRaces ? fmt::format("common_{}.png", kAllRacesBadge) : raceBadgePicture(race);
@@ -154,11 +156,16 @@ class UIHandbook final : public Screen<route::UIHandbook> {
         const bool waiting =
             m_storyTab && HandbookCache::isRewardWaiting(m_shown.heroId) && !biography->u_Reward.empty();
         auto& holder = widget<Widget>("Panel_item");
+        Node& glow = widget("Panel_item_effect");
         holder.setVisible(waiting);
-        widget("Panel_item_effect").setVisible(waiting);
-        if (!waiting) return;
+        glow.setVisible(waiting);
+        glow.removeAllChildren();
+        if (!waiting) return holder.removeAllChildren();
         showIcon(holder, iconOf(biography->u_Reward.front()));
         addTouchEventListenerWithType(holder, [this] { rewardItem(); });
+        GameEffect::createEffect(EffectKind::uieffect, kRewardGlow,
+                                 {.animation = "animation", .loop = Loop::Forever, .isRemove = false})
+            .centerIn(glow);
     }
 
     void rewardItem() {
