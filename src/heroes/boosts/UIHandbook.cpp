@@ -6,6 +6,7 @@
 #include "data/rules/Attributes.h"
 #include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
+#include "engine/layout/Layout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "heroes/boosts/HeroSheet.h"
@@ -140,6 +141,7 @@ class UIHandbook final : public Screen<route::UIHandbook> {
     void selectTab(bool story) {
         m_storyTab = story;
         drawTabs();
+        layout().play(story ? "windows_action_1" : "windows_action_0");
         showStoryItem();
     }
 
@@ -194,6 +196,7 @@ class UIHandbook final : public Screen<route::UIHandbook> {
     /// The portrait alone, over the whole screen; a tap on it brings the rest back.
     void look(bool on) {
         m_looking = on;
+        layout().play(on ? "move" : "back");
         widget("Panel_title_show").setVisible(!on);
         widget("Panel_body").setVisible(!on);
         for (const RouteName* frame : std::array<const RouteName*, 2>{&route::UIMainHome, &route::UIMainHomeChat}) {
