@@ -103,6 +103,22 @@ TEST_F(Tower, AHeroPlacedInAFreeSlotBorrowsTheLevelAndLeavesItThroughTheConfirma
     EXPECT_TRUE(driver.isShown("UIResonance/ListView_5/Cell_1/Image_times"));
 }
 
+TEST_F(Tower, AHeroLookedAtFromItsSlotGoesBackToTheTower) {
+    driver.tap("UIResonance/ListView_5/Cell_1");
+    driver.until("UIResonanceSelect/ListView_goods/Cell_1");
+    driver.tap("UIResonanceSelect/ListView_goods/Cell_1");
+    driver.tap("UIResonanceSelect/Button_get");
+    driver.tap("UIResonanceSuccess/Panel_touch");
+    driver.untilGone("UIResonanceSuccess");
+    driver.tap("UIResonance/ListView_5/Cell_1");
+    driver.until("UIResonanceUnloads/Button_look");
+    driver.tap("UIResonanceUnloads/Button_look");
+    driver.until("UIMyHero/Button_back");
+    driver.tap("UIMyHero/Button_back");
+    driver.until("UIResonance/ListView_5/Cell_1");
+    EXPECT_FALSE(isScreenOpen(route::UIMyHeroBag));
+}
+
 TEST_F(Tower, OnlyTheNextSlotOpensAndALaterOneSaysSo) {
     driver.server().command("grant 1014 1000");
     driver.step();

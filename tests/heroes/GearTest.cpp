@@ -416,6 +416,9 @@ TEST_F(Dressing, ASoulIsOpenedForAHeroRaisedForItemsAndResetForARefund) {
     g_openDlgWithName(route::UIEquipSoul, {forged}, Layer::_view);
     driver.until("UIEquipSoul/Button_lock");
     driver.sent();
+    // A fixed dot points at what is left to do: first the hero to sacrifice, then the opening.
+    EXPECT_TRUE(isRedDotShown(*driver.find("UIEquipSoul/Panel_addbg")));
+    EXPECT_FALSE(isRedDotShown(*driver.find("UIEquipSoul/Button_lock")));
     driver.tap("UIEquipSoul/Button_lock");
     EXPECT_THAT(driver.toasts(), Contains(g_getStrById(TextId{1561})));  // no sacrifice yet
     EXPECT_TRUE(driver.sent().empty());
@@ -425,6 +428,7 @@ TEST_F(Dressing, ASoulIsOpenedForAHeroRaisedForItemsAndResetForARefund) {
     driver.tap("UIEquilSoulSelect/Cell_1/Panel_heroitem");
     EXPECT_THAT(driver.find("UIEquilSoulSelect/Text_select_num").as<Label>()->text(), testing::EndsWith("1/1"));
     driver.tap("UIEquilSoulSelect/Button_choose");
+    EXPECT_TRUE(isRedDotShown(*driver.find("UIEquipSoul/Button_lock")));
     const size_t heroes = HeroCache::heroInfo().size();
     driver.tap("UIEquipSoul/Button_lock");
     EXPECT_THAT(driver.sent(), ElementsAre("MSGID_HERO_OPEN_SOUL_REQ"));
@@ -432,6 +436,8 @@ TEST_F(Dressing, ASoulIsOpenedForAHeroRaisedForItemsAndResetForARefund) {
     EXPECT_EQ(HeroCache::heroInfo().size(), heroes - 1);  // the sacrifice is gone
     EXPECT_EQ(HeroCache::getHeroInfo(forged)->soul_hole(0), 0);
     g_closeDlgWithName(route::UISkillActivate);
+    driver.wait(1.2);  // refreshes of the dots come at most once a second
+    EXPECT_TRUE(isRedDotShown(*driver.find("UIEquipSoul/Button_level")));  // the bag pays the first raise
 
     const auto first = soulLevelRow(1, 0);
     const int64_t before = ItemCache::getItemCount(first->u_Cost.front().id);

@@ -6,6 +6,7 @@
 #include "data/rules/Attributes.h"
 #include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
+#include "engine/layout/Layout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "heroes/boosts/HeroSheet.h"
@@ -15,6 +16,7 @@
 #include "runtime/AudioUtils.h"
 #include "screens/Screen.h"
 #include "screens/Wiring.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
@@ -31,6 +33,7 @@ constexpr TextId kAttributeDetail{2800};
 constexpr TextId kAttributesTab{2803};
 constexpr TextId kBiographyTab{2804};
 constexpr int kAllRacesBadge = 32;
+constexpr int kRewardGlow = 26;
 
 std::string raceOfHeroPicture(int race) {
     return race == kAllRaces ? fmt::format("common_{}.png", kAllRacesBadge) : raceBadgePicture(race);
@@ -138,6 +141,7 @@ class UIHandbook final : public Screen<route::UIHandbook> {
     void selectTab(bool story) {
         m_storyTab = story;
         drawTabs();
+        layout().play(story ? "windows_action_1" : "windows_action_0");
         showStoryItem();
     }
 
@@ -154,11 +158,16 @@ class UIHandbook final : public Screen<route::UIHandbook> {
         const bool waiting =
             m_storyTab && HandbookCache::isRewardWaiting(m_shown.heroId) && !biography->u_Reward.empty();
         auto& holder = widget<Widget>("Panel_item");
+        Node& glow = widget("Panel_item_effect");
         holder.setVisible(waiting);
-        widget("Panel_item_effect").setVisible(waiting);
-        if (!waiting) return;
+        glow.setVisible(waiting);
+        glow.removeAllChildren();
+        if (!waiting) return holder.removeAllChildren();
         showIcon(holder, iconOf(biography->u_Reward.front()));
         addTouchEventListenerWithType(holder, [this] { rewardItem(); });
+        GameEffect::createEffect(EffectKind::uieffect, kRewardGlow,
+                                 {.animation = "animation", .loop = Loop::Forever, .isRemove = false})
+            .centerIn(glow);
     }
 
     void rewardItem() {
@@ -187,6 +196,7 @@ class UIHandbook final : public Screen<route::UIHandbook> {
     /// The portrait alone, over the whole screen; a tap on it brings the rest back.
     void look(bool on) {
         m_looking = on;
+        layout().play(on ? "move" : "back");
         widget("Panel_title_show").setVisible(!on);
         widget("Panel_body").setVisible(!on);
         for (const RouteName* frame : std::array<const RouteName*, 2>{&route::UIMainHome, &route::UIMainHomeChat}) {

@@ -7,6 +7,7 @@
 #include "engine/widgets/ListView.h"
 #include "proto/hero.pb.h"
 #include "screens/Screen.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/widgets.h"
 #include "screens/text/TextWidth.h"
@@ -15,6 +16,7 @@
 
 namespace tarn {
 namespace {
+constexpr int kRewardGlow = 26;
 constexpr float kTextWidth = 600;
 constexpr float kLineWidth = 580;
 constexpr float kLineHeight = 30;
@@ -43,8 +45,13 @@ class UIHandbookStory final : public Screen<route::UIHandbookStory> {
         const bool waiting = HandbookCache::isRewardWaiting(args().HeroId) && !biography->u_Reward.empty();
         Widget& panel = widget<Widget>("Panel_item");
         panel.setVisible(waiting);
+        Node& glow = panel.get("Panel_get_effect");
+        glow.removeAllChildren();
         if (!waiting) return;
         showIcon(panel.get("Panel_item_1"), iconOf(biography->u_Reward.front()));
+        GameEffect::createEffect(EffectKind::uieffect, kRewardGlow,
+                                 {.animation = "animation", .loop = Loop::Forever, .isRemove = false})
+            .centerIn(glow);
         addTouchEventListenerWithType(panel, [this] { getReward(); }, {.pressScale = 1});
     }
 

@@ -4,8 +4,10 @@
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
+#include "data/LocalData.h"
 #include "data/Texts.h"
 #include "data/tables/GuideTables.h"
+#include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/SacristyTables.h"
 #include "engine/widgets/Label.h"
@@ -17,6 +19,7 @@
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Tutorial.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/heroes.h"
@@ -36,6 +39,8 @@ constexpr TextId kResonanceLevel{1476};
 constexpr TextId kNotNextSlot{1477};
 constexpr TextId kEndRest{1478};
 constexpr int kStands = 5;
+constexpr int kTowerEffect = 68;
+constexpr float kFigureScale = 0.4f;
 constexpr size_t kColumns = 5;
 
 int64_t deviceNow() {
@@ -73,7 +78,8 @@ class UIResonance final : public Screen<route::UIResonance> {
                                                       .heroId = placed.heroId});
     }
 
-    /// The base heroes, highest level first; the last one's level is the tower's.
+    /// The base heroes, highest level first; the last one's level is the tower's. Until all five are known the
+    /// stands stay bare, with no level that the tower does not have.
     void drawStands() {
         std::vector<const hero::Hero*> base;
         for (const uint64_t id : ResonanceCache::baseHeroes()) {
@@ -82,15 +88,37 @@ class UIResonance final : public Screen<route::UIResonance> {
         std::ranges::stable_sort(base, std::greater{}, &hero::Hero::lv);
         const bool complete = base.size() == kStands;
         widget("Text_28").setVisible(complete);
-        for (int i = 1; i <= kStands; ++i) {
-            Node& stand = widget(fmt::format("Panel_hero_{}", i));
-            stand.get("Text_hero_lv").setVisible(complete);
-            if (!complete) continue;
-            const hero::Hero& hero = *base[i - 1];
-            showIcon(stand.get("Panel_hero_hold"), iconOf(hero));
-            stand.get<Label>("Text_hero_lv").setText(formatText(g_getStrById(kLevel), hero.lv()));
+        for (int i = 1; i <= kStands; ++i)
+            widget(fmt::format("Panel_hero_{}", i)).get("Text_hero_lv").setVisible(complete);
+        if (complete) {
+            widget<Label>("Text_28").setText(formatText(g_getStrById(kResonanceLevel), base.back()->lv()));
+            for (int i = 1; i <= kStands; ++i) drawStand(i, *base[i - 1]);
         }
-        if (complete) widget<Label>("Text_28").setText(formatText(g_getStrById(kResonanceLevel), base.back()->lv()));
+        playTowerEffect(widget("Panel_effect"), "shuijin");
+        playTowerEffect(widget("Panel_effect_light"), "faguang");
+    }
+
+    void drawStand(int i, const hero::Hero& hero) {
+        Node& stand = widget(fmt::format("Panel_hero_{}", i));
+        Node& hold = stand.get("Panel_hero_hold");
+        hold.removeAllChildren();
+        if (const auto model = LocalData::getHeroBaseInfo(hero.configid(), hero.star())) {
+            GameEffect& figure =
+                GameEffect::createEffect(EffectKind::sbody, model->RoleShapesID,
+                                         {.animation = "holdon", .loop = Loop::Forever, .isRemove = false});
+            figure.setScale(kFigureScale);
+            figure.addTo(hold, {hold.size().width / 2, 0});
+        }
+        stand.get<Label>("Text_hero_lv").setText(formatText(g_getStrById(kLevel), hero.lv()));
+        playTowerEffect(widget(fmt::format("Panel_foot_effect_{}", i)), "dizuo");
+        playTowerEffect(widget(fmt::format("Panel_effect_{}", i)), fmt::format("lujin{}", i));
+    }
+
+    static void playTowerEffect(Node& holder, std::string_view animation) {
+        holder.removeAllChildren();
+        GameEffect::createEffect(EffectKind::uieffect, kTowerEffect,
+                                 {.animation = animation, .loop = Loop::Forever, .isRemove = false})
+            .centerIn(holder);
     }
 
     void drawSlots() {

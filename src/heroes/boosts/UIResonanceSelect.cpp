@@ -20,6 +20,17 @@ namespace {
 constexpr TextId kPlace{2811};
 constexpr size_t kColumns = 5;
 
+/// The borrowed level shows as a rise of power and of the four main attributes.
+void showGains(const hero::Hero& before, const hero::Hero& now) {
+    if (before.fight() < now.fight()) g_openDlgWithName(route::UIFightUp, {before.fight(), now.fight()}, Layer::_tips);
+    const bool changed = std::ranges::any_of(attribute::kBasic, [&](int id) {
+        return HeroCache::getHeroAttValue(before, id) != HeroCache::getHeroAttValue(now, id);
+    });
+    if (changed)
+        g_openDlgWithName(route::UIFightUpNum,
+                          {std::make_shared<const hero::Hero>(before), std::make_shared<const hero::Hero>(now)});
+}
+
 class UIResonanceSelect final : public Screen<route::UIResonanceSelect> {
     std::vector<TowerCandidate> m_candidates;
     std::vector<uint64_t> m_shown;
@@ -97,8 +108,7 @@ class UIResonanceSelect final : public Screen<route::UIResonanceSelect> {
         sendOnce(request,
                  [self = whileOpen(*this), before = *before](const resonate::MSG_RESONATE_ATTACHE_RESP& reply) {
                      if (!succeeded(reply)) return;
-                     if (const hero::Hero* now = findHero(HeroId{before.id()}); now && before.fight() < now->fight())
-                         g_openDlgWithName(route::UIFightUp, {before.fight(), now->fight()}, Layer::_tips);
+                     if (const hero::Hero* now = findHero(HeroId{before.id()})) showGains(before, *now);
                      if (self) self->close();
                  });
     }

@@ -6,6 +6,7 @@
 #include "heroes/HeroId.h"
 #include "proto/hero.pb.h"
 #include "screens/Screen.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/IconSpec.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr TextId kLevel{361};
 constexpr TextId kCappedAt{1481};
 constexpr TextId kShared{1482};
+constexpr int kPlacedEffect = 79;
 
 class UIResonanceSuccess final : public Screen<route::UIResonanceSuccess> {
     void onInit() override {
@@ -28,6 +30,9 @@ class UIResonanceSuccess final : public Screen<route::UIResonanceSuccess> {
         widget<Label>("Text_nowlv_up").setText(formatText(g_getStrById(kCappedAt), maxLv));
         widget<Label>("Text_share").setText(formatText(g_getStrById(kShared), args().rsMaxLv));
         showIcon(widget("Panel_hero"), iconOf(hero));
+        Node& holder = widget("Panel_advup_effect");
+        GameEffect::createEffect(EffectKind::uieffect, kPlacedEffect, {.animation = "animation_1", .isRemove = false})
+            .addTo(holder, holder.size().at(kAnchorCenter), -1);
     }
 };
 

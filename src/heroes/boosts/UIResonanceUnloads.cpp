@@ -69,10 +69,12 @@ class UIResonanceUnloads final : public Screen<route::UIResonanceUnloads> {
         const uint64_t id = args().heroid;
         const hero::Hero* hero = findHero(HeroId{id});
         if (!hero) return close();
-        g_openDlgWithName(
-            route::UIMyHero,
-            {.allDatas = {id}, .heroId = id, .selectRaceType = g_tab<TAB_Hero>(hero->configid())->HeroRace},
-            Layer::_view);
+        g_openDlgWithName(route::UIMyHero,
+                          {.allDatas = {id},
+                           .heroId = id,
+                           .selectRaceType = g_tab<TAB_Hero>(hero->configid())->HeroRace,
+                           .fromResonance = true},
+                          Layer::_view);
         close();
     }
 };

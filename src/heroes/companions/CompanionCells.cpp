@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "heroes/cache/HeartenCache.h"
 #include "proto/hearten.pb.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/heroes.h"
 #include "screens/text/Amounts.h"
@@ -58,6 +59,16 @@ CompanionStanding shownStanding(const route::SupportMainArgs& args) {
     if (args.look) return fullyRaisedCompanion(args.heartenid);
     const hearten::Hearten* companion = HeartenCache::companionOf(args.heartenid);
     return companion ? standingOf(*companion) : CompanionStanding{args.heartenid};
+}
+
+void playCompanionAura(Node& figure) {
+    // Not 91, which is the game's title on the login screen: her light has a number of its own.
+    constexpr int kAura = 191;
+    constexpr float kAuraScale = 0.6f;
+    GameEffect& aura = GameEffect::createEffect(EffectKind::uieffect, kAura,
+                                                {.animation = "animation", .loop = Loop::Forever, .isRemove = false});
+    aura.setScale(kAuraScale);
+    aura.addTo(figure, {figure.size().width / 2, 0}, -1);
 }
 
 }  // namespace tarn

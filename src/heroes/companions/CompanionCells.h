@@ -1,5 +1,5 @@
-// What the companion screens share: attribute cells in a grid, a count held against a count needed, and the
-// companion that a page shows.
+// What the companion screens share: attribute cells in a grid, a count held against a count needed, the
+// companion that a page shows, and the light at her feet.
 #pragma once
 
 #include "data/Pairs.h"
@@ -24,6 +24,9 @@ void fillAttributeCells(ListView& list, Widget& model, AttributeTotals totals, s
 void drawHeldAgainstNeeded(Label& label, int64_t held, int64_t needed);
 /// "生命+12 攻击+1.5% ": what one step adds, for a toast.
 std::string gainsText(const AttributeTotals& gains);
+
+/// The light under a companion's figure, looping at the middle of the bottom edge of `figure`, behind it.
+void playCompanionAura(Node& figure);
 
 CompanionStanding standingOf(const hearten::Hearten& companion);
 /// What a companion's pages show: her top for a preview, else where she stands (nowhere, once not owned).

@@ -48,7 +48,7 @@ class UISupportDate final : public Screen<route::UISupportDate> {
         addTouchEventListenerWithType("Button_onekey", [this] { toggleAuto(); });
         wirePrices();
         keep(HeartenCache::current().companionUpdated.connect(
-            [this](const hearten::Hearten*, const hearten::Hearten& now) { took(now); }));
+            [this](const hearten::Hearten* before, const hearten::Hearten& now) { took(before, now); }));
         redrawOn<HeartenCache, ItemCache, PlayerCache>(&UISupportDate::drawPage);
         setUpdateEnabled(true);
     }
@@ -154,7 +154,7 @@ class UISupportDate final : public Screen<route::UISupportDate> {
     }
 
     /// A date within the level tells what its experience earned; a new level has its own popup on the list.
-    void took(const hearten::Hearten& now) {
+    void took(const hearten::Hearten* before, const hearten::Hearten& now) {
         if (static_cast<int>(now.configid()) != args().heartenid || args().look) return;
         const auto sent = std::exchange(m_sentAt, std::nullopt);
         const auto level = companionLevelRow(args().heartenid, static_cast<int>(now.lv()));
@@ -163,7 +163,8 @@ class UISupportDate final : public Screen<route::UISupportDate> {
             addDateGains(gains, *level, static_cast<int64_t>(now.exp()) - sent->second);
             g_openTips(gainsText(gains));
         }
-        if (sent && sent->first != static_cast<int>(now.lv())) stopAuto();
+        // A new level stops the automatic mode, whichever date it came from.
+        if ((before && before->lv() != now.lv()) || (sent && sent->first != static_cast<int>(now.lv()))) stopAuto();
         showReddot();
     }
 

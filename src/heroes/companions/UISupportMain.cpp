@@ -48,7 +48,7 @@ class UISupportMain final : public Screen<route::UISupportMain> {
         widget<Label>("Text_introduce").setText(row.s_Des);
         widget<Image>("Image_character").setPicture(fmt::format("res/icon/Support/support_show_{}.png", row.id));
         m_lines = msplit(row.s_TypeDes, "|");
-        addTouchEventListenerWithType("Panel_beauty", [this] { sayNext(); }, {.pressScale = 1});
+        playCompanionAura(addTouchEventListenerWithType("Panel_beauty", [this] { sayNext(); }, {.pressScale = 1}));
         drawChat();
         for (const Line& line : kLines) {
             Widget& entry =

@@ -65,7 +65,8 @@ class UISupportPlotMain final : public Screen<route::UISupportPlotMain> {
             chosen = *asked;
         } else {
             for (const TAB_HeartenOpen& chapter : all) {
-                if (stateOf(chapter.id) != ChapterState::Claimed) {
+                // A chapter claimed on the server but not played on this device waits to be played here.
+                if (stateOf(chapter.id) != ChapterState::Claimed || !HeartenCache::isChapterPlayed(chapter.id)) {
                     chosen = chapter.id;
                     break;
                 }

@@ -6,6 +6,7 @@
 #include "data/tables/CompanionTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "heroes/companions/CompanionCells.h"
 #include "screens/Screen.h"
 #include "screens/routes/heroes.h"
 
@@ -17,7 +18,7 @@ class UISupportUp final : public Screen<route::UISupportUp> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-        addTouchEventListenerWithType("Panel_beauty", [this] { close(); });
+        playCompanionAura(addTouchEventListenerWithType("Panel_beauty", [this] { close(); }));
         const TAB_Hearten& row = *g_tab<TAB_Hearten>(args().heartenid);
         widget<Image>("Image_character").setPicture(fmt::format("res/icon/Support/support_show_{}.png", row.id));
         widget<Label>("Text_name").setText(row.s_Name);

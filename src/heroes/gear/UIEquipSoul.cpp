@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
+#include "cache/reddots/RedDotsToCome.h"
 #include "data/LocalData.h"
 #include "data/Texts.h"
 #include "data/rules/EquipmentSets.h"
@@ -18,6 +19,7 @@
 #include "proto/hero.pb.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/reddots/RedDot.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
@@ -130,6 +132,7 @@ class UIEquipSoul final : public Screen<route::UIEquipSoul> {
              {"Panel_locked", "Panel_cost", "Panel_skill_up", "Text_max", "Text_lock", "Text_tips", "Text_caste_skill",
               "Text_next_skill", "Panel_max_skill", "Text_casting", "Button_level"})
             widget(name).setVisible(false);
+        remReddot(widget("Button_level"));
         clearIcon(widget("Panel_max_skill"));
         clearIcon(widget("Panel_now_skill"));
         clearIcon(widget("Panel_next_skill"));
@@ -175,7 +178,11 @@ class UIEquipSoul final : public Screen<route::UIEquipSoul> {
             }
             widget("Button_level").setVisible(true);
             g_disGray(widget("Button_level"));
-            testRequirement(soul, true);
+            if (testRequirement(soul, true)) {
+                addReddot(widget("Button_level"),
+                          {.predicate = [hero = args().heroId, slot = m_slot] { return reddotDoSoul(hero, slot); }});
+                showReddot();
+            }
             drawCost();
         }
         widget("Button_reset").setVisible(soul.soul >= 1);
@@ -200,14 +207,15 @@ class UIEquipSoul final : public Screen<route::UIEquipSoul> {
         }
     }
 
-    void testRequirement(const SoulSlot& soul, bool upgrade) {
+    /// Whether the piece worn suits the slot's level; when not, the note says why and the buttons grey.
+    bool testRequirement(const SoulSlot& soul, bool upgrade) {
         Widget& reset = widget("Button_reset");
         const bool met = soul.worn != 0 && m_levelRow && g_tab<TAB_Item>(soul.worn)->Star >= m_levelRow->EffStar;
         widget("Text_lock").setVisible(!met && m_levelRow);
         widget("Text_tips").setVisible(!met && m_levelRow);
         if (met || !m_levelRow) {
             g_disGray(reset);
-            return;
+            return met;
         }
         const int quality = std::clamp(m_levelRow->EffQuality, 1, 5);
         widget<Label>("Text_lock")
@@ -219,10 +227,15 @@ class UIEquipSoul final : public Screen<route::UIEquipSoul> {
                                  : std::string(g_getStrById(kNeedsQuality)));
         g_gray(reset);
         if (upgrade) g_gray(widget("Button_level"));
+        return false;
     }
 
+    /// A fixed dot points at what is left to do: choose the hero, then open.
     void drawOpening() {
         const bool chosen = m_sacrifice != 0 && findHero(HeroId{m_sacrifice});
+        remReddot(widget("Button_lock"));
+        remReddot(widget("Panel_addbg"));
+        addReddot(widget(chosen ? "Button_lock" : "Panel_addbg"), {});
         widget("Panel_addbg").setVisible(!chosen);
         Widget& holder = widget("Panel_heroitem");
         holder.setVisible(chosen);

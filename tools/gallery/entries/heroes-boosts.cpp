@@ -72,6 +72,11 @@ route::HandbookArgs raceBook() {
 
 const GalleryEntry handbook{route::UIHandbook, Setting::Veteran,
                             [](Driver&) { g_openDlgWithName(route::UIHandbook, raceBook(), Layer::_view); }};
+const GalleryEntry portrait{"UIHandbook.look", Setting::Veteran, [](Driver& driver) {
+                                g_openDlgWithName(route::UIHandbook, raceBook(), Layer::_view);
+                                driver.tap("UIHandbook/Button_look");
+                                driver.wait(0.5);
+                            }};
 const GalleryEntry biography{"UIHandbook.biography", Setting::Veteran, [](Driver& driver) {
                                  g_openDlgWithName(route::UIHandbook, raceBook(), Layer::_view);
                                  driver.tap("UIHandbook/Button_daily");
