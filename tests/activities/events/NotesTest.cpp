@@ -114,5 +114,21 @@ TEST_F(Notes, ARefreshRedrawsAnOpenPageAndAClosedOneShowsItWhenItOpens) {
     EXPECT_EQ(driver.text("UIActivityNote/Panel_items/Text_item_progress"), fmt::format("{}/50", held));
 }
 
+// The model stores a claim's status in the record that the page reads, and the page draws it at once.
+TEST_F(Notes, AClaimedTaskShowsItsMarkWithoutWaitingForARefresh) {
+    refresh(kNotes, {"set levelid 25"});
+    g_openDlgWithName(route::UIActivityNote, {.gmid = kNotes}, {Layer::_view, 8888});
+    driver.wait(0.3);
+    const std::string task = "UIActivityNote/ListView_task/Cell_1";
+    ASSERT_EQ(driver.text(task + "/Button_get/Text_btn"), "领取");
+    driver.sent();
+    driver.tap(task + "/Button_get");
+    driver.wait(0.5);
+    EXPECT_THAT(driver.sent(), testing::Contains("MSGID_ACTIVITY_ONREWARD_REQ"));
+    EXPECT_TRUE(isScreenOpen(route::UIReward));
+    EXPECT_TRUE(driver.isShown(task + "/Image_get"));
+    EXPECT_FALSE(driver.isShown(task + "/Button_get"));
+}
+
 }  // namespace
 }  // namespace tarn::test
