@@ -1,5 +1,5 @@
 // The weekly notes against the local server: where each twin's recharge button leads as its milestones are reached
-// and claimed, and how a refresh from the server reaches a page that is open and one that is not.
+// and claimed, how a refresh from the server reaches a page that is open and one that is not, and what a claim shows.
 #include <fmt/ranges.h>
 
 #include "activities/model/ActivityCache.h"
