@@ -1,5 +1,5 @@
 // The weekly notes against the local server: where each twin's recharge button leads as its milestones are reached
-// and claimed, and how a refresh from the server reaches a page that is open and one that is not.
+// and claimed, how a refresh from the server reaches a page that is open and one that is not, and what a claim shows.
 #include <fmt/ranges.h>
 
 #include "activities/model/ActivityCache.h"
@@ -112,6 +112,22 @@ TEST_F(Notes, ARefreshRedrawsAnOpenPageAndAClosedOneShowsItWhenItOpens) {
     driver.wait(0.3);
     EXPECT_EQ(driver.text("UIActivityNote/ListView_task/Cell_2/Text_progress"), "（45/40）");
     EXPECT_EQ(driver.text("UIActivityNote/Panel_items/Text_item_progress"), fmt::format("{}/50", held));
+}
+
+// The model stores a claim's status in the record that the page reads, and the page draws it at once.
+TEST_F(Notes, AClaimedTaskShowsItsMarkWithoutWaitingForARefresh) {
+    refresh(kNotes, {"set levelid 25"});
+    g_openDlgWithName(route::UIActivityNote, {.gmid = kNotes}, {Layer::_view, 8888});
+    driver.wait(0.3);
+    const std::string task = "UIActivityNote/ListView_task/Cell_1";
+    ASSERT_EQ(driver.text(task + "/Button_get/Text_btn"), "领取");
+    driver.sent();
+    driver.tap(task + "/Button_get");
+    driver.wait(0.5);
+    EXPECT_THAT(driver.sent(), testing::Contains("MSGID_ACTIVITY_ONREWARD_REQ"));
+    EXPECT_TRUE(isScreenOpen(route::UIReward));
+    EXPECT_TRUE(driver.isShown(task + "/Image_get"));
+    EXPECT_FALSE(driver.isShown(task + "/Button_get"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "activities/model/ActivityCache.h"
 #include "cache/PlayerRecord.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "tools/drive/Driver.h"
@@ -33,6 +34,9 @@ TEST_F(Ranking, APopupOpenedBeforeThePagesReplyListsEachPlayerOnce) {
     size_t cells = 0;
     for (size_t n = 1; driver.find(fmt::format("UIActivityTitleGoldRank/ListView_rank/Cell_{}", n)); ++n) cells = n;
     EXPECT_EQ(cells, 33u);  // the cast of 32 and the player
+    size_t drawn = 0;       // every row the list holds, however many fills put them there
+    for (const Node* item : dynamic_cast<ListView&>(*rows).items()) drawn += item->children().size();
+    EXPECT_EQ(drawn, 33u);
     EXPECT_EQ(dynamic_cast<Label&>(*driver.find("UIActivityTitleGoldRank/Panel_own/Text_name")).text(), g_player.name);
 }
 

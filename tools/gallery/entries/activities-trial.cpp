@@ -9,13 +9,13 @@ constexpr uint32_t kTrialGmid = 601;
 
 /// The first chapter with its first boss beaten.
 const GalleryEntry trial{route::UIActivityTitleTrial, Setting::Veteran, [](Driver& driver) {
-                             g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = kTrialGmid}, Layer::_view);
+                             g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = kTrialGmid}, {Layer::_view, 8888});
                              driver.wait(0.5);
                          }};
 
 /// The lineup against the chosen boss, after the challenge.
 const GalleryEntry line{"UILine.trial", Setting::Veteran, [](Driver& driver) {
-                            g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = kTrialGmid}, Layer::_view);
+                            g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = kTrialGmid}, {Layer::_view, 8888});
                             driver.wait(0.5);
                             driver.tap("UIActivityTitleTrial/Button_challenge");
                             driver.wait(1);
