@@ -26,10 +26,6 @@ void RevealSequence::nextFrame() {
     if (m_phase == Phase::AfterIntro) startTitle();
 }
 
-void RevealSequence::skipIntro() {
-    if (m_phase == Phase::Intro || m_phase == Phase::AfterIntro) startTitle();
-}
-
 void RevealSequence::startTitle() {
     m_stage.showTitle();
     turnNext();

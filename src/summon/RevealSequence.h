@@ -31,8 +31,6 @@ public:
     void nextFrame();
     void cardTurned(int card);
     void showcaseClosed();
-    /// A tap during the intro goes on as if the skip setting were on; the cards themselves cannot be hurried.
-    void skipIntro();
 
     Phase phase() const { return m_phase; }
     /// The card that is turning or showing its showcase, from 1; 0 before the first.

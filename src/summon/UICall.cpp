@@ -11,6 +11,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RadialProgress.h"
+#include "proto/hero.pb.h"
 #include "runtime/AudioUtils.h"
 #include "screens/Screen.h"
 #include "screens/effects/GameEffect.h"
@@ -142,6 +143,11 @@ class UICall final : public Screen<route::UICall> {
         widget("Image_one_cost").setVisible(!due);
         widget("Image_one_deco").setVisible(!due);
         if (due) widget<Label>("Text_one_cost").setText(g_getStrById(kFree));
+    }
+
+    // A claimed box stops glowing at once, whoever claimed it; the next score that fills it lights it again.
+    void onMessage(const Inbound& message) override {
+        if (message.success<hero::MSG_HERO_ACCRUED_CATCH_RESP>()) widget("Panel_box_glow").setVisible(false);
     }
 
     void drawBox() {

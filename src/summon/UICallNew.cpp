@@ -83,11 +83,28 @@ class UICallNew final : public Screen<route::UICallNew> {
             if (!skill) continue;
             icon.setPicture(fmt::format("res/icon/Skill/skill_{}.png", skill->Icon));
             const int group = hero.u_SkillID.nth(slot);
-            addTouchEventListenerWithType(icon, [group] { g_openDlgWithName(route::UITipsSkill, {group, 1}); });
+            addTouchEventListenerWithType(icon, [group] {
+                g_openDlgWithName(route::UITipsSkill, {group, 1, route::SkillWording::Unlocked});
+            });
         }
     }
 
-    void openHandbook() { g_openDlgWithName(route::UIHandbook, {args().heroId, args().star}); }
+    /// The encyclopedia at the hero's own page, leafing through the owned heroes of its race in roster order.
+    void openHandbook() {
+        const TAB_Hero& hero = *g_tab<TAB_Hero>(args().heroId);
+        route::HeroKindArgs shown{hero.id, args().star > 0 ? args().star : hero.InitialStar};
+        for (const RowRef<TAB_StarModel>& model : LocalData::starModel(hero.id)) {
+            if (model->HandbookDisplay) shown.star = model->Star;
+        }
+        std::vector<route::HeroKindArgs> sameRace;
+        for (const hero::Hero& owned : HeroCache::heroInfo()) {
+            const auto row = g_tab<TAB_Hero>(static_cast<int>(owned.configid()));
+            if (row && row->HeroRace == hero.HeroRace) {
+                sameRace.push_back({static_cast<int>(owned.configid()), static_cast<int>(owned.star())});
+            }
+        }
+        g_openDlgWithName(route::UIHandbook, {shown, std::move(sameRace), true});
+    }
 };
 
 const RegisterScreen<UICallNew> registration;

@@ -56,8 +56,7 @@ private:
         addTouchEventListenerWithType("Button_again", [this] { again(); });
         setCaption(widget("Button_again"), formatText(g_getStrById(kAgain), args()._type));
         addTouchEventListenerWithType("Button_ok", [this] { closeReveal(); }, {.text = kOk});
-        // Only the intro can be hurried; a tap on the cards' table skips it.
-        addTouchEventListenerWithType("Panel_touch", [this] { m_sequence->skipIntro(); }, {.sound = false});
+        // The table under the cards takes every other tap and does nothing with it: the reveal keeps its own pace.
         drawCost();
         m_sequence->begin();
     }

@@ -88,15 +88,18 @@ TEST(RevealSequence, RunsToItsEndWhenEveryEffectEndsAtOnce) {
     EXPECT_EQ(stage.log.back(), "done");
 }
 
-TEST(RevealSequence, ATapDuringTheIntroSkipsItAndItsLateEndIsIgnored) {
+TEST(RevealSequence, TheTitleWaitsForTheIntrosEndAndStartsOnce) {
     Recorder stage;
     RevealSequence reveal{1, false, stage.stage()};
     reveal.begin();
-    reveal.skipIntro();
-    EXPECT_EQ(reveal.phase(), Phase::Turning);
+    reveal.nextFrame();  // a frame before the intro has ended
+    reveal.cardTurned(1);
+    EXPECT_EQ(reveal.phase(), Phase::Intro);
+    reveal.introEnded();
     reveal.introEnded();
     reveal.nextFrame();
-    reveal.skipIntro();  // the cards themselves cannot be hurried
+    reveal.nextFrame();
+    reveal.begin();
     EXPECT_THAT(stage.log, ElementsAre("intro", "title", "turn 1"));
     reveal.cardTurned(1);
     EXPECT_EQ(reveal.phase(), Phase::Done);

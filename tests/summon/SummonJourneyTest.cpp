@@ -139,7 +139,9 @@ TEST_F(SummonHall, ATopHeroStopsTheRevealForItsShowcaseWithTheIntroSkippedOrNot)
         driver.step();
         driver.tap("UICall/Button_one");
         driver.until("UIObtain/Panel_one");
-        // Skipped, the title and the first card come at once; else after the intro.
+        // Skipped, the title and the first card come at once; else after the intro, which a tap does not hurry.
+        driver.tapAt({360, 120});  // the table under the cards
+        driver.step();
         EXPECT_EQ(driver.isShown("UIObtain/Panel_title"), skip);
         EXPECT_THAT(revealToTheEnd(), ElementsAre(nameOf(kTopHero)));
         driver.tap("UIObtain/Button_ok");

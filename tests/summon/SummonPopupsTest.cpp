@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "cache/HeroCache.h"
+#include "data/tables/HeroTables.h"
 #include "screens/Navigation.h"
+#include "screens/ScreenClass.h"
+#include "screens/routes/heroes.h"
 #include "screens/routes/items.h"
 #include "screens/routes/summon.h"
 #include "tools/drive/Driver.h"
@@ -95,6 +99,48 @@ TEST_F(SummonPopups, ACrystalListsBothSectionsWithTheirTitles) {
     driver.tap("UICallShowTips/ListView_show/4/Panel_item");  // an item of the second section
     driver.step();
     EXPECT_TRUE(isScreenOpen(route::UITipsItem));
+}
+
+TEST_F(SummonPopups, TheShowcaseDrawsTheStarItIsGivenAndLeafsThroughTheOwnedHeroesOfItsRace) {
+    constexpr int kThreeStar = 13303;  // race 1, two skills
+    constexpr int kFourStar = 21407;   // race 2, three skills
+    constexpr int kSameRace = 11202;
+    driver.server().command(fmt::format("hero {}", kFourStar));
+    driver.server().command(fmt::format("hero {}", kSameRace));
+    driver.wait(0.2);
+    g_openDlgWithName(route::UICallNew, {.heroId = kThreeStar, .star = 5});
+    driver.until("UICallNew/Text_name");
+    for (int star = 1; star <= 5; ++star) EXPECT_TRUE(driver.isShown(fmt::format("UICallNew/Image_star_{}", star)));
+    EXPECT_TRUE(driver.isShown("UICallNew/Image_rare"));
+    EXPECT_TRUE(driver.isShown("UICallNew/Image_new"));
+    EXPECT_TRUE(driver.isShown("UICallNew/Panel_skills_4"));  // three slots only for exactly three skills
+    EXPECT_FALSE(driver.isShown("UICallNew/Panel_skills_3"));
+    EXPECT_EQ(g_tab<TAB_Hero>(kThreeStar)->InitialStar, 3);
+
+    driver.tap("UICallNew/Button_skill");
+    driver.step();
+    const Handle<UIBase> book = findScreen(route::UIHandbook);
+    ASSERT_TRUE(book);
+    const auto shown = ScreenClass::find("UIHandbook")->copyArgs(*book);
+    const auto& handbook = *static_cast<const route::HandbookArgs*>(shown.get());
+    EXPECT_EQ(handbook.starMod.heroId, kThreeStar);
+    EXPECT_TRUE(handbook.isHide);
+    EXPECT_THAT(handbook.allDatas, Contains(route::HeroKindArgs{kSameRace, 2}));
+    // Only owned heroes of race 1: not the race 2 hero just granted.
+    for (const route::HeroKindArgs& kind : handbook.allDatas) EXPECT_EQ(g_tab<TAB_Hero>(kind.heroId)->HeroRace, 1);
+    g_closeDlgWithName(route::UIHandbook);
+    g_closeDlgWithName(route::UICallNew);
+    driver.step();
+
+    // Owned already, and no reveal waiting: the showcase only closes.
+    g_openDlgWithName(route::UICallNew, {.heroId = kFourStar});
+    driver.until("UICallNew/Text_name");
+    EXPECT_FALSE(driver.isShown("UICallNew/Image_new"));
+    EXPECT_TRUE(driver.isShown("UICallNew/Panel_skills_3"));
+    EXPECT_FALSE(driver.isShown("UICallNew/Image_star_5"));
+    driver.tap("UICallNew/Panel_touch");
+    driver.step();
+    EXPECT_FALSE(isScreenOpen(route::UICallNew));
 }
 
 }  // namespace

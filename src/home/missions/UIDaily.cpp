@@ -280,8 +280,9 @@ class UIDaily final : public Screen<route::UIDaily> {
             Widget& box = clone(widget("Panel_box"));
             box.setName(fmt::format("Panel_box_{}", chestNumber));
             box.setVisible(true);
-            // Along the bar, at its share of a hundred points.
+            // Centred along the bar, at its share of a hundred points.
             const Vec2 onBar = bar.toWorld({bar.width() * static_cast<float>(chest.Enliven) / 100, bar.height() / 2});
+            box.setAnchor({0.5f, 0});
             box.setPosition({holder.toLocal(onBar).x, holder.height() / 2});
             holder.addChild(box);
             box.get<Label>("Text_box_num").setText(std::to_string(chest.Enliven));

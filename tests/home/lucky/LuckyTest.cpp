@@ -185,6 +185,12 @@ TEST_F(Street, ABoxClaimThatComesAfterATabSwitchGoesToItsOwnWheel) {
 
     driver.tap("UILucky/Button_tab_1");
     EXPECT_EQ(score(), "480/1000");
+    // And the high wheel's, while the ordinary one is shown.
+    push("TURNTABLE_GETBOXREWARD_RESP ttype: 2 boxpos: 2 boxmark: 2 score: 130");
+    EXPECT_EQ(LuckyState::wheel(2)->boxscore(), 130u);
+    EXPECT_EQ(LuckyState::wheel(2)->boxmark(), 2u);
+    EXPECT_EQ(LuckyState::wheel(1)->boxscore(), 480u);
+    EXPECT_EQ(score(), "480/1000");
     EXPECT_TRUE(driver.find("UILucky/Panel_box_1/Image_chest").as<Widget>()->isGrey());
     EXPECT_FALSE(driver.find("UILucky/Panel_box_2/Image_chest").as<Widget>()->isGrey());
     // A claimed box only shows its prize.

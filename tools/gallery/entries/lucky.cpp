@@ -32,6 +32,12 @@ const GalleryEntry odds{"UILucky.odds", Setting::InGame, [](Driver& driver) {
                             openStreet(driver);
                             driver.tap("UILucky/Button_odds");
                         }};
+// After the day's free refresh: the next one's countdown and price stand in its place.
+const GalleryEntry paidRefresh{"UILucky.paid", Setting::InGame, [](Driver& driver) {
+                                   openStreet(driver);
+                                   driver.tap("UILucky/Button_refresh");
+                                   driver.until("UILucky/Panel_wheel/Panel_paid_refresh");
+                               }};
 const GalleryEntry spinning{"UILucky.spinning", Setting::InGame,
                             [](Driver& driver) {
                                 openStreet(driver);
