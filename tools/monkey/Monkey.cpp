@@ -350,8 +350,8 @@ std::string Monkey::aimedMove() {
     std::vector<const Survey::Target*> untried;
     std::ranges::copy_if(inReach, std::back_inserter(untried),
                          [&](const Survey::Target* target) { return tapsOf(target->path) == 0; });
-    // A screen that has shown nothing new for a while is left, but not at once: a form wants its fields filled in
-    // and its button pressed more than once.
+    // A screen that shows nothing new is left; a form not at once, since it wants its fields filled in and its
+    // button pressed more than once.
     constexpr int kMovesBeforeLeaving = 10;
     const double choice = m_random.real();
     if (!untried.empty() && choice < 0.7) {
@@ -366,7 +366,10 @@ std::string Monkey::aimedMove() {
             ++m_dragsTowards[drag.towards];
             return fmt::format("# {}, towards {}\n{}", drag.on, drag.towards, swipeLine(drag.line));
         }
-        if (untried.empty() && m_movesWithoutNew >= kMovesBeforeLeaving && m_random.chance(0.35)) {
+        const bool form = std::ranges::any_of(inReach, [](const Survey::Target* target) {
+            return dynamic_cast<const EditBox*>(target->node) != nullptr;
+        });
+        if (untried.empty() && (!form || m_movesWithoutNew >= kMovesBeforeLeaving) && m_random.chance(0.6)) {
             std::string back = wayBack(now);
             if (!back.empty()) {
                 m_movesWithoutNew = 0;
