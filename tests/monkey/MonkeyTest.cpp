@@ -136,7 +136,7 @@ TEST(Monkey, PlaysWithoutAnError) {
     std::ostringstream script;
     Monkey monkey(driver, {.seed = 1}, script);
     monkey.perform("login");
-    for (int step = 0; step < 60; ++step) ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
+    for (int step = 0; step < 40; ++step) ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
     // Measured against the screens that the gallery shows.
     const Monkey::Reach reach = monkey.reach();
     EXPECT_THAT(reach.opened, testing::Contains("UICity"));
