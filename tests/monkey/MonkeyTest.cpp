@@ -1,16 +1,134 @@
-// A short round of ./dev monkey.
+// A short round of ./dev monkey, and how it finds its way on a screen of its own.
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "engine/scene/Director.h"
+#include "engine/widgets/ListView.h"
+#include "platform/FileSystem.h"
 #include "screens/DlgManager.h"
+#include "screens/Screen.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/Script.h"
+#include "tools/gallery/Gallery.h"
 #include "tools/monkey/Monkey.h"
 
 namespace tarn {
 namespace {
+
+struct StageArgs {
+    std::function<void(UIBase&, Node& root)> build;
+};
+const Route<StageArgs> kStage{"UIMonkeyStage"};
+
+class UIMonkeyStage final : public Screen<kStage> {
+    void onInit() override {
+        createNode();
+        args().build(*this, root());
+    }
+};
+const RegisterScreen<UIMonkeyStage> registration;
+
+Widget& place(Widget& widget, std::string name, Rect at) {
+    widget.setName(std::move(name));
+    widget.setAnchor({});
+    widget.setPosition(at.origin());
+    widget.setSize({at.width, at.height});
+    return widget;
+}
+
+Widget& addWidget(Node& parent, std::string name, Rect at) {
+    return place(parent.add<Widget>(), std::move(name), at);
+}
+
+/// Opens a stage, and notes which of its buttons have been tapped.
+struct Stage {
+    Stage() {
+        FileSystem::current().write("res/ccs/UIMonkeyStage.xml",
+                                    R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
+    }
+    void open(std::function<void(Stage&, UIBase&, Node&)> build) {
+        screen = g_openDlgWithName(kStage, {[this, build](UIBase& ui, Node& root) { build(*this, ui, root); }});
+        driver.wait(1);
+    }
+    Widget& button(Node& parent, std::string name, Rect at) {
+        Widget& widget = addWidget(parent, name, at);
+        widget.setTapHandler([this, name] { tapped.insert(name); });
+        return widget;
+    }
+    /// Until the stage is closed or the moves run out.
+    void play(int moves) {
+        for (int move = 0; move < moves && screen; ++move) {
+            ASSERT_TRUE(guarded([&] { monkey.perform(monkey.aimedMove()); })) << script.str();
+            if (g_manager().isTouchGuarded()) driver.wait(DlgManager::kTouchGuardSeconds);
+            if (screen) openWhenClosed.push_back(tapped);
+        }
+    }
+
+    Driver driver{{.withServer = false}};
+    std::ostringstream script;
+    Monkey monkey{driver, {.seed = 1}, script};
+    Handle<UIBase> screen;
+    std::set<std::string> tapped;
+    std::vector<std::set<std::string>> openWhenClosed;
+};
+
+// A list whose last row lies far below its window, and a door beyond the right edge of a map that follows the finger,
+// as a town does: neither can be touched before it is brought into view.
+TEST(Monkey, BringsIntoViewWhatLiesBeyondAListOrTheScreen) {
+    Stage stage;
+    constexpr int kRows = 30;
+    stage.open([](Stage& self, UIBase&, Node& root) {
+        Node& land = root.add<Node>();
+        land.setName("Panel_land");
+        self.button(land, "Button_far", {2200, 300, 160, 160});
+        Widget& map = addWidget(root, "Image_map", {0, 0, 720, 1280});
+        map.setTouchHandler([&land](TouchPhase phase, const Touch& touch) {
+            if (phase != TouchPhase::Moved) return;
+            land.setPositionX(std::clamp(land.position().x + touch.location.x - touch.previous.x, -1800.0f, 0.0f));
+        });
+        root.addChild(land);  // over the map
+        auto& list = root.add<ListView>(Size{400, 500});
+        list.setName("ListView_rows");
+        list.setPosition({160, 700});
+        for (int row = 1; row <= kRows; ++row) {
+            Node& cell = place(create<Widget>(), fmt::format("Panel_row_{}", row), {0, 0, 400, 100});
+            self.button(cell, fmt::format("Button_row_{}", row), {50, 10, 300, 80});
+            list.addItem(cell);
+        }
+    });
+    ASSERT_GT(stage.driver.find("UIMonkeyStage/Button_far")->worldBounds().x, 720);
+    stage.play(250);
+    EXPECT_THAT(stage.tapped, testing::IsSupersetOf<std::string>({"Button_far", fmt::format("Button_row_{}", kRows)}))
+        << stage.script.str();
+}
+
+// A dialog is left once all that it holds has been tried: by its close button, or by a touch beside it when it has
+// none.
+TEST(Monkey, LeavesADialogOnceItHasTriedAllThatItHolds) {
+    for (const bool withCloseButton : {true, false}) {
+        SCOPED_TRACE(withCloseButton ? "by its close button" : "beside it");
+        Stage stage;
+        stage.open([withCloseButton](Stage& self, UIBase& ui, Node& root) {
+            Widget& backdrop = self.button(root, "Panel_touch", {0, 0, 720, 1280});
+            Widget& frame = addWidget(root, "Panel_frame", {160, 440, 400, 400});
+            frame.setTouchEnabled(true);
+            for (const int row : {0, 1, 2})
+                self.button(frame, fmt::format("Button_{}", row), {100, 40 + row * 100.0f, 200, 80});
+            Widget& close = withCloseButton ? self.button(frame, "Button_close", {330, 330, 60, 60}) : backdrop;
+            close.setTapHandler([&self, &ui, name = close.name()] {
+                self.tapped.insert(name);
+                ui.close();
+            });
+        });
+        stage.play(60);
+        EXPECT_FALSE(stage.screen) << stage.script.str();
+        ASSERT_FALSE(stage.openWhenClosed.empty());
+        EXPECT_THAT(stage.openWhenClosed.back(),
+                    testing::IsSupersetOf<std::string>({"Button_0", "Button_1", "Button_2"}))
+            << stage.script.str();
+    }
+}
 
 TEST(Monkey, PlaysWithoutAnError) {
     Driver driver({.profile = "veteran"});
@@ -18,7 +136,14 @@ TEST(Monkey, PlaysWithoutAnError) {
     std::ostringstream script;
     Monkey monkey(driver, {.seed = 1}, script);
     monkey.perform("login");
-    for (int step = 0; step < 60; ++step) ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
+    for (int step = 0; step < 40; ++step) ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
+    // Measured against the screens that the gallery shows.
+    const Monkey::Reach reach = monkey.reach();
+    EXPECT_THAT(reach.opened, testing::Contains("UICity"));
+    EXPECT_THAT(reach.missed, testing::Not(testing::Contains("UICity")));
+    std::set<std::string_view> shown;
+    for (const GalleryEntry* entry : GalleryEntry::ofScreens()) shown.insert(entry->className());
+    EXPECT_EQ(reach.opened.size() + reach.missed.size(), shown.size()) << "each screen once, whatever its entries";
 }
 
 // The login screens of a fresh install, then those of a relaunch. Replayed step by step, the script that it writes

@@ -1,13 +1,19 @@
 #include "tools/monkey/Monkey.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numeric>
+#include <ranges>
 #include <sstream>
 
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/ScrollView.h"
 #include "screens/DlgManager.h"
+#include "screens/UIBase.h"
 #include "tools/drive/Script.h"
+#include "tools/gallery/Gallery.h"
 
 namespace tarn {
 namespace {
@@ -26,15 +32,40 @@ Input& input() {
     return Director::current().input();
 }
 
-bool isInReach(const Node& node) {
-    const Vec2 centre = node.worldBounds().center();
-    return Director::current().scene().containsWorldPoint(centre) && input().reaches(node, centre);
+Rect screenBounds() {
+    return Rect::of(Director::current().visibleSize());
 }
 
-void collectTouchable(const Node& node, std::vector<const Node*>& found) {
-    if (!node.isVisible()) return;
+/// Where a finger would touch the node: the middle of what shows of it.
+std::optional<Vec2> aimPoint(const Node& node) {
+    Rect shown = node.worldBounds().intersection(screenBounds());
+    for (Handle<Node> up = node.parent(); up && !shown.empty(); up = up->parent()) {
+        if (up->clipsChildren()) shown = shown.intersection(up->worldBounds());
+    }
+    if (shown.empty() || !input().reaches(node, shown.center())) return std::nullopt;
+    return shown.center();
+}
+
+bool isInReach(const Node& node) {
+    return aimPoint(node).has_value();
+}
+
+void collectTouchable(Node& node, std::vector<Node*>& found) {
+    if (!node.isVisible() || node.isHeldBack()) return;
     if (node.isTouchEnabled()) found.push_back(&node);
-    for (const Node* child : node.children()) collectTouchable(*child, found);
+    for (Node* child : node.children()) collectTouchable(*child, found);
+}
+
+/// The words of a widget's name that say it leads back: "Button_close", "Button_fight_close", "Button_back".
+bool leadsBack(const Node& node) {
+    constexpr std::string_view kWaysBack[] = {"close", "back", "return", "cancel", "cancels", "exit", "quit"};
+    std::string name = node.name();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const auto word : std::views::split(name, '_')) {
+        const std::string_view part(word.begin(), word.end());
+        if (std::ranges::find(kWaysBack, part) != std::end(kWaysBack)) return true;
+    }
+    return false;
 }
 
 /// A player aims at buttons more often than at a backdrop or a panel, and tries what is new to them.
@@ -42,39 +73,209 @@ double aimWeight(const Node& node, int tapsBefore) {
     constexpr double kSmallest = 120 * 120;
     // An empty field asks to be filled in, before the button below it.
     constexpr double kEmptyField = 8;
+    // What has never been touched draws the eye.
+    constexpr double kUntried = 25;
     const Rect bounds = node.worldBounds();
     const auto* box = dynamic_cast<const EditBox*>(&node);
-    const double form = box && box->text().empty() ? kEmptyField : 1;
+    // The way back is kept for when the rest has been tried.
+    const double novelty = tapsBefore == 0 && !leadsBack(node) ? kUntried : 1;
+    const double form = (box && box->text().empty() ? kEmptyField : 1) * novelty;
     return form / std::sqrt(std::max<double>(bounds.width * bounds.height, kSmallest) * (1 + tapsBefore));
+}
+
+const UIBase* screenOf(const Node& node) {
+    for (const Node* up = &node; up; up = up->hasParent() ? &*up->parent() : nullptr) {
+        if (const auto* screen = dynamic_cast<const UIBase*>(up)) return screen;
+    }
+    return nullptr;
+}
+
+/// A drag that stays inside `area`, by at most `share` of its size along each axis.
+std::pair<Vec2, Vec2> dragInside(const Rect& area, Vec2 wanted, float share) {
+    const Vec2 move{std::clamp(wanted.x, -area.width * share, area.width * share),
+                    std::clamp(wanted.y, -area.height * share, area.height * share)};
+    const Vec2 from = area.center() - move * 0.5f;
+    return {from, from + move};
+}
+
+Vec2 alongDirection(Vec2 move, ScrollDirection direction) {
+    if (direction == ScrollDirection::Vertical) return {0, move.y};
+    if (direction == ScrollDirection::Horizontal) return {move.x, 0};
+    return move;
+}
+
+std::string words(Vec2 point) {
+    return fmt::format("{:.0f} {:.0f}", point.x, point.y);
+}
+
+std::string swipeLine(std::pair<Vec2, Vec2> drag) {
+    return fmt::format("swipe {} {}", words(drag.first), words(drag.second));
 }
 }  // namespace
 
-/// Null when nothing can be touched.
-const Node* Monkey::anyTarget() {
-    std::vector<const Node*> nodes;
+std::vector<const Monkey::Survey::Target*> Monkey::Survey::inReach() const {
+    std::vector<const Target*> found;
+    for (const Target& target : targets) {
+        if (target.aim) found.push_back(&target);
+    }
+    return found;
+}
+
+Monkey::Survey Monkey::survey() const {
+    std::vector<Node*> nodes;
     collectTouchable(Director::current().scene(), nodes);
+    Survey survey;
+    for (Node* node : nodes) survey.targets.push_back({node, node->path(), aimPoint(*node)});
+    return survey;
+}
+
+/// Null when nothing can be touched.
+const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::Target*>& targets) {
     std::vector<double> weights;
-    for (const Node* node : nodes) {
-        const auto tapped = m_taps.find(node->path());
-        weights.push_back(aimWeight(*node, tapped == m_taps.end() ? 0 : tapped->second));
+    for (const Survey::Target* target : targets) weights.push_back(aimWeight(*target->node, tapsOf(target->path)));
+    const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+    if (targets.empty()) return nullptr;
+    size_t chosen = 0;
+    for (double left = m_random.real(0, total); chosen + 1 < targets.size() && left >= weights[chosen]; ++chosen) {
+        left -= weights[chosen];
     }
-    double total = std::accumulate(weights.begin(), weights.end(), 0.0);
-    while (!nodes.empty()) {
-        size_t chosen = 0;
-        for (double left = m_random.real(0, total); chosen + 1 < nodes.size() && left >= weights[chosen]; ++chosen) {
-            left -= weights[chosen];
+    ++m_taps[targets[chosen]->path];
+    return targets[chosen];
+}
+
+int Monkey::tapsOf(std::string_view path) const {
+    const auto tapped = m_taps.find(path);
+    return tapped == m_taps.end() ? 0 : tapped->second;
+}
+
+/// The drags that would bring something new into view: a list scrolled on towards its end, a list or a page view
+/// turned towards a widget that it hides, the whole screen dragged towards a widget beyond its edges (a town whose map
+/// follows the finger). A drag towards one widget is tried a few times only.
+std::vector<Monkey::Drag> Monkey::dragsTowardsNew(const Survey& survey) {
+    constexpr int kTries = 6;
+    constexpr float kShareOfView = 0.9f;
+    constexpr float kShareOfScreen = 0.8f;
+    constexpr float kLeftToScroll = 1;
+    const Rect screen = screenBounds();
+    std::vector<Drag> drags;
+    std::map<const Node*, std::optional<Vec2>> views;
+    for (const Survey::Target& target : survey.targets) {
+        if (target.aim) {
+            auto* view = dynamic_cast<ScrollView*>(target.node);
+            if (!view) continue;
+            // How far it has been seen to go, for lists that build their rows as they come into view.
+            const Vec2 range = view->scrollRange(), offset = view->offset();
+            float& furthest = m_scrolled[target.path];
+            const float along = view->direction() == ScrollDirection::Horizontal ? offset.x : offset.y;
+            const float end = view->direction() == ScrollDirection::Horizontal ? range.x : range.y;
+            furthest = std::max(furthest, along);
+            if (end - furthest > kLeftToScroll && m_dragsTowards[target.path + "/end"] < kTries) {
+                const Rect area = view->worldBounds().intersection(screen);
+                // The finger moves against the way that the content goes: up to see what lies below.
+                const Vec2 wanted =
+                    view->direction() == ScrollDirection::Horizontal ? Vec2{-area.width, 0} : Vec2{0, area.height};
+                drags.push_back({target.path + "/end", target.path, dragInside(area, wanted, kShareOfView)});
+            }
+            continue;
         }
-        if (isInReach(*nodes[chosen])) {
-            ++m_taps[nodes[chosen]->path()];
-            return nodes[chosen];
+        if (tapsOf(target.path) > 0 || m_dragsTowards[target.path] >= kTries) continue;
+        const Rect bounds = target.node->worldBounds();
+        // The innermost scroll view that keeps it out of sight, if any; a panel that cuts it off for good is no way.
+        ScrollView* hider = nullptr;
+        bool cutOff = false;
+        for (Handle<Node> up = target.node->parent(); up && !hider && !cutOff; up = up->parent()) {
+            if (up->clipsChildren() && !up->worldBounds().contains(bounds.center())) {
+                hider = dynamic_cast<ScrollView*>(&*up);
+                cutOff = !hider;
+            }
         }
-        total -= weights[chosen];
-        std::swap(nodes[chosen], nodes.back());
-        std::swap(weights[chosen], weights.back());
-        nodes.pop_back();
-        weights.pop_back();
+        if (hider) {
+            auto [seen, fresh] = views.try_emplace(hider);
+            if (fresh) seen->second = aimPoint(*hider);
+            if (!seen->second) continue;
+            const Rect area = hider->worldBounds().intersection(screen);
+            const Vec2 wanted = alongDirection(area.center() - bounds.center(), hider->direction());
+            drags.push_back({target.path, hider->path(), dragInside(area, wanted, kShareOfView)});
+        } else if (!cutOff && !screen.contains(bounds.center())) {
+            // What covers most of its screen carries the finger: the map that it stands on, or a backdrop.
+            const Survey::Target* surface = largestOf(survey, screenOf(*target.node));
+            if (!surface) continue;
+            const Vec2 wanted = screen.center() - bounds.center();
+            const Vec2 move{std::clamp(wanted.x, -screen.width * kShareOfScreen, screen.width * kShareOfScreen),
+                            std::clamp(wanted.y, -screen.height * kShareOfScreen, screen.height * kShareOfScreen)};
+            // From where the whole of the move stays on the screen.
+            const Rect start{screen.x - std::min(move.x, 0.0f), screen.y - std::min(move.y, 0.0f),
+                             screen.width - std::abs(move.x), screen.height - std::abs(move.y)};
+            const std::optional<Vec2> from = pointInReach(*surface->node, start);
+            if (!from) continue;
+            const Vec2 to = *from + move;
+            drags.push_back({target.path, surface->path, {*from, to}});
+        }
     }
-    return nullptr;
+    return drags;
+}
+
+/// The widget of the screen that covers most of the screen, shown whether or not its middle is in reach: a backdrop,
+/// a map. Null when the screen has none.
+const Monkey::Survey::Target* Monkey::largestOf(const Survey& survey, const UIBase* screen) {
+    const Survey::Target* largest = nullptr;
+    float largestArea = 0;
+    for (const Survey::Target& target : survey.targets) {
+        if (screenOf(*target.node) != screen || !target.node->isShown()) continue;
+        const Rect area = target.node->worldBounds().intersection(screenBounds());
+        if (!area.empty() && area.width * area.height > largestArea) {
+            largest = &target;
+            largestArea = area.width * area.height;
+        }
+    }
+    return largest;
+}
+
+std::optional<Vec2> Monkey::pointInReach(const Node& node, const Rect& within) {
+    constexpr int kAttempts = 8;
+    const Rect area = node.worldBounds().intersection(within);
+    for (int attempt = 0; attempt < kAttempts && !area.empty(); ++attempt) {
+        const Vec2 point{static_cast<float>(m_random.real(area.x, area.right())),
+                         static_cast<float>(m_random.real(area.y, area.top()))};
+        if (input().reaches(node, point)) return point;
+    }
+    return std::nullopt;
+}
+
+/// A player who has tried all that a screen offers leaves it: by its close or back button, or by a touch beside the
+/// dialog, on the backdrop that covers the rest. Empty when there is no such way.
+std::string Monkey::wayBack(const Survey& survey) {
+    constexpr float kBackdropShare = 0.4f;
+    std::vector<const Survey::Target*> buttons;
+    const std::vector<const Survey::Target*> inReach = survey.inReach();
+    std::ranges::copy_if(inReach, std::back_inserter(buttons),
+                         [](const Survey::Target* target) { return leadsBack(*target->node); });
+    if (!buttons.empty()) {
+        const Survey::Target* button = m_random.pick(buttons);
+        ++m_taps[button->path];
+        return fmt::format("# {}, to go back\ntouch {}", button->path, words(*button->aim));
+    }
+    // The backdrop of the topmost screen that has one; small screens such as a button that floats over the others
+    // have none.
+    std::vector<const UIBase*> screens;
+    for (const Survey::Target* target : inReach) {
+        const UIBase* owner = screenOf(*target->node);
+        if (owner && std::ranges::find(screens, owner) == screens.end()) screens.push_back(owner);
+    }
+    const Rect screen = screenBounds();
+    for (auto owner = screens.rbegin(); owner != screens.rend(); ++owner) {
+        const Survey::Target* backdrop = largestOf(survey, *owner);
+        if (!backdrop) continue;
+        const Rect area = backdrop->node->worldBounds().intersection(screen);
+        if (area.width * area.height < screen.width * screen.height * kBackdropShare) continue;
+        // A backdrop lies around a dialog; a page whose middle is free has nothing beside it.
+        if (input().reaches(*backdrop->node, area.center())) return {};
+        if (const std::optional<Vec2> point = pointInReach(*backdrop->node, screen)) {
+            return fmt::format("# {}, beside the dialog\ntouch {}", backdrop->path, words(*point));
+        }
+        return {};
+    }
+    return {};
 }
 
 namespace {
@@ -85,10 +286,6 @@ bool isInReach(const Driver& driver, std::string_view path) {
 bool hasWayOn(const Driver& driver) {
     return std::ranges::any_of(kWaysOn, [&](std::string_view path) { return isInReach(driver, path); });
 }
-
-std::string words(Vec2 point) {
-    return fmt::format("{:.0f} {:.0f}", point.x, point.y);
-}
 }  // namespace
 
 Monkey::Monkey(Driver& driver, Options options, std::ostream& script)
@@ -96,6 +293,9 @@ Monkey::Monkey(Driver& driver, Options options, std::ostream& script)
 
 void Monkey::perform(const std::string& line) {
     m_script << line << std::endl;
+    // Also a screen that opens and closes again within the move.
+    const Subscription opened =
+        g_manager().screenOpened.connect([this](UIBase& screen) { m_reached.emplace(screen.className()); });
     // A relaunch before the home bar is reached goes on with the same way in.
     if (line == "relaunch" && !m_stepsSinceLaunch) m_stepsSinceLaunch = 0;
     if (line == "login") m_stepsSinceLaunch.reset();
@@ -134,7 +334,7 @@ std::string Monkey::chooseMove() {
         }
     }
     const int perMille = m_random.between(1, 1000);
-    if (perMille <= 740) return tap();
+    if (perMille <= 740) return aimedMove();
     if (perMille <= 820) return "touch " + words(anyPoint());
     if (perMille <= 890) return swipe();
     if (perMille <= 988) return pause();
@@ -143,16 +343,54 @@ std::string Monkey::chooseMove() {
     return "relaunch";
 }
 
-std::string Monkey::tap() {
-    const Node* target = anyTarget();
-    if (!target) return pause();
-    return fmt::format("# {}\ntouch {}", target->path(), words(target->worldBounds().center()));
+/// Now and then anything at all, weighted as `aimWeight` says.
+std::string Monkey::aimedMove() {
+    const Survey now = survey();
+    const std::vector<const Survey::Target*> inReach = now.inReach();
+    std::vector<const Survey::Target*> untried;
+    std::ranges::copy_if(inReach, std::back_inserter(untried),
+                         [&](const Survey::Target* target) { return tapsOf(target->path) == 0; });
+    // A screen that shows nothing new is left; a form not at once, since it wants its fields filled in and its
+    // button pressed more than once.
+    constexpr int kMovesBeforeLeaving = 10;
+    const double choice = m_random.real();
+    if (!untried.empty() && choice < 0.7) {
+        m_movesWithoutNew = 0;
+        return tapLine(*anyTarget(untried));
+    }
+    if (choice < 0.85) {
+        const std::vector<Drag> drags = dragsTowardsNew(now);
+        if (!drags.empty()) {
+            m_movesWithoutNew = 0;
+            const Drag& drag = m_random.pick(drags);
+            ++m_dragsTowards[drag.towards];
+            return fmt::format("# {}, towards {}\n{}", drag.on, drag.towards, swipeLine(drag.line));
+        }
+        const bool form = std::ranges::any_of(inReach, [](const Survey::Target* target) {
+            return dynamic_cast<const EditBox*>(target->node) != nullptr;
+        });
+        if (untried.empty() && (!form || m_movesWithoutNew >= kMovesBeforeLeaving) && m_random.chance(0.6)) {
+            std::string back = wayBack(now);
+            if (!back.empty()) {
+                m_movesWithoutNew = 0;
+                return back;
+            }
+        }
+    }
+    if (untried.empty()) ++m_movesWithoutNew;
+    const Survey::Target* target = anyTarget(inReach);
+    return target ? tapLine(*target) : pause();
+}
+
+std::string Monkey::tapLine(const Survey::Target& target) {
+    return fmt::format("# {}\ntouch {}", target.path, words(*target.aim));
 }
 
 std::string Monkey::swipe() {
-    const Node* target = anyTarget();
-    const Vec2 from = target ? target->worldBounds().center() : anyPoint();
-    return fmt::format("swipe {} {}", words(from), words(anyPoint()));
+    const Survey now = survey();
+    const Survey::Target* target = anyTarget(now.inReach());
+    const Vec2 from = target ? *target->aim : anyPoint();
+    return swipeLine({from, anyPoint()});
 }
 
 /// A player also rubs out: a field that they come back to is often cleared first, and a refused word mended.
@@ -164,6 +402,16 @@ std::string Monkey::typing(bool typedBefore) {
     std::string line = "keys ";
     for (int left = m_random.chance(0.2) ? kLongTextRepeats : 1; left > 0; --left) line += word;
     return line;
+}
+
+Monkey::Reach Monkey::reach() const {
+    std::set<std::string_view> shown;
+    for (const GalleryEntry* entry : GalleryEntry::ofScreens()) shown.insert(entry->className());
+    Reach reach;
+    for (const std::string_view screen : shown) {
+        (m_reached.contains(std::string(screen)) ? reach.opened : reach.missed).emplace_back(screen);
+    }
+    return reach;
 }
 
 /// The long one outlasts the silence after which the client reconnects.

@@ -13,6 +13,8 @@
 
 namespace tarn {
 
+class UIBase;
+
 class Monkey {
 public:
     struct Options {
@@ -31,15 +33,53 @@ public:
     void perform(const std::string& line);
     /// Makes a random one. Fails when an error is reported, and when the player is trapped.
     void step();
+    /// The move that most random ones are: a touch on something, mostly something not touched before, or a drag that
+    /// brings such a thing into view, or the way back from a screen that has nothing new.
+    std::string aimedMove();
 
     const std::set<std::string>& screensReached() const { return m_reached; }
+    /// The screens of the gallery's entries, split into those that the run has opened and those that it has not.
+    struct Reach {
+        std::vector<std::string> opened;
+        std::vector<std::string> missed;
+    };
+    Reach reach() const;
     /// For each start at the splash screen, the steps that it took to reach the home bar.
     const std::vector<int>& waysIn() const { return m_waysIn; }
 
 private:
+    /// What shows now, as a player takes it in before a move.
+    struct Survey {
+        struct Target {
+            Node* node;
+            std::string path;
+            /// Where a finger would touch it, if one can.
+            std::optional<Vec2> aim;
+        };
+        /// Every widget that takes touches and is not hidden, in or out of reach.
+        std::vector<Target> targets;
+
+        std::vector<const Target*> inReach() const;
+    };
+    /// A swipe that should bring something into view.
+    struct Drag {
+        /// What it should bring: a widget's path, or a scroll view's with "/end".
+        std::string towards;
+        /// What the finger lands on.
+        std::string on;
+        std::pair<Vec2, Vec2> line;
+    };
+
     std::string chooseMove();
-    const Node* anyTarget();
-    std::string tap();
+    Survey survey() const;
+    const Survey::Target* anyTarget(const std::vector<const Survey::Target*>& targets);
+    int tapsOf(std::string_view path) const;
+    std::vector<Drag> dragsTowardsNew(const Survey& survey);
+    static const Survey::Target* largestOf(const Survey& survey, const UIBase* screen);
+    /// A random point inside `within` where a touch would reach the node; none when a few tries find none.
+    std::optional<Vec2> pointInReach(const Node& node, const Rect& within);
+    std::string wayBack(const Survey& survey);
+    std::string tapLine(const Survey::Target& target);
     std::string swipe();
     std::string typing(bool typedBefore);
     std::string pause();
@@ -52,6 +92,12 @@ private:
     std::set<std::string> m_reached;
     /// How often each widget, by path, has been aimed at.
     std::map<std::string, int, std::less<>> m_taps;
+    /// How often a drag has tried to bring each into view.
+    std::map<std::string, int, std::less<>> m_dragsTowards;
+    /// For each scroll view, by path, the furthest offset from its start that it has been seen at.
+    std::map<std::string, float, std::less<>> m_scrolled;
+    /// Aimed moves in a row that found nothing new in reach.
+    int m_movesWithoutNew = 0;
     int m_stepsAway = 0;
     int m_stepsOutside = 0;
     bool m_typed = false;

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     Monkey::Options options;
     int steps = 1000;
     std::string start;
+    bool everyRoute = false;
     CLI::App commandLine("Taps, drags, types, waits and drops the connection at random, against the local server.",
                          "./dev monkey");
     commandLine.add_option("--seed", options.seed, "The same seed makes the same moves")->capture_default_str();
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
                     "'city' logs in first; 'splash' plays the way in of a fresh install. By default every third seed "
                     "starts at the splash")
         ->check(CLI::IsMember({"city", "splash"}));
+    commandLine.add_flag("--reach", everyRoute,
+                         "At the end, a line for each screen of the gallery: whether the run opened it");
     CLI11_PARSE(commandLine, argc, argv);
     if (start.empty()) start = options.seed % 3 == 0 ? "splash" : "city";
 
@@ -50,6 +53,14 @@ int main(int argc, char** argv) {
             guarded([&] { monkey.step(); });
         }
         std::cout << fmt::format("{} steps reached {}\n", made, fmt::join(monkey.screensReached(), " "));
+        const Monkey::Reach reach = monkey.reach();
+        std::cout << fmt::format("Of the gallery's {} screens, {} opened; not opened: {}\n",
+                                 reach.opened.size() + reach.missed.size(), reach.opened.size(),
+                                 fmt::join(reach.missed, " "));
+        if (everyRoute) {
+            for (const std::string& screen : reach.opened) std::cout << "opened     " << screen << '\n';
+            for (const std::string& screen : reach.missed) std::cout << "not opened " << screen << '\n';
+        }
         if (!monkey.waysIn().empty()) {
             std::cout << fmt::format("From the splash screen into the city in {} steps{}\n",
                                      fmt::join(monkey.waysIn(), ", "),
