@@ -49,18 +49,28 @@ struct HeroViews : testing::Test {
 
 TEST_F(HeroViews, ThePreviewsPowerIsThatOfTheAttributesShownBesideIt) {
     const auto [heroId, star] = kindWithTwoStars();
-    g_openDlgWithName(route::UIHeroMessage, {heroId, star});
-    driver.until("UIHeroMessage/Text_culture_power");
-
-    const auto shown = LocalData::getHeroBaseInfo(heroId, star);
+    const auto reached = LocalData::getHeroBaseInfo(heroId, star);
     const auto below = LocalData::getHeroBaseInfo(heroId, star - 1);
-    ASSERT_TRUE(shown && below);
-    ASSERT_NE(previewPower(shown->u_Attribute), previewPower(below->u_Attribute));
-    EXPECT_EQ(driver.text("UIHeroMessage/Text_culture_power"), std::to_string(previewPower(shown->u_Attribute)));
-    const auto life = std::ranges::find(shown->u_Attribute, attribute::kHp, &AttributeValue::id);
-    ASSERT_NE(life, shown->u_Attribute.end());
-    EXPECT_EQ(driver.text("UIHeroMessage/Panel_att_2/Text_att_num"), std::to_string(life->value));
-    EXPECT_FALSE(driver.isShown("UIHeroMessage/Button_comment"));
+    ASSERT_TRUE(reached && below);
+    ASSERT_NE(previewPower(reached->u_Attribute), previewPower(below->u_Attribute));
+    struct Case {
+        const char* opener;
+        int attributeStar;
+        const TAB_StarModel& shown;
+    };
+    // The guide and the item popup show the star reached; the research institute the star the hero has.
+    for (const Case& c : {Case{"guide", 0, *reached}, Case{"research", star - 1, *below}}) {
+        SCOPED_TRACE(c.opener);
+        g_openDlgWithName(route::UIHeroMessage, {.heroId = heroId, .star = star, .attributeStar = c.attributeStar});
+        driver.until("UIHeroMessage/Text_culture_power");
+        EXPECT_EQ(driver.text("UIHeroMessage/Text_culture_power"), std::to_string(previewPower(c.shown.u_Attribute)));
+        const auto life = std::ranges::find(c.shown.u_Attribute, attribute::kHp, &AttributeValue::id);
+        ASSERT_NE(life, c.shown.u_Attribute.end());
+        EXPECT_EQ(driver.text("UIHeroMessage/Panel_att_2/Text_att_num"), std::to_string(life->value));
+        EXPECT_FALSE(driver.isShown("UIHeroMessage/Button_comment"));
+        g_closeDlgWithName(route::UIHeroMessage);
+        driver.step();
+    }
     EXPECT_THAT(sentByViews(), testing::IsEmpty());
 }
 

@@ -1,4 +1,5 @@
-// A hero kind at the star that a star-up reaches: its attributes and power at that star, its job and its skills.
+// A hero kind at the star that a star-up reaches: its attributes and power at that star (or at the star it has, as the
+// research institute shows them), its job and its skills at the star reached.
 #include "data/LocalData.h"
 #include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
@@ -23,15 +24,16 @@ class UIHeroMessage final : public Screen<route::UIHeroMessage> {
         const int heroId = args().heroId;
         const int star = args().star;
         const auto hero = g_tab<TAB_Hero>(heroId);
-        const auto model = LocalData::getHeroBaseInfo(heroId, star);
-        if (!model) fail("hero {} has no star {}", heroId, star);
+        const int attributeStar = args().attributeStar > 0 ? args().attributeStar : star;
+        const auto model = LocalData::getHeroBaseInfo(heroId, attributeStar);
+        if (!model) fail("hero {} has no star {}", heroId, attributeStar);
 
         showIcon(widget("Panel_102"), IconSpec{.configid = heroId, .star = star});
         widget<Label>("Text_hero_name").setText(hero->s_Name);
         sheet::drawJob(widget("Image_culture_attribute"), hero->HeroType);
         sheet::drawBasicAttributes(root(), model->u_Attribute);
         // Over the very attributes shown beside it, so the two never disagree by a star.
-        widget<Label>("Text_culture_power").setText(previewPowerAtStar(heroId, star).value_or(0));
+        widget<Label>("Text_culture_power").setText(previewPowerAtStar(heroId, attributeStar).value_or(0));
 
         const auto starRow = LocalData::getElevateStarInfo(hero->StarID, star);
         sheet::drawSkills(root(), starRow ? sheet::skillsAtStar(*hero, *starRow) : sheet::SkillSlots{},

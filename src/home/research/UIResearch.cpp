@@ -376,7 +376,8 @@ class UIResearch final : public Screen<route::UIResearch> {
     void look() const {
         const TAB_ElevateStar* step = selectedStep();
         if (!step) return;
-        g_openDlgWithName(route::UIHeroMessage, {.heroId = step->StarID, .star = step->StarLevel + 1});
+        g_openDlgWithName(route::UIHeroMessage,
+                          {.heroId = step->StarID, .star = step->StarLevel + 1, .attributeStar = step->StarLevel});
     }
 
     void compose() {

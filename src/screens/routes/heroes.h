@@ -43,6 +43,9 @@ inline const Route<MyHeroArgs> UIMyHero{"UIMyHero"};
 struct HeroKindArgs {
     int heroId = 0;
     int star = 0;
+    /// The star whose attributes, and the power over them, the preview shows; by default `star`. The research
+    /// institute shows those of the star a hero has while it previews the star it reaches.
+    int attributeStar = 0;
 
     friend bool operator==(const HeroKindArgs&, const HeroKindArgs&) = default;
 };
