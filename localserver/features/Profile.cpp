@@ -152,8 +152,15 @@ const Feature kProfile([](Registry& on) {
     on.request(setRegion);
     on.request(redeem);
     on.http("/master/GM/api/feedbackr", takeFeedback);
-    // The last report, exactly as it arrived.
+    // The last report, exactly as it arrived; and a check of the words it carried.
     on.command("feedback", [](const Arguments&) { return World::current().store.text("feedback.last"); });
+    on.command("feedback-says TEXT", [](const Arguments& arguments) {
+        const nlohmann::json report =
+            nlohmann::json::parse(World::current().store.text("feedback.last"), nullptr, false);
+        const std::string said = report.is_object() ? report.value("context", std::string()) : std::string();
+        if (said != arguments.rest(0)) fail("the last report said '{}'", said);
+        return "";
+    });
 });
 
 }  // namespace

@@ -45,8 +45,6 @@ constexpr TextId kTitleOwned{4313};
 constexpr TextId kTitleNotOwned{4314};
 constexpr TextId kNowhereToGo{370};
 constexpr float kFigureScale = 0.5F;
-/// Two figures a line, near the middle of the grid.
-constexpr float kFigureGap = 90;
 
 constexpr Page kPages[] = {Page::Head, Page::Frame, Page::Figure, Page::Title};
 
@@ -92,8 +90,6 @@ class UISpaceFigure final : public Screen<route::UISpaceFigure> {
         m_page = args().selectPage;
         showPage(m_page);
     }
-
-    void onReopen(const Args&) override {}
 
     static std::string tabName(Page page) { return fmt::format("Button_{}", static_cast<int>(page)); }
 
@@ -174,12 +170,12 @@ class UISpaceFigure final : public Screen<route::UISpaceFigure> {
 
     /// Fills a list in stages; a fill of the page left stops with the list's new content.
     void fill(const char* listName, const char* model, size_t count, size_t columns,
-              std::function<void(Widget&, size_t)> draw, float gap = 0) {
+              std::function<void(Widget&, size_t)> draw) {
         for (const char* each : {"ListView_head", "ListView_head_show", "ListView_titles"})
             widget<ListView>(each).removeAllItems();
-        m_cells = g_createListViewItem(
-            widget<ListView>(listName),
-            {.model = widget(model), .count = count, .fill = std::move(draw), .columns = columns, .gap = gap});
+        m_cells =
+            g_createListViewItem(widget<ListView>(listName),
+                                 {.model = widget(model), .count = count, .fill = std::move(draw), .columns = columns});
     }
 
     void markSelection() {
@@ -256,26 +252,23 @@ class UISpaceFigure final : public Screen<route::UISpaceFigure> {
             drawFigure(*worn);
         if (const auto inUse = std::ranges::find(m_figures, g_player.modelid, &Entry::id); inUse != m_figures.end())
             m_selected = inUse->id;
-        fill(
-            "ListView_head_show", "Panel_head", m_figures.size(), 2,
-            [this](Widget& cell, size_t index) {
-                const Entry& entry = m_figures.at(index);
-                const auto row = g_tab<TAB_RoleModel>(entry.id);
-                cell.setName(fmt::format("Panel_figure_{}", entry.id));
-                cell.get<Image>("Image_head_bg")
-                    .setPicture(fmt::format("quality_bg_{}.png", std::clamp(row->Quality, 1, 6)));
-                cell.get<Image>("Image_head_show")
-                    .setPicture(fmt::format("res/icon/HeroHead/herohead_{}.png", row->HeadIcon));
-                cell.get("Image_lock").setVisible(!entry.standing.owned);
-                cell.get("Image_using").setVisible(entry.id == g_player.modelid);
-                cell.get("Image_select").setVisible(m_selected == entry.id);
-                addTouchEventListenerWithType(cell, [this, id = entry.id] {
-                    if (m_selected == id) return;
-                    select(id);
-                    drawFigure(*g_tab<TAB_RoleModel>(id));
-                });
-            },
-            kFigureGap);
+        fill("ListView_head_show", "Panel_head", m_figures.size(), 2, [this](Widget& cell, size_t index) {
+            const Entry& entry = m_figures.at(index);
+            const auto row = g_tab<TAB_RoleModel>(entry.id);
+            cell.setName(fmt::format("Panel_figure_{}", entry.id));
+            cell.get<Image>("Image_head_bg")
+                .setPicture(fmt::format("quality_bg_{}.png", std::clamp(row->Quality, 1, 6)));
+            cell.get<Image>("Image_head_show")
+                .setPicture(fmt::format("res/icon/HeroHead/herohead_{}.png", row->HeadIcon));
+            cell.get("Image_lock").setVisible(!entry.standing.owned);
+            cell.get("Image_using").setVisible(entry.id == g_player.modelid);
+            cell.get("Image_select").setVisible(m_selected == entry.id);
+            addTouchEventListenerWithType(cell, [this, id = entry.id] {
+                if (m_selected == id) return;
+                select(id);
+                drawFigure(*g_tab<TAB_RoleModel>(id));
+            });
+        });
     }
 
     void drawFigure(const TAB_RoleModel& row) {

@@ -473,6 +473,17 @@ TEST_F(Profile, TheSwitchesShowAndStoreWhatIsSet) {
     driver.wait(0.3, 0.1);
     EXPECT_FALSE(driver.shell().exitRequested());
     EXPECT_TRUE(isScreenOpen(route::UISpaceSetUp));
+
+    // The effects stay off in the next run.
+    driver.relaunch();
+    driver.login();
+    driver.wait(0.5, 0.1);
+    EXPECT_FALSE(AudioUtils::isOpenEffect());
+    EXPECT_TRUE(AudioUtils::isOpenMusic());
+    g_openDlgWithName(route::UISpaceSetUp, {}, Layer::_border);
+    driver.wait(0.3, 0.1);
+    EXPECT_FALSE(driver.find("UISpaceSetUp/CheckBox_soundeffect").as<CheckBox>()->isChecked());
+    EXPECT_TRUE(driver.find("UISpaceSetUp/CheckBox_music").as<CheckBox>()->isChecked());
 }
 
 struct Feedback : Profile {
