@@ -19,6 +19,7 @@
 #include "runtime/GameUserDefault.h"
 #include "screens/Navigation.h"
 #include "screens/lists/StagedCells.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/home.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
@@ -436,6 +437,7 @@ TEST_F(Renaming, NamesRefusedHereSendNothingAndATakenNameKeepsTheScreenOpen) {
 
     rename("南枝向暖");  // a cast member's
     driver.tap("UISureAgain/Button_Sure");
+    EXPECT_THAT(sent(), ElementsAre(R"(MSGID_PLAYER_CHANGENAME_REQ name="南枝向暖")"));
     driver.wait(0.5, 0.1);
     EXPECT_TRUE(isScreenOpen(route::UISpaceRename));
     EXPECT_EQ(driver.text("UISpaceRename/TextField_name"), "南枝向暖");
@@ -484,6 +486,24 @@ TEST_F(Profile, TheSwitchesShowAndStoreWhatIsSet) {
     driver.wait(0.3, 0.1);
     EXPECT_FALSE(driver.find("UISpaceSetUp/CheckBox_soundeffect").as<CheckBox>()->isChecked());
     EXPECT_TRUE(driver.find("UISpaceSetUp/CheckBox_music").as<CheckBox>()->isChecked());
+}
+
+TEST_F(Profile, SwitchingTheAccountAsksFirstThenReturnsToTheLogin) {
+    g_openDlgWithName(route::UISpaceSetUp, {}, Layer::_border);
+    driver.wait(0.3, 0.1);
+    driver.tap("UISpaceSetUp/Button_switching");
+    ASSERT_TRUE(isScreenOpen(route::UISureAgain));
+    g_closeDlgWithName(route::UISureAgain);
+    driver.wait(0.3, 0.1);
+    EXPECT_FALSE(sentAny("LOGIN_BACK"));
+    EXPECT_TRUE(isScreenOpen(route::UISpaceSetUp));
+
+    driver.tap("UISpaceSetUp/Button_switching");
+    driver.tap("UISureAgain/Button_Sure");
+    EXPECT_THAT(sent(), Contains("MSGID_LOGIN_BACK_REQ"));
+    driver.wait(0.5, 0.1);
+    EXPECT_TRUE(isScreenOpen(route::UILoginMain));
+    EXPECT_FALSE(isScreenOpen(route::UISpaceSetUp));
 }
 
 struct Feedback : Profile {
