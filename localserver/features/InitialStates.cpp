@@ -15,24 +15,9 @@
 namespace tarn::server {
 namespace {
 
-enum AppearanceType { kHead = 0, kHeadFrame = 1, kFigure = 2 };
-
 /// Asked on the way in but not in the burst: the city's chat history, the SDK's tracking points, a guild's skills.
 constexpr msg::MSGID kAlsoOnEntering[] = {msg::MSGID_CHAT_INIT_REQ, msg::MSGID_PLAYER_BURYINGPOINT_REQ,
                                           msg::MSGID_PLAYER_TRICKINFO_REQ};
-
-player::MSG_PLAYER_GET_APPEARANCE_RESP listAppearances(Role& role) {
-    player::MSG_PLAYER_GET_APPEARANCE_RESP reply;
-    for (const auto& [type, id] :
-         {std::pair(kHead, role.player.configid()), std::pair(kHeadFrame, role.player.head_frame()),
-          std::pair(kFigure, role.player.modelid())}) {
-        player::AppearanceData& owned = *reply.add_data();
-        owned.set_appearancetype(type);
-        owned.set_configid(id);
-        owned.set_gettime(role.player.createtime());
-    }
-    return reply;
-}
 
 zone::MSG_ZONE_ITEM_LIST_RESP listWorldLevels(Role& role) {
     zone::MSG_ZONE_ITEM_LIST_RESP reply;
@@ -74,7 +59,6 @@ const Feature kInitialStates([](Registry& on) {
     }
     for (const msg::MSGID request : kAlsoOnEntering) on.acknowledgeUnlessHandled(request);
     on.fallbacks([&] {
-        on.request(listAppearances);
         on.request(listWorldLevels);
         on.request(listVipGifts);
         on.request(listLeases);

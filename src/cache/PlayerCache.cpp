@@ -140,6 +140,8 @@ bool PlayerCache::onMessage(const Inbound& message) {
         const auto* own = findRecord(zones->item(), &zone::ZoneItem::serverid, record.serverid);
         if (!own) return false;
         record.worldLv = own->worldlv();
+    } else if (const auto* renamed = message.success<player::MSG_PLAYER_CHANGENAME_RESP>()) {
+        record.changenamenum = renamed->changenamenum();
     } else if (message.is(msg::MSGID_NFRIEND_APPLY_RESP) && message.succeeded()) {
         ++record.friend_apply_count;
     } else if (message.success<box::MSG_BOX_AWARD_RESP>()) {

@@ -3,12 +3,10 @@
 // names the two.
 #include "cache/Cache.h"
 #include "data/Texts.h"
-#include "proto/activity.pb.h"
 #include "proto/faction.pb.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
 #include "screens/routes/framework.h"
-#include "widgets/Rewards.h"
 
 namespace tarn {
 namespace {
@@ -18,9 +16,6 @@ const RegisterMessageReaction<faction::MSG_FACTION_ACTIVE_UPDATE_RESP> guildActi
     [](const faction::MSG_FACTION_ACTIVE_UPDATE_RESP& points) {
         g_openTips(fmt::format("{}+{}", g_getStrById(kGuildActivity), points.num()));
     }};
-
-const RegisterMessageReaction<activity::MSG_ACTIVITY_GETCDK_RESP> giftCode{
-    [](const activity::MSG_ACTIVITY_GETCDK_RESP& redeemed) { g_award(redeemed.award()); }};
 }  // namespace
 
 }  // namespace tarn

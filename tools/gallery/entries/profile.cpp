@@ -1,0 +1,63 @@
+// The profile screens: the own profile and another player's, the appearance pages, rename, settings, feedback and the
+// redeem code.
+#include "net/NetWorkManager.h"
+#include "proto/player.pb.h"
+#include "screens/routes/home.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+#include "widgets/PlayerRequests.h"
+
+namespace tarn {
+namespace {
+
+/// A stranger of the cast with a lineup.
+constexpr uint32_t kStranger = 9013;
+
+void openFigure(route::AppearancePage page) {
+    g_openDlgWithName(route::UISpaceFigure, {.selectPage = page}, Layer::_border);
+}
+
+const GalleryEntry own{route::UISpace, Setting::Veteran,
+                       [](Driver&) { g_openDlgWithName(route::UISpace, {}, Layer::_border); }};
+const GalleryEntry regions{"UISpace.regions", Setting::Veteran, [](Driver& driver) {
+                               g_openDlgWithName(route::UISpace, {}, Layer::_border);
+                               driver.wait(0.3);
+                               driver.tap("UISpace/Button_pull_down_1");
+                               driver.tap("UISpace/Button_pull_down_2");
+                           }};
+const GalleryEntry other{"UISpace.other", Setting::Veteran, [](Driver& driver) {
+                             g_look_other_player(kStranger);
+                             driver.until("UIChatAdd/Button_space");
+                             driver.tap("UIChatAdd/Button_space");
+                         }};
+const GalleryEntry heads{route::UISpaceFigure, Setting::Veteran,
+                         [](Driver&) { openFigure(route::AppearancePage::Head); }};
+const GalleryEntry frames{"UISpaceFigure.frames", Setting::Veteran, [](Driver& driver) {
+                              driver.server().command("grant 3037 1");
+                              driver.wait(0.3);
+                              openFigure(route::AppearancePage::Frame);
+                          }};
+const GalleryEntry figures{"UISpaceFigure.figures", Setting::Veteran,
+                           [](Driver&) { openFigure(route::AppearancePage::Figure); }};
+const GalleryEntry titles{"UISpaceFigure.titles", Setting::Veteran,
+                          [](Driver&) { openFigure(route::AppearancePage::Title); }};
+const GalleryEntry rename{route::UISpaceRename, Setting::Veteran,
+                          [](Driver&) { g_openDlgWithName(route::UISpaceRename, {}, Layer::_border); }};
+const GalleryEntry paidRename{"UISpaceRename.paid", Setting::Veteran, [](Driver& driver) {
+                                  player::MSG_PLAYER_CHANGENAME_REQ first;
+                                  first.set_name("镜湖旅人");
+                                  NetWorkManager::sendMsg(first);
+                                  driver.wait(0.5);
+                                  g_openDlgWithName(route::UISpaceRename, {}, Layer::_border);
+                              }};
+const GalleryEntry setUp{route::UISpaceSetUp, Setting::Veteran,
+                         [](Driver&) { g_openDlgWithName(route::UISpaceSetUp, {}, Layer::_border); }};
+const GalleryEntry bug{route::UISpaceBug, Setting::Veteran, [](Driver& driver) {
+                           g_openDlgWithName(route::UISpaceBug, {}, Layer::_tips);
+                           driver.type("UISpaceBug/TextField_opinions", "第三章的宝箱 打不开");
+                       }};
+const GalleryEntry code{route::UISpaceCode, Setting::Veteran,
+                        [](Driver&) { g_openDlgWithName(route::UISpaceCode, {}, Layer::_tips); }};
+
+}  // namespace
+}  // namespace tarn
