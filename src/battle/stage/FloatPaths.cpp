@@ -123,13 +123,19 @@ FloatMotion FloatMotion::tumbling(float baseScale, float side) {
     return {Kind::Tumbling, baseScale, side < 0 ? -1.f : 1.f};
 }
 
-FloatMotion FloatMotion::word() {
-    return {Kind::Word, 1, 0};
+FloatMotion FloatMotion::word(float baseScale) {
+    return {Kind::Word, baseScale, 0};
 }
 
 FloatMotion FloatMotion::shortened(float share) const {
     FloatMotion motion = *this;
     motion.m_reach = share;
+    return motion;
+}
+
+FloatMotion FloatMotion::scaled(float by) const {
+    FloatMotion motion = *this;
+    motion.m_baseScale *= by;
     return motion;
 }
 
@@ -158,8 +164,8 @@ float FloatMotion::scaleAt(float age) const {
         case Kind::Tumbling: return tumblingSteps(m_baseScale).scaleAt(age);
         case Kind::Word: break;
     }
-    if (age < kWordPop) return std::lerp(0.6f, 1.12f, ease(Ease::BackOut, age / kWordPop));
-    return std::lerp(1.12f, 1.f, progress(age, kWordPop, kWordSettle));
+    if (age < kWordPop) return m_baseScale * std::lerp(0.6f, 1.12f, ease(Ease::BackOut, age / kWordPop));
+    return m_baseScale * std::lerp(1.12f, 1.f, progress(age, kWordPop, kWordSettle));
 }
 
 uint8_t FloatMotion::opacityAt(float age) const {
@@ -171,33 +177,52 @@ uint8_t FloatMotion::opacityAt(float age) const {
     return static_cast<uint8_t>(std::lround(255 * (1 - progress(age, kWordFadeFrom, kWordFade))));
 }
 
-size_t pickFloatPlace(std::span<const FloatSweep> candidates, std::span<const FloatSweep> others,
-                      std::span<const Rect> plates, const Rect& room) {
-    std::vector<Rect> othersBounds;
-    othersBounds.reserve(others.size());
-    for (const FloatSweep& other : others) othersBounds.push_back(other.empty() ? Rect{} : boundsOf(other));
+namespace {
 
-    size_t best = 0;
-    size_t fewest = std::numeric_limits<size_t>::max();
+size_t countInTheWay(const FloatSweep& sweep, std::span<const FloatSweep> others, std::span<const Rect> othersBounds,
+                     std::span<const Rect> plates, const Rect& room, size_t enough) {
+    const Rect reach = inflated(boundsOf(sweep), kFloatGap);
+    size_t inTheWay = 0;
+    for (size_t sample = 0; sample < sweep.size() && inTheWay < enough; ++sample) {
+        const auto [now, next] = stretch(sweep, sample);
+        if (now.y < room.y || now.top() > room.top() || now.x < room.x || now.right() > room.right()) ++inTheWay;
+        for (const Rect& plate : plates) {
+            if (meet(now, next, plate, plate)) ++inTheWay;
+        }
+        for (size_t other = 0; other < others.size(); ++other) {
+            if (sample >= others[other].size() || !reach.intersects(othersBounds[other])) continue;
+            const auto [otherNow, otherNext] = stretch(others[other], sample);
+            if (meet(now, next, otherNow, otherNext)) ++inTheWay;
+        }
+    }
+    return inTheWay;
+}
+
+std::vector<Rect> boundsOfAll(std::span<const FloatSweep> sweeps) {
+    std::vector<Rect> bounds;
+    bounds.reserve(sweeps.size());
+    for (const FloatSweep& sweep : sweeps) bounds.push_back(sweep.empty() ? Rect{} : boundsOf(sweep));
+    return bounds;
+}
+
+}  // namespace
+
+size_t timesInTheWay(const FloatSweep& sweep, std::span<const FloatSweep> others, std::span<const Rect> plates,
+                     const Rect& room, size_t enough) {
+    if (sweep.empty()) return 0;
+    return countInTheWay(sweep, others, boundsOfAll(others), plates, room, enough);
+}
+
+FloatPlace pickFloatPlace(std::span<const FloatSweep> candidates, std::span<const FloatSweep> others,
+                          std::span<const Rect> plates, const Rect& room) {
+    const std::vector<Rect> othersBounds = boundsOfAll(others);
+    FloatPlace best{0, std::numeric_limits<size_t>::max()};
     for (size_t candidate = 0; candidate < candidates.size(); ++candidate) {
         const FloatSweep& sweep = candidates[candidate];
         if (sweep.empty()) continue;
-        const Rect reach = inflated(boundsOf(sweep), kFloatGap);
-        size_t inTheWay = 0;
-        for (size_t sample = 0; sample < sweep.size() && inTheWay < fewest; ++sample) {
-            const auto [now, next] = stretch(sweep, sample);
-            if (now.y < room.y || now.top() > room.top()) ++inTheWay;
-            for (const Rect& plate : plates) {
-                if (meet(now, next, plate, plate)) ++inTheWay;
-            }
-            for (size_t other = 0; other < others.size(); ++other) {
-                if (sample >= others[other].size() || !reach.intersects(othersBounds[other])) continue;
-                const auto [otherNow, otherNext] = stretch(others[other], sample);
-                if (meet(now, next, otherNow, otherNext)) ++inTheWay;
-            }
-        }
-        if (inTheWay == 0) return candidate;
-        if (inTheWay < fewest) best = candidate, fewest = inTheWay;
+        const size_t inTheWay = countInTheWay(sweep, others, othersBounds, plates, room, best.inTheWay);
+        if (inTheWay == 0) return {candidate, 0};
+        if (inTheWay < best.inTheWay) best = {candidate, inTheWay};
     }
     return best;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -19,10 +20,12 @@ public:
     /// Damage: a pop, then an arc to `side` (-1 left, 1 right); gone at 0.6 s.
     static FloatMotion tumbling(float baseScale, float side);
     /// A status word: a springy pop, a short rise and a fade; gone at 1.1 s.
-    static FloatMotion word();
+    static FloatMotion word(float baseScale = 1);
 
     /// The same, going only this share of the way: for a number that has no room to rise all of it.
     FloatMotion shortened(float share) const;
+    /// The same at this share of its size.
+    FloatMotion scaled(float by) const;
     /// The share of its way that it goes.
     float reach() const { return m_reach; }
 
@@ -50,10 +53,20 @@ inline constexpr float kFloatGap = 4;
 /// The boxes of one float, one each `kFloatSample` seconds from now until it has gone.
 using FloatSweep = std::vector<Rect>;
 
+/// How many of its samples `sweep` comes within `kFloatGap` of a plate or of one of `others` at the same moment, or
+/// leaves `room`; it stops counting at `enough`.
+size_t timesInTheWay(const FloatSweep& sweep, std::span<const FloatSweep> others, std::span<const Rect> plates,
+                     const Rect& room, size_t enough = std::numeric_limits<size_t>::max());
+
+struct FloatPlace {
+    size_t index;
+    /// How often it is in the way there: 0 for a clean place.
+    size_t inTheWay;
+};
 /// The first of `candidates` (in the order of preference) that stays inside `room`, keeps `kFloatGap` from every plate
 /// and from each of `others` at the same moments; where none does, the one that is least often in the way.
-size_t pickFloatPlace(std::span<const FloatSweep> candidates, std::span<const FloatSweep> others,
-                      std::span<const Rect> plates, const Rect& room);
+FloatPlace pickFloatPlace(std::span<const FloatSweep> candidates, std::span<const FloatSweep> others,
+                          std::span<const Rect> plates, const Rect& room);
 
 /// How far a float whose boxes run from `left` to `right` must move across to stay inside `room`; to its middle when
 /// it is wider.

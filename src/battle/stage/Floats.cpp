@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
+#include "battle/stage/Hit.h"
 #include "engine/actions/Action.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
@@ -32,9 +33,14 @@ constexpr size_t kNumberSteps = 6;
 constexpr std::array kShorterRises{0.5f, 0.25f};
 constexpr float kShorterRiseCost = 80;
 constexpr std::array kNumberAsides{0.f, 12.f, -12.f, 24.f, -24.f, 36.f, -36.f, 48.f, -48.f, 60.f, -60.f, 72.f, -72.f};
-/// How far a status word may step down from the chest, or up, to keep clear of the plates.
-constexpr std::array kWordSteps{0.f, -14.f, -28.f, -42.f, 14.f, 28.f};
+/// How far a status word may step down from the chest, or up, to keep clear of the plates: a short figure under a
+/// plate leaves it only a few points to spare. Where none of those is clear, it may stand smaller.
+constexpr std::array kWordSteps{0.f, -5.f, -10.f, -15.f, -20.f, -25.f, -30.f, -35.f, -42.f, 7.f, 14.f, 28.f};
 constexpr std::array kWordAsides{0.f, 16.f, -16.f, 32.f, -32.f, 48.f, -48.f};
+constexpr std::array kWordScales{1.f, 0.8f};
+constexpr float kSmallerWordCost = 40;
+/// What a number that has waited its longest may shrink to.
+constexpr float kSmallerNumber = 0.75f;
 
 DigitLabel& digits(int font, std::string_view text) {
     return create<DigitLabel>(fmt::format("res/fnt/fight_{}.png", font), text);
@@ -63,13 +69,31 @@ Rect inset(const Rect& box, float by) {
     return {box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
 }
 
+Rect movedBy(const Rect& box, Vec2 by) {
+    return {box.x + by.x, box.y + by.y, box.width, box.height};
+}
+
+/// How far left and right of its start a float goes, from its boxes.
+std::pair<float, float> reachOfBoxes(const FloatSweep& boxes, Vec2 start) {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const Rect& box : boxes) left = std::min(left, box.x), right = std::max(right, box.right());
+    return {left - start.x, right - start.x};
+}
+
 }  // namespace
 
 /// One float: it moves, scales and fades by its age, which its frames advance, from a start that follows the field.
+/// Until it has a place it waits unseen.
 class Floats::Float final : public Node {
 public:
-    Float(Node& field, Vec2 feet, float over, FloatMotion motion)
-        : m_field(field), m_feet(feet), m_over(over), m_feetSeen(feet + Vec2{0, over}), m_motion(motion) {
+    Float(Node& field, Vec2 feet, float over, FloatMotion motion, int figure)
+        : m_field(field),
+          m_feet(feet),
+          m_over(over),
+          m_feetSeen(feet + Vec2{0, over}),
+          m_motion(motion),
+          m_figure(figure) {
         setName("Float");
         setUpdateEnabled(true);
     }
@@ -97,25 +121,164 @@ public:
 
     /// Its boxes over its life, were it to start at its feet and go this way.
     FloatSweep sweep(FloatMotion motion) const { return sweepFrom(feet(), motion, 0); }
-    /// Where it goes from now on.
-    FloatSweep sweep() const { return sweepFrom(startAt(feet() + m_lift, m_reach, m_room), m_motion, m_age); }
+    /// Where it goes from now on; nothing while it waits.
+    FloatSweep sweep() const {
+        if (m_waiting) return {};
+        return sweepFrom(startAt(feet() + m_lift, m_reach, m_room), m_motion, m_age);
+    }
+
+    /// Where it may start, in the order of preference, and what it keeps clear of there.
+    void offer(std::vector<Place> places, std::vector<FloatMotion> ways, std::vector<Rect> plates, const Rect& room) {
+        m_places = std::move(places);
+        m_ways = std::move(ways);
+        m_plates = std::move(plates);
+        m_room = room;
+    }
+    /// Starts at the first place that is clean now, unless another of its unit waits before it; else it waits.
+    void launch() {
+        if (waitingAhead()) return wait();
+        if (!startWhereClean()) wait();
+    }
+
+    void setTotal(Total total) { m_total = total; }
+    /// Adds to the number that it shows, where its way stays clean with the longer text.
+    bool add(int64_t amount);
 
     void start(Vec2 lift, FloatMotion motion, const Rect& room) {
+        m_room = room;
         m_lift = lift;
         m_motion = motion;
-        m_room = room;
         m_reach = reachOf(motion);
         pose();
+        requestPrepare();
     }
 
 protected:
     void update(float dt) override {
+        if (m_waiting) return waitForRoom(dt);
         m_age += dt;
         if (m_age >= m_motion.life()) return removeFromParent();
         pose();
+        // The field may still move or shake in this frame, after the floats have been stepped.
+        requestPrepare();
+    }
+    void prepare() override {
+        if (!m_waiting) pose();
     }
 
 private:
+    void wait() {
+        m_waiting = true;
+        setVisible(false);
+    }
+
+    const Float* waitingAhead() const {
+        for (const Node* node : parent()->children()) {
+            if (node == this) return nullptr;
+            const auto* other = dynamic_cast<const Float*>(node);
+            if (other && other->m_waiting && other->m_figure == m_figure) return other;
+        }
+        return nullptr;
+    }
+
+    void waitForRoom(float dt) {
+        m_waited += dt;
+        if (m_waited > kLongestWait) return giveUp();
+        if (!waitingAhead()) launch();
+    }
+
+    bool startWhereClean() {
+        const FloatPlace pick = pickFloatPlace(candidates(), othersSweeps(), m_plates, m_room);
+        if (pick.inTheWay > 0) return false;
+        m_waiting = false;
+        setVisible(true);
+        start(m_places[pick.index].lift, m_ways[m_places[pick.index].way], m_room);
+        return true;
+    }
+
+    std::vector<FloatSweep> othersSweeps() const {
+        std::vector<FloatSweep> others;
+        for (const Node* node : parent()->children()) {
+            const auto* other = dynamic_cast<const Float*>(node);
+            if (other && other != this && !other->m_waiting) others.push_back(other->sweep());
+        }
+        return others;
+    }
+
+    /// A number that has waited its longest shows smaller where that is clean, or else adds itself to its unit's
+    /// running total: the one that is showing, or else the next one that waits. Anything else goes unseen.
+    void giveUp() {
+        if (m_total && (startSmaller() || joinTotal())) return;
+        removeFromParent();
+    }
+    bool startSmaller() {
+        std::vector<FloatMotion> full = m_ways;
+        for (FloatMotion& way : m_ways) way = way.scaled(kSmallerNumber);
+        if (startWhereClean()) return true;
+        m_ways = std::move(full);
+        return false;
+    }
+    bool joinTotal() {
+        Float* behind = nullptr;
+        for (Node* node : parent()->children()) {
+            auto* other = dynamic_cast<Float*>(node);
+            if (!other || other == this || !other->countsWith(*this)) continue;
+            if (!other->m_waiting && other->add(m_total->amount)) return leave();
+            if (other->m_waiting && !behind && other->isBehind(*this)) behind = other;
+        }
+        if (!behind) return false;
+        behind->absorb(m_total->amount);
+        return leave();
+    }
+    /// A number of the same unit, font and sign.
+    bool countsWith(const Float& other) const {
+        return m_total && other.m_total && m_figure == other.m_figure && m_total->font == other.m_total->font &&
+               m_total->signedPlus == other.m_total->signedPlus;
+    }
+    bool isBehind(const Float& other) const {
+        for (const Node* node : parent()->children()) {
+            if (node == &other) return true;
+            if (node == this) return false;
+        }
+        return false;
+    }
+    bool leave() {
+        removeFromParent();
+        return true;
+    }
+    void absorb(int64_t amount) {
+        m_total->amount = saturatingAdd(m_total->amount, amount);
+        showTotal();
+    }
+    void showTotal() {
+        const std::string text =
+            m_total->signedPlus ? fmt::format("+{}", m_total->amount) : std::to_string(m_total->amount);
+        for (Node* child : children()) {
+            if (auto* digits = dynamic_cast<DigitLabel*>(child)) digits->setText(text);
+        }
+        measure();
+    }
+
+    std::vector<FloatSweep> candidates() const {
+        // Each way once from the feet; a place only moves it.
+        const Vec2 from = feet();
+        std::vector<FloatSweep> fromTheFeet;
+        fromTheFeet.reserve(m_ways.size());
+        for (const FloatMotion& way : m_ways) fromTheFeet.push_back(sweep(way));
+        std::vector<FloatSweep> all;
+        all.reserve(m_places.size());
+        for (const Place& place : m_places) {
+            const FloatSweep& boxes = fromTheFeet[place.way];
+            const auto [left, right] = reachOfBoxes(boxes, from);
+            const Vec2 start = from + place.lift;
+            const Vec2 by = place.lift + Vec2{shiftIntoRoom(start.x + left, start.x + right, m_room), 0};
+            FloatSweep& moved = all.emplace_back();
+            moved.reserve(boxes.size());
+            for (const Rect& box : boxes) moved.push_back(movedBy(box, by));
+        }
+        return all;
+    }
+
     FloatSweep sweepFrom(Vec2 start, FloatMotion motion, float fromAge) const {
         FloatSweep boxes;
         boxes.reserve(static_cast<size_t>(std::max(motion.life() - fromAge, 0.f) / kFloatSample) + 1);
@@ -158,12 +321,30 @@ private:
     float m_over;
     Vec2 m_feetSeen;  // in the layer's space, for when the field has gone
     FloatMotion m_motion;
+    int m_figure;
+    std::optional<Total> m_total;
     Vec2 m_lift;
     Rect m_content;
     Rect m_room;
     std::pair<float, float> m_reach;
     float m_age = 0;
+    std::vector<Place> m_places;
+    std::vector<FloatMotion> m_ways;
+    std::vector<Rect> m_plates;
+    bool m_waiting = false;
+    float m_waited = 0;
 };
+
+bool Floats::Float::add(int64_t amount) {
+    // Late in its life it would barely be read.
+    if (m_age > m_motion.life() / 2) return false;
+    const Total before = *m_total;
+    absorb(amount);
+    if (timesInTheWay(sweep(), othersSweeps(), m_plates, m_room, 1) == 0) return true;
+    m_total = before;
+    showTotal();
+    return false;
+}
 
 void riseAndVanish(Node& node, FloatScales scales) {
     node.setScale(scales.start);
@@ -187,7 +368,7 @@ Rect Floats::room() const {
 }
 
 Floats::Float& Floats::makeFloat(FloatMotion motion, float contentHeight, float over) const {
-    Float& holder = create<Float>(m_field, m_feet, over, motion);
+    Float& holder = create<Float>(m_field, m_feet, over, motion, m_figure);
     holder.setSize({m_unit.width, contentHeight});
     holder.setAnchor(kAnchorCenter);
     m_layer.addChild(holder, kFloatOrder);
@@ -201,45 +382,9 @@ Floats::Float& Floats::holding(Node& content, FloatMotion motion, float over) co
     return holder;
 }
 
-namespace {
-
-Rect movedBy(const Rect& box, Vec2 by) {
-    return {box.x + by.x, box.y + by.y, box.width, box.height};
-}
-
-/// How far left and right of its start a float goes, from its boxes.
-std::pair<float, float> reachOf(const FloatSweep& boxes, Vec2 start) {
-    float left = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-    for (const Rect& box : boxes) left = std::min(left, box.x), right = std::max(right, box.right());
-    return {left - start.x, right - start.x};
-}
-
-}  // namespace
-
 void Floats::launch(Float& holder, std::span<const Place> places, std::span<const FloatMotion> ways) const {
-    const Rect room = this->room();
-    std::vector<FloatSweep> others;
-    for (Node* node : m_layer.children()) {
-        const auto* other = dynamic_cast<const Float*>(node);
-        if (other && other != &holder) others.push_back(other->sweep());
-    }
-    // Each way once from the feet; a place only moves it.
-    const Vec2 feet = holder.feet();
-    std::vector<FloatSweep> fromTheFeet;
-    for (const FloatMotion& way : ways) fromTheFeet.push_back(holder.sweep(way));
-    std::vector<FloatSweep> candidates;
-    for (const Place& place : places) {
-        const FloatSweep& boxes = fromTheFeet[place.way];
-        const auto [left, right] = reachOf(boxes, feet);
-        const Vec2 start = feet + place.lift;
-        const Vec2 by = place.lift + Vec2{shiftIntoRoom(start.x + left, start.x + right, room), 0};
-        FloatSweep& moved = candidates.emplace_back();
-        moved.reserve(boxes.size());
-        for (const Rect& box : boxes) moved.push_back(movedBy(box, by));
-    }
-    const Place& chosen = places[pickFloatPlace(candidates, others, m_plates, room)];
-    holder.start(chosen.lift, ways[chosen.way], room);
+    holder.offer({places.begin(), places.end()}, {ways.begin(), ways.end()}, m_plates, room());
+    holder.launch();
 }
 
 void Floats::launchOverThePlate(Float& holder, std::span<const FloatMotion> motions) const {
@@ -254,7 +399,7 @@ void Floats::launchOverThePlate(Float& holder, std::span<const FloatMotion> moti
     // Near an edge, the way that needs the smaller move to stay inside the frame comes first.
     std::vector<FloatMotion> ways(motions.begin(), motions.end());
     const auto shiftOf = [&](const FloatMotion& way) {
-        const auto [left, right] = reachOf(holder.sweep(way), holder.feet());
+        const auto [left, right] = reachOfBoxes(holder.sweep(way), holder.feet());
         return std::abs(shiftIntoRoom(holder.feet().x + left, holder.feet().x + right, room));
     };
     if (ways.size() > 1 && shiftOf(ways[1]) < shiftOf(ways[0])) std::swap(ways[0], ways[1]);
@@ -286,24 +431,28 @@ void Floats::launchOverThePlate(Float& holder, std::span<const FloatMotion> moti
     launch(holder, ordered, ways);
 }
 
+void Floats::number(int64_t amount, int font, bool signedPlus, std::span<const FloatMotion> ways) const {
+    const Total total{amount, font, signedPlus};
+    Float& holder = holding(digits(font, signedPlus ? fmt::format("+{}", amount) : std::to_string(amount)),
+                            ways.front(), m_unit.height);
+    holder.setTotal(total);
+    launchOverThePlate(holder, ways);
+}
+
 void Floats::damage(int64_t number, int font, float baseScale) const {
-    Float& holder = holding(digits(font, std::to_string(number)), FloatMotion::tumbling(baseScale, 1), m_unit.height);
     const float side = Random::current().real() > 0.5 ? -1.f : 1.f;
     const std::array ways{FloatMotion::tumbling(baseScale, side), FloatMotion::tumbling(baseScale, -side)};
-    launchOverThePlate(holder, ways);
+    this->number(number, font, false, ways);
 }
 
 void Floats::heal(int64_t number) const {
     const std::array ways{FloatMotion::rising(kNumberScale)};
-    launchOverThePlate(holding(digits(kHealFont, fmt::format("+{}", number)), ways.front(), m_unit.height), ways);
+    this->number(number, kHealFont, true, ways);
 }
 
 void Floats::flag(const FlagFloat& flag) const {
     const std::array ways{FloatMotion::rising(1)};
-    if (flag.image.empty()) {
-        return launchOverThePlate(
-            holding(digits(flag.font, std::to_string(flag.number.value_or(0))), ways.front(), m_unit.height), ways);
-    }
+    if (flag.image.empty()) return number(flag.number.value_or(0), flag.font, false, ways);
     if (!Textures::current().hasPicture(flag.image)) return logWarning("no picture {} for a hit flag", flag.image);
 
     Sprite& image = create<Sprite>(flag.image);
@@ -330,7 +479,8 @@ void Floats::buffText(std::string_view text, BuffTone tone) const {
     label.setOutline(look.rim, kWordRim);
     label.setShadow({0x10, 0x06, 0x0c, 0xa0}, {0, -2});
     label.setAnchor({0.5f, 0});
-    const std::array ways{FloatMotion::word()};
+    std::vector<FloatMotion> ways;
+    for (const float scale : kWordScales) ways.push_back(FloatMotion::word(scale));
     Float& holder = holding(label, ways.front(), m_unit.height * kChestShare);
     holder.measure();
 
@@ -338,12 +488,15 @@ void Floats::buffText(std::string_view text, BuffTone tone) const {
     const float chest = label.height() / 2;
     const float feet = holder.feetRaisedBy(0).y;
     std::vector<std::pair<float, Place>> places;
-    const FloatSweep atTheChest = holder.sweep(ways.front());
-    for (const float step : kWordSteps) {
-        const float lift = chest + step;
-        if (!std::ranges::all_of(atTheChest, [&](const Rect& box) { return box.y + lift >= feet; })) continue;
-        for (const float across : kWordAsides)
-            places.push_back({std::abs(step) + std::abs(across), {{across, lift}, 0}});
+    for (size_t way = 0; way < ways.size(); ++way) {
+        const FloatSweep atTheChest = holder.sweep(ways[way]);
+        const float cost = way == 0 ? 0 : kSmallerWordCost;
+        for (const float step : kWordSteps) {
+            const float lift = chest + step;
+            if (!std::ranges::all_of(atTheChest, [&](const Rect& box) { return box.y + lift >= feet; })) continue;
+            for (const float across : kWordAsides)
+                places.push_back({cost + std::abs(step) + std::abs(across), {{across, lift}, way}});
+        }
     }
     if (places.empty()) places.push_back({0, {{0, chest}, 0}});
     std::ranges::stable_sort(places, {}, &std::pair<float, Place>::first);

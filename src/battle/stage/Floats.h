@@ -1,5 +1,7 @@
 // The numbers, words and pictures that float up from a unit and fade. Those on one layer keep clear of each other:
-// a new one that would meet another, at any moment of their lives, starts a step higher or aside.
+// a new one that would meet another, at any moment of their lives, starts a step higher or aside. Where a full field
+// leaves it no clean place, it waits a beat, behind any other of its unit that waits, until room comes; a number that
+// waits too long shows smaller or adds itself to its unit's running total, and anything else is let go.
 #pragma once
 
 #include <optional>
@@ -44,13 +46,18 @@ public:
     /// they keep off `plates`, which are in the layer's space. Here `unit`'s height is where the unit's plate stands
     /// over its feet, and `plateHeight` the height of the plate, its buff row included, as the layer sees it: numbers
     /// start above it and follow the plate as the field zooms.
-    Floats(Node& layer, Node& field, Vec2 feet, Size unit, std::vector<Rect> plates, float plateHeight)
+    /// The floats of one `figure` come in their order, one after the other where they must wait.
+    Floats(Node& layer, Node& field, Vec2 feet, Size unit, std::vector<Rect> plates, float plateHeight, int figure = 0)
         : m_layer(layer),
           m_field(field),
           m_feet(feet),
           m_unit(unit),
           m_plates(std::move(plates)),
-          m_plateHeight(plateHeight) {}
+          m_plateHeight(plateHeight),
+          m_figure(figure) {}
+
+    /// How long a float that has no clean place may wait for one.
+    static constexpr float kLongestWait = 0.35f;
 
     /// Tumbles down to a random side, or to the one that keeps it on the frame.
     void damage(int64_t number, int font = kDamageFont, float baseScale = kNumberScale) const;
@@ -69,9 +76,17 @@ private:
         size_t way = 0;
     };
 
+    /// A number of a font that a later one of the same unit may add itself to.
+    struct Total {
+        int64_t amount;
+        int font;
+        bool signedPlus;
+    };
+
     /// Its start follows the point `over` its feet, in the field's space.
     Float& makeFloat(FloatMotion motion, float contentHeight, float over) const;
     Float& holding(Node& content, FloatMotion motion, float over) const;
+    void number(int64_t amount, int font, bool signedPlus, std::span<const FloatMotion> ways) const;
     /// Starts over the plate, or as many steps higher as keep it clear; each of `motions` is a way that it may go.
     void launchOverThePlate(Float& holder, std::span<const FloatMotion> motions) const;
     /// At the first of `places` that keeps clear of the others, the plates and the frame's edges.
@@ -84,6 +99,7 @@ private:
     Size m_unit;
     std::vector<Rect> m_plates;
     float m_plateHeight;
+    int m_figure;
 };
 
 }  // namespace tarn

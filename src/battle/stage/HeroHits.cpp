@@ -97,7 +97,8 @@ Floats Hero::floats() const {
             slot().position(),
             {m_body->width(), m_title.bottom()},
             platesOnTheField(),
-            plateHeight};
+            plateHeight,
+            m_position};
 }
 
 Rect Hero::plateBox() const {
@@ -116,8 +117,8 @@ std::vector<Rect> Hero::platesOnTheField() const {
     std::vector<Rect> plates;
     for (int position = 1; position <= kFieldPositions; ++position) {
         const auto hero = host().heroAt(position);
-        if (!hero || !hero->isAlive()) continue;
-        if (!hero->m_layout->get("Panel_title").isVisible()) continue;
+        // A plate that the darkening of a skill hides comes back before a number is gone.
+        if (!hero || !hero->isAlive() || !hero->m_titled || !hero->m_body->isVisible()) continue;
         const Rect box = hero->plateBox();
         // Where it stands at home: a unit that has dashed or stepped aside comes back.
         const Vec2 away = field.container().toWorld(field.slot(position).position()) -

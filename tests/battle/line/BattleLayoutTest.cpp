@@ -15,6 +15,7 @@
 #include "screens/routes/battle.h"
 #include "screens/routes/home.h"
 #include "simulator/SampleBattles.h"
+#include "tests/battle/line/FrameCases.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn {
@@ -31,10 +32,7 @@ struct Scene {
     int enemyLevel = 50;  ///< a lone enemy must last until an ultimate
 };
 
-struct Case {
-    Scene scene;
-    Size frame;
-};
+using Case = test::FrameCase<Scene>;
 
 class BattleLayout : public testing::TestWithParam<Case> {
 protected:
@@ -361,7 +359,7 @@ TEST_P(EveryFormation, StandsInTheFrameAtRestAndZoomed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryFormation, testing::Values(Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}),
+INSTANTIATE_TEST_SUITE_P(Screens, EveryFormation, testing::ValuesIn(test::kPlayersFrames),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 // Five a side stand in the formations that a lineup may take. Three of them put three figures in one lane, whose
@@ -376,19 +374,7 @@ const Scene kScenes[] = {
     {"LoneEnemy", {1, 3, 4, 6, 8}, {2}, 6, 100},
     {"FullField", kAllNine, kAllNine, 4},
 };
-constexpr Size kFrames[] = {{720, 1280}, {720, 1560}, {1080, 1920}};
-
-std::vector<Case> cases() {
-    std::vector<Case> all;
-    for (const Scene& scene : kScenes) {
-        for (const Size frame : kFrames) all.push_back({scene, frame});
-    }
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, BattleLayout, testing::ValuesIn(cases()), [](const auto& info) {
-    return fmt::format("{}_{}x{}", info.param.scene.name, info.param.frame.width, info.param.frame.height);
-});
+INSTANTIATE_TEST_SUITE_P(Screens, BattleLayout, testing::ValuesIn(test::onEveryFrame(kScenes)), test::kFrameCaseName);
 
 }  // namespace
 }  // namespace tarn

@@ -25,6 +25,7 @@ struct PlaceCase {
     std::vector<FloatSweep> others;
     std::vector<Rect> plates;
     size_t chosen;
+    bool clean = true;
 };
 
 TEST(FloatPlaces, TakeTheFirstThatMeetsNothing) {
@@ -49,10 +50,13 @@ TEST(FloatPlaces, TakeTheFirstThatMeetsNothing) {
          {here, moving({100, 500}, kUp, 3)},
          {here},
          {{0, 0, 720, 490}, {0, 530, 720, 750}},
-         1},
+         1,
+         false},
     };
     for (const PlaceCase& each : cases) {
-        EXPECT_EQ(pickFloatPlace(each.candidates, each.others, each.plates, kRoom), each.chosen) << each.what;
+        const FloatPlace place = pickFloatPlace(each.candidates, each.others, each.plates, kRoom);
+        EXPECT_EQ(place.index, each.chosen) << each.what;
+        EXPECT_EQ(place.inTheWay == 0, each.clean) << each.what;
     }
 }
 
