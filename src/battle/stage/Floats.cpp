@@ -364,6 +364,10 @@ Rect Floats::room() const {
             if (below > seen.y && below < seen.top()) seen.height = below - seen.y;
         }
     }
+    if (m_ceiling) {
+        const float below = m_layer.toLocal({0, *m_ceiling}).y;
+        if (below > seen.y && below < seen.top()) seen.height = below - seen.y;
+    }
     return inset(seen, kEdgeRoom);
 }
 

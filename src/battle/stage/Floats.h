@@ -56,6 +56,9 @@ public:
           m_plateHeight(plateHeight),
           m_figure(figure) {}
 
+    /// Floats rise no higher than this, in world space.
+    void setCeiling(float worldY) { m_ceiling = worldY; }
+
     /// How long a float that has no clean place may wait for one.
     static constexpr float kLongestWait = 0.35f;
 
@@ -98,6 +101,7 @@ private:
     Vec2 m_feet;
     Size m_unit;
     std::vector<Rect> m_plates;
+    std::optional<float> m_ceiling;
     float m_plateHeight;
     int m_figure;
 };

@@ -92,13 +92,15 @@ Floats Hero::floats() const {
     Node& layer = host().floatLayer();
     const Rect plate = plateBox();
     const float plateHeight = layer.toLocal({0, plate.top()}).y - layer.toLocal({0, plate.y}).y;
-    return {layer,
-            host().field().container(),
-            slot().position(),
-            {m_body->width(), m_title.bottom()},
-            platesOnTheField(),
-            plateHeight,
-            m_position};
+    Floats floats{layer,
+                  host().field().container(),
+                  slot().position(),
+                  {m_body->width(), m_title.bottom()},
+                  platesOnTheField(),
+                  plateHeight,
+                  m_position};
+    if (const auto ceiling = host().floatsCeiling()) floats.setCeiling(*ceiling);
+    return floats;
 }
 
 Rect Hero::plateBox() const {

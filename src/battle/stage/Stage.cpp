@@ -86,6 +86,12 @@ void Stage::showSlotFrames(bool shown) {
     }
 }
 
+std::optional<float> Stage::floatsCeiling() const {
+    const auto counter = m_layout->find("Image_round");
+    if (!counter || !counter->isShown()) return std::nullopt;
+    return counter->worldBounds().y;
+}
+
 Handle<Hero> Stage::heroAt(int position) const {
     return isOnField(position) ? m_heroes[static_cast<size_t>(position - 1)] : Handle<Hero>();
 }

@@ -69,12 +69,15 @@ TEST_P(FloatingNumbers, KeepApartInTheFrameOffThePlatesAndClearOfTheHomeFrame) {
     const Node& layer = static_cast<UnitHost&>(stage).floatLayer();
     const Size size = Director::current().visibleSize();
     const Rect frame{0, 0, size.width, size.height};
-    // What the home frame draws over the battle.
+    // What the home frame draws over the battle, and the round counter, which a float would make unreadable.
     std::vector<std::pair<std::string, Rect>> over;
     for (const char* path : {"UIMainHomeTitle/Panel_title", "UIMainHomeChat/Button_chat"}) {
         if (driver.isShown(path)) over.emplace_back(path, driver.find(path)->worldBounds());
     }
     ASSERT_FALSE(over.empty());
+    const Node& counter = screen->get("Image_round");
+    ASSERT_TRUE(counter.isShown());
+    over.emplace_back("the round counter", counter.worldBounds());
 
     // From the first blow to the end of the first ultimate, with its darkening, its zoom and the shakes of its blows.
     const auto ultimate = [&stage] {
@@ -131,7 +134,8 @@ TEST_P(FloatingNumbers, KeepApartInTheFrameOffThePlatesAndClearOfTheHomeFrame) {
     EXPECT_EQ(meeting.frames, 0) << "floats meet, first " << meeting.first;
     EXPECT_EQ(outside.frames, 0) << "floats leave the frame, first " << outside.first;
     EXPECT_EQ(onPlates.frames, 0) << "floats cover plates, first " << onPlates.first;
-    EXPECT_EQ(underTheHome.frames, 0) << "floats under the home frame, first " << underTheHome.first;
+    EXPECT_EQ(underTheHome.frames, 0) << "floats under the home frame or on the round counter, first "
+                                      << underTheHome.first;
 }
 
 // The scenes of the battle's pictures; the lone enemy is strong enough to last until an ultimate.
