@@ -85,6 +85,7 @@ class UIFriend final : public Screen<route::UIFriend> {
                                           {.text = partsOf(tab).title});
         }
         addTouchEventListenerWithType("Button_friend_delete", [this] { toggleDelete(); });
+        endDeleteMode();
         addTouchEventListenerWithType("Button_friend_add", [] { g_openDlgWithName(route::UIFriendFind); },
                                       {.text = TextId{4241}});
         addTouchEventListenerWithType("Button_giveaway", [] { giveAll(); }, {.text = TextId{4242}});

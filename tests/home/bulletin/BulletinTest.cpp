@@ -177,7 +177,7 @@ TEST_F(Bulletin, TheServerAnnouncesATopHeroAndAGiftWithThePlayersNameAsWritten) 
 
 // While a line runs the strip lies under a full page's header band at every screen size: the page's title and help
 // button and the title bar's currencies above it stay in sight.
-TEST(BulletinPlace, TheStripCrossesNoHeaderBandOfAFullPage) {
+TEST(BulletinPlace, TheStripStandsInTheTitleBarAboveThePagesHeaderBand) {
     for (const Size frame : {Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}}) {
         SCOPED_TRACE(fmt::format("{}x{}", frame.width, frame.height));
         Driver driver({.frame = frame});
@@ -192,9 +192,12 @@ TEST(BulletinPlace, TheStripCrossesNoHeaderBandOfAFullPage) {
 
         const Rect strip = driver.find("UIBulletin/Panel_bulletin")->worldBounds();
         const Rect band = driver.find("UIHighCall/Button_help")->parent()->worldBounds();
+        const Rect bar = driver.find("UIMainHomeTitle/Panel_title")->worldBounds();
         EXPECT_GT(band.height, 0);
-        EXPECT_LE(strip.top(), band.y + 0.5f);  // y runs up: the strip's top edge is at or below the band's bottom
-        EXPECT_GE(strip.y, 0);
+        EXPECT_GE(strip.y, band.top() - 0.5f);  // y runs up: the strip's bottom edge is at or above the band's top
+        EXPECT_GE(strip.y, bar.y - 0.5f);
+        EXPECT_LE(strip.top(), bar.top() + 0.5f);
+        EXPECT_GE(strip.x, -0.5f);
         EXPECT_LE(strip.right(), Director::current().visibleSize().width + 0.5f);
     }
 }

@@ -143,6 +143,8 @@ TEST_F(Friends, TheCityDoorOpensTheListAndItsTabsShowTheirOwnButtons) {
     EXPECT_TRUE(driver.isShown(row("ListView_myfriend", pal, "Button_friendly")));
     EXPECT_TRUE(driver.isShown(row("ListView_myfriend", pal, "Button_private")));
     EXPECT_FALSE(driver.isShown(row("ListView_myfriend", pal, "Button_delete")));
+    // The delete button is labelled from the start, not only once a tab has been changed.
+    EXPECT_EQ(driver.text("UIFriend/Text_friend_delete"), g_getStrById(TextId{4206}));
 
     // Delete mode shows only removal; another tab and back ends it.
     driver.tap("UIFriend/Button_friend_delete");
