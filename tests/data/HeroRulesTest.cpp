@@ -152,6 +152,15 @@ TEST_F(HeroRules, ArtifactLevelsLiftTheCapsOfSkillAndRefining) {
     EXPECT_THAT(artifactSkillText(2, 1, 1000), testing::HasSubstr("1340"));
 }
 
+TEST_F(HeroRules, ASkillGroupWritesInTheDamageOfItsLadderWhereItHasOne) {
+    tables.replace("TAB_ArtifactSkillUp", "GroupID, Level, SkillHurt", {"1: 600001, 3, 4321", "2: 600001, 4, 99"});
+    // A companion fighting with an artifact's skill: the ladder row of that group and level gives the damage.
+    EXPECT_EQ(skillGroupText(600001, 3), "唤起火之力，对敌方全体造成4321点伤害。");
+    // The singer's own skill has no ladder and no damage to write in.
+    EXPECT_EQ(skillGroupText(700001, 2), "唱起应援曲，为己方全体恢复相当于队伍平均攻击30%的生命。");
+    EXPECT_EQ(skillGroupText(700001, 99), "");
+}
+
 TEST_F(HeroRules, ACompanionSumsHerLinesRoundingDatesDown) {
     tables.replace("TAB_Item", "u_AttributeID", {"1037: {{7,10}}"});
     AttributeTotals totals;

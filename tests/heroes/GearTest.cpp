@@ -413,6 +413,8 @@ TEST_F(Dressing, ASoulIsOpenedForAHeroRaisedForItemsAndResetForARefund) {
     dress.set_heroid(forged);
     NetWorkManager::sendMsg(dress);
     driver.wait(0.3);
+    // The soul screen opens on the view layer, which the stand-in host on the window layer would lie over.
+    g_closeDlgWithName(kTabHost);
     g_openDlgWithName(route::UIEquipSoul, {forged}, Layer::_view);
     driver.until("UIEquipSoul/Button_lock");
     driver.sent();

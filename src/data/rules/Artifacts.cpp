@@ -51,4 +51,12 @@ std::string artifactSkillText(int artifactId, int skillLevel, int64_t extraDamag
                       std::to_string(level.SkillHurt + extraDamage));
 }
 
+std::string skillGroupText(int skillGroup, int skillLevel) {
+    const auto skill = LocalData::skillModel(skillGroup, skillLevel);
+    if (!skill) return {};
+    const auto level = SkillLevels::find(skillGroup, skillLevel);
+    return level ? replaceAll(skill->s_Describe, "@s", std::to_string(level->SkillHurt))
+                 : std::string(skill->s_Describe);
+}
+
 }  // namespace tarn

@@ -20,5 +20,8 @@ std::optional<int> levelLiftingRefineCap(int artifactId, int refineLevel);
 int64_t artifactRefineTotal(int artifactId, int refineLevel);
 /// The skill's description with its damage, plus `extraDamage`, written in.
 std::string artifactSkillText(int artifactId, int skillLevel, int64_t extraDamage = 0);
+/// A skill group's description at a level, its damage written in from the group's ladder: the support companions
+/// share the artifacts' skills. A group without a ladder row at that level keeps its text as it stands.
+std::string skillGroupText(int skillGroup, int skillLevel);
 
 }  // namespace tarn

@@ -2,6 +2,7 @@
 #include "base/Format.h"
 #include "data/LocalData.h"
 #include "data/Texts.h"
+#include "data/rules/Artifacts.h"
 #include "data/tables/CompanionTables.h"
 #include "data/tables/SkillTables.h"
 #include "engine/widgets/Image.h"
@@ -40,7 +41,7 @@ class UISupportLine final : public Screen<route::UISupportLine> {
         cell.setName(fmt::format("Companion_{}", row.id));
         cell.get<Label>("Text_type")
             .setText(fmt::format("{} {}", skill ? skill->s_Name : "", formatText(g_getStrById(kLevel), skillLevel)));
-        cell.get<Label>("Text_skill_des_max").setText(skill ? skill->s_Describe : "");
+        cell.get<Label>("Text_skill_des_max").setText(skillGroupText(row.Skill, skillLevel));
         cell.get<Image>("Image_head").setPicture(fmt::format("res/icon/Support/support_light_{}.png", row.id));
 
         const bool inLineup = owned && row.id == m_heartenid;

@@ -4,6 +4,7 @@
 #include "cache/PlayerCache.h"
 #include "data/LocalData.h"
 #include "data/Texts.h"
+#include "data/rules/Artifacts.h"
 #include "data/rules/Companions.h"
 #include "data/rules/Items.h"
 #include "data/tables/SkillTables.h"
@@ -54,10 +55,11 @@ class UISupportSkill final : public Screen<route::UISupportSkill> {
         widget("Text_des").setVisible(!top && capped(shown));
         widget("Text_max").setVisible(top);
         widget("Panel_skill_max").setVisible(top);
-        if (top) return widget<Label>("Text_skill_des_max").setText(skill->s_Describe);
-        widget<Label>("Text_skill_des_1").setText(skill->s_Describe);
-        const auto next = LocalData::skillModel(group(), shown.skilllv + 1);
-        widget<Label>("Text_skill_des_2").setText(next ? next->s_Describe : g_getStrById(kAtItsTop));
+        if (top) return widget<Label>("Text_skill_des_max").setText(skillGroupText(group(), shown.skilllv));
+        widget<Label>("Text_skill_des_1").setText(skillGroupText(group(), shown.skilllv));
+        const bool hasNext = static_cast<bool>(LocalData::skillModel(group(), shown.skilllv + 1));
+        widget<Label>("Text_skill_des_2")
+            .setText(hasNext ? skillGroupText(group(), shown.skilllv + 1) : std::string(g_getStrById(kAtItsTop)));
         drawPrice(shown);
     }
 

@@ -230,7 +230,7 @@ private:
         addTouchEventListenerWithType(slot, [this, id] { openHero(id); }, {.pressScale = 1.0f});
         addReddot(
             slot,
-            {.predicate = [id] { return reddotHeroEach(id); }, .offset = {-11, -13}, .clickarg = std::to_string(id)});
+            {.predicate = [id] { return reddotHeroEach(id); }, .offset = {-2, 6}, .clickarg = std::to_string(id)});
         if (index + 1 == m_heroes.size()) showReddot(0);
     }
 

@@ -44,8 +44,13 @@ const GalleryEntry levelUp{
         openList(driver);
         driver.server().command("push HEARTEN_UPDATE_RESP hearten { configid: 101 lv: 13 skilllv: 1 }");
     }};
-const GalleryEntry main{route::UISupportMain, Setting::Veteran, page(route::UISupportMain)};
-const GalleryEntry preview{"UISupportMain.look", Setting::Veteran, page(route::UISupportMain, true)};
+/// The companion page is a full page on the view layer, under the home frame, as the list opens it.
+auto companionPage(bool look = false) {
+    return [look](Driver&) { g_openDlgWithName(route::UISupportMain, {kSinger, look}, Layer::_view); };
+}
+
+const GalleryEntry main{route::UISupportMain, Setting::Veteran, companionPage()};
+const GalleryEntry preview{"UISupportMain.look", Setting::Veteran, companionPage(true)};
 const GalleryEntry date{route::UISupportDate, Setting::Veteran, page(route::UISupportDate)};
 const GalleryEntry dateTop{"UISupportDate.top", Setting::Veteran, page(route::UISupportDate, true)};
 const GalleryEntry seals{route::UISupportGift, Setting::Veteran, page(route::UISupportGift)};
