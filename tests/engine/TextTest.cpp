@@ -1,4 +1,5 @@
 #include "base/Utf8.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichLabel.h"
@@ -57,6 +58,19 @@ TEST_F(Text, LinesBreakWhereAReaderExpects) {
         {"一\r\n\n二", 0, "一||二"},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(linesOf(text, width), lines) << text;
+}
+
+TEST_F(Text, APictureStaysWithTheAmountBeforeIt) {
+    const struct {
+        char32_t before, after;
+        bool breaks;
+    } cases[] = {
+        {U'0', kInlineBox, false}, {U'x', kInlineBox, false}, {U'得', kInlineBox, true},
+        {kInlineBox, U'0', true},  {kInlineBox, U'得', true}, {U' ', kInlineBox, true},
+    };
+    for (const auto& [before, after, breaks] : cases)
+        EXPECT_EQ(canBreakBetween(before, after), breaks)
+            << static_cast<uint32_t>(before) << " " << static_cast<uint32_t>(after);
 }
 
 TEST_F(Text, ALabelHasItsTextsSizeUntilItIsGivenAnArea) {

@@ -28,6 +28,8 @@ bool isInvisible(char32_t character) {
 
 bool canBreakBetween(char32_t before, char32_t after) {
     if (isBlank(after) || isOneOf(kNeverFirst, after) || isOneOf(kNeverLast, before)) return false;
+    // A picture after a number or a word is its unit ("10" and a diamond) and goes with it.
+    if (after == kInlineBox && (isDigit(before) || isLetter(before))) return false;
     return isBlank(before) || before >= kFirstIdeographic || after >= kFirstIdeographic ||
            (before == '-' && isLetter(after));
 }

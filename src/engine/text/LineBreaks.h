@@ -3,7 +3,8 @@
 
 namespace tarn {
 
-/// Stands for an inline picture; a line may end on either side of it.
+/// Stands for an inline picture; a line may end on either side of it, but not between it and the number or word
+/// that it follows.
 inline constexpr char32_t kInlineBox = U'\uFFFC';
 
 /// A space, which may hang over the end of a line.

@@ -26,6 +26,8 @@ constexpr TextId kConfirm{73};
 constexpr TextId kCancel{74};
 constexpr int kSpaceTimeReturn = 1;
 constexpr size_t kReturnColumns = 5;
+/// More products than this fill a row that scrolls.
+constexpr size_t kMostCentred = 3;
 
 int qualityOf(int configid) {
     const auto row = g_tab<TAB_Item>(configid);
@@ -52,7 +54,15 @@ class UITipsResolve final : public Screen<route::UITipsResolve> {
         std::vector<IconSpec> products;
         for (const ItemCount& product : item.u_Decompose)
             products.push_back({.configid = product.id, .count = product.count * args().count});
-        showIconRow(widget("ListView_row"), products);
+        auto& row = widget<ListView>("ListView_row");
+        if (products.size() <= kMostCentred) {
+            showIconRow(row, products);
+            return;
+        }
+        // A long row scrolls sideways and its icons come one after the other.
+        g_createListViewItemWidth(row, {.model = widget("Panel_return"),
+                                        .count = products.size(),
+                                        .fill = [products](Widget& cell, size_t i) { showItem(cell, products[i]); }});
     }
 
     void drawReturn(const route::HeroReturnPreview& preview) {

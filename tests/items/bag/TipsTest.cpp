@@ -1,4 +1,6 @@
 // The sell and choose-one popups against the local server: what they send is what the player chose.
+#include <fmt/format.h>
+
 #include "cache/PlayerCache.h"
 #include "engine/widgets/Widget.h"
 #include "proto/item.pb.h"
@@ -115,6 +117,21 @@ TEST_F(Tips, TheResolveDialogShowsAndGrantsTheProductsOfTheNumberChosen) {
     EXPECT_EQ(ItemCache::getItemCount(kMouseFragment), 2);
     EXPECT_FALSE(isScreenOpen(route::UITipsResolve));
     EXPECT_TRUE(isScreenOpen(route::UIReward));
+}
+
+TEST_F(Tips, MoreThanThreeProductsComeOneByOneInAScrollingRow) {
+    constexpr int kTyrantFragment = 1611513;  // resolves into four kinds
+    const auto stack = grant(kTyrantFragment, 3);
+    g_openDlgWithName(route::UITipsResolve, {.item = {.configid = kTyrantFragment, .bagRecord = stack}, .count = 2},
+                      Layer::_tips);
+    driver.step();
+    constexpr const char* kLast = "UITipsResolve/ListView_row/Cell_4/ItemIcon/Text_num";
+    EXPECT_TRUE(driver.find("UITipsResolve/ListView_row/Cell_1/ItemIcon"));
+    EXPECT_FALSE(driver.find(kLast));
+    driver.until(kLast, 1);
+    const std::vector<std::string> counts{"1000", "50", "600", "2"};
+    for (size_t i = 0; i < counts.size(); ++i)
+        EXPECT_EQ(driver.text(fmt::format("UITipsResolve/ListView_row/Cell_{}/ItemIcon/Text_num", i + 1)), counts[i]);
 }
 
 TEST_F(Tips, AHeroReturnIsConfirmedOnceMoreAndNeverResolves) {

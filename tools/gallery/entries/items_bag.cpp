@@ -87,6 +87,13 @@ const GalleryEntry resolve{route::UITipsResolve, Setting::InGame, [](Driver& dri
                                                  {.item = {.configid = kMouseFragment, .bagRecord = stack}, .count = 7},
                                                  Layer::_tips);
                            }};
+const GalleryEntry resolveMany{
+    "UITipsResolve.many", Setting::InGame, [](Driver& driver) {
+        constexpr int kTyrantFragment = 1611513;  // four products
+        const auto stack = granted(driver, kTyrantFragment, 4);
+        g_openDlgWithName(route::UITipsResolve, {.item = {.configid = kTyrantFragment, .bagRecord = stack}, .count = 4},
+                          Layer::_tips);
+    }};
 const GalleryEntry heroReturn{
     "UITipsResolve.return", Setting::InGame, [](Driver&) {
         route::HeroReturnPreview preview{
