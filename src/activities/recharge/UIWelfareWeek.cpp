@@ -4,15 +4,16 @@
 #include "activities/model/ActivityRecord.h"
 #include "activities/pages/ActivityPage.h"
 #include "activities/recharge/rules/RechargeRules.h"
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "cache/RechargeCache.h"
-#include "cache/ServerClock.h"
 #include "data/Texts.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "proto/activity.pb.h"
 #include "screens/lists/ListCell.h"
+#include "screens/text/Amounts.h"
 #include "widgets/Payment.h"
 #include "widgets/icons/IconSlots.h"
 
@@ -92,7 +93,8 @@ private:
     }
 
     void update(float) override {
-        widget<Label>("Text_time").setText(formatText(g_getStrById(kTimeLeft), g_getTimeLoadString(m_endTime)));
+        const int64_t left = std::max<int64_t>(m_endTime - Clock::current().nowSeconds(), 0);
+        widget<Label>("Text_time").setText(formatText(g_getStrById(kTimeLeft), g_getLeaveTimeH(left)));
     }
 
     ActivityRules m_rules;
