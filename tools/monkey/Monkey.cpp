@@ -74,9 +74,9 @@ bool leadsBack(const Node& node) {
     return isNamedWith(node, kWaysBack);
 }
 
-/// The words of a widget's name that say it takes what has been chosen: "Button_sure", "Button_ok".
+/// The words of a widget's name that say it takes what has been chosen: "Button_sure", "Button_choose".
 bool saysYes(const Node& node) {
-    constexpr std::string_view kYes[] = {"sure", "ok", "confirm", "yes", "apply", "done", "finish", "determine"};
+    constexpr std::string_view kYes[] = {"sure", "ok", "confirm", "choose", "yes", "apply", "done", "finish"};
     return isNamedWith(node, kYes);
 }
 
