@@ -1,8 +1,11 @@
 // A short round of ./dev monkey, and how it finds its way on a screen of its own.
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ListView.h"
 #include "platform/FileSystem.h"
@@ -56,9 +59,10 @@ struct Stage {
         widget.setTapHandler([this, name] { tapped.insert(name); });
         return widget;
     }
-    /// Until the stage is closed or the moves run out.
-    void play(int moves) {
-        for (int move = 0; move < moves && screen; ++move) {
+    /// Until the stage is closed, `done` holds or the moves run out.
+    void play(
+        int moves, const std::function<bool()>& done = [] { return false; }) {
+        for (int move = 0; move < moves && screen && !done(); ++move, ++made) {
             ASSERT_TRUE(guarded([&] { monkey.perform(monkey.aimedMove()); })) << script.str();
             if (g_manager().isTouchGuarded()) driver.wait(DlgManager::kTouchGuardSeconds);
             if (screen) openWhenClosed.push_back(tapped);
@@ -71,6 +75,7 @@ struct Stage {
     Handle<UIBase> screen;
     std::set<std::string> tapped;
     std::vector<std::set<std::string>> openWhenClosed;
+    int made = 0;
 };
 
 // A list whose last row lies far below its window, and a door beyond the right edge of a map that follows the finger,
@@ -128,6 +133,75 @@ TEST(Monkey, LeavesADialogOnceItHasTriedAllThatItHolds) {
                     testing::IsSupersetOf<std::string>({"Button_0", "Button_1", "Button_2"}))
             << stage.script.str();
     }
+}
+
+// A picker: a list of cells, a yes button that takes the chosen cell, and other buttons around it. Once a cell is
+// chosen, the yes button comes soon, before the rest of the screen has been tried; the same button held down acts as
+// well, since now and then a press is held.
+TEST(Monkey, ConfirmsWhatItChoseAndHoldsAPressNowAndThen) {
+    Stage stage;
+    std::optional<int> chosenAt;
+    std::vector<int> confirmedAfter;
+    std::vector<double> held;
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        auto& list = root.add<ListView>(Size{400, 600});
+        list.setName("ListView_cells");
+        list.setPosition({160, 600});
+        for (int row = 1; row <= 6; ++row) {
+            Node& cell = place(create<Widget>(), fmt::format("Panel_cell_{}", row), {0, 0, 400, 100});
+            self.button(cell, "Button_pick", {50, 10, 300, 80}).setTapHandler([&] {
+                if (!chosenAt) chosenAt = self.made;
+            });
+            list.addItem(cell);
+        }
+        for (int other = 0; other < 12; ++other) {
+            self.button(root, fmt::format("Button_other{}", static_cast<char>('a' + other)),
+                        {20.0f + (other % 4) * 170, 100.0f + (other / 4) * 150, 150, 120});
+        }
+        Widget& sure = addWidget(root, "Button_sure", {260, 10, 200, 70});
+        sure.setTouchHandler([&, began = 0.0](TouchPhase phase, const Touch&) mutable {
+            if (phase == TouchPhase::Began) began = Clock::current().now();
+            if (phase != TouchPhase::Ended) return;
+            if (Clock::current().now() - began >= 1) held.push_back(Clock::current().now() - began);
+            if (chosenAt) confirmedAfter.push_back(stage.made - *chosenAt);
+            chosenAt.reset();
+        });
+    });
+    stage.play(400);
+    ASSERT_GE(confirmedAfter.size(), 3U) << stage.script.str();
+    // Without a preference the yes button is one of nineteen targets, and would wait many moves for its turn.
+    std::ranges::sort(confirmedAfter);
+    EXPECT_LE(confirmedAfter[confirmedAfter.size() / 2], 3) << stage.script.str();
+    EXPECT_FALSE(held.empty()) << stage.script.str();
+}
+
+// The rows of a list are one kind of thing: the buttons beside it, each of its own kind, are tried before most rows.
+TEST(Monkey, TriesEachKindOfThingBeforeEveryRowOfAList) {
+    Stage stage;
+    constexpr int kRows = 24;
+    const std::vector<std::string> kinds = {"Button_culture", "Button_star", "Button_gift", "Button_rune",
+                                            "Button_soul"};
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        auto& list = root.add<ListView>(Size{400, 960});
+        list.setName("ListView_rows");
+        list.setPosition({160, 280});
+        for (int row = 1; row <= kRows; ++row) {
+            Node& cell = place(create<Widget>(), fmt::format("Panel_row_{}", row), {0, 0, 400, 60});
+            self.button(cell, "Button_look", {50, 5, 300, 50}).setTapHandler([&self, row] {
+                self.tapped.insert(fmt::format("row {}", row));
+            });
+            list.addItem(cell);
+        }
+        for (size_t kind = 0; kind < kinds.size(); ++kind)
+            self.button(root, kinds[kind], {20 + static_cast<float>(kind) * 140, 100, 120, 120});
+    });
+    const std::set<std::string> all(kinds.begin(), kinds.end());
+    stage.play(200, [&] { return std::ranges::includes(stage.tapped, all); });
+    ASSERT_TRUE(std::ranges::includes(stage.tapped, all)) << stage.script.str();
+    const auto rows = std::ranges::count_if(
+        stage.tapped, [](const std::string& name) { return name.find("row") != std::string::npos; });
+    // Were each row as new to it as each button, most of the rows in sight would come first.
+    EXPECT_LE(rows, kRows / 4) << stage.script.str();
 }
 
 TEST(Monkey, PlaysWithoutAnError) {

@@ -232,7 +232,11 @@ void Driver::tapAt(Vec2 point) {
 }
 
 void Driver::hold(std::string_view path, double seconds) {
-    const Vec2 point = aimAt(*find(path));
+    holdAt(aimAt(*find(path)), seconds);
+}
+
+void Driver::holdAt(Vec2 point, double seconds) {
+    waitForTouchGuard();
     input().touchBegan(point);
     wait(seconds);
     input().touchEnded(point);

@@ -83,6 +83,8 @@ public:
     void tap(Node& target);
     void tapAt(Vec2 point);
     void hold(std::string_view path, double seconds);
+    /// Keeps a finger on a point.
+    void holdAt(Vec2 point, double seconds);
     void drag(std::string_view path, Vec2 offset);
     void dragBetween(Vec2 from, Vec2 to);
     /// Replaces the text of an edit box by typing.

@@ -119,6 +119,12 @@ void expectNoBlemish(Call&) {
     if (!blemishes.empty()) fail("{}", fmt::join(blemishes, "\n"));
 }
 
+void touchAt(Call& call) {
+    const Vec2 point = call.point();
+    if (call.rest.empty()) return call.driver.tapAt(point);
+    call.driver.holdAt(point, call.number());
+}
+
 struct Command {
     std::string_view usage;
     std::string_view purpose;
@@ -132,7 +138,7 @@ constexpr Command kCommands[] = {
     {"hold PATH SECONDS", "keeps a finger on it", [](Call& c) { const auto path = c.word(); c.driver.hold(path, c.number()); }},
     {"drag PATH DX DY", "drags from its centre; y points up", [](Call& c) { const auto path = c.word(); c.driver.drag(path, c.point()); }},
     {"type PATH TEXT", "types into an edit box", [](Call& c) { const auto path = c.word(); c.driver.type(path, c.rest); }},
-    {"touch X Y", "touches a point", [](Call& c) { c.driver.tapAt(c.point()); }},
+    {"touch X Y [SECONDS]", "touches a point; given seconds, keeps the finger there so long", touchAt},
     {"swipe X Y X Y", "drags between two points", [](Call& c) { const Vec2 from = c.point(); c.driver.dragBetween(from, c.point()); }},
     {"keys TEXT", "types into whatever has the keyboard", [](Call& c) { Director::current().input().typeText(c.rest); c.driver.step(); }},
     {"press KEY [TIMES]", "presses an editing key where the keyboard is: backspace, delete, left, right, home, end, enter, escape", pressKeys},

@@ -56,29 +56,72 @@ void collectTouchable(Node& node, std::vector<Node*>& found) {
     for (Node* child : node.children()) collectTouchable(*child, found);
 }
 
-/// The words of a widget's name that say it leads back: "Button_close", "Button_fight_close", "Button_back".
-bool leadsBack(const Node& node) {
-    constexpr std::string_view kWaysBack[] = {"close", "back", "return", "cancel", "cancels", "exit", "quit"};
+/// Whether one of the words of a widget's name, split at its underscores, is among `words`.
+template <size_t N>
+bool isNamedWith(const Node& node, const std::string_view (&words)[N]) {
     std::string name = node.name();
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const auto word : std::views::split(name, '_')) {
         const std::string_view part(word.begin(), word.end());
-        if (std::ranges::find(kWaysBack, part) != std::end(kWaysBack)) return true;
+        if (std::ranges::find(words, part) != std::end(words)) return true;
     }
     return false;
 }
 
-/// A player aims at buttons more often than at a backdrop or a panel, and tries what is new to them.
-double aimWeight(const Node& node, int tapsBefore) {
+/// The words of a widget's name that say it leads back: "Button_close", "Button_fight_close", "Button_back".
+bool leadsBack(const Node& node) {
+    constexpr std::string_view kWaysBack[] = {"close", "back", "return", "cancel", "cancels", "exit", "quit"};
+    return isNamedWith(node, kWaysBack);
+}
+
+/// The words of a widget's name that say it takes what has been chosen: "Button_sure", "Button_choose".
+bool saysYes(const Node& node) {
+    constexpr std::string_view kYes[] = {"sure", "ok", "confirm", "choose", "yes", "apply", "done", "finish"};
+    return isNamedWith(node, kYes);
+}
+
+/// Whether the nearest named node above, skipping the nameless, is a scroll view: the node is one of its rows.
+bool isRowOfView(const Node& node) {
+    for (Handle<Node> up = node.parent(); up; up = up->parent()) {
+        if (dynamic_cast<const ScrollView*>(&*up)) return true;
+        if (!up->name().empty()) return false;
+    }
+    return false;
+}
+
+/// The widget's path with each row of a list in it named alike: the same button in any row is one kind of thing.
+std::string kindOf(const Node& node) {
+    std::string kind;
+    for (const Node* at = &node; at; at = at->hasParent() ? &*at->parent() : nullptr) {
+        if (at->name().empty()) continue;
+        const std::string name = isRowOfView(*at) ? "*" : at->name();
+        kind = kind.empty() ? name : name + "/" + kind;
+    }
+    return kind;
+}
+
+/// Whether the widget lies in a row of a list: a cell to choose.
+bool liesInRow(const Node& node) {
+    for (const Node* at = &node; at; at = at->hasParent() ? &*at->parent() : nullptr) {
+        if (isRowOfView(*at)) return true;
+    }
+    return false;
+}
+
+/// A player aims at buttons more often than at a backdrop or a panel, and tries what is new to them: a kind of thing
+/// never touched far more than one more row of a list whose like has been.
+double aimWeight(const Node& node, int tapsBefore, int kindTapsBefore) {
     constexpr double kSmallest = 120 * 120;
     // An empty field asks to be filled in, before the button below it.
     constexpr double kEmptyField = 8;
     // What has never been touched draws the eye.
     constexpr double kUntried = 25;
+    constexpr double kUntriedRow = 3;
     const Rect bounds = node.worldBounds();
     const auto* box = dynamic_cast<const EditBox*>(&node);
     // The way back is kept for when the rest has been tried.
-    const double novelty = tapsBefore == 0 && !leadsBack(node) ? kUntried : 1;
+    const double untried = kindTapsBefore == 0 ? kUntried : kUntriedRow;
+    const double novelty = tapsBefore == 0 && !leadsBack(node) ? untried : 1;
     const double form = (box && box->text().empty() ? kEmptyField : 1) * novelty;
     return form / std::sqrt(std::max<double>(bounds.width * bounds.height, kSmallest) * (1 + tapsBefore));
 }
@@ -132,15 +175,45 @@ Monkey::Survey Monkey::survey() const {
 /// Null when nothing can be touched.
 const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::Target*>& targets) {
     std::vector<double> weights;
-    for (const Survey::Target* target : targets) weights.push_back(aimWeight(*target->node, tapsOf(target->path)));
+    for (const Survey::Target* target : targets) {
+        const auto kindTaps = m_kindTaps.find(kindOf(*target->node));
+        weights.push_back(
+            aimWeight(*target->node, tapsOf(target->path), kindTaps == m_kindTaps.end() ? 0 : kindTaps->second));
+    }
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     if (targets.empty()) return nullptr;
     size_t chosen = 0;
     for (double left = m_random.real(0, total); chosen + 1 < targets.size() && left >= weights[chosen]; ++chosen) {
         left -= weights[chosen];
     }
-    ++m_taps[targets[chosen]->path];
+    noteTouch(*targets[chosen]);
     return targets[chosen];
+}
+
+void Monkey::noteTouch(const Survey::Target& target) {
+    ++m_taps[target.path];
+    ++m_kindTaps[kindOf(*target.node)];
+    const UIBase* screen = screenOf(*target.node);
+    if (saysYes(*target.node)) {
+        m_choosingOn.clear();
+    } else if (screen && liesInRow(*target.node)) {
+        m_choosingOn = screen->className();
+    }
+}
+
+/// Cells chosen in a picker want its yes button pressed; until then the choice waits. Null when the screen where cells
+/// were chosen shows none in reach.
+const Monkey::Survey::Target* Monkey::confirmAfterChoosing(const std::vector<const Survey::Target*>& inReach) {
+    if (m_choosingOn.empty()) return nullptr;
+    std::vector<const Survey::Target*> yes;
+    std::ranges::copy_if(inReach, std::back_inserter(yes), [&](const Survey::Target* target) {
+        const UIBase* screen = screenOf(*target->node);
+        return screen && screen->className() == m_choosingOn && saysYes(*target->node);
+    });
+    if (yes.empty()) return nullptr;
+    const Survey::Target* chosen = m_random.pick(yes);
+    noteTouch(*chosen);
+    return chosen;
 }
 
 int Monkey::tapsOf(std::string_view path) const {
@@ -252,7 +325,7 @@ std::string Monkey::wayBack(const Survey& survey) {
                          [](const Survey::Target* target) { return leadsBack(*target->node); });
     if (!buttons.empty()) {
         const Survey::Target* button = m_random.pick(buttons);
-        ++m_taps[button->path];
+        noteTouch(*button);
         return fmt::format("# {}, to go back\ntouch {}", button->path, words(*button->aim));
     }
     // The backdrop of the topmost screen that has one; small screens such as a button that floats over the others
@@ -353,6 +426,9 @@ std::string Monkey::aimedMove() {
     // A screen that shows nothing new is left; a form not at once, since it wants its fields filled in and its
     // button pressed more than once.
     constexpr int kMovesBeforeLeaving = 10;
+    if (m_random.chance(0.5)) {
+        if (const Survey::Target* yes = confirmAfterChoosing(inReach)) return tapLine(*yes);
+    }
     const double choice = m_random.real();
     if (!untried.empty() && choice < 0.7) {
         m_movesWithoutNew = 0;
@@ -382,7 +458,13 @@ std::string Monkey::aimedMove() {
     return target ? tapLine(*target) : pause();
 }
 
+/// Now and then a press is held, as a player does on a button that repeats while held or on a cell that shows its
+/// details.
 std::string Monkey::tapLine(const Survey::Target& target) {
+    constexpr double kHeld = 0.05;
+    if (m_random.chance(kHeld)) {
+        return fmt::format("# {}, held\ntouch {} {}", target.path, words(*target.aim), m_random.between(1, 4));
+    }
     return fmt::format("# {}\ntouch {}", target.path, words(*target.aim));
 }
 

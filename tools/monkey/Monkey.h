@@ -74,6 +74,10 @@ private:
     Survey survey() const;
     const Survey::Target* anyTarget(const std::vector<const Survey::Target*>& targets);
     int tapsOf(std::string_view path) const;
+    /// Notes a touch on the target, by its path and by its kind.
+    void noteTouch(const Survey::Target& target);
+    /// A button that says yes on the screen where cells were last chosen, while the choice waits for it.
+    const Survey::Target* confirmAfterChoosing(const std::vector<const Survey::Target*>& inReach);
     std::vector<Drag> dragsTowardsNew(const Survey& survey);
     static const Survey::Target* largestOf(const Survey& survey, const UIBase* screen);
     /// A random point inside `within` where a touch would reach the node; none when a few tries find none.
@@ -92,6 +96,10 @@ private:
     std::set<std::string> m_reached;
     /// How often each widget, by path, has been aimed at.
     std::map<std::string, int, std::less<>> m_taps;
+    /// The same by kind: the rows of a list are one kind, whichever row it was.
+    std::map<std::string, int, std::less<>> m_kindTaps;
+    /// The screen, by name, on which a row was touched since its yes button last was.
+    std::string m_choosingOn;
     /// How often a drag has tried to bring each into view.
     std::map<std::string, int, std::less<>> m_dragsTowards;
     /// For each scroll view, by path, the furthest offset from its start that it has been seen at.

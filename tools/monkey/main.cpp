@@ -18,7 +18,12 @@ int main(int argc, char** argv) {
                          "./dev monkey");
     commandLine.add_option("--seed", options.seed, "The same seed makes the same moves")->capture_default_str();
     commandLine.add_option("--steps", steps, "How many moves to make")->capture_default_str();
-    commandLine.add_option("--profile", client.profile, "What the role starts with")->check(CLI::IsMember({"veteran"}));
+    std::string profile;
+    commandLine
+        .add_option("--profile", profile,
+                    "What the role starts with. By default every second seed plays a veteran, whose heroes, gear and "
+                    "progress open the screens that a new role cannot reach yet")
+        ->check(CLI::IsMember({"beginner", "veteran"}));
     commandLine
         .add_option("--start", start,
                     "'city' logs in first; 'splash' plays the way in of a fresh install. By default every third seed "
@@ -28,6 +33,8 @@ int main(int argc, char** argv) {
                          "At the end, a line for each screen of the gallery: whether the run opened it");
     CLI11_PARSE(commandLine, argc, argv);
     if (start.empty()) start = options.seed % 3 == 0 ? "splash" : "city";
+    if (profile.empty()) profile = options.seed % 2 == 0 ? "veteran" : "beginner";
+    if (profile == "veteran") client.profile = profile;
 
     const auto file = programDirectory().parent_path() / fmt::format("monkey-{}{}.drive", client.profile, options.seed);
     const std::string repeat = fmt::format("To repeat it: ./dev drive {}{}",
