@@ -45,6 +45,8 @@ constexpr TextId kTitleOwned{4313};
 constexpr TextId kTitleNotOwned{4314};
 constexpr TextId kNowhereToGo{370};
 constexpr float kFigureScale = 0.5F;
+/// The figure stands at the foot of its well, this far up, so that its shadow stays inside.
+constexpr float kFigureFloor = 18;
 
 constexpr Page kPages[] = {Page::Head, Page::Frame, Page::Figure, Page::Title};
 
@@ -279,7 +281,7 @@ class UISpaceFigure final : public Screen<route::UISpaceFigure> {
                 EffectKind::sanim, row.Modelid, {.animation = "holdon", .loop = Loop::Forever, .isRemove = false});
             figure.setScale(kFigureScale);
             holder.addChild(figure);
-            figure.setPosition({holder.size().width / 2, 0});
+            figure.setPosition({holder.size().width / 2, kFigureFloor});
         }
         auto& lines = widget<ListView>("ListView_att_show");
         lines.removeAllItems();
