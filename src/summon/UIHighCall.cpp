@@ -176,7 +176,7 @@ class UIHighCall final : public Screen<route::UIHighCall> {
         widget("Image_front").setVisible(crystals);
         widget("Panel_figure").setVisible(crystals);
         widget<Image>("Image_bg")
-            .setPicture(fmt::format("res/images/UIHighCall/call_high_{}.jpg", static_cast<int>(page)));
+            .setPicture(fmt::format("res/images/UIHighCall/call_high_{}.png", static_cast<int>(page)));
         if (crystals) return drawCallUI();
         drawChangeUI();
         askPending();

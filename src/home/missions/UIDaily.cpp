@@ -54,6 +54,8 @@ constexpr int kAdvancedLevel = 55;
 constexpr int kActivenessItem = 8013;
 constexpr int kChestEffect = 94;
 constexpr float kChestEffectScale = 0.75f;
+/// The effect's chest stands on its origin; raised by this much it covers the picture it replaces.
+constexpr float kChestEffectFoot = 22;
 constexpr int kDaysPerWeek = 7;
 /// Templates of a calendar day's cells exist for one to four modes.
 constexpr size_t kMostCellsADay = 4;
@@ -298,7 +300,7 @@ class UIDaily final : public Screen<route::UIDaily> {
                 GameEffect::createEffect(
                     EffectKind::uieffect, kChestEffect,
                     {.animation = fmt::format("box_{}", picture), .loop = Loop::Forever, .isRemove = false})
-                    .addTo(area, {area.width() / 2, 0})
+                    .addTo(area, {area.width() / 2, kChestEffectFoot})
                     .setScale(kChestEffectScale);
             }
             addTouchEventListenerWithType(box, [this, chestNumber, state, drop = chest.Dropid] {
