@@ -34,14 +34,22 @@ protected:
         return run();
     }
 
-    /// As 0xRRGGBBAA.
-    uint32_t pixel(const std::string& picture, int x, int y) const {
+    /// Its pixels, each as 0xRRGGBBAA.
+    struct Picture {
+        int width = 0;
+        std::vector<uint32_t> pixels;
+        uint32_t at(int x, int y) const { return pixels.at(size_t(y) * size_t(width) + size_t(x)); }
+    };
+    Picture picture(const std::string& name) const {
         using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-        const Surface loaded(IMG_Load((root / ("out/" + picture)).c_str()), SDL_FreeSurface);
-        if (!loaded) fail("cannot load {}", picture);
+        const Surface loaded(IMG_Load((root / ("out/" + name)).c_str()), SDL_FreeSurface);
+        if (!loaded) fail("cannot load {}", name);
         const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA8888, 0), SDL_FreeSurface);
-        return static_cast<const uint32_t*>(rgba->pixels)[y * rgba->w + x];
+        const auto* first = static_cast<const uint32_t*>(rgba->pixels);
+        return {rgba->w, {first, first + size_t(rgba->w) * size_t(rgba->h)}};
     }
+
+    uint32_t pixel(const std::string& name, int x, int y) const { return picture(name).at(x, y); }
 
     void SetUp() override {
         root.write("art/fill.svg", R"(<!-- parameters: color=#000000 -->
@@ -64,6 +72,30 @@ res/photo.jpg 8x8 fill #ffffff)"),
     EXPECT_EQ(pixel("res/p_1.png", 0, 0), 0u);
     EXPECT_EQ(pixel("res/p_1.png", 0, 7), 0x0000ff80u) << "alpha is straight";
     EXPECT_THAT(readText(root / "out/res/photo.jpg"), testing::StartsWith("\xff\xd8"));
+}
+
+TEST_F(BakeTest, AnEmojiDrawnLargerThanItsFontsPicturesKeepsItsEdgesSharpAndItsColour) {
+    // The font's pictures are about a hundred pixels high; this one is drawn almost four times as large, where a plain
+    // enlargement spreads each edge over three to six pixels. A sharp one takes one or two, and still smooths them.
+    ASSERT_EQ(bake("res/dot.png 600x600 emoji 🔴 size=400"), "Art: 1 written, 0 removed\n");
+    const Picture dot = picture("res/dot.png");
+    const auto partly = [&](int x, int y) {
+        const uint32_t alpha = dot.at(x, y) & 0xff;
+        return alpha > 16 && alpha < 240;
+    };
+    int acrossTheMiddle = 0, edge = 0;
+    for (int x = 0; x < 600; ++x) acrossTheMiddle += partly(x, 300);
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 600; ++x) edge += partly(x, y);
+    }
+    EXPECT_LE(acrossTheMiddle, 4) << "both edges of the middle row";
+    // A circle of about 440 pixels across has some 1400 pixels of edge.
+    EXPECT_GT(edge, 1000) << "the edge is smoothed";
+    EXPECT_LT(edge, 4500) << "the edge is sharp";
+    const uint32_t middle = dot.at(300, 300);
+    EXPECT_GT(middle >> 24, 0xc0u) << std::hex << middle;           // red
+    EXPECT_LT((middle >> 16) & 0xff, 0x60u) << std::hex << middle;  // and neither green
+    EXPECT_LT((middle >> 8) & 0xff, 0x60u) << std::hex << middle;   // nor blue
 }
 
 TEST_F(BakeTest, SeveralFilesFillOneSheetWhoseFramesHaveExtrudedEdges) {

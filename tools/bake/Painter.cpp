@@ -46,6 +46,34 @@ void drawSvg(const Layer& layer, cairo_t* pen) {
     }
 }
 
+/// The colour emoji font is a bitmap font whose pictures are this many pixels to the em: drawn larger, they blur.
+constexpr double kEmojiStrike = 109;
+/// A little past the strike a blur does not show yet.
+constexpr double kEnlargeFrom = 1.15;
+
+/// Draws the layout's emoji at `size`, centred on the pen's origin, from the font's own pictures enlarged with sharp
+/// edges.
+void drawEnlargedEmoji(PangoLayout* layout, double size, cairo_t* pen) {
+    constexpr int kMargin = 2;
+    PangoFontDescription* font = pango_font_description_copy(pango_layout_get_font_description(layout));
+    pango_font_description_set_absolute_size(font, kEmojiStrike * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
+    Canvas strike({ink.width + 2 * kMargin, ink.height + 2 * kMargin});
+    {
+        const Canvas::Pen brush = strike.pen();
+        cairo_move_to(brush.get(), kMargin - ink.x, kMargin - ink.y);
+        pango_cairo_show_layout(brush.get(), layout);
+    }
+    const Canvas large = strike.enlarged(size / kEmojiStrike);
+    const auto [width, height] = large.size();
+    cairo_new_path(pen);
+    cairo_set_source_surface(pen, large.surface(), -width / 2., -height / 2.);
+    cairo_paint(pen);
+}
+
 /// Centres the text in the box, made smaller if it is too wide. Cells of a strip share a baseline.
 void drawGlyphs(const Layer& layer, const std::string& text, Size box, cairo_t* pen) {
     const bool isEmoji = layer.kind == "emoji";
@@ -78,7 +106,9 @@ void drawGlyphs(const Layer& layer, const std::string& text, Size box, cairo_t* 
     cairo_set_source(pen, fill);
     cairo_pattern_destroy(fill);
     cairo_move_to(pen, -ink.x - ink.width / 2., -ink.y - ink.height / 2.);
-    if (isEmoji) {
+    if (isEmoji && size > kEmojiStrike * kEnlargeFrom) {
+        drawEnlargedEmoji(layout.get(), size, pen);
+    } else if (isEmoji) {
         pango_cairo_show_layout(pen, layout.get());
     } else {
         pango_cairo_layout_path(pen, layout.get());
