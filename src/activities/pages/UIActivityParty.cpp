@@ -17,7 +17,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "idle/hud/Countdown.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
@@ -41,6 +40,10 @@ constexpr TextId kClaim{126};
 constexpr TextId kGo{3501};
 constexpr TextId kBuy{3508};
 constexpr int kDays = 7;
+/// A chest that can be opened, with a track for each chest picture: its box is 96 wide and stands 40 above its foot.
+constexpr int kOpenableChest = 94;
+constexpr float kChestEffectBox = 96;
+constexpr float kChestEffectRise = 40;
 
 class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
     void uiInit() override {
@@ -239,9 +242,16 @@ class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
             auto& image = cell.get<Image>("Image_box");
             image.setPicture(claimed ? fmt::format("res/icon/Box/box_open_{}.png", art)
                                      : fmt::format("res/icon/Box/box_{}.png", art));
+            // A chest that can be opened rocks in its glow in place of its picture.
             if (!claimed && rule.progress() >= threshold) {
-                g_playUIeffect(kClaimableEffect, {.animation = "animation", .loop = Loop::Forever})
-                    .centerIn(cell.get("Panel_get_effect"));
+                image.setVisible(false);
+                Widget& glow = cell.get<Widget>("Panel_get_effect");
+                const float scale = image.size().width / kChestEffectBox;
+                GameEffect::createEffect(
+                    EffectKind::uieffect, kOpenableChest,
+                    {.animation = fmt::format("box_{}", art), .loop = Loop::Forever, .isRemove = false})
+                    .addTo(glow, {glow.size().width / 2, glow.size().height / 2 - kChestEffectRise * scale})
+                    .setScale(scale);
             }
             cell.get<Label>("Text_box_num").setText(std::to_string(threshold));
             cell.setPosition({chestPlace(threshold, lastThreshold) * track.size().width - cell.size().width / 2, 0});
