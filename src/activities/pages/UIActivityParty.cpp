@@ -2,6 +2,7 @@
 // tabs, and a row of points chests that every claim moves along. A claim's reply is drawn here at once; the server's
 // refresh that follows a request is then skipped once, so that it does not count the claim twice.
 #include "activities/entry/ActivityDots.h"
+#include "activities/events/TaskRows.h"
 #include "activities/model/ActivityCache.h"
 #include "activities/pages/ActivityPage.h"
 #include "activities/rules/FirstDays.h"
@@ -23,7 +24,6 @@
 #include "screens/effects/GameEffect.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/widgets.h"
-#include "widgets/Jumps.h"
 #include "widgets/icons/IconSlots.h"
 
 namespace tarn {
@@ -216,12 +216,9 @@ class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
     }
 
     void btnGoto(uint32_t ruleType) {
-        const auto jump = g_tab<TAB_ActivityJump>(static_cast<int>(ruleType));
-        if (!jump) return;
-        const JumpResult result = g_checkCanJump(jump->Jumpid);
-        if (result == JumpResult::Refused) return;
-        close();
-        if (result == JumpResult::Allowed) g_openUIBySouceType(jump->Jumpid);
+        jumpForRuleType(ruleType, [self = whileOpen(*this)] {
+            if (self) self->close();
+        });
     }
 
     void drawBox() {
