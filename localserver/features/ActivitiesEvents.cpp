@@ -20,6 +20,8 @@ constexpr uint32_t kNoteRecharge = 1033;
 constexpr uint32_t kNoteItems = 1040;
 /// The item that the notes' item milestones count.
 constexpr int64_t kNoteItem = 1001;
+/// The accumulated-days gift, which counts the days with a recharge.
+constexpr uint32_t kAccumulatedDays = 217;
 /// Yuan a diamond of VIP experience is worth.
 constexpr int64_t kDiamondsPerYuan = 10;
 
@@ -40,6 +42,13 @@ int64_t towerFloors(Role& role) {
 }
 int64_t powerInThousands(Role& role) {
     return role.player.fightpower() / 1000;
+}
+/// Days on which the role has recharged, each counted once however often it paid that day.
+int64_t& rechargeDays(Role& role) {
+    return role.store.number("activity.recharge.days");
+}
+int64_t daysRecharged(Role& role) {
+    return rechargeDays(role);
 }
 int64_t noteItemsHeld(Role& role) {
     int64_t held = 0;
@@ -86,6 +95,16 @@ std::vector<RuleDraft> rechargeSteps(uint32_t ruletype) {
                         fmt::format("累计充值{}元", yuan)});
     }
     return steps(ruletype, yuanRecharged, std::move(list));
+}
+
+std::vector<RuleDraft> rechargeDayTasks() {
+    std::vector<Step> list;
+    for (const int64_t days : {1, 2, 3, 5, 7}) {
+        list.push_back({days,
+                        {{itemId::kDiamond, days * 100}, {1003, days}, {itemId::kGold, days * 50000}},
+                        fmt::format("累计充值{}天", days)});
+    }
+    return steps(1001, daysRecharged, std::move(list));
 }
 
 std::vector<RuleDraft> rallyTasks() {
@@ -279,6 +298,15 @@ std::vector<Published> eventActivities() {
          .des = "今日累计充值领好礼",
          .days = 30,
          .rules = rechargeSteps(1001)},
+        {.gmid = kAccumulatedDays,
+         .activityid = 1012,
+         .picture = 2,
+         .outside = kLimitedTime,
+         .inside = 17,
+         .name = "积天豪礼",
+         .des = "每天充值任意金额计一天，累计天数领豪礼",
+         .days = 30,
+         .rules = rechargeDayTasks()},
         {.gmid = 214,
          .activityid = 1005,
          .outside = kLimitedTime,
@@ -418,10 +446,24 @@ ranking::MSG_RANKING_INFO_RESP showRanking(Role& role, const ranking::MSG_RANKIN
     return reply;
 }
 
+/// A day counts at its first recharge.
+void countRechargeDay(Role& role) {
+    int64_t& last = role.store.number("activity.recharge.lastDay");
+    if (last == World::today()) return;
+    last = World::today();
+    ++rechargeDays(role);
+    announceActivityChange(role, kAccumulatedDays);
+}
+
 const Feature kEventsFeature([](Registry& on) {
     on.request(showRanking);
     on.products(listGifts);
     on.purchase(deliverGift);
+    on.paid(countRechargeDay);
+    on.command("recharge-days DAYS", [](const Arguments& arguments) {
+        rechargeDays(World::current().currentRole()) = arguments.number(0);
+        return "";
+    });
 });
 
 }  // namespace

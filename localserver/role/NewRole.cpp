@@ -32,7 +32,7 @@ constexpr ItemCount kBeginnerItems[] = {
     {1400201, 1},  // armour
 };
 
-constexpr int kVeteranLevel = 100;
+constexpr int kVeteranLevel = 150;
 constexpr int kVeteranVipLevel = 6;
 constexpr int kVeteranHeroLevel = 100;
 constexpr size_t kVeteranRaisedHeroes = 10;

@@ -92,17 +92,17 @@ TEST_F(ActivityBar, ARefusedCarnivalClaimLetsTheNextRefreshDraw) {
     driver.tap("UICityActivity/Panel_top/Panel_activity_6/Button_activity");
     driver.tap("UIActivityParty/ListView_btn/Cell_2/Button_btn");  // the level task
     const std::string task = "UIActivityParty/ListView_reward/Cell_1/Text_progress";
-    EXPECT_EQ(driver.text(task), "（100/15）");
+    EXPECT_EQ(driver.text(task), "（150/15）");
 
     driver.server().command("refuse ACTIVITY_ONREWARD_REQ 1127");
     driver.tap("UIActivityParty/ListView_reward/Cell_1/Button_get");
     driver.wait(0.3);
-    driver.server().command("set lv 120");
+    driver.server().command("set lv 170");
     driver.server().command(
         "push ACTIVITY_NOTICECNANGE_RESP changelist { gmid: 102 activityid: 1002 outside: 12 inside: 0 }");
     driver.wait(0.5);
     driver.tap("UIActivityParty/ListView_btn/Cell_2/Button_btn");
-    EXPECT_EQ(driver.text(task), "（120/15）");
+    EXPECT_EQ(driver.text(task), "（170/15）");
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(LocalServerTest, MidnightRenewsTheDayOnce) {
 
 TEST_F(LocalServerTest, AVeteranIsStrongAndMeetsTheCast) {
     const player::Player veteran = play("veteran");
-    EXPECT_EQ(veteran.lv(), 100u);
+    EXPECT_EQ(veteran.lv(), 150u);
     chapter::MSG_CHAPTER_CHALLENGE_REQ challenge;
     challenge.set_levelid(veteran.levelid());
     EXPECT_GT(challenge.levelid(), 100u);

@@ -18,7 +18,7 @@ enum class Setting {
     Blank,    ///< no screen open and no server
     Offline,  ///< no screen open; the local server runs, but nothing has connected to it
     InGame,   ///< a beginner stands in the city
-    Veteran,  ///< so does a rich player of level 100 with every hero
+    Veteran,  ///< so does a rich player of level 150 with every hero
 };
 
 struct GalleryEntry {

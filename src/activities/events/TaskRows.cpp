@@ -7,7 +7,9 @@
 #include "data/tables/ActivityTables.h"
 #include "engine/widgets/Label.h"
 #include "net/NetWorkManager.h"
+#include "screens/Navigation.h"
 #include "screens/Wiring.h"
+#include "screens/routes/guild.h"
 #include "widgets/Jumps.h"
 #include "widgets/icons/IconSlots.h"
 
@@ -65,7 +67,10 @@ void jumpForRuleType(uint32_t ruletype, const std::function<void()>& makeWay) {
     const auto jump = g_tab<TAB_ActivityJump>(ruletype);
     if (!jump) return;
     const JumpResult check = g_checkCanJump(jump->Jumpid);
-    if (check == JumpResult::Refused) return;
+    // The screen for joining a guild opens on the view layer, beneath the activity screens, which make way for it
+    // once it is there.
+    const bool sentToGuilds = check == JumpResult::SentToGuilds && isScreenOpen(route::UIGuildCreate);
+    if (check != JumpResult::Allowed && !sentToGuilds) return;
     if (makeWay) makeWay();
     if (check == JumpResult::Allowed) g_openUIBySouceType(jump->Jumpid);
 }

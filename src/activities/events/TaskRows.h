@@ -33,8 +33,9 @@ void fillRuleRow(Widget& row, const ActivityRecord* record, size_t position,
 /// Sends the claim of a rule; the activity model takes the reply.
 void claimRule(uint32_t gmid, uint32_t index, int64_t count = 1);
 
-/// Where a go button of a rule type leads. `makeWay` runs just before the jump, once the jump is allowed; a rule type
-/// without a jump does nothing, and a refused jump shows why and closes nothing.
+/// Where a go button of a rule type leads. `makeWay` runs just before the jump, once the jump is allowed, or once the
+/// screen for joining a guild has opened in its place; a rule type without a jump does nothing, and a refused jump
+/// shows why and closes nothing.
 void jumpForRuleType(uint32_t ruletype, const std::function<void()>& makeWay);
 
 }  // namespace tarn

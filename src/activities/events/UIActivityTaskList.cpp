@@ -16,7 +16,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kTimeLeft{3600};
+constexpr TextId kTimeLeft{1405};
 constexpr TextId kTaskHeader{3601};
 constexpr RuleId kFirstPictureRules{48};
 constexpr RuleId kOtherPictureRules{49};

@@ -22,8 +22,8 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kTimeLeft{3600};
-constexpr TextId kPurchasesLeft{3616};
+constexpr TextId kTimeLeft{1405};
+constexpr TextId kPurchasesLeft{969};
 
 /// The product of a gift: the first of the recharge list that names the gift's link, its second condition.
 const recharge::RechargeData* productOf(const activity::ActivityRule& gift) {

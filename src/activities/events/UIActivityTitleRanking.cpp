@@ -19,7 +19,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kTimeLeft{3600};
+constexpr TextId kTimeLeft{1405};
 constexpr TextId kOpensAtLevel{7};
 constexpr TextId kRankButton{3610};
 constexpr TextId kRewardsButton{3611};

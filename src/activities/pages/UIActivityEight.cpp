@@ -161,19 +161,21 @@ class UIActivityEight final : public ActivityPage<route::UIActivityEight> {
         if (m_shown) g_openDlgWithName(route::UIHandbook, {*m_shown, {*m_shown}, true});
     }
 
+    /// The count goes on towards the next midnight after the first, which alone makes a day due.
     void update(float) override {
         if (!m_countdown) return;
-        const int64_t left = secondsToMidnight();
-        if (m_day == 0) m_day = localTime(Clock::current().nowSeconds()).dayOfYear;
-        if (localTime(Clock::current().nowSeconds()).dayOfYear == m_day) {
-            m_countdown->setText(g_getLeaveTimeH(left));
-            return;
+        const int today = localTime(Clock::current().nowSeconds()).dayOfYear;
+        if (m_day == 0) m_day = today;
+        if (today != m_day) {
+            m_day = today;
+            if (!m_rolledOver && reader()) {
+                // A new login day: the next day becomes due without a word from the server.
+                m_rolledOver = true;
+                m_progressAtRollover = reader()->rules().empty() ? 0 : reader()->rules().Get(0).progress();
+                drawUI();
+            }
         }
-        if (m_rolledOver || !reader()) return;
-        // A new login day: the next day becomes due without a word from the server.
-        m_rolledOver = true;
-        m_progressAtRollover = reader()->rules().empty() ? 0 : reader()->rules().Get(0).progress();
-        drawUI();
+        if (m_countdown) m_countdown->setText(g_getLeaveTimeH(secondsToMidnight()));
     }
 
     Handle<Widget> m_dayModel;

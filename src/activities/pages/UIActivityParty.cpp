@@ -2,6 +2,7 @@
 // tabs, and a row of points chests that every claim moves along. A claim's reply is drawn here at once; the server's
 // refresh that follows a request is then skipped once, so that it does not count the claim twice.
 #include "activities/entry/ActivityDots.h"
+#include "activities/events/TaskRows.h"
 #include "activities/model/ActivityCache.h"
 #include "activities/pages/ActivityPage.h"
 #include "activities/rules/FirstDays.h"
@@ -17,14 +18,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "idle/hud/Countdown.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/widgets.h"
-#include "widgets/Jumps.h"
 #include "widgets/icons/IconSlots.h"
 
 namespace tarn {
@@ -41,6 +40,10 @@ constexpr TextId kClaim{126};
 constexpr TextId kGo{3501};
 constexpr TextId kBuy{3508};
 constexpr int kDays = 7;
+/// A chest that can be opened, with a track for each chest picture: its box is 96 wide and stands 40 above its foot.
+constexpr int kOpenableChest = 94;
+constexpr float kChestEffectBox = 96;
+constexpr float kChestEffectRise = 40;
 
 class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
     void uiInit() override {
@@ -213,12 +216,9 @@ class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
     }
 
     void btnGoto(uint32_t ruleType) {
-        const auto jump = g_tab<TAB_ActivityJump>(static_cast<int>(ruleType));
-        if (!jump) return;
-        const JumpResult result = g_checkCanJump(jump->Jumpid);
-        if (result == JumpResult::Refused) return;
-        close();
-        if (result == JumpResult::Allowed) g_openUIBySouceType(jump->Jumpid);
+        jumpForRuleType(ruleType, [self = whileOpen(*this)] {
+            if (self) self->close();
+        });
     }
 
     void drawBox() {
@@ -239,9 +239,16 @@ class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
             auto& image = cell.get<Image>("Image_box");
             image.setPicture(claimed ? fmt::format("res/icon/Box/box_open_{}.png", art)
                                      : fmt::format("res/icon/Box/box_{}.png", art));
+            // A chest that can be opened rocks in its glow in place of its picture.
             if (!claimed && rule.progress() >= threshold) {
-                g_playUIeffect(kClaimableEffect, {.animation = "animation", .loop = Loop::Forever})
-                    .centerIn(cell.get("Panel_get_effect"));
+                image.setVisible(false);
+                Widget& glow = cell.get<Widget>("Panel_get_effect");
+                const float scale = image.size().width / kChestEffectBox;
+                GameEffect::createEffect(
+                    EffectKind::uieffect, kOpenableChest,
+                    {.animation = fmt::format("box_{}", art), .loop = Loop::Forever, .isRemove = false})
+                    .addTo(glow, {glow.size().width / 2, glow.size().height / 2 - kChestEffectRise * scale})
+                    .setScale(scale);
             }
             cell.get<Label>("Text_box_num").setText(std::to_string(threshold));
             cell.setPosition({chestPlace(threshold, lastThreshold) * track.size().width - cell.size().width / 2, 0});

@@ -1,5 +1,6 @@
 // The level-up gifts: each is claimed once its target is reached, and shows how much of its shared limit is left.
 // Unclaimed gifts list first.
+#include "activities/events/TaskRows.h"
 #include "activities/model/ActivityCache.h"
 #include "activities/pages/ActivityPage.h"
 #include "activities/rules/FirstDays.h"
@@ -14,7 +15,6 @@
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
 #include "screens/lists/StagedCells.h"
-#include "widgets/Jumps.h"
 #include "widgets/icons/IconSlots.h"
 
 namespace tarn {
@@ -74,12 +74,7 @@ class UIActivityTitleLv final : public ActivityPage<route::UIActivityTitleLv> {
         sendOnce(request, [](const activity::MSG_ACTIVITY_ONREWARD_RESP&) {});
     }
 
-    static void btnGoto(uint32_t ruleType) {
-        const auto jump = g_tab<TAB_ActivityJump>(static_cast<int>(ruleType));
-        if (!jump || g_checkCanJump(jump->Jumpid) != JumpResult::Allowed) return;
-        g_closeActivityView();
-        g_openUIBySouceType(jump->Jumpid);
-    }
+    static void btnGoto(uint32_t ruleType) { jumpForRuleType(ruleType, g_closeActivityView); }
 
     /// The rule has its new status in the model already: the gift moves below the unclaimed ones.
     void updateItem(const activity::MSG_ACTIVITY_ONREWARD_RESP&) override {

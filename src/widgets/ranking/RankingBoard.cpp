@@ -17,7 +17,8 @@ namespace {
 constexpr TextId kNotRanked{3602};
 constexpr TextId kEmptyPlace{3603};
 constexpr int kMedals = 3;
-constexpr float kFigureScale = 0.3f;
+/// Each figure keeps within its place of the podium, clear of its neighbours.
+constexpr float kFigureScale = 0.45f;
 
 void clearPodiumPlace(Widget& place) {
     place.get("Panel_model").removeAllChildren();
@@ -33,7 +34,7 @@ void standOnPodium(Widget& place, const ranking::Ranker& ranker) {
         Node& holder = place.get("Panel_model");
         GameEffect& figure = GameEffect::createEffect(
             EffectKind::sanim, ranker.modelid(), {.animation = "holdon", .loop = Loop::Forever, .isRemove = false});
-        figure.setScale(kFigureScale * 2);
+        figure.setScale(kFigureScale);
         holder.addChild(figure);
         figure.setPosition({holder.size().width / 2, 0});
     }
