@@ -96,12 +96,28 @@ item::MSG_ITEM_RESOLVE_RESP resolve(Role& role, const item::MSG_ITEM_RESOLVE_REQ
     return reply;
 }
 
+/// What a veteran has gathered beyond one of everything: fragments for two composes of each kind, so that there is a
+/// number of composes to choose, and a piece of each divine gear.
+void equipVeteran(Role& role) {
+    if (!role.isVeteran()) return;
+    constexpr int64_t kComposes = 2;
+    for (const TAB_Item& item : g_tabSrc<TAB_Item>()) {
+        if (isFragment(item) && item.u_ComposeID && item.u_ComposeID->pieces > 0) {
+            grant(role,
+                  {item.id, std::max<int64_t>(kComposes * item.u_ComposeID->pieces - amountOf(role, item.id), 0)});
+        } else if (item.ButtonType == ItemTab::Divine && amountOf(role, item.id) == 0) {
+            grant(role, {item.id, 1});
+        }
+    }
+}
+
 const Feature kBag([](Registry& on) {
     on.request(sell);
     on.request(sellSome);
     on.request(use);
     on.request(compose);
     on.request(resolve);
+    on.newRole(equipVeteran);
 });
 
 }  // namespace

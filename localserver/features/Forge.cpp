@@ -20,6 +20,8 @@ constexpr int kFirstCountedQuality = 4;
 constexpr int kLuckQuality = 5;
 constexpr uint32_t kLuckRoll = 4;
 constexpr size_t kLogLength = 50;
+/// A veteran's eternal runes have been recast a few times towards their pick.
+constexpr uint32_t kVeteranEternalRecasts = 3;
 
 enum Recast : uint32_t { kNormal = 1, kLuck = 2, kPick = 3 };
 
@@ -276,6 +278,16 @@ const Feature kForge([](Registry& on) {
     on.request(composeLog);
     on.request(recastRune);
     on.request(replaceRune);
+    // A veteran has recast runes for a while: the pick of a shining rune is due, and an eternal one has begun to
+    // count towards its own.
+    on.newRole([](Role& role) {
+        if (!role.isVeteran()) return;
+        auto& counts = *role.player.mutable_recast_count();
+        while (counts.size() < kLuckQuality) counts.Add(0);
+        counts.Set(kFirstCountedQuality - 1,
+                   static_cast<uint32_t>(g_tab<TAB_RuneRecast>(kFirstCountedQuality)->NeedTime));
+        counts.Set(kLuckQuality - 1, kVeteranEternalRecasts);
+    });
 });
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace tarn::test {
 
 struct BagFixture : testing::Test {
-    BagFixture() {
+    explicit BagFixture(Driver::Options options = {}) : driver(std::move(options)) {
         driver.login();
         driver.step();
         sending = NetWorkManager::events().sent.connect([this](MessageId, const ProtoMessage* request) {
@@ -50,7 +50,7 @@ struct BagFixture : testing::Test {
         return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0;
     }
 
-    Driver driver{{}};
+    Driver driver;
     std::vector<std::unique_ptr<ProtoMessage>> requests;
     Subscription sending;
 };

@@ -1,5 +1,7 @@
 // The bag as a player uses it: its tabs, opening boxes, composing and resolving fragments, selling, and the popups
 // that every item icon opens.
+#include "data/rules/Items.h"
+#include "data/tables/UnlockTables.h"
 #include "engine/widgets/CheckBox.h"
 #include "items/bag/UIBag.h"
 #include "proto/hero.pb.h"
@@ -20,8 +22,12 @@ constexpr int kChoiceBox = 3002;         // four pieces up to level 39
 constexpr int kMouseFragment = 1611202;  // ten make the hero
 constexpr int kMoonSword = 1400109;      // quality 4, star 2
 constexpr int kStone = 1001;
+constexpr int kDawnRing = 1402103;     // divine gear of quality 1, star 1
+constexpr int kShiningRune = 1401104;  // quality 4: ten counted recasts make a pick
+constexpr int kEternalRune = 1401105;  // quality 5: twenty
 
 struct Bag : BagFixture {
+    using BagFixture::BagFixture;
     /// Through the home bar, which leaves the city for it.
     void open(int page) {
         driver.tap("UIMainHome/Button_btn_func8");
@@ -68,6 +74,35 @@ TEST_F(Bag, TabsListTheirOwnKindsAndTheLevelGatedOnesStayOutOfTheStrip) {
     grant(kMouseFragment, 7);
     driver.wait(0.3);
     EXPECT_EQ(driver.text("UIBag/ListView_items/Cell_1/Text_num"), "10/10");
+}
+
+// The divine tab waits for the level of its jump row; it then takes the place of the hero cards' tab, which waits
+// longer, and its sale sells nothing.
+TEST_F(Bag, TheDivineTabJoinsTheStripAtItsLevelAndItsSaleSendsNothing) {
+    const int level = g_tab<TAB_Source>(80)->NeedPlayerLv;
+    ASSERT_LT(level, g_tab<TAB_Source>(79)->NeedPlayerLv);
+    grant(kDawnRing, 2);
+    grant(kStone, 1);
+    for (const int lv : {level - 1, level}) {
+        driver.server().command(fmt::format("set lv {}", lv));
+        open(2);
+        EXPECT_EQ(driver.isShown("UIBag/Button_type_6"), lv == level) << lv;
+        EXPECT_FALSE(driver.isShown("UIBag/Button_type_5")) << lv;
+        if (lv < level) driver.tap("UIBag/Button_back");
+    }
+    EXPECT_EQ(driver.find("UIBag/Button_type_6")->position(), driver.find("UIBag/Button_type_5")->position());
+
+    driver.tap("UIBag/Button_type_6");
+    EXPECT_THAT(listed(), testing::ElementsAre(kDawnRing));
+    driver.tap(cellOf(kDawnRing));
+    EXPECT_FALSE(isScreenOpen(route::UITipsEquip) || isScreenOpen(route::UITipsItem));
+    ASSERT_TRUE(driver.isShown("UIBag/Button_sell"));
+    driver.tap("UIBag/Button_sell");
+    ASSERT_TRUE(isScreenOpen(route::UIBagSellGod));
+    driver.tap("UIBagSellGod/Button_sell");
+    EXPECT_TRUE(toasted(747));
+    EXPECT_THAT(sentOf<::item::MSG_ITEM_SELL_REQ>(), testing::IsEmpty());
+    EXPECT_EQ(ItemCache::getItemCount(kDawnRing), 2);
 }
 
 TEST_F(Bag, ABoxIsOpenedFromItsPopupAndGivesItsDrop) {
@@ -262,6 +297,52 @@ TEST_F(Bag, TheSkillPopupShowsItsCooldownEffectAndCondition) {
     EXPECT_EQ(driver.text("UITipsSkill/Text_name"), "奔雷连打 Lv 2");
     EXPECT_EQ(driver.text("UITipsSkill/ListView_info/Text_effect_name"), "【眩晕】");
     EXPECT_TRUE(driver.isShown("UITipsSkill/ListView_info/Text_condition"));
+}
+
+// A veteran has gathered what the bag's last dialogs ask for: fragments for more than one compose, a shining rune's
+// pick come due, and divine gear.
+struct VeteranBag : Bag {
+    VeteranBag() : Bag({.profile = "veteran"}) {}
+};
+
+TEST_F(VeteranBag, AFragmentAsksHowManyComposesAndAShiningRunesRecastIsAPick) {
+    open(6);
+    EXPECT_THAT(listed(), testing::Contains(kDawnRing));
+    driver.tap("UIBag/Button_type_3");
+    const auto& fragments = findScreen<UIBag>()->typeData();
+    const auto composable = std::ranges::find_if(
+        fragments, [](const BagEntry& entry) { return isFragment(*g_tab<TAB_Item>(entry.configid)); });
+    ASSERT_NE(composable, fragments.end());
+    driver.tap(cellOf(composable->configid));
+    driver.tap("UITipsItem/Button_compose");
+    ASSERT_TRUE(isScreenOpen(route::UITipsCompose));
+    EXPECT_EQ(driver.text("UITipsCompose/Text_num"), "2");
+    EXPECT_THAT(sentOf<::item::MSG_ITEM_COMPOSE_REQ>(), testing::IsEmpty());
+    driver.tapAt({360, 40});
+    driver.tap("UIBag/Button_type_4");
+
+    driver.tap(cellOf(kEternalRune));
+    driver.tap("UITipsRunes/Button_recast");
+    ASSERT_TRUE(isScreenOpen(route::UIRuneRecast));
+    EXPECT_EQ(driver.text("UIRuneRecast/Text_count"), "3/20");
+    EXPECT_TRUE(driver.isShown("UIRuneRecast/Button_recast_start"));
+    driver.tapAt({360, 20});
+
+    driver.tap(cellOf(kShiningRune));
+    driver.tap("UITipsRunes/Button_recast");
+    ASSERT_TRUE(isScreenOpen(route::UIRuneRecast));
+    EXPECT_EQ(driver.text("UIRuneRecast/Text_count"), "10/10");
+    EXPECT_FALSE(driver.isShown("UIRuneRecast/Button_recast_start"));
+    driver.tap("UIRuneRecast/Button_up");
+    ASSERT_TRUE(isScreenOpen(route::UIRuneSkillSelect));
+    driver.tap("UIRuneSkillSelect/ListView_skills/2/Button_Sure");
+    const auto recasts = sentOf<::item::MSG_ITEM_RUNE_RECAST_REQ>();
+    ASSERT_EQ(recasts.size(), 1u);
+    EXPECT_EQ(recasts[0].recast(), 3u);
+    EXPECT_EQ(recasts[0].chose(), 2u);
+    driver.wait(0.3);
+    EXPECT_EQ(driver.text("UIRuneRecast/Text_count"), "0/10");
+    EXPECT_TRUE(driver.isShown("UIRuneRecast/Button_recast_start"));
 }
 
 }  // namespace

@@ -124,14 +124,17 @@ const GalleryEntry rune{route::UITipsRunes, Setting::InGame, [](Driver&) {
 /// A bag with something on every tab.
 void fillBag(Driver& driver) {
     for (const char* grant :
-         {"1001 40", "1002 3", "1003 12", "3001 2", "3002 1", "3003 5", "1005 1", "8005 0", "1611202 12", "1600056 50",
-          "1400109 2", "1400113 1", "1400205 3", "1400317 1", "1401103 1", "1401104 1"})
+         {"1001 40",   "1002 3",     "1003 12",    "3001 2",    "3002 1",    "3003 5",    "1005 1",
+          "8005 0",    "1611202 12", "1600056 50", "1400109 2", "1400113 1", "1400205 3", "1400317 1",
+          "1401103 1", "1401104 1",  "1402101 1",  "1402102 1", "1402103 2", "1402106 1"})
         driver.server().command(fmt::format("grant {}", grant));
     driver.step();
 }
 
 auto bagOn(int page) {
     return [page](Driver& driver) {
+        // The divine tab opens at this level.
+        if (page == 6) driver.server().command("set lv 60");
         fillBag(driver);
         g_openDlgWithName(route::UIBag, {.selectPage = page}, Layer::_view);
         driver.wait(0.8);
@@ -151,8 +154,12 @@ const GalleryEntry resolveFragments{route::UIBagSellHero, Setting::InGame, [](Dr
                                         driver.tap("UIBag/Button_sell");
                                         driver.wait(0.5);
                                     }};
-const GalleryEntry sellDivine{route::UIBagSellGod, Setting::InGame,
-                              [](Driver&) { g_openDlgWithName(route::UIBagSellGod); }};
+const GalleryEntry bagDivine{"UIBag.divine", Setting::InGame, bagOn(6)};
+
+const GalleryEntry sellDivine{route::UIBagSellGod, Setting::InGame, [](Driver& driver) {
+                                  bagOn(6)(driver);
+                                  driver.tap("UIBag/Button_sell");
+                              }};
 
 }  // namespace
 }  // namespace tarn
