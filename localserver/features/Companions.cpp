@@ -15,6 +15,7 @@ namespace {
 using Companions = hearten::MSG_HEARTEN_LIST_RESP;
 constexpr int kFirstCompanion = 101;
 constexpr int kClaimsToUnlock = 5;
+constexpr int kVeteranLevel = 12;
 
 uint32_t freeDatesAllowed(Role& role) {
     const auto row = vipRowByPosition(VipPrivilege::CompanionEnergy, role.vipLevel());
@@ -247,7 +248,10 @@ const Feature kCompanions([](Registry& on) {
     on.newRole([](Role& role) {
         role.store.record<Companions>().set_free_count(freeDatesAllowed(role));
         if (!role.isVeteran()) return;
-        for (const TAB_Hearten& row : g_tabSrc<TAB_Hearten>()) join(role, row.id, 12);
+        for (const TAB_Hearten& row : g_tabSrc<TAB_Hearten>()) join(role, row.id, kVeteranLevel);
+        // The free dates go to her, and the first of them takes her up a level.
+        hearten::Hearten& nearlyUp = freeDateTarget(role);
+        nearlyUp.set_exp(static_cast<uint32_t>(std::max<int64_t>(0, levelOf(nearlyUp).Exp - 1)));
     });
     on.newDay([](Role& role) { role.store.record<Companions>().set_daily_awarded(0); });
     on.command("companion ID [LEVEL]", giveCompanion);

@@ -68,6 +68,7 @@ struct Companions : testing::Test {
 TEST_F(Companions, TheFreeDatesAreSpentAtOnceAndTheirGainsShownThenTheyRunOut) {
     const int free = HeartenCache::freeCount().value();
     ASSERT_GT(free, 1);
+    const hearten::Hearten before = companion(kFlame);
     g_openDlgWithName(route::UISupport, {}, Layer::_view);
     driver.until("UISupport/Companion_102");
     EXPECT_EQ(driver.text("UISupport/Text_energy"), text(1433, {free, free}));
@@ -79,6 +80,11 @@ TEST_F(Companions, TheFreeDatesAreSpentAtOnceAndTheirGainsShownThenTheyRunOut) {
     EXPECT_EQ(driver.text("UISupport/Text_energy"), text(1433, {0, free}));
     EXPECT_TRUE(driver.isShown("UISupport/Text_countdown"));
 
+    // The veteran's last companion, whom the free dates go to, stood a date short of her next level.
+    driver.tapAt(kOutside);
+    EXPECT_EQ(companion(kFlame).lv(), before.lv() + 1);
+    EXPECT_EQ(driver.text("UISupportUp/Text_now_lv"), text(361, {before.lv()}));
+    EXPECT_EQ(driver.text("UISupportUp/Text_next_lv"), text(361, {before.lv() + 1}));
     driver.tapAt(kOutside);
     driver.tap("UISupport/Button_date");
     EXPECT_THAT(driver.sent(), IsEmpty());
@@ -138,7 +144,7 @@ TEST_F(Companions, ADateThatCannotBePaidOpensTheSourcesAndSendsNothing) {
 }
 
 TEST_F(Companions, TheAutomaticModeDatesOnceASecondUntilStopped) {
-    openPage(route::UISupportDate, kFlame);
+    openPage(route::UISupportDate, kSinger);
     driver.tap("UISupportDate/Button_onekey");
     EXPECT_EQ(driver.text("UISupportDate/Text_onekey"), text(896));
     driver.wait(2.05);
@@ -147,6 +153,18 @@ TEST_F(Companions, TheAutomaticModeDatesOnceASecondUntilStopped) {
     driver.tap("UISupportDate/Button_onekey");
     driver.wait(1.5);
     EXPECT_THAT(driver.sent(), IsEmpty());
+}
+
+TEST_F(Companions, TheAutomaticModeStopsWhenADateTakesHerUpALevelAndToastsNoGain) {
+    const hearten::Hearten before = companion(kFlame);
+    openPage(route::UISupportDate, kFlame);
+    driver.tap("UISupportDate/Button_onekey");
+    driver.wait(2.05);
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_HEARTEN_UPLV_REQ"));
+    EXPECT_EQ(companion(kFlame).lv(), before.lv() + 1);
+    EXPECT_EQ(driver.text("UISupportDate/Text_onekey"), text(1435));
+    EXPECT_EQ(driver.text("UISupportDate/Text_lv"), std::to_string(before.lv() + 1));
+    EXPECT_THAT(driver.toasts(), IsEmpty());
 }
 
 TEST_F(Companions, ThePreviewShowsEveryLineAtItsTopAndOffersNothingToPay) {

@@ -4,6 +4,7 @@
 #include "data/Texts.h"
 #include "data/rules/Attributes.h"
 #include "data/rules/Companions.h"
+#include "data/tables/CompanionTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "heroes/cache/HeartenCache.h"
@@ -61,14 +62,12 @@ CompanionStanding shownStanding(const route::SupportMainArgs& args) {
     return companion ? standingOf(*companion) : CompanionStanding{args.heartenid};
 }
 
-void playCompanionAura(Node& figure) {
-    // Not 91, which is the game's title on the login screen: her light has a number of its own.
-    constexpr int kAura = 191;
-    constexpr float kAuraScale = 0.6f;
-    GameEffect& aura = GameEffect::createEffect(EffectKind::uieffect, kAura,
-                                                {.animation = "animation", .loop = Loop::Forever, .isRemove = false});
-    aura.setScale(kAuraScale);
-    aura.addTo(figure, {figure.size().width / 2, 0}, -1);
+void playCompanionFigure(Node& panel, const TAB_Hearten& companion) {
+    constexpr float kFigureScale = 0.6f;
+    GameEffect& figure = GameEffect::createEffect(EffectKind::uieffect, companion.EffcetId,
+                                                  {.animation = "animation", .loop = Loop::Forever, .isRemove = false});
+    figure.setScale(kFigureScale);
+    figure.addTo(panel, {panel.size().width / 2, 0}, -1);
 }
 
 }  // namespace tarn

@@ -1,5 +1,5 @@
 // What the companion screens share: attribute cells in a grid, a count held against a count needed, the
-// companion that a page shows, and the light at her feet.
+// companion that a page shows, and her animated figure.
 #pragma once
 
 #include "data/Pairs.h"
@@ -15,6 +15,7 @@ namespace route {
 struct SupportMainArgs;
 }
 struct CompanionStanding;
+struct TAB_Hearten;
 
 class Label;
 
@@ -25,8 +26,9 @@ void drawHeldAgainstNeeded(Label& label, int64_t held, int64_t needed);
 /// "生命+12 攻击+1.5% ": what one step adds, for a toast.
 std::string gainsText(const AttributeTotals& gains);
 
-/// The light under a companion's figure, looping at the middle of the bottom edge of `figure`, behind it.
-void playCompanionAura(Node& figure);
+/// The companion's animated figure, her effect looping as she stands at the middle of the bottom edge of `panel`,
+/// behind what the panel holds.
+void playCompanionFigure(Node& panel, const TAB_Hearten& companion);
 
 CompanionStanding standingOf(const hearten::Hearten& companion);
 /// What a companion's pages show: her top for a preview, else where she stands (nowhere, once not owned).

@@ -22,8 +22,34 @@ class UISupportLine final : public Screen<route::UISupportLine> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         m_heartenid = args().heartenid;
+        fitListToRows(g_tabSrc<TAB_Hearten>().size());
         drawList();
     }
+
+    /// The list is laid out for as many rows as the dialog can hold; fewer take less, and the dialog shrinks about its
+    /// middle with it. More scroll.
+    void fitListToRows(size_t rows) {
+        ListView& list = widget<ListView>("ListView_show");
+        const float rowsHeight =
+            static_cast<float>(std::max<size_t>(rows, 1)) * widget("Panel_model").get<Widget>("Panel_show").height() +
+            static_cast<float>(std::max<size_t>(rows, 1) - 1) * list.itemMargin();
+        const float spare = list.height() - rowsHeight;
+        if (spare <= 0) return;
+        Handle<Node> well = list.parent();
+        Handle<Node> frame = well->parent();
+        const float wellTop = bottomOf(*well) + well->height();
+        for (Node* inFrame : frame->children()) {
+            if (bottomOf(*inFrame) >= wellTop) inFrame->setPositionY(inFrame->position().y - spare);
+        }
+        for (Node* shrinking : {static_cast<Node*>(&list), &*well, &*frame}) {
+            const float keptBottom = bottomOf(*shrinking);
+            shrinking->setSize({shrinking->width(), shrinking->height() - spare});
+            shrinking->setPositionY(keptBottom + shrinking->anchor().y * shrinking->height());
+        }
+        frame->setPositionY(frame->position().y + spare / 2);
+    }
+
+    static float bottomOf(const Node& node) { return node.position().y - node.anchor().y * node.height(); }
 
     void drawList() {
         const auto rows = g_tabSrc<TAB_Hearten>();

@@ -5,7 +5,6 @@
 #include "cache/PlayerCache.h"
 #include "data/Texts.h"
 #include "data/rules/Companions.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "heroes/cache/HeartenCache.h"
 #include "heroes/companions/CompanionCells.h"
@@ -46,9 +45,9 @@ class UISupportMain final : public Screen<route::UISupportMain> {
         const TAB_Hearten& row = *g_tab<TAB_Hearten>(args().heartenid);
         widget<Label>("Text_name").setText(row.s_Name);
         widget<Label>("Text_introduce").setText(row.s_Des);
-        widget<Image>("Image_character").setPicture(fmt::format("res/icon/Support/support_show_{}.png", row.id));
         m_lines = msplit(row.s_TypeDes, "|");
-        playCompanionAura(addTouchEventListenerWithType("Panel_beauty", [this] { sayNext(); }, {.pressScale = 1}));
+        playCompanionFigure(addTouchEventListenerWithType("Panel_beauty", [this] { sayNext(); }, {.pressScale = 1}),
+                            row);
         drawChat();
         for (const Line& line : kLines) {
             Widget& entry =

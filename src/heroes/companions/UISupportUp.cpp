@@ -4,7 +4,6 @@
 #include "base/Strings.h"
 #include "data/Texts.h"
 #include "data/tables/CompanionTables.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "heroes/companions/CompanionCells.h"
 #include "screens/Screen.h"
@@ -18,9 +17,8 @@ class UISupportUp final : public Screen<route::UISupportUp> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-        playCompanionAura(addTouchEventListenerWithType("Panel_beauty", [this] { close(); }));
         const TAB_Hearten& row = *g_tab<TAB_Hearten>(args().heartenid);
-        widget<Image>("Image_character").setPicture(fmt::format("res/icon/Support/support_show_{}.png", row.id));
+        playCompanionFigure(addTouchEventListenerWithType("Panel_beauty", [this] { close(); }), row);
         widget<Label>("Text_name").setText(row.s_Name);
         widget<Label>("Text_now_lv").setText(formatText(g_getStrById(kLevel), args().curlv));
         widget<Label>("Text_next_lv").setText(formatText(g_getStrById(kLevel), args().nxtlv));

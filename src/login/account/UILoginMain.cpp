@@ -30,8 +30,9 @@ constexpr TextId kAcceptAgreementsFirst{1603};
 constexpr TextId kChooseAServer{3012};
 constexpr TextId kLogIn{3010};
 constexpr TextId kEnterGame{3011};
-constexpr int kTitleEffect = 91;
-constexpr float kTitleScale = 0.6f;
+/// The companion of the story, standing between the title and the way in.
+constexpr int kCompanionFigure = 91;
+constexpr float kFigureScale = 0.6f;
 constexpr int kDeclarationLines[] = {1992, 1155, 1156, 1157, 1158};
 
 bool onPhone() {
@@ -56,7 +57,7 @@ void UILoginMain::onInit() {
     wire();
     beginLogin(!args().switchAcount);
     AudioUtils::playMusic("login");
-    addTitleEffect();
+    addCompanionFigure();
 }
 
 void UILoginMain::onReopen(const Args&) {
@@ -88,11 +89,12 @@ void UILoginMain::drawLegalTexts() {
     }
 }
 
-void UILoginMain::addTitleEffect() {
+void UILoginMain::addCompanionFigure() {
     Widget& panel = widget("Panel_effect");
-    g_playUIeffect(kTitleEffect, {.animation = "animation", .loop = Loop::Forever})
+    panel.removeAllChildren();
+    g_playUIeffect(kCompanionFigure, {.animation = "animation", .loop = Loop::Forever})
         .addTo(panel, {panel.width() / 2, 0})
-        .setScale(kTitleScale);
+        .setScale(kFigureScale);
 }
 
 // Logging in.

@@ -33,7 +33,7 @@ private:
 
     void wire();
     void drawLegalTexts();
-    void addTitleEffect();
+    void addCompanionFigure();
     void beginLogin(bool useSavedLogin);
     void showLogin();
     void showLoggedIn(bool loggedIn);

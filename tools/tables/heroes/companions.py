@@ -101,7 +101,7 @@ def tables():
                              "今天想听哪一首歌？|别怕，我一直在你身后唱着呢。", 91, "完成应援剧情"),
                  FLAME: (FLAME_NAME, 5, 2, 2, FLAME_SKILL, FLAME_GIFT,
                          "守着火山口的小凤凰，脾气急，心却软。她的火光落在哪里，敌人就在哪里倒下。",
-                         "别挡着我，我来烧出一条路！|哼，才、才不是为了保护你呢。|今天的火也很旺！", 91, "在商店中购买")})
+                         "别挡着我，我来烧出一条路！|哼，才、才不是为了保护你呢。|今天的火也很旺！", 92, "在商店中购买")})
     yield table("TAB_HeartenLevel", """HeartenID Lv u_Material u_Consume MaxSkillLv MaxSealNumber MaxRefineLv u_GrowUp
         u_Odds Exp u_GrowUpAttribute u_Attribute""",
                 dict(enumerate(_level_rows(), 10001)) | dict(enumerate(_flame_level_rows(), 10201)))
