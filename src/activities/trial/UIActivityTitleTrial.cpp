@@ -149,6 +149,11 @@ class UIActivityTitleTrial final : public ActivityPage<route::UIActivityTitleTri
         }
     }
 
+    /// A fight won or lost moves the chapter on: its rewards and end time come with the next state.
+    void onMessage(const Inbound& message) override {
+        if (message.success<activity::MSG_ACTIVITY_EXTREMETRAINING_CHALLENGE_RESP>()) askForState();
+    }
+
     void challenge() {
         switch (checkChallenge(TrainingCache::bossIndex(), m_selected)) {
             case TrialChallenge::Beaten: return g_showTipsById(kBeaten);
