@@ -174,7 +174,7 @@ class UIActivityTitleTrial final : public ActivityPage<route::UIActivityTitleTri
                 openActivityScreenNamed(entry->cname, {.outside = entry->outside, .gmid = gmid}, {.gmid = gmid},
                                         kReturnZ);
             } else {
-                g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = gmid}, Layer::_view);
+                g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = gmid}, {Layer::_view, kReturnZ});
             }
         };
     }
