@@ -1,6 +1,8 @@
 // The activity bar and the carnival's page against the local server: which buttons the bar shows and opens, when it
 // hides, and that a refused request never keeps a page or the bar from drawing what the server sends next.
 #include "activities/model/ActivityCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
 #include "screens/Navigation.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/activities.h"
@@ -18,7 +20,7 @@ struct ActivityBar : testing::Test {
     std::vector<std::string> topButtons() {
         std::vector<std::string> names;
         for (int position = 1;; ++position) {
-            const std::string path = fmt::format("UICityActivity/Panel_top/Panel_activity_{}", position);
+            const std::string path = fmt::format("UICityActivity/Panel_activity_{}", position);
             if (!driver.find(path)) return names;
             names.push_back(driver.text(path + "/Text_name"));
         }
@@ -33,16 +35,18 @@ TEST_F(ActivityBar, ShowsASlotsEntryScreenOrItsOnlyPageAndHidesBehindOtherScreen
     // Slots 1 to 3 and the limited-time slot 5 have entry screens; the eight-day login and the carnival have slots of
     // their own.
     EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "限时", "八日登录", "七日狂欢"));
-    EXPECT_TRUE(driver.isShown("UICityActivity/Panel_top/Panel_activity_5/Button_activity"));
+    EXPECT_TRUE(driver.isShown("UICityActivity/Panel_activity_5/Button_activity"));
 
-    driver.tap("UICityActivity/Panel_top/Panel_activity_2/Button_activity");
+    // The screen is too short for five columns above the city's ruin island: two show, and the rest scroll in.
+    driver.drag("UICityActivity/ScrollView_top", {104, 0});
+    driver.tap("UICityActivity/Panel_activity_2/Button_activity");
     EXPECT_TRUE(isScreenOpen(route::UIActivityTitle));
     EXPECT_TRUE(isScreenOpen(route::UIActivityTitleLv));
     driver.step();
     EXPECT_TRUE(driver.isShown("UICityActivity"));  // only activity screens beside the city
     driver.tap("UIActivityTitle/Button_back");
 
-    driver.tap("UICityActivity/Panel_top/Panel_activity_6/Button_activity");
+    driver.tap("UICityActivity/Panel_activity_6/Button_activity");
     EXPECT_TRUE(isScreenOpen(route::UIActivityParty));
     EXPECT_FALSE(isScreenOpen(route::UIActivityTitle));
     driver.tap("UIActivityParty/Button_back");
@@ -50,6 +54,44 @@ TEST_F(ActivityBar, ShowsASlotsEntryScreenOrItsOnlyPageAndHidesBehindOtherScreen
     g_openDlgWithName(route::UIBag, {}, Layer::_view);
     driver.step();
     EXPECT_FALSE(driver.isShown("UICityActivity"));
+}
+
+// On a short screen the grid's window stands left of the ruin island's plate and above the towers; it opens on the
+// grid's right end, where the first buttons stand, and comes to rest on whole columns. A taller screen shows all five.
+TEST_F(ActivityBar, OnAShortScreenTwoColumnsShowAndTheRestScrollIn) {
+    driver.login();
+    driver.wait(0.5);
+    ASSERT_FALSE(driver.isShown("UICityActivity/Panel_top"));
+    const auto shown = [this] {
+        std::vector<int> positions;
+        for (int position = 1; position <= 6; ++position) {
+            const Handle<Node> button =
+                driver.find(fmt::format("UICityActivity/Panel_activity_{}/Button_activity", position));
+            if (Director::current().input().reaches(*button, button->worldBounds().center()))
+                positions.push_back(position);
+        }
+        return positions;
+    };
+    EXPECT_THAT(shown(), ElementsAre(1, 5, 6));
+    // The ruin island's plate, with the line of its opening level above it, wherever the city is scrolled.
+    for (const float towards : {440.0f, -440.0f, -440.0f}) {
+        driver.dragBetween({towards > 0 ? 260.0f : 700.0f, 1100}, {towards > 0 ? 700.0f : 260.0f, 1100});
+        Rect plate = driver.find("UICity/Image_vestiges")->worldBounds();
+        plate.height += 26;
+        EXPECT_FALSE(driver.find("UICityActivity/ScrollView_top")->worldBounds().intersects(plate)) << plate.x;
+    }
+    driver.drag("UICityActivity/ScrollView_top", {90, 0});
+    driver.wait(0.5);  // it comes to rest on a whole column
+    EXPECT_THAT(shown(), ElementsAre(1, 2, 6));
+    driver.drag("UICityActivity/ScrollView_top", {400, 0});
+    driver.wait(0.5);  // back from past its end
+    EXPECT_THAT(shown(), ElementsAre(3, 4));
+
+    Driver tall{{.profile = "veteran", .frame = {720, 1560}}};
+    tall.login();
+    tall.wait(0.5);
+    EXPECT_TRUE(tall.isShown("UICityActivity/Panel_top"));
+    EXPECT_FALSE(tall.isShown("UICityActivity/ScrollView_top"));
 }
 
 /// Counts how often a step is looked at again.
@@ -89,7 +131,7 @@ TEST_F(ActivityBar, ARefusedDetailLeavesOnlyItsOwnActivityOut) {
 TEST_F(ActivityBar, ARefusedCarnivalClaimLetsTheNextRefreshDraw) {
     driver.login();
     driver.wait(0.5);
-    driver.tap("UICityActivity/Panel_top/Panel_activity_6/Button_activity");
+    driver.tap("UICityActivity/Panel_activity_6/Button_activity");
     driver.tap("UIActivityParty/ListView_btn/Cell_2/Button_btn");  // the level task
     const std::string task = "UIActivityParty/ListView_reward/Cell_1/Text_progress";
     EXPECT_EQ(driver.text(task), "（150/15）");

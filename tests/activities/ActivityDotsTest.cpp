@@ -70,6 +70,23 @@ TEST_F(ActivityDots, ALevelBelowTheActivitysOpeningLightsNothing) {
     EXPECT_FALSE(reddotEachActRewardsOfSlot(2));
 }
 
+/// The stored state reply is the trial's first announcement and is never replaced, so it cannot say which boss waits.
+TEST_F(ActivityDots, TheTrialLightsWhileItsLiveStateHasABossWaiting) {
+    const std::string header = "sinfo { gmid: 601 activityid: 6001 outside: 2 picture: 1 status: 1 }";
+    receive<activity::MSG_ACTIVITY_EXTREMETRAINING_RESP>("chapterid: 1 bossindex: 1 " + header);
+    EXPECT_TRUE(reddotEachActRewards(601));
+    EXPECT_TRUE(reddotEachActRewardsOfSlot(2));
+
+    receive<activity::MSG_ACTIVITY_EXTREMETRAINING_CHALLENGE_RESP>("chapterid: 1 bossindex: 4");
+    EXPECT_FALSE(reddotEachActRewards(601));
+    EXPECT_FALSE(reddotEachActRewardsOfSlot(2));
+
+    receive<activity::MSG_ACTIVITY_EXTREMETRAINING_RESP>("chapterid: 2 bossindex: 3 " + header);
+    EXPECT_TRUE(reddotEachActRewards(601));
+    receive<activity::MSG_ACTIVITY_EXTREMETRAINING_RESP>("chapterid: 2 bossindex: 0 " + header);
+    EXPECT_FALSE(reddotEachActRewards(601));
+}
+
 TEST_F(ActivityDots, AnEndedHammerExchangeLightsUntilItsClick) {
     store(51, 1007, "rule { index: 1 condition: 9 progress: 0 }");
     driver.clock.advance(3700);

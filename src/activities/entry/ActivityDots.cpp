@@ -4,11 +4,13 @@
 
 #include "activities/model/ActivityCache.h"
 #include "activities/rules/RuleStates.h"
+#include "activities/trial/TrainingCache.h"
 #include "base/Calendar.h"
 #include "base/Clock.h"
 #include "cache/PlayerCache.h"
 #include "data/Table.h"
 #include "data/tables/ActivityTables.h"
+#include "screens/reddots/PushManager.h"
 
 namespace tarn {
 namespace {
@@ -55,6 +57,10 @@ bool anyOfDay(uint32_t gmid, uint32_t subid, const RedDotQuery& query, const Lis
     }
     return false;
 }
+
+/// The trial's dot follows its boss, which moves with every state and challenge reply.
+const RegisterCacheSubscriber trialDots{
+    [] { return TrainingCache::current().changed.connect([] { PushManager::push(); }); }};
 }  // namespace
 
 bool reddotRuleHaneler(const ActivityRecord& record, const RedDotQuery& query) {
@@ -66,9 +72,10 @@ bool reddotFaRulegmdata(const ActivityRecord& record, const RedDotQuery& query) 
     return record.activityId() == kHammerExchange && hasEnded(record) && unclickedSinceThisLogin(query);
 }
 
+/// The boss waits in the trial's live state: the stored state reply is its first announcement and is never replaced.
 bool reddotSgmdata(const ActivityRecord& record) {
-    const auto* state = record.trainingState();
-    return state && record.activityId() == kTrial && state->bossindex() >= 1 && state->bossindex() <= 3;
+    const uint32_t boss = TrainingCache::bossIndex();
+    return record.isSpecial() && record.activityId() == kTrial && boss >= 1 && boss <= TrainingCache::kBosses;
 }
 
 bool reddotEachActRewards(uint32_t gmid, const RedDotQuery& query) {

@@ -2,6 +2,7 @@
 // page of its first activity), a column of recharge entries at the right, and the short column of limited-time doors.
 // It redraws when the model ends a chain of details or loses an activity and when the player's level changes, never per
 // frame, and shows only while the city and activity screens are all that the view layer holds.
+#include <cmath>
 #include <map>
 
 #include "activities/entry/ActivityDots.h"
@@ -13,6 +14,7 @@
 #include "data/tables/GuideTables.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "heroes/cache/HeartenCache.h"
 #include "screens/DlgManager.h"
 #include "screens/Screen.h"
@@ -26,6 +28,13 @@ namespace tarn {
 namespace {
 constexpr int kOnTop = 9999;
 constexpr std::string_view kChampionsEntry = "UICityTips";
+
+/// From this height up the grid's five columns fit above the ruin island, which stands on the screen's foot with the
+/// rest of the city and so rises into the grid's band on a shorter screen. There the grid shows two columns at a time,
+/// left of the island's plate, in rows a little closer, which end above the towers' doors.
+constexpr float kFiveColumnsFit = 1430;
+constexpr float kShortRowPitch = 98;
+constexpr float kSnapSeconds = 0.15f;
 
 const StaysOnEveryTab activityBar{route::UICityActivity};
 
@@ -91,6 +100,14 @@ public:
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Button_zoom", [this] { zoomChargeArea(); });
+        m_scrolls = widget("Panel_root").size().height < kFiveColumnsFit;
+        widget("Panel_top").setVisible(!m_scrolls);
+        widget("ScrollView_top").setVisible(m_scrolls);
+        widget("Panel_more").setVisible(m_scrolls);
+        keep(widget<ScrollView>("ScrollView_top").scrolled.connect([this](ScrollEvent event) {
+            if (event == ScrollEvent::Stopped) snapToColumn();
+            showMoreMarks();
+        }));
         keep(ActivityCache::current().refreshed.connect([this] { drawEventsAct(); }));
         keep(HomeSignals::current().levelChanged.connect([this] {
             drawEventsAct();
@@ -191,14 +208,54 @@ private:
     }
 
     void drawTop() {
+        if (m_scrolls) return drawScrollingTop();
         Node& grid = widget("Panel_top");
         grid.removeAllChildren();
+        placeTop(grid, grid.size().height, widget("Panel_activity").size().height);
+    }
+
+    /// The whole grid scrolls behind its window, which first shows its right end, where the first buttons stand; a
+    /// later drawing keeps the place that the player has scrolled to.
+    void drawScrollingTop() {
+        auto& view = widget<ScrollView>("ScrollView_top");
+        Node& grid = view.content();
+        const bool first = grid.children().empty() && !m_topDrawn;
+        grid.removeAllChildren();
         const Size cell = widget("Panel_activity").size();
+        const int rows = m_top.empty() ? 1 : topGridPlace(static_cast<int>(m_top.size())).row;
+        const float height =
+            std::max(view.size().height, static_cast<float>(rows) * kShortRowPitch + cell.height - kShortRowPitch);
+        view.setDirection(rows > 2 ? ScrollDirection::Both : ScrollDirection::Horizontal);
+        view.setContentSize({cell.width * static_cast<float>(kGridColumns), height});
+        placeTop(grid, height, kShortRowPitch);
+        if (first && !m_top.empty()) view.scrollToOffset({view.scrollRange().x, 0});
+        m_topDrawn = m_topDrawn || !m_top.empty();
+        showMoreMarks();
+    }
+
+    /// At rest the window shows whole columns.
+    void snapToColumn() {
+        auto& view = widget<ScrollView>("ScrollView_top");
+        const float width = widget("Panel_activity").size().width;
+        const Vec2 offset = view.offset();
+        const float column = std::round(offset.x / width) * width;
+        if (std::abs(column - offset.x) > 0.5f) view.scrollToOffset({column, offset.y}, kSnapSeconds);
+    }
+
+    void showMoreMarks() {
+        auto& view = widget<ScrollView>("ScrollView_top");
+        const float scrolled = view.offset().x;
+        widget("Image_more_left").setVisible(scrolled > 1);
+        widget("Image_more_right").setVisible(scrolled < view.scrollRange().x - 1);
+    }
+
+    void placeTop(Node& grid, float height, float rowPitch) {
+        const float width = widget("Panel_activity").size().width;
         for (size_t position = 1; position <= m_top.size(); ++position) {
             const GridPlace place = topGridPlace(static_cast<int>(position));
             Widget& button = addActivityButton(grid, m_top[position - 1], position);
-            button.setPosition({static_cast<float>(place.column - 1) * cell.width,
-                                grid.size().height - static_cast<float>(place.row) * cell.height});
+            button.setPosition({static_cast<float>(place.column - 1) * width,
+                                height - static_cast<float>(place.row - 1) * rowPitch - button.size().height});
         }
     }
 
@@ -226,6 +283,9 @@ private:
     std::vector<BarButton> m_top;
     std::vector<BarButton> m_right;
     WindowMark m_windowMark = WindowMark::NotSeen;
+    /// The screen is too short for the grid's five columns.
+    bool m_scrolls = false;
+    bool m_topDrawn = false;
 };
 
 const RegisterScreen<UICityActivity> registration;

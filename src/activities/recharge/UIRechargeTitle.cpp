@@ -123,8 +123,10 @@ private:
         redrawOn<RechargeCache, vipCache, PlayerCache, ItemCache, ActivityCache>(&UIRechargeTitle::drawCurrent);
     }
 
+    /// Entering the ladder starts on its first level; a redraw while it shows keeps the level chosen.
     void changeType(int page) {
         if (page == m_page && !m_firstDraw) return;
+        if (page != m_page) m_chosen.reset();
         m_page = page;
         m_firstDraw = true;
         drawCurrent();

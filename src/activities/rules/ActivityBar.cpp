@@ -1,9 +1,6 @@
 #include "activities/rules/ActivityBar.h"
 
 namespace tarn {
-namespace {
-constexpr int kColumns = 5;
-}  // namespace
 
 std::optional<BarGroup> barGroupOf(uint32_t outside) {
     if (outside < 200) return BarGroup::Top;
@@ -13,7 +10,7 @@ std::optional<BarGroup> barGroupOf(uint32_t outside) {
 }
 
 GridPlace topGridPlace(int position) {
-    return {kColumns - position % kColumns, position / kColumns + 1};
+    return {kGridColumns - position % kGridColumns, position / kGridColumns + 1};
 }
 
 }  // namespace tarn

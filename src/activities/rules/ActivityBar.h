@@ -11,6 +11,8 @@ enum class BarGroup { Top = 1, Middle = 2, Right = 3 };
 /// Slots below 200 are the top grid, 200 to 499 the middle group, 500 to 699 the right column; later ones have none.
 std::optional<BarGroup> barGroupOf(uint32_t outside);
 
+inline constexpr int kGridColumns = 5;
+
 struct GridPlace {
     /// From 1, counted from the left.
     int column = 0;

@@ -149,6 +149,11 @@ class UIActivityTitleTrial final : public ActivityPage<route::UIActivityTitleTri
         }
     }
 
+    /// A fight won or lost moves the chapter on: its rewards and end time come with the next state.
+    void onMessage(const Inbound& message) override {
+        if (message.success<activity::MSG_ACTIVITY_EXTREMETRAINING_CHALLENGE_RESP>()) askForState();
+    }
+
     void challenge() {
         switch (checkChallenge(TrainingCache::bossIndex(), m_selected)) {
             case TrialChallenge::Beaten: return g_showTipsById(kBeaten);
@@ -169,7 +174,7 @@ class UIActivityTitleTrial final : public ActivityPage<route::UIActivityTitleTri
                 openActivityScreenNamed(entry->cname, {.outside = entry->outside, .gmid = gmid}, {.gmid = gmid},
                                         kReturnZ);
             } else {
-                g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = gmid}, Layer::_view);
+                g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = gmid}, {Layer::_view, kReturnZ});
             }
         };
     }

@@ -11,6 +11,7 @@
 #include "screens/routes/activities.h"
 #include "screens/text/RichText.h"
 #include "tests/cache/Model.h"
+#include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
 namespace {
@@ -139,6 +140,24 @@ TEST_F(Trial, AReplayListWithoutWinsSaysSo) {
     driver.step();
     EXPECT_FALSE(driver.isShown("UIActivityVideo/Panel_empty"));
     EXPECT_EQ(driver.text("UIActivityVideo/ListView_videos/1/Text_name"), "Ada");
+}
+
+/// Against the local server, where the screens hear the replies too.
+struct TrialPage : testing::Test {
+    TrialPage() { driver.login(); }
+    Driver driver{{.profile = "veteran"}};
+};
+
+TEST_F(TrialPage, AFightAnsweredWhileThePageIsOpenAsksForTheNewState) {
+    g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = 601}, {Layer::_view, 8888});
+    driver.until("UIActivityTitleTrial/Panel_content");
+    driver.sent();
+    driver.server().command("push ACTIVITY_EXTREMETRAINING_CHALLENGE_RESP returncode: 1021");
+    driver.wait(0.3);
+    EXPECT_THAT(driver.sent(), testing::Not(testing::Contains("MSGID_ACTIVITY_EXTREMETRAINING_REQ")));
+    driver.server().command("push ACTIVITY_EXTREMETRAINING_CHALLENGE_RESP chapterid: 1 bossindex: 2");
+    driver.wait(0.3);
+    EXPECT_THAT(driver.sent(), testing::Contains("MSGID_ACTIVITY_EXTREMETRAINING_REQ"));
 }
 
 }  // namespace

@@ -18,12 +18,10 @@ const GalleryEntry welfare{route::UIWelfareTitle, Setting::Veteran,
                            [](Driver&) { openSlot(1, route::UIWelfareTitle); }};
 const GalleryEntry firstRecharge{route::UIActivityFirst, Setting::Veteran,
                                  [](Driver&) { openSlot(3, route::UIWelfareTitle); }};
-const GalleryEntry eightDays{route::UIActivityEight, Setting::Veteran, [](Driver& driver) {
-                                 driver.tap("UICityActivity/Panel_top/Panel_activity_5/Button_activity");
-                             }};
-const GalleryEntry carnival{route::UIActivityParty, Setting::Veteran, [](Driver& driver) {
-                                driver.tap("UICityActivity/Panel_top/Panel_activity_6/Button_activity");
-                            }};
+const GalleryEntry eightDays{route::UIActivityEight, Setting::Veteran,
+                             [](Driver& driver) { driver.tap("UICityActivity/Panel_activity_5/Button_activity"); }};
+const GalleryEntry carnival{route::UIActivityParty, Setting::Veteran,
+                            [](Driver& driver) { driver.tap("UICityActivity/Panel_activity_6/Button_activity"); }};
 const GalleryEntry levelGifts{route::UIActivityTitleLv, Setting::Veteran,
                               [](Driver&) { openSlot(2, route::UIActivityTitle); }};
 

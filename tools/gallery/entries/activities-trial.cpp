@@ -7,7 +7,7 @@ namespace tarn {
 namespace {
 constexpr uint32_t kTrialGmid = 601;
 
-/// The first chapter with its first boss beaten.
+/// The first chapter, its first boss next.
 const GalleryEntry trial{route::UIActivityTitleTrial, Setting::Veteran, [](Driver& driver) {
                              g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = kTrialGmid}, {Layer::_view, 8888});
                              driver.wait(0.5);

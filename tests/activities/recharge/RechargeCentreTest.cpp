@@ -1,0 +1,39 @@
+// The recharge centre against the local server: what its pages show and when they start over.
+#include "screens/Navigation.h"
+#include "screens/routes/activities.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+
+struct RechargeCentre : testing::Test {
+    RechargeCentre() {
+        driver.login();
+        driver.wait(0.5);
+    }
+    void open(int page) {
+        g_openDlgWithName(route::UIRechargeTitle, {.selectPage = page}, {Layer::_view, 9999});
+        driver.wait(0.5);
+    }
+    std::string heading() { return driver.text("UIRechargeTitle/Text_privilege_head"); }
+
+    Driver driver{{.profile = "beginner"}};
+};
+
+TEST_F(RechargeCentre, TheLadderStartsOnItsFirstLevelEachTimeItsTabIsEntered) {
+    open(2);
+    EXPECT_EQ(heading(), "vip0特权");
+    driver.tap("UIRechargeTitle/Level_3/Button_level");
+    EXPECT_EQ(heading(), "vip3特权");
+    // A redraw while the ladder shows keeps the level chosen.
+    driver.server().command("grant 8002 100");
+    driver.wait(0.5);
+    EXPECT_EQ(heading(), "vip3特权");
+    driver.tap("UIRechargeTitle/Button_tab_1");
+    driver.tap("UIRechargeTitle/Button_tab_2");
+    EXPECT_EQ(heading(), "vip0特权");
+}
+
+}  // namespace
+}  // namespace tarn::test
