@@ -521,8 +521,8 @@ std::string Monkey::aimedMove() {
 }
 
 /// Now and then a press is held, as a player does on a button that repeats while held or on a cell that shows its
-/// details; rarely for long, as a player holds a repeating button to the end of its run, lifting the finger once what
-/// it holds is covered or gone.
+/// details; rarely for long, as a player holds a repeating button to the end of its run. Either way the finger lifts
+/// once what it holds is covered or gone, so a button that keeps repeating under a dialog is let go.
 std::string Monkey::tapLine(const Survey::Target& target) {
     constexpr double kHeld = 0.05;
     constexpr double kHeldLong = 0.1;
@@ -532,7 +532,7 @@ std::string Monkey::tapLine(const Survey::Target& target) {
             return fmt::format("# {}, held long\ntouch {} {} covered", target.path, words(*target.aim),
                                m_random.between(10, 20));
         }
-        return fmt::format("# {}, held\ntouch {} {}", target.path, words(*target.aim), m_random.between(1, 4));
+        return fmt::format("# {}, held\ntouch {} {} covered", target.path, words(*target.aim), m_random.between(1, 4));
     }
     return fmt::format("# {}\ntouch {}", target.path, words(*target.aim));
 }
