@@ -20,7 +20,8 @@ void openHomeFrame() {
     guarded([] { g_openDlgWithName(route::UIMainHome, {}, Layer::_ui); });
     guarded([] { g_openDlgWithName(route::UICity, {}, Layer::_view); });
     guarded([] {
-        const Handle<UIBase> chat = g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_border);
+        // With the bars, above the pages and under the dialogs, which hide it where they cover it.
+        const Handle<UIBase> chat = g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_ui);
         if (chat) chat->setVisible(g_player.lv >= g_tab<TAB_Source>(kChatSource)->NeedPlayerLv);
     });
 }

@@ -7,6 +7,7 @@
 
 #include "base/Clock.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "platform/FileSystem.h"
 #include "screens/DlgManager.h"
@@ -202,6 +203,80 @@ TEST(Monkey, TriesEachKindOfThingBeforeEveryRowOfAList) {
         stage.tapped, [](const std::string& name) { return name.find("row") != std::string::npos; });
     // Were each row as new to it as each button, most of the rows in sight would come first.
     EXPECT_LE(rows, kRows / 4) << stage.script.str();
+}
+
+/// Presses once on a tap, and while held again every tenth of a second from half a second on, as a level-up does.
+class RepeatingButton final : public Widget {
+public:
+    RepeatingButton() {
+        setTouchHandler([this](TouchPhase phase, const Touch&) {
+            if (phase == TouchPhase::Began) m_due = Clock::current().now() + 0.5, m_repeated = false;
+            if (phase == TouchPhase::Ended && !m_repeated) press();
+            if (phase == TouchPhase::Ended) ++lifts;
+            if (phase != TouchPhase::Began) m_due.reset();
+        });
+        setUpdateEnabled(true);
+    }
+    std::function<void()> press;
+    int lifts = 0;
+
+private:
+    void update(float) override {
+        if (!m_due || Clock::current().now() < *m_due) return;
+        m_due = Clock::current().now() + 0.1;
+        m_repeated = true;
+        press();
+    }
+    std::optional<double> m_due;
+    bool m_repeated = false;
+};
+
+// A level-up that shows what it leads to only at its cap, among buttons that do nothing: a button whose press changed
+// its screen is pressed again and again, so the cap comes long before the others have been worn out.
+TEST(Monkey, PressesAgainAButtonThatKeepsChangingItsScreen) {
+    constexpr int kCap = 30;
+    Stage stage;
+    int level = 1;
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        auto& label = root.add<Label>();
+        label.setName("Text_level");
+        label.setPosition({360, 1200});
+        label.setText("Lv 1");
+        self.button(root, "Button_lv_up", {260, 1000, 200, 90}).setTapHandler([&self, &root, &label, &level] {
+            if (level == kCap) return;
+            label.setText(fmt::format("Lv {}", ++level));
+            if (level == kCap) self.button(root, "Button_result", {260, 860, 200, 90});
+        });
+        for (int other = 0; other < 12; ++other) {
+            self.button(root, fmt::format("Button_other{}", static_cast<char>('a' + other)),
+                        {20.0f + (other % 4) * 170, 100.0f + (other / 4) * 150, 150, 120});
+        }
+    });
+    stage.play(160, [&] { return stage.tapped.contains("Button_result"); });
+    EXPECT_EQ(level, kCap) << stage.script.str();
+    EXPECT_TRUE(stage.tapped.contains("Button_result")) << stage.script.str();
+}
+
+// A long hold on a repeating button lifts once what the button leads to covers it, rather than pressing on under it.
+TEST(Monkey, ALongHoldLiftsOnceItsButtonIsCovered) {
+    constexpr int kCap = 20;
+    Stage stage;
+    RepeatingButton* held = nullptr;
+    int presses = 0;
+    stage.open([&](Stage&, UIBase&, Node& root) {
+        held = &root.add<RepeatingButton>();
+        place(*held, "Button_lv_up", {260, 600, 200, 90});
+        held->press = [&presses, &root] {
+            if (++presses == kCap) addWidget(root, "Panel_result", {0, 0, 720, 1280}).setTouchEnabled(true);
+        };
+    });
+    const double start = Clock::current().now();
+    std::istringstream moves("touch 360 645 15 covered");
+    std::ostringstream output;
+    runScript(stage.driver, moves, output);
+    EXPECT_EQ(presses, kCap);
+    EXPECT_EQ(held->lifts, 1);
+    EXPECT_LT(Clock::current().now() - start, 3.5);
 }
 
 TEST(Monkey, PlaysWithoutAnError) {

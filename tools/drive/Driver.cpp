@@ -235,10 +235,16 @@ void Driver::hold(std::string_view path, double seconds) {
     holdAt(aimAt(*find(path)), seconds);
 }
 
-void Driver::holdAt(Vec2 point, double seconds) {
+void Driver::holdAt(Vec2 point, double seconds, bool untilCovered) {
     waitForTouchGuard();
+    const Handle<Node> held = input().swallowerAt(point);
     input().touchBegan(point);
-    wait(seconds);
+    for (auto frames = std::lround(std::ceil(seconds / kFrameInterval)); frames > 0; --frames) {
+        step();
+        // The guard that follows a touch or an opening covers everything for a moment, and is no dialog.
+        if (!untilCovered || g_manager().isTouchGuarded()) continue;
+        if (!held || !held->isRunning() || !input().swallowerAt(point).is(*held)) break;
+    }
     input().touchEnded(point);
     step();
 }

@@ -83,8 +83,9 @@ public:
     void tap(Node& target);
     void tapAt(Vec2 point);
     void hold(std::string_view path, double seconds);
-    /// Keeps a finger on a point.
-    void holdAt(Vec2 point, double seconds);
+    /// Keeps a finger on a point. Given `untilCovered`, lifts it early once what it rests on is gone or covered by
+    /// something else that takes touches there, as a player does when a dialog opens under the finger.
+    void holdAt(Vec2 point, double seconds, bool untilCovered = false);
     void drag(std::string_view path, Vec2 offset);
     void dragBetween(Vec2 from, Vec2 to);
     /// Replaces the text of an edit box by typing.

@@ -122,7 +122,10 @@ void expectNoBlemish(Call&) {
 void touchAt(Call& call) {
     const Vec2 point = call.point();
     if (call.rest.empty()) return call.driver.tapAt(point);
-    call.driver.holdAt(point, call.number());
+    const double seconds = call.number();
+    const bool untilCovered = !call.rest.empty();
+    if (untilCovered && call.word() != "covered") fail("a hold ends after its seconds, or once 'covered'");
+    call.driver.holdAt(point, seconds, untilCovered);
 }
 
 struct Command {
@@ -138,7 +141,7 @@ constexpr Command kCommands[] = {
     {"hold PATH SECONDS", "keeps a finger on it", [](Call& c) { const auto path = c.word(); c.driver.hold(path, c.number()); }},
     {"drag PATH DX DY", "drags from its centre; y points up", [](Call& c) { const auto path = c.word(); c.driver.drag(path, c.point()); }},
     {"type PATH TEXT", "types into an edit box", [](Call& c) { const auto path = c.word(); c.driver.type(path, c.rest); }},
-    {"touch X Y [SECONDS]", "touches a point; given seconds, keeps the finger there so long", touchAt},
+    {"touch X Y [SECONDS [covered]]", "touches a point; given seconds, keeps the finger there so long, or until what it rests on is covered or gone", touchAt},
     {"swipe X Y X Y", "drags between two points", [](Call& c) { const Vec2 from = c.point(); c.driver.dragBetween(from, c.point()); }},
     {"keys TEXT", "types into whatever has the keyboard", [](Call& c) { Director::current().input().typeText(c.rest); c.driver.step(); }},
     {"press KEY [TIMES]", "presses an editing key where the keyboard is: backspace, delete, left, right, home, end, enter, escape", pressKeys},

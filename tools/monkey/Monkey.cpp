@@ -8,7 +8,11 @@
 #include <sstream>
 
 #include "engine/scene/Director.h"
+#include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Progress.h"
+#include "engine/widgets/RichLabel.h"
 #include "engine/widgets/ScrollView.h"
 #include "screens/DlgManager.h"
 #include "screens/UIBase.h"
@@ -126,11 +130,32 @@ double aimWeight(const Node& node, int tapsBefore, int kindTapsBefore) {
     return form / std::sqrt(std::max<double>(bounds.width * bounds.height, kSmallest) * (1 + tapsBefore));
 }
 
-const UIBase* screenOf(const Node& node) {
-    for (const Node* up = &node; up; up = up->hasParent() ? &*up->parent() : nullptr) {
-        if (const auto* screen = dynamic_cast<const UIBase*>(up)) return screen;
+template <class N>
+auto* screenOf(N& node) {
+    using Screen = std::conditional_t<std::is_const_v<N>, const UIBase, UIBase>;
+    for (N* up = &node; up; up = up->hasParent() ? &*up->parent() : nullptr) {
+        if (auto* screen = dynamic_cast<Screen*>(up)) return screen;
     }
-    return nullptr;
+    return static_cast<Screen*>(nullptr);
+}
+
+void addLook(const Node& node, size_t& look) {
+    if (!node.isVisible()) return;
+    const auto mix = [&look](size_t value) { look ^= value + 0x9e3779b97f4a7c15U + (look << 6) + (look >> 2); };
+    const auto text = [&mix](const std::string& text) { mix(std::hash<std::string>{}(text)); };
+    if (const auto* label = dynamic_cast<const Label*>(&node)) text(label->text());
+    if (const auto* digits = dynamic_cast<const DigitLabel*>(&node)) text(digits->text());
+    if (const auto* rich = dynamic_cast<const RichLabel*>(&node)) text(rich->plainText());
+    if (const auto* bar = dynamic_cast<const Progress*>(&node)) mix(std::hash<float>{}(bar->percent()));
+    for (const Node* child : node.children()) addLook(*child, look);
+}
+
+/// What a screen shows, in short: the texts and bars in sight on it. A press after which its screen looks the same
+/// changed nothing that the player could see there; a refusal's toast stands elsewhere.
+size_t lookOf(const Node& screen) {
+    size_t look = 0;
+    addLook(screen, look);
+    return look;
 }
 
 /// A drag that stays inside `area`, by at most `share` of its size along each axis.
@@ -201,6 +226,28 @@ void Monkey::noteTouch(const Survey::Target& target) {
     }
 }
 
+void Monkey::notePressResult() {
+    const std::optional<Press> press = std::exchange(m_press, std::nullopt);
+    if (!press) return;
+    if (press->screen && press->screen->isRunning() && lookOf(*press->screen) != press->look) {
+        ++m_worked[press->path];
+    } else {
+        m_worked.erase(press->path);
+    }
+}
+
+/// A button that succeeds again and again, such as a level-up, may show what it leads to only at the end of its run:
+/// one whose last press changed its screen is pressed again, for a while.
+std::vector<const Monkey::Survey::Target*> Monkey::working(const std::vector<const Survey::Target*>& inReach) const {
+    constexpr int kMostPressesInARow = 60;
+    std::vector<const Survey::Target*> found;
+    std::ranges::copy_if(inReach, std::back_inserter(found), [&](const Survey::Target* target) {
+        const auto worked = m_worked.find(target->path);
+        return worked != m_worked.end() && worked->second < kMostPressesInARow && !leadsBack(*target->node);
+    });
+    return found;
+}
+
 /// Cells chosen in a picker want its yes button pressed; until then the choice waits. Null when the screen where cells
 /// were chosen shows none in reach.
 const Monkey::Survey::Target* Monkey::confirmAfterChoosing(const std::vector<const Survey::Target*>& inReach) {
@@ -241,8 +288,11 @@ std::vector<Monkey::Drag> Monkey::dragsTowardsNew(const Survey& survey) {
             float& furthest = m_scrolled[target.path];
             const float along = view->direction() == ScrollDirection::Horizontal ? offset.x : offset.y;
             const float end = view->direction() == ScrollDirection::Horizontal ? range.x : range.y;
+            // Only drags that brought nothing further count against it.
+            int& towardsEnd = m_dragsTowards[target.path + "/end"];
+            if (along > furthest + kLeftToScroll) towardsEnd = 0;
             furthest = std::max(furthest, along);
-            if (end - furthest > kLeftToScroll && m_dragsTowards[target.path + "/end"] < kTries) {
+            if (end - furthest > kLeftToScroll && towardsEnd < kTries) {
                 const Rect area = view->worldBounds().intersection(screen);
                 // The finger moves against the way that the content goes: up to see what lies below.
                 const Vec2 wanted =
@@ -398,6 +448,7 @@ void Monkey::step() {
 }
 
 std::string Monkey::chooseMove() {
+    notePressResult();
     // A player who has just taken the keyboard types; one who has typed mostly moves on.
     if (input().textFocus()) {
         const bool typedBefore = std::exchange(m_typed, false);
@@ -418,6 +469,7 @@ std::string Monkey::chooseMove() {
 
 /// Now and then anything at all, weighted as `aimWeight` says.
 std::string Monkey::aimedMove() {
+    notePressResult();
     const Survey now = survey();
     const std::vector<const Survey::Target*> inReach = now.inReach();
     std::vector<const Survey::Target*> untried;
@@ -429,6 +481,13 @@ std::string Monkey::aimedMove() {
     if (m_random.chance(0.5)) {
         if (const Survey::Target* yes = confirmAfterChoosing(inReach)) return tapLine(*yes);
     }
+    // Before what is new only now and then, since the rest of a screen may need what the press pays for.
+    if (const std::vector<const Survey::Target*> again = working(inReach);
+        !again.empty() && m_random.chance(untried.empty() ? 0.6 : 0.2)) {
+        const Survey::Target* target = m_random.pick(again);
+        noteTouch(*target);
+        return tapLine(*target);
+    }
     const double choice = m_random.real();
     if (!untried.empty() && choice < 0.7) {
         m_movesWithoutNew = 0;
@@ -438,8 +497,11 @@ std::string Monkey::aimedMove() {
         const std::vector<Drag> drags = dragsTowardsNew(now);
         if (!drags.empty()) {
             m_movesWithoutNew = 0;
-            const Drag& drag = m_random.pick(drags);
+            // A player who scrolls towards something goes on the same way rather than back and forth.
+            const auto same = std::ranges::find(drags, m_lastTowards, &Drag::towards);
+            const Drag& drag = same != drags.end() && m_random.chance(0.8) ? *same : m_random.pick(drags);
             ++m_dragsTowards[drag.towards];
+            m_lastTowards = drag.towards;
             return fmt::format("# {}, towards {}\n{}", drag.on, drag.towards, swipeLine(drag.line));
         }
         const bool form = std::ranges::any_of(inReach, [](const Survey::Target* target) {
@@ -459,11 +521,18 @@ std::string Monkey::aimedMove() {
 }
 
 /// Now and then a press is held, as a player does on a button that repeats while held or on a cell that shows its
-/// details.
+/// details; rarely for long, as a player holds a repeating button to the end of its run. Either way the finger lifts
+/// once what it holds is covered or gone, so a button that keeps repeating under a dialog is let go.
 std::string Monkey::tapLine(const Survey::Target& target) {
     constexpr double kHeld = 0.05;
+    constexpr double kHeldLong = 0.1;
+    if (UIBase* screen = screenOf(*target.node)) m_press = Press{target.path, *screen, lookOf(*screen)};
     if (m_random.chance(kHeld)) {
-        return fmt::format("# {}, held\ntouch {} {}", target.path, words(*target.aim), m_random.between(1, 4));
+        if (m_random.chance(kHeldLong)) {
+            return fmt::format("# {}, held long\ntouch {} {} covered", target.path, words(*target.aim),
+                               m_random.between(10, 20));
+        }
+        return fmt::format("# {}, held\ntouch {} {} covered", target.path, words(*target.aim), m_random.between(1, 4));
     }
     return fmt::format("# {}\ntouch {}", target.path, words(*target.aim));
 }

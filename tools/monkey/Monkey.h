@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "engine/scene/Handle.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn {
@@ -84,6 +85,10 @@ private:
     std::optional<Vec2> pointInReach(const Node& node, const Rect& within);
     std::string wayBack(const Survey& survey);
     std::string tapLine(const Survey::Target& target);
+    /// Whether the last press changed what its screen shows, now that its replies have come.
+    void notePressResult();
+    /// The buttons in reach whose last press changed their screen, and that may be pressed again.
+    std::vector<const Survey::Target*> working(const std::vector<const Survey::Target*>& inReach) const;
     std::string swipe();
     std::string typing(bool typedBefore);
     std::string pause();
@@ -100,8 +105,19 @@ private:
     std::map<std::string, int, std::less<>> m_kindTaps;
     /// The screen, by name, on which a row was touched since its yes button last was.
     std::string m_choosingOn;
+    /// A press, noted as it is made, to see afterwards whether it changed what its screen shows.
+    struct Press {
+        std::string path;
+        Handle<Node> screen;
+        size_t look;
+    };
+    std::optional<Press> m_press;
+    /// For each widget whose last press changed what its screen shows, how many presses in a row have.
+    std::map<std::string, int, std::less<>> m_worked;
     /// How often a drag has tried to bring each into view.
     std::map<std::string, int, std::less<>> m_dragsTowards;
+    /// What the last drag was to bring into view.
+    std::string m_lastTowards;
     /// For each scroll view, by path, the furthest offset from its start that it has been seen at.
     std::map<std::string, float, std::less<>> m_scrolled;
     /// Aimed moves in a row that found nothing new in reach.

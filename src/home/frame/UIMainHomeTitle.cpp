@@ -1,4 +1,7 @@
 // The bar along the top of the screen: who the player is, and what they own.
+#include <algorithm>
+#include <array>
+
 #include "cache/ChatCahe.h"
 #include "cache/PlayerCache.h"
 #include "data/Tunables.h"
@@ -9,6 +12,7 @@
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/routes/activities.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/text/Amounts.h"
@@ -48,7 +52,23 @@ class UIMainHomeTitle final : public Screen<route::UIMainHomeTitle> {
         setUpdateEnabled(true);
     }
 
-    void update(float) override { setVisible(!isScreenOpen(route::UIMyHero) && !isScreenOpen(route::UIHandbook)); }
+    void update(float) override {
+        setVisible(!isScreenOpen(route::UIMyHero) && !isScreenOpen(route::UIHandbook));
+        const bool covered = stripCoversLowerRow();
+        for (const char* lower : {"Text_name", "Image_power", "Text_power_num"}) widget(lower).setVisible(!covered);
+        widget("Panel_beside_strip").setVisible(covered);
+    }
+
+    /// The announcements' strip runs along the lower row of the bar while a line crosses it.
+    bool stripCoversLowerRow() const {
+        const Handle<UIBase> bulletin = findScreen(route::UIBulletin);
+        if (!bulletin || !bulletin->isShown()) return false;
+        const Handle<Node> strip = bulletin->find("Panel_bulletin");
+        if (!strip || !strip->isShown()) return false;
+        const Rect covered = strip->worldBounds();
+        return std::ranges::any_of(std::array{"Text_power_num", "Text_level_num", "LoadingBar_exp"},
+                                   [&](const char* name) { return covered.intersects(widget(name).worldBounds()); });
+    }
 
     void onExit() override { ChatCahe::saveLocalChatInfo(); }
 
@@ -59,6 +79,9 @@ class UIMainHomeTitle final : public Screen<route::UIMainHomeTitle> {
         g_setString(widget<Label>("Text_coins_num"), g_player.gold);
         g_setString(widget<Label>("Text_diamond_num"), g_player.diamond);
         widget<ProgressBar>("LoadingBar_exp").setPercent(experiencePercent());
+        widget<Label>("Text_level_short").setText(fmt::format("Lv {}", g_player.lv));
+        widget<Label>("Text_power_short").setText(g_player.fightpower);
+        widget<ProgressBar>("LoadingBar_exp_short").setPercent(experiencePercent());
         g_setPlayerIcon(widget<Image>("Image_head"), g_player.configid, g_player.head_frame);
     }
 };

@@ -1,6 +1,7 @@
 #include "screens/routes/home.h"
 
 #include "cache/AdventureCache.h"
+#include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -20,6 +21,12 @@ const GalleryEntry east{"UICity.east", Setting::InGame, [](Driver& driver) {
                         }};
 const GalleryEntry bar{route::UIMainHome, Setting::InGame, asItOpens};
 const GalleryEntry title{route::UIMainHomeTitle, Setting::Veteran, asItOpens};
+// An announcement along the lower row: the level, the power and the experience beside the portrait.
+const GalleryEntry titleUnderNews{
+    "UIMainHomeTitle.news", Setting::Veteran, [](Driver& driver) {
+        driver.server().command("bulletin #C(#FFE9B0)今晚八点开启公会战，请各位做好准备。");
+        driver.wait(1.5);
+    }};
 const GalleryEntry chat{route::UIMainHomeChat, Setting::Veteran, [](Driver& driver) {
                             driver.drag("UIMainHomeChat/Button_chat", {40, 240});
                         }};
