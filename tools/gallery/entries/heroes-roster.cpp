@@ -60,7 +60,7 @@ const GalleryEntry gains{"UIFightUpNum", Setting::Veteran,
                                                                      std::make_shared<const hero::Hero>(strongest())});
                          },
                          0.4};
-/// A hero of the veteran's whose next star asks for copies of itself, which the veteran owns none of.
+/// The first raised hero of the veteran's, which keeps a copy of itself for its next star.
 const hero::Hero& risingHero() {
     for (const hero::Hero& hero : HeroCache::heroInfo()) {
         if (hero.star() >= 5 && hero.lv() > 1) return hero;
