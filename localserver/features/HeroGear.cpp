@@ -13,7 +13,6 @@
 #include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
 #include "proto/hero.pb.h"
-#include "proto/resonate.pb.h"
 
 namespace tarn::server {
 namespace {
@@ -325,13 +324,10 @@ void dressInTheBest(Role& role, hero::Hero& hero) {
 
 void growVeteranHeroes(Role& role) {
     const std::vector<const hero::Hero*> lineup = heroesOf(role, lineupOf(role));
-    const auto& tower = role.store.record<resonate::MSG_RESONATE_INIT_RESP>().resonate();
     // In the order in which they were gained, which no other veteran's hook changes.
     std::vector<uint64_t> grown;
     for (const auto& [id, hero] : role.heroes.all()) {
-        if (std::cmp_equal(hero.lv(), kVeteranLevel) && std::ranges::count(lineup, &hero) == 0 &&
-            std::ranges::count(tower, id, &resonate::Resonate::heroid) == 0)
-            grown.push_back(id);
+        if (std::cmp_equal(hero.lv(), kVeteranLevel) && std::ranges::count(lineup, &hero) == 0) grown.push_back(id);
     }
     const auto first = std::ranges::find_if(grown, [&](uint64_t id) {
         const hero::Hero& hero = role.heroes.at(id);

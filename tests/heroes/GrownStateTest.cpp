@@ -7,7 +7,6 @@
 #include "data/rules/HeroGrowth.h"
 #include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
-#include "heroes/cache/ResonanceCache.h"
 #include "heroes/gear/rules/Gear.h"
 #include "heroes/gear/rules/Soul.h"
 #include "tools/drive/Driver.h"
@@ -68,7 +67,6 @@ TEST(GrownState, ABeginnerHasGrownNothing) {
         EXPECT_FALSE(anySoulOpen(hero));
         EXPECT_EQ(learnedAt(hero, 1), 0);
     }
-    for (const auto& [slot, record] : ResonanceCache::slots()) EXPECT_EQ(record.heroid(), 0u) << slot;
 }
 
 TEST(GrownState, AVeteranHasAHeroWaitingAtEachKindOfGrowthAndItsMainLineupAsRaised) {
@@ -95,11 +93,6 @@ TEST(GrownState, AVeteranHasAHeroWaitingAtEachKindOfGrowthAndItsMainLineupAsRais
     }
     for (const auto& [what, heroes] : found) EXPECT_GE(heroes, 1) << what;
     EXPECT_EQ(found.size(), 6u);
-
-    // The tower: its first slot holds a hero, its second is open and free.
-    ASSERT_GE(ResonanceCache::slots().size(), 2u);
-    EXPECT_NE(ResonanceCache::slots().at(1).heroid(), 0u);
-    EXPECT_EQ(ResonanceCache::slots().at(2).heroid(), 0u);
 }
 
 }  // namespace
