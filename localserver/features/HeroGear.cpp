@@ -10,6 +10,7 @@
 #include "data/tables/ItemTables.h"
 #include "localserver/core/Feature.h"
 #include "localserver/core/World.h"
+#include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
 #include "proto/hero.pb.h"
 
@@ -275,6 +276,81 @@ hero::MSG_HERO_RESET_SOUL_RESP resetSoul(Role& role, const hero::MSG_HERO_RESET_
     return reply;
 }
 
+// What a long-time player has grown beyond the level that all the raised heroes share, on heroes outside the main
+// lineup: the first of them has climbed to the star that wakes the equipment souls, wears the best pieces, has
+// opened its first soul and learned a talent, and keeps a copy of itself for its next star; the others have climbed one
+// star, which opens a talent slot. Each has reached the cap of its break level and waits for the breakthrough.
+
+constexpr int kVeteranLevel = 100;
+constexpr int kSoulStar = 10;
+constexpr int kTalentStar = 6;
+constexpr int kFixedSkills = 4;
+
+/// The first level of the first book in the table.
+int firstTalent() {
+    const auto first = findRow<TAB_LearnSkill>([](const TAB_LearnSkill& row) { return row.Lv == 1; });
+    require(bool(first));
+    return first->SkillId;
+}
+
+/// At `star`, its break level the highest whose cap it has reached, so that it waits for the next.
+void climbTo(hero::Hero& hero, int star) {
+    const TAB_Hero& kind = rowOf(hero);
+    const auto row = LocalData::getElevateStarInfo(kind.StarID, star);
+    require(bool(row));
+    hero.set_star(static_cast<uint32_t>(star));
+    int breakLevel = 0;
+    while (breakLevel < row->MaxBreakLv) {
+        const auto next = LocalData::getHeroBreakInfo(kind.BreakID, breakLevel + 1);
+        if (!next || next->MaxLevel > static_cast<int>(hero.lv())) break;
+        ++breakLevel;
+    }
+    hero.set_breaklv(static_cast<uint32_t>(breakLevel));
+    sim::refreshSkills(hero);
+}
+
+/// Each slot in the best piece that the bag holds for it.
+void dressInTheBest(Role& role, hero::Hero& hero) {
+    for (uint32_t slot = 1; slot <= kEquipmentSlots && slot <= rowOf(hero).u_Equip.size(); ++slot) {
+        int best = 0;
+        for (const auto& [id, record] : role.items.all()) {
+            const auto row = g_tab<TAB_Item>(record.configid());
+            if (!row || row->ItemType != slotKind(hero, slot) || record.heroid() != 0 || record.count() == 0) continue;
+            if (best == 0 || g_getEquipScore(row->id) > g_getEquipScore(best)) best = row->id;
+        }
+        if (best != 0) putOnEquipment(role, hero, slot, best);
+    }
+}
+
+void growVeteranHeroes(Role& role) {
+    const std::vector<const hero::Hero*> lineup = heroesOf(role, lineupOf(role));
+    // In the order in which they were gained, which no other veteran's hook changes.
+    std::vector<uint64_t> grown;
+    for (const auto& [id, hero] : role.heroes.all()) {
+        if (std::cmp_equal(hero.lv(), kVeteranLevel) && std::ranges::count(lineup, &hero) == 0) grown.push_back(id);
+    }
+    const auto first = std::ranges::find_if(grown, [&](uint64_t id) {
+        const hero::Hero& hero = role.heroes.at(id);
+        return rowOf(hero).u_SkillID.count() == kFixedSkills &&
+               LocalData::getElevateStarInfo(rowOf(hero).StarID, kSoulStar + 1);
+    });
+    require(first != grown.end());
+    for (const uint64_t id : grown) {
+        hero::Hero& hero = heroWithTalents(role, id);
+        if (id != *first) {
+            climbTo(hero, kTalentStar);
+            continue;
+        }
+        climbTo(hero, kSoulStar);
+        heroWithSlots(role, id);
+        dressInTheBest(role, hero);
+        hero.set_soul_hole(0, 0);
+        hero.set_learn_skill(0, firstTalent());
+        addHero(role, static_cast<int>(hero.configid()));
+    }
+    refreshHeroes(role);
+}
+
 /// For scripts: a hero at a star that its line has, without the star-up.
 std::string setStar(const Arguments& arguments) {
     hero::Hero& hero = World::current().currentRole().heroes.edit(static_cast<uint64_t>(arguments.number(0)));
@@ -284,6 +360,9 @@ std::string setStar(const Arguments& arguments) {
 }
 
 const Feature kHeroGear([](Registry& on) {
+    on.newRole([](Role& role) {
+        if (role.isVeteran()) growVeteranHeroes(role);
+    });
     on.command("star HERO_ID STAR", setStar);
     on.request(openSoul);
     on.request(raiseSoul);

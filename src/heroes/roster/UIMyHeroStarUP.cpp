@@ -61,6 +61,7 @@ class UIMyHeroStarUP final : public Screen<route::UIMyHeroStarUP> {
             }
         }
         const size_t count = rises.size();
+        if (count == 0) closeUpAroundNote();
         widget("Text_no_change").setVisible(count == 0);
         widget("Text_des_2").setVisible(count > 0);
         widget("Image_arrow_3").setVisible(count == 1 || count == 4);
@@ -81,6 +82,23 @@ class UIMyHeroStarUP final : public Screen<route::UIMyHeroStarUP> {
             panel.setVisible(shown);
             if (shown) placeInSlot(panel, create<Skill>(groupOf(rises[i - 1]), rises[i - 1].to));
         }
+    }
+
+    /// With no skill raised the band holds only the note: it takes the note's height, and what stands above it in the
+    /// frame comes down by the room that the heading and the skills would have taken.
+    void closeUpAroundNote() {
+        Node& band = widget("Panel_skill_rise");
+        Node& note = widget("Text_no_change");
+        Node& frame = *band.parent();
+        const float spare = band.height() - note.height();
+        if (spare <= 0) return;
+        const float top = band.boundingBox().top();
+        for (Node* child : frame.children()) {
+            if (child != &band && child->boundingBox().y >= top - 1) child->setPositionY(child->position().y - spare);
+        }
+        band.setSize({band.width(), note.height()});
+        note.setPositionY(note.position().y - spare / 2);
+        frame.setSize({frame.width(), frame.height() - spare});
     }
 
     void closeUI() override {

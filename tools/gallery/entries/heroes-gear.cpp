@@ -94,12 +94,15 @@ const GalleryEntry runePicker{route::UIMyHeroRune, Setting::Veteran, [](Driver&)
                                   g_openDlgWithName(route::UIMyHeroRune, {.runeIndex = 1, .heroId = raisedHero()});
                               }};
 
-/// A hero of four fixed skills, raised to the star that opens the soul and dressed in the best pieces.
+/// A hero of four fixed skills whose souls are all closed, raised to the star that opens them and dressed in the best
+/// pieces.
 uint64_t soulHero(Driver& driver) {
     constexpr int kSoulStar = 10;
     for (const hero::Hero& hero : HeroCache::heroInfo()) {
         const TAB_Hero& row = *g_tab<TAB_Hero>(hero.configid());
         if (row.u_SkillID.count() != 4 || !LocalData::getElevateStarInfo(row.StarID, kSoulStar)) continue;
+        // The veteran's own soul hero has opened one already.
+        if (std::ranges::any_of(hero.soul_hole(), [](int32_t soul) { return soul >= 0; })) continue;
         const uint64_t id = hero.id();
         driver.server().command(fmt::format("star {} {}", id, kSoulStar));
         hero::MSG_HERO_AUTO_ATTACH_EQUIPMENT_REQ dress;

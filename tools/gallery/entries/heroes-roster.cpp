@@ -1,5 +1,6 @@
 #include "cache/HeroCache.h"
 #include "cache/PlayerRecord.h"
+#include "data/LocalData.h"
 #include "data/rules/HeroGrowth.h"
 #include "heroes/rules/StarUpPicks.h"
 #include "screens/routes/heroes.h"
@@ -59,7 +60,7 @@ const GalleryEntry gains{"UIFightUpNum", Setting::Veteran,
                                                                      std::make_shared<const hero::Hero>(strongest())});
                          },
                          0.4};
-/// A hero of the veteran's whose next star asks for copies of itself, which the veteran owns none of.
+/// The first raised hero of the veteran's, which keeps a copy of itself for its next star.
 const hero::Hero& risingHero() {
     for (const hero::Hero& hero : HeroCache::heroInfo()) {
         if (hero.star() >= 5 && hero.lv() > 1) return hero;
@@ -93,6 +94,22 @@ const GalleryEntry starUp{route::UIMyHeroStarUP, Setting::Veteran, [](Driver&) {
                                                 {std::make_shared<const hero::Hero>(before),
                                                  std::make_shared<const hero::Hero>(strongest())});
                           }};
+/// A star that raises no skill: the note alone, in a band of its own height.
+const GalleryEntry starUpNoSkill{
+    "UIMyHeroStarUP.unchanged", Setting::Veteran, [](Driver&) {
+        const auto unchanged = std::ranges::find_if(HeroCache::heroInfo(), [](const hero::Hero& hero) {
+            const int star = static_cast<int>(hero.star());
+            return hero.lv() > 1 && LocalData::getElevateStarInfo(hero.configid(), star + 1) &&
+                   skillRisesOfStarUp(static_cast<int>(hero.configid()), star).empty();
+        });
+        if (unchanged == HeroCache::heroInfo().end()) fail("every next star of the veteran's raises a skill");
+        hero::Hero after = *unchanged;
+        after.set_star(after.star() + 1);
+        after.set_fight(after.fight() * 12 / 10);
+        for (hero::Attribute& pair : *after.mutable_attribute()) pair.set_value(pair.value() * 12 / 10);
+        g_openDlgWithName(route::UIMyHeroStarUP,
+                          {std::make_shared<const hero::Hero>(*unchanged), std::make_shared<const hero::Hero>(after)});
+    }};
 /// A new hero of the first five-star kind, at the cap of its first break level.
 uint64_t heroAtBreakCap(Driver& driver) {
     constexpr int kKind = 11513;
