@@ -87,10 +87,11 @@ bool isOnOffer(Role& role, int rechargeType) {
     });
 }
 
-/// The recharge list is asked for on every entering; the packs on offer come with it.
+/// The recharge list is asked for on every entering; the packs on offer come with it. A client that enters knows of
+/// none, so with none there is nothing to tell.
 void listHeldPacks(Role& role, recharge::MSG_RECHARGE_GETRECHARGELIST_RESP&) {
     withdrawExpired(role);
-    role.push(heldPacks(role));
+    if (heldPacks(role).giftlist_size() > 0) role.push(heldPacks(role));
 }
 
 /// A pack is sold once: the purchase withdraws it.
