@@ -1,4 +1,5 @@
 // The popup of a limited-time pack: opened by the server's offer, paid for on the desktop, closed once withdrawn.
+#include "cache/ServerClock.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
@@ -24,8 +25,22 @@ struct OpenGift : testing::Test {
 TEST_F(OpenGift, ShowsThePacksGoodsAndPriceAndPaysForIt) {
     EXPECT_EQ(driver.text("UIActivityOpenGift/Button_buy"), "￥18");
     EXPECT_EQ(driver.text("UIActivityOpenGift/Text_title"), "启程礼包");
+    EXPECT_FALSE(driver.isShown("UIActivityOpenGift/Text_time"));  // an offer without an end
     driver.tap("UIActivityOpenGift/Button_buy");
     driver.until("UIReward");  // the server delivered the product
+}
+
+TEST_F(OpenGift, AnOfferWithAnEndCountsDownInHoursAndStopsAtZero) {
+    g_closeDlgWithName(route::UIActivityOpenGift);
+    driver.server().command(fmt::format(
+        "push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 25 giftlist {{ giftid: 12 product: 4012 "
+        "costtype: 1 costnum: \"30\" currency: \"cny\" surplustime: {} award {{ objid: 8002 num: 300 }} buymax: 1 }}",
+        g_server_time() + 90000));
+    driver.until("UIActivityOpenGift");
+    EXPECT_EQ(driver.text("UIActivityOpenGift/Text_time"), "剩余时间：25:00:00");
+    driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 90001));
+    driver.wait(1.5);
+    EXPECT_EQ(driver.text("UIActivityOpenGift/Text_time"), "剩余时间：00:00:00");
 }
 
 TEST_F(OpenGift, APackBoughtUpClosesItsPopup) {
