@@ -1,5 +1,8 @@
 // The popup of a limited-time pack: opened by the server's offer, paid for on the desktop, closed once withdrawn.
+#include "cache/RechargeCache.h"
 #include "cache/ServerClock.h"
+#include "net/NetWorkManager.h"
+#include "proto/shop.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
@@ -47,6 +50,40 @@ TEST_F(OpenGift, APackBoughtUpClosesItsPopup) {
     driver.server().command("push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 0 rechargetype: 6 giftid: 91");
     driver.wait(0.3);
     EXPECT_FALSE(isScreenOpen(route::UIActivityOpenGift));
+}
+
+/// The local server's offer: a shop purchase from level 25 opens a day's pack, which goes when its time is over.
+TEST(LimitedPack, APackThatAShopPurchaseOpenedIsWithdrawnWhenItsTimeIsOver) {
+    Driver driver{{.profile = "beginner"}};
+    driver.login();
+    driver.server().command("set lv 30");
+    driver.server().command("grant 8002 5000");
+    driver.wait(0.5);
+    shop::MSG_SHOP_BUY_GOODS_REQ purchase;
+    purchase.set_configid(1);
+    purchase.set_position(1);
+    purchase.set_count(1);
+    NetWorkManager::sendMsg(purchase);
+    driver.until("UIActivityOpenGift");
+    EXPECT_EQ(driver.text("UIActivityOpenGift/Text_title"), "珍材礼包");
+    EXPECT_EQ(driver.text("UIActivityOpenGift/Text_time"), "剩余时间：24:00:00");
+
+    const uint32_t firstEnd = RechargeCache::openGiftList().at(25).front().surplustime();
+
+    // Another purchase the same day opens nothing more.
+    purchase.set_position(2);
+    NetWorkManager::sendMsg(purchase);
+    driver.wait(1.5);
+    EXPECT_EQ(RechargeCache::openGiftList().at(25).size(), 1u);
+
+    // A day later the offer has ended: the next purchase withdraws it and opens the new day's.
+    g_closeDlgWithName(route::UIActivityOpenGift);
+    driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 86400));
+    purchase.set_position(3);
+    NetWorkManager::sendMsg(purchase);
+    driver.until("UIActivityOpenGift");
+    ASSERT_EQ(RechargeCache::openGiftList().at(25).size(), 1u);
+    EXPECT_GT(RechargeCache::openGiftList().at(25).front().surplustime(), firstEnd);
 }
 
 }  // namespace
