@@ -41,6 +41,8 @@ Publishes::Publishes(std::vector<Published> (*activities)()) {
 }
 
 namespace {
+constexpr uint32_t kSignIn = 1003;
+
 std::vector<RuleDraft> dailyLogins(uint32_t ruletype, int days, const std::vector<ItemCount>& (*gift)(int day)) {
     std::vector<RuleDraft> rules;
     for (int day = 1; day <= days; ++day) {
@@ -274,6 +276,8 @@ activity::MSG_ACTIVITY_ONREWARD_RESP claim(Role& role, const activity::MSG_ACTIV
         require(progressOf(role, activity, *rule) >= rule->condition.at(0), msg::ERR_ACTIVITY_CONDITION_NOT_ENOUGH);
         grant(role, rule->award, reply.mutable_award());
         status = 1;
+        // The sign-in page skips the one refresh that its claim brings; without it, it would skip the next day's.
+        if (activity.activityid == kSignIn) announceChange(role, activity);
     }
     reply.set_rewardstatus(static_cast<uint32_t>(status));
     return reply;

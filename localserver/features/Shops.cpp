@@ -6,6 +6,7 @@
 #include "data/tables/OfferTables.h"
 #include "data/tables/ShopTables.h"
 #include "localserver/core/World.h"
+#include "localserver/features/LimitedPacks.h"
 #include "localserver/role/Rewards.h"
 #include "proto/shop.pb.h"
 
@@ -13,6 +14,8 @@ namespace tarn::server {
 namespace {
 constexpr std::array<uint32_t, 11> kShops{1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20};
 constexpr int kDayLimit = 1;
+/// The item shop and the pages of the shop centre; a purchase there may open a pack of rare materials.
+constexpr uint32_t kLastCityShop = 9;
 
 shop::MSG_SHOP_INIT_RESP& shopsOf(Role& role) {
     return role.store.record<shop::MSG_SHOP_INIT_RESP>("shops");
@@ -133,6 +136,7 @@ shop::MSG_SHOP_BUY_GOODS_RESP buyGoods(Role& role, const shop::MSG_SHOP_BUY_GOOD
     shop::MSG_SHOP_BUY_GOODS_RESP reply;
     grant(role, {static_cast<int>(goods.itemid()), int64_t{goods.num()} * count}, reply.mutable_award());
     *reply.mutable_goods() = goods;
+    if (shop.configid() <= kLastCityShop) offerPacks(role, PackEvent::ShopPurchase);
     return reply;
 }
 

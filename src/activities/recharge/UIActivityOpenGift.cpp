@@ -1,7 +1,9 @@
-// The popup of a kind of limited-time pack that the server has just opened: the first pack of that kind, its goods and
-// its price, paid for with money. The server's delivery reports what was bought.
+// The popup of a kind of limited-time pack that the server has just opened: the first pack of that kind, its goods, its
+// price, paid for with money, and the time that the offer has left. The server's delivery reports what was bought.
 #include "activities/recharge/rules/RechargeRules.h"
+#include "base/Format.h"
 #include "cache/RechargeCache.h"
+#include "cache/ServerClock.h"
 #include "data/Texts.h"
 #include "data/rules/Items.h"
 #include "data/tables/OfferTables.h"
@@ -9,11 +11,13 @@
 #include "engine/widgets/Label.h"
 #include "screens/Screen.h"
 #include "screens/routes/activities.h"
+#include "screens/text/Amounts.h"
 #include "widgets/Payment.h"
 #include "widgets/icons/IconSlots.h"
 
 namespace tarn {
 namespace {
+constexpr TextId kTimeLeft{1405};
 
 const recharge::GiftPackageData* packOfKind(int rechargeType) {
     const auto& all = RechargeCache::openGiftList();
@@ -45,7 +49,19 @@ class UIActivityOpenGift final : public Screen<route::UIActivityOpenGift> {
         showIconRow(widget("ListView_goods"), goods);
         Widget& buy = addTouchEventListenerWithType("Button_buy", [order = orderOf(*pack)] { g_payFunc(order); });
         setCaption(buy, g_getCoinCharacterByCoin(pack->currency()) + pack->costnum());
+        m_endTime = pack->surplustime();
+        widget("Text_time").setVisible(m_endTime > 0);
+        update(0);
     }
+
+    /// An offer without an end shows none.
+    void update(float) override {
+        if (m_endTime == 0) return;
+        const int64_t left = std::max<int64_t>(m_endTime - g_server_time(), 0);
+        widget<Label>("Text_time").setText(formatText(g_getStrById(kTimeLeft), g_getLeaveTimeH(left)));
+    }
+
+    int64_t m_endTime = 0;
 };
 
 const RegisterScreen<UIActivityOpenGift> registration;

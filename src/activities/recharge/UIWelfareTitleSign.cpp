@@ -22,7 +22,7 @@ namespace tarn {
 namespace {
 constexpr RuleId kSignInRules{42};
 constexpr TextId kExplanation{3730};
-constexpr TextId kDayLabel{3731};
+constexpr TextId kDayLabel{1093};
 constexpr TextId kNotYetDue{3732};
 constexpr int64_t kClaimGlow = 39;
 constexpr size_t kDaysARow = 5;

@@ -19,7 +19,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kTimeLeft{3750};
+constexpr TextId kTimeLeft{1405};
 constexpr TextId kPurchasesLeft{3751};
 
 class UIWelfareWeek final : public ActivityPage<route::UIWelfareWeek> {

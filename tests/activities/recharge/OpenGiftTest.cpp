@@ -1,4 +1,8 @@
 // The popup of a limited-time pack: opened by the server's offer, paid for on the desktop, closed once withdrawn.
+#include "cache/RechargeCache.h"
+#include "cache/ServerClock.h"
+#include "net/NetWorkManager.h"
+#include "proto/shop.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
@@ -24,14 +28,62 @@ struct OpenGift : testing::Test {
 TEST_F(OpenGift, ShowsThePacksGoodsAndPriceAndPaysForIt) {
     EXPECT_EQ(driver.text("UIActivityOpenGift/Button_buy"), "￥18");
     EXPECT_EQ(driver.text("UIActivityOpenGift/Text_title"), "启程礼包");
+    EXPECT_FALSE(driver.isShown("UIActivityOpenGift/Text_time"));  // an offer without an end
     driver.tap("UIActivityOpenGift/Button_buy");
     driver.until("UIReward");  // the server delivered the product
+}
+
+TEST_F(OpenGift, AnOfferWithAnEndCountsDownInHoursAndStopsAtZero) {
+    g_closeDlgWithName(route::UIActivityOpenGift);
+    driver.server().command(fmt::format(
+        "push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 25 giftlist {{ giftid: 12 product: 4012 "
+        "costtype: 1 costnum: \"30\" currency: \"cny\" surplustime: {} award {{ objid: 8002 num: 300 }} buymax: 1 }}",
+        g_server_time() + 90000));
+    driver.until("UIActivityOpenGift");
+    EXPECT_EQ(driver.text("UIActivityOpenGift/Text_time"), "剩余时间：25:00:00");
+    driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 90001));
+    driver.wait(1.5);
+    EXPECT_EQ(driver.text("UIActivityOpenGift/Text_time"), "剩余时间：00:00:00");
 }
 
 TEST_F(OpenGift, APackBoughtUpClosesItsPopup) {
     driver.server().command("push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 0 rechargetype: 6 giftid: 91");
     driver.wait(0.3);
     EXPECT_FALSE(isScreenOpen(route::UIActivityOpenGift));
+}
+
+/// The local server's offer: a shop purchase from level 25 opens a day's pack, which goes when its time is over.
+TEST(LimitedPack, APackThatAShopPurchaseOpenedIsWithdrawnWhenItsTimeIsOver) {
+    Driver driver{{.profile = "beginner"}};
+    driver.login();
+    driver.server().command("set lv 30");
+    driver.server().command("grant 8002 5000");
+    driver.wait(0.5);
+    shop::MSG_SHOP_BUY_GOODS_REQ purchase;
+    purchase.set_configid(1);
+    purchase.set_position(1);
+    purchase.set_count(1);
+    NetWorkManager::sendMsg(purchase);
+    driver.until("UIActivityOpenGift");
+    EXPECT_EQ(driver.text("UIActivityOpenGift/Text_title"), "珍材礼包");
+    EXPECT_EQ(driver.text("UIActivityOpenGift/Text_time"), "剩余时间：24:00:00");
+
+    const uint32_t firstEnd = RechargeCache::openGiftList().at(25).front().surplustime();
+
+    // Another purchase the same day opens nothing more.
+    purchase.set_position(2);
+    NetWorkManager::sendMsg(purchase);
+    driver.wait(1.5);
+    EXPECT_EQ(RechargeCache::openGiftList().at(25).size(), 1u);
+
+    // A day later the offer has ended: the next purchase withdraws it and opens the new day's.
+    g_closeDlgWithName(route::UIActivityOpenGift);
+    driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 86400));
+    purchase.set_position(3);
+    NetWorkManager::sendMsg(purchase);
+    driver.until("UIActivityOpenGift");
+    ASSERT_EQ(RechargeCache::openGiftList().at(25).size(), 1u);
+    EXPECT_GT(RechargeCache::openGiftList().at(25).front().surplustime(), firstEnd);
 }
 
 }  // namespace

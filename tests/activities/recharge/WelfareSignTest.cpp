@@ -29,6 +29,11 @@ struct WelfareSign : testing::Test {
         return fmt::format("UIWelfareTitleSign/ListView_days/Cell_{}/{}", day, widget);
     }
     bool shown(size_t day, std::string_view widget) const { return driver.isShown(cell(day, widget)); }
+    bool glows(size_t day) const {
+        const Handle<Node> glow = driver.find(cell(day, "Panel_glow"));
+        return glow && !glow->children().empty();
+    }
+    void passADay();
     void closeRewards() {
         while (isScreenOpen(route::UIReward)) {
             g_closeDlgWithName(route::UIReward);
@@ -44,7 +49,8 @@ TEST_F(WelfareSign, AClaimOfTodayTicksItAndMovesTheMarkOn) {
     EXPECT_FALSE(shown(2, "Image_today"));
     driver.tap(fmt::format("UIWelfareTitleSign/ListView_days/Cell_{}", 1));
     driver.wait(0.5);
-    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_ACTIVITY_ONREWARD_REQ"));
+    // The claim changes the activity, which is fetched again.
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_ACTIVITY_ONREWARD_REQ", "MSGID_ACTIVITY_GETDATA_REQ"));
     closeRewards();
     EXPECT_TRUE(shown(1, "Image_claimed"));
     EXPECT_FALSE(shown(1, "Image_today"));
@@ -65,11 +71,14 @@ TEST_F(WelfareSign, ADayAfterTheFirstUnclaimedIsNotYetDue) {
     EXPECT_TRUE(isScreenOpen(route::UITipsItem));
 }
 
+/// The next day: the server refreshes the activity, and the second day is reached.
+void WelfareSign::passADay() {
+    driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 86400));
+    driver.server().command(
+        "push ACTIVITY_NOTICECNANGE_RESP changelist { gmid: 105 activityid: 1003 outside: 1 inside: 1 }");
+}
+
 TEST_F(WelfareSign, ARefusedClaimLetsTheNextRefreshDraw) {
-    const auto glows = [&](size_t day) {
-        const Handle<Node> glow = driver.find(cell(day, "Panel_glow"));
-        return glow && !glow->children().empty();
-    };
     EXPECT_TRUE(glows(1));
     EXPECT_FALSE(glows(2));
     driver.server().command("refuse ACTIVITY_ONREWARD_REQ 1129");
@@ -77,11 +86,19 @@ TEST_F(WelfareSign, ARefusedClaimLetsTheNextRefreshDraw) {
     driver.wait(0.5);
     EXPECT_THAT(driver.sent(), ElementsAre("MSGID_ACTIVITY_ONREWARD_REQ"));
 
-    // A day later the server refreshes the activity: the second day is reached, and the page shows it.
-    driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 86400));
-    driver.server().command(
-        "push ACTIVITY_NOTICECNANGE_RESP changelist { gmid: 105 activityid: 1003 outside: 1 inside: 1 }");
+    passADay();
     // The new day fetches every activity again, one detail after another, before the page draws.
+    driver.waitFor(
+        "the second day to glow", [&] { return glows(2); }, 5);
+}
+
+TEST_F(WelfareSign, TheRefreshThatAClaimCausesIsSkippedAndTheNextDayStillDraws) {
+    driver.tap(fmt::format("UIWelfareTitleSign/ListView_days/Cell_{}", 1));
+    driver.wait(0.5);
+    closeRewards();
+    EXPECT_TRUE(shown(2, "Image_today"));
+    EXPECT_FALSE(glows(2));
+    passADay();
     driver.waitFor(
         "the second day to glow", [&] { return glows(2); }, 5);
 }

@@ -1,3 +1,4 @@
+#include "cache/ServerClock.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
@@ -92,14 +93,19 @@ const GalleryEntry weekly{route::UIWelfareWeek, Setting::InGame, [](Driver& driv
                               openPage(driver, route::UIWelfareWeek, 202);
                           }};
 
-constexpr const char* kOpenedPack =
-    R"(push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 6 giftlist { giftid: 91 product: 3041 )"
-    R"(costtype: 1 costnum: "18" currency: "cny" icon: "1" title: "启程礼包" describe: "限时三天，错过不再" )"
-    R"(award { objid: 8002 num: 300 } award { objid: 1003 num: 2 } rechargetype: 6 buymax: 1 })";
+/// A day's offer of rare materials, some hours after it opened.
+std::string openedPack() {
+    return fmt::format(
+        R"(push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 25 giftlist {{ giftid: 12 product: 4012 )"
+        R"(costtype: 1 costnum: "30" currency: "cny" icon: "8" title: "珍材礼包" describe: "24小时内限购一次" )"
+        R"(surplustime: {} award {{ objid: 8002 num: 300 }} award {{ objid: 1001 num: 65 }} )"
+        R"(award {{ objid: 1003 num: 2 }} rechargetype: 25 buymax: 1 }})",
+        g_server_time() + 17 * 3600 + 25 * 60);
+}
 
 /// Offered as the server opens it.
 const GalleryEntry openGift{route::UIActivityOpenGift, Setting::InGame, [](Driver& driver) {
-                                driver.server().command(kOpenedPack);
+                                driver.server().command(openedPack());
                                 driver.until("UIActivityOpenGift");
                                 driver.wait(0.6);
                             }};
