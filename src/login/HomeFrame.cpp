@@ -20,8 +20,7 @@ void openHomeFrame() {
     guarded([] { g_openDlgWithName(route::UIMainHome, {}, Layer::_ui); });
     guarded([] { g_openDlgWithName(route::UICity, {}, Layer::_view); });
     guarded([] {
-        // With the bars, above the pages and under the dialogs, which hide it where they cover it.
-        const Handle<UIBase> chat = g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_ui);
+        const Handle<UIBase> chat = g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_border);
         if (chat) chat->setVisible(g_player.lv >= g_tab<TAB_Source>(kChatSource)->NeedPlayerLv);
     });
 }

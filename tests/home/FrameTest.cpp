@@ -165,26 +165,5 @@ TEST(FramePlace, TheStatsStayInSightWhileAnAnnouncementRuns) {
         EXPECT_FALSE(driver.isShown("UIMainHomeTitle/Panel_beside_strip"));
     }
 }
-
-// The chat button stands over the pages, as the bars do, and under a dialog: the corner of a tall one covers it.
-TEST_F(VeteranHome, TheChatButtonStandsOverPagesAndUnderDialogs) {
-    driver.tap("Button_btn_func8");
-    driver.until("UIBag/Button_type_2");
-    driver.wait(0.4, 0.1);
-    const Rect button = driver.find(kChat)->worldBounds();
-    EXPECT_TRUE(input().reaches(*driver.find(kChat), button.center()));
-
-    const hero::Hero& hero = HeroCache::heroInfo().front();
-    g_openDlgWithName(route::UIMyHeroGift, {hero.id(), 1});
-    driver.until("UIMyHeroGift/Button_learn");
-    const Rect dialog = driver.find("UIMyHeroGift/Panel_root")->worldBounds();
-    ASSERT_TRUE(dialog.intersects(button)) << "the dialog no longer reaches the button's corner";
-    driver.wait(0.4, 0.1);
-    EXPECT_FALSE(input().reaches(*driver.find(kChat), button.center()));
-    driver.tapAt(button.center());
-    driver.wait(0.3, 0.1);
-    EXPECT_FALSE(isScreenOpen(route::UIChat));
-}
-
 }  // namespace
 }  // namespace tarn::test

@@ -203,26 +203,35 @@ private:
     void repeatWhileHeld() {
         if (!m_held || now() < m_due) return;
         m_due = now() + kRepeat;
-        heroLvUp();
+        // A press that sent nothing (a cap reached, a cost short) ends the hold: repeating it would open the same
+        // popup or toast again every tick.
+        if (!heroLvUp()) m_held = false;
     }
 
-    void heroLvUp() {
+    /// Sends one level-up press, or shows what stands in its way; true when a request went out.
+    bool heroLvUp() {
         reportPressToTutorial();
         const hero::Hero* hero = findHero(m_id);
-        if (!hero) return;
+        if (!hero) return false;
         const HeroStanding standing = HeroCache::standingOf(*hero);
         const LevelCaps caps = levelCapsOf(standing);
         const LevelUpPreview press = reach(standing);
         if (press.levels == 0) {
-            if (g_player.hero_exp < press.exp) return g_showItemNotEnough(itemId::kHeroExp);
-            if (g_player.gold < press.gold) return g_showItemNotEnough(itemId::kGold);
+            const bool shortOfExp = g_player.hero_exp < press.exp;
+            if (shortOfExp || g_player.gold < press.gold) {
+                g_showItemNotEnough(shortOfExp ? itemId::kHeroExp : itemId::kGold);
+                return false;
+            }
         }
-        if (standing.lv >= caps.ofStar) return m_host.openTab(HostedPlace::StarTab);
+        if (standing.lv >= caps.ofStar) {
+            m_host.openTab(HostedPlace::StarTab);
+            return false;
+        }
         if (standing.lv >= caps.ofBreak) {
             g_openDlgWithName(route::UIMyHeroAdvance, {raw(m_id)});
-            return;
+            return false;
         }
-        if (press.levels == 0) return;
+        if (press.levels == 0) return false;
         auto before = std::make_shared<const hero::Hero>(*hero);
         hero::MSG_HERO_UP_LV_REQ request;
         request.set_hero_id(raw(m_id));
@@ -236,6 +245,7 @@ private:
             g_closeDlgWithName(route::UIFightUpNum);
             g_openDlgWithName(route::UIFightUpNum, {before, std::make_shared<const hero::Hero>(*after)});
         });
+        return true;
     }
 
     /// A step of the tutorial that waits for the press itself.

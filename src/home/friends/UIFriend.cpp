@@ -107,7 +107,7 @@ class UIFriend final : public Screen<route::UIFriend> {
         if (const Handle<UIBase> button = findScreen(route::UIMainHomeChat)) {
             button->setVisible(true);
         } else {
-            g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_ui);
+            g_openDlgWithName(route::UIMainHomeChat);
         }
         close();
     }
