@@ -10,10 +10,13 @@ from sheet import SOURCES, table
 HERO_CARD, HERO_SHARD, SKILL_BOOK = 5001, 6001, 9001
 PROPS_TAB, SHARDS_TAB, HEROES_TAB = 2, 3, 5
 SUMMON, SHOP = 6, 21
-GOLD, DIAMOND, BREAK_STONE = 8001, 8002, 1001
+GOLD, DIAMOND, BREAK_STONE, HERO_EXP, SUMMON_TICKET = 8001, 8002, 1001, 8005, 1002
 ALL_OF = 2
 SHARDS_NEEDED = {1: 5, 2: 10, 3: 20, 4: 30, 5: 50}
 SHARD_DROPS = {54506: 1}
+# What a shard resolves into, where it is not the usual gold and break stones. The tyrant's shard gives four
+# kinds, which the resolve popup shows in a scrolling row.
+SHARD_PARTS = {11513: [(GOLD, 500), (BREAK_STONE, 25), (HERO_EXP, 300), (SUMMON_TICKET, 1)]}
 FIGURE_SCALE = 0.75  # the root bone's scale in res/rigs/figure.skel
 
 
@@ -23,8 +26,9 @@ def _items():
         common = dict(icon=hero.shape, order=hero.star * 1000, star=hero.star, race=hero.race, sources=[SUMMON])
         yield hero.id, item(hero.name, hero.story, quality, HERO_CARD, HEROES_TAB, label="英雄", stack=1, hero=hero.id,
                             **common)
+        parts = SHARD_PARTS.get(hero.id, [(GOLD, 100), (BREAK_STONE, 5)])
         yield hero.shard, item(f"{hero.name}碎片", f"集齐{pieces}个，可合成{hero.name}。", quality, HERO_SHARD, SHARDS_TAB,
-                               label="英雄碎片", compose=(hero.id, pieces), parts=[(GOLD, 100), (BREAK_STONE, 5)],
+                               label="英雄碎片", compose=(hero.id, pieces), parts=parts,
                                drop=SHARD_DROPS.get(hero.id, 0), **common)
     for talent in talents():
         yield talent.book, item(f"{talent.name}秘籍", f"记载着天赋“{talent.name}”的古书。", 3 + talent.grade, SKILL_BOOK,

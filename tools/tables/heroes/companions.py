@@ -1,14 +1,14 @@
 """The support companion: her growth lines and the story that leads to her."""
 from heroes.curves import through
 from sheet import table
-from heroes.skills import COMPANION_SKILL
+from heroes.skills import COMPANION_SKILL, FLAME_SKILL
 
 COMPANION, NAME = 101, "涟歌"
 GOLD, DATE_TICKET, SKILL_NOTE, OUTING_MAP, OUTING_SNACK, GIFT = 8001, 1033, 1034, 1035, 1036, 1037
 TOP_LEVEL, TOP_REFINE_LEVEL = 70, 72
 FIRST_CHAPTER_DROP, DAILY_DROP = 32001, 32006
 # A second companion, got otherwise, with shorter lines.
-FLAME, FLAME_NAME, FLAME_GIFT, FLAME_SKILL = 102, "焰翎", 1038, 600001
+FLAME, FLAME_NAME, FLAME_GIFT = 102, "焰翎", 1038
 FLAME_TOP_LEVEL, FLAME_TOP_REFINE_LEVEL = 30, 32
 
 CHAPTERS = [("湖心的歌声", "深夜的镜湖上，传来了只唱半首的歌。"), ("丢失的乐谱", "后半首歌被风吹散在了湖谷各处。"),
@@ -109,7 +109,7 @@ def tables():
                 dict(enumerate(_refine_rows(), 1)) | dict(enumerate(_flame_refine_rows(), 201)))
     gold = [90000, 190000, 340000, 530000, 780000, 1070000, 1420000, 1810000, 2260000, 2750000, 3300000]
     yield table("TAB_HeartenSkill", "GroupID Level u_Material u_Consume",
-                {block * 10000 + level: (COMPANION_SKILL if block == 1 else 600001, level, (SKILL_NOTE, 15 + 5 * level),
+                {block * 10000 + level: (COMPANION_SKILL if block == 1 else FLAME_SKILL, level, (SKILL_NOTE, 15 + 5 * level),
                                          [(GOLD, price)])
                  for block in range(1, 6) for level, price in enumerate(gold, 1)})
     yield table("TAB_HeartenOpen", "s_StoryName s_StorySummary Level FirstCLear DailyGift",

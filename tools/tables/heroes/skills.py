@@ -85,6 +85,8 @@ PASSIVES = {WARRIOR: {2: ("斗志", st.ATTACK_BONUS), 4: ("锋芒", st.CRIT_BONU
 ARTIFACT_SKILLS = [("烈阳坠击", FIRE, "storm"), ("霜潮奔涌", FROST, "storm"), ("古木之怒", NATURE, "storm"),
                    ("九霄雷鸣", THUNDER, "storm"), ("星河裁决", LIGHT, "storm")]
 COMPANION_SKILL = 700001
+# The second companion borrows the first artifact's skill.
+FLAME_SKILL = 600001
 TALENT_BOOKS = [*range(1000901, 1000943), 1000948]
 TALENT_NAMES = "强健 勇力 坚甲 迅捷 致命 血勇 磐石 活力 豪胆 攻守 突袭 狂热 游斗 沉着 瞬杀".split()
 TALENT_JOBS = {st.LIFE_BONUS: [TANK, SUPPORT], st.ATTACK_BONUS: [WARRIOR, MAGE], st.DEFENCE_BONUS: [TANK],
@@ -239,10 +241,17 @@ class Catalogue:
                        [bonus.base + percent for bonus in talent.bonuses], power=percent * 40 * len(talent.bonuses),
                        rarity=([jobs[0] + 1 if len(jobs) == 1 else 1], [talent.grade + 1], jobs))
 
-    def add_ally(self, group, name, element, move, levels, describe):
-        """An artifact's or a companion's skill. It has over nine levels, so its ids are the group times 100."""
+    def add_ally(self, group, name, element, move, levels, describe, *, sung=False):
+        """An artifact's or a companion's skill. It has over nine levels, so its ids are the group times 100.
+
+        A companion sings hers, so a skill that she performs starts with the ring of light, whose "animation_0" is her
+        whole action; its sounds stay those of its move.
+        """
         performance = group * 100 + 10
-        self.performances[performance] = _move_performance(name, element, move, ATT)
+        row = _move_performance(name, element, move, ATT)
+        if sung:
+            row = (*row[:8], [(AURA, 5, GROUPS[ATT])], *row[9:])
+        self.performances[performance] = row
         for level in range(1, levels + 1):
             percent = 20 + 5 * level
             effect = self.move_effect(group * 100 + level, name, move, percent, performance)
@@ -259,9 +268,9 @@ def tables():
         catalogue.add_talent(talent)
     for group, (name, element, move) in enumerate(ARTIFACT_SKILLS, 600001):
         catalogue.add_ally(group, name, element, MOVES[move], 12,
-                           lambda _: f"唤起{element.name}之力，对敌方全体造成@s点伤害。")
+                           lambda _: f"唤起{element.name}之力，对敌方全体造成@s点伤害。", sung=group == FLAME_SKILL)
     catalogue.add_ally(COMPANION_SKILL, "湖畔应援曲", LIGHT, MOVES["bloom"], 11,
-                       lambda percent: f"唱起应援曲，为己方全体恢复相当于队伍平均攻击{percent}%的生命。")
+                       lambda percent: f"唱起应援曲，为己方全体恢复相当于队伍平均攻击{percent}%的生命。", sung=True)
     yield table("TAB_Skill", """s_Name s_Describe Icon Quality Level GroupID Type s_Script u_EffectShow u_Rarity FightAdd
         CoolDown StartRound u_NeedHero""", catalogue.skills)
     yield table("TAB_Effect", """s_Describe Type HurtType u_Params ParamType ParamRatio FixedValue PerforID BuffID

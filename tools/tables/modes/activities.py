@@ -46,10 +46,12 @@ CALENDAR = [("次元首领", 1, [2, 4, 6], 1, "周二、周四、周六 8:00-22:
             ("跨服武斗", 1, [6, 7], 5, "周六、周日", "挑战其他服务器的对手，夺取名次。", 68)]
 PACK_TITLES = {1: "远行礼包", 2: "突破礼包", 5: "启程礼包", 6: "尊享礼包", 7: "成长礼包", 8: "珍材礼包", 9: "惊喜礼包"}
 
+# The dimension summon's gift shop sells for the essence that the summon leaves.
+DIMENSION_ESSENCE = 1009
 # Shop to its currency, and what a unit of that is worth in diamonds.
 SHOPS = {2: (DIAMOND, 1), 3: (GUILD_MONEY, 0.2), 4: (ARENA_COIN, 0.2), 5: (MEDAL, 0.2), 6: (8021, 0.5), 7: (DIAMOND, 1),
          8: (8017, 0.2), 9: (8026, 1), 10: (8016, 0.2), 11: (8023, 0.5), 12: (HONOUR, 0.2), 13: (DIAMOND, 1),
-         14: (8036, 0.2), 15: (DIAMOND, 1), 16: (DIAMOND, 1), 17: (8006, 0.5), 18: (8015, 0.2), 19: (8027, 0.5)}
+         14: (8036, 0.2), 15: (DIAMOND, 1), 16: (DIAMOND, 1), 17: (8006, 0.5), 18: (8015, 0.2), 19: (DIMENSION_ESSENCE, 5)}
 # Item, count, worth in diamonds.
 WARES = [(STONE, 100, 100), (TICKET, 1, 220), (FOUR_STAR_SHARD, 30, 300), (FIVE_STAR_SHARD, 10, 500), (1002, 5, 100),
          (HERO_EXP, 100000, 60), (1007, 5, 50), (1006, 5, 50), (1013, 4, 200), (RUNE_ESSENCE, 100, 100), (1010, 2, 200),
