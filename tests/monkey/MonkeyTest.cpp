@@ -224,52 +224,58 @@ private:
 };
 
 // A bag: two tabs refill the same cells with other items, and its sell button does what the tab shown asks. A cell or
-// the button under the other tab is new again; a countdown on a button does not make it new frame after frame.
+// the button under the other tab is new again, though a countdown in each cell changes every frame.
 TEST(Monkey, TellsWidgetsApartByWhatTheyShow) {
-    constexpr int kCells = 4;
-    Stage stage;
-    int tab = 1;
-    int claims = 0;
-    std::vector<Label*> names;
-    std::vector<Widget*> tabs;
-    stage.open([&](Stage& self, UIBase&, Node& root) {
-        auto& list = root.add<ListView>(Size{600, 500});
-        list.setName("ListView_items");
-        list.setPosition({60, 300});
-        for (int cell = 1; cell <= kCells; ++cell) {
-            Widget& row = self.button(create<Widget>(), fmt::format("Cell_{}", cell), {0, 0, 600, 120});
-            row.setTapHandler([&self, &tab, cell] { self.tapped.insert(fmt::format("cell {} of tab {}", cell, tab)); });
-            auto& name = row.add<Label>();
-            name.setName("Text_name");
-            names.push_back(&name);
-            list.addItem(row);
-        }
-        const auto show = [&names, &tabs](int shown) {
-            for (int cell = 0; cell < kCells; ++cell)
-                names[cell]->setText(fmt::format("{} {}", shown == 1 ? "Rune" : "Shard", cell + 1));
-            for (int each = 0; each < 2; ++each) tabs[each]->setBright(each + 1 != shown);
-        };
-        for (const int each : {1, 2}) {
-            Widget& button =
-                self.button(root, fmt::format("Button_type_{}", each), {60 + (each - 1) * 200.0f, 100, 180, 120});
-            button.setTapHandler([&tab, show, each] { show(tab = each); });
-            tabs.push_back(&button);
-        }
-        show(1);
-        self.button(root, "Button_sell", {60, 1000, 200, 100}).setTapHandler([&self, &tab] {
-            self.tapped.insert(fmt::format("sell on tab {}", tab));
+    // Whether the chosen tab looks dim; when it does not, only what the cells show tells them apart.
+    for (const bool dimTab : {true, false}) {
+        SCOPED_TRACE(dimTab ? "a dim tab" : "tabs alike");
+        constexpr int kCells = 4;
+        Stage stage;
+        int tab = 1;
+        std::vector<Label*> names;
+        std::vector<Widget*> tabs;
+        stage.open([&](Stage& self, UIBase&, Node& root) {
+            auto& list = root.add<ListView>(Size{600, 500});
+            list.setName("ListView_items");
+            list.setPosition({60, 300});
+            for (int cell = 1; cell <= kCells; ++cell) {
+                Widget& row = self.button(create<Widget>(), fmt::format("Cell_{}", cell), {0, 0, 600, 120});
+                row.setTapHandler(
+                    [&self, &tab, cell] { self.tapped.insert(fmt::format("cell {} of tab {}", cell, tab)); });
+                row.add<Countdown>().setName("Text_time");
+                auto& name = row.add<Label>();
+                name.setName("Text_name");
+                names.push_back(&name);
+                list.addItem(row);
+            }
+            const auto show = [&names, &tabs, dimTab](int shown) {
+                for (int cell = 0; cell < kCells; ++cell)
+                    names[cell]->setText(fmt::format("{} {}", shown == 1 ? "Rune" : "Shard", cell + 1));
+                for (int each = 0; each < 2; ++each) tabs[each]->setBright(!dimTab || each + 1 != shown);
+            };
+            for (const int each : {1, 2}) {
+                Widget& button =
+                    self.button(root, fmt::format("Button_type_{}", each), {60 + (each - 1) * 200.0f, 100, 180, 120});
+                button.setTapHandler([&tab, show, each] { show(tab = each); });
+                tabs.push_back(&button);
+            }
+            show(1);
+            self.button(root, "Button_sell", {60, 1000, 200, 100}).setTapHandler([&self, &tab] {
+                self.tapped.insert(fmt::format("sell on tab {}", tab));
+            });
+            self.button(root, "Button_claim", {400, 1000, 200, 100});
         });
-        Widget& claim = self.button(root, "Button_claim", {400, 1000, 200, 100});
-        claim.setTapHandler([&claims] { ++claims; });
-        claim.add<Countdown>().setName("Text_time");
-    });
-    std::set<std::string> all = {"sell on tab 1", "sell on tab 2"};
-    for (int cell = 1; cell <= kCells; ++cell) {
-        for (const int each : {1, 2}) all.insert(fmt::format("cell {} of tab {}", cell, each));
+        // A button outside the lists shows the same under either tab: only the dim tab tells it apart.
+        std::set<std::string> all = {"sell on tab 1"};
+        if (dimTab) all.insert("sell on tab 2");
+        for (int cell = 1; cell <= kCells; ++cell) {
+            for (const int each : {1, 2}) all.insert(fmt::format("cell {} of tab {}", cell, each));
+        }
+        // About thirty moves when each is told apart; over forty when a refilled cell, or one whose countdown ticks,
+        // is not.
+        stage.play(36, [&] { return std::ranges::includes(stage.tapped, all); });
+        EXPECT_TRUE(std::ranges::includes(stage.tapped, all)) << stage.script.str();
     }
-    stage.play(45, [&] { return std::ranges::includes(stage.tapped, all); });
-    EXPECT_TRUE(std::ranges::includes(stage.tapped, all)) << stage.script.str();
-    EXPECT_LE(claims, 5) << stage.script.str();
 }
 
 // A screen opened over the frame of the game opens a notice over itself at once, which leaves the frame's buttons in

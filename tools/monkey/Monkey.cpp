@@ -234,7 +234,9 @@ Monkey::Survey Monkey::survey() const {
     for (Node* node : nodes) {
         std::string path = node->path();
         const size_t tab = tabs[screenOf(*node)];
-        size_t looks = looksOf(*node);
+        // A row of a list by what it shows, since another tab refills the same rows; a dialog that shows another
+        // item's details is the same dialog.
+        size_t looks = liesInRow(*node) ? looksOf(*node) : 0;
         mix(looks, tab);
         std::string key = fmt::format("{}#{:x}", path, looks);
         std::string kind = fmt::format("{}#{:x}", kindOf(*node), tab);

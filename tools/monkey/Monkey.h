@@ -55,7 +55,7 @@ private:
         struct Target {
             Node* node;
             std::string path;
-            /// What it counts as when touched: its path, and what it and its screen show that tell it apart there.
+            /// What it counts as when touched: its path and its screen's tab, and for a row of a list what it shows.
             std::string key;
             /// The same for its kind.
             std::string kind;
