@@ -25,13 +25,19 @@ struct StageArgs {
 };
 const Route<StageArgs> kStage{"UIMonkeyStage"};
 
-class UIMonkeyStage final : public Screen<kStage> {
+template <const Route<StageArgs>& kRoute>
+class UIMonkeyScreen final : public Screen<kRoute> {
     void onInit() override {
-        createNode();
-        args().build(*this, root());
+        this->createNode();
+        this->args().build(*this, this->root());
     }
 };
-const RegisterScreen<UIMonkeyStage> registration;
+const RegisterScreen<UIMonkeyScreen<kStage>> registration;
+// Screens that the stage opens over itself.
+const Route<StageArgs> kStageOver{"UIMonkeyStageOver"};
+const Route<StageArgs> kStageTop{"UIMonkeyStageTop"};
+const RegisterScreen<UIMonkeyScreen<kStageOver>> overRegistration;
+const RegisterScreen<UIMonkeyScreen<kStageTop>> topRegistration;
 
 Widget& place(Widget& widget, std::string name, Rect at) {
     widget.setName(std::move(name));
@@ -48,8 +54,10 @@ Widget& addWidget(Node& parent, std::string name, Rect at) {
 /// Opens a stage, and notes which of its buttons have been tapped.
 struct Stage {
     Stage() {
-        FileSystem::current().write("res/ccs/UIMonkeyStage.xml",
-                                    R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
+        for (const std::string_view name : {"UIMonkeyStage", "UIMonkeyStageOver", "UIMonkeyStageTop"}) {
+            FileSystem::current().write(fmt::format("res/ccs/{}.xml", name),
+                                        R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
+        }
     }
     void open(std::function<void(Stage&, UIBase&, Node&)> build) {
         screen = g_openDlgWithName(kStage, {[this, build](UIBase& ui, Node& root) { build(*this, ui, root); }});
@@ -203,6 +211,122 @@ TEST(Monkey, TriesEachKindOfThingBeforeEveryRowOfAList) {
         stage.tapped, [](const std::string& name) { return name.find("row") != std::string::npos; });
     // Were each row as new to it as each button, most of the rows in sight would come first.
     EXPECT_LE(rows, kRows / 4) << stage.script.str();
+}
+
+/// A label that shows a number that changes every frame, as a countdown does.
+class Countdown final : public Label {
+public:
+    Countdown() { setUpdateEnabled(true); }
+
+private:
+    void update(float) override { setText(fmt::format("Free in {}s", ++m_frames)); }
+    int m_frames = 0;
+};
+
+// A bag: two tabs refill the same cells with other items, and its sell button does what the tab shown asks. A cell or
+// the button under the other tab is new again, though a countdown in each cell changes every frame.
+TEST(Monkey, TellsWidgetsApartByWhatTheyShow) {
+    // Whether the chosen tab looks dim; when it does not, only what the cells show tells them apart.
+    for (const bool dimTab : {true, false}) {
+        SCOPED_TRACE(dimTab ? "a dim tab" : "tabs alike");
+        constexpr int kCells = 4;
+        Stage stage;
+        int tab = 1;
+        std::vector<Label*> names;
+        std::vector<Widget*> tabs;
+        stage.open([&](Stage& self, UIBase&, Node& root) {
+            auto& list = root.add<ListView>(Size{600, 500});
+            list.setName("ListView_items");
+            list.setPosition({60, 300});
+            for (int cell = 1; cell <= kCells; ++cell) {
+                Widget& row = self.button(create<Widget>(), fmt::format("Cell_{}", cell), {0, 0, 600, 120});
+                row.setTapHandler(
+                    [&self, &tab, cell] { self.tapped.insert(fmt::format("cell {} of tab {}", cell, tab)); });
+                row.add<Countdown>().setName("Text_time");
+                auto& name = row.add<Label>();
+                name.setName("Text_name");
+                names.push_back(&name);
+                list.addItem(row);
+            }
+            const auto show = [&names, &tabs, dimTab](int shown) {
+                for (int cell = 0; cell < kCells; ++cell)
+                    names[cell]->setText(fmt::format("{} {}", shown == 1 ? "Rune" : "Shard", cell + 1));
+                for (int each = 0; each < 2; ++each) tabs[each]->setBright(!dimTab || each + 1 != shown);
+            };
+            for (const int each : {1, 2}) {
+                Widget& button =
+                    self.button(root, fmt::format("Button_type_{}", each), {60 + (each - 1) * 200.0f, 100, 180, 120});
+                button.setTapHandler([&tab, show, each] { show(tab = each); });
+                tabs.push_back(&button);
+            }
+            show(1);
+            self.button(root, "Button_sell", {60, 1000, 200, 100}).setTapHandler([&self, &tab] {
+                self.tapped.insert(fmt::format("sell on tab {}", tab));
+            });
+            self.button(root, "Button_claim", {400, 1000, 200, 100});
+        });
+        // A button outside the lists shows the same under either tab: only the dim tab tells it apart.
+        std::set<std::string> all = {"sell on tab 1"};
+        if (dimTab) all.insert("sell on tab 2");
+        for (int cell = 1; cell <= kCells; ++cell) {
+            for (const int each : {1, 2}) all.insert(fmt::format("cell {} of tab {}", cell, each));
+        }
+        // About thirty moves when each is told apart; over forty when a refilled cell, or one whose countdown ticks,
+        // is not.
+        stage.play(36, [&] { return std::ranges::includes(stage.tapped, all); });
+        EXPECT_TRUE(std::ranges::includes(stage.tapped, all)) << stage.script.str();
+    }
+}
+
+// A screen opened over the frame of the game opens a notice over itself at once, which leaves the frame's buttons in
+// reach. The notice's way back, and then what is untried on the screen below, come before the frame's own buttons,
+// which would take the player elsewhere.
+TEST(Monkey, ComesBackToTheScreenThatOpenedAnother) {
+    constexpr int kButtons = 6;
+    Stage stage;
+    std::optional<std::set<std::string>> beforeFrame;
+    const auto notice = [&stage](UIBase& top, Node& at) {
+        Widget& backdrop = addWidget(at, "Panel_back", {0, 140, 720, 1000});
+        backdrop.setTouchEnabled(true);
+        for (const std::string_view name : {"Button_buy", "Button_more"})
+            stage.button(backdrop, std::string(name), {name == "Button_buy" ? 100.0f : 420, 500, 200, 120});
+        stage.button(backdrop, "Button_close", {560, 60, 100, 100}).setTapHandler([&stage, &top] {
+            stage.tapped.insert("Button_close");
+            top.close();
+        });
+    };
+    const auto over = [&stage, notice](UIBase&, Node& at) {
+        for (int each = 0; each < kButtons; ++each) {
+            stage.button(at, fmt::format("Button_over_{}", each),
+                         {40 + (each % 3) * 220.0f, 200 + (each / 3) * 200.0f, 200, 160});
+        }
+        at.after(0, [notice] { g_openDlgWithName(kStageTop, {notice}); });
+    };
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        std::vector<Widget*> frame;
+        for (int each = 0; each < 4; ++each) {
+            Widget& button =
+                self.button(root, fmt::format("Button_func{}", each), {20 + each * 180.0f, 1160, 160, 100});
+            button.setTapHandler([&self, &beforeFrame, name = button.name()] {
+                if (!beforeFrame) beforeFrame = self.tapped;
+                self.tapped.insert(name);
+            });
+            // Its buttons show once a screen stands over it, as a home bar's do.
+            button.setVisible(false);
+            frame.push_back(&button);
+        }
+        self.button(root, "Button_go", {260, 600, 200, 100}).setTapHandler([&self, frame, over] {
+            self.tapped.insert("Button_go");
+            for (Widget* button : frame) button->setVisible(true);
+            g_openDlgWithName(kStageOver, {over});
+        });
+    });
+    stage.play(80, [&] { return beforeFrame.has_value(); });
+    ASSERT_TRUE(beforeFrame) << stage.script.str();
+    EXPECT_TRUE(beforeFrame->contains("Button_close")) << stage.script.str();
+    for (int each = 0; each < kButtons; ++each) {
+        EXPECT_TRUE(beforeFrame->contains(fmt::format("Button_over_{}", each))) << each << stage.script.str();
+    }
 }
 
 /// Presses once on a tap, and while held again every tenth of a second from half a second on, as a level-up does.

@@ -11,6 +11,7 @@
 #include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PictureWidget.h"
 #include "engine/widgets/Progress.h"
 #include "engine/widgets/RichLabel.h"
 #include "engine/widgets/ScrollView.h"
@@ -130,6 +131,36 @@ double aimWeight(const Node& node, int tapsBefore, int kindTapsBefore) {
     return form / std::sqrt(std::max<double>(bounds.width * bounds.height, kSmallest) * (1 + tapsBefore));
 }
 
+void mix(size_t& into, size_t value) {
+    into ^= value + 0x9e3779b97f4a7c15U + (into << 6) + (into >> 2);
+}
+
+/// A text without its figures: a counter or a countdown reads the same from one frame to the next.
+size_t wordsOf(std::string_view text) {
+    std::string words;
+    std::ranges::copy_if(text, std::back_inserter(words), [](unsigned char c) { return !std::isdigit(c); });
+    return std::hash<std::string>{}(words);
+}
+
+/// What a widget shows that tells it from what stood at its place before: the names of its pictures and its texts
+/// without their figures, down to the widgets beneath that take touches of their own, which are told apart by theirs.
+/// A list refilled with other items shows other pictures and names in the same cells.
+void addLooks(const Node& node, size_t& looks, bool top) {
+    if (!node.isVisible() || (!top && (node.isTouchEnabled() || dynamic_cast<const ScrollView*>(&node)))) return;
+    if (const auto* picture = dynamic_cast<const PictureWidget*>(&node)) {
+        mix(looks, std::hash<std::string>{}(picture->pictureName()));
+    }
+    if (const auto* label = dynamic_cast<const Label*>(&node)) mix(looks, wordsOf(label->text()));
+    if (const auto* rich = dynamic_cast<const RichLabel*>(&node)) mix(looks, wordsOf(rich->plainText()));
+    for (const Node* child : node.children()) addLooks(*child, looks, false);
+}
+
+size_t looksOf(const Node& node) {
+    size_t looks = 0;
+    addLooks(node, looks, true);
+    return looks;
+}
+
 template <class N>
 auto* screenOf(N& node) {
     using Screen = std::conditional_t<std::is_const_v<N>, const UIBase, UIBase>;
@@ -141,12 +172,11 @@ auto* screenOf(N& node) {
 
 void addLook(const Node& node, size_t& look) {
     if (!node.isVisible()) return;
-    const auto mix = [&look](size_t value) { look ^= value + 0x9e3779b97f4a7c15U + (look << 6) + (look >> 2); };
-    const auto text = [&mix](const std::string& text) { mix(std::hash<std::string>{}(text)); };
+    const auto text = [&look](const std::string& text) { mix(look, std::hash<std::string>{}(text)); };
     if (const auto* label = dynamic_cast<const Label*>(&node)) text(label->text());
     if (const auto* digits = dynamic_cast<const DigitLabel*>(&node)) text(digits->text());
     if (const auto* rich = dynamic_cast<const RichLabel*>(&node)) text(rich->plainText());
-    if (const auto* bar = dynamic_cast<const Progress*>(&node)) mix(std::hash<float>{}(bar->percent()));
+    if (const auto* bar = dynamic_cast<const Progress*>(&node)) mix(look, std::hash<float>{}(bar->percent()));
     for (const Node* child : node.children()) addLook(*child, look);
 }
 
@@ -192,18 +222,78 @@ std::vector<const Monkey::Survey::Target*> Monkey::Survey::inReach() const {
 Monkey::Survey Monkey::survey() const {
     std::vector<Node*> nodes;
     collectTouchable(Director::current().scene(), nodes);
+    // Which of its tabs a screen shows: the dim look of the chosen tab, and of whatever else stands dim beside the
+    // lists. The same button under another tab may lead elsewhere, and a list's rows are another kind of thing there.
+    std::map<const UIBase*, size_t> tabs;
+    for (const Node* node : nodes) {
+        const auto* widget = dynamic_cast<const Widget*>(node);
+        if (widget && !widget->isBright() && !liesInRow(*node))
+            mix(tabs[screenOf(*node)], std::hash<std::string>{}(node->path()));
+    }
     Survey survey;
-    for (Node* node : nodes) survey.targets.push_back({node, node->path(), aimPoint(*node)});
+    for (Node* node : nodes) {
+        std::string path = node->path();
+        const size_t tab = tabs[screenOf(*node)];
+        // A row of a list by what it shows, since another tab refills the same rows; a dialog that shows another
+        // item's details is the same dialog.
+        size_t looks = liesInRow(*node) ? looksOf(*node) : 0;
+        mix(looks, tab);
+        std::string key = fmt::format("{}#{:x}", path, looks);
+        std::string kind = fmt::format("{}#{:x}", kindOf(*node), tab);
+        survey.targets.push_back({node, std::move(path), std::move(key), std::move(kind), aimPoint(*node)});
+    }
     return survey;
+}
+
+bool Monkey::openedBefore(const UIBase* screen, const UIBase* than) const {
+    // Screens opened before the first move come first, in the order in which they stand.
+    const std::vector<UIBase*> standing = g_manager().screens();
+    const auto rank = [&](const UIBase* each) -> ptrdiff_t {
+        const auto opened =
+            std::ranges::find_if(m_opened, [each](const Opened& at) { return each && at.screen.is(*each); });
+        if (opened != m_opened.end()) return static_cast<ptrdiff_t>(standing.size() + (opened - m_opened.begin()));
+        return std::ranges::find(standing, each) - standing.begin();
+    };
+    return !screen || rank(screen) < rank(than);
+}
+
+const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
+    struct Untried {
+        int inReach = 0;
+        int inSight = 0;
+        bool reached = false;
+    };
+    std::map<const UIBase*, Untried> untried;
+    const Rect screen = screenBounds();
+    for (const Survey::Target& target : survey.targets) {
+        const UIBase* owner = screenOf(*target.node);
+        if (!owner) continue;
+        Untried& counts = untried[owner];
+        counts.reached = counts.reached || target.aim.has_value();
+        if (tapsOf(target.key) > 0 || leadsBack(*target.node)) continue;
+        if (target.aim) ++counts.inReach;
+        if (target.node->isShown() && screen.contains(target.node->worldBounds().center())) ++counts.inSight;
+    }
+    // Only a screen that a move opened: those of the way in are what lies beneath the others.
+    const UIBase* newest = nullptr;
+    for (const auto& [owner, counts] : untried) {
+        const bool byMove =
+            std::ranges::any_of(m_opened, [owner](const Opened& at) { return at.byMove && at.screen.is(*owner); });
+        if (byMove && (counts.reached ? counts.inReach : counts.inSight) > 0 &&
+            (!newest || openedBefore(newest, owner))) {
+            newest = owner;
+        }
+    }
+    return newest;
 }
 
 /// Null when nothing can be touched.
 const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::Target*>& targets) {
     std::vector<double> weights;
     for (const Survey::Target* target : targets) {
-        const auto kindTaps = m_kindTaps.find(kindOf(*target->node));
+        const auto kindTaps = m_kindTaps.find(target->kind);
         weights.push_back(
-            aimWeight(*target->node, tapsOf(target->path), kindTaps == m_kindTaps.end() ? 0 : kindTaps->second));
+            aimWeight(*target->node, tapsOf(target->key), kindTaps == m_kindTaps.end() ? 0 : kindTaps->second));
     }
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     if (targets.empty()) return nullptr;
@@ -216,8 +306,8 @@ const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::
 }
 
 void Monkey::noteTouch(const Survey::Target& target) {
-    ++m_taps[target.path];
-    ++m_kindTaps[kindOf(*target.node)];
+    ++m_taps[target.key];
+    ++m_kindTaps[target.kind];
     const UIBase* screen = screenOf(*target.node);
     if (saysYes(*target.node)) {
         m_choosingOn.clear();
@@ -263,8 +353,8 @@ const Monkey::Survey::Target* Monkey::confirmAfterChoosing(const std::vector<con
     return chosen;
 }
 
-int Monkey::tapsOf(std::string_view path) const {
-    const auto tapped = m_taps.find(path);
+int Monkey::tapsOf(std::string_view key) const {
+    const auto tapped = m_taps.find(key);
     return tapped == m_taps.end() ? 0 : tapped->second;
 }
 
@@ -301,7 +391,7 @@ std::vector<Monkey::Drag> Monkey::dragsTowardsNew(const Survey& survey) {
             }
             continue;
         }
-        if (tapsOf(target.path) > 0 || m_dragsTowards[target.path] >= kTries) continue;
+        if (tapsOf(target.key) > 0 || m_dragsTowards[target.path] >= kTries) continue;
         const Rect bounds = target.node->worldBounds();
         // The innermost scroll view that keeps it out of sight, if any; a panel that cuts it off for good is no way.
         ScrollView* hider = nullptr;
@@ -367,10 +457,11 @@ std::optional<Vec2> Monkey::pointInReach(const Node& node, const Rect& within) {
 
 /// A player who has tried all that a screen offers leaves it: by its close or back button, or by a touch beside the
 /// dialog, on the backdrop that covers the rest. Empty when there is no such way.
-std::string Monkey::wayBack(const Survey& survey) {
+std::string Monkey::wayBack(const Survey& survey, const std::function<bool(const Survey::Target&)>& keep) {
     constexpr float kBackdropShare = 0.4f;
     std::vector<const Survey::Target*> buttons;
-    const std::vector<const Survey::Target*> inReach = survey.inReach();
+    std::vector<const Survey::Target*> inReach = survey.inReach();
+    std::erase_if(inReach, [&](const Survey::Target* target) { return !keep(*target); });
     std::ranges::copy_if(inReach, std::back_inserter(buttons),
                          [](const Survey::Target* target) { return leadsBack(*target->node); });
     if (!buttons.empty()) {
@@ -417,8 +508,14 @@ Monkey::Monkey(Driver& driver, Options options, std::ostream& script)
 void Monkey::perform(const std::string& line) {
     m_script << line << std::endl;
     // Also a screen that opens and closes again within the move.
-    const Subscription opened =
-        g_manager().screenOpened.connect([this](UIBase& screen) { m_reached.emplace(screen.className()); });
+    const bool wayIn = line == "login" || line == "relaunch";
+    const Subscription opened = g_manager().screenOpened.connect([this, wayIn](UIBase& screen) {
+        m_reached.emplace(screen.className());
+        std::erase_if(m_opened, [](const Opened& each) { return !each.screen || !each.screen->hasParent(); });
+        if (std::ranges::none_of(m_opened, [&screen](const Opened& each) { return each.screen.is(screen); })) {
+            m_opened.push_back({screen, !wayIn});
+        }
+    });
     // A relaunch before the home bar is reached goes on with the same way in.
     if (line == "relaunch" && !m_stepsSinceLaunch) m_stepsSinceLaunch = 0;
     if (line == "login") m_stepsSinceLaunch.reset();
@@ -471,10 +568,21 @@ std::string Monkey::chooseMove() {
 std::string Monkey::aimedMove() {
     notePressResult();
     const Survey now = survey();
-    const std::vector<const Survey::Target*> inReach = now.inReach();
+    std::vector<const Survey::Target*> inReach = now.inReach();
+    // A screen that opened another, and still has something untried, is come back to before what lies beneath it
+    // (the home bar, the chat, the title bar), which stays in reach for later.
+    const UIBase* unfinished = screenWithUntried(now);
+    const auto ahead = [&](const Survey::Target& target) {
+        return !unfinished || !openedBefore(screenOf(*target.node), unfinished);
+    };
+    constexpr double kBeneathNowAndThen = 0.02;
+    if (unfinished && std::ranges::any_of(inReach, [&](const Survey::Target* target) { return ahead(*target); }) &&
+        !m_random.chance(kBeneathNowAndThen)) {
+        std::erase_if(inReach, [&](const Survey::Target* target) { return !ahead(*target); });
+    }
     std::vector<const Survey::Target*> untried;
     std::ranges::copy_if(inReach, std::back_inserter(untried),
-                         [&](const Survey::Target* target) { return tapsOf(target->path) == 0; });
+                         [&](const Survey::Target* target) { return tapsOf(target->key) == 0; });
     // A screen that shows nothing new is left; a form not at once, since it wants its fields filled in and its
     // button pressed more than once.
     constexpr int kMovesBeforeLeaving = 10;
@@ -508,7 +616,7 @@ std::string Monkey::aimedMove() {
             return dynamic_cast<const EditBox*>(target->node) != nullptr;
         });
         if (untried.empty() && (!form || m_movesWithoutNew >= kMovesBeforeLeaving) && m_random.chance(0.6)) {
-            std::string back = wayBack(now);
+            std::string back = wayBack(now, ahead);
             if (!back.empty()) {
                 m_movesWithoutNew = 0;
                 return back;

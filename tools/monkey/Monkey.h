@@ -1,6 +1,7 @@
 // Plays at random on whatever is visible. Every move is a line of a drive script, so a run can be repeated.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -54,6 +55,10 @@ private:
         struct Target {
             Node* node;
             std::string path;
+            /// What it counts as when touched: its path and its screen's tab, and for a row of a list what it shows.
+            std::string key;
+            /// The same for its kind.
+            std::string kind;
             /// Where a finger would touch it, if one can.
             std::optional<Vec2> aim;
         };
@@ -73,8 +78,13 @@ private:
 
     std::string chooseMove();
     Survey survey() const;
+    /// The newest screen opened by a move that still has something untried: in reach, or, while another covers it,
+    /// in sight. Null if none.
+    const UIBase* screenWithUntried(const Survey& survey) const;
+    /// Whether the screen opened before `than`: the home bar and its like beneath a screen, say.
+    bool openedBefore(const UIBase* screen, const UIBase* than) const;
     const Survey::Target* anyTarget(const std::vector<const Survey::Target*>& targets);
-    int tapsOf(std::string_view path) const;
+    int tapsOf(std::string_view key) const;
     /// Notes a touch on the target, by its path and by its kind.
     void noteTouch(const Survey::Target& target);
     /// A button that says yes on the screen where cells were last chosen, while the choice waits for it.
@@ -83,7 +93,8 @@ private:
     static const Survey::Target* largestOf(const Survey& survey, const UIBase* screen);
     /// A random point inside `within` where a touch would reach the node; none when a few tries find none.
     std::optional<Vec2> pointInReach(const Node& node, const Rect& within);
-    std::string wayBack(const Survey& survey);
+    /// Only by the targets that `keep` lets through.
+    std::string wayBack(const Survey& survey, const std::function<bool(const Survey::Target&)>& keep);
     std::string tapLine(const Survey::Target& target);
     /// Whether the last press changed what its screen shows, now that its replies have come.
     void notePressResult();
@@ -99,7 +110,7 @@ private:
     std::ostream& m_script;
     RandomGenerator m_random;
     std::set<std::string> m_reached;
-    /// How often each widget, by path, has been aimed at.
+    /// How often each widget, by its key, has been aimed at.
     std::map<std::string, int, std::less<>> m_taps;
     /// The same by kind: the rows of a list are one kind, whichever row it was.
     std::map<std::string, int, std::less<>> m_kindTaps;
@@ -128,6 +139,13 @@ private:
     /// Counts from a start at the splash screen until the home bar is reached.
     std::optional<int> m_stepsSinceLaunch;
     std::vector<int> m_waysIn;
+    /// The screens in the order in which they opened, each once, and whether a move opened it (rather than the way
+    /// in, which opens the home bar and its like).
+    struct Opened {
+        Handle<Node> screen;
+        bool byMove;
+    };
+    std::vector<Opened> m_opened;
 };
 
 }  // namespace tarn
