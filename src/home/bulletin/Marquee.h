@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,5 +46,9 @@ class MarqueeScreen : public Screen<kRoute, Marquee> {
     using Strip = Screen<kRoute, Marquee>;
     void onReopen(const typename Strip::Args& args) override { this->playActions(args.content); }
 };
+
+/// Where the server's announcements strip stands, in world space, while it is shown with a line on it; empty
+/// otherwise. The title bar makes room for it.
+std::optional<Rect> shownAnnouncementStrip();
 
 }  // namespace tarn

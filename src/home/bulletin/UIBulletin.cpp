@@ -19,4 +19,12 @@ class UIBulletin final : public MarqueeScreen<route::UIBulletin> {
 
 const RegisterScreen<UIBulletin> registration;
 }  // namespace
+
+std::optional<Rect> shownAnnouncementStrip() {
+    const Handle<UIBase> bulletin = findScreen(route::UIBulletin);
+    if (!bulletin || !bulletin->isShown()) return std::nullopt;
+    const Handle<Node> strip = bulletin->find("Panel_bulletin");
+    if (!strip || !strip->isShown()) return std::nullopt;
+    return strip->worldBounds();
+}
 }  // namespace tarn

@@ -9,10 +9,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "home/bulletin/Marquee.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/routes/activities.h"
-#include "screens/routes/framework.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/text/Amounts.h"
@@ -61,13 +61,10 @@ class UIMainHomeTitle final : public Screen<route::UIMainHomeTitle> {
 
     /// The announcements' strip runs along the lower row of the bar while a line crosses it.
     bool stripCoversLowerRow() const {
-        const Handle<UIBase> bulletin = findScreen(route::UIBulletin);
-        if (!bulletin || !bulletin->isShown()) return false;
-        const Handle<Node> strip = bulletin->find("Panel_bulletin");
-        if (!strip || !strip->isShown()) return false;
-        const Rect covered = strip->worldBounds();
+        const std::optional<Rect> strip = shownAnnouncementStrip();
+        if (!strip) return false;
         return std::ranges::any_of(std::array{"Text_power_num", "Text_level_num", "LoadingBar_exp"},
-                                   [&](const char* name) { return covered.intersects(widget(name).worldBounds()); });
+                                   [&](const char* name) { return strip->intersects(widget(name).worldBounds()); });
     }
 
     void onExit() override { ChatCahe::saveLocalChatInfo(); }
