@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "base/Strings.h"
@@ -14,6 +16,24 @@ TEST(Gallery, HasEveryScreen) {
     const auto entries = GalleryEntry::all();
     for (const ScreenClass& screen : ScreenClass::all()) {
         EXPECT_NE(std::ranges::find(entries, screen.name, &GalleryEntry::className), entries.end()) << screen.name;
+    }
+}
+
+// A screen that only the gallery opens is shown and tidied like any other, but the game's screens, which the monkey is
+// measured against, leave it out.
+TEST(Gallery, KeepsItsOwnScreensOutOfTheGames) {
+    const auto names = [](const std::vector<const GalleryEntry*>& entries) {
+        std::set<std::string_view> classes;
+        for (const GalleryEntry* entry : entries) classes.insert(entry->className());
+        return classes;
+    };
+    const std::set<std::string_view> game = names(GalleryEntry::ofScreens());
+    const std::set<std::string_view> galleryOnly = names(GalleryEntry::ofGalleryScreens());
+    EXPECT_THAT(galleryOnly, testing::Contains("UIHeroTabProbe"));
+    EXPECT_THAT(game, testing::Contains("UIMyHero"));
+    for (const std::string_view screen : galleryOnly) {
+        EXPECT_FALSE(game.contains(screen)) << screen;
+        EXPECT_TRUE(ScreenClass::find(screen)) << screen;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tools/gallery/Gallery.h"
 
+#include <set>
+
 #include "screens/ScreenClass.h"
 
 namespace tarn {
@@ -7,6 +9,11 @@ namespace {
 std::vector<const GalleryEntry*>& entries() {
     static std::vector<const GalleryEntry*> list;
     return list;
+}
+
+std::set<std::string_view>& galleryOnly() {
+    static std::set<std::string_view> names;
+    return names;
 }
 }  // namespace
 
@@ -33,8 +40,24 @@ std::vector<const GalleryEntry*> GalleryEntry::all() {
 
 std::vector<const GalleryEntry*> GalleryEntry::ofScreens() {
     std::vector<const GalleryEntry*> list = all();
-    std::erase_if(list, [](const GalleryEntry* entry) { return !ScreenClass::find(entry->className()); });
+    std::erase_if(list, [](const GalleryEntry* entry) {
+        return !ScreenClass::find(entry->className()) || GalleryOnlyScreen::contains(entry->className());
+    });
     return list;
+}
+
+std::vector<const GalleryEntry*> GalleryEntry::ofGalleryScreens() {
+    std::vector<const GalleryEntry*> list = all();
+    std::erase_if(list, [](const GalleryEntry* entry) { return !GalleryOnlyScreen::contains(entry->className()); });
+    return list;
+}
+
+GalleryOnlyScreen::GalleryOnlyScreen(const RouteName& screen) {
+    galleryOnly().insert(screen.className());
+}
+
+bool GalleryOnlyScreen::contains(std::string_view className) {
+    return galleryOnly().contains(className);
 }
 
 }  // namespace tarn

@@ -34,13 +34,24 @@ struct GalleryEntry {
 
     /// Sorted by name.
     static std::vector<const GalleryEntry*> all();
-    /// Without the sample sheets, which show no screen.
+    /// The game's screens: without the sample sheets, which show no screen, and without the screens that only the
+    /// gallery opens. What the monkey is measured against.
     static std::vector<const GalleryEntry*> ofScreens();
+    /// The screens that only the gallery opens.
+    static std::vector<const GalleryEntry*> ofGalleryScreens();
 
     std::string name;
     Setting setting;
     std::function<void(Driver&)> show;
     double settle;
+};
+
+/// A screen that the gallery registers to show a part of a game screen alone. The game never opens it, so no player
+/// can reach it and the monkey is not asked to:
+///     const GalleryOnlyScreen probe{kTabProbe};
+struct GalleryOnlyScreen {
+    explicit GalleryOnlyScreen(const RouteName& screen);
+    static bool contains(std::string_view className);
 };
 
 }  // namespace tarn

@@ -32,6 +32,7 @@ class UIHeroTabProbe final : public Screen<kTabProbe> {
     std::unique_ptr<HostedPart> m_part;
 };
 const RegisterScreen<UIHeroTabProbe> registration;
+const GalleryOnlyScreen probe{kTabProbe};
 
 /// The strongest hero of the main lineup: level 100, with runes open.
 uint64_t raisedHero() {
