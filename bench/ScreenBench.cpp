@@ -106,7 +106,7 @@ BENCHMARK(startUp)->Name("Start/LoginScreen")->Iterations(10)->MeasureProcessCPU
 
 void registerScreenBenchmarks() {
     const std::map<std::string, const char*> restingPlaces{{"UIMainHomeTitle", "Frame/City"}, {"UIHook", "Frame/Idle"}};
-    for (const GalleryEntry* entry : GalleryEntry::ofScreens()) {
+    for (const GalleryEntry* entry : GalleryEntry::ofEveryScreen()) {
         benchmark::RegisterBenchmark(("Screen/Open/" + entry->name).c_str(), openScreen, entry)
             ->Iterations(kOpenings)
             ->Unit(benchmark::kMillisecond);

@@ -28,12 +28,12 @@ TEST(Gallery, KeepsItsOwnScreensOutOfTheGames) {
         return classes;
     };
     const std::set<std::string_view> game = names(GalleryEntry::ofScreens());
-    const std::set<std::string_view> galleryOnly = names(GalleryEntry::ofGalleryScreens());
-    EXPECT_THAT(galleryOnly, testing::Contains("UIHeroTabProbe"));
-    EXPECT_THAT(game, testing::Contains("UIMyHero"));
-    for (const std::string_view screen : galleryOnly) {
-        EXPECT_FALSE(game.contains(screen)) << screen;
-        EXPECT_TRUE(ScreenClass::find(screen)) << screen;
+    const std::set<std::string_view> every = names(GalleryEntry::ofEveryScreen());
+    EXPECT_TRUE(GalleryOnlyScreen::contains("UIHeroTabProbe"));
+    EXPECT_TRUE(every.contains("UIHeroTabProbe"));
+    EXPECT_TRUE(game.contains("UIMyHero"));
+    for (const std::string_view screen : every) {
+        EXPECT_NE(game.contains(screen), GalleryOnlyScreen::contains(screen)) << screen;
     }
 }
 

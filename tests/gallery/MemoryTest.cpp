@@ -50,8 +50,7 @@ Census afterRounds(int rounds, Reopener& screen, Driver& driver) {
 }
 
 std::vector<const GalleryEntry*> oneOfEachScreen() {
-    std::vector<const GalleryEntry*> entries = GalleryEntry::ofScreens();
-    std::ranges::copy(GalleryEntry::ofGalleryScreens(), std::back_inserter(entries));
+    std::vector<const GalleryEntry*> entries = GalleryEntry::ofEveryScreen();
     const auto sameScreen = [](const auto* a, const auto* b) { return a->className() == b->className(); };
     entries.erase(std::unique(entries.begin(), entries.end(), sameScreen), entries.end());
     return entries;

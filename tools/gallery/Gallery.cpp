@@ -38,17 +38,15 @@ std::vector<const GalleryEntry*> GalleryEntry::all() {
     return sorted;
 }
 
-std::vector<const GalleryEntry*> GalleryEntry::ofScreens() {
+std::vector<const GalleryEntry*> GalleryEntry::ofEveryScreen() {
     std::vector<const GalleryEntry*> list = all();
-    std::erase_if(list, [](const GalleryEntry* entry) {
-        return !ScreenClass::find(entry->className()) || GalleryOnlyScreen::contains(entry->className());
-    });
+    std::erase_if(list, [](const GalleryEntry* entry) { return !ScreenClass::find(entry->className()); });
     return list;
 }
 
-std::vector<const GalleryEntry*> GalleryEntry::ofGalleryScreens() {
-    std::vector<const GalleryEntry*> list = all();
-    std::erase_if(list, [](const GalleryEntry* entry) { return !GalleryOnlyScreen::contains(entry->className()); });
+std::vector<const GalleryEntry*> GalleryEntry::ofScreens() {
+    std::vector<const GalleryEntry*> list = ofEveryScreen();
+    std::erase_if(list, [](const GalleryEntry* entry) { return GalleryOnlyScreen::contains(entry->className()); });
     return list;
 }
 

@@ -37,8 +37,8 @@ struct GalleryEntry {
     /// The game's screens: without the sample sheets, which show no screen, and without the screens that only the
     /// gallery opens. What the monkey is measured against.
     static std::vector<const GalleryEntry*> ofScreens();
-    /// The screens that only the gallery opens.
-    static std::vector<const GalleryEntry*> ofGalleryScreens();
+    /// Those and the screens that only the gallery opens: all that a screen's opening is measured on.
+    static std::vector<const GalleryEntry*> ofEveryScreen();
 
     std::string name;
     Setting setting;
