@@ -15,7 +15,7 @@
 namespace tarn {
 namespace {
 
-/// Until the hero detail screen stands, the tabs that it hosts are shown on a plain host of their own.
+/// A tab that the hero screen hosts, shown alone on a plain host of its own. Only the gallery opens it.
 struct TabProbeArgs {
     HostedPlace place = HostedPlace::EquipmentTab;
     uint64_t heroId = 0;
