@@ -13,6 +13,7 @@
 #include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
 #include "proto/hero.pb.h"
+#include "proto/resonate.pb.h"
 
 namespace tarn::server {
 namespace {
@@ -277,13 +278,13 @@ hero::MSG_HERO_RESET_SOUL_RESP resetSoul(Role& role, const hero::MSG_HERO_RESET_
 }
 
 // What a long-time player has grown beyond the level that all the raised heroes share, on heroes outside the main
-// lineup: the first of them has climbed to the star that wakes the equipment souls, wears the best pieces, has
-// opened its first soul and learned a talent, and keeps a copy of itself for its next star; the others have climbed one
-// star, which opens a talent slot. Each has reached the cap of its break level and waits for the breakthrough.
+// lineup and the tower. Each has climbed to the star that wakes the equipment souls, which opens a talent slot too,
+// keeps a copy of itself for its next star, and has reached the cap of its break level, waiting for the breakthrough.
+// The first of them wears the best pieces, has opened its first soul and raised it once, and has learned a talent; the
+// others have opened no soul and learned nothing yet.
 
 constexpr int kVeteranLevel = 100;
 constexpr int kSoulStar = 10;
-constexpr int kTalentStar = 6;
 constexpr int kFixedSkills = 4;
 
 /// The first level of the first book in the table.
@@ -322,32 +323,33 @@ void dressInTheBest(Role& role, hero::Hero& hero) {
     }
 }
 
+/// Whether the hero can wake its equipment souls at that star and climb on from it.
+bool growsSouls(const hero::Hero& hero) {
+    return rowOf(hero).u_SkillID.count() == kFixedSkills &&
+           LocalData::getElevateStarInfo(rowOf(hero).StarID, kSoulStar + 1);
+}
+
 void growVeteranHeroes(Role& role) {
     const std::vector<const hero::Hero*> lineup = heroesOf(role, lineupOf(role));
+    const auto& tower = role.store.record<resonate::MSG_RESONATE_INIT_RESP>().resonate();
     // In the order in which they were gained, which no other veteran's hook changes.
     std::vector<uint64_t> grown;
     for (const auto& [id, hero] : role.heroes.all()) {
-        if (std::cmp_equal(hero.lv(), kVeteranLevel) && std::ranges::count(lineup, &hero) == 0) grown.push_back(id);
+        if (std::cmp_equal(hero.lv(), kVeteranLevel) && std::ranges::count(lineup, &hero) == 0 &&
+            std::ranges::count(tower, id, &resonate::Resonate::heroid) == 0 && growsSouls(hero))
+            grown.push_back(id);
     }
-    const auto first = std::ranges::find_if(grown, [&](uint64_t id) {
-        const hero::Hero& hero = role.heroes.at(id);
-        return rowOf(hero).u_SkillID.count() == kFixedSkills &&
-               LocalData::getElevateStarInfo(rowOf(hero).StarID, kSoulStar + 1);
-    });
-    require(first != grown.end());
+    require(!grown.empty());
     for (const uint64_t id : grown) {
         hero::Hero& hero = heroWithTalents(role, id);
-        if (id != *first) {
-            climbTo(hero, kTalentStar);
-            continue;
-        }
         climbTo(hero, kSoulStar);
         heroWithSlots(role, id);
-        dressInTheBest(role, hero);
-        hero.set_soul_hole(0, 0);
-        hero.set_learn_skill(0, firstTalent());
         addHero(role, static_cast<int>(hero.configid()));
     }
+    hero::Hero& first = role.heroes.edit(grown.front());
+    dressInTheBest(role, first);
+    first.set_soul_hole(0, 1);
+    first.set_learn_skill(0, firstTalent());
     refreshHeroes(role);
 }
 

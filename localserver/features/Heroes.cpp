@@ -248,6 +248,28 @@ resonate::MSG_RESONATE_DEATTACH_RESP detach(Role& role, const resonate::MSG_RESO
     return {};
 }
 
+/// A veteran's tower holds a hero in its first slot, and has its second opened and free.
+void fillVeteranTower(Role& role) {
+    Tower& tower = role.store.record<Tower>();
+    require(tower.resonate_size() == 0);
+    const std::vector<uint64_t> base = chooseBaseHeroes(role);
+    const std::vector<const hero::Hero*> lineup = heroesOf(role, lineupOf(role));
+    // The first hero gained that has not grown: not one of the base heroes, nor of the main lineup.
+    const auto placed = std::ranges::find_if(role.heroes.all(), [&](const auto& entry) {
+        const auto& [id, hero] = entry;
+        return hero.lv() == 1 && std::ranges::count(base, id) == 0 && std::ranges::count(lineup, &hero) == 0;
+    });
+    require(placed != role.heroes.all().end());
+    hero::Hero& hero = role.heroes.edit(placed->first);
+    role.store.number(ownLevelKey(hero.id())) = hero.lv();
+    hero.set_lv(std::min<uint32_t>(resonanceLevel(role, base), g_tab<TAB_Hero>(hero.configid())->Maxlv));
+    resonate::Resonate& first = *tower.add_resonate();
+    first.set_configid(1);
+    first.set_heroid(hero.id());
+    tower.add_resonate()->set_configid(2);
+    refreshHeroes(role);
+}
+
 resonate::MSG_RESONATE_CLEAN_CD_RESP endRest(Role& role, const resonate::MSG_RESONATE_CLEAN_CD_REQ& request) {
     resonate::Resonate* slot = slotOf(role, request.configid());
     const auto row = g_tab<TAB_Resonance>(request.configid());
@@ -280,7 +302,9 @@ const Feature kHeroes([](Registry& on) {
     on.request(resetHallow);
     on.heroBonus(addHallowBonus);
     on.newRole([](Role& role) {
-        if (role.isVeteran()) raiseVeteranHallows(role);
+        if (!role.isVeteran()) return;
+        raiseVeteranHallows(role);
+        fillVeteranTower(role);
     });
 
     on.request(showTower);

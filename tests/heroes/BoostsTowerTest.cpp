@@ -8,6 +8,7 @@
 #include "heroes/cache/ResonanceCache.h"
 #include "screens/Navigation.h"
 #include "screens/routes/heroes.h"
+#include "tests/heroes/TowerSlots.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -61,6 +62,14 @@ struct Tower : testing::Test {
         driver.sent();
     }
 
+    /// The first opened slot that takes a hero now; the tests place heroes only there.
+    int freeSlot() const {
+        const std::optional<int> slot = freeTowerSlot(driver.clock.nowSeconds());
+        if (!slot) fail("no free slot in the tower");
+        return *slot;
+    }
+    static std::string cellOf(int slot) { return fmt::format("UIResonance/ListView_5/Cell_{}", slot); }
+
     std::vector<std::string> sentByTower() {
         std::vector<std::string> names = driver.sent();
         std::erase_if(names, [](const std::string& name) { return name.starts_with("MSGID_ACTIVITY_"); });
@@ -71,15 +80,15 @@ struct Tower : testing::Test {
 };
 
 TEST_F(Tower, AHeroPlacedInAFreeSlotBorrowsTheLevelAndLeavesItThroughTheConfirmation) {
-    ASSERT_EQ(ResonanceCache::stateOf(1, driver.clock.nowSeconds()), ResonanceSlot::Free);
-    driver.tap("UIResonance/ListView_5/Cell_1");
+    const int slot = freeSlot();
+    driver.tap(cellOf(slot));
     driver.until("UIResonanceSelect/ListView_goods/Cell_1");
     driver.tap("UIResonanceSelect/ListView_goods/Cell_1");
     driver.tap("UIResonanceSelect/Button_get");
     EXPECT_THAT(sentByTower(), ElementsAre("MSGID_RESONATE_ATTACHE_REQ"));
     driver.until("UIResonanceSuccess");
 
-    const uint64_t placed = ResonanceCache::slots().at(1).heroid();
+    const uint64_t placed = ResonanceCache::slots().at(slot).heroid();
     ASSERT_NE(placed, 0u);
     EXPECT_TRUE(kHeroResonates({.arg = static_cast<int64_t>(placed)}).shown);
     EXPECT_FALSE(isScreenOpen(route::UIResonanceSelect));
@@ -88,7 +97,7 @@ TEST_F(Tower, AHeroPlacedInAFreeSlotBorrowsTheLevelAndLeavesItThroughTheConfirma
     driver.tap("UIResonanceSuccess/Panel_touch");
     driver.untilGone("UIResonanceSuccess");
 
-    driver.tap("UIResonance/ListView_5/Cell_1");
+    driver.tap(cellOf(slot));
     driver.until("UIResonanceUnloads/Panel_hero_back/Text_hero_lv");
     EXPECT_THAT(sentByTower(), ElementsAre("MSGID_RESONATE_PRE_DEATTACH_REQ"));
     driver.tap("UIResonanceUnloads/Button_Sure");
@@ -99,52 +108,55 @@ TEST_F(Tower, AHeroPlacedInAFreeSlotBorrowsTheLevelAndLeavesItThroughTheConfirma
     EXPECT_THAT(sentByTower(), testing::Contains("MSGID_RESONATE_DEATTACH_REQ"));
     driver.wait(0.2);
     EXPECT_FALSE(kHeroResonates({.arg = static_cast<int64_t>(placed)}).shown);
-    EXPECT_EQ(ResonanceCache::stateOf(1, driver.clock.nowSeconds()), ResonanceSlot::Cooling);
-    EXPECT_TRUE(driver.isShown("UIResonance/ListView_5/Cell_1/Image_times"));
+    EXPECT_EQ(ResonanceCache::stateOf(slot, driver.clock.nowSeconds()), ResonanceSlot::Cooling);
+    EXPECT_TRUE(driver.isShown(cellOf(slot) + "/Image_times"));
 }
 
 TEST_F(Tower, AHeroLookedAtFromItsSlotGoesBackToTheTower) {
-    driver.tap("UIResonance/ListView_5/Cell_1");
+    const int slot = freeSlot();
+    driver.tap(cellOf(slot));
     driver.until("UIResonanceSelect/ListView_goods/Cell_1");
     driver.tap("UIResonanceSelect/ListView_goods/Cell_1");
     driver.tap("UIResonanceSelect/Button_get");
     driver.tap("UIResonanceSuccess/Panel_touch");
     driver.untilGone("UIResonanceSuccess");
-    driver.tap("UIResonance/ListView_5/Cell_1");
+    driver.tap(cellOf(slot));
     driver.until("UIResonanceUnloads/Button_look");
     driver.tap("UIResonanceUnloads/Button_look");
     driver.until("UIMyHero/Button_back");
     driver.tap("UIMyHero/Button_back");
-    driver.until("UIResonance/ListView_5/Cell_1");
+    driver.until(cellOf(slot));
     EXPECT_FALSE(isScreenOpen(route::UIMyHeroBag));
 }
 
 TEST_F(Tower, OnlyTheNextSlotOpensAndALaterOneSaysSo) {
+    const int next = ResonanceCache::openedSlots() + 1;
     driver.server().command("grant 1014 1000");
     driver.step();
-    driver.tap("UIResonance/ListView_5/Cell_3");
+    driver.tap(cellOf(next + 1));
     EXPECT_THAT(driver.toasts(), testing::Contains(testing::HasSubstr("前面")));
-    driver.tap("UIResonance/ListView_5/Cell_2");
+    driver.tap(cellOf(next));
     driver.until("UISureAgainCost/Button_Sure");
     EXPECT_EQ(driver.text("UISureAgainCost/Text_have_num"), std::to_string(ItemCache::getItemCount(1014)));
     driver.tap("UISureAgainCost/Button_Sure");
     EXPECT_THAT(sentByTower(), ElementsAre("MSGID_RESONATE_GRID_REQ"));
     driver.wait(0.2);
-    EXPECT_EQ(ResonanceCache::openedSlots(), 2);
-    EXPECT_TRUE(driver.isShown("UIResonance/ListView_5/Cell_2/Button_add_hero"));
+    EXPECT_EQ(ResonanceCache::openedSlots(), next);
+    EXPECT_TRUE(driver.isShown(cellOf(next) + "/Button_add_hero"));
 }
 
 TEST_F(Tower, OneKeyTooFewOpensTheSourcesAndSendsNothing) {
-    const ItemCount price = *g_tab<TAB_Resonance>(2)->u_ClearKey;
+    const int opened = ResonanceCache::openedSlots();
+    const ItemCount price = *g_tab<TAB_Resonance>(opened + 1)->u_ClearKey;
     driver.server().command(fmt::format("take {} {}", price.id, ItemCache::getItemCount(price.id) - price.count + 1));
     driver.wait(0.2);
     driver.sent();
-    driver.tap("UIResonance/ListView_5/Cell_2");
+    driver.tap(cellOf(opened + 1));
     driver.until("UISureAgainCost/Button_Sure");
     driver.tap("UISureAgainCost/Button_Sure");
     driver.until("UIGetAway");
     EXPECT_THAT(sentByTower(), testing::IsEmpty());
-    EXPECT_EQ(ResonanceCache::openedSlots(), 1);
+    EXPECT_EQ(ResonanceCache::openedSlots(), opened);
 }
 
 }  // namespace

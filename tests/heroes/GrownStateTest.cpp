@@ -7,6 +7,7 @@
 #include "data/rules/HeroGrowth.h"
 #include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
+#include "heroes/cache/ResonanceCache.h"
 #include "heroes/gear/rules/Gear.h"
 #include "heroes/gear/rules/Soul.h"
 #include "tools/drive/Driver.h"
@@ -67,6 +68,7 @@ TEST(GrownState, ABeginnerHasGrownNothing) {
         EXPECT_FALSE(anySoulOpen(hero));
         EXPECT_EQ(learnedAt(hero, 1), 0);
     }
+    for (const auto& [slot, record] : ResonanceCache::slots()) EXPECT_EQ(record.heroid(), 0u) << slot;
 }
 
 TEST(GrownState, AVeteranHasAHeroWaitingAtEachKindOfGrowthAndItsMainLineupAsRaised) {
@@ -87,12 +89,20 @@ TEST(GrownState, AVeteranHasAHeroWaitingAtEachKindOfGrowthAndItsMainLineupAsRais
         found["an empty talent slot"] += talentOpenAt(hero, 1) && learnedAt(hero, 1) == 0;
         const auto learned = talentOfSkill(learnedAt(hero, 1));
         found["a talent to raise"] += learned && nextTalentLevel(*learned) && talentOpenAt(hero, 1);
-        found["a soul to raise"] += offersSoul(hero) && soulSlotOf(hero, 1).soul == 0 && soulSlotOf(hero, 1).worn != 0;
+        // Raised once, so that the popup of the piece worn there tells of the soul as well.
+        found["a soul to raise"] += offersSoul(hero) && soulSlotOf(hero, 1).soul == 1 && soulSlotOf(hero, 1).worn != 0;
         found["a closed soul"] += offersSoul(hero) && soulSlotOf(hero, 2).soul < 0;
         found["copies for a star"] += offersSoul(hero) && keepsCopiesForNextStar(hero);
     }
     for (const auto& [what, heroes] : found) EXPECT_GE(heroes, 1) << what;
     EXPECT_EQ(found.size(), 6u);
+    // More than one hero waits with its copy, so that a star-up is within reach from several pages of the roster.
+    EXPECT_GT(found["copies for a star"], 1);
+
+    // The tower: its first slot holds a hero, its second is open and free.
+    ASSERT_GE(ResonanceCache::slots().size(), 2u);
+    EXPECT_NE(ResonanceCache::slots().at(1).heroid(), 0u);
+    EXPECT_EQ(ResonanceCache::slots().at(2).heroid(), 0u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "proto/resonate.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/heroes.h"
+#include "tests/heroes/TowerSlots.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -110,19 +111,23 @@ TEST_F(Veteran, AHallowIsPaidForStepByStepAndRefusedWhenShort) {
 }
 
 TEST_F(Veteran, AHeroInTheTowerBorrowsTheLevelAndGetsItsOwnBack) {
-    ASSERT_EQ(ResonanceCache::openedSlots(), 1);
+    // A free slot, and a hero that is neither a base hero nor in the tower already.
+    const std::optional<int> slot = freeTowerSlot(driver.clock.nowSeconds());
+    ASSERT_TRUE(slot);
     const hero::Hero* placed = nullptr;
     for (const hero::Hero& hero : HeroCache::heroInfo()) {
-        if (std::ranges::count(ResonanceCache::baseHeroes(), hero.id()) == 0) placed = &hero;
+        if (std::ranges::count(ResonanceCache::baseHeroes(), hero.id()) == 0 &&
+            !ResonanceCache::isResonateHero(hero.id()))
+            placed = &hero;
     }
     ASSERT_TRUE(placed);
     const uint64_t id = placed->id();
     const uint32_t ownLevel = placed->lv();
     resonate::MSG_RESONATE_ATTACHE_REQ attach;
-    attach.set_configid(1);
+    attach.set_configid(*slot);
     attach.set_heroid(id);
     sendAndSettle(attach);
-    EXPECT_EQ(ResonanceCache::isResonateHero(id)->configid(), 1);
+    EXPECT_EQ(ResonanceCache::isResonateHero(id)->configid(), *slot);
     EXPECT_EQ(heroOf(HeroId{id}).lv(),
               std::min<int>(*ResonanceCache::resonanceLevel(), g_tab<TAB_Hero>(heroOf(HeroId{id}).configid())->Maxlv));
 
@@ -131,7 +136,7 @@ TEST_F(Veteran, AHeroInTheTowerBorrowsTheLevelAndGetsItsOwnBack) {
     sendAndSettle(detach);
     EXPECT_FALSE(ResonanceCache::isResonateHero(id));
     EXPECT_EQ(heroOf(HeroId{id}).lv(), ownLevel);
-    EXPECT_EQ(ResonanceCache::stateOf(1, driver.clock.nowSeconds()), ResonanceSlot::Cooling);
+    EXPECT_EQ(ResonanceCache::stateOf(*slot, driver.clock.nowSeconds()), ResonanceSlot::Cooling);
 
     sendAndSettle(attach);  // resting
     EXPECT_THAT(codes, ElementsAre(0, 0, testing::Ne(0)));

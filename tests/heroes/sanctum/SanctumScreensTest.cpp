@@ -14,6 +14,7 @@
 #include "proto/resonate.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/heroes.h"
+#include "tests/heroes/TowerSlots.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -120,12 +121,14 @@ struct Sanctum : testing::Test {
 };
 
 TEST_F(Sanctum, AHeroInTheTowerIsFreedBeforeItUnlocksTheSanctum) {
-    // The tower's first slot opens once the tower has been looked at.
+    // The tower's first slot opens once the tower has been looked at; the hero goes into the first that is free.
     NetWorkManager::sendMsg(msg::MSGID_RESONATE_INIT_REQ);
     driver.wait(0.2);
+    const std::optional<int> slot = freeTowerSlot(driver.clock.nowSeconds());
+    ASSERT_TRUE(slot);
     const uint64_t hero = freeOffering();
     resonate::MSG_RESONATE_ATTACHE_REQ place;
-    place.set_configid(1);
+    place.set_configid(*slot);
     place.set_heroid(hero);
     sendAndSettle(place);
     ASSERT_TRUE(ResonanceCache::isResonateHero(hero));
