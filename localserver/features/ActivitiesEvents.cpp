@@ -13,8 +13,13 @@
 
 namespace tarn::server {
 namespace {
-/// The hall of limited-time activities: the activity centre's slot keeps to the calendar's first activities.
+/// The welfare hall's slots that these activities stand in, a handful to each, so that every slot's tabs fit its
+/// entry screen side by side: the paid gifts with the first recharge, the rankings, the limited-time tasks and
+/// recharge gifts, and the weekly notes. The activity centre's slot keeps to the calendar's first activities.
+constexpr uint32_t kOffers = 3;
+constexpr uint32_t kCelebration = 4;
 constexpr uint32_t kLimitedTime = 5;
+constexpr uint32_t kFestival = 6;
 /// Rule types of the weekly notes' two milestone blocks; any other is a task.
 constexpr uint32_t kNoteRecharge = 1033;
 constexpr uint32_t kNoteItems = 1040;
@@ -264,7 +269,7 @@ bool deliverGift(Role& role, int64_t product) {
         activity::ActivityBaseInfo& entry = *change.add_changelist();
         entry.set_gmid(kGiftGmids[n]);
         entry.set_activityid(1025);
-        entry.set_outside(kLimitedTime);
+        entry.set_outside(kOffers);
         role.push(std::move(claim));
         role.push(std::move(change));
         return true;
@@ -318,7 +323,7 @@ std::vector<Published> eventActivities() {
         {.gmid = 215,
          .activityid = 1021,
          .picture = 1,
-         .outside = kLimitedTime,
+         .outside = kFestival,
          .inside = 15,
          .name = "神秘宝盒",
          .des = "完成任务，开启宝盒",
@@ -326,7 +331,7 @@ std::vector<Published> eventActivities() {
         {.gmid = 216,
          .activityid = 1021,
          .picture = 2,
-         .outside = kLimitedTime,
+         .outside = kFestival,
          .inside = 16,
          .name = "冒险笔记",
          .des = "记录一周的冒险",
@@ -334,7 +339,7 @@ std::vector<Published> eventActivities() {
         {.gmid = kGiftGmids[0],
          .activityid = 1025,
          .picture = 3,
-         .outside = kLimitedTime,
+         .outside = kOffers,
          .inside = 31,
          .name = "开服特惠",
          .des = "开服限定，超值礼包",
@@ -342,7 +347,7 @@ std::vector<Published> eventActivities() {
         {.gmid = kGiftGmids[1],
          .activityid = 1025,
          .picture = 4,
-         .outside = kLimitedTime,
+         .outside = kOffers,
          .inside = 32,
          .name = "礼包抢购",
          .des = "限时抢购",
@@ -351,14 +356,14 @@ std::vector<Published> eventActivities() {
         {.gmid = kGiftGmids[2],
          .activityid = 1025,
          .picture = 5,
-         .outside = kLimitedTime,
+         .outside = kOffers,
          .inside = 33,
          .name = "成长精选",
          .des = "助力成长",
          .rules = giftRules(5)},
         {.gmid = 221,
          .activityid = 1006,
-         .outside = kLimitedTime,
+         .outside = kCelebration,
          .inside = 21,
          .name = "点金达人",
          .des = "点金越多，排名越高",
@@ -366,7 +371,7 @@ std::vector<Published> eventActivities() {
          .rank = rankBands()},
         {.gmid = 222,
          .activityid = 1013,
-         .outside = kLimitedTime,
+         .outside = kCelebration,
          .inside = 22,
          .name = "派遣达人",
          .des = "派遣任务排名",
@@ -374,7 +379,7 @@ std::vector<Published> eventActivities() {
          .rank = rankBands()},
         {.gmid = 223,
          .activityid = 1014,
-         .outside = kLimitedTime,
+         .outside = kCelebration,
          .inside = 23,
          .name = "快速作战",
          .des = "快速作战排名",
@@ -382,7 +387,7 @@ std::vector<Published> eventActivities() {
          .rank = rankBands()},
         {.gmid = 224,
          .activityid = 1015,
-         .outside = kLimitedTime,
+         .outside = kCelebration,
          .inside = 24,
          .name = "遗迹迷宫",
          .des = "迷宫探索排名",
@@ -390,7 +395,7 @@ std::vector<Published> eventActivities() {
          .rank = rankBands()},
         {.gmid = 225,
          .activityid = 1016,
-         .outside = kLimitedTime,
+         .outside = kCelebration,
          .inside = 25,
          .name = "时空裂隙",
          .des = "时空裂隙排名",

@@ -32,9 +32,8 @@ struct ActivityBar : testing::Test {
 TEST_F(ActivityBar, ShowsASlotsEntryScreenOrItsOnlyPageAndHidesBehindOtherScreens) {
     driver.login();
     driver.wait(0.5);
-    // Slots 1 to 3 and the limited-time slot 5 have entry screens; the eight-day login and the carnival have slots of
-    // their own.
-    EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "限时", "八日登录", "七日狂欢"));
+    // Slots 1 to 6 have entry screens; the eight-day login and the carnival have slots of their own.
+    EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "庆典", "限时", "节日", "八日登录", "七日狂欢"));
     EXPECT_TRUE(driver.isShown("UICityActivity/Panel_activity_5/Button_activity"));
 
     // The screen is too short for five columns above the city's ruin island: two show, and the rest scroll in.
@@ -46,7 +45,8 @@ TEST_F(ActivityBar, ShowsASlotsEntryScreenOrItsOnlyPageAndHidesBehindOtherScreen
     EXPECT_TRUE(driver.isShown("UICityActivity"));  // only activity screens beside the city
     driver.tap("UIActivityTitle/Button_back");
 
-    driver.tap("UICityActivity/Panel_activity_6/Button_activity");
+    driver.drag("UICityActivity/ScrollView_top", {104, 0});
+    driver.tap("UICityActivity/Panel_activity_8/Button_activity");
     EXPECT_TRUE(isScreenOpen(route::UIActivityParty));
     EXPECT_FALSE(isScreenOpen(route::UIActivityTitle));
     driver.tap("UIActivityParty/Button_back");
@@ -64,7 +64,7 @@ TEST_F(ActivityBar, OnAShortScreenTwoColumnsShowAndTheRestScrollIn) {
     ASSERT_FALSE(driver.isShown("UICityActivity/Panel_top"));
     const auto shown = [this] {
         std::vector<int> positions;
-        for (int position = 1; position <= 6; ++position) {
+        for (int position = 1; position <= 8; ++position) {
             const Handle<Node> button =
                 driver.find(fmt::format("UICityActivity/Panel_activity_{}/Button_activity", position));
             if (Director::current().input().reaches(*button, button->worldBounds().center()))
@@ -82,10 +82,10 @@ TEST_F(ActivityBar, OnAShortScreenTwoColumnsShowAndTheRestScrollIn) {
     }
     driver.drag("UICityActivity/ScrollView_top", {90, 0});
     driver.wait(0.5);  // it comes to rest on a whole column
-    EXPECT_THAT(shown(), ElementsAre(1, 2, 6));
+    EXPECT_THAT(shown(), ElementsAre(1, 2, 6, 7));
     driver.drag("UICityActivity/ScrollView_top", {400, 0});
     driver.wait(0.5);  // back from past its end
-    EXPECT_THAT(shown(), ElementsAre(3, 4));
+    EXPECT_THAT(shown(), ElementsAre(3, 4, 8));
 
     Driver tall{{.profile = "veteran", .frame = {720, 1560}}};
     tall.login();
@@ -125,13 +125,14 @@ TEST_F(ActivityBar, ARefusedDetailLeavesOnlyItsOwnActivityOut) {
     driver.server().command("refuse ACTIVITY_GETDATA_REQ 1127");  // the first detail, the eight-day login's
     driver.login();
     driver.wait(0.5);
-    EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "限时", "七日狂欢"));
+    EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "庆典", "限时", "节日", "七日狂欢"));
 }
 
 TEST_F(ActivityBar, ARefusedCarnivalClaimLetsTheNextRefreshDraw) {
     driver.login();
     driver.wait(0.5);
-    driver.tap("UICityActivity/Panel_activity_6/Button_activity");
+    driver.drag("UICityActivity/ScrollView_top", {208, 0});
+    driver.tap("UICityActivity/Panel_activity_8/Button_activity");
     driver.tap("UIActivityParty/ListView_btn/Cell_2/Button_btn");  // the level task
     const std::string task = "UIActivityParty/ListView_reward/Cell_1/Text_progress";
     EXPECT_EQ(driver.text(task), "（150/15）");

@@ -18,10 +18,17 @@ const GalleryEntry welfare{route::UIWelfareTitle, Setting::Veteran,
                            [](Driver&) { openSlot(1, route::UIWelfareTitle); }};
 const GalleryEntry firstRecharge{route::UIActivityFirst, Setting::Veteran,
                                  [](Driver&) { openSlot(3, route::UIWelfareTitle); }};
-const GalleryEntry eightDays{route::UIActivityEight, Setting::Veteran,
-                             [](Driver& driver) { driver.tap("UICityActivity/Panel_activity_5/Button_activity"); }};
-const GalleryEntry carnival{route::UIActivityParty, Setting::Veteran,
-                            [](Driver& driver) { driver.tap("UICityActivity/Panel_activity_6/Button_activity"); }};
+/// The first days' buttons stand one and two columns into the bar on this short screen.
+const GalleryEntry eightDays{route::UIActivityEight, Setting::Veteran, [](Driver& driver) {
+                                 driver.drag("UICityActivity/ScrollView_top", {104, 0});
+                                 driver.wait(0.5);
+                                 driver.tap("UICityActivity/Panel_activity_7/Button_activity");
+                             }};
+const GalleryEntry carnival{route::UIActivityParty, Setting::Veteran, [](Driver& driver) {
+                                driver.drag("UICityActivity/ScrollView_top", {208, 0});
+                                driver.wait(0.5);
+                                driver.tap("UICityActivity/Panel_activity_8/Button_activity");
+                            }};
 const GalleryEntry levelGifts{route::UIActivityTitleLv, Setting::Veteran,
                               [](Driver&) { openSlot(2, route::UIActivityTitle); }};
 

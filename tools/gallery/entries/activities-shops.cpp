@@ -40,6 +40,15 @@ const GalleryEntry honour{"UIShopCentre.honour", Setting::InGame, [](Driver& dri
                               driver.wait(0.8);
                               driver.tap("UIShopCentre/Button_sub_3");
                           }};
+/// Three of a goods of the shop centre's first page, over that page.
+const GalleryEntry quantity{route::UIShopBuy, Setting::InGame, [](Driver& driver) {
+                                openCentre(driver, {});
+                                driver.wait(0.8);
+                                driver.tap("UIShopCentre/ListView_goods/Cell_2/Panel_card");
+                                driver.until("UIShopBuy");
+                                driver.tap("UIShopBuy/Button_add");
+                                driver.tap("UIShopBuy/Button_add");
+                            }};
 /// The skill books, with their free refresh used.
 const GalleryEntry skills{"UIShopCentre.skills", Setting::InGame, [](Driver& driver) {
                               openCentre(driver, {.page = 4});

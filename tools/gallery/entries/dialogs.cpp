@@ -68,18 +68,6 @@ const GalleryEntry unlockDetail{"UIOpenSystem.detail", Setting::Blank, [](Driver
                                     driver.tap("UIOpenSystem/Cell_1/Image_func_icon");
                                 }};
 
-const GalleryEntry shopBuy{route::UIShopBuy, Setting::Blank, [](Driver&) {
-                               becomeSamplePlayer();
-                               g_openDlgWithName(route::UIShopBuy, {.costid = itemId::kGold,
-                                                                    .price = 2000,
-                                                                    .max_buy = 10,
-                                                                    .buy_count = 3,
-                                                                    .itemId = 1001,
-                                                                    .num = 5,
-                                                                    .shopId = 2,
-                                                                    .position = 1});
-                           }};
-
 const GalleryEntry sources{route::UIGetAway, Setting::Blank, [](Driver&) {
                                becomeSamplePlayer();
                                g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold});
