@@ -55,7 +55,8 @@ class UIMainHomeTitle final : public Screen<route::UIMainHomeTitle> {
     void update(float) override {
         setVisible(!isScreenOpen(route::UIMyHero) && !isScreenOpen(route::UIHandbook));
         const bool covered = stripCoversLowerRow();
-        for (const char* lower : {"Text_name", "Image_power", "Text_power_num"}) widget(lower).setVisible(!covered);
+        for (const char* lower : {"Text_name", "Image_power", "Text_power_num", "Text_level_num", "LoadingBar_exp"})
+            widget(lower).setVisible(!covered);
         widget("Panel_beside_strip").setVisible(covered);
     }
 
