@@ -51,7 +51,7 @@ public:
     static uint32_t now();
     /// The midnight at which this day began.
     static uint32_t today();
-    /// The midnight at which the servers opened; long ago for the veteran profile.
+    /// The midnight at which the servers opened; long ago for the veteran and loner profiles.
     uint32_t openingTime();
 
     Options options;

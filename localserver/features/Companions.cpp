@@ -247,7 +247,8 @@ const Feature kCompanions([](Registry& on) {
     on.request(unlock);
     on.newRole([](Role& role) {
         role.store.record<Companions>().set_free_count(freeDatesAllowed(role));
-        if (!role.isVeteran()) return;
+        // A loner's first companion joins at the end of the story, as a beginner's does.
+        if (!role.isVeteran() || role.isLoner()) return;
         for (const TAB_Hearten& row : g_tabSrc<TAB_Hearten>()) join(role, row.id, kVeteranLevel);
         // The free dates go to her, and the first of them takes her up a level.
         hearten::Hearten& nearlyUp = freeDateTarget(role);

@@ -146,9 +146,11 @@ void setIdentity(Role& role, const RoleIdentity& identity) {
 }
 
 void equipNewRole(Role& role, Profile profile) {
-    profile == Profile::Veteran ? equipVeteran(role) : equipBeginner(role);
+    const bool veteran = profile != Profile::Beginner;
+    veteran ? equipVeteran(role) : equipBeginner(role);
+    if (profile == Profile::Loner) role.store.number("role.loner") = 1;
     lineUpStrongest(role);
-    if (profile == Profile::Veteran) placeOnTheLine(role);
+    if (veteran) placeOnTheLine(role);
     for (const auto& hook : Registry::all().newRoleHooks) hook(role);
     role.catchUpWithDay();
 }

@@ -13,7 +13,9 @@
 
 namespace tarn::server {
 
-enum class Profile { Beginner, Veteran };
+/// What a new role starts with. A loner is a veteran whom no companion has joined yet: the story that leads to the
+/// first is still to be played.
+enum class Profile { Beginner, Veteran, Loner };
 
 /// A handler just changes it. The client is told of changed items, heroes and player fields before the reply.
 class Role {
@@ -37,6 +39,8 @@ public:
     uint64_t newInstanceId();
     int vipLevel() const;
     bool isVeteran() { return store.number("role.veteran") != 0; }
+    /// A veteran who owns no companion: each feature gives what a veteran has, but the companions leave her out.
+    bool isLoner() { return store.number("role.loner") != 0; }
     /// The player record as it is sent, with the server's time.
     player::Player stampedPlayer() const;
 

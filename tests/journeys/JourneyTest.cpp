@@ -23,7 +23,9 @@ std::set<std::string> scriptNames() {
 
 Driver::Options optionsIn(const std::string& firstLine) {
     const auto says = [&](std::string_view words) { return firstLine.find(words) != std::string::npos; };
-    return {.profile = says("profile veteran") ? "veteran" : "",
+    return {.profile = says("profile veteran") ? "veteran"
+                       : says("profile loner") ? "loner"
+                                               : "",
             .platform = says("platform android") ? Platform::Android
                         : says("platform ios")   ? Platform::Ios
                                                  : Platform::Desktop};

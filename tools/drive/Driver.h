@@ -44,7 +44,7 @@ public:
     struct Options {
         /// Without a server, nothing is connected, and messages are fed with `g_sendOnMessage`.
         bool withServer = true;
-        /// "veteran", or empty for a beginner.
+        /// "veteran", "loner", or empty for a beginner.
         std::string profile;
         Platform platform = Platform::Desktop;
         Size frame{720, 1280};

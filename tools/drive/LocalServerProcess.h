@@ -19,7 +19,7 @@ public:
     struct Options {
         /// Holds the accounts, the roles and the client's settings file. A second start on it remembers them.
         std::filesystem::path directory;
-        /// "veteran", or empty for the beginner's.
+        /// "veteran", "loner", or empty for the beginner's.
         std::string profile;
         /// The server follows Clock::current() and serves game connections only inside settle() and sync(), so a run
         /// is the same every time. Otherwise it runs by itself on the system's clock.

@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
     const std::map<std::string, Platform> platforms{{"android", Platform::Android}, {"ios", Platform::Ios}};
     CLI::App commandLine("Plays the real client from its splash screen, with no display and a stepped clock.",
                          "./dev drive");
-    commandLine.add_option("--profile", options.profile, "What a new role starts with")
-        ->check(CLI::IsMember({"veteran"}));
+    commandLine
+        .add_option("--profile", options.profile,
+                    "What a new role starts with: a veteran, or a loner, a veteran whom no companion has joined yet")
+        ->check(CLI::IsMember({"veteran", "loner"}));
     commandLine.add_option("--platform", options.platform, "Runs against a simulated phone")
         ->transform(CLI::CheckedTransformer(platforms).description(""))
         ->type_name("android|ios");

@@ -22,8 +22,9 @@ int main(int argc, char** argv) {
     commandLine
         .add_option("--profile", profile,
                     "What the role starts with. By default every second seed plays a veteran, whose heroes, gear and "
-                    "progress open the screens that a new role cannot reach yet")
-        ->check(CLI::IsMember({"beginner", "veteran"}));
+                    "progress open the screens that a new role cannot reach yet, and seeds ending in 9 a loner, a "
+                    "veteran whom no companion has joined, who has the companions' story to play")
+        ->check(CLI::IsMember({"beginner", "veteran", "loner"}));
     commandLine
         .add_option("--start", start,
                     "'city' logs in first; 'splash' plays the way in of a fresh install. By default every third seed "
@@ -33,12 +34,13 @@ int main(int argc, char** argv) {
                          "At the end, a line for each screen of the gallery: whether the run opened it");
     CLI11_PARSE(commandLine, argc, argv);
     if (start.empty()) start = options.seed % 3 == 0 ? "splash" : "city";
-    if (profile.empty()) profile = options.seed % 2 == 0 ? "veteran" : "beginner";
-    if (profile == "veteran") client.profile = profile;
+    if (profile.empty()) profile = options.seed % 10 == 9 ? "loner" : options.seed % 2 == 0 ? "veteran" : "beginner";
+    if (profile != "beginner") client.profile = profile;
 
     const auto file = programDirectory().parent_path() / fmt::format("monkey-{}{}.drive", client.profile, options.seed);
-    const std::string repeat = fmt::format("To repeat it: ./dev drive {}{}",
-                                           client.profile.empty() ? "" : "--profile veteran ", file.string());
+    const std::string repeat =
+        fmt::format("To repeat it: ./dev drive {}{}",
+                    client.profile.empty() ? "" : fmt::format("--profile {} ", client.profile), file.string());
     std::ofstream script(file);
     if (!client.profile.empty()) script << "# profile " << client.profile << '\n';
 
