@@ -2,6 +2,8 @@
 // gold, skill and refine levels within the caps of the level, seals, and the recast that returns what the levels cost.
 #include "data/rules/Artifacts.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "data/LocalData.h"
@@ -152,6 +154,21 @@ mission::MSG_MISSION_GET_REWARD_RESP claimTask(Role& role, const mission::MSG_MI
     return reply;
 }
 
+/// The attributes of `gained` experience, in proportion to the level's, go to the artifact and to `att`.
+void gainExperience(artifact::Artifact& artifact, const TAB_ArtifactUpgrade& level, int gained,
+                    google::protobuf::RepeatedPtrField<hero::Attribute>& att) {
+    for (const AttributeValue& growth : level.u_GrowUpAttribute) {
+        const int64_t value = level.Exp > 0 ? growth.value * gained / level.Exp : 0;
+        addAttribute(att, growth.id, value);
+        addAttribute(*artifact.mutable_att(), growth.id, value);
+    }
+    artifact.set_exp(artifact.exp() + gained);
+    if (level.Exp > 0 && artifact.exp() >= level.Exp) {
+        artifact.set_exp(artifact.exp() - static_cast<uint32_t>(level.Exp));
+        artifact.set_lv(artifact.lv() + 1);
+    }
+}
+
 /// An attempt gains experience within the level's range, and attributes in proportion: two entries a step.
 artifact::MSG_ARTIFACT_UP_LV_RESP levelUp(Role& role, const artifact::MSG_ARTIFACT_UP_LV_REQ& request) {
     artifact::Artifact& artifact = owned(role, request.configid());
@@ -162,16 +179,7 @@ artifact::MSG_ARTIFACT_UP_LV_RESP levelUp(Role& role, const artifact::MSG_ARTIFA
     const List<int>& range = level.u_GrowUp;
     const int gained = range.size() >= 2 ? World::current().random.between(range[0], range[1]) : 1;
     artifact::MSG_ARTIFACT_UP_LV_RESP reply;
-    for (const AttributeValue& growth : level.u_GrowUpAttribute) {
-        const int64_t value = level.Exp > 0 ? growth.value * gained / level.Exp : 0;
-        addAttribute(*reply.mutable_att(), growth.id, value);
-        addAttribute(*artifact.mutable_att(), growth.id, value);
-    }
-    artifact.set_exp(artifact.exp() + gained);
-    if (level.Exp > 0 && artifact.exp() >= level.Exp) {
-        artifact.set_exp(artifact.exp() - static_cast<uint32_t>(level.Exp));
-        artifact.set_lv(artifact.lv() + 1);
-    }
+    gainExperience(artifact, level, gained, *reply.mutable_att());
     *reply.mutable_artifact() = artifact;
     return reply;
 }
@@ -240,6 +248,42 @@ artifact::MSG_ARTIFACT_RECAST_RESP recast(Role& role, const artifact::MSG_ARTIFA
     return reply;
 }
 
+/// Levels an owned artifact with the smallest gains its level allows until one more attempt surely raises it, paid
+/// for as the attempts would have been.
+void bringToTheEdgeOfALevel(Role& role, artifact::Artifact& artifact) {
+    const TAB_ArtifactUpgrade& level = levelRow(artifact);
+    if (!level.u_Material || level.u_Material->id == 0 || level.Exp <= 0) return;
+    const int least = std::max(level.u_GrowUp.empty() ? 1 : level.u_GrowUp[0], 1);
+    google::protobuf::RepeatedPtrField<hero::Attribute> gains;
+    while (std::cmp_less(artifact.exp() + static_cast<uint32_t>(least), level.Exp)) {
+        for (const ItemCount& entry : {*level.u_Material, level.u_Consume.empty() ? ItemCount{} : level.u_Consume[0]})
+            if (entry.id != 0) spentOn(role, artifact.configid(), entry.id) += entry.count;
+        gainExperience(artifact, level, least, gains);
+    }
+}
+
+/// A veteran holds all but the last artifact, won through their tasks and each an attempt short of its next level;
+/// the last one's tasks are done and all but one claimed, so that the coming of an artifact is still there to be
+/// played, one claim away, and the rise of a level one press away once it has come.
+void equipVeteran(Role& role) {
+    if (!role.isVeteran()) return;
+    for (int n = 1; n < kArtifactCount; ++n) unlockNext(role);
+    for (artifact::Artifact& artifact : *ownedBy(role).mutable_artifact()) bringToTheEdgeOfALevel(role, artifact);
+    std::vector<int> lastTasks;
+    for (const TAB_ArtifactOpen& task : g_tabSrc<TAB_ArtifactOpen>()) {
+        if (task.Groupid > kArtifactCount) continue;
+        int64_t& counted = role.store.number(fmt::format("task.{}", task.Type));
+        if (taskProgress(role, task) < task.Progress) counted = std::max<int64_t>(counted, task.Progress);
+        if (task.Groupid < kArtifactCount) {
+            taskClaimed(role, task.id) = 1;
+        } else {
+            lastTasks.push_back(task.id);
+        }
+    }
+    if (!lastTasks.empty()) lastTasks.pop_back();
+    for (const int task : lastTasks) taskClaimed(role, task) = 1;
+}
+
 const Feature kArtifacts([](Registry& on) {
     on.request(listArtifacts);
     on.request(levelUp);
@@ -252,19 +296,7 @@ const Feature kArtifacts([](Registry& on) {
     on.roleChanged(tellOfTasks);
     // A veteran holds all but the last artifact, whose tasks are done and all but one claimed, so that the coming of
     // an artifact is still there to be played, one claim away.
-    on.newRole([](Role& role) {
-        if (!role.isVeteran()) return;
-        for (int n = 1; n < kArtifactCount; ++n) unlockNext(role);
-        std::vector<int> tasks;
-        for (const TAB_ArtifactOpen& task : g_tabSrc<TAB_ArtifactOpen>()) {
-            if (task.Groupid != kArtifactCount) continue;
-            if (taskProgress(role, task) < task.Progress)
-                role.store.number(fmt::format("task.{}", task.Type)) = task.Progress;
-            tasks.push_back(task.id);
-        }
-        if (!tasks.empty()) tasks.pop_back();
-        for (const int task : tasks) taskClaimed(role, task) = 1;
-    });
+    on.newRole(equipVeteran);
     on.command("artifact", [](const Arguments&) {
         unlockNext(World::current().currentRole());
         return "";

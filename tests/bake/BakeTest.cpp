@@ -98,6 +98,25 @@ TEST_F(BakeTest, AnEmojiDrawnLargerThanItsFontsPicturesKeepsItsEdgesSharpAndItsC
     EXPECT_LT((middle >> 8) & 0xff, 0x60u) << std::hex << middle;   // nor blue
 }
 
+TEST_F(BakeTest, AnEnlargedEmojisOutlineIsOneCurveWithoutSteps) {
+    // Drawn as large as a figure is shown on a large screen, a round outline of the font's small pictures must not
+    // show their rows and columns as steps. Row by row, how far the left edge lies from the middle bends smoothly.
+    ASSERT_EQ(bake("res/dot.png 600x600 emoji 🔴 size=400"), "Art: 1 written, 0 removed\n");
+    const Picture dot = picture("res/dot.png");
+    std::vector<double> reach;
+    for (int y = 0; y < 600; ++y) {
+        double covered = 0;
+        for (int x = 0; x < 300; ++x) covered += double(dot.at(x, y) & 0xff) / 255;
+        reach.push_back(covered);
+    }
+    const auto widest = std::ranges::max_element(reach) - reach.begin();
+    double worst = 0;
+    // From the middle to within a quarter of the radius of the top and bottom, where the edge turns flat.
+    for (auto y = widest - 150; y <= widest + 150; ++y)
+        worst = std::max(worst, std::abs(reach[size_t(y + 1)] - 2 * reach[size_t(y)] + reach[size_t(y - 1)]));
+    EXPECT_LT(worst, 0.6) << "a step in the outline";
+}
+
 TEST_F(BakeTest, SeveralFilesFillOneSheetWhoseFramesHaveExtrudedEdges) {
     root.write("art/b.recipes", "sheet UIFoo\ntall.png 4x10 fill #00ff00");
     bake("sheet UIFoo\nwide.png 8x4 fill #ff0000");

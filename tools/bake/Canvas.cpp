@@ -136,11 +136,13 @@ std::vector<std::array<double, 3>> paletteOf(std::vector<std::array<double, 3>> 
     return palette;
 }
 
-/// The weights of the four pixels around a point that lies `t` past the second: Catmull-Rom's, which keep a step a
-/// step, and a wider tent for the colours, which never turns negative.
-std::array<double, 4> curveWeights(double t) {
-    const double t2 = t * t, t3 = t2 * t;
-    return {(-t3 + 2 * t2 - t) / 2, (3 * t3 - 5 * t2 + 2) / 2, (-3 * t3 + 4 * t2 + t) / 2, (t3 - t2) / 2};
+/// The weights of the four pixels around a point that lies `t` past the second: the cubic B-spline's for the areas,
+/// which passes near the pixels rather than through them, so that an outline drawn in a bitmap's rows and columns
+/// comes out as the curve it stands for and not as their steps; and a wider tent for the colours, which never turns
+/// negative.
+std::array<double, 4> smoothWeights(double t) {
+    const double t2 = t * t, t3 = t2 * t, u = 1 - t;
+    return {u * u * u / 6, (3 * t3 - 6 * t2 + 4) / 6, (-3 * t3 + 3 * t2 + 3 * t + 1) / 6, t3 / 6};
 }
 
 std::array<double, 4> tentWeights(double t) {
@@ -320,11 +322,11 @@ Canvas Canvas::enlarged(double factor) const {
     for (int y = 0; y < large.height; ++y) {
         const double sourceY = (y + 0.5) / factor - 0.5;
         const int top = int(std::floor(sourceY));
-        const std::array<double, 4> curveY = curveWeights(sourceY - top), tentY = tentWeights(sourceY - top);
+        const std::array<double, 4> curveY = smoothWeights(sourceY - top), tentY = tentWeights(sourceY - top);
         for (int x = 0; x < large.width; ++x) {
             const double sourceX = (x + 0.5) / factor - 0.5;
             const int left = int(std::floor(sourceX));
-            const std::array<double, 4> curveX = curveWeights(sourceX - left), tentX = tentWeights(sourceX - left);
+            const std::array<double, 4> curveX = smoothWeights(sourceX - left), tentX = tentWeights(sourceX - left);
             fields.clear();
             for (int j = 0; j < 4; ++j) {
                 for (int i = 0; i < 4; ++i) {
@@ -350,8 +352,13 @@ Canvas Canvas::enlarged(double factor) const {
                     }
                 }
             }
+            // Whether the new pixel is covered follows the picture's whole coverage, a smooth field, so that an
+            // outline stays one curve even where the colours along it change from pixel to pixel. Which colour
+            // covers it is the highest of the colour areas, blended with the runner-up where they meet.
+            const double coverage = 1 - fields[empty].level;
             auto first = fields.end(), second = fields.end();
             for (auto it = fields.begin(); it != fields.end(); ++it) {
+                if (it->first == empty) continue;
                 if (first == fields.end() || it->second.level > first->second.level) {
                     second = first, first = it;
                 } else if (second == fields.end() || it->second.level > second->second.level) {
@@ -359,28 +366,27 @@ Canvas Canvas::enlarged(double factor) const {
                 }
             }
             const auto colourOf = [&](const std::pair<const int, Field>& field) {
-                Straight colour;
-                if (field.first == empty) return colour;
-                colour.alpha = 1;
-                colour.rgb = palette[size_t(field.first)];
+                std::array<double, 3> colour = palette[size_t(field.first)];
                 if (field.second.colourWeight > 0) {
                     for (size_t channel = 0; channel < 3; ++channel)
-                        colour.rgb[channel] = field.second.colour[channel] / field.second.colourWeight;
+                        colour[channel] = field.second.colour[channel] / field.second.colourWeight;
                 }
                 return colour;
             };
-            Straight shown = colourOf(*first);
-            for (double& channel : shown.rgb) channel *= shown.alpha;
-            if (second != fields.end()) {
-                const Straight other = colourOf(*second);
-                const double a = std::max(0., first->second.level), b = std::max(0., second->second.level);
-                const bool shades = first->first != empty && second->first != empty &&
-                                    distance(colourOf(*first).rgb, other.rgb) < kShadesApart;
-                const double share =
-                    shades ? (a + b > 0 ? a / (a + b) : 1) : std::clamp(0.5 + (a - b) * factor / 3, 0.5, 1.);
-                for (size_t channel = 0; channel < 3; ++channel)
-                    shown.rgb[channel] = shown.rgb[channel] * share + other.rgb[channel] * other.alpha * (1 - share);
-                shown.alpha = shown.alpha * share + other.alpha * (1 - share);
+            const auto sharp = [factor](double a, double b) { return std::clamp(0.5 + (a - b) * factor / 3, 0., 1.); };
+            Straight shown;
+            if (first != fields.end()) {
+                shown.rgb = colourOf(*first);
+                if (second != fields.end()) {
+                    const std::array<double, 3> other = colourOf(*second);
+                    const double a = std::max(0., first->second.level), b = std::max(0., second->second.level);
+                    const double share = distance(shown.rgb, other) < kShadesApart ? (a + b > 0 ? a / (a + b) : 1)
+                                                                                   : std::max(0.5, sharp(a, b));
+                    for (size_t channel = 0; channel < 3; ++channel)
+                        shown.rgb[channel] = shown.rgb[channel] * share + other[channel] * (1 - share);
+                }
+                shown.alpha = sharp(coverage, 1 - coverage);
+                for (double& channel : shown.rgb) channel *= shown.alpha;
             }
             uint8_t* pixel = out.data() + (size_t(y) * large.width + x) * kChannels;
             for (size_t channel = 0; channel < 3; ++channel)  // premultiplied, blue first

@@ -30,7 +30,8 @@ public:
     void recolor(double hue, double saturation);
     /// The picture made `factor` times larger with its edges kept sharp: for flat-coloured art drawn from a small
     /// bitmap, such as a glyph of the colour emoji font, whose strikes stop at about a hundred pixels. Areas of one
-    /// colour keep their outlines crisp at any size; neighbouring shades of one colour still blend softly.
+    /// colour keep their outlines crisp at any size, and the outline of the whole follows its coverage as one smooth
+    /// curve; neighbouring shades of one colour still blend softly.
     Canvas enlarged(double factor) const;
 
     /// JPEG when the extension says so, else PNG with straight alpha.

@@ -25,7 +25,7 @@ using Jobs = std::vector<std::function<void()>>;
 using Manifest = std::map<std::string, std::string>;  ///< The cache entry of each output.
 
 /// Raise this when the same recipe comes to give another result.
-constexpr int kEdition = 5;
+constexpr int kEdition = 6;
 constexpr std::string_view kManifestName = ".manifest";
 
 std::string digest(const std::string& text) {

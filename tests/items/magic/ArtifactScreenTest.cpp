@@ -70,6 +70,19 @@ TEST_F(ArtifactScreen, TheTasksOfTheNextArtifactAreClaimedUntilItComes) {
     EXPECT_TRUE(driver.isShown("UIMagic/Panel_obtain"));  // all claimed: what it brought
 }
 
+// A veteran won the artifacts it holds through their tasks: only the last one's final claim is left to make.
+TEST(VeteranArtifacts, OnlyTheLastArtifactsFinalClaimIsLeft) {
+    Driver driver({.profile = "veteran"});
+    driver.login();
+    g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+    driver.until("UIMagic/Button_get_4");
+    for (int n = 1; n <= 3; ++n) EXPECT_FALSE(driver.isShown(fmt::format("UIMagic/Button_get_{}", n))) << n;
+    for (int held = 4; held >= 1; --held) {
+        driver.tap("UIMagic/Button_left");
+        EXPECT_TRUE(driver.isShown("UIMagic/Panel_obtain")) << "artifact " << held;
+    }
+}
+
 struct CountingTutorial : Tutorial {
     bool g_checkLearnTaskEnd(bool done, std::optional<int>) override {
         doneSteps += done;
@@ -113,7 +126,9 @@ TEST_F(ArtifactScreen, AMissionRewardClaimedElsewhereShowsHereAndAsksForTheArtif
     EXPECT_FALSE(isScreenOpen(route::UIMagicActivate));
 }
 
+// The veteran's last artifact, just won, at the start of its first level; the screen shows it.
 struct Growth : ArtifactScreen {
+    static constexpr int kFresh = 5;
     Growth() : ArtifactScreen({.profile = "veteran"}) {
         driver.login();
         for (const char* command : {"artifact", "grant 1012 200", "grant 8001 10000000"})
@@ -121,8 +136,23 @@ struct Growth : ArtifactScreen {
         NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);  // the last one, told
         driver.step();
         open();
+        driver.tap("UIMagic/Button_left");  // from the first round to the last
+        EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), fmt::format("{}+1", g_tab<TAB_Artifact>(kFresh)->s_Name));
     }
 };
+
+// The artifacts a veteran had before are each a press short of their next level: one press, and the popup shows it.
+TEST_F(Growth, AnArtifactHeldBeforeRisesAtOnePress) {
+    driver.tap("UIMagic/Button_right");
+    ASSERT_EQ(ArtifactCache::find(1)->lv, 1);
+    ASSERT_GT(ArtifactCache::find(1)->exp, 0);
+    driver.sent();
+    driver.tap("UIMagic/Button_use_lv_up");
+    driver.until("UIMagicLevelUp");
+    EXPECT_EQ(levelUpsSent(), 1u);
+    EXPECT_EQ(driver.text("UIMagicLevelUp/Text_lv_next"), "2");
+    EXPECT_EQ(ArtifactCache::find(1)->lv, 2);
+}
 
 // A stop pressed while a step's effect plays lets that step go, and nothing follows it.
 TEST_F(Growth, AStopDuringAStepsEffectHoldsAndNothingFollows) {
@@ -136,17 +166,17 @@ TEST_F(Growth, AStopDuringAStepsEffectHoldsAndNothingFollows) {
     driver.wait(3);
     EXPECT_LE(levelUpsSent(), 1u);  // at most the step that was under way
     EXPECT_FALSE(driver.isShown("UIMagic/Button_stop"));
-    const ArtifactRecord before = *ArtifactCache::find(1);
+    const ArtifactRecord before = *ArtifactCache::find(kFresh);
     driver.wait(3);
     EXPECT_EQ(levelUpsSent(), 0u);
-    EXPECT_EQ(*ArtifactCache::find(1), before);
+    EXPECT_EQ(*ArtifactCache::find(kFresh), before);
 }
 
 TEST_F(Growth, ARunStepsUntilALevelComesAndTheLevelUpPopupShowsIt) {
     driver.sent();
     driver.tap("UIMagic/Button_one_click_lvup");
     driver.waitFor(
-        "a level", [] { return ArtifactCache::find(1)->lv == 2; }, 60);
+        "a level", [] { return ArtifactCache::find(kFresh)->lv == 2; }, 60);
     driver.step();
     EXPECT_GE(levelUpsSent(), 2u);  // one step at a time, each after the last one's reply
     driver.until("UIMagicLevelUp");
@@ -154,7 +184,7 @@ TEST_F(Growth, ARunStepsUntilALevelComesAndTheLevelUpPopupShowsIt) {
     EXPECT_EQ(driver.text("UIMagicLevelUp/Text_lv_next"), "2");
     driver.wait(3);
     EXPECT_EQ(levelUpsSent(), 0u);  // the level ended the run
-    EXPECT_EQ(ArtifactCache::find(1)->lv, 2);
+    EXPECT_EQ(ArtifactCache::find(kFresh)->lv, 2);
 }
 
 TEST_F(Growth, AShortageShowsWhatIsShortAndSendsNothing) {
@@ -173,7 +203,7 @@ TEST_F(Growth, SkillAndRefineAreRaisedWithinTheirCaps) {
     driver.tap("UIMagic/Button_refine");
     driver.sent();
     driver.tap("UIMagic/Button_refine_lv_up");
-    driver.waitFor("a refine", [] { return ArtifactCache::find(1)->refinelv == 1; });
+    driver.waitFor("a refine", [] { return ArtifactCache::find(kFresh)->refinelv == 1; });
     driver.step();
     EXPECT_EQ(driver.text("UIMagic/Panel_refine_now/Text_refine_lv"), "精炼等级 1");
     EXPECT_THAT(driver.text("UIMagic/Text_magic_name"), testing::HasSubstr("【精炼+1】"));
@@ -190,7 +220,7 @@ TEST_F(Growth, SkillAndRefineAreRaisedWithinTheirCaps) {
 // A recast puts the artifact back at its start, and the view with it, whichever tab was up; what it cost comes back.
 TEST_F(Growth, ARecastReturnsTheViewToItsFirstTabAndGivesBackWhatTheLevelsCost) {
     driver.tap("UIMagic/Button_use_lv_up");
-    driver.waitFor("a step", [] { return ArtifactCache::find(1)->exp > 0; });
+    driver.waitFor("a step", [] { return ArtifactCache::find(kFresh)->exp > 0; });
     driver.step();
     driver.tap("UIMagic/Button_skill");
     ASSERT_TRUE(driver.isShown("UIMagic/Panel_skill_lv"));
@@ -199,7 +229,7 @@ TEST_F(Growth, ARecastReturnsTheViewToItsFirstTabAndGivesBackWhatTheLevelsCost) 
     driver.until("UISureAgain");
     driver.wait(5.5);  // its confirm button waits out its countdown
     driver.tap("UISureAgain/Button_Sure");
-    driver.waitFor("the recast", [] { return ArtifactCache::find(1)->exp == 0; });
+    driver.waitFor("the recast", [] { return ArtifactCache::find(kFresh)->exp == 0; });
     driver.step();
     EXPECT_THAT(driver.sent(), Contains("MSGID_ARTIFACT_RECAST_REQ"));
     EXPECT_TRUE(driver.isShown("UIMagic/Panel_level_up"));

@@ -136,7 +136,10 @@ auto bagOn(int page) {
         // The divine tab opens at this level.
         if (page == 6) driver.server().command("set lv 60");
         fillBag(driver);
-        g_openDlgWithName(route::UIBag, {.selectPage = page}, Layer::_view);
+        // Through the home bar, whose bag tab is lit while the bag is up.
+        driver.tap("UIMainHome/Panel_bar/Button_btn_func8");
+        driver.until("UIBag");
+        driver.tap(fmt::format("UIBag/Button_type_{}", page));
         driver.wait(0.8);
     };
 }
