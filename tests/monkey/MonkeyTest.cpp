@@ -184,6 +184,56 @@ TEST(Monkey, ConfirmsWhatItChoseAndHoldsAPressNowAndThen) {
     EXPECT_FALSE(held.empty()) << stage.script.str();
 }
 
+// A picker whose race tabs refill its cells and drop the choice, and whose yes button reads "get". Once a cell is
+// chosen, the tabs and the way back wait for the yes button, so the choice is taken every time, under more than one
+// tab.
+TEST(Monkey, TakesAChoiceBeforeATabDropsIt) {
+    Stage stage;
+    int race = 1;
+    std::set<int> chosen;
+    std::vector<int> taken;
+    int dropped = 0;
+    stage.open([&](Stage& self, UIBase& ui, Node& root) {
+        auto& list = root.add<ListView>(Size{400, 600});
+        list.setName("ListView_hero");
+        list.setPosition({160, 400});
+        std::vector<Label*> names;
+        for (int cell = 1; cell <= 6; ++cell) {
+            Widget& row = self.button(create<Widget>(), fmt::format("Panel_heroitem_{}", cell), {0, 0, 400, 100});
+            row.setTapHandler([&chosen, cell] { chosen.insert(cell); });
+            names.push_back(&row.add<Label>());
+            names.back()->setName("Text_heroname");
+            list.addItem(row);
+        }
+        const auto show = [names, &race] {
+            for (size_t cell = 0; cell < names.size(); ++cell)
+                names[cell]->setText(fmt::format("Hero {} {}", race, cell));
+        };
+        show();
+        for (const int each : {1, 2, 3, 4}) {
+            self.button(root, fmt::format("Button_race_{}", each), {40 + (each - 1) * 170.0f, 200, 150, 120})
+                .setTapHandler([&, show, each] {
+                    dropped += chosen.empty() ? 0 : 1;
+                    chosen.clear();
+                    race = each;
+                    show();
+                });
+        }
+        self.button(root, "Button_get", {260, 1100, 200, 90}).setTapHandler([&] {
+            if (!chosen.empty()) taken.push_back(race);
+            chosen.clear();
+        });
+        self.button(root, "Button_close", {600, 60, 90, 90}).setTapHandler([&ui, &dropped, &chosen] {
+            dropped += chosen.empty() ? 0 : 1;
+            ui.close();
+        });
+    });
+    stage.play(150);
+    EXPECT_EQ(dropped, 0) << stage.script.str();
+    // Under the first tab and under another.
+    EXPECT_GE(std::set<int>(taken.begin(), taken.end()).size(), 2U) << stage.script.str();
+}
+
 // The rows of a list are one kind of thing: the buttons beside it, each of its own kind, are tried before most rows.
 TEST(Monkey, TriesEachKindOfThingBeforeEveryRowOfAList) {
     Stage stage;

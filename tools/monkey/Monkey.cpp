@@ -79,9 +79,9 @@ bool leadsBack(const Node& node) {
     return isNamedWith(node, kWaysBack);
 }
 
-/// The words of a widget's name that say it takes what has been chosen: "Button_sure", "Button_choose".
+/// The words of a widget's name that say it takes what has been chosen: "Button_sure", "Button_choose", "Button_get".
 bool saysYes(const Node& node) {
-    constexpr std::string_view kYes[] = {"sure", "ok", "confirm", "choose", "yes", "apply", "done", "finish"};
+    constexpr std::string_view kYes[] = {"sure", "ok", "confirm", "choose", "get", "yes", "apply", "done", "finish"};
     return isNamedWith(node, kYes);
 }
 
@@ -344,13 +344,27 @@ const Monkey::Survey::Target* Monkey::confirmAfterChoosing(const std::vector<con
     if (m_choosingOn.empty()) return nullptr;
     std::vector<const Survey::Target*> yes;
     std::ranges::copy_if(inReach, std::back_inserter(yes), [&](const Survey::Target* target) {
-        const UIBase* screen = screenOf(*target->node);
-        return screen && screen->className() == m_choosingOn && saysYes(*target->node);
+        return isOnChoosingScreen(*target) && saysYes(*target->node);
     });
     if (yes.empty()) return nullptr;
     const Survey::Target* chosen = m_random.pick(yes);
     noteTouch(*chosen);
     return chosen;
+}
+
+bool Monkey::isOnChoosingScreen(const Survey::Target& target) const {
+    const UIBase* screen = screenOf(*target.node);
+    return !m_choosingOn.empty() && screen && screen->className() == m_choosingOn;
+}
+
+bool Monkey::choiceWaits(const std::vector<const Survey::Target*>& inReach) const {
+    return std::ranges::any_of(inReach, [this](const Survey::Target* target) {
+        return saysYes(*target->node) && isOnChoosingScreen(*target);
+    });
+}
+
+bool Monkey::heldBackByChoice(const Survey::Target& target) const {
+    return !liesInRow(*target.node) && !saysYes(*target.node) && isOnChoosingScreen(target);
 }
 
 int Monkey::tapsOf(std::string_view key) const {
@@ -480,6 +494,7 @@ std::string Monkey::wayBack(const Survey& survey, const std::function<bool(const
     for (auto owner = screens.rbegin(); owner != screens.rend(); ++owner) {
         const Survey::Target* backdrop = largestOf(survey, *owner);
         if (!backdrop) continue;
+        if (!keep(*backdrop)) return {};
         const Rect area = backdrop->node->worldBounds().intersection(screen);
         if (area.width * area.height < screen.width * screen.height * kBackdropShare) continue;
         // A backdrop lies around a dialog; a page whose middle is free has nothing beside it.
@@ -580,6 +595,12 @@ std::string Monkey::aimedMove() {
         !m_random.chance(kBeneathNowAndThen)) {
         std::erase_if(inReach, [&](const Survey::Target* target) { return !ahead(*target); });
     }
+    // Cells chosen wait for the yes button: a tab, a filter or the way back of the same screen would drop them.
+    const bool waiting = choiceWaits(inReach);
+    const auto keep = [&](const Survey::Target& target) {
+        return ahead(target) && !(waiting && heldBackByChoice(target));
+    };
+    if (waiting) std::erase_if(inReach, [&](const Survey::Target* target) { return heldBackByChoice(*target); });
     std::vector<const Survey::Target*> untried;
     std::ranges::copy_if(inReach, std::back_inserter(untried),
                          [&](const Survey::Target* target) { return tapsOf(target->key) == 0; });
@@ -616,7 +637,7 @@ std::string Monkey::aimedMove() {
             return dynamic_cast<const EditBox*>(target->node) != nullptr;
         });
         if (untried.empty() && (!form || m_movesWithoutNew >= kMovesBeforeLeaving) && m_random.chance(0.6)) {
-            std::string back = wayBack(now, ahead);
+            std::string back = wayBack(now, keep);
             if (!back.empty()) {
                 m_movesWithoutNew = 0;
                 return back;
