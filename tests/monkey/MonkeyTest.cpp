@@ -328,6 +328,31 @@ TEST(Monkey, TellsWidgetsApartByWhatTheyShow) {
     }
 }
 
+// A hero's page whose lock, level-up and star-up buttons stand dim or bright by the hero shown, each on its own: what
+// the rest of the page offers stays tried from one hero to the next, so the page is left once it has all been tried.
+// (Tabs, dim beside their bright like, do make it new.)
+TEST(Monkey, ALoneDimButtonIsNoTab) {
+    Stage stage;
+    stage.open([&](Stage& self, UIBase& ui, Node& root) {
+        std::vector<Widget*> lone;
+        for (const std::string_view name : {"Button_lock", "Button_lv_up", "Button_star_up"})
+            lone.push_back(&self.button(root, std::string(name), {20 + lone.size() * 230.0f, 100, 200, 100}));
+        self.button(root, "Button_next", {260, 300, 200, 100}).setTapHandler([&self, lone, hero = 0]() mutable {
+            self.tapped.insert("Button_next");
+            ++hero;
+            for (size_t each = 0; each < lone.size(); ++each) lone[each]->setBright((hero >> each) % 2 == 0);
+        });
+        for (int other = 0; other < 8; ++other) {
+            self.button(root, fmt::format("Button_other{}", static_cast<char>('a' + other)),
+                        {20.0f + (other % 4) * 170, 500.0f + (other / 4) * 150, 150, 120});
+        }
+        self.button(root, "Button_close", {600, 60, 90, 90}).setTapHandler([&ui] { ui.close(); });
+    });
+    // Some twenty moves; over fifty when each hero's look of the three makes the page new again.
+    stage.play(30);
+    EXPECT_FALSE(stage.screen) << stage.script.str();
+}
+
 // A screen opened over the frame of the game opens a notice over itself at once, which leaves the frame's buttons in
 // reach. The notice's way back, and then what is untried on the screen below, come before the frame's own buttons,
 // which would take the player elsewhere.

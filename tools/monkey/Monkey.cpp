@@ -135,11 +135,15 @@ void mix(size_t& into, size_t value) {
     into ^= value + 0x9e3779b97f4a7c15U + (into << 6) + (into >> 2);
 }
 
-/// A text without its figures: a counter or a countdown reads the same from one frame to the next.
-size_t wordsOf(std::string_view text) {
+std::string withoutFigures(std::string_view text) {
     std::string words;
     std::ranges::copy_if(text, std::back_inserter(words), [](unsigned char c) { return !std::isdigit(c); });
-    return std::hash<std::string>{}(words);
+    return words;
+}
+
+/// A text without its figures: a counter or a countdown reads the same from one frame to the next.
+size_t wordsOf(std::string_view text) {
+    return std::hash<std::string>{}(withoutFigures(text));
 }
 
 /// What a widget shows that tells it from what stood at its place before: the names of its pictures and its texts
@@ -222,13 +226,25 @@ std::vector<const Monkey::Survey::Target*> Monkey::Survey::inReach() const {
 Monkey::Survey Monkey::survey() const {
     std::vector<Node*> nodes;
     collectTouchable(Director::current().scene(), nodes);
-    // Which of its tabs a screen shows: the dim look of the chosen tab, and of whatever else stands dim beside the
-    // lists. The same button under another tab may lead elsewhere, and a list's rows are another kind of thing there.
-    std::map<const UIBase*, size_t> tabs;
+    // Which of its tabs a screen shows: the dim look of the chosen tab. The same button under another tab may lead
+    // elsewhere, and a list's rows are another kind of thing there. A tab is dim beside others of its row that stand
+    // bright, named alike but for their figures; a button that stands dim alone only cannot be pressed yet, and
+    // turns bright or dim again as the player's means change, which says nothing new of the rest of its screen.
+    std::vector<const Node*> dim;
+    std::set<std::pair<const UIBase*, std::string>> bright;
     for (const Node* node : nodes) {
         const auto* widget = dynamic_cast<const Widget*>(node);
-        if (widget && !widget->isBright() && !liesInRow(*node))
-            mix(tabs[screenOf(*node)], std::hash<std::string>{}(node->path()));
+        if (!widget || liesInRow(*node)) continue;
+        if (widget->isBright()) {
+            bright.emplace(screenOf(*node), withoutFigures(node->path()));
+        } else {
+            dim.push_back(node);
+        }
+    }
+    std::map<const UIBase*, size_t> tabs;
+    for (const Node* tab : dim) {
+        if (bright.contains({screenOf(*tab), withoutFigures(tab->path())}))
+            mix(tabs[screenOf(*tab)], std::hash<std::string>{}(tab->path()));
     }
     Survey survey;
     for (Node* node : nodes) {
