@@ -335,8 +335,10 @@ TEST(Monkey, ALoneDimButtonIsNoTab) {
     Stage stage;
     stage.open([&](Stage& self, UIBase& ui, Node& root) {
         std::vector<Widget*> lone;
-        for (const std::string_view name : {"Button_lock", "Button_lv_up", "Button_star_up"})
-            lone.push_back(&self.button(root, std::string(name), {20 + lone.size() * 230.0f, 100, 200, 100}));
+        for (const std::string_view name : {"Button_lock", "Button_lv_up", "Button_star_up"}) {
+            const float width = 140 + lone.size() * 30.0f;
+            lone.push_back(&self.button(root, std::string(name), {20 + lone.size() * 230.0f, 100, width, 100}));
+        }
         self.button(root, "Button_next", {260, 300, 200, 100}).setTapHandler([&self, lone, hero = 0]() mutable {
             self.tapped.insert("Button_next");
             ++hero;

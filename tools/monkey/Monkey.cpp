@@ -6,6 +6,7 @@
 #include <numeric>
 #include <ranges>
 #include <sstream>
+#include <tuple>
 
 #include "engine/scene/Director.h"
 #include "engine/widgets/DigitLabel.h"
@@ -227,24 +228,29 @@ Monkey::Survey Monkey::survey() const {
     std::vector<Node*> nodes;
     collectTouchable(Director::current().scene(), nodes);
     // Which of its tabs a screen shows: the dim look of the chosen tab. The same button under another tab may lead
-    // elsewhere, and a list's rows are another kind of thing there. A tab is dim beside others of its row that stand
-    // bright, named alike but for their figures; a button that stands dim alone only cannot be pressed yet, and
-    // turns bright or dim again as the player's means change, which says nothing new of the rest of its screen.
+    // elsewhere, and a list's rows are another kind of thing there. A tab stands dim beside others of its row that
+    // stand bright: named alike but for their figures, or of its size under the same parent. A button that stands dim
+    // alone only cannot be pressed yet, and turns bright or dim again as the player's means change, which says
+    // nothing new of the rest of its screen.
     std::vector<const Node*> dim;
-    std::set<std::pair<const UIBase*, std::string>> bright;
+    std::set<std::pair<const UIBase*, std::string>> brightNames;
+    std::set<std::tuple<const Node*, float, float>> brightSizes;
     for (const Node* node : nodes) {
         const auto* widget = dynamic_cast<const Widget*>(node);
         if (!widget || liesInRow(*node)) continue;
         if (widget->isBright()) {
-            bright.emplace(screenOf(*node), withoutFigures(node->path()));
+            brightNames.emplace(screenOf(*node), withoutFigures(node->path()));
+            if (node->hasParent()) brightSizes.emplace(&*node->parent(), node->size().width, node->size().height);
         } else {
             dim.push_back(node);
         }
     }
     std::map<const UIBase*, size_t> tabs;
     for (const Node* tab : dim) {
-        if (bright.contains({screenOf(*tab), withoutFigures(tab->path())}))
+        if (brightNames.contains({screenOf(*tab), withoutFigures(tab->path())}) ||
+            (tab->hasParent() && brightSizes.contains({&*tab->parent(), tab->size().width, tab->size().height}))) {
             mix(tabs[screenOf(*tab)], std::hash<std::string>{}(tab->path()));
+        }
     }
     Survey survey;
     for (Node* node : nodes) {
