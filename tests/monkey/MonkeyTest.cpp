@@ -406,6 +406,44 @@ TEST(Monkey, ComesBackToTheScreenThatOpenedAnother) {
     }
 }
 
+// A hall opened from the frame of the game opens its first page over itself, a page of twenty reward cells alike: once
+// one cell has been touched, the rest no longer keep the hall's tabs out of reach.
+TEST(Monkey, MoreRowsOfAKindDoNotHoldThePlayer) {
+    constexpr int kCells = 20;
+    Stage stage;
+    std::optional<size_t> cellsBeforeTabs;
+    std::set<int> cells;
+    const auto page = [&](UIBase&, Node& at) {
+        auto& list = at.add<ListView>(Size{600, 600});
+        list.setName("ListView_rally");
+        list.setPosition({60, 500});
+        for (int cell = 1; cell <= kCells; ++cell) {
+            Widget& row = stage.button(create<Widget>(), "Panel_item", {0, 0, 600, 60});
+            row.setTapHandler([&cells, cell] { cells.insert(cell); });
+            row.add<Label>().setText(fmt::format("Reward {}", static_cast<char>('A' + cell)));
+            list.addItem(row);
+        }
+    };
+    const auto hall = [&](UIBase&, Node& at) {
+        for (int each = 1; each <= 4; ++each) {
+            stage.button(at, fmt::format("Button_tab_{}", each), {20 + (each - 1) * 175.0f, 200, 160, 120})
+                .setTapHandler([&, each] {
+                    stage.tapped.insert(fmt::format("tab {}", each));
+                    if (stage.tapped.size() == 4 && !cellsBeforeTabs) cellsBeforeTabs = cells.size();
+                });
+        }
+        at.after(0, [page] { g_openDlgWithName(kStageTop, {page}); });
+    };
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        self.button(root, "Button_go", {260, 1100, 200, 100}).setTapHandler([hall] {
+            g_openDlgWithName(kStageOver, {hall});
+        });
+    });
+    stage.play(80, [&] { return cellsBeforeTabs.has_value(); });
+    ASSERT_TRUE(cellsBeforeTabs) << stage.script.str();
+    EXPECT_LT(*cellsBeforeTabs, kCells / 2U) << stage.script.str();
+}
+
 /// Presses once on a tap, and while held again every tenth of a second from half a second on, as a level-up does.
 class RepeatingButton final : public Widget {
 public:

@@ -292,7 +292,11 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
         if (!owner) continue;
         Untried& counts = untried[owner];
         counts.reached = counts.reached || target.aim.has_value();
-        if (tapsOf(target.key) > 0 || leadsBack(*target.node)) continue;
+        // More rows of a kind already tried do not hold the player: a page of reward cells would keep the tabs of the
+        // hall that opened it out of reach until each cell had been touched.
+        if (tapsOf(target.key) > 0 || leadsBack(*target.node) ||
+            (liesInRow(*target.node) && m_kindTaps.contains(target.kind)))
+            continue;
         if (target.aim) ++counts.inReach;
         if (target.node->isShown() && screen.contains(target.node->worldBounds().center())) ++counts.inSight;
     }
