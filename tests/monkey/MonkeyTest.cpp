@@ -184,6 +184,56 @@ TEST(Monkey, ConfirmsWhatItChoseAndHoldsAPressNowAndThen) {
     EXPECT_FALSE(held.empty()) << stage.script.str();
 }
 
+// A picker whose race tabs refill its cells and drop the choice, and whose yes button reads "get". Once a cell is
+// chosen, the tabs and the way back wait for the yes button, so the choice is taken every time, under more than one
+// tab.
+TEST(Monkey, TakesAChoiceBeforeATabDropsIt) {
+    Stage stage;
+    int race = 1;
+    std::set<int> chosen;
+    std::vector<int> taken;
+    int dropped = 0;
+    stage.open([&](Stage& self, UIBase& ui, Node& root) {
+        auto& list = root.add<ListView>(Size{400, 600});
+        list.setName("ListView_hero");
+        list.setPosition({160, 400});
+        std::vector<Label*> names;
+        for (int cell = 1; cell <= 6; ++cell) {
+            Widget& row = self.button(create<Widget>(), fmt::format("Panel_heroitem_{}", cell), {0, 0, 400, 100});
+            row.setTapHandler([&chosen, cell] { chosen.insert(cell); });
+            names.push_back(&row.add<Label>());
+            names.back()->setName("Text_heroname");
+            list.addItem(row);
+        }
+        const auto show = [names, &race] {
+            for (size_t cell = 0; cell < names.size(); ++cell)
+                names[cell]->setText(fmt::format("Hero {} {}", race, cell));
+        };
+        show();
+        for (const int each : {1, 2, 3, 4}) {
+            self.button(root, fmt::format("Button_race_{}", each), {40 + (each - 1) * 170.0f, 200, 150, 120})
+                .setTapHandler([&, show, each] {
+                    dropped += chosen.empty() ? 0 : 1;
+                    chosen.clear();
+                    race = each;
+                    show();
+                });
+        }
+        self.button(root, "Button_get", {260, 1100, 200, 90}).setTapHandler([&] {
+            if (!chosen.empty()) taken.push_back(race);
+            chosen.clear();
+        });
+        self.button(root, "Button_close", {600, 60, 90, 90}).setTapHandler([&ui, &dropped, &chosen] {
+            dropped += chosen.empty() ? 0 : 1;
+            ui.close();
+        });
+    });
+    stage.play(150);
+    EXPECT_EQ(dropped, 0) << stage.script.str();
+    // Under the first tab and under another.
+    EXPECT_GE(std::set<int>(taken.begin(), taken.end()).size(), 2U) << stage.script.str();
+}
+
 // The rows of a list are one kind of thing: the buttons beside it, each of its own kind, are tried before most rows.
 TEST(Monkey, TriesEachKindOfThingBeforeEveryRowOfAList) {
     Stage stage;
@@ -278,6 +328,33 @@ TEST(Monkey, TellsWidgetsApartByWhatTheyShow) {
     }
 }
 
+// A hero's page whose lock, level-up and star-up buttons stand dim or bright by the hero shown, each on its own: what
+// the rest of the page offers stays tried from one hero to the next, so the page is left once it has all been tried.
+// (Tabs, dim beside their bright like, do make it new.)
+TEST(Monkey, ALoneDimButtonIsNoTab) {
+    Stage stage;
+    stage.open([&](Stage& self, UIBase& ui, Node& root) {
+        std::vector<Widget*> lone;
+        for (const std::string_view name : {"Button_lock", "Button_lv_up", "Button_star_up"}) {
+            const float width = 140 + lone.size() * 30.0f;
+            lone.push_back(&self.button(root, std::string(name), {20 + lone.size() * 230.0f, 100, width, 100}));
+        }
+        self.button(root, "Button_next", {260, 300, 200, 100}).setTapHandler([&self, lone, hero = 0]() mutable {
+            self.tapped.insert("Button_next");
+            ++hero;
+            for (size_t each = 0; each < lone.size(); ++each) lone[each]->setBright((hero >> each) % 2 == 0);
+        });
+        for (int other = 0; other < 8; ++other) {
+            self.button(root, fmt::format("Button_other{}", static_cast<char>('a' + other)),
+                        {20.0f + (other % 4) * 170, 500.0f + (other / 4) * 150, 150, 120});
+        }
+        self.button(root, "Button_close", {600, 60, 90, 90}).setTapHandler([&ui] { ui.close(); });
+    });
+    // Some twenty moves; over fifty when each hero's look of the three makes the page new again.
+    stage.play(30);
+    EXPECT_FALSE(stage.screen) << stage.script.str();
+}
+
 // A screen opened over the frame of the game opens a notice over itself at once, which leaves the frame's buttons in
 // reach. The notice's way back, and then what is untried on the screen below, come before the frame's own buttons,
 // which would take the player elsewhere.
@@ -327,6 +404,44 @@ TEST(Monkey, ComesBackToTheScreenThatOpenedAnother) {
     for (int each = 0; each < kButtons; ++each) {
         EXPECT_TRUE(beforeFrame->contains(fmt::format("Button_over_{}", each))) << each << stage.script.str();
     }
+}
+
+// A hall opened from the frame of the game opens its first page over itself, a page of twenty reward cells alike: once
+// one cell has been touched, the rest no longer keep the hall's tabs out of reach.
+TEST(Monkey, MoreRowsOfAKindDoNotHoldThePlayer) {
+    constexpr int kCells = 20;
+    Stage stage;
+    std::optional<size_t> cellsBeforeTabs;
+    std::set<int> cells;
+    const auto page = [&](UIBase&, Node& at) {
+        auto& list = at.add<ListView>(Size{600, 600});
+        list.setName("ListView_rally");
+        list.setPosition({60, 500});
+        for (int cell = 1; cell <= kCells; ++cell) {
+            Widget& row = stage.button(create<Widget>(), "Panel_item", {0, 0, 600, 60});
+            row.setTapHandler([&cells, cell] { cells.insert(cell); });
+            row.add<Label>().setText(fmt::format("Reward {}", static_cast<char>('A' + cell)));
+            list.addItem(row);
+        }
+    };
+    const auto hall = [&](UIBase&, Node& at) {
+        for (int each = 1; each <= 4; ++each) {
+            stage.button(at, fmt::format("Button_tab_{}", each), {20 + (each - 1) * 175.0f, 200, 160, 120})
+                .setTapHandler([&, each] {
+                    stage.tapped.insert(fmt::format("tab {}", each));
+                    if (stage.tapped.size() == 4 && !cellsBeforeTabs) cellsBeforeTabs = cells.size();
+                });
+        }
+        at.after(0, [page] { g_openDlgWithName(kStageTop, {page}); });
+    };
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        self.button(root, "Button_go", {260, 1100, 200, 100}).setTapHandler([hall] {
+            g_openDlgWithName(kStageOver, {hall});
+        });
+    });
+    stage.play(80, [&] { return cellsBeforeTabs.has_value(); });
+    ASSERT_TRUE(cellsBeforeTabs) << stage.script.str();
+    EXPECT_LT(*cellsBeforeTabs, kCells / 2U) << stage.script.str();
 }
 
 /// Presses once on a tap, and while held again every tenth of a second from half a second on, as a level-up does.

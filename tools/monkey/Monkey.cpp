@@ -6,6 +6,7 @@
 #include <numeric>
 #include <ranges>
 #include <sstream>
+#include <tuple>
 
 #include "engine/scene/Director.h"
 #include "engine/widgets/DigitLabel.h"
@@ -79,9 +80,9 @@ bool leadsBack(const Node& node) {
     return isNamedWith(node, kWaysBack);
 }
 
-/// The words of a widget's name that say it takes what has been chosen: "Button_sure", "Button_choose".
+/// The words of a widget's name that say it takes what has been chosen: "Button_sure", "Button_choose", "Button_get".
 bool saysYes(const Node& node) {
-    constexpr std::string_view kYes[] = {"sure", "ok", "confirm", "choose", "yes", "apply", "done", "finish"};
+    constexpr std::string_view kYes[] = {"sure", "ok", "confirm", "choose", "get", "yes", "apply", "done", "finish"};
     return isNamedWith(node, kYes);
 }
 
@@ -135,11 +136,15 @@ void mix(size_t& into, size_t value) {
     into ^= value + 0x9e3779b97f4a7c15U + (into << 6) + (into >> 2);
 }
 
-/// A text without its figures: a counter or a countdown reads the same from one frame to the next.
-size_t wordsOf(std::string_view text) {
+std::string withoutFigures(std::string_view text) {
     std::string words;
     std::ranges::copy_if(text, std::back_inserter(words), [](unsigned char c) { return !std::isdigit(c); });
-    return std::hash<std::string>{}(words);
+    return words;
+}
+
+/// A text without its figures: a counter or a countdown reads the same from one frame to the next.
+size_t wordsOf(std::string_view text) {
+    return std::hash<std::string>{}(withoutFigures(text));
 }
 
 /// What a widget shows that tells it from what stood at its place before: the names of its pictures and its texts
@@ -222,13 +227,30 @@ std::vector<const Monkey::Survey::Target*> Monkey::Survey::inReach() const {
 Monkey::Survey Monkey::survey() const {
     std::vector<Node*> nodes;
     collectTouchable(Director::current().scene(), nodes);
-    // Which of its tabs a screen shows: the dim look of the chosen tab, and of whatever else stands dim beside the
-    // lists. The same button under another tab may lead elsewhere, and a list's rows are another kind of thing there.
-    std::map<const UIBase*, size_t> tabs;
+    // Which of its tabs a screen shows: the dim look of the chosen tab. The same button under another tab may lead
+    // elsewhere, and a list's rows are another kind of thing there. A tab stands dim beside others of its row that
+    // stand bright: named alike but for their figures, or of its size under the same parent. A button that stands dim
+    // alone only cannot be pressed yet, and turns bright or dim again as the player's means change, which says
+    // nothing new of the rest of its screen.
+    std::vector<const Node*> dim;
+    std::set<std::pair<const UIBase*, std::string>> brightNames;
+    std::set<std::tuple<const Node*, float, float>> brightSizes;
     for (const Node* node : nodes) {
         const auto* widget = dynamic_cast<const Widget*>(node);
-        if (widget && !widget->isBright() && !liesInRow(*node))
-            mix(tabs[screenOf(*node)], std::hash<std::string>{}(node->path()));
+        if (!widget || liesInRow(*node)) continue;
+        if (widget->isBright()) {
+            brightNames.emplace(screenOf(*node), withoutFigures(node->path()));
+            if (node->hasParent()) brightSizes.emplace(&*node->parent(), node->size().width, node->size().height);
+        } else {
+            dim.push_back(node);
+        }
+    }
+    std::map<const UIBase*, size_t> tabs;
+    for (const Node* tab : dim) {
+        if (brightNames.contains({screenOf(*tab), withoutFigures(tab->path())}) ||
+            (tab->hasParent() && brightSizes.contains({&*tab->parent(), tab->size().width, tab->size().height}))) {
+            mix(tabs[screenOf(*tab)], std::hash<std::string>{}(tab->path()));
+        }
     }
     Survey survey;
     for (Node* node : nodes) {
@@ -270,7 +292,11 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
         if (!owner) continue;
         Untried& counts = untried[owner];
         counts.reached = counts.reached || target.aim.has_value();
-        if (tapsOf(target.key) > 0 || leadsBack(*target.node)) continue;
+        // More rows of a kind already tried do not hold the player: a page of reward cells would keep the tabs of the
+        // hall that opened it out of reach until each cell had been touched.
+        if (tapsOf(target.key) > 0 || leadsBack(*target.node) ||
+            (liesInRow(*target.node) && m_kindTaps.contains(target.kind)))
+            continue;
         if (target.aim) ++counts.inReach;
         if (target.node->isShown() && screen.contains(target.node->worldBounds().center())) ++counts.inSight;
     }
@@ -344,13 +370,27 @@ const Monkey::Survey::Target* Monkey::confirmAfterChoosing(const std::vector<con
     if (m_choosingOn.empty()) return nullptr;
     std::vector<const Survey::Target*> yes;
     std::ranges::copy_if(inReach, std::back_inserter(yes), [&](const Survey::Target* target) {
-        const UIBase* screen = screenOf(*target->node);
-        return screen && screen->className() == m_choosingOn && saysYes(*target->node);
+        return isOnChoosingScreen(*target) && saysYes(*target->node);
     });
     if (yes.empty()) return nullptr;
     const Survey::Target* chosen = m_random.pick(yes);
     noteTouch(*chosen);
     return chosen;
+}
+
+bool Monkey::isOnChoosingScreen(const Survey::Target& target) const {
+    const UIBase* screen = screenOf(*target.node);
+    return !m_choosingOn.empty() && screen && screen->className() == m_choosingOn;
+}
+
+bool Monkey::choiceWaits(const std::vector<const Survey::Target*>& inReach) const {
+    return std::ranges::any_of(inReach, [this](const Survey::Target* target) {
+        return saysYes(*target->node) && isOnChoosingScreen(*target);
+    });
+}
+
+bool Monkey::heldBackByChoice(const Survey::Target& target) const {
+    return !liesInRow(*target.node) && !saysYes(*target.node) && isOnChoosingScreen(target);
 }
 
 int Monkey::tapsOf(std::string_view key) const {
@@ -480,6 +520,7 @@ std::string Monkey::wayBack(const Survey& survey, const std::function<bool(const
     for (auto owner = screens.rbegin(); owner != screens.rend(); ++owner) {
         const Survey::Target* backdrop = largestOf(survey, *owner);
         if (!backdrop) continue;
+        if (!keep(*backdrop)) return {};
         const Rect area = backdrop->node->worldBounds().intersection(screen);
         if (area.width * area.height < screen.width * screen.height * kBackdropShare) continue;
         // A backdrop lies around a dialog; a page whose middle is free has nothing beside it.
@@ -580,6 +621,12 @@ std::string Monkey::aimedMove() {
         !m_random.chance(kBeneathNowAndThen)) {
         std::erase_if(inReach, [&](const Survey::Target* target) { return !ahead(*target); });
     }
+    // Cells chosen wait for the yes button: a tab, a filter or the way back of the same screen would drop them.
+    const bool waiting = choiceWaits(inReach);
+    const auto keep = [&](const Survey::Target& target) {
+        return ahead(target) && !(waiting && heldBackByChoice(target));
+    };
+    if (waiting) std::erase_if(inReach, [&](const Survey::Target* target) { return heldBackByChoice(*target); });
     std::vector<const Survey::Target*> untried;
     std::ranges::copy_if(inReach, std::back_inserter(untried),
                          [&](const Survey::Target* target) { return tapsOf(target->key) == 0; });
@@ -616,7 +663,7 @@ std::string Monkey::aimedMove() {
             return dynamic_cast<const EditBox*>(target->node) != nullptr;
         });
         if (untried.empty() && (!form || m_movesWithoutNew >= kMovesBeforeLeaving) && m_random.chance(0.6)) {
-            std::string back = wayBack(now, ahead);
+            std::string back = wayBack(now, keep);
             if (!back.empty()) {
                 m_movesWithoutNew = 0;
                 return back;

@@ -89,6 +89,12 @@ private:
     void noteTouch(const Survey::Target& target);
     /// A button that says yes on the screen where cells were last chosen, while the choice waits for it.
     const Survey::Target* confirmAfterChoosing(const std::vector<const Survey::Target*>& inReach);
+    bool isOnChoosingScreen(const Survey::Target& target) const;
+    /// Whether cells were chosen on a screen whose yes button is in reach.
+    bool choiceWaits(const std::vector<const Survey::Target*>& inReach) const;
+    /// Whether, while a choice waits, the target is kept back: a tab, a filter or the way back of the screen where
+    /// the cells were chosen, outside its lists, would drop them.
+    bool heldBackByChoice(const Survey::Target& target) const;
     std::vector<Drag> dragsTowardsNew(const Survey& survey);
     static const Survey::Target* largestOf(const Survey& survey, const UIBase* screen);
     /// A random point inside `within` where a touch would reach the node; none when a few tries find none.
