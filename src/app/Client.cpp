@@ -25,8 +25,10 @@ struct CommonSheet {
 struct Client::Services {
     Services(const Runtime::Options& options, Size framePixels)
         : runtime(options), engine(Viewport(framePixels, kDesignSize)) {}
-    /// Screens may use any service as they close, so they go first.
+    /// Screens may use any service as they close, so they go first, and a field being typed into ends its edit
+    /// before them: its screen may answer what was typed with a toast.
     ~Services() {
+        engine.director.input().clearTextFocus();
         for (const Layer layer : DlgManager::kLayers) screens.cleanUp(layer);
     }
 

@@ -150,5 +150,24 @@ TEST(Faults, ABattleOutlivesItsServerAndItsVictoryIsKept) {
     EXPECT_EQ(g_player.levelid, 1);
 }
 
+TEST(Faults, AFieldBeingTypedIntoWhenTheClientEndsFinishesItsEditWhileTheScreensStillStand) {
+    // An empty count is answered with a toast as the edit ends, which needs the screens.
+    Driver driver({.profile = "veteran"});
+    driver.login();
+    driver.tap("UIMainHome/Panel_bar/Button_btn_func8");
+    until(driver, "UIBag/Panel_root/Button_type_1");
+    driver.tap("UIBag/Panel_root/Button_type_1");
+    until(driver, "UIBag/Panel_root/ListView_items/Cell_20");
+    driver.tap("UIBag/Panel_root/ListView_items/Cell_20");
+    until(driver, "UITipsEquip/Panel_root/Panel_frame/ListView_info/Panel_btns_bag/Button_sell");
+    driver.tap("UITipsEquip/Panel_root/Panel_frame/ListView_info/Panel_btns_bag/Button_sell");
+    until(driver, "UITipsSell/Panel_root/Panel_frame/TextField_num");
+    driver.tap("UITipsSell/Panel_root/Panel_frame/TextField_num");
+
+    EXPECT_NO_THROW(driver.relaunch());
+    driver.login();
+    EXPECT_TRUE(driver.isShown("UIMainHome/Panel_bar/Button_btn_func8"));
+}
+
 }  // namespace
 }  // namespace tarn
