@@ -87,11 +87,11 @@ bool isOnOffer(Role& role, int rechargeType) {
     });
 }
 
-/// The recharge list is asked for on every entering; the packs on offer come with it. A client that enters knows of
-/// none, so with none there is nothing to tell.
+/// The recharge list is asked for on every entering; the packs on offer come with it, even none: a client that comes
+/// back after a lost connection may still hold a pack that was withdrawn while it was away.
 void listHeldPacks(Role& role, recharge::MSG_RECHARGE_GETRECHARGELIST_RESP&) {
     withdrawExpired(role);
-    if (heldPacks(role).giftlist_size() > 0) role.push(heldPacks(role));
+    role.push(heldPacks(role));
 }
 
 /// A pack is sold once: the purchase withdraws it.

@@ -36,18 +36,22 @@ HttpReply createOrder(const HttpCall&) {
     return {order + ',' + md5Hex(order + World::current().keys.AESKEY)};
 }
 
-void deliver(Role& role, int64_t productId) {
+/// Whether a feature sold the product. One that none sells now, such as a pack bought up or withdrawn while the client
+/// was away and did not hear of it, is refused and nothing is charged.
+bool deliver(Role& role, int64_t productId) {
     for (const Registry::Delivery& sells : Registry::all().deliveries) {
         if (!sells(role, productId)) continue;
         for (const Registry::RoleHook& hook : Registry::all().paidHooks) hook(role);
-        return;
+        return true;
     }
-    fail("no feature sells product {}", productId);
+    logWarning("no feature sells product {}: the order is refused", productId);
+    return false;
 }
 
 HttpReply buyOnDesktop(const HttpCall& call) {
-    deliver(World::current().role(static_cast<uint32_t>(numberOf(call, "user_id"))), numberOf(call, "gearid"));
-    return {"success"};
+    const bool sold =
+        deliver(World::current().role(static_cast<uint32_t>(numberOf(call, "user_id"))), numberOf(call, "gearid"));
+    return {sold ? "success" : "fail"};
 }
 
 HttpReply registerDevice(const HttpCall&) {
@@ -71,8 +75,10 @@ const Feature kOperations([](Registry& on) {
     // The command "http-log" shows what it was told.
     on.http("/master/GM/api/orderlog", always("success"));
 
+    // What a test pays for is on offer: one that is not names the wrong product.
     on.command("paid PRODUCT", [](const Arguments& arguments) {
-        deliver(World::current().currentRole(), arguments.number(0));
+        if (!deliver(World::current().currentRole(), arguments.number(0)))
+            fail("no feature sells product {}", arguments.number(0));
         return "";
     });
 });

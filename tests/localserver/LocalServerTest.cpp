@@ -98,7 +98,13 @@ TEST_F(LocalServerTest, AnswersAllThatAClientAsksOnEntering) {
     sendLoginBurst(100);
     NetWorkManager::sendMsg(msg::MSGID_PLAYER_GETGUIDE_REQ);
     ASSERT_THAT(replies, SizeIs(Gt(40)));
-    EXPECT_THAT(received(), ElementsAreArray(replies));
+    // The limited-time packs on offer come with the recharge list, even none, for a client that held some before.
+    std::vector<Inbound> messages = received();
+    EXPECT_EQ(
+        std::erase_if(messages,
+                      [](const Inbound& message) { return message.id() == msg::MSGID_RECHARGE_LIMITGIFTPACK_RESP; }),
+        1U);
+    EXPECT_THAT(messages, ElementsAreArray(replies));
 }
 
 player::MSG_PLAYER_GET_APPEARANCE_RESP showNoAppearance(server::Role&) {

@@ -1,4 +1,7 @@
 // The popup of a limited-time pack: opened by the server's offer, paid for on the desktop, closed once withdrawn.
+#include <gmock/gmock.h>
+
+#include "activities/recharge/rules/RechargeRules.h"
 #include "cache/RechargeCache.h"
 #include "cache/ServerClock.h"
 #include "net/NetWorkManager.h"
@@ -8,6 +11,7 @@
 #include "screens/routes/widgets.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
+#include "widgets/Payment.h"
 
 namespace tarn::test {
 namespace {
@@ -84,6 +88,36 @@ TEST(LimitedPack, APackThatAShopPurchaseOpenedIsWithdrawnWhenItsTimeIsOver) {
     driver.until("UIActivityOpenGift");
     ASSERT_EQ(RechargeCache::openGiftList().at(25).size(), 1u);
     EXPECT_GT(RechargeCache::openGiftList().at(25).front().surplustime(), firstEnd);
+}
+
+/// A pack bought while the client was away, whose withdrawal it did not hear: on coming back it learns that the pack
+/// has gone, and an order for it that was already under way is refused without a charge.
+TEST(LimitedPack, APackSoldWhileTheClientWasAwayGoesOnItsReturnAndAnOrderForItIsRefused) {
+    Driver driver{{.profile = "beginner"}};
+    driver.login();
+    driver.server().command("set lv 30");
+    driver.server().command("grant 8002 5000");
+    driver.wait(0.5);
+    shop::MSG_SHOP_BUY_GOODS_REQ purchase;
+    purchase.set_configid(1);
+    purchase.set_position(1);
+    purchase.set_count(1);
+    NetWorkManager::sendMsg(purchase);
+    driver.until("UIActivityOpenGift");
+    const recharge::GiftPackageData pack = RechargeCache::openGiftList().at(25).front();
+
+    driver.server().command("drop");
+    driver.server().command(fmt::format("paid {}", pack.product()));
+    const int64_t diamonds = std::stoll(driver.server().command("count 8002"));
+    g_payFunc(orderOf(pack));
+    driver.wait(0.5);
+    EXPECT_THAT(driver.server().command("http-log"), testing::HasSubstr(fmt::format("gearid={}", pack.product())));
+    EXPECT_EQ(std::stoll(driver.server().command("count 8002")), diamonds);
+
+    // The client finds the connection lost, comes back and enters again.
+    for (int second = 0; second < 90 && RechargeCache::openGiftList().contains(25); ++second) driver.wait(1);
+    EXPECT_FALSE(RechargeCache::openGiftList().contains(25));
+    EXPECT_FALSE(isScreenOpen(route::UIActivityOpenGift));
 }
 
 }  // namespace
