@@ -1,5 +1,6 @@
 // A short round of ./dev monkey, and how it finds its way on a screen of its own.
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <sstream>
 
@@ -12,6 +13,8 @@
 #include "platform/FileSystem.h"
 #include "screens/DlgManager.h"
 #include "screens/Screen.h"
+#include "screens/Toasts.h"
+#include "screens/reddots/RedDot.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/Script.h"
 #include "tools/gallery/Gallery.h"
@@ -516,6 +519,192 @@ TEST(Monkey, ALongHoldLiftsOnceItsButtonIsCovered) {
     EXPECT_EQ(presses, kCap);
     EXPECT_EQ(held->lifts, 1);
     EXPECT_LT(Clock::current().now() - start, 3.5);
+}
+
+// A picker whose cells show a tick once chosen, and a yes button that takes what is chosen and starts again: a chosen
+// cell looks new with its tick, but touching it again would drop the choice, so what the yes button takes is a choice.
+TEST(Monkey, KeepsTheCellThatItChose) {
+    constexpr int kCells = 6;
+    Stage stage;
+    std::set<int> chosen;
+    std::vector<size_t> taken;
+    int dropped = 0;
+    std::vector<Label*> ticks;
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        auto& list = root.add<ListView>(Size{400, 700});
+        list.setName("ListView_hero");
+        list.setPosition({160, 300});
+        for (int cell = 1; cell <= kCells; ++cell) {
+            Widget& row = self.button(create<Widget>(), "Panel_heroitem", {0, 0, 400, 100});
+            row.add<Label>().setText(fmt::format("Hero {}", static_cast<char>('A' + cell)));
+            Label& tick = row.add<Label>();
+            tick.setText("✓");
+            tick.setVisible(false);
+            ticks.push_back(&tick);
+            row.setTapHandler([&chosen, &tick, &dropped, cell] {
+                const bool now = !chosen.erase(cell);
+                if (now) chosen.insert(cell);
+                dropped += now ? 0 : 1;
+                tick.setVisible(now);
+            });
+            list.addItem(row);
+        }
+        for (int other = 0; other < 4; ++other) {
+            self.button(root, fmt::format("Button_other{}", static_cast<char>('a' + other)),
+                        {20.0f + other * 170, 100, 150, 120});
+        }
+        self.button(root, "Button_choose", {260, 1100, 200, 90}).setTapHandler([&] {
+            taken.push_back(chosen.size());
+            chosen.clear();
+            for (Label* tick : ticks) tick->setVisible(false);
+        });
+    });
+    stage.play(150);
+    ASSERT_GE(taken.size(), 4U) << stage.script.str();
+    const auto picks = std::accumulate(taken.begin(), taken.end(), size_t{0});
+    EXPECT_LE(dropped * 5, static_cast<int>(picks))
+        << picks << " taken, " << dropped << " dropped" << stage.script.str();
+}
+
+// Four doors alike, each to a dialog, and a few other buttons: the door with a red dot on it is come back to sooner
+// than the plain ones, as a story's door is for chapter after chapter.
+TEST(Monkey, ComesBackToARedDot) {
+    constexpr int kVisits = 4;
+    Stage stage;
+    std::map<std::string, int> opened;
+    std::map<std::string, int> visitedEnoughAt;
+    const auto dialog = [&](UIBase& ui, Node& at) {
+        stage.button(at, "Button_read", {260, 600, 200, 100});
+        stage.button(at, "Button_close", {600, 1100, 100, 100}).setTapHandler([&ui = ui] { ui.close(); });
+    };
+    const std::vector<std::string> doors = {"Button_story", "Button_notice", "Button_mail", "Button_rank"};
+    stage.open([&](Stage& self, UIBase& ui, Node& root) {
+        for (size_t each = 0; each < doors.size(); ++each) {
+            const std::string& door = doors[each];
+            Widget& button = self.button(root, door, {20.0f + each * 170, 900, 150, 120});
+            button.setTapHandler([&, door, dialog] {
+                if (++opened[door] == kVisits) visitedEnoughAt[door] = stage.made;
+                g_openDlgWithName(kStageOver, {dialog});
+            });
+            if (door == "Button_story") addRedDot(ui.className(), button, {});
+        }
+        for (int other = 0; other < 4; ++other) {
+            self.button(root, fmt::format("Button_other{}", static_cast<char>('a' + other)),
+                        {20.0f + other * 170, 100, 150, 120});
+        }
+    });
+    stage.play(200, [&] { return visitedEnoughAt.contains("Button_story"); });
+    ASSERT_TRUE(visitedEnoughAt.contains("Button_story")) << stage.script.str();
+    // Without it the dot's door would be one of four alike, and as often the last as the first.
+    EXPECT_EQ(visitedEnoughAt.size(), 1U) << stage.script.str();
+}
+
+// A wide star-up that says no until its slot holds a hero, among small buttons that do nothing, and the slot's picker,
+// five times over: each time the star-up has said no again, the slot shows, and once a hero is chosen for it the
+// star-up comes at once, though a wide button tried before draws the finger less than the small ones.
+TEST(Monkey, PressesAgainAfterAChoiceWhatItRefusedBefore) {
+    constexpr int kOthers = 16;
+    constexpr int kRounds = 5;
+    Stage stage;
+    bool picked = false;
+    int refusals = 0;
+    std::optional<int> pickedAt;
+    std::optional<int> starredAt;
+    Widget* slot = nullptr;
+    const auto picker = [&](UIBase& ui, Node& at) {
+        auto& list = at.add<ListView>(Size{400, 500});
+        list.setName("ListView_hero");
+        list.setPosition({160, 400});
+        auto chosen = std::make_shared<bool>(false);
+        for (int cell = 1; cell <= 4; ++cell) {
+            Widget& row = stage.button(create<Widget>(), "Panel_heroitem", {0, 0, 400, 100});
+            row.setTapHandler([chosen] { *chosen = true; });
+            row.add<Label>().setText(fmt::format("Hero {}", static_cast<char>('A' + cell)));
+            list.addItem(row);
+        }
+        stage.button(at, "Button_choose", {260, 1100, 200, 90}).setTapHandler([&, &ui = ui, chosen] {
+            if (!*chosen) return;
+            picked = true;
+            pickedAt = stage.made;
+            ui.close();
+        });
+    };
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        self.button(root, "Button_star_lv_cost", {10, 1000, 700, 250}).setTapHandler([&] {
+            if (!picked) {
+                ++refusals;
+                g_openTips("Choose a hero first");
+            } else if (!starredAt) {
+                starredAt = self.made;
+            }
+        });
+        for (int other = 0; other < kOthers; ++other) {
+            self.button(root, fmt::format("Button_other{}", static_cast<char>('a' + other)),
+                        {20.0f + (other % 4) * 170, 100.0f + (other / 4) * 150, 150, 120});
+        }
+        slot = &self.button(root, "Panel_usehero_2", {260, 700, 200, 160});
+        slot->setTapHandler([picker] { g_openDlgWithName(kStageOver, {picker}); });
+        slot->setVisible(false);
+    });
+    std::vector<int> waits;
+    for (int round = 0; round < kRounds; ++round) {
+        const int refusedBefore = refusals;
+        stage.play(300, [&] { return refusals > refusedBefore && stage.tapped.size() >= kOthers; });
+        ASSERT_GT(refusals, refusedBefore) << round << stage.script.str();
+        slot->setVisible(true);
+        stage.play(100, [&] { return starredAt.has_value(); });
+        ASSERT_TRUE(pickedAt && starredAt) << round << stage.script.str();
+        waits.push_back(*starredAt - *pickedAt);
+        // The star taken, the slot is empty again.
+        picked = false;
+        pickedAt.reset();
+        starredAt.reset();
+        slot->setVisible(false);
+    }
+    // Without it the star-up would be the least of eighteen buttons tried before, and wait its turn.
+    std::ranges::sort(waits);
+    EXPECT_LE(waits[kRounds / 2], 2) << fmt::format("{}", fmt::join(waits, " ")) << stage.script.str();
+}
+
+// A story of twelve lines that a touch anywhere carries on, with a way back in its corner, opened three times: each
+// telling that has begun is read to its end.
+TEST(Monkey, ReadsAStoryToItsEndOnceItHasBegun) {
+    constexpr int kLines = 12;
+    constexpr int kTellings = 3;
+    Stage stage;
+    struct Telling {
+        int read = 0;
+        bool ended = false;
+    };
+    std::vector<Telling> tellings;
+    const auto story = [&](UIBase& ui, Node& at) {
+        tellings.emplace_back();
+        auto& line = at.add<Label>();
+        line.setName("Text_guide_des");
+        line.setPosition({360, 300});
+        line.setText("Line 0");
+        Widget& touch = addWidget(at, "Panel_touch", {0, 0, 720, 1280});
+        touch.setTapHandler([&, &ui = ui, &line = line] {
+            Telling& now = tellings.back();
+            if (++now.read == kLines) {
+                now.ended = true;
+                return ui.close();
+            }
+            line.setText(fmt::format("Line {}", static_cast<char>('A' + now.read)));
+        });
+        stage.button(at, "Button_back", {600, 1160, 100, 100}).setTapHandler([&ui = ui] { ui.close(); });
+    };
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        self.button(root, "Button_go", {260, 600, 200, 100}).setTapHandler([&, story] {
+            if (tellings.size() < kTellings) g_openDlgWithName(kStageOver, {story});
+        });
+    });
+    stage.play(300, [&] { return tellings.size() == kTellings && !g_manager().findNamed("UIMonkeyStageOver"); });
+    ASSERT_EQ(tellings.size(), kTellings) << stage.script.str();
+    for (const Telling& telling : tellings) {
+        if (telling.read > 0) EXPECT_TRUE(telling.ended) << telling.read << stage.script.str();
+    }
+    EXPECT_TRUE(std::ranges::any_of(tellings, &Telling::ended)) << stage.script.str();
 }
 
 TEST(Monkey, PlaysWithoutAnError) {

@@ -18,6 +18,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "screens/DlgManager.h"
 #include "screens/UIBase.h"
+#include "screens/reddots/RedDotMarker.h"
 #include "tools/drive/Script.h"
 #include "tools/gallery/Gallery.h"
 
@@ -31,6 +32,10 @@ constexpr std::string_view kWaysOn[] = {kHomeBar, "UILoginMain/Button_enter_game
 constexpr std::string_view kPlainWords[] = {"tester", "湖畔旅人", "0", "99999999999999999999", "🐉🔥"};
 constexpr std::string_view kHostileWords[] = {"-1", "%s%d%n", "{}", "#C(#FF0000)#I(", "../", "'\"\\", " "};
 constexpr int kLongTextRepeats = 40;
+/// A widget that covers this much of the screen is what the screen stands on: a backdrop, a map, a story's panel.
+constexpr float kSurfaceShare = 0.4f;
+/// A button that keeps working is pressed again this many times in a row at most.
+constexpr int kMostPressesInARow = 60;
 /// Besides rubbing out, which comes first.
 constexpr std::string_view kEditingKeys[] = {"left", "home", "end", "delete", "enter", "escape"};
 
@@ -86,6 +91,13 @@ bool saysYes(const Node& node) {
     return isNamedWith(node, kYes);
 }
 
+/// Whether a red dot stands on the widget.
+bool showsDot(const Node& node) {
+    return std::ranges::any_of(node.children(), [](const Node* child) {
+        return child->isVisible() && dynamic_cast<const RedDotMarker*>(child);
+    });
+}
+
 /// Whether the nearest named node above, skipping the nameless, is a scroll view: the node is one of its rows.
 bool isRowOfView(const Node& node) {
     for (Handle<Node> up = node.parent(); up; up = up->parent()) {
@@ -116,7 +128,7 @@ bool liesInRow(const Node& node) {
 
 /// A player aims at buttons more often than at a backdrop or a panel, and tries what is new to them: a kind of thing
 /// never touched far more than one more row of a list whose like has been.
-double aimWeight(const Node& node, int tapsBefore, int kindTapsBefore) {
+double aimWeight(const Node& node, int tapsBefore, int kindTapsBefore, bool untriedYet) {
     constexpr double kSmallest = 120 * 120;
     // An empty field asks to be filled in, before the button below it.
     constexpr double kEmptyField = 8;
@@ -125,9 +137,9 @@ double aimWeight(const Node& node, int tapsBefore, int kindTapsBefore) {
     constexpr double kUntriedRow = 3;
     const Rect bounds = node.worldBounds();
     const auto* box = dynamic_cast<const EditBox*>(&node);
-    // The way back is kept for when the rest has been tried.
-    const double untried = kindTapsBefore == 0 ? kUntried : kUntriedRow;
-    const double novelty = tapsBefore == 0 && !leadsBack(node) ? untried : 1;
+    // The way back is kept for when the rest has been tried; a red dot touched before still asks for a touch.
+    const double untried = kindTapsBefore == 0 || tapsBefore > 0 ? kUntried : kUntriedRow;
+    const double novelty = untriedYet && !leadsBack(node) ? untried : 1;
     const double form = (box && box->text().empty() ? kEmptyField : 1) * novelty;
     return form / std::sqrt(std::max<double>(bounds.width * bounds.height, kSmallest) * (1 + tapsBefore));
 }
@@ -193,6 +205,16 @@ size_t lookOf(const Node& screen) {
     return look;
 }
 
+/// Whether a toast has come up since `before` was read: a press refused says why, in passing.
+bool saysNo(std::vector<std::string> before, const std::vector<std::string>& now) {
+    for (const std::string& toast : now) {
+        const auto standing = std::ranges::find(before, toast);
+        if (standing == before.end()) return true;
+        before.erase(standing);
+    }
+    return false;
+}
+
 /// A drag that stays inside `area`, by at most `share` of its size along each axis.
 std::pair<Vec2, Vec2> dragInside(const Rect& area, Vec2 wanted, float share) {
     const Vec2 move{std::clamp(wanted.x, -area.width * share, area.width * share),
@@ -246,12 +268,31 @@ Monkey::Survey Monkey::survey() const {
         }
     }
     std::map<const UIBase*, size_t> tabs;
+    // The rows of tabs, by either of the two likenesses, for telling a tab from the other buttons.
+    std::set<std::pair<const UIBase*, std::string>> tabNames;
+    std::set<std::tuple<const Node*, float, float>> tabSizes;
     for (const Node* tab : dim) {
-        if (brightNames.contains({screenOf(*tab), withoutFigures(tab->path())}) ||
-            (tab->hasParent() && brightSizes.contains({&*tab->parent(), tab->size().width, tab->size().height}))) {
-            mix(tabs[screenOf(*tab)], std::hash<std::string>{}(tab->path()));
-        }
+        const std::pair name{screenOf(*tab), withoutFigures(tab->path())};
+        const std::tuple size{tab->hasParent() ? &*tab->parent() : nullptr, tab->size().width, tab->size().height};
+        const bool byName = brightNames.contains(name);
+        const bool bySize = tab->hasParent() && brightSizes.contains(size);
+        if (byName || bySize) mix(tabs[screenOf(*tab)], std::hash<std::string>{}(tab->path()));
+        if (byName) tabNames.insert(name);
+        if (bySize) tabSizes.insert(size);
     }
+    // Buttons named alike but for their figures, such as a row of race buttons that mark the chosen one apart.
+    std::map<std::pair<const UIBase*, std::string>, int> numbered;
+    for (const Node* node : nodes) {
+        if (!liesInRow(*node) && std::ranges::any_of(node->name(), [](unsigned char c) { return std::isdigit(c); }))
+            ++numbered[{screenOf(*node), withoutFigures(node->path())}];
+    }
+    const auto isOfARow = [&](const Node& node) {
+        if (!dynamic_cast<const Widget*>(&node) || liesInRow(node)) return false;
+        const std::pair name{screenOf(node), withoutFigures(node.path())};
+        const auto alike = numbered.find(name);
+        return tabNames.contains(name) || (alike != numbered.end() && alike->second > 1) ||
+               (node.hasParent() && tabSizes.contains({&*node.parent(), node.size().width, node.size().height}));
+    };
     Survey survey;
     for (Node* node : nodes) {
         std::string path = node->path();
@@ -262,7 +303,8 @@ Monkey::Survey Monkey::survey() const {
         mix(looks, tab);
         std::string key = fmt::format("{}#{:x}", path, looks);
         std::string kind = fmt::format("{}#{:x}", kindOf(*node), tab);
-        survey.targets.push_back({node, std::move(path), std::move(key), std::move(kind), aimPoint(*node)});
+        survey.targets.push_back({node, std::move(path), std::move(key), std::move(kind), aimPoint(*node),
+                                  isOfARow(*node), showsDot(*node)});
     }
     return survey;
 }
@@ -292,9 +334,11 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
         if (!owner) continue;
         Untried& counts = untried[owner];
         counts.reached = counts.reached || target.aim.has_value();
+        // A story that touches carry on holds the player to its end, whatever has been touched on it before.
+        if (target.aim && isCarriedOn(*owner)) ++counts.inReach;
         // More rows of a kind already tried do not hold the player: a page of reward cells would keep the tabs of the
         // hall that opened it out of reach until each cell had been touched.
-        if (tapsOf(target.key) > 0 || leadsBack(*target.node) ||
+        if (!isUntried(target) || leadsBack(*target.node) ||
             (liesInRow(*target.node) && m_kindTaps.contains(target.kind)))
             continue;
         if (target.aim) ++counts.inReach;
@@ -318,8 +362,8 @@ const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::
     std::vector<double> weights;
     for (const Survey::Target* target : targets) {
         const auto kindTaps = m_kindTaps.find(target->kind);
-        weights.push_back(
-            aimWeight(*target->node, tapsOf(target->key), kindTaps == m_kindTaps.end() ? 0 : kindTaps->second));
+        weights.push_back(aimWeight(*target->node, tapsOf(target->key),
+                                    kindTaps == m_kindTaps.end() ? 0 : kindTaps->second, isUntried(*target)));
     }
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     if (targets.empty()) return nullptr;
@@ -336,26 +380,121 @@ void Monkey::noteTouch(const Survey::Target& target) {
     ++m_kindTaps[target.kind];
     const UIBase* screen = screenOf(*target.node);
     if (saysYes(*target.node)) {
+        if (screen && !m_choosingOn.empty() && screen->className() == m_choosingOn) takeChoice(*screen);
         m_choosingOn.clear();
     } else if (screen && liesInRow(*target.node)) {
         m_choosingOn = screen->className();
     }
+    if (liesInRow(*target.node)) m_touchedRow = TouchedRow{*target.node, target.key};
+}
+
+/// What a touch changed on a row, such as the tick on a chosen cell, leaves it the row that was touched: touched again
+/// for looking new, it would drop the choice.
+void Monkey::noteTouchedRowsLook(const Survey& survey) {
+    const std::optional<TouchedRow> touched = std::exchange(m_touchedRow, std::nullopt);
+    if (!touched || !touched->node) return;
+    const auto now = std::ranges::find(survey.targets, &*touched->node, &Survey::Target::node);
+    if (now == survey.targets.end() || now->key == touched->key) return;
+    int& taps = m_taps[now->key];
+    taps = std::max(taps, tapsOf(touched->key));
 }
 
 void Monkey::notePressResult() {
     const std::optional<Press> press = std::exchange(m_press, std::nullopt);
     if (!press) return;
-    if (press->screen && press->screen->isRunning() && lookOf(*press->screen) != press->look) {
+    const bool standing = press->screen && press->screen->isRunning();
+    const bool changed = standing && lookOf(*press->screen) != press->look;
+    if (changed) {
         ++m_worked[press->path];
+        m_refused.erase(press->key);
+        // The choice has been used, or the screen shows something else now.
+        if (m_choiceFor.is(*press->screen)) m_choiceFor = {};
     } else {
         m_worked.erase(press->path);
+        if (standing && saysNo(press->toasts, m_driver.toasts())) m_refused[press->key] = {press->kind, press->screen};
     }
+    if (!press->onSurface) return;
+    if (changed) {
+        m_carriedOn = press->screen;
+        m_carriedOnBy = press->path;
+    } else if (press->path == m_carriedOnBy) {
+        m_carriedOn = {};
+        m_carriedOnBy.clear();
+    }
+}
+
+/// A choice taken on a picker is for the screen that opened it: until a press there has changed it, or a few moves have
+/// gone by, its tabs and other rows of like buttons, its arrows and its way back wait, since they would show another
+/// page or hero and drop the choice.
+void Monkey::takeChoice(const UIBase& picker) {
+    constexpr int kMovesHoldingChoice = 8;
+    const auto at = std::ranges::find_if(m_opened, [&](const Opened& each) { return each.screen.is(picker); });
+    m_choiceFor = {};
+    for (auto before = std::make_reverse_iterator(at); before != m_opened.rend(); ++before) {
+        if (before->byMove && before->screen && before->screen->isRunning()) {
+            m_choiceFor = before->screen;
+            break;
+        }
+    }
+    m_movesHoldingChoice = kMovesHoldingChoice;
+    reviveRefusedBeneath(picker);
+}
+
+bool Monkey::heldBackByTakenChoice(const Survey::Target& target) const {
+    constexpr std::string_view kArrows[] = {"left", "right", "next", "prev", "previous"};
+    if (!m_choiceFor || m_movesHoldingChoice <= 0) return false;
+    const UIBase* screen = screenOf(*target.node);
+    return screen && m_choiceFor.is(*screen) &&
+           (target.ofARow || leadsBack(*target.node) || isNamedWith(*target.node, kArrows));
+}
+
+/// A player who has just picked what a button asked for presses it again, though it said no before, and before a tab
+/// or another hero drops what was picked. Only the screens that still stand beneath the picker: what it refused
+/// elsewhere still wants something else.
+void Monkey::reviveRefusedBeneath(const UIBase& picker) {
+    constexpr int kMovesToPressAgain = 3;
+    std::erase_if(m_refused, [&](const auto& entry) {
+        const auto& [key, refused] = entry;
+        if (!refused.screen || !refused.screen->isRunning()) return true;
+        if (refused.screen.is(picker)) return false;
+        m_taps.erase(key);
+        if (!refused.kind.empty()) m_kindTaps.erase(refused.kind);
+        m_dueAfterChoice.insert(key);
+        return true;
+    });
+    if (!m_dueAfterChoice.empty()) m_movesToPressAgain = kMovesToPressAgain;
+}
+
+/// One of the presses that a choice has just made worth trying again, once its screen is in reach again.
+const Monkey::Survey::Target* Monkey::dueAfterChoice(const std::vector<const Survey::Target*>& inReach) {
+    if (m_dueAfterChoice.empty()) return nullptr;
+    std::vector<const Survey::Target*> due;
+    std::ranges::copy_if(inReach, std::back_inserter(due),
+                         [&](const Survey::Target* target) { return m_dueAfterChoice.contains(target->key); });
+    if (due.empty() && --m_movesToPressAgain > 0) return nullptr;
+    m_dueAfterChoice.clear();
+    if (due.empty()) return nullptr;
+    const Survey::Target* chosen = m_random.pick(due);
+    noteTouch(*chosen);
+    return chosen;
+}
+
+/// A story that moves on at each touch is read to its end: its way back waits while the touches carry it on, as long
+/// as a button that keeps working is pressed again, and what lies beneath it waits too.
+bool Monkey::heldBackByStory(const Survey::Target& target) const {
+    const UIBase* screen = screenOf(*target.node);
+    return screen && leadsBack(*target.node) && isCarriedOn(*screen);
+}
+
+bool Monkey::isCarriedOn(const UIBase& screen) const {
+    if (!m_carriedOn.is(screen)) return false;
+    const auto worked = m_worked.find(m_carriedOnBy);
+    return worked != m_worked.end() && worked->second < kMostPressesInARow;
 }
 
 /// A button that succeeds again and again, such as a level-up, may show what it leads to only at the end of its run:
 /// one whose last press changed its screen is pressed again, for a while.
 std::vector<const Monkey::Survey::Target*> Monkey::working(const std::vector<const Survey::Target*>& inReach) const {
-    constexpr int kMostPressesInARow = 60;
     std::vector<const Survey::Target*> found;
     std::ranges::copy_if(inReach, std::back_inserter(found), [&](const Survey::Target* target) {
         const auto worked = m_worked.find(target->path);
@@ -391,6 +530,14 @@ bool Monkey::choiceWaits(const std::vector<const Survey::Target*>& inReach) cons
 
 bool Monkey::heldBackByChoice(const Survey::Target& target) const {
     return !liesInRow(*target.node) && !saysYes(*target.node) && isOnChoosingScreen(target);
+}
+
+/// A red dot asks for a touch: a widget that shows one counts as untried for its first few touches, since what it
+/// marks, a chapter to play or a reward to claim, may want more than one visit.
+bool Monkey::isUntried(const Survey::Target& target) const {
+    constexpr int kTouchesOfADot = 8;
+    const int taps = tapsOf(target.key);
+    return taps == 0 || (target.dotted && taps < kTouchesOfADot);
 }
 
 int Monkey::tapsOf(std::string_view key) const {
@@ -498,7 +645,6 @@ std::optional<Vec2> Monkey::pointInReach(const Node& node, const Rect& within) {
 /// A player who has tried all that a screen offers leaves it: by its close or back button, or by a touch beside the
 /// dialog, on the backdrop that covers the rest. Empty when there is no such way.
 std::string Monkey::wayBack(const Survey& survey, const std::function<bool(const Survey::Target&)>& keep) {
-    constexpr float kBackdropShare = 0.4f;
     std::vector<const Survey::Target*> buttons;
     std::vector<const Survey::Target*> inReach = survey.inReach();
     std::erase_if(inReach, [&](const Survey::Target* target) { return !keep(*target); });
@@ -522,7 +668,7 @@ std::string Monkey::wayBack(const Survey& survey, const std::function<bool(const
         if (!backdrop) continue;
         if (!keep(*backdrop)) return {};
         const Rect area = backdrop->node->worldBounds().intersection(screen);
-        if (area.width * area.height < screen.width * screen.height * kBackdropShare) continue;
+        if (area.width * area.height < screen.width * screen.height * kSurfaceShare) continue;
         // A backdrop lies around a dialog; a page whose middle is free has nothing beside it.
         if (input().reaches(*backdrop->node, area.center())) return {};
         if (const std::optional<Vec2> point = pointInReach(*backdrop->node, screen)) {
@@ -609,6 +755,7 @@ std::string Monkey::chooseMove() {
 std::string Monkey::aimedMove() {
     notePressResult();
     const Survey now = survey();
+    noteTouchedRowsLook(now);
     std::vector<const Survey::Target*> inReach = now.inReach();
     // A screen that opened another, and still has something untried, is come back to before what lies beneath it
     // (the home bar, the chat, the title bar), which stays in reach for later.
@@ -623,13 +770,16 @@ std::string Monkey::aimedMove() {
     }
     // Cells chosen wait for the yes button: a tab, a filter or the way back of the same screen would drop them.
     const bool waiting = choiceWaits(inReach);
-    const auto keep = [&](const Survey::Target& target) {
-        return ahead(target) && !(waiting && heldBackByChoice(target));
+    if (m_movesHoldingChoice > 0) --m_movesHoldingChoice;
+    const auto heldBack = [&](const Survey::Target& target) {
+        return (waiting && heldBackByChoice(target)) || heldBackByStory(target) || heldBackByTakenChoice(target);
     };
-    if (waiting) std::erase_if(inReach, [&](const Survey::Target* target) { return heldBackByChoice(*target); });
+    const auto keep = [&](const Survey::Target& target) { return ahead(target) && !heldBack(target); };
+    std::erase_if(inReach, [&](const Survey::Target* target) { return heldBack(*target); });
     std::vector<const Survey::Target*> untried;
     std::ranges::copy_if(inReach, std::back_inserter(untried),
-                         [&](const Survey::Target* target) { return tapsOf(target->key) == 0; });
+                         [&](const Survey::Target* target) { return isUntried(*target); });
+    if (const Survey::Target* again = dueAfterChoice(inReach)) return tapLine(*again);
     // A screen that shows nothing new is left; a form not at once, since it wants its fields filled in and its
     // button pressed more than once.
     constexpr int kMovesBeforeLeaving = 10;
@@ -681,7 +831,17 @@ std::string Monkey::aimedMove() {
 std::string Monkey::tapLine(const Survey::Target& target) {
     constexpr double kHeld = 0.05;
     constexpr double kHeldLong = 0.1;
-    if (UIBase* screen = screenOf(*target.node)) m_press = Press{target.path, *screen, lookOf(*screen)};
+    if (UIBase* screen = screenOf(*target.node)) {
+        const Rect whole = screenBounds();
+        const Rect shown = target.node->worldBounds().intersection(whole);
+        m_press = Press{.path = target.path,
+                        .key = target.key,
+                        .kind = liesInRow(*target.node) ? std::string() : target.kind,
+                        .screen = *screen,
+                        .look = lookOf(*screen),
+                        .toasts = m_driver.toasts(),
+                        .onSurface = shown.width * shown.height >= whole.width * whole.height * kSurfaceShare};
+    }
     if (m_random.chance(kHeld)) {
         if (m_random.chance(kHeldLong)) {
             return fmt::format("# {}, held long\ntouch {} {} covered", target.path, words(*target.aim),

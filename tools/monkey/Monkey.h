@@ -61,6 +61,11 @@ private:
             std::string kind;
             /// Where a finger would touch it, if one can.
             std::optional<Vec2> aim;
+            /// Whether it is one of a row of like buttons: tabs, the chosen one of which stands dim, or buttons named
+            /// alike but for their figures.
+            bool ofARow = false;
+            /// Whether a red dot stands on it.
+            bool dotted = false;
         };
         /// Every widget that takes touches and is not hidden, in or out of reach.
         std::vector<Target> targets;
@@ -85,11 +90,23 @@ private:
     bool openedBefore(const UIBase* screen, const UIBase* than) const;
     const Survey::Target* anyTarget(const std::vector<const Survey::Target*>& targets);
     int tapsOf(std::string_view key) const;
+    bool isUntried(const Survey::Target& target) const;
     /// Notes a touch on the target, by its path and by its kind.
     void noteTouch(const Survey::Target& target);
     /// A button that says yes on the screen where cells were last chosen, while the choice waits for it.
     const Survey::Target* confirmAfterChoosing(const std::vector<const Survey::Target*>& inReach);
     bool isOnChoosingScreen(const Survey::Target& target) const;
+    /// A choice taken on its picker gives another chance to the presses that its opener refused before it: the
+    /// star-up that wanted its materials, the unlock that wanted its hero.
+    void takeChoice(const UIBase& picker);
+    bool heldBackByTakenChoice(const Survey::Target& target) const;
+    void reviveRefusedBeneath(const UIBase& picker);
+    void noteTouchedRowsLook(const Survey& survey);
+    const Survey::Target* dueAfterChoice(const std::vector<const Survey::Target*>& inReach);
+    /// Whether the target is the way back of a screen that touches on its surface carry on, as a story does.
+    bool heldBackByStory(const Survey::Target& target) const;
+    /// Whether touches on the screen's surface carry it on, as those on a story do.
+    bool isCarriedOn(const UIBase& screen) const;
     /// Whether cells were chosen on a screen whose yes button is in reach.
     bool choiceWaits(const std::vector<const Survey::Target*>& inReach) const;
     /// Whether, while a choice waits, the target is kept back: a tab, a filter or the way back of the screen where
@@ -122,15 +139,43 @@ private:
     std::map<std::string, int, std::less<>> m_kindTaps;
     /// The screen, by name, on which a row was touched since its yes button last was.
     std::string m_choosingOn;
+    /// The row touched last, and its key as it was touched.
+    struct TouchedRow {
+        Handle<Node> node;
+        std::string key;
+    };
+    std::optional<TouchedRow> m_touchedRow;
     /// A press, noted as it is made, to see afterwards whether it changed what its screen shows.
     struct Press {
         std::string path;
+        std::string key;
+        std::string kind;
         Handle<Node> screen;
         size_t look;
+        /// The toasts that stood before it.
+        std::vector<std::string> toasts;
+        /// Whether it was a touch on what covers most of the screen: the panel of a story that a touch carries on.
+        bool onSurface;
     };
     std::optional<Press> m_press;
     /// For each widget whose last press changed what its screen shows, how many presses in a row have.
     std::map<std::string, int, std::less<>> m_worked;
+    /// The presses whose last one changed nothing on their screen but a toast that said no, by key: what a player
+    /// tries again once they have what it asked for. The kind of one that is not a row of a list.
+    struct Refused {
+        std::string kind;
+        Handle<Node> screen;
+    };
+    std::map<std::string, Refused, std::less<>> m_refused;
+    /// The refused presses that a choice has just revived, by key, and the moves left in which to find one in reach.
+    std::set<std::string> m_dueAfterChoice;
+    /// The screen that a choice just taken is for, and the moves for which what would drop it waits.
+    Handle<Node> m_choiceFor;
+    int m_movesHoldingChoice = 0;
+    int m_movesToPressAgain = 0;
+    /// The screen whose surface, touched last, carried it on, and the path of that surface.
+    Handle<Node> m_carriedOn;
+    std::string m_carriedOnBy;
     /// How often a drag has tried to bring each into view.
     std::map<std::string, int, std::less<>> m_dragsTowards;
     /// What the last drag was to bring into view.
