@@ -54,6 +54,13 @@ Widget& addWidget(Node& parent, std::string name, Rect at) {
     return place(parent.add<Widget>(), std::move(name), at);
 }
 
+ListView& addList(Node& parent, std::string_view name, Rect at) {
+    auto& list = parent.add<ListView>(Size{at.width, at.height});
+    list.setName(std::string(name));
+    list.setPosition(at.origin());
+    return list;
+}
+
 /// Opens a stage, and notes which of its buttons have been tapped.
 struct Stage {
     Stage() {
@@ -105,9 +112,7 @@ TEST(Monkey, BringsIntoViewWhatLiesBeyondAListOrTheScreen) {
             land.setPositionX(std::clamp(land.position().x + touch.location.x - touch.previous.x, -1800.0f, 0.0f));
         });
         root.addChild(land);  // over the map
-        auto& list = root.add<ListView>(Size{400, 500});
-        list.setName("ListView_rows");
-        list.setPosition({160, 700});
+        ListView& list = addList(root, "ListView_rows", {160, 700, 400, 500});
         for (int row = 1; row <= kRows; ++row) {
             Node& cell = place(create<Widget>(), fmt::format("Panel_row_{}", row), {0, 0, 400, 100});
             self.button(cell, fmt::format("Button_row_{}", row), {50, 10, 300, 80});
@@ -156,9 +161,7 @@ TEST(Monkey, ConfirmsWhatItChoseAndHoldsAPressNowAndThen) {
     std::vector<int> confirmedAfter;
     std::vector<double> held;
     stage.open([&](Stage& self, UIBase&, Node& root) {
-        auto& list = root.add<ListView>(Size{400, 600});
-        list.setName("ListView_cells");
-        list.setPosition({160, 600});
+        ListView& list = addList(root, "ListView_cells", {160, 600, 400, 600});
         for (int row = 1; row <= 6; ++row) {
             Node& cell = place(create<Widget>(), fmt::format("Panel_cell_{}", row), {0, 0, 400, 100});
             self.button(cell, "Button_pick", {50, 10, 300, 80}).setTapHandler([&] {
@@ -197,9 +200,7 @@ TEST(Monkey, TakesAChoiceBeforeATabDropsIt) {
     std::vector<int> taken;
     int dropped = 0;
     stage.open([&](Stage& self, UIBase& ui, Node& root) {
-        auto& list = root.add<ListView>(Size{400, 600});
-        list.setName("ListView_hero");
-        list.setPosition({160, 400});
+        ListView& list = addList(root, "ListView_hero", {160, 400, 400, 600});
         std::vector<Label*> names;
         for (int cell = 1; cell <= 6; ++cell) {
             Widget& row = self.button(create<Widget>(), fmt::format("Panel_heroitem_{}", cell), {0, 0, 400, 100});
@@ -244,9 +245,7 @@ TEST(Monkey, TriesEachKindOfThingBeforeEveryRowOfAList) {
     const std::vector<std::string> kinds = {"Button_culture", "Button_star", "Button_gift", "Button_rune",
                                             "Button_soul"};
     stage.open([&](Stage& self, UIBase&, Node& root) {
-        auto& list = root.add<ListView>(Size{400, 960});
-        list.setName("ListView_rows");
-        list.setPosition({160, 280});
+        ListView& list = addList(root, "ListView_rows", {160, 280, 400, 960});
         for (int row = 1; row <= kRows; ++row) {
             Node& cell = place(create<Widget>(), fmt::format("Panel_row_{}", row), {0, 0, 400, 60});
             self.button(cell, "Button_look", {50, 5, 300, 50}).setTapHandler([&self, row] {
@@ -288,9 +287,7 @@ TEST(Monkey, TellsWidgetsApartByWhatTheyShow) {
         std::vector<Label*> names;
         std::vector<Widget*> tabs;
         stage.open([&](Stage& self, UIBase&, Node& root) {
-            auto& list = root.add<ListView>(Size{600, 500});
-            list.setName("ListView_items");
-            list.setPosition({60, 300});
+            ListView& list = addList(root, "ListView_items", {60, 300, 600, 500});
             for (int cell = 1; cell <= kCells; ++cell) {
                 Widget& row = self.button(create<Widget>(), fmt::format("Cell_{}", cell), {0, 0, 600, 120});
                 row.setTapHandler(
@@ -417,9 +414,7 @@ TEST(Monkey, MoreRowsOfAKindDoNotHoldThePlayer) {
     std::optional<size_t> cellsBeforeTabs;
     std::set<int> cells;
     const auto page = [&](UIBase&, Node& at) {
-        auto& list = at.add<ListView>(Size{600, 600});
-        list.setName("ListView_rally");
-        list.setPosition({60, 500});
+        ListView& list = addList(at, "ListView_rally", {60, 500, 600, 600});
         for (int cell = 1; cell <= kCells; ++cell) {
             Widget& row = stage.button(create<Widget>(), "Panel_item", {0, 0, 600, 60});
             row.setTapHandler([&cells, cell] { cells.insert(cell); });
@@ -531,9 +526,7 @@ TEST(Monkey, KeepsTheCellThatItChose) {
     int dropped = 0;
     std::vector<Label*> ticks;
     stage.open([&](Stage& self, UIBase&, Node& root) {
-        auto& list = root.add<ListView>(Size{400, 700});
-        list.setName("ListView_hero");
-        list.setPosition({160, 300});
+        ListView& list = addList(root, "ListView_hero", {160, 300, 400, 700});
         for (int cell = 1; cell <= kCells; ++cell) {
             Widget& row = self.button(create<Widget>(), "Panel_heroitem", {0, 0, 400, 100});
             row.add<Label>().setText(fmt::format("Hero {}", static_cast<char>('A' + cell)));
@@ -612,9 +605,7 @@ TEST(Monkey, PressesAgainAfterAChoiceWhatItRefusedBefore) {
     std::optional<int> starredAt;
     Widget* slot = nullptr;
     const auto picker = [&](UIBase& ui, Node& at) {
-        auto& list = at.add<ListView>(Size{400, 500});
-        list.setName("ListView_hero");
-        list.setPosition({160, 400});
+        ListView& list = addList(at, "ListView_hero", {160, 400, 400, 500});
         auto chosen = std::make_shared<bool>(false);
         for (int cell = 1; cell <= 4; ++cell) {
             Widget& row = stage.button(create<Widget>(), "Panel_heroitem", {0, 0, 400, 100});

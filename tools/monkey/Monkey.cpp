@@ -473,8 +473,13 @@ const Monkey::Survey::Target* Monkey::dueAfterChoice(const std::vector<const Sur
                          [&](const Survey::Target* target) { return m_dueAfterChoice.contains(target->key); });
     if (due.empty() && --m_movesToPressAgain > 0) return nullptr;
     m_dueAfterChoice.clear();
-    if (due.empty()) return nullptr;
-    const Survey::Target* chosen = m_random.pick(due);
+    return touchOneOf(due);
+}
+
+/// Null when there are none.
+const Monkey::Survey::Target* Monkey::touchOneOf(const std::vector<const Survey::Target*>& targets) {
+    if (targets.empty()) return nullptr;
+    const Survey::Target* chosen = m_random.pick(targets);
     noteTouch(*chosen);
     return chosen;
 }
@@ -511,10 +516,7 @@ const Monkey::Survey::Target* Monkey::confirmAfterChoosing(const std::vector<con
     std::ranges::copy_if(inReach, std::back_inserter(yes), [&](const Survey::Target* target) {
         return isOnChoosingScreen(*target) && saysYes(*target->node);
     });
-    if (yes.empty()) return nullptr;
-    const Survey::Target* chosen = m_random.pick(yes);
-    noteTouch(*chosen);
-    return chosen;
+    return touchOneOf(yes);
 }
 
 bool Monkey::isOnChoosingScreen(const Survey::Target& target) const {

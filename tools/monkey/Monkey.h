@@ -89,6 +89,8 @@ private:
     /// Whether the screen opened before `than`: the home bar and its like beneath a screen, say.
     bool openedBefore(const UIBase* screen, const UIBase* than) const;
     const Survey::Target* anyTarget(const std::vector<const Survey::Target*>& targets);
+    /// One of them at random, noted as touched.
+    const Survey::Target* touchOneOf(const std::vector<const Survey::Target*>& targets);
     int tapsOf(std::string_view key) const;
     bool isUntried(const Survey::Target& target) const;
     /// Notes a touch on the target, by its path and by its kind.

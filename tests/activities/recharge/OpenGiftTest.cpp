@@ -56,19 +56,25 @@ TEST_F(OpenGift, APackBoughtUpClosesItsPopup) {
     EXPECT_FALSE(isScreenOpen(route::UIActivityOpenGift));
 }
 
-/// The local server's offer: a shop purchase from level 25 opens a day's pack, which goes when its time is over.
-TEST(LimitedPack, APackThatAShopPurchaseOpenedIsWithdrawnWhenItsTimeIsOver) {
+/// The local server's offer: a shop purchase from level 25 opens a day's pack.
+struct LimitedPack : testing::Test {
+    LimitedPack() {
+        driver.login();
+        driver.server().command("set lv 30");
+        driver.server().command("grant 8002 5000");
+        driver.wait(0.5);
+        purchase.set_configid(1);
+        purchase.set_position(1);
+        purchase.set_count(1);
+        NetWorkManager::sendMsg(purchase);
+        driver.until("UIActivityOpenGift");
+    }
     Driver driver{{.profile = "beginner"}};
-    driver.login();
-    driver.server().command("set lv 30");
-    driver.server().command("grant 8002 5000");
-    driver.wait(0.5);
     shop::MSG_SHOP_BUY_GOODS_REQ purchase;
-    purchase.set_configid(1);
-    purchase.set_position(1);
-    purchase.set_count(1);
-    NetWorkManager::sendMsg(purchase);
-    driver.until("UIActivityOpenGift");
+};
+
+/// The day's pack goes when its time is over.
+TEST_F(LimitedPack, APackThatAShopPurchaseOpenedIsWithdrawnWhenItsTimeIsOver) {
     EXPECT_EQ(driver.text("UIActivityOpenGift/Text_title"), "珍材礼包");
     EXPECT_EQ(driver.text("UIActivityOpenGift/Text_time"), "剩余时间：24:00:00");
 
@@ -92,18 +98,7 @@ TEST(LimitedPack, APackThatAShopPurchaseOpenedIsWithdrawnWhenItsTimeIsOver) {
 
 /// A pack bought while the client was away, whose withdrawal it did not hear: on coming back it learns that the pack
 /// has gone, and an order for it that was already under way is refused without a charge.
-TEST(LimitedPack, APackSoldWhileTheClientWasAwayGoesOnItsReturnAndAnOrderForItIsRefused) {
-    Driver driver{{.profile = "beginner"}};
-    driver.login();
-    driver.server().command("set lv 30");
-    driver.server().command("grant 8002 5000");
-    driver.wait(0.5);
-    shop::MSG_SHOP_BUY_GOODS_REQ purchase;
-    purchase.set_configid(1);
-    purchase.set_position(1);
-    purchase.set_count(1);
-    NetWorkManager::sendMsg(purchase);
-    driver.until("UIActivityOpenGift");
+TEST_F(LimitedPack, APackSoldWhileTheClientWasAwayGoesOnItsReturnAndAnOrderForItIsRefused) {
     const recharge::GiftPackageData pack = RechargeCache::openGiftList().at(25).front();
 
     driver.server().command("drop");
