@@ -592,6 +592,38 @@ TEST(Monkey, ComesBackToARedDot) {
     EXPECT_EQ(visitedEnoughAt.size(), 1U) << stage.script.str();
 }
 
+// A list with one panel that shows the chapter to play and its button, which plays it in a dialog; the next chapter
+// shows in the same panel. The button is another for each chapter, so chapter after chapter is played while other
+// buttons wait to be tried.
+TEST(Monkey, TellsAButtonApartByWhatItsRowShows) {
+    constexpr int kOthers = 16;
+    Stage stage;
+    int chapter = 1;
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        ListView& list = addList(root, "ListView_list", {160, 500, 400, 300});
+        Widget& panel = addWidget(create<Widget>(), "Panel_script", {0, 0, 400, 200});
+        Label& name = panel.add<Label>();
+        name.setText("Chapter A");
+        const auto story = [&, &name = name](UIBase& ui, Node& at) {
+            self.button(at, "Button_close", {600, 1100, 100, 100}).setTapHandler([&, &ui = ui] {
+                name.setText(fmt::format("Chapter {}", static_cast<char>('A' + chapter++)));
+                ui.close();
+            });
+        };
+        self.button(panel, "Button_go", {100, 20, 200, 80}).setTapHandler([story] {
+            g_openDlgWithName(kStageOver, {story});
+        });
+        list.addItem(panel);
+        for (int other = 0; other < kOthers; ++other) {
+            self.button(root, fmt::format("Button_other{}", static_cast<char>('a' + other)),
+                        {20.0f + (other % 4) * 170, 850.0f + (other / 4) * 100, 150, 90});
+        }
+    });
+    stage.play(60);
+    // Without it the button would be tried once for all chapters, and the other buttons come first.
+    EXPECT_GE(chapter, 11) << stage.script.str();
+}
+
 // A wide star-up that says no until its slot holds a hero, among small buttons that do nothing, and the slot's picker,
 // five times over: each time the star-up has said no again, the slot shows, and once a hero is chosen for it the
 // star-up comes at once, though a wide button tried before draws the finger less than the small ones.

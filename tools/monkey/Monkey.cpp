@@ -119,11 +119,16 @@ std::string kindOf(const Node& node) {
 }
 
 /// Whether the widget lies in a row of a list: a cell to choose.
-bool liesInRow(const Node& node) {
+/// The row of a list that the widget lies in, if any.
+const Node* rowOf(const Node& node) {
     for (const Node* at = &node; at; at = at->hasParent() ? &*at->parent() : nullptr) {
-        if (isRowOfView(*at)) return true;
+        if (isRowOfView(*at)) return at;
     }
-    return false;
+    return nullptr;
+}
+
+bool liesInRow(const Node& node) {
+    return rowOf(node) != nullptr;
 }
 
 /// A player aims at buttons more often than at a backdrop or a panel, and tries what is new to them: a kind of thing
@@ -297,9 +302,14 @@ Monkey::Survey Monkey::survey() const {
     for (Node* node : nodes) {
         std::string path = node->path();
         const size_t tab = tabs[screenOf(*node)];
-        // A row of a list by what it shows, since another tab refills the same rows; a dialog that shows another
-        // item's details is the same dialog.
-        size_t looks = liesInRow(*node) ? looksOf(*node) : 0;
+        // A row of a list by what it shows, and a button in a row by what its row shows too, since another tab
+        // refills the same rows and one panel may show one chapter or another; a dialog that shows another item's
+        // details is the same dialog.
+        size_t looks = 0;
+        if (const Node* row = rowOf(*node)) {
+            looks = looksOf(*node);
+            if (row != node) mix(looks, looksOf(*row));
+        }
         mix(looks, tab);
         std::string key = fmt::format("{}#{:x}", path, looks);
         std::string kind = fmt::format("{}#{:x}", kindOf(*node), tab);
