@@ -689,9 +689,71 @@ TEST(Monkey, PressesAgainAfterAChoiceWhatItRefusedBefore) {
     EXPECT_LE(waits[kRounds / 2], 2) << fmt::format("{}", fmt::join(waits, " ")) << stage.script.str();
 }
 
-// A story of twelve lines that a touch anywhere carries on, with a way back in its corner, opened three times: each
-// telling that has begun is read to its end.
-TEST(Monkey, ReadsAStoryToItsEndOnceItHasBegun) {
+// An entry whose join button says no until a reward has been claimed on the screen beneath, beside buttons that it
+// tries as well: once the reward is claimed, the join is pressed again on the next visit to the entry, though it was
+// touched before, rather than the entry being left by its way back.
+TEST(Monkey, ComesBackToAPressThatWasRefused) {
+    constexpr int kOthers = 6;
+    constexpr int kRounds = 5;
+    Stage stage;
+    bool claimed = false;
+    int refusals = 0;
+    int joins = 0;
+    int visits = 0;
+    const auto entry = [&](UIBase& ui, Node& at) {
+        ++visits;
+        stage.button(at, "Button_get", {260, 700, 200, 100}).setTapHandler([&] {
+            if (!claimed) {
+                ++refusals;
+                g_openTips("Claim the rewards first");
+            } else {
+                ++joins;
+            }
+        });
+        for (int other = 0; other < kOthers; ++other) {
+            stage.button(at, fmt::format("Button_other{}", static_cast<char>('a' + other)),
+                         {20.0f + (other % 3) * 240, 100.0f + (other / 3) * 150, 200, 120});
+        }
+        stage.button(at, "Button_back", {600, 1160, 100, 100}).setTapHandler([&ui = ui] { ui.close(); });
+    };
+    std::vector<Widget*> claims;
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        self.button(root, "Button_entry", {260, 600, 200, 100}).setTapHandler([&, entry] {
+            g_openDlgWithName(kStageOver, {entry});
+        });
+        for (int round = 0; round < kRounds; ++round) {
+            Widget& claim = self.button(root, fmt::format("Button_claim{}", static_cast<char>('a' + round)),
+                                        {20.0f + round * 140, 900, 120, 100});
+            claim.setTapHandler([&] { claimed = true; });
+            claim.setVisible(false);
+            claims.push_back(&claim);
+        }
+    });
+    std::vector<int> visitsToJoin;
+    for (int round = 0; round < kRounds; ++round) {
+        const int refusedBefore = refusals;
+        stage.play(300, [&] { return refusals > refusedBefore; });
+        ASSERT_GT(refusals, refusedBefore) << round << stage.script.str();
+        claims[round]->setVisible(true);
+        stage.play(300, [&] { return claimed && !g_manager().findNamed("UIMonkeyStageOver"); });
+        ASSERT_TRUE(claimed) << round << stage.script.str();
+        const int visitsBefore = visits;
+        const int joinsBefore = joins;
+        stage.play(600, [&] { return joins > joinsBefore; });
+        ASSERT_GT(joins, joinsBefore) << round << stage.script.str();
+        visitsToJoin.push_back(visits - visitsBefore);
+        claimed = false;
+        claims[round]->setVisible(false);
+    }
+    // Without it the join is one of eight buttons tried before, and the way back often comes first.
+    std::ranges::sort(visitsToJoin);
+    EXPECT_LE(visitsToJoin[kRounds / 2], 1) << fmt::format("{}", fmt::join(visitsToJoin, " ")) << stage.script.str();
+}
+
+// A story of twelve lines that a touch anywhere carries on, with a button that would play it by itself and a way back
+// in its corner, told three times: each telling is read to its end, the later ones too, though their panel and buttons
+// are those touched in the first.
+TEST(Monkey, ReadsEachTellingOfAStoryToItsEnd) {
     constexpr int kLines = 12;
     constexpr int kTellings = 3;
     Stage stage;
@@ -706,6 +768,9 @@ TEST(Monkey, ReadsAStoryToItsEndOnceItHasBegun) {
         line.setName("Text_guide_des");
         line.setPosition({360, 300});
         line.setText("Line 0");
+        auto& playing = at.add<Label>();
+        playing.setName("Text_next");
+        playing.setPosition({360, 1200});
         Widget& touch = addWidget(at, "Panel_touch", {0, 0, 720, 1280});
         touch.setTapHandler([&, &ui = ui, &line = line] {
             Telling& now = tellings.back();
@@ -715,6 +780,9 @@ TEST(Monkey, ReadsAStoryToItsEndOnceItHasBegun) {
             }
             line.setText(fmt::format("Line {}", static_cast<char>('A' + now.read)));
         });
+        stage.button(at, "Button_auto", {20, 1160, 100, 100}).setTapHandler([&playing = playing] {
+            playing.setText("Playing by itself");
+        });
         stage.button(at, "Button_back", {600, 1160, 100, 100}).setTapHandler([&ui = ui] { ui.close(); });
     };
     stage.open([&](Stage& self, UIBase&, Node& root) {
@@ -722,12 +790,9 @@ TEST(Monkey, ReadsAStoryToItsEndOnceItHasBegun) {
             if (tellings.size() < kTellings) g_openDlgWithName(kStageOver, {story});
         });
     });
-    stage.play(300, [&] { return tellings.size() == kTellings && !g_manager().findNamed("UIMonkeyStageOver"); });
+    stage.play(400, [&] { return tellings.size() == kTellings && !g_manager().findNamed("UIMonkeyStageOver"); });
     ASSERT_EQ(tellings.size(), kTellings) << stage.script.str();
-    for (const Telling& telling : tellings) {
-        if (telling.read > 0) EXPECT_TRUE(telling.ended) << telling.read << stage.script.str();
-    }
-    EXPECT_TRUE(std::ranges::any_of(tellings, &Telling::ended)) << stage.script.str();
+    for (const Telling& telling : tellings) EXPECT_TRUE(telling.ended) << telling.read << stage.script.str();
 }
 
 TEST(Monkey, PlaysWithoutAnError) {
@@ -780,12 +845,22 @@ TEST(Monkey, PlaysTheWayInAndWritesWhatRepeatsIt) {
     }
 }
 
+// The chat button, which the player may drag anywhere, left over the middle of the home bar's button: the home bar
+// stays in reach beside it. Once every screen has gone, nothing is, and the player is trapped.
 TEST(Monkey, NoticesThatThePlayerIsTrapped) {
-    Driver driver({});
+    // A veteran, whose level shows the chat.
+    Driver driver({.profile = "veteran"});
     driver.login();
-    g_manager().cleanAll();
     std::ostringstream script;
     Monkey monkey(driver, {.patience = 1}, script);
+    const Node& home = *driver.find("UIMainHome/Button_btn_func9");
+    const Vec2 middle = home.worldBounds().center();
+    const Vec2 chat = driver.find("UIMainHomeChat/Button_chat")->worldBounds().center();
+    monkey.perform(fmt::format("swipe {} {} {} {}", chat.x, chat.y, middle.x, middle.y));
+    ASSERT_FALSE(Director::current().input().reaches(home, middle));
+    EXPECT_TRUE(monkey.isHomeInReach());
+    g_manager().cleanAll();
+    EXPECT_FALSE(monkey.isHomeInReach());
     EXPECT_THAT([&] { monkey.step(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("no way out")));
 }
 

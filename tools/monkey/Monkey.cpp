@@ -47,18 +47,34 @@ Rect screenBounds() {
     return Rect::of(Director::current().visibleSize());
 }
 
-/// Where a finger would touch the node: the middle of what shows of it.
-std::optional<Vec2> aimPoint(const Node& node) {
+/// What shows of the node on the screen, inside whatever clips it.
+Rect shownPart(const Node& node) {
     Rect shown = node.worldBounds().intersection(screenBounds());
     for (Handle<Node> up = node.parent(); up && !shown.empty(); up = up->parent()) {
         if (up->clipsChildren()) shown = shown.intersection(up->worldBounds());
     }
+    return shown;
+}
+
+/// Where a finger would touch the node: the middle of what shows of it.
+std::optional<Vec2> aimPoint(const Node& node) {
+    const Rect shown = shownPart(node);
     if (shown.empty() || !input().reaches(node, shown.center())) return std::nullopt;
     return shown.center();
 }
 
-bool isInReach(const Node& node) {
-    return aimPoint(node).has_value();
+/// Whether a finger could touch the node somewhere, though something small, such as the chat button that the player
+/// can drag anywhere, covers its middle.
+bool reachesSomewhere(const Node& node) {
+    constexpr float kAcross[] = {0.5f, 0.15f, 0.85f};
+    const Rect shown = shownPart(node);
+    if (shown.empty()) return false;
+    for (const float x : kAcross) {
+        for (const float y : kAcross) {
+            if (input().reaches(node, {shown.x + shown.width * x, shown.y + shown.height * y})) return true;
+        }
+    }
+    return false;
 }
 
 void collectTouchable(Node& node, std::vector<Node*>& found) {
@@ -396,6 +412,9 @@ void Monkey::noteTouch(const Survey::Target& target) {
         m_choosingOn = screen->className();
     }
     if (liesInRow(*target.node)) m_touchedRow = TouchedRow{*target.node, target.key};
+    if (const auto story = m_storySurfaces.find(target.path); story != m_storySurfaces.end()) {
+        if (UIBase* owner = screenOf(*target.node)) story->second = *owner;
+    }
 }
 
 /// What a touch changed on a row, such as the tick on a chosen cell, leaves it the row that was touched: touched again
@@ -427,6 +446,7 @@ void Monkey::notePressResult() {
     if (changed) {
         m_carriedOn = press->screen;
         m_carriedOnBy = press->path;
+        m_storySurfaces.insert_or_assign(press->path, press->screen);
     } else if (press->path == m_carriedOnBy) {
         m_carriedOn = {};
         m_carriedOnBy.clear();
@@ -475,6 +495,19 @@ void Monkey::reviveRefusedBeneath(const UIBase& picker) {
     if (!m_dueAfterChoice.empty()) m_movesToPressAgain = kMovesToPressAgain;
 }
 
+/// A player told by a refusal what to do first goes and does it, and on coming back to the screen tries again: the
+/// presses that an earlier opening of the screen refused are untried on this one.
+void Monkey::reviveRefusedOn(const UIBase& screen) {
+    const std::string prefix = fmt::format("{}/", screen.className());
+    std::erase_if(m_refused, [&](const auto& entry) {
+        const auto& [key, refused] = entry;
+        if ((refused.screen && refused.screen->isRunning()) || !key.starts_with(prefix)) return false;
+        m_taps.erase(key);
+        if (!refused.kind.empty()) m_kindTaps.erase(refused.kind);
+        return true;
+    });
+}
+
 /// One of the presses that a choice has just made worth trying again, once its screen is in reach again.
 const Monkey::Survey::Target* Monkey::dueAfterChoice(const std::vector<const Survey::Target*>& inReach) {
     if (m_dueAfterChoice.empty()) return nullptr;
@@ -495,10 +528,11 @@ const Monkey::Survey::Target* Monkey::touchOneOf(const std::vector<const Survey:
 }
 
 /// A story that moves on at each touch is read to its end: its way back waits while the touches carry it on, as long
-/// as a button that keeps working is pressed again, and what lies beneath it waits too.
-bool Monkey::heldBackByStory(const Survey::Target& target) const {
+/// as a button that keeps working is pressed again, and what lies beneath it waits too. Its way back waits as well
+/// while its panel, touched on an earlier telling, waits for the first touch of this one.
+bool Monkey::heldBackByStory(const Survey::Target& target, const std::set<const UIBase*>& tellingsDue) const {
     const UIBase* screen = screenOf(*target.node);
-    return screen && leadsBack(*target.node) && isCarriedOn(*screen);
+    return screen && leadsBack(*target.node) && (isCarriedOn(*screen) || tellingsDue.contains(screen));
 }
 
 bool Monkey::isCarriedOn(const UIBase& screen) const {
@@ -545,11 +579,19 @@ bool Monkey::heldBackByChoice(const Survey::Target& target) const {
 }
 
 /// A red dot asks for a touch: a widget that shows one counts as untried for its first few touches, since what it
-/// marks, a chapter to play or a reward to claim, may want more than one visit.
+/// marks, a chapter to play or a reward to claim, may want more than one visit. A story's panel, once it has carried
+/// a telling on, is untried again on each opening of its screen: the next telling is another chapter, whose lines a
+/// player reads rather than leaving at once, or letting it play by itself, for the way back.
 bool Monkey::isUntried(const Survey::Target& target) const {
     constexpr int kTouchesOfADot = 8;
     const int taps = tapsOf(target.key);
-    return taps == 0 || (target.dotted && taps < kTouchesOfADot);
+    return taps == 0 || (target.dotted && taps < kTouchesOfADot) || awaitsTelling(target);
+}
+
+bool Monkey::awaitsTelling(const Survey::Target& target) const {
+    const auto story = m_storySurfaces.find(target.path);
+    const UIBase* screen = screenOf(*target.node);
+    return story != m_storySurfaces.end() && screen && !story->second.is(*screen);
 }
 
 int Monkey::tapsOf(std::string_view key) const {
@@ -692,8 +734,9 @@ std::string Monkey::wayBack(const Survey& survey, const std::function<bool(const
 }
 
 namespace {
+/// Whether the player could touch the widget, even beside something that covers its middle.
 bool isInReach(const Driver& driver, std::string_view path) {
-    return driver.isShown(path) && isInReach(*driver.find(path));
+    return driver.isShown(path) && reachesSomewhere(*driver.find(path));
 }
 
 bool hasWayOn(const Driver& driver) {
@@ -710,6 +753,7 @@ void Monkey::perform(const std::string& line) {
     const bool wayIn = line == "login" || line == "relaunch";
     const Subscription opened = g_manager().screenOpened.connect([this, wayIn](UIBase& screen) {
         m_reached.emplace(screen.className());
+        reviveRefusedOn(screen);
         std::erase_if(m_opened, [](const Opened& each) { return !each.screen || !each.screen->hasParent(); });
         if (std::ranges::none_of(m_opened, [&screen](const Opened& each) { return each.screen.is(screen); })) {
             m_opened.push_back({screen, !wayIn});
@@ -728,7 +772,7 @@ void Monkey::step() {
     perform(chooseMove());
     // While the guard is up, nothing else is in reach.
     if (g_manager().isTouchGuarded()) perform(fmt::format("wait {0} {0}", DlgManager::kTouchGuardSeconds));
-    const bool home = isInReach(m_driver, kHomeBar);
+    const bool home = isHomeInReach();
     m_stepsAway = home || hasWayOn(m_driver) ? 0 : m_stepsAway + 1;
     m_stepsOutside = home ? 0 : m_stepsOutside + 1;
     if (m_stepsSinceLaunch) {
@@ -741,6 +785,10 @@ void Monkey::step() {
     if (m_stepsOutside >= m_options.wayInPatience) {
         fail("did not get into the city in {} steps; open: {}", m_stepsOutside, fmt::join(m_driver.screens(), " "));
     }
+}
+
+bool Monkey::isHomeInReach() const {
+    return isInReach(m_driver, kHomeBar);
 }
 
 std::string Monkey::chooseMove() {
@@ -769,6 +817,10 @@ std::string Monkey::aimedMove() {
     const Survey now = survey();
     noteTouchedRowsLook(now);
     std::vector<const Survey::Target*> inReach = now.inReach();
+    std::set<const UIBase*> tellingsDue;
+    for (const Survey::Target* target : inReach) {
+        if (awaitsTelling(*target)) tellingsDue.insert(screenOf(*target->node));
+    }
     // A screen that opened another, and still has something untried, is come back to before what lies beneath it
     // (the home bar, the chat, the title bar), which stays in reach for later.
     const UIBase* unfinished = screenWithUntried(now);
@@ -784,7 +836,8 @@ std::string Monkey::aimedMove() {
     const bool waiting = choiceWaits(inReach);
     if (m_movesHoldingChoice > 0) --m_movesHoldingChoice;
     const auto heldBack = [&](const Survey::Target& target) {
-        return (waiting && heldBackByChoice(target)) || heldBackByStory(target) || heldBackByTakenChoice(target);
+        return (waiting && heldBackByChoice(target)) || heldBackByStory(target, tellingsDue) ||
+               heldBackByTakenChoice(target);
     };
     const auto keep = [&](const Survey::Target& target) { return ahead(target) && !heldBack(target); };
     std::erase_if(inReach, [&](const Survey::Target* target) { return heldBack(*target); });

@@ -39,6 +39,9 @@ public:
     /// brings such a thing into view, or the way back from a screen that has nothing new.
     std::string aimedMove();
 
+    /// Whether the player could touch the home bar, even beside something that covers its middle.
+    bool isHomeInReach() const;
+
     const std::set<std::string>& screensReached() const { return m_reached; }
     /// The screens of the gallery's entries, split into those that the run has opened and those that it has not.
     struct Reach {
@@ -103,10 +106,14 @@ private:
     void takeChoice(const UIBase& picker);
     bool heldBackByTakenChoice(const Survey::Target& target) const;
     void reviveRefusedBeneath(const UIBase& picker);
+    void reviveRefusedOn(const UIBase& screen);
     void noteTouchedRowsLook(const Survey& survey);
     const Survey::Target* dueAfterChoice(const std::vector<const Survey::Target*>& inReach);
-    /// Whether the target is the way back of a screen that touches on its surface carry on, as a story does.
-    bool heldBackByStory(const Survey::Target& target) const;
+    /// Whether the target is the way back of a screen that touches on its surface carry on, as a story does, or of
+    /// one among `tellingsDue`, whose panel waits for the first touch of another telling.
+    bool heldBackByStory(const Survey::Target& target, const std::set<const UIBase*>& tellingsDue) const;
+    /// Whether the target is a story's panel that carried an earlier telling on, on another opening of its screen.
+    bool awaitsTelling(const Survey::Target& target) const;
     /// Whether touches on the screen's surface carry it on, as those on a story do.
     bool isCarriedOn(const UIBase& screen) const;
     /// Whether cells were chosen on a screen whose yes button is in reach.
@@ -178,6 +185,9 @@ private:
     /// The screen whose surface, touched last, carried it on, and the path of that surface.
     Handle<Node> m_carriedOn;
     std::string m_carriedOnBy;
+    /// Each surface that has carried its screen on, by path, and the screen on which it was touched last: on another
+    /// opening of that screen, the next chapter of a story, it asks for a touch again.
+    std::map<std::string, Handle<Node>, std::less<>> m_storySurfaces;
     /// How often a drag has tried to bring each into view.
     std::map<std::string, int, std::less<>> m_dragsTowards;
     /// What the last drag was to bring into view.
