@@ -14,8 +14,8 @@ void relay(chat::CHANNEL channel, std::string context, std::string param = {}, u
     chat::ChatInfo& said = *push.mutable_chat();
     said.set_playerid(880001);
     said.set_name("晴川");
-    said.set_configid(3);
-    said.set_headid(3);
+    said.set_configid(214071);
+    said.set_headid(214071);
     said.set_viplv(4);
     said.set_channel(channel);
     said.set_factionid(guild);
