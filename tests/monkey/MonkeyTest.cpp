@@ -97,6 +97,34 @@ struct Stage {
     int made = 0;
 };
 
+/// Buttons that do nothing but draw the finger, `perRow` to a row across the top of the screen.
+void addOthers(Stage& stage, Node& parent, int count, int perRow) {
+    const float step = 680.0f / static_cast<float>(perRow);
+    for (int other = 0; other < count; ++other) {
+        stage.button(parent, fmt::format("Button_other{}", static_cast<char>('a' + other)),
+                     {20.0f + static_cast<float>(other % perRow) * step,
+                      100.0f + static_cast<float>(other / perRow) * 150, step - 20, 120});
+    }
+}
+
+/// A button that says no with a toast, and counts it, until `allows` holds; then it does `then`.
+Widget& addRefusingButton(Stage& stage, Node& parent, std::string name, Rect at, int& refusals,
+                          std::function<bool()> allows, std::function<void()> then) {
+    Widget& button = stage.button(parent, std::move(name), at);
+    button.setTapHandler([&refusals, allows = std::move(allows), then = std::move(then)] {
+        if (allows()) return then();
+        ++refusals;
+        g_openTips("Not yet");
+    });
+    return button;
+}
+
+/// What most rounds came to.
+int medianOf(std::vector<int> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 // A list whose last row lies far below its window, and a door beyond the right edge of a map that follows the finger,
 // as a town does: neither can be touched before it is brought into view.
 TEST(Monkey, BringsIntoViewWhatLiesBeyondAListOrTheScreen) {
@@ -653,18 +681,12 @@ TEST(Monkey, PressesAgainAfterAChoiceWhatItRefusedBefore) {
         });
     };
     stage.open([&](Stage& self, UIBase&, Node& root) {
-        self.button(root, "Button_star_lv_cost", {10, 1000, 700, 250}).setTapHandler([&] {
-            if (!picked) {
-                ++refusals;
-                g_openTips("Choose a hero first");
-            } else if (!starredAt) {
-                starredAt = self.made;
-            }
-        });
-        for (int other = 0; other < kOthers; ++other) {
-            self.button(root, fmt::format("Button_other{}", static_cast<char>('a' + other)),
-                        {20.0f + (other % 4) * 170, 100.0f + (other / 4) * 150, 150, 120});
-        }
+        addRefusingButton(
+            self, root, "Button_star_lv_cost", {10, 1000, 700, 250}, refusals, [&] { return picked; },
+            [&] {
+                if (!starredAt) starredAt = self.made;
+            });
+        addOthers(self, root, kOthers, 4);
         slot = &self.button(root, "Panel_usehero_2", {260, 700, 200, 160});
         slot->setTapHandler([picker] { g_openDlgWithName(kStageOver, {picker}); });
         slot->setVisible(false);
@@ -685,8 +707,7 @@ TEST(Monkey, PressesAgainAfterAChoiceWhatItRefusedBefore) {
         slot->setVisible(false);
     }
     // Without it the star-up would be the least of eighteen buttons tried before, and wait its turn.
-    std::ranges::sort(waits);
-    EXPECT_LE(waits[kRounds / 2], 2) << fmt::format("{}", fmt::join(waits, " ")) << stage.script.str();
+    EXPECT_LE(medianOf(waits), 2) << fmt::format("{}", fmt::join(waits, " ")) << stage.script.str();
 }
 
 // An entry whose join button says no until a reward has been claimed on the screen beneath, beside buttons that it
@@ -702,18 +723,9 @@ TEST(Monkey, ComesBackToAPressThatWasRefused) {
     int visits = 0;
     const auto entry = [&](UIBase& ui, Node& at) {
         ++visits;
-        stage.button(at, "Button_get", {260, 700, 200, 100}).setTapHandler([&] {
-            if (!claimed) {
-                ++refusals;
-                g_openTips("Claim the rewards first");
-            } else {
-                ++joins;
-            }
-        });
-        for (int other = 0; other < kOthers; ++other) {
-            stage.button(at, fmt::format("Button_other{}", static_cast<char>('a' + other)),
-                         {20.0f + (other % 3) * 240, 100.0f + (other / 3) * 150, 200, 120});
-        }
+        addRefusingButton(
+            stage, at, "Button_get", {260, 700, 200, 100}, refusals, [&] { return claimed; }, [&] { ++joins; });
+        addOthers(stage, at, kOthers, 3);
         stage.button(at, "Button_back", {600, 1160, 100, 100}).setTapHandler([&ui = ui] { ui.close(); });
     };
     std::vector<Widget*> claims;
@@ -746,8 +758,7 @@ TEST(Monkey, ComesBackToAPressThatWasRefused) {
         claims[round]->setVisible(false);
     }
     // Without it the join is one of eight buttons tried before, and the way back often comes first.
-    std::ranges::sort(visitsToJoin);
-    EXPECT_LE(visitsToJoin[kRounds / 2], 1) << fmt::format("{}", fmt::join(visitsToJoin, " ")) << stage.script.str();
+    EXPECT_LE(medianOf(visitsToJoin), 1) << fmt::format("{}", fmt::join(visitsToJoin, " ")) << stage.script.str();
 }
 
 // A story of twelve lines that a touch anywhere carries on, with a button that would play it by itself and a way back
