@@ -5,6 +5,7 @@
 #include "base/Registrations.h"
 #include "cache/LoginCache.h"
 #include "cache/ServerClock.h"
+#include "screens/reddots/PushManager.h"
 
 namespace tarn {
 namespace {
@@ -65,9 +66,32 @@ struct Caches::Lasting {
     Subscription feeding = feed(login, ReceiverRank::LoginCache);
 };
 
+namespace {
+/// Every red dot follows the caches, as what screens draw does: it is asked again once a message that changed any
+/// cache has reached every receiver and the screens have drawn, and at once after a change outside a message.
+class DotsFollowingCaches {
+public:
+    void follow(const AnyCache& cache) {
+        m_following.push_back(cache.changed.connect(
+            [this] { FanOut::current().isDelivering() ? void(m_due = true) : PushManager::refreshAll(); }));
+    }
+
+private:
+    bool m_due = false;
+    std::vector<Subscription> m_following;
+    Subscription m_afterMessage = FanOut::current().join(ReceiverRank::RedDots, [this](const Inbound&) {
+        if (std::exchange(m_due, false)) PushManager::refreshAll();
+    });
+};
+}  // namespace
+
 struct Caches::OfLogin {
-    OfLogin() {
-        for (const auto& [rank, make] : cacheClasses()) feeding.push_back(feed(*caches.emplace_back(make()), rank));
+    explicit OfLogin(const AnyCache& login) {
+        dots.follow(login);
+        for (const auto& [rank, make] : cacheClasses()) {
+            feeding.push_back(feed(*caches.emplace_back(make()), rank));
+            dots.follow(*caches.back());
+        }
         for (const CacheSubscriber& subscribe : subscribers()) subscriptions.push_back(subscribe());
     }
 
@@ -75,15 +99,16 @@ struct Caches::OfLogin {
     std::vector<Subscription> feeding;
     /// Ended before the caches that they listen to.
     std::vector<Subscription> subscriptions;
+    DotsFollowingCaches dots;
 };
 
-Caches::Caches() : m_lasting(std::make_unique<Lasting>()), m_login(std::make_unique<OfLogin>()) {}
+Caches::Caches() : m_lasting(std::make_unique<Lasting>()), m_login(std::make_unique<OfLogin>(m_lasting->login)) {}
 Caches::~Caches() = default;
 
 void initCacheFile() {
     Caches& self = Caches::current();
     self.m_login.reset();
-    self.m_login = std::make_unique<Caches::OfLogin>();
+    self.m_login = std::make_unique<Caches::OfLogin>(self.m_lasting->login);
 }
 
 }  // namespace tarn

@@ -6,7 +6,6 @@
 #include "cache/Records.h"
 #include "data/Tunables.h"
 #include "runtime/GameUserDefault.h"
-#include "screens/reddots/PushManager.h"
 
 namespace tarn {
 namespace {
@@ -185,7 +184,6 @@ bool ChatCahe::onMessage(const Inbound& message) {
         if (channel == chat::CHANNEL_UNKNOWN) return false;
         ++m_unread[channel];
         channel == chat::CHANNEL_PRIVATE ? addPrivateChatInfo(*push) : addPublic(justArrived(*push));
-        PushManager::push();
     } else {
         return false;
     }

@@ -3,7 +3,6 @@
 #include "cache/PlayerRecord.h"
 #include "cache/Records.h"
 #include "data/Tunables.h"
-#include "screens/reddots/PushManager.h"
 
 namespace tarn {
 namespace {
@@ -83,9 +82,8 @@ bool FriendCache::onMessage(const Inbound& message) {
         m_getpresentnum = list->getpresentnum();
     } else if (const auto* update = message.success<MSG_NFRIEND_UPDATE_RESP>()) {
         if (update->has_player() && update->player().id() != g_player.id) file(update->player());
-        PushManager::push();
     } else if (message.success<MSG_NFRIEND_DO_APPLY_RESP>()) {
-        PushManager::push();
+        // Nothing is kept of it, but the dots of the requests are asked again.
     } else if (const auto* gone = message.success<MSG_NFRIEND_DELETE_RESP>()) {
         remove(gone->ftype(), gone->playerid());
     } else if (const auto* given = message.success<MSG_NFRIEND_PRESENT_RESP>()) {

@@ -1,7 +1,6 @@
 #include "cache/MailCache.h"
 
 #include "cache/Records.h"
-#include "screens/reddots/PushManager.h"
 
 namespace tarn {
 namespace {
@@ -91,7 +90,6 @@ bool MailCache::onMessage(const Inbound& message) {
         return false;
     }
     sort();
-    PushManager::push();
     return true;
 }
 

@@ -14,9 +14,9 @@ public:
     /// The files lie in src/local/, in review mode too.
     void local() { m_schema.local = true; }
 
-    /// Files 1 to `count` are ours and must all be there; a row that two of them give is a mistake. The files after
-    /// them may replace any row.
-    void ownParts(int count) { m_schema.ownParts = count; }
+    /// The files from the first that begin with `kOwnPartMark` are ours: a row that two of them give is a mistake.
+    /// The files after them may replace any row. A part of ours is added with no count to raise.
+    void ownPartsMarked() { m_schema.marksOwnParts = true; }
 
     /// Every number above 0 in the column is an id of `target` ("TAB_Item"), or a value of one of its columns
     /// ("TAB_Drop.DropID").

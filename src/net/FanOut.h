@@ -1,5 +1,5 @@
 // Hands each inbound message to everyone who wants it, in one fixed order: the app-wide handlers, the caches, the
-// request's own callback, the screens, then the screens' drawing that follows the caches.
+// request's own callback, the screens, then the screens' drawing and the red dots that follow the caches.
 #pragma once
 
 #include <functional>
@@ -52,6 +52,7 @@ enum class ReceiverRank {
     Requester,    ///< the callback that was sent with the request
     Screens,
     Redraws,  ///< what screens draw from the caches that the message changed
+    RedDots,  ///< every red dot, when the message changed a cache
 };
 
 using MessageHandler = std::function<void(const Inbound&)>;

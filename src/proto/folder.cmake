@@ -1,3 +1,5 @@
+# The messages and their ids (docs/protocol.md).
+
 # The .proto files become C++ in the build folder, where "proto/item.pb.h" and "proto/msg.h" are found.
 find_package(Protobuf REQUIRED)
 

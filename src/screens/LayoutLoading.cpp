@@ -6,8 +6,8 @@
 
 namespace tarn {
 
-Layout& loadLayout(std::string_view path) {
-    return Layouts::current().load(path, applyTaggedText);
+Layout& loadLayout(std::string_view path, const Layouts::Values& values) {
+    return Layouts::current().load(path, applyTaggedText, values);
 }
 
 void applyTaggedText(Node& node) {

@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "engine/layout/Layout.h"
+#include "engine/layout/Layouts.h"
 
 namespace tarn {
 
-/// A label with a tag gets the text of that id, when there is one.
-Layout& loadLayout(std::string_view path);
+/// A label with a tag gets the text of that id, when there is one. `values` go to the parameters that the layout's
+/// root names in `given`.
+Layout& loadLayout(std::string_view path, const Layouts::Values& values = {});
 
 void applyTaggedText(Node& node);
 

@@ -55,10 +55,11 @@ void UIBase::waitForPictures(const std::vector<std::shared_ptr<Texture>>& arrivi
     });
 }
 
-Node& UIBase::createNode(std::string_view layoutPath) {
+Node& UIBase::createNode(std::string_view layoutPath, const Layouts::Values& values) {
     m_layout.removeFromParent();
     if (needLoad && g_isFileExist(sheetPath(className()))) useSheet(className());
-    Layout& loaded = loadLayout(layoutPath.empty() ? fmt::format("ccs/{}.xml", className()) : std::string(layoutPath));
+    Layout& loaded =
+        loadLayout(layoutPath.empty() ? fmt::format("ccs/{}.xml", className()) : std::string(layoutPath), values);
     loaded.setFrameEventHandler([this](std::string_view event) { actionsCallBackEventBase(event); });
     m_layout = loaded;
     setSize(loaded.size());

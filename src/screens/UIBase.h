@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Signal.h"
+#include "engine/layout/Layouts.h"
 #include "engine/scene/Node.h"
 #include "net/NetWorkManager.h"
 #include "screens/Wiring.h"
@@ -119,7 +120,9 @@ protected:
     }
 
     /// Loads "ccs/<class name>.xml", or the layout given, in place of any loaded before; and the class's sprite sheet.
-    Node& createNode(std::string_view layoutPath = {});
+    /// `values` go to the parameters that the layout's root names in `given`.
+    Node& createNode(std::string_view layoutPath = {}, const Layouts::Values& values = {});
+    Node& createNode(const Layouts::Values& values) { return createNode({}, values); }
     /// Keeps a further sprite sheet ("res/plist/<name>.sheet") loaded until the screen closes.
     void useSheet(std::string_view sheetName);
     /// The layout with its timelines; fails before `createNode`.

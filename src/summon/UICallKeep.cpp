@@ -7,7 +7,6 @@
 #include "proto/hero.pb.h"
 #include "screens/Screen.h"
 #include "screens/Wiring.h"
-#include "screens/reddots/PushManager.h"
 #include "screens/routes/summon.h"
 #include "widgets/Rewards.h"
 
@@ -46,7 +45,6 @@ class UICallKeep final : public Screen<route::UICallKeep> {
                  [self = whileOpen(*this)](const hero::MSG_HERO_ACCRUED_CATCH_RESP& reply) {
                      if (!succeeded(reply)) return;
                      g_award(reply.award());
-                     PushManager::push();
                      if (self) self->close();
                  });
     }

@@ -28,14 +28,14 @@ TARN_TABLE(TAB_Trip) {
     });
 }
 
-/// Parts 1 to 3 are ours, one a feature; a studio's parts follow.
+/// Parts 1 to 3 are ours, one a feature, and say so; a studio's parts follow.
 struct TAB_Note {
     int id;
     std::string_view s_Text;
 };
 
 TARN_TABLE(TAB_Note) {
-    table.ownParts(3);
+    table.ownPartsMarked();
 }
 
 namespace {
@@ -92,23 +92,34 @@ TEST(DataCheck, HoldsCarriedTablesToTheirPrefixesIdsAndNumbering) {
                     "TAB_Trip_1.tab:1:1: row 1 is missing: the first trip", "TAB_Trip_1.tab:1:1: the file is missing"));
 }
 
+/// A part of ours says so on its first line, which the loader reads as a comment.
+std::string ourPart(std::string_view folder, std::string_view columns, std::initializer_list<std::string_view> rows) {
+    return fmt::format("{} {}\n{}", kOwnPartMark, folder, tableText("TAB_Note", columns, rows));
+}
+
 TEST(DataCheck, FindsARowThatTwoOfOurPartsGiveAndLetsAStudioReplaceAny) {
-    Files files{{"src/data/TAB_Note_1.tab", tableText("TAB_Note", "s_Text", {"1: 'shared'", "2: 'also shared'"})},
-                {"src/data/TAB_Note_2.tab", tableText("TAB_Note", "", {"10: 'login'", "1: 'login'"})},
-                {"src/data/TAB_Note_3.tab", tableText("TAB_Note", "", {"20: 'battle'", "2: 'also shared'"})},
+    Files files{{"src/data/TAB_Note_1.tab", ourPart("", "s_Text", {"1: 'shared'", "2: 'also shared'"})},
+                {"src/data/TAB_Note_2.tab", ourPart("login/", "", {"10: 'login'", "1: 'login'"})},
+                {"src/data/TAB_Note_3.tab", ourPart("battle/", "", {"20: 'battle'", "2: 'also shared'"})},
                 {"src/data/TAB_Note_4.tab", tableText("TAB_Note", "", {"1: 'studio'", "20: 'studio'"})},
                 {"src/data/TAB_Note_5.tab", tableText("TAB_Note", "", {"20: 'later studio'"})}};
     EXPECT_THAT(mistakesIn(files, {"TAB_Note"}),
-                ElementsAre("TAB_Note_2.tab:3:1: row 1 is also at src/data/TAB_Note_1.tab:3, with "
+                ElementsAre("TAB_Note_2.tab:4:1: row 1 is also at src/data/TAB_Note_1.tab:4, with "
                             "other cells",
-                            "TAB_Note_3.tab:3:1: row 2 is also at src/data/TAB_Note_1.tab:4"));
+                            "TAB_Note_3.tab:4:1: row 2 is also at src/data/TAB_Note_1.tab:5"));
+
+    // A part of ours after a studio's would have its repeated rows taken for the studio's.
+    files["src/data/TAB_Note_6.tab"] = ourPart("arena/", "", {"30: 'arena'"});
+    EXPECT_THAT(mistakesIn(files, {"TAB_Note"}),
+                testing::Contains("TAB_Note_6.tab:1:1: a part of ours after part 4, which is not ours: the parts of "
+                                  "ours come first"));
 
     files.erase("src/data/TAB_Note_2.tab");
     EXPECT_THAT(mistakesIn(files, {"TAB_Note"}),
-                ElementsAre("TAB_Note_2.tab:1:1: the file is missing: parts 1 to 3 are ours",
-                            "TAB_Note_3.tab:1:1: never read: files are numbered from 1 without gaps",
+                ElementsAre("TAB_Note_3.tab:1:1: never read: files are numbered from 1 without gaps",
                             "TAB_Note_4.tab:1:1: never read: files are numbered from 1 without gaps",
-                            "TAB_Note_5.tab:1:1: never read: files are numbered from 1 without gaps"));
+                            "TAB_Note_5.tab:1:1: never read: files are numbered from 1 without gaps",
+                            "TAB_Note_6.tab:1:1: never read: files are numbered from 1 without gaps"));
 }
 
 TEST(DataCheck, ReportsAColumnThatTheRowTypeNeeds) {

@@ -174,6 +174,25 @@ TEST_F(LayoutTest, StylesComponentsAndRepeats) {
     EXPECT_EQ(wide.get("foot").get("item_1").tag(), 18);
 }
 
+TEST_F(LayoutTest, TheCodeHandsValuesToTheParametersThatTheRootNames) {
+    assets.files["res/ccs/Bar.xml"] = R"(<Layout given="tabs">
+        <Row name="bar" size="300 50" at="bottom-left"><Repeat each="{tabs}"><Node name="tab{it}" size="fill"/></Repeat>
+        </Row></Layout>)";
+    const auto tabsOf = [&](const Layouts::Values& values) {
+        std::vector<std::string> found;
+        for (const Node* tab : engine.layouts.load("res/ccs/Bar.xml", {}, values).get("bar").children())
+            found.push_back(fmt::format("{} {:g}", tab->name(), tab->worldBounds().x + 0.f));
+        return found;
+    };
+    EXPECT_THAT(tabsOf({{"tabs", "6, 7, 8"}}), ElementsAre("tab6 0", "tab7 100", "tab8 200"));
+    EXPECT_THAT(tabsOf({{"tabs", "6, 8"}}), ElementsAre("tab6 0", "tab8 150"));
+    EXPECT_THAT(tabsOf({}), ElementsAre());  // a value not given is empty
+    EXPECT_THAT(test::failureOf([&] {
+                    tabsOf({{"tab", "6"}});
+                }),
+                HasSubstr("res/ccs/Bar.xml:1: <Layout> takes no value 'tab': name it in 'given'"));
+}
+
 TEST_F(LayoutTest, FaultsNameFileAndLine) {
     setCommon(
         "\n\n\n<Style name='bad' fontsize='3'/><Style name='loop' style='loop'/>"

@@ -38,23 +38,35 @@ std::string composableShard() {
 
 struct HomeBar : VeteranHome {
     bool dotOn(std::string_view path) const { return isRedDotShown(*driver.find(path)); }
-    /// The bar looks at its dots again on every list of lineups.
-    void refreshDots() {
-        NetWorkManager::sendMsg(msg::MSGID_LINEUP_LIST_REQ);
-        driver.wait(1, 0.1);
-    }
     std::vector<std::string> frameAnd(std::string screen) const {
         return {"UIMainHomeTitle", "UIMainHome", "UIMainHomeChat", std::move(screen)};
     }
 };
+
+TEST_F(HomeBar, HoldsATabForEachOfItsRowsInTheOrderOfTheirIds) {
+    std::vector<std::string> rows, tabs;
+    for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
+        if (row.Type == ButtonPlace::HomeBar) rows.emplace_back(row.s_BtnName);
+    }
+    std::vector<const Node*> buttons;
+    for (const Node* child : driver.find("UIMainHome/Panel_bar")->children()) {
+        if (child->name().starts_with("Button_btn_func")) buttons.push_back(child);
+        for (const Node* inner : child->children()) {
+            if (inner->name().starts_with("Button_btn_func")) buttons.push_back(inner);
+        }
+    }
+    std::ranges::sort(buttons, {}, [](const Node* button) { return button->worldBounds().x; });
+    for (const Node* button : buttons) tabs.emplace_back(button->name());
+    EXPECT_EQ(tabs, rows);
+}
 
 TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     const auto& adventures = StandIn<route::UIAdventure>::install();
     const auto& creations = StandIn<route::UIGuildCreate>::install();
     const auto& halls = StandIn<route::UIGuildHall>::install();
 
+    // The dots follow the caches: the bag's reply alone lights the bag's tab, in the frame that follows it.
     receive<item::MSG_ITEM_BAG_RESP>(composableShard());
-    refreshDots();
     EXPECT_TRUE(dotOn("Button_btn_func8"));
     EXPECT_EQ(dotOn("Button_btn_func9/Image_1"), reddotMainHook());
     EXPECT_FALSE(dotOn("Button_btn_func9"));
@@ -64,7 +76,6 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     EXPECT_FALSE(dotOn("Button_btn_func10"));  // nothing answers it yet
     EXPECT_EQ(dotOn("Button_btn_func12"), kArtifactRedDot().shown);
     receive<item::MSG_ITEM_BAG_RESP>();
-    refreshDots();
     EXPECT_FALSE(dotOn("Button_btn_func8"));
 
     driver.tap("Button_btn_func7");

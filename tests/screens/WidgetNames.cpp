@@ -11,7 +11,8 @@
 namespace tarn::test {
 namespace {
 
-const std::regex kDefaultLayout{R"re(\bcreateNode\(\s*\))re"};
+/// Given no path, or only the values that the layout takes: `createNode({{"tabs", "6"}})`, `createNode(tabs())`.
+const std::regex kDefaultLayout{R"re(\bcreateNode\(\s*(?:\)|\{\{|\w+\(\)\)))re"};
 const std::regex kGivenLayout{R"re(\b(?:createNode|loadLayout)\(\s*"([^"]+)\")re"};
 /// What a member function's body is in: a class's own, or one defined outside of it.
 const std::regex kClassScope{R"re(\b(enum\s+)?class\s+(\w+)\b[^;{]*\{|\b(\w+)::~?\w+\([^;{]*\)[^;{]*\{)re"};

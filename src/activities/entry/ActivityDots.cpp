@@ -10,7 +10,6 @@
 #include "cache/PlayerCache.h"
 #include "data/Table.h"
 #include "data/tables/ActivityTables.h"
-#include "screens/reddots/PushManager.h"
 
 namespace tarn {
 namespace {
@@ -57,10 +56,6 @@ bool anyOfDay(uint32_t gmid, uint32_t subid, const RedDotQuery& query, const Lis
     }
     return false;
 }
-
-/// The trial's dot follows its boss, which moves with every state and challenge reply.
-const RegisterCacheSubscriber trialDots{
-    [] { return TrainingCache::current().changed.connect([] { PushManager::push(); }); }};
 }  // namespace
 
 bool reddotRuleHaneler(const ActivityRecord& record, const RedDotQuery& query) {

@@ -1,6 +1,5 @@
 // What a successful claim of any activity shows, wherever the player is: its rewards, and the red dots afresh.
 #include "activities/model/ActivityCache.h"
-#include "screens/reddots/PushManager.h"
 #include "widgets/Rewards.h"
 
 namespace tarn {
@@ -8,7 +7,6 @@ namespace {
 
 void showClaim(const activity::MSG_ACTIVITY_ONREWARD_RESP& reply) {
     g_award(reply.award());
-    PushManager::push();
 }
 
 const RegisterCacheSubscriber rewards{[] { return ActivityCache::current().claimed.connect(showClaim); }};

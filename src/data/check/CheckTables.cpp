@@ -25,6 +25,8 @@ std::string fileOf(std::string_view stem, int part) {
     return fmt::format("{}_{}{}", stem, part, kTableExtension);
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string firstFileOf(std::string_view stem) {
     return fileOf(stem, 1);
 }
@@ -56,26 +58,38 @@ private:
 
     void loadTypedTables() {
         for (const TableSchema* schema : tableSchemas()) {
-            m_origins.beginTable(stemOf(*schema), schema->ownParts);
+            m_origins.beginTable(stemOf(*schema), schema->marksOwnParts ? markedParts(*schema) : 0);
             const LoadedTable& table = m_tables.table(*schema);
             if (table.exists()) {
                 noteIds(schema->name, table);
-                requireOwnParts(*schema);
             } else {
                 m_mistakes.push_back({.file = firstFileOf(stemOf(*schema)), .message = "the file is missing"});
             }
         }
     }
 
-    /// Loading stops at the first missing file, so a missing part of ours would hide the parts after it.
-    void requireOwnParts(const TableSchema& schema) {
-        for (int part = 2; part <= schema.ownParts; ++part) {
+    /// How many files, from the first, begin with the mark of ours; -1 for none. A marked file after one that is not
+    /// would be taken for a studio's, its repeated ids never reported, so it is a mistake. A missing part is one of
+    /// the files that are never read, since loading stops there.
+    int markedParts(const TableSchema& schema) {
+        int marked = 0;
+        for (int part = 1;; ++part) {
             const std::string file = fileOf(stemOf(schema), part);
-            if (m_plainSource.read(file)) continue;
-            m_mistakes.push_back(
-                {.file = file, .message = fmt::format("the file is missing: parts 1 to {} are ours", schema.ownParts)});
-            return;
+            const std::optional<std::string> text = m_plainSource.read(file);
+            if (!text) break;
+            std::string_view firstLine = std::string_view(*text).substr(0, text->find('\n'));
+            if (firstLine.starts_with(kByteOrderMark)) firstLine.remove_prefix(kByteOrderMark.size());
+            if (!firstLine.starts_with(kOwnPartMark)) continue;
+            if (marked == part - 1) {
+                marked = part;
+                continue;
+            }
+            m_mistakes.push_back({.file = file,
+                                  .message = fmt::format("a part of ours after part {}, which is not ours: the parts "
+                                                         "of ours come first",
+                                                         marked + 1)});
         }
+        return marked == 0 ? -1 : marked;
     }
 
     void loadCarriedTables(const std::set<std::string>& files) {

@@ -16,7 +16,7 @@ public:
     explicit RowOrigins(std::vector<DataMistake>& mistakes) : m_mistakes(mistakes) {}
 
     /// What the loader reports from now on belongs to this table. Rows that files past `ownParts` repeat are not
-    /// mistakes (see TableSchema::ownParts).
+    /// mistakes (see TableSchema::marksOwnParts); with 0, all of them are ours, and with -1 none.
     void beginTable(const std::string& stem, int ownParts = 0) {
         m_open = &m_tables[stem];
         m_open->ownParts = ownParts;

@@ -75,6 +75,7 @@ private:
     }
 
     bool readLine(std::string_view line) {
+        if (m_reader.accept("--")) return true;  // a comment
         if (!m_reader.accept(m_schema.name)) return m_reader.refuse("the line does not begin with the table's name");
         if (m_reader.accept('=')) return readTableLine();
 

@@ -51,6 +51,10 @@ struct TableReference {
     std::string_view target;
 };
 
+/// The first line of a file of ours, in a table whose files say so (`TableDefinition::ownPartsMarked`). A line that
+/// begins with "--" is a comment to the loader.
+inline constexpr std::string_view kOwnPartMark = "-- ours:";
+
 struct TableSchema {
     std::string_view name;
     /// A record whose first field is `int id`.
@@ -58,9 +62,9 @@ struct TableSchema {
     /// Its place among the registered tables.
     size_t slot = 0;
     bool local = false;
-    /// How many of the numbered files are the project's own; the files after them are a studio's, whose rows replace
-    /// ours. 0: every file is ours.
-    int ownParts = 0;
+    /// Whether the project's own files are only those, from the first, that begin with `kOwnPartMark`; the files after
+    /// them are a studio's, whose rows replace ours. Otherwise every file is ours.
+    bool marksOwnParts = false;
     std::vector<TableReference> references;
     std::vector<std::function<void(const void* row, DataCheck&)>> rowChecks;
 };

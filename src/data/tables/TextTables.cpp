@@ -5,7 +5,7 @@
 namespace tarn {
 
 TARN_TABLE(TAB_Describe) {
-    table.ownParts(kOwnTextParts);
+    table.ownPartsMarked();
 }
 
 TARN_TABLE(TAB_local) {

@@ -6,15 +6,13 @@
 
 namespace tarn {
 
-/// Each feature keeps its texts in a part of its own: TAB_Describe_1 holds the shared ones, and docs/tables.md lists
-/// which feature has which of the parts after it. Parts past the last of ours come from a studio and may replace any
-/// text.
+/// Each feature keeps its texts in a part of its own: TAB_Describe_1 holds the shared ones, and each part of ours
+/// names its folders on its first line ("-- ours: home/chat/"). The parts after the last of ours come from a studio and
+/// may replace any text.
 struct TAB_Describe {
     int id;
     std::optional<std::string_view> s_Describe_cn;
 };
-
-inline constexpr int kOwnTextParts = 19;
 
 /// The texts of the screens that come before the game is entered.
 struct TAB_local {

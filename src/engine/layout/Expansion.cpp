@@ -263,9 +263,18 @@ private:
 
 }  // namespace
 
-Markup expand(const Markup& root, const Library& library) {
-    const Parameters none;
-    Elements expanded = Expander(library).expand(root, {none});
+Markup expand(const Markup& root, const Library& library, const GivenValues& given) {
+    Parameters parameters;
+    Markup head = root;
+    if (const Attribute* names = root.find("given")) {
+        for (const std::string_view name : splitWords(names->value)) parameters.set(name, "");
+        std::erase_if(head.attributes, [](const Attribute& attribute) { return attribute.name == "given"; });
+    }
+    for (const auto& [name, value] : given) {
+        if (!parameters.find(name)) failAt(root.where, "<{}> takes no value '{}': name it in 'given'", root.kind, name);
+        parameters.set(name, value);
+    }
+    Elements expanded = Expander(library).expand(head, {parameters});
     if (expanded.size() != 1) failAt(root.where, "<{}> must come to one element", root.kind);
     return std::move(expanded.front());
 }

@@ -77,8 +77,8 @@ private:
 
 }  // namespace
 
-Layout& Layouts::load(std::string_view path, const std::function<void(Node&)>& onCreated) {
-    const std::shared_ptr<const Blueprint> plan = blueprint(path);
+Layout& Layouts::load(std::string_view path, const std::function<void(Node&)>& onCreated, const Values& values) {
+    const std::shared_ptr<const Blueprint> plan = blueprint(path, values);
     const std::vector<Node*> nodes = Builder(onCreated).build(plan->root, Director::current().visibleSize());
     auto& root = static_cast<Layout&>(*nodes.front());
     root.setTimelines({plan, &plan->timelines}, nodes);
@@ -90,15 +90,19 @@ void Layouts::clear() {
     m_libraries.clear();
 }
 
-std::shared_ptr<const Blueprint> Layouts::blueprint(std::string_view path) {
-    if (const auto cached = m_blueprints.find(path); cached != m_blueprints.end()) return cached->second;
+std::shared_ptr<const Blueprint> Layouts::blueprint(std::string_view path, const Values& values) {
+    // Each set of values makes a blueprint of its own; a layout is loaded with few.
+    std::string key(path);
+    for (const auto& [name, value] : values) key += fmt::format("\n{}={}", name, value);
+    if (const auto cached = m_blueprints.find(key); cached != m_blueprints.end()) return cached->second;
 
     Markup root = readFile(path, "Layout");
     const bool hasCommon = m_libraries.contains(kCommonLibrary) || Assets::current().exists(kCommonLibrary);
     Library definitions(hasCommon ? library(std::string(kCommonLibrary), 0) : nullptr);
     takeDefinitions(root, definitions, 0);
-    auto compiled = std::make_shared<const Blueprint>(Blueprint::compile(expand(root, definitions), definitions));
-    m_blueprints.emplace(path, compiled);
+    auto compiled =
+        std::make_shared<const Blueprint>(Blueprint::compile(expand(root, definitions, values), definitions));
+    m_blueprints.emplace(key, compiled);
     return compiled;
 }
 

@@ -1,9 +1,10 @@
 // The bar of tabs along the foot of the screen. Other code presses one through `HomeSignals::tabWanted`.
+#include <fmt/ranges.h>
+
+#include "cache/PlayerCache.h"
 #include "engine/widgets/Label.h"
 #include "home/frame/TabSwitch.h"
 #include "net/NetWorkManager.h"
-#include "proto/lineup.pb.h"
-#include "proto/player.pb.h"
 #include "screens/Screen.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/home.h"
@@ -15,15 +16,34 @@ namespace {
 constexpr int kSortieEffect = 95;
 constexpr Vec2 kTabDotOffset{-20, -23};
 constexpr Vec2 kSortieDotOffset{-15, -18};
+/// The round button in the middle of the bar, which the layout draws itself; the other tabs stand on either side.
+constexpr std::string_view kSortieButton = "Button_btn_func9";
+
+/// The ids of the bar's tabs before the sortie button and after it, for the layout to lay out.
+Layouts::Values tabsAround() {
+    std::vector<int> ids;
+    int sortie = 0;
+    for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
+        if (row.Type != ButtonPlace::HomeBar) continue;
+        if (row.s_BtnName == kSortieButton)
+            sortie = row.id;
+        else
+            ids.push_back(row.id);
+    }
+    std::ranges::sort(ids);
+    const auto middle = std::ranges::lower_bound(ids, sortie);
+    return {{"before", fmt::format("{}", fmt::join(ids.begin(), middle, ", "))},
+            {"after", fmt::format("{}", fmt::join(middle, ids.end(), ", "))}};
+}
 
 class UIMainHome final : public Screen<route::UIMainHome> {
     void onInit() override {
-        createNode();
+        createNode(tabsAround());
         for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
             if (row.Type == ButtonPlace::HomeBar) addTab(row);
         }
         if (!btnFuncs.empty()) select(*btnFuncs.front());
-        updateMainHomeShowOpenLv();
+        redrawOn<PlayerCache>(&UIMainHome::updateMainHomeShowOpenLv);  // the tabs that the level opens
         playSortieEffect();
         addRedDots();
 
@@ -34,16 +54,6 @@ class UIMainHome final : public Screen<route::UIMainHome> {
     }
 
     void onEnter() override { NetWorkManager::sendMsg(msg::MSGID_PLAYER_GETGUIDE_REQ); }
-
-    /// On any of these replies, whoever caused them.
-    void onMessage(const Inbound& message) override {
-        if (message.success<player::MSG_PLAYER_UPDATE_RESP>()) {
-            updateMainHomeShowOpenLv();
-            showReddot();
-        } else if (message.success<lineup::MSG_LINEUP_LIST_RESP>()) {
-            showReddot();
-        }
-    }
 
     void addTab(const TAB_OpenShow& tab) {
         Widget& button = addTouchEventListenerWithType(tab.s_BtnName, [this, &tab] { touchBtnFunc(tab); });

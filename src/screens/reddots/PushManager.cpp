@@ -23,6 +23,10 @@ void PushManager::push(std::string_view onlyOfClass) {
     });
 }
 
+void PushManager::refreshAll() {
+    if (available() && !g_is_ios_check()) current().handlerImages({});
+}
+
 void PushManager::enrol(RedDotMarker& marker) {
     m_pushImages.emplace_back(marker);
 }

@@ -23,6 +23,8 @@ public:
 
     /// Asks for a refresh; the first walk covers only the markers of one screen class when that is named.
     static void push(std::string_view onlyOfClass = {});
+    /// Asks every marker again at once, as the caches do after each message that changed one of them.
+    static void refreshAll();
 
     void enrol(RedDotMarker& marker);
 

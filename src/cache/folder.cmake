@@ -1,0 +1,1 @@
+# The player record and the caches that several features read (docs/caches.md).

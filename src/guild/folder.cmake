@@ -1,0 +1,1 @@
+# What joining and leaving a guild shows (docs/caches.md).

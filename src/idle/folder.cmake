@@ -1,0 +1,1 @@
+# The idle chapter line (docs/idle.md).

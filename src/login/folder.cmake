@@ -1,0 +1,1 @@
+# Start-up, update, login, the phones' SDK bridges (docs/login.md).

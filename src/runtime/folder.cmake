@@ -1,0 +1,1 @@
+# Settings, resource paths, versions, local settings, audio (docs/platform.md).
