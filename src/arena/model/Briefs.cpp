@@ -24,14 +24,8 @@ Contestant contestantFields(const Actor& actor) {
     return contestant;
 }
 
-}  // namespace
-
-uint32_t praisePlace(std::span<const uint32_t> praiseList, uint32_t position) {
-    const auto found = std::ranges::find(praiseList, position);
-    return found == praiseList.end() ? 0 : static_cast<uint32_t>(found - praiseList.begin()) + 1;
-}
-
-PlayerBrief briefOf(const arena::Rodeo& entry) {
+template <class Entry>
+PlayerBrief briefFields(const Entry& entry) {
     PlayerBrief brief;
     brief.playerid = entry.playerid();
     brief.name = entry.name();
@@ -46,19 +40,20 @@ PlayerBrief briefOf(const arena::Rodeo& entry) {
     return brief;
 }
 
+}  // namespace
+
+uint32_t praisePlace(std::span<const uint32_t> praiseList, uint32_t position) {
+    const auto found = std::ranges::find(praiseList, position);
+    return found == praiseList.end() ? 0 : static_cast<uint32_t>(found - praiseList.begin()) + 1;
+}
+
+PlayerBrief briefOf(const arena::Rodeo& entry) {
+    return briefFields(entry);
+}
+
 PlayerBrief briefOf(const zone::Actor& entry) {
-    PlayerBrief brief;
+    PlayerBrief brief = briefFields(entry);
     brief.actorid = entry.actorid();
-    brief.playerid = entry.playerid();
-    brief.name = entry.name();
-    brief.power = entry.power();
-    brief.title = entry.title();
-    brief.lv = entry.lv();
-    brief.headid = entry.headid();
-    brief.frameid = entry.frameid();
-    brief.modelid = entry.modelid();
-    brief.praise = entry.praise();
-    brief.score = entry.score();
     brief.factionid = entry.factionid();
     brief.factionname = entry.factionname();
     brief.rank = entry.rank();
