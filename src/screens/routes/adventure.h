@@ -11,6 +11,19 @@ namespace route {
 /// The adventure modes, behind their tab of the home bar.
 inline const Route<> UIAdventure{"UIAdventure"};
 
+struct AdventureDailyArgs {
+    /// The kind of dungeon shown first, 1 to 5.
+    int _type = 1;
+};
+/// The daily dungeons.
+inline const Route<AdventureDailyArgs> UIAdventureDaily{"UIAdventureDaily"};
+/// The endless trial.
+inline const Route<> UIAdventureTrial{"UIAdventureTrial"};
+/// The otherworld invasion's grid map.
+inline const Route<> UIChampion{"UIChampion"};
+/// The temple's seats.
+inline const Route<> UITemple{"UITemple"};
+
 struct TrialSelectArgs {
     bool canclose = false;
     /// The choice goes on to the next battle.
