@@ -20,7 +20,6 @@
 #include "screens/Tutorial.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/idle.h"
-#include "screens/routes/summon.h"
 
 namespace tarn {
 namespace {
@@ -56,9 +55,7 @@ void takeTutorialState(const player::MSG_PLAYER_GETGUIDE_RESP& stored) {
 
     const auto step = g_tab<TAB_Guide>(tutorial.g_learn_id);
     if (step && step->activity == 1) return;
-    if (isScreenOpen(route::UIGuildTask) || isScreenOpen(route::UIObtain) ||
-        g_manager().findMore(route::UILine, kChapterFight))
-        return;
+    if (isMarkedScreenOpen(route::kHoldsTheTutorialTask) || g_manager().findMore(route::UILine, kChapterFight)) return;
     tutorial.g_checkNeedGuildTask();
 }
 

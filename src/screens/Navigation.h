@@ -1,6 +1,7 @@
 // Opening, finding and closing screens. A route whose screen is not built in is logged and opens nothing.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -56,6 +57,11 @@ inline bool isScreenOpen(const RouteName& route) {
 }
 /// For class names that come from a table.
 Handle<UIBase> findScreenNamed(std::string_view className);
+/// Whether a screen that bears the mark is open.
+inline bool isMarkedScreenOpen(const ScreenMark& mark) {
+    const std::vector<const RouteName*> bearers = mark.members();
+    return std::ranges::any_of(bearers, [](const RouteName* route) { return isScreenOpen(*route); });
+}
 
 /// Returns whether a registered screen was open. The closing sound plays either way.
 bool g_closeDlgWithName(const RouteName& route);

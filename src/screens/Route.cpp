@@ -18,11 +18,16 @@ std::map<const CloseGroup*, std::map<int, const RouteName*>>& groupMembers() {
     static std::map<const CloseGroup*, std::map<int, const RouteName*>> members;
     return members;
 }
+std::map<const ScreenMark*, std::vector<const RouteName*>>& markBearers() {
+    static std::map<const ScreenMark*, std::vector<const RouteName*>> bearers;
+    return bearers;
+}
 }  // namespace
 
 RouteName::RouteName(std::string_view className, std::initializer_list<CloseGroupPlace> groups,
-                     std::source_location where)
+                     std::initializer_list<ScreenMarkOf> marks, std::source_location where)
     : m_className(className) {
+    for (const ScreenMarkOf& borne : marks) markBearers()[&borne.mark].push_back(this);
     claimName("route", className, where);
     declaredRoutes().push_back(className);
     for (const CloseGroupPlace& joined : groups) {
@@ -33,6 +38,11 @@ RouteName::RouteName(std::string_view className, std::initializer_list<CloseGrou
 
 const std::vector<std::string_view>& RouteName::all() {
     return declaredRoutes();
+}
+
+std::vector<const RouteName*> ScreenMark::members() const {
+    const auto found = markBearers().find(this);
+    return found != markBearers().end() ? found->second : std::vector<const RouteName*>();
 }
 
 std::vector<const RouteName*> CloseGroup::members() const {

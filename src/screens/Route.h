@@ -41,10 +41,36 @@ struct CloseGroupPlace {
     int place;
 };
 
+/// What a screen does to the rest while it is open, which the screens declare where their routes are and the code
+/// that heeds it asks, naming none of them:
+///     inline constexpr ScreenMark kHidesTheTitleBar{"HidesTheTitleBar"};               // routes/framework.h
+///     inline const Route<MyHeroArgs> UIMyHero{"UIMyHero", {}, {kHidesTheTitleBar}};     // routes/heroes.h
+///     setVisible(!isMarkedScreenOpen(route::kHidesTheTitleBar));                      // home/frame/
+class ScreenMark {
+public:
+    explicit constexpr ScreenMark(std::string_view name) : m_name(name) {}
+    ScreenMark(const ScreenMark&) = delete;
+    ScreenMark& operator=(const ScreenMark&) = delete;
+
+    std::string_view name() const { return m_name; }
+    /// The routes that bear it, in the order they were declared.
+    std::vector<const RouteName*> members() const;
+
+private:
+    std::string_view m_name;
+};
+
+/// A mark that a route bears.
+struct ScreenMarkOf {
+    ScreenMarkOf(const ScreenMark& mark) : mark(mark) {}  // NOLINT: written as the mark itself
+    const ScreenMark& mark;
+};
+
 /// The part of a route that is enough to find or close its screen.
 class RouteName {
 public:
     explicit RouteName(std::string_view className, std::initializer_list<CloseGroupPlace> groups = {},
+                       std::initializer_list<ScreenMarkOf> marks = {},
                        std::source_location where = std::source_location::current());
     RouteName(const RouteName&) = delete;
     RouteName& operator=(const RouteName&) = delete;

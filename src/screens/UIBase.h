@@ -145,6 +145,7 @@ private:
     };
     template <class T>
     friend Handle<T> whileOpen(T& screen);
+    friend class ScreenPart;  // its parts send as it does
 
     template <class Request>
     static MessageId idOf(const Request& request) {

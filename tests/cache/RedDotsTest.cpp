@@ -5,6 +5,7 @@
 #include "cache/PlayerCache.h"
 #include "cache/reddots/RedDotsToCome.h"
 #include "engine/scene/Node.h"
+#include "heroes/gear/GearRedDots.h"
 #include "heroes/roster/RosterRedDots.h"
 #include "home/research/ResearchRedDots.h"
 #include "idle/IdleRedDots.h"

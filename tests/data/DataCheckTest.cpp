@@ -122,6 +122,17 @@ TEST(DataCheck, FindsARowThatTwoOfOurPartsGiveAndLetsAStudioReplaceAny) {
                             "TAB_Note_6.tab:1:1: never read: files are numbered from 1 without gaps"));
 }
 
+TEST(DataCheck, RefusesTwoDoorsOnOneButton) {
+    // Doors that the city's activity bar lists have no button, and may be many.
+    const std::string doors =
+        tableText("TAB_OpenShow", "s_Name, s_BtnName, s_ImageName, Type, OpenType, u_OpenParms, s_Icon, s_UiName",
+                  {"6: 'city', 'Button_btn_func6', '', 3, 1, {1}, '', 'UICity'",
+                   "13: 'shop', '', '', 5, 1, {1}, 'a', 'UIShop'", "14: 'gifts', '', '', 5, 1, {1}, 'b', 'UIGifts'",
+                   "15: 'bag', 'Button_btn_func6', '', 3, 1, {1}, '', 'UIBag'"});
+    EXPECT_THAT(mistakesIn({{"src/data/TAB_OpenShow_1.tab", doors}}, {"TAB_OpenShow"}),
+                ElementsAre("TAB_OpenShow_1.tab:6:28: s_BtnName: row 6 has this button already"));
+}
+
 TEST(DataCheck, ReportsAColumnThatTheRowTypeNeeds) {
     const std::string trips = tableText("TAB_Trip", "Place, u_Visits, u_Costs, Grup", {"1: 5, {{1,5}}"});
     EXPECT_THAT(mistakesIn({{"src/data/TAB_Trip_1.tab", trips}}),

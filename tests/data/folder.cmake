@@ -4,3 +4,6 @@ add_test(NAME data/TablesAgreeWithTheirGenerators
     COMMAND python3 -B ${PROJECT_SOURCE_DIR}/tools/tables/generate.py --check
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(data/TablesAgreeWithTheirGenerators PROPERTIES TIMEOUT 120)
+
+# The generators' check names the file and line of a table out of order.
+add_test(NAME data/GeneratorsCheckNamesTheLine COMMAND python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/data/generate_test.py)

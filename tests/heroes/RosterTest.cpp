@@ -8,6 +8,7 @@
 #include "data/Texts.h"
 #include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
+#include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/SkillTables.h"
@@ -20,6 +21,7 @@
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/skills.h"
+#include "screens/text/Amounts.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -131,6 +133,23 @@ TEST_F(RosterScreens, SlotsAreBoughtForDiamondsAndTheToastTellsOnlyOfAPurchaseTh
     EXPECT_EQ(g_player.maxHeros, slots + 5);
     EXPECT_EQ(driver.text("UIMyHeroBag/Text_diamond_num"),
               fmt::format("{}/{}", HeroCache::heroInfo().size(), slots + 5));
+}
+
+TEST_F(RosterScreens, TheCostPanelShortensWhatIsOwnedAndWritesTheCostAsItIs) {
+    constexpr int kLevel = 20;
+    const uint64_t id = give(kFiveStarKind, kLevel);
+    openHero(id);
+    int64_t exp = 0;
+    int64_t gold = 0;
+    for (int level = kLevel; level < kLevel + 5; ++level) {
+        exp += g_tab<TAB_HeroExp>(level)->Exp;
+        gold += g_tab<TAB_HeroExp>(level)->gold();
+    }
+    ASSERT_GE(gold, 10000) << "a cost that the short form would shorten";
+    ASSERT_EQ(driver.text("UIMyHero/Text_lv_up"), formatText(g_getStrById(TextId{22}), 5));
+    EXPECT_EQ(driver.text("UIMyHero/Text_coins_num"), fmt::format("{}/{}", g_getBigNumString(g_player.gold), gold));
+    EXPECT_EQ(driver.text("UIMyHero/Text_heroexp_num"),
+              fmt::format("{}/{}", g_getBigNumString(g_player.hero_exp), exp));
 }
 
 TEST_F(RosterScreens, APressBelowLevelOneHundredPaysFiveLevelsAndTheGainsShow) {

@@ -53,6 +53,21 @@ TEST(Routes, AGroupClosesItsOpenMembersInTheirOrderEachThroughItsOwnClose) {
     EXPECT_THAT(closings, ElementsAre("UIGroupSecond")) << "a member that is not open is left alone";
 }
 
+constexpr ScreenMark kMark{"TestMark"};
+const Route<> kMarked{"UIMarked", {}, {kMark}};
+const RegisterScreen<Member<kMarked>> marked;
+
+TEST(Routes, AMarkStandsWhileAScreenWhoseRouteBearsItIsOpen) {
+    Driver driver{{.withServer = false}};
+    EXPECT_THAT(kMark.members(), ElementsAre(&kMarked));
+    openScreenNamed(kOutsider);
+    EXPECT_FALSE(isMarkedScreenOpen(kMark));
+    openScreenNamed(kMarked);
+    EXPECT_TRUE(isMarkedScreenOpen(kMark));
+    g_closeDlgWithName(kMarked);
+    EXPECT_FALSE(isMarkedScreenOpen(kMark));
+}
+
 class AnotherPlayerCache final : public Cache<AnotherPlayerCache> {};
 
 /// Each plants a second registration of a name that the program has taken already.

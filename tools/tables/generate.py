@@ -49,9 +49,9 @@ def difference(name, ours, written):
     if ours.read_bytes() == written.read_bytes():
         return None
     have, want = _lines(ours), _lines(written)
-    if sorted(have) == sorted(want):
-        return f"{name}: the same lines in another order (./dev tables sorts them)"
     line = next((n for n, (a, b) in enumerate(zip(have, want)) if a != b), min(len(have), len(want)))
+    if sorted(have) == sorted(want):
+        return f"{name}:{line + 1}: the same lines in another order, this one too early (./dev tables sorts them)"
     shown = lambda lines: lines[line] if line < len(lines) else "(the end of the file)"
     return f"{name}:{line + 1}: the file has\n    {shown(have)}\n  where the generator writes\n    {shown(want)}"
 

@@ -14,11 +14,11 @@ namespace {
 /// The caption of the score column by rank type; others keep the layout's.
 std::optional<TextId> scoreCaptionOf(uint32_t rankType) {
     switch (rankType) {
-        case 14: return TextId{3605};
-        case 17: return TextId{3606};
-        case 18: return TextId{3607};
-        case 19: return TextId{3608};
-        case 20: return TextId{3609};
+        case 14: return TextId{1680};
+        case 17: return TextId{1844};
+        case 18: return TextId{1847};
+        case 19: return TextId{1846};
+        case 20: return TextId{1845};
         default: return std::nullopt;
     }
 }

@@ -4,8 +4,6 @@
 // start-up, which names the two. Parts and slots count from 1; a hero that is not listed or lacks a row has none.
 #pragma once
 
-#include <cstdint>
-
 namespace tarn {
 
 // The tower.
@@ -14,14 +12,5 @@ bool reddotTowerMain();
 
 // The arena.
 bool reddotArenaMain();
-
-// Hero equipment.
-bool reddotHeroEquip(uint64_t id);
-/// Something in the bag fills the part, or beats what is worn there.
-bool reddotEquipPart(uint64_t id, int part);
-bool reddotHeroRunePart(uint64_t id, int slot);
-/// Unlike `reddotDoSoul`, it also counts a slot that is still locked.
-bool reddotSoulTab(uint64_t id);
-bool reddotDoSoul(uint64_t id, int slot);
 
 }  // namespace tarn

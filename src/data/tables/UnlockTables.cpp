@@ -24,6 +24,11 @@ TARN_TABLE(TAB_OpenFunction) {
 TARN_TABLE(TAB_OpenShow) {
     table.check([](const TAB_OpenShow& row, DataCheck& check) {
         check.require(!row.u_OpenParms.empty(), row, "u_OpenParms", "needs a player level");
+        // A button is one door: of two rows on it, the later would silently take the earlier's place.
+        const auto earlier = findRow<TAB_OpenShow>([&](const TAB_OpenShow& other) {
+            return other.id < row.id && !row.s_BtnName.empty() && other.s_BtnName == row.s_BtnName;
+        });
+        if (earlier) check.require(false, row, "s_BtnName", fmt::format("row {} has this button already", earlier->id));
     });
 }
 

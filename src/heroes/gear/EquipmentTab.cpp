@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
-#include "cache/reddots/RedDotsToCome.h"
 #include "data/Texts.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
@@ -11,6 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "heroes/HostedParts.h"
+#include "heroes/gear/GearRedDots.h"
 #include "heroes/gear/rules/Gear.h"
 #include "net/NetWorkManager.h"
 #include "proto/hero.pb.h"
@@ -170,7 +170,7 @@ private:
     void upDatatext() {
         const hero::Hero& hero = heroOf(m_hero);
         m_equips = oneKeyEquips(hero, ItemCache::getItemAllInfo());
-        setCaption(m_root->get<Widget>("Button_equip_up"), m_equips ? kEquipAll : kRemoveAll);
+        m_root->get<Label>("Text_equip_up").setText(g_getStrById(m_equips ? kEquipAll : kRemoveAll));
     }
 
     void onekeyEquip() {

@@ -135,10 +135,11 @@ private:
     void drawLevelUp(const HeroStanding& standing, const LevelCaps& caps) {
         const LevelUpPreview press = reach(standing);
         auto& exp = rootWidget<Label>("Text_heroexp_num");
-        exp.setText(fmt::format("{}/{}", g_getBigNumString(g_player.hero_exp), g_getBigNumString(press.exp)));
+        // What the player owns is shortened; the cost stands as it is.
+        exp.setText(fmt::format("{}/{}", g_getBigNumString(g_player.hero_exp), press.exp));
         exp.setTextColor(g_player.hero_exp < press.exp ? kShort : kEnough);
         auto& gold = rootWidget<Label>("Text_coins_num");
-        gold.setText(fmt::format("{}/{}", g_getBigNumString(g_player.gold), g_getBigNumString(press.gold)));
+        gold.setText(fmt::format("{}/{}", g_getBigNumString(g_player.gold), press.gold));
         gold.setTextColor(g_player.gold < press.gold ? kShort : kEnough);
         Widget& button = rootWidget("Button_lv_up");
         auto& label = rootWidget<Label>("Text_lv_up");

@@ -4,10 +4,10 @@
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
-#include "cache/reddots/RedDotsToCome.h"
 #include "data/LocalData.h"
 #include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
+#include "heroes/gear/GearRedDots.h"
 #include "screens/reddots/RedDot.h"
 #include "screens/routes/heroes.h"
 

@@ -22,6 +22,7 @@
 #include "proto/hallow.pb.h"
 #include "screens/LayoutLoading.h"
 #include "screens/Navigation.h"
+#include "screens/ScreenPart.h"
 #include "screens/Toasts.h"
 #include "screens/UIBase.h"
 #include "screens/Wiring.h"
@@ -59,9 +60,9 @@ std::string raceBadge(int race) {
     return fmt::format("common_{}.png", 32 + race);
 }
 
-class SanctumPage final : public HostedPart {
+class SanctumPage final : public HostedPart, public ScreenPart {
 public:
-    SanctumPage(UIBase& host, Node& panel) : m_host(whileOpen(host)), m_root(loadLayout("ccs/HeroSanctumPage.xml")) {
+    SanctumPage(UIBase& host, Node& panel) : ScreenPart(host), m_root(loadLayout("ccs/HeroSanctumPage.xml")) {
         panel.addChild(*m_root);
         m_root->setPosition(panel.size().center() - m_root->size().center());
         wire("Button_left", [this] { changeSacristy(-1); });
@@ -235,8 +236,8 @@ private:
 
     void openHeroSelect() {
         g_openDlgWithName(route::UIMyHeroSacristySelect,
-                          {.race = m_race, .chosen = m_lockHero, .onChosen = [host = m_host, this](uint64_t id) {
-                               if (host) choseLockHero(id);
+                          {.race = m_race, .chosen = m_lockHero, .onChosen = [self = whileOpen(*this)](uint64_t id) {
+                               if (self) self->choseLockHero(id);
                            }});
     }
 
@@ -275,25 +276,17 @@ private:
         request.set_configid(static_cast<uint32_t>(m_race));
         request.add_heroid(m_lockHero);
         // A hero is given up: a second tap before the reply would offer it twice.
-        if (awaiting(request)) return;
-        NetWorkManager::sendMsg(request, [host = m_host, this](const Inbound& message) {
-            const auto* reply = message.success<hallow::MSG_HALLOW_OPEN_RESP>();
-            if (!reply || !host) return;
-            const int race = static_cast<int>(reply->hallow().configid());
-            if (race == m_race) {
-                m_lockHero = 0;
-                drawLockHero();
-                showView(View::Level);
+        sendOnce(request, [self = whileOpen(*this)](const hallow::MSG_HALLOW_OPEN_RESP& reply) {
+            if (!succeeded(reply) || !self) return;
+            const int race = static_cast<int>(reply.hallow().configid());
+            if (race == self->m_race) {
+                self->m_lockHero = 0;
+                self->drawLockHero();
+                self->showView(View::Level);
             }
             g_openDlgWithName(route::UIMyHeroSacristy, {race}, Layer::_tips);
-            if (race == m_race) showFloatTextLevelUp();
-        }).detach();
-    }
-
-    /// Every step costs: a second tap before the reply would pay twice.
-    template <class Request>
-    static bool awaiting(const Request&) {
-        return NetWorkManager::isAwaiting(Request::kMessageId);
+            if (race == self->m_race) self->showFloatTextLevelUp();
+        });
     }
 
     void sacristyLevelUp() {
@@ -301,7 +294,8 @@ private:
         if (!hallow || !canPay()) return;
         hallow::MSG_HALLOW_LEVEL_REQ request;
         request.set_configid(static_cast<uint32_t>(m_race));
-        if (!awaiting(request)) NetWorkManager::sendMsg(request);
+        // Every step costs: a second tap before the reply would pay twice. The cache applies the reply.
+        sendOnce(request, [](const hallow::MSG_HALLOW_LEVEL_RESP&) {});
     }
 
     void upgrade() {
@@ -312,7 +306,7 @@ private:
         if (!canPay()) return;
         hallow::MSG_HALLOW_ADV_REQ request;
         request.set_configid(static_cast<uint32_t>(m_race));
-        if (!awaiting(request)) NetWorkManager::sendMsg(request);
+        sendOnce(request, [](const hallow::MSG_HALLOW_ADV_RESP&) {});
     }
 
     void reset() {
@@ -367,7 +361,6 @@ private:
             g_showListTips({.text = attributeBonusText(id, static_cast<double>(value))});
     }
 
-    Handle<UIBase> m_host;
     Handle<Layout> m_root;
     int m_race = 1;
     View m_view = View::Lock;

@@ -11,7 +11,6 @@
 #include "screens/Tutorial.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/home.h"
-#include "screens/routes/replays.h"
 #include "widgets/Doors.h"
 #include "widgets/HomeSignals.h"
 
@@ -38,8 +37,8 @@ void storePlace(Vec2 place) {
 }
 
 void openChat() {
-    if (isScreenOpen(route::UIVideoShareTips)) g_closeDlgWithName(route::UIVideoShareTips);
-    if (isScreenOpen(route::UIGuildTask) || Tutorial::current().g_is_guide_task) return;
+    closeGroup(route::kMakeWayForChat);
+    if (isMarkedScreenOpen(route::kHoldsTheChat) || Tutorial::current().g_is_guide_task) return;
     g_openDlgWithName(route::UIChat, {}, {Layer::_window, kAboveOtherWindows});
 }
 

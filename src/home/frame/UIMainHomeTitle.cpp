@@ -13,7 +13,7 @@
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/routes/activities.h"
-#include "screens/routes/heroes.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/home.h"
 #include "screens/text/Amounts.h"
 #include "widgets/Doors.h"
@@ -53,7 +53,7 @@ class UIMainHomeTitle final : public Screen<route::UIMainHomeTitle> {
     }
 
     void update(float) override {
-        setVisible(!isScreenOpen(route::UIMyHero) && !isScreenOpen(route::UIHandbook));
+        setVisible(!isMarkedScreenOpen(route::kHidesTheTitleBar));
         const bool covered = stripCoversLowerRow();
         for (const char* lower : {"Text_name", "Image_power", "Text_power_num", "Text_level_num", "LoadingBar_exp"})
             widget(lower).setVisible(!covered);

@@ -18,11 +18,11 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kOnline{4200};
-constexpr TextId kJustNow{4201};
-constexpr TextId kMinutesAgo{4202};
-constexpr TextId kHoursAgo{4203};
-constexpr TextId kDaysAgo{4204};
+constexpr TextId kOnline{278};
+constexpr TextId kJustNow{319};
+constexpr TextId kMinutesAgo{320};
+constexpr TextId kHoursAgo{279};
+constexpr TextId kDaysAgo{280};
 constexpr TextId kLevelGap{4220};
 constexpr TextId kLevel{4257};
 constexpr TextId kPower{4255};

@@ -88,10 +88,10 @@ class UIFastFighting final : public Screen<route::UIFastFighting> {
         if (g_player.fast_count <= 0) return g_showTipsById(kNoneLeft);
         if (!isFree() && g_player.fast_cost > ItemCache::getItemCount(itemId::kDiamond))
             return g_showItemNotEnough(itemId::kDiamond);
-        const auto start = [self = whileOpen(*this)] {
+        const auto start = [] {
             // Diamonds: a second tap before the reply would pay twice.
-            sendOnce(msg::MSGID_CHAPTER_FAST_REQ, [self](const chapter::MSG_CHAPTER_FAST_RESP& reply) {
-                if (self) self->showReddot(0);
+            // The dots follow the player record that the reply changes.
+            sendOnce(msg::MSGID_CHAPTER_FAST_REQ, [](const chapter::MSG_CHAPTER_FAST_RESP& reply) {
                 if (succeeded(reply))
                     g_openDlgWithName(route::UIHangUp, {toRewards(reply.award()), kFastBattleMinutes * 60});
             });

@@ -121,7 +121,7 @@ void drawStep(Node& tab, const StepWidgets& names, bool top, bool capped, const 
 }  // namespace
 
 ArtifactGrowth::ArtifactGrowth(UIBase& host, Node& panel, Node& effects)
-    : m_host(host), m_panel(panel), m_effects(effects) {
+    : ScreenPart(host), m_panel(panel), m_effects(effects) {
     const auto wire = [&](std::string_view name, std::function<void()> tap, TextId text) {
         addTouchEventListenerWithType(panel.get<Widget>(name), std::move(tap), {.text = text});
     };
@@ -329,14 +329,14 @@ void ArtifactGrowth::follow(OneClickRun::Next next) {
         case OneClickRun::Next::PlayEffect:
             g_playUIeffect(kLevelUpEffect, {.animation = "animation",
                                             .onEnd =
-                                                [self = whileOpen(m_host), this] {
-                                                    if (self) follow(m_run.effectEnded());
+                                                [self = whileOpen(*this)] {
+                                                    if (self) self->follow(self->m_run.effectEnded());
                                                 }})
                 .centerIn(m_effects);
             return;
         case OneClickRun::Next::Send: return sendLevelUp();
         case OneClickRun::Next::Wait:
-            m_host.after(kRunPause, [this] {
+            host().after(kRunPause, [this] {  // the pause ends with the screen
                 const ArtifactRecord* artifact = shown();
                 const auto level = artifact ? LocalData::getArtifactData(artifact->configid, artifact->lv)
                                             : RowRef<TAB_ArtifactUpgrade>{};
@@ -354,21 +354,20 @@ void ArtifactGrowth::sendLevelUp() {
     artifact::MSG_ARTIFACT_UP_LV_REQ request;
     request.set_configid(static_cast<uint32_t>(m_artifactId));
     const int levelBefore = shown() ? shown()->lv : 0;
-    // The part lives as long as its screen, which the handle tells.
-    NetWorkManager::sendMsg(request, [self = whileOpen(m_host), this, levelBefore](const Inbound& message) {
-        const auto* reply = message.as<artifact::MSG_ARTIFACT_UP_LV_RESP>();
-        if (message.succeeded() && reply && reply->att_size() >= 2) {
-            const auto& first = reply->att(0);
-            const auto& second = reply->att(1);
+    // The run waits for each reply itself, so it sends with `send`.
+    send(request, [self = whileOpen(*this), levelBefore](const artifact::MSG_ARTIFACT_UP_LV_RESP& reply) {
+        if (succeeded(reply) && reply.att_size() >= 2) {
+            const auto& first = reply.att(0);
+            const auto& second = reply.att(1);
             g_openTips(formatText(g_getStrById(kLevelGains), attributeName(first.id()),
                                   attributeValueText(first.id(), first.value()), attributeName(second.id()),
                                   attributeValueText(second.id(), second.value())));
         }
         if (!self) return;
-        const bool rose = reply && reply->artifact().lv() > static_cast<uint32_t>(levelBefore);
-        follow(m_run.replied(message.succeeded(), rose));
-        if (message.succeeded()) select(Tab::LevelUp);
-    }).detach();
+        const bool rose = reply.artifact().lv() > static_cast<uint32_t>(levelBefore);
+        self->follow(self->m_run.replied(succeeded(reply), rose));
+        if (succeeded(reply)) self->select(Tab::LevelUp);
+    });
 }
 
 void ArtifactGrowth::raiseSkill() {
@@ -378,11 +377,12 @@ void ArtifactGrowth::raiseSkill() {
     if (const auto missing = shortOf(costOf(row->u_Material, row->u_Consume))) return g_showItemNotEnough(*missing);
     artifact::MSG_ARTIFACT_SKILL_LV_REQ request;
     request.set_configid(static_cast<uint32_t>(m_artifactId));
-    NetWorkManager::sendMsg(request, [self = whileOpen(m_host), this](const Inbound& message) {
-        if (!message.succeeded()) return;
+    // Materials are spent: a second tap before the reply would pay twice.
+    sendOnce(request, [self = whileOpen(*this)](const artifact::MSG_ARTIFACT_SKILL_LV_RESP& reply) {
+        if (!succeeded(reply)) return;
         g_showTipsById(kSkillRaised);
-        if (self) select(Tab::Skill);
-    }).detach();
+        if (self) self->select(Tab::Skill);
+    });
 }
 
 void ArtifactGrowth::refine() {
@@ -397,34 +397,33 @@ void ArtifactGrowth::refine() {
     artifact::MSG_ARTIFACT_REFINE_REQ request;
     request.set_configid(static_cast<uint32_t>(m_artifactId));
     const int artifactId = m_artifactId;
-    NetWorkManager::sendMsg(request, [self = whileOpen(m_host), this, artifactId](const Inbound& message) {
-        const auto* reply = message.as<artifact::MSG_ARTIFACT_REFINE_RESP>();
-        if (!message.succeeded() || !reply) return;
-        const int reached = static_cast<int>(reply->artifact().refinelv());
+    sendOnce(request, [self = whileOpen(*this), artifactId](const artifact::MSG_ARTIFACT_REFINE_RESP& reply) {
+        if (!succeeded(reply)) return;
+        const int reached = static_cast<int>(reply.artifact().refinelv());
         const auto now = artifactRefineRow(artifactId, reached);
         const auto before = artifactRefineRow(artifactId, reached - 1);
         g_showTipsById(kRefineGain, {(now ? now->Atk : 0) - (before ? before->Atk : 0)});
         if (!self) return;
-        g_playUIeffect(kRefineEffect, {.animation = "animation_1"}).centerIn(m_effects);
-        select(Tab::Refine);
-    }).detach();
+        g_playUIeffect(kRefineEffect, {.animation = "animation_1"}).centerIn(self->m_effects);
+        self->select(Tab::Refine);
+    });
 }
 
 void ArtifactGrowth::recast() {
-    const auto send = [self = whileOpen(m_host), this, artifactId = m_artifactId] {
+    const auto recastNow = [self = whileOpen(*this), artifactId = m_artifactId] {
         artifact::MSG_ARTIFACT_RECAST_REQ request;
         request.set_configid(static_cast<uint32_t>(artifactId));
-        NetWorkManager::sendMsg(request, [self, this](const Inbound& message) {
-            const auto* reply = message.as<artifact::MSG_ARTIFACT_RECAST_RESP>();
-            if (!message.succeeded() || !reply) return;
+        sendOnce(request, [self](const artifact::MSG_ARTIFACT_RECAST_RESP& reply) {
+            if (!succeeded(reply)) return;
             // The artifact is back at its start: the whole view again, from its first tab.
-            if (self) select(Tab::LevelUp);
-            g_award(reply->award());
-        }).detach();
+            if (self) self->select(Tab::LevelUp);
+            g_award(reply.award());
+        });
     };
-    g_openDlgWithName(
-        route::UISureAgain,
-        {.text = std::string(g_getStrById(kRecastWarning)), .rich = true, .onOk = send, .countdown = kRecastCountdown});
+    g_openDlgWithName(route::UISureAgain, {.text = std::string(g_getStrById(kRecastWarning)),
+                                           .rich = true,
+                                           .onOk = recastNow,
+                                           .countdown = kRecastCountdown});
 }
 
 }  // namespace tarn

@@ -4,14 +4,14 @@
 
 #include "engine/scene/Handle.h"
 #include "items/rules/OneClickRun.h"
+#include "screens/ScreenPart.h"
 
 namespace tarn {
 
 class Node;
-class UIBase;
 struct ArtifactRecord;
 
-class ArtifactGrowth {
+class ArtifactGrowth final : public ScreenPart {
 public:
     enum class Tab { LevelUp = 1, Skill = 2, Refine = 3 };
 
@@ -42,7 +42,6 @@ private:
     void refine();
     void recast();
 
-    UIBase& m_host;
     Node& m_panel;
     Node& m_effects;
     int m_artifactId = 1;

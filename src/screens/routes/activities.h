@@ -59,7 +59,7 @@ class NamedActivityRoute : public Route<Args> {
 public:
     explicit NamedActivityRoute(std::string_view className,
                                 std::source_location where = std::source_location::current())
-        : Route<Args>(className, {}, where) {
+        : Route<Args>(className, {}, {}, where) {
         declared().push_back(this);
     }
     /// Null when no route of this kind has that name.

@@ -42,7 +42,16 @@ struct BulletinArgs {
 };
 /// The marquee. Opening it again queues a further line.
 inline const Route<BulletinArgs> UIBulletin{"UIBulletin"};
+/// While a screen that bears it is open, the title bar of the home frame hides.
+inline constexpr ScreenMark kHidesTheTitleBar{"HidesTheTitleBar"};
+/// The screens that the chat window closes as it opens.
+inline constexpr CloseGroup kMakeWayForChat{"MakeWayForChat"};
+/// While one is open, the chat button opens nothing.
+inline constexpr ScreenMark kHoldsTheChat{"HoldsTheChat"};
+/// While one is open, the tutorial does not yet look for its next task on entering the game.
+inline constexpr ScreenMark kHoldsTheTutorialTask{"HoldsTheTutorialTask"};
+
 /// The tutorial's touch mask.
-inline const Route<> UIGuildTask{"UIGuildTask"};
+inline const Route<> UIGuildTask{"UIGuildTask", {}, {kHoldsTheChat, kHoldsTheTutorialTask}};
 
 }  // namespace tarn::route

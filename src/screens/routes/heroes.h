@@ -11,6 +11,7 @@
 #include "data/Pairs.h"
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
+#include "screens/routes/framework.h"
 
 namespace hero {
 class Hero;
@@ -37,7 +38,8 @@ struct MyHeroArgs {
     bool equipWay = false;
     bool giftWay = false;
 };
-inline const Route<MyHeroArgs> UIMyHero{"UIMyHero"};
+/// Its own header stands where the title bar would.
+inline const Route<MyHeroArgs> UIMyHero{"UIMyHero", {}, {kHidesTheTitleBar}};
 
 /// A kind of hero at a star, owned or not.
 struct HeroKindArgs {
@@ -64,7 +66,7 @@ struct HandbookArgs {
     std::vector<HeroKindArgs> allDatas;
     bool isHide = false;
 };
-inline const Route<HandbookArgs> UIHandbook{"UIHandbook"};
+inline const Route<HandbookArgs> UIHandbook{"UIHandbook", {}, {kHidesTheTitleBar}};
 inline const Route<HeroKindArgs> UICallNew{"UICallNew"};
 /// The roster. Pages: 1 heroes, 2 encyclopedia, 3 empty, 4 race sanctums; race 6 is every race.
 struct MyHeroBagArgs {

@@ -6,6 +6,7 @@
 #include "engine/Geometry.h"
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
+#include "screens/routes/framework.h"
 
 namespace tarn {
 namespace route {
@@ -19,7 +20,7 @@ struct VideoShareTipsArgs {
     Vec2 pos;
 };
 /// Asks which chat channel a report or an achievement is shared to.
-inline const Route<VideoShareTipsArgs> UIVideoShareTips{"UIVideoShareTips"};
+inline const Route<VideoShareTipsArgs> UIVideoShareTips{"UIVideoShareTips", {{kMakeWayForChat, 1}}};
 /// The battle reports; a door of the city.
 inline const Route<> UIVideo{"UIVideo"};
 

@@ -6,6 +6,7 @@
 
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
+#include "screens/routes/framework.h"
 
 namespace tarn {
 namespace route {
@@ -18,7 +19,8 @@ struct ObtainArgs {
     int _type = 1;              ///< 1 or 10 at a time
     std::vector<int> configid;  ///< in the order the cards turn
 };
-inline const Route<ObtainArgs> UIObtain{"UIObtain"};
+/// The tutorial waits for its cards to be seen.
+inline const Route<ObtainArgs> UIObtain{"UIObtain", {}, {kHoldsTheTutorialTask}};
 
 struct CallKeepArgs {
     bool full = false;  ///< the points box holds what it needs
