@@ -30,40 +30,7 @@ class UITowerEnd final : public Screen<route::UITowerEnd, ResultScreen> {
         wireStatistics(statisticsOf(args()));
         announce(Outcome::Victory);
         widget<Label>("Text_fight_fun").setText(args().fight_des);
-        drawRewards();
-    }
-
-    void drawRewards() {
-        const std::vector<item::Award>& award = args().award;
-        ListView& list = widget<ListView>("ListView_reward");
-        Widget& model = widget("Panel_goods");
-        if (award.size() >= kRewardColumns) {
-            g_createListViewItem(list, {.model = model,
-                                        .count = award.size(),
-                                        .fill = [this](Widget& cell, size_t index) { fill(cell, args().award[index]); },
-                                        .columns = kRewardColumns});
-            return;
-        }
-        Panel& row = create<Panel>();
-        row.setSize(list.size());
-        list.addItem(row);
-        const float step = model.size().width;
-        Vec2 place = row.size().at(kAnchorCenter) - Vec2{step * (static_cast<float>(award.size()) - 1) / 2, 0};
-        for (const item::Award& each : award) {
-            Widget& cell = clone(model);
-            cell.setVisible(true);
-            cell.setAnchor(kAnchorCenter);
-            cell.setPosition(place);
-            row.addChild(cell);
-            fill(cell, each);
-            place.x += step;
-        }
-    }
-
-    void fill(Widget& cell, const item::Award& award) {
-        showItem(cell.get<Widget>("Panel_item"), iconOf(award), /*nogetway=*/true);
-        const auto item = g_tab<TAB_Item>(static_cast<int>(award.configid()));
-        cell.get<Label>("Text_name").setText(item ? item->s_Name : "");
+        drawRewards(args().award, kRewardColumns);
     }
 
     void leave() {
