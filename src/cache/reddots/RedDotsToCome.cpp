@@ -7,7 +7,6 @@
 #include "data/rules/Goals.h"
 #include "data/tables/ArenaTables.h"
 #include "proto/player.pb.h"
-#include "screens/routes/adventure.h"
 #include "screens/routes/arena.h"
 
 namespace tarn {
@@ -25,22 +24,13 @@ bool isArenaChestWaiting() {
 }
 }  // namespace
 
-// The tower and the arena.
-
-bool reddotTowerSweep() {
-    return g_player.tower_process > 0 && g_player.tower_curr_count > 0;
-}
-
-bool reddotTowerMain() {
-    return reddotTowerSweep() || PlayerCache::reddotPlanPass(player::PT_Tower);
-}
+// The arena.
 
 bool reddotArenaMain() {
     return g_getVipCount(VipPrivilege::FreeArenaAttacks) > g_player.rank_free_atk_num || isArenaChestWaiting();
 }
 
 namespace {
-const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
 const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
 }  // namespace
 

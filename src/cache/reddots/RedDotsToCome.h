@@ -6,10 +6,6 @@
 
 namespace tarn {
 
-// The tower.
-bool reddotTowerSweep();
-bool reddotTowerMain();
-
 // The arena.
 bool reddotArenaMain();
 
