@@ -23,8 +23,6 @@ std::function<bool()> resumingBattle(FightType type) {
 
 const RegisterDoor tower{route::UITower,
                          {.dot = RedDot{[] { return kTowerRedDot(); }}, .admits = resumingBattle(FightType::Tower)}};
-const RegisterDoor arena{route::UIArena,
-                         {.dot = RedDot{[] { return kArenaRedDot(); }}, .admits = resumingBattle(FightType::Arena)}};
 const RegisterDoor reports{route::UIVideo, {.dot = RedDot{[] { return kReportsRedDot(); }}}};
 const RegisterDoor ranks{route::UIRank, {.dot = RedDot{RankCache::reddotReward}}};
 }  // namespace
