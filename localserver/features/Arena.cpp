@@ -25,11 +25,12 @@ constexpr ItemCount kPraiseReward{itemId::kGold, 2000};
 
 enum class Board { Qualifying, Champion, CrossServer };
 
-/// The day of the season by the calendar (Monday is day 0), unless a command has set another.
+/// The day of the season by the calendar (a season begins on Sunday, so that its evenings fall on Tuesday and
+/// Friday), unless a command has set another.
 int64_t dayOfSeason() {
     const int64_t set = World::current().store.number("arena.day");
     if (set > 0) return set - 1;
-    return (localTime(World::now()).weekday + 6) % 7;
+    return localTime(World::now()).weekday;
 }
 
 uint32_t seasonStart() {

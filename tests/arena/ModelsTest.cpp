@@ -235,6 +235,11 @@ TEST_F(Arena, AContestantsPowerIsThatOfItsHeroes) {
     EXPECT_EQ(match.atk.power, 3500);
     EXPECT_EQ(match.atk.hero.size(), 2u);
     EXPECT_EQ(match.def.power, 0);
+
+    // An absurd power holds at the largest one.
+    receive<arena::MSG_ARENA_CHAMP_STAGE_RESP>(
+        "req_stage: 2 round { versus { atk { hero { fight: 9223372036854775807 } hero { fight: 5 } } groupid: 1 } }");
+    EXPECT_EQ(cup().matchStateData(2).at(1).front().atk.power, std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(Arena, ThePlayersMatchIsACopyThatTheVersusPushChangesAlone) {

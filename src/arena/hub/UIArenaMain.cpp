@@ -37,6 +37,9 @@ constexpr TextId kAward{1564};
 constexpr TextId kNoPraiseLeft{1611};
 constexpr TextId kQualifyingTitle{4700};
 constexpr TextId kChampionTitle{4701};
+constexpr TextId kChallenge{4703};
+constexpr TextId kDefence{4704};
+constexpr TextId kRanking{4705};
 constexpr RuleId kQualifyingRules{17};
 constexpr RuleId kChampionRules{18};
 constexpr RuleId kCrossServerRules{37};
@@ -57,9 +60,9 @@ class UIArenaMain final : public Screen<route::UIArenaMain> {
         addTouchEventListenerWithType("Button_match", [this] { changeType(HubTab::Champion); },
                                       {.text = kChampionTitle});
         addTouchEventListenerWithType("Button_add", [] { g_openDlgWithName(route::UIArenaBuy); });
-        addTouchEventListenerWithType("Button_line", [this] { myLine(); }, {.text = TextId{4704}});
-        addTouchEventListenerWithType("Button_rank_show", [this] { openRank(); }, {.text = TextId{4705}});
-        addTouchEventListenerWithType("Button_challenge", [this] { openChallenge(); }, {.text = TextId{4703}});
+        addTouchEventListenerWithType("Button_line", [this] { myLine(); }, {.text = kDefence});
+        addTouchEventListenerWithType("Button_rank_show", [this] { openRank(); }, {.text = kRanking});
+        addTouchEventListenerWithType("Button_challenge", [this] { openChallenge(); }, {.text = kChallenge});
         addTouchEventListenerWithType("Button_tips", [this] { showTips(); });
         addTouchEventListenerWithType("Button_figure", [] {
             g_openDlgWithName(route::UISpaceFigure, {.selectPage = route::AppearancePage::Figure});
