@@ -17,7 +17,11 @@
 #include "data/tables/ItemTables.h"
 #include "data/tables/SummonTables.h"
 #include "proto/player.pb.h"
+<<<<<<< HEAD
 #include "screens/routes/adventure.h"
+=======
+#include "screens/routes/arena.h"
+>>>>>>> main
 #include "screens/routes/heroes.h"
 #include "screens/routes/items.h"
 #include "screens/routes/summon.h"
@@ -58,6 +62,7 @@ std::optional<int> soulLevelBelowCap(uint64_t id, int slot) {
 
 }  // namespace
 
+<<<<<<< HEAD
 // The tower.
 
 bool reddotTowerSweep() {
@@ -67,6 +72,9 @@ bool reddotTowerSweep() {
 bool reddotTowerMain() {
     return reddotTowerSweep() || PlayerCache::reddotPlanPass(player::PT_Tower);
 }
+=======
+// The arena.
+>>>>>>> main
 
 // Hero equipment.
 
@@ -111,7 +119,11 @@ bool reddotDoSoul(uint64_t id, int slot) {
 }
 
 namespace {
+<<<<<<< HEAD
 const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
+=======
+const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
+>>>>>>> main
 }  // namespace
 
 }  // namespace tarn

@@ -8,9 +8,14 @@
 
 namespace tarn {
 
+<<<<<<< HEAD
 // The tower.
 bool reddotTowerSweep();
 bool reddotTowerMain();
+=======
+// The arena.
+bool reddotArenaMain();
+>>>>>>> main
 
 // Hero equipment.
 bool reddotHeroEquip(uint64_t id);
