@@ -17,11 +17,6 @@
 #include "data/tables/ItemTables.h"
 #include "data/tables/SummonTables.h"
 #include "proto/player.pb.h"
-<<<<<<< HEAD
-#include "screens/routes/adventure.h"
-=======
-#include "screens/routes/arena.h"
->>>>>>> main
 #include "screens/routes/heroes.h"
 #include "screens/routes/items.h"
 #include "screens/routes/summon.h"
@@ -61,20 +56,6 @@ std::optional<int> soulLevelBelowCap(uint64_t id, int slot) {
 }
 
 }  // namespace
-
-<<<<<<< HEAD
-// The tower.
-
-bool reddotTowerSweep() {
-    return g_player.tower_process > 0 && g_player.tower_curr_count > 0;
-}
-
-bool reddotTowerMain() {
-    return reddotTowerSweep() || PlayerCache::reddotPlanPass(player::PT_Tower);
-}
-=======
-// The arena.
->>>>>>> main
 
 // Hero equipment.
 
@@ -117,13 +98,5 @@ bool reddotDoSoul(uint64_t id, int slot) {
         findRow<TAB_ForgeLevel>([&](const TAB_ForgeLevel& row) { return row.Position == slot && row.Level == level; });
     return step && ItemCache::checkItemEnough(step->u_Cost);
 }
-
-namespace {
-<<<<<<< HEAD
-const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
-=======
-const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
->>>>>>> main
-}  // namespace
 
 }  // namespace tarn

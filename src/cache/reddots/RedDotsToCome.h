@@ -8,15 +8,6 @@
 
 namespace tarn {
 
-<<<<<<< HEAD
-// The tower.
-bool reddotTowerSweep();
-bool reddotTowerMain();
-=======
-// The arena.
-bool reddotArenaMain();
->>>>>>> main
-
 // Hero equipment.
 bool reddotHeroEquip(uint64_t id);
 /// Something in the bag fills the part, or beats what is worn there.
