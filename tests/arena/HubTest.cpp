@@ -1,6 +1,4 @@
 // The arena hub: its lines as rules, and the screen over replies fed to the models, with what it sends.
-#include <fmt/ranges.h>
-
 #include "arena/model/ArenaCache.h"
 #include "arena/rules/HubLines.h"
 #include "base/Strings.h"
@@ -10,8 +8,8 @@
 #include "proto/item.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/arena.h"
+#include "tests/arena/Heard.h"
 #include "tests/cache/Model.h"
-#include "tests/support/ScriptedPeer.h"
 
 namespace tarn::test {
 namespace {
@@ -57,21 +55,13 @@ struct Hub : testing::Test {
     static constexpr int kMe = Model::kMe;
 
     Hub() {
-        NetWorkManager::connect(peer.address());
-        peer.accept();
-        pollUntil(NetWorkManager::isConnected);
+        connectTo(peer);
         enter("lv: 90 name: 'me'");
         receive<item::MSG_ITEM_BAG_RESP>("item { id: 1 configid: 1007 count: 3 }");
         sent();
     }
 
-    std::string sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests())
-            lines.push_back(replaceAll(replaceAll(request.describe(), "MSGID_", ""), "_REQ", ""));
-        driver.takeRequests(driver.unreadRequests().size());
-        return fmt::format("{}", fmt::join(lines, ", "));
-    }
+    std::string sent() { return takeSent(driver); }
 
     void open(route::ArenaMainArgs args = {}) {
         g_openDlgWithName(route::UIArenaMain, args, Layer::_view);

@@ -1,15 +1,13 @@
 // The arena's models over replies fed to them: the qualifying arena, the two champion cups and the ladder, with what
 // each asks the server for.
-#include <fmt/ranges.h>
-
 #include "arena/model/ArenaCache.h"
 #include "arena/model/TournamentCache.h"
 #include "arena/model/ZoneCache.h"
 #include "base/Strings.h"
 #include "net/NetWorkManager.h"
 #include "runtime/GameUserDefault.h"
+#include "tests/arena/Heard.h"
 #include "tests/cache/Model.h"
-#include "tests/support/ScriptedPeer.h"
 
 namespace tarn::test {
 namespace {
@@ -19,21 +17,12 @@ constexpr int64_t kDay = 86400;
 /// Connected to a peer that answers nothing, so that what the models send is heard.
 struct Arena : Model {
     Arena() {
-        NetWorkManager::connect(peer.address());
-        peer.accept();
-        pollUntil(NetWorkManager::isConnected);
+        connectTo(peer);
         enter("lv: 90");
         sent();
     }
 
-    /// The requests sent since the last call, without their id's prefix and suffix.
-    std::string sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests())
-            lines.push_back(replaceAll(replaceAll(request.describe(), "MSGID_", ""), "_REQ", ""));
-        driver.takeRequests(driver.unreadRequests().size());
-        return fmt::format("{}", fmt::join(lines, ", "));
-    }
+    std::string sent() { return takeSent(driver); }
 
     /// A season that began on the local midnight `days` days before now, as the arena's init reply gives it.
     int64_t seasonStartedDaysAgo(double days) {
