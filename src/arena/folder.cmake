@@ -1,2 +1,3 @@
-# The models of the qualifying arena, the two champion cups and the cross-server ladder (model/), and the calendar of
-# the arena week (rules/CupSchedule.h) (docs/caches.md).
+# The models of the qualifying arena, the two champion cups and the cross-server ladder (model/), the calendar of the
+# arena week and the hub's lines (rules/), the arena hub with its three modes (hub/), and the arena's door, red dot,
+# the cup's window on the activity bar and its app-wide reactions (ArenaDoors.cpp) (docs/caches.md).
