@@ -25,5 +25,19 @@ const GalleryEntry champion{"UIArenaMain.champion", Setting::Veteran, hubOn(4, {
 const GalleryEntry crossServer{"UIArenaMain.crossServer", Setting::Veteran,
                                hubOn(6, {._type = route::kCrossServerCup, .selectPage = 2})};
 
+auto rankingOf(route::CupArgs args) {
+    return [args](Driver& driver) {
+        driver.server().command("cup-rank 14 6");
+        NetWorkManager::sendMsg(args._type ? msg::MSGID_ZONE_CHAMP_INIT_REQ : msg::MSGID_ARENA_CHAMP_INIT_REQ);
+        driver.step();
+        g_openDlgWithName(route::UIArenaHighRank, args, args._type ? Layer::_view : Layer::_window);
+        driver.until("UIArenaHighRank/ListView_rank/3/Text_rank_name");
+    };
+}
+
+const GalleryEntry ranking{route::UIArenaHighRank, Setting::Veteran, rankingOf({})};
+const GalleryEntry zoneRanking{"UIArenaHighRank.crossServer", Setting::Veteran,
+                               rankingOf({._type = route::kCrossServerCup})};
+
 }  // namespace
 }  // namespace tarn
