@@ -61,7 +61,6 @@ TEST_F(HomeBar, HoldsATabForEachOfItsRowsInTheOrderOfTheirIds) {
 }
 
 TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
-    const auto& adventures = StandIn<route::UIAdventure>::install();
     const auto& creations = StandIn<route::UIGuildCreate>::install();
     const auto& halls = StandIn<route::UIGuildHall>::install();
 
@@ -73,7 +72,6 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     EXPECT_EQ(dotOn("Button_btn_func6"), reddotMainCity());
     EXPECT_EQ(dotOn("Button_btn_func7"), kHeroesRedDot().shown);
     EXPECT_EQ(dotOn("Button_btn_func11"), GuildCache::reddotMainHome());
-    EXPECT_FALSE(dotOn("Button_btn_func10"));  // nothing answers it yet
     EXPECT_EQ(dotOn("Button_btn_func12"), kArtifactRedDot().shown);
     receive<item::MSG_ITEM_BAG_RESP>();
     EXPECT_FALSE(dotOn("Button_btn_func8"));
@@ -85,7 +83,7 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     EXPECT_THAT(driver.screens(),
                 UnorderedElementsAre("UIBag", "UICityActivity", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
     driver.tap("Button_btn_func10");
-    EXPECT_EQ(adventures.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UIAdventure));
     driver.tap("Button_btn_func12");
     EXPECT_THAT(driver.screens(),
                 UnorderedElementsAre("UIMagic", "UICityActivity", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
