@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "net/FanOut.h"
@@ -227,38 +228,82 @@ TEST_F(Screens, ALongListBuildsOnlyTheRowsNearItsView) {
     EXPECT_EQ(tapped, 702);
 }
 
-TEST_F(Screens, AStagedGridBuildsACellAStepInOrderAndStopsWithItsScreen) {
-    constexpr double kStep = 0.01;
+/// Busy for that much of this thread's CPU time, as a cell of real widgets is.
+void spendCpu(double seconds) {
+    for (const double until = threadCpuSeconds() + seconds; threadCpuSeconds() < until;) {
+    }
+}
+
+TEST_F(Screens, AStagedGridBuildsWhatShowsFirstThenOutwardWithinAShareOfEachFrame) {
     UIBase& screen = open();
     auto& list = screen.widget<ListView>("ListView_rows");
     std::vector<size_t> filled;
-    const StagedFill fill{.model = screen.widget("Panel_cell"),
-                          .count = 100,
-                          .fill = [&](Widget&, size_t index) { filled.push_back(index); },
-                          .columns = 3};
-    g_createListViewItem(list, fill);
-    driver.step(kStep);
-    filled.clear();
-    StagedCells& cells = g_createListViewItem(list, fill);
+    // Five rows of three show in a view of 400 at 100 a row, with one more past its edge.
+    constexpr size_t kInView = 15;
+    constexpr double kCellSeconds = 0.001;
+    StagedCells& cells = g_createListViewItem(list, {.model = screen.widget("Panel_cell"),
+                                                     .count = 100,
+                                                     .fill =
+                                                         [&](Widget&, size_t index) {
+                                                             filled.push_back(index);
+                                                             spendCpu(kCellSeconds);
+                                                         },
+                                                     .columns = 3});
     EXPECT_EQ(filled, std::vector<size_t>{0});
-    for (size_t step = 1; step < 5; ++step) {
-        driver.step(kStep);
-        EXPECT_EQ(filled.size(), step + 1);
-    }
-    EXPECT_TRUE(std::ranges::is_sorted(filled));
+    const auto built = [&](size_t from, size_t to) {
+        for (size_t index = from; index < to; ++index) {
+            if (!cells.cell(index)) return false;
+        }
+        return true;
+    };
 
-    // Scrolling ahead builds nothing out of turn.
+    driver.step();
+    EXPECT_TRUE(built(0, kInView));
+    const auto shareOfAFrame = static_cast<size_t>(StagedCells::kFrameShareSeconds / kCellSeconds) + 2;
+    EXPECT_LE(filled.size(), kInView + shareOfAFrame) << "more than a frame's share went on cells out of view";
+    driver.step();
+    EXPECT_GT(filled.size(), kInView);
+    EXPECT_TRUE(std::ranges::is_sorted(filled)) << "the cells below the first view come in their order";
+    EXPECT_LT(cells.cell(0)->opacity(), 255) << "the first view pops in";
+
+    // A fling to the end finds its cells built, and shown at once; the fill goes on from there.
     list.scrollToEnd();
-    driver.step(kStep);
-    EXPECT_FALSE(cells.cell(99));
-    EXPECT_EQ(filled.size(), 6);
+    driver.step();
+    EXPECT_TRUE(built(84, 100));
+    EXPECT_EQ(cells.cell(99)->opacity(), 255);
+    const size_t before = filled.size();
+    driver.step();
+    ASSERT_GT(filled.size(), before);
+    EXPECT_EQ(filled[before], 81) << "the row just above the view comes next";
+    EXPECT_TRUE(std::ranges::all_of(filled.begin() + static_cast<ptrdiff_t>(before), filled.end(),
+                                    [](size_t index) { return index < 84; }));
 
-    g_closeDlgWithName(kProbe);
-    driver.wait(1, kStep);
-    EXPECT_EQ(filled.size(), 6);
+    driver.wait(1);
+    EXPECT_TRUE(built(0, 100));
+    EXPECT_EQ(filled.size(), 100) << "a cell was built twice";
 }
 
-TEST_F(Screens, AStagedFillBuildsItsBatchesAFrameApartIntoItsGrid) {
+TEST_F(Screens, AStagedFillStopsWithItsScreen) {
+    UIBase& screen = open();
+    size_t filled = 0;
+    g_createListViewItem(screen.widget<ListView>("ListView_rows"), {.model = screen.widget("Panel_cell"),
+                                                                    .count = 1000,
+                                                                    .fill =
+                                                                        [&](Widget&, size_t) {
+                                                                            ++filled;
+                                                                            spendCpu(0.001);
+                                                                        },
+                                                                    .columns = 3});
+    driver.step();
+    g_closeDlgWithName(kProbe);
+    driver.step();
+    const size_t atTheClose = filled;
+    driver.wait(1);
+    EXPECT_EQ(filled, atTheClose);
+    EXPECT_LT(filled, 1000);
+}
+
+TEST_F(Screens, AStagedFillBuildsItsFirstBatchAtOnceAndWhatShowsByTheFirstFrameIntoItsGrid) {
     UIBase& screen = open();
     size_t filled = 0;
     const StagedCells& cells =
@@ -267,10 +312,9 @@ TEST_F(Screens, AStagedFillBuildsItsBatchesAFrameApartIntoItsGrid) {
                                                                         .fill = [&](Widget&, size_t) { ++filled; },
                                                                         .columns = 3,
                                                                         .cellsPerFrame = 2});
-    for (const size_t expected : {2, 4, 6, 7, 7}) {
-        EXPECT_EQ(filled, expected);
-        driver.step();
-    }
+    EXPECT_EQ(filled, 2);
+    driver.step();
+    EXPECT_EQ(filled, 7);
     driver.wait(1);
     EXPECT_EQ(cells.cell(3)->position(), cells.cell(0)->position() - (Vec2{0, 100}));
     EXPECT_EQ(cells.cell(6)->position().x, cells.cell(0)->position().x);
