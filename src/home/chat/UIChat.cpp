@@ -91,8 +91,14 @@ class UIChat final : public Screen<route::UIChat> {
             addReddot(button, {.predicate = [counted = tab.counted] { return ChatCahe::reddotUnreadChalNum(counted); },
                                .offset = {-10, -6},
                                .pushType = PushType::Number});
-            if (tab.tab != ChatTab::Private)
-                m_lists.emplace(tab.tab, ChatList(widget<ListView>(listOf(tab.tab)), widget("Panel_model"), actions));
+            if (tab.tab == ChatTab::Private) continue;
+            ChatList& list =
+                m_lists.emplace(tab.tab, ChatList(widget<ListView>(listOf(tab.tab)), widget("Panel_model"), actions))
+                    .first->second;
+            // A message that makes no row leaves the list as it was.
+            list.laidOut = [this, tab = tab.tab] {
+                if (tab == m_selected) m_noList->setVisible(m_lists.at(tab).empty());
+            };
         }
         m_private.emplace(*this, actions);
         m_picker.emplace(*this, [this](std::string code) { widget<EditBox>("TextField_chat").setText(code); });
@@ -276,7 +282,7 @@ class UIChat final : public Screen<route::UIChat> {
         if (const auto tab = tabOf(channel)) {
             ChatList& list = m_lists.at(*tab);
             if (list.filled) {
-                if (auto row = rowOfMessage(arrived, g_is_ios_check())) list.append(std::move(*row));
+                list.append(arrived, g_is_ios_check());
                 if (tab == m_selected) m_noList->setVisible(list.empty());
             }
         }
