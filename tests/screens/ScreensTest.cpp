@@ -234,12 +234,10 @@ void spendCpu(double seconds) {
     }
 }
 
-TEST_F(Screens, AStagedGridBuildsWhatShowsFirstThenOutwardWithinAShareOfEachFrame) {
+TEST_F(Screens, AStagedGridPopsInItsFirstViewThenBuildsWhereItScrollsAndOutwardWithinAShareOfEachFrame) {
     UIBase& screen = open();
     auto& list = screen.widget<ListView>("ListView_rows");
     std::vector<size_t> filled;
-    // Five rows of three show in a view of 400 at 100 a row, with one more past its edge.
-    constexpr size_t kInView = 15;
     constexpr double kCellSeconds = 0.001;
     StagedCells& cells = g_createListViewItem(list, {.model = screen.widget("Panel_cell"),
                                                      .count = 100,
@@ -256,15 +254,12 @@ TEST_F(Screens, AStagedGridBuildsWhatShowsFirstThenOutwardWithinAShareOfEachFram
         }
         return true;
     };
-
-    driver.step();
-    EXPECT_TRUE(built(0, kInView));
-    const auto shareOfAFrame = static_cast<size_t>(StagedCells::kFrameShareSeconds / kCellSeconds) + 2;
-    EXPECT_LE(filled.size(), kInView + shareOfAFrame) << "more than a frame's share went on cells out of view";
-    driver.step();
-    EXPECT_GT(filled.size(), kInView);
-    EXPECT_TRUE(std::ranges::is_sorted(filled)) << "the cells below the first view come in their order";
-    EXPECT_LT(cells.cell(0)->opacity(), 255) << "the first view pops in";
+    for (size_t step = 1; step < 5; ++step) {
+        driver.step();
+        EXPECT_EQ(filled.size(), step + 1) << "the first view pops in a cell a frame";
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(filled));
+    EXPECT_LT(cells.cell(4)->opacity(), 255);
 
     // A fling to the end finds its cells built, and shown at once; the fill goes on from there.
     list.scrollToEnd();
@@ -277,6 +272,8 @@ TEST_F(Screens, AStagedGridBuildsWhatShowsFirstThenOutwardWithinAShareOfEachFram
     EXPECT_EQ(filled[before], 81) << "the row just above the view comes next";
     EXPECT_TRUE(std::ranges::all_of(filled.begin() + static_cast<ptrdiff_t>(before), filled.end(),
                                     [](size_t index) { return index < 84; }));
+    const auto shareOfAFrame = static_cast<size_t>(StagedCells::kFrameShareSeconds / kCellSeconds) + 2;
+    EXPECT_LE(filled.size() - before, shareOfAFrame) << "more than a frame's share went on cells out of view";
 
     driver.wait(1);
     EXPECT_TRUE(built(0, 100));
@@ -303,7 +300,7 @@ TEST_F(Screens, AStagedFillStopsWithItsScreen) {
     EXPECT_LT(filled, 1000);
 }
 
-TEST_F(Screens, AStagedFillBuildsItsFirstBatchAtOnceAndWhatShowsByTheFirstFrameIntoItsGrid) {
+TEST_F(Screens, AStagedFillBuildsItsBatchesAFrameApartIntoItsGrid) {
     UIBase& screen = open();
     size_t filled = 0;
     const StagedCells& cells =
@@ -312,9 +309,10 @@ TEST_F(Screens, AStagedFillBuildsItsFirstBatchAtOnceAndWhatShowsByTheFirstFrameI
                                                                         .fill = [&](Widget&, size_t) { ++filled; },
                                                                         .columns = 3,
                                                                         .cellsPerFrame = 2});
-    EXPECT_EQ(filled, 2);
-    driver.step();
-    EXPECT_EQ(filled, 7);
+    for (const size_t expected : {2, 4, 6, 7, 7}) {
+        EXPECT_EQ(filled, expected);
+        driver.step();
+    }
     driver.wait(1);
     EXPECT_EQ(cells.cell(3)->position(), cells.cell(0)->position() - (Vec2{0, 100}));
     EXPECT_EQ(cells.cell(6)->position().x, cells.cell(0)->position().x);

@@ -36,7 +36,7 @@ StagedCells::StagedCells(ListView& list, StagedFill fill, bool horizontal)
     const float length = static_cast<float>(lineCount()) * lineStep() - m_margin;
     setSize(horizontal ? Size{std::max(length, list.width()), list.height()}
                        : Size{list.width(), std::max(length, list.height())});
-    for (size_t index = 0; index < std::min(count(), m_fill.cellsPerFrame); ++index) build(index, true);
+    popNext();
     setUpdateEnabled(m_unbuilt > 0);
 }
 
@@ -75,8 +75,22 @@ void StagedCells::buildLines(Lines lines, bool entering) {
 }
 
 void StagedCells::update(float /*dt*/) {
-    buildNearest();
+    if (m_popping) {
+        popNext();
+    } else {
+        buildNearest();
+    }
     if (m_unbuilt == 0) setUpdateEnabled(false);
+}
+
+void StagedCells::popNext() {
+    for (size_t added = 0; m_next < count() && added < m_fill.cellsPerFrame; ++m_next) {
+        if (m_cells[m_next]) continue;
+        build(m_next, true);
+        ++added;
+    }
+    // The first view is in once the cascade has passed its last line.
+    if (m_drawn && m_next >= std::min(count(), m_inView.end * m_fill.columns)) m_popping = false;
 }
 
 void StagedCells::buildNearest() {
@@ -89,7 +103,7 @@ void StagedCells::buildNearest() {
         const size_t end = std::min(count(), (line + 1) * m_fill.columns);
         for (size_t index = line * m_fill.columns; index < end && !spent(); ++index) {
             if (m_cells[index]) continue;
-            build(index, !m_drawn);
+            build(index, false);
             ++built;
         }
     };
@@ -140,8 +154,10 @@ void StagedCells::refresh() {
 void StagedCells::drawTree(DrawList& list, const DrawState& state) {
     if (!state.transform.invertible()) return;
     const Lines lines = linesMeeting(state.transform.inverse().bounds(list.clip()));
-    // A cell that scrolls into view is built before it is drawn; those of the first view pop in.
-    buildLines(lines, !m_drawn);
+    // The cells of the first view pop in one after the other; once the list has moved, a cell that scrolls into view
+    // is built before it is drawn.
+    if (m_drawn && (lines.begin != m_inView.begin || lines.end != m_inView.end)) m_popping = false;
+    if (!m_popping) buildLines(lines, false);
     if (m_unbuilt == 0) setUpdateEnabled(false);
     m_inView = lines;
     m_drawn = true;

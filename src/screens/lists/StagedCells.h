@@ -1,7 +1,7 @@
-// Fills a list with cells, those in view first. The cells that show when the fill begins pop in; the others are built
-// from the view outward within a share of each frame, so that a long grid never stalls a frame, and any cell that the
-// list scrolls to is built before it is drawn. A frame draws only the cells in view. The fill ends with the list or
-// the screen.
+// Fills a list with cells, those in view first. The cells that show when the fill begins pop in one (or a few) a frame,
+// in order; the others are built from the view outward within a share of each frame, so that a long grid never stalls
+// a frame, and any cell that the list scrolls to is built before it is drawn. A frame draws only the cells in view.
+// The fill ends with the list or the screen.
 #pragma once
 
 #include <functional>
@@ -22,7 +22,8 @@ struct StagedFill {
     size_t columns = 1;
     /// Between columns; by default the outer cells touch the list's edges.
     float gap = 0;
-    /// Built at once, and at least as many out of view a frame, however long they take.
+    /// Built at once and then each frame while the first view pops in, and at least as many out of view a frame,
+    /// however long they take.
     size_t cellsPerFrame = 1;
     CellEntrance entrance = CellEntrance::Pop;
     /// Runs on each cell in place of the pop.
@@ -68,6 +69,8 @@ private:
     /// Builds cells out of view, from the view outward, until the frame's share is spent.
     void buildNearest();
     void build(size_t index, bool entering);
+    /// Builds the next cells of the cascade that pops in the first view.
+    void popNext();
     Action entranceOf(Widget& cell) const;
 
     Handle<ListView> m_list;
@@ -81,6 +84,9 @@ private:
     /// What was last drawn; until the first drawing, the start of the list.
     Lines m_inView;
     bool m_drawn = false;
+    /// Until the first view has popped in, `cellsPerFrame` a frame in their order.
+    bool m_popping = true;
+    size_t m_next = 0;
 };
 
 /// A grid in a vertical list, in place of what the list held.
