@@ -20,7 +20,6 @@
 #include "data/tables/ItemTables.h"
 #include "data/tables/SummonTables.h"
 #include "proto/player.pb.h"
-#include "screens/routes/adventure.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/items.h"
@@ -72,15 +71,7 @@ bool isArenaChestWaiting() {
 }
 }  // namespace
 
-// The tower and the arena.
-
-bool reddotTowerSweep() {
-    return g_player.tower_process > 0 && g_player.tower_curr_count > 0;
-}
-
-bool reddotTowerMain() {
-    return reddotTowerSweep() || PlayerCache::reddotPlanPass(player::PT_Tower);
-}
+// The arena.
 
 bool reddotArenaMain() {
     return g_getVipCount(VipPrivilege::FreeArenaAttacks) > g_player.rank_free_atk_num || isArenaChestWaiting();
@@ -129,7 +120,6 @@ bool reddotDoSoul(uint64_t id, int slot) {
 }
 
 namespace {
-const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
 const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
 }  // namespace
 

@@ -8,10 +8,6 @@
 
 namespace tarn {
 
-// The tower.
-bool reddotTowerSweep();
-bool reddotTowerMain();
-
 // The arena.
 bool reddotArenaMain();
 

@@ -4,7 +4,6 @@
 #include "cache/RankCache.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
-#include "screens/routes/adventure.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/home.h"
@@ -21,8 +20,6 @@ std::function<bool()> resumingBattle(FightType type) {
     return [type] { return !resumeBattle(type); };
 }
 
-const RegisterDoor tower{route::UITower,
-                         {.dot = RedDot{[] { return kTowerRedDot(); }}, .admits = resumingBattle(FightType::Tower)}};
 const RegisterDoor arena{route::UIArena,
                          {.dot = RedDot{[] { return kArenaRedDot(); }}, .admits = resumingBattle(FightType::Arena)}};
 const RegisterDoor reports{route::UIVideo, {.dot = RedDot{[] { return kReportsRedDot(); }}}};
