@@ -21,18 +21,16 @@ struct Hub : Model {
 };
 
 TEST_F(Hub, BelowItsLevelAnEntryIsLockedShowsNoDotAndOnlySaysWhenItOpens) {
-    const auto& daily = StandIn<route::UIAdventureDaily>::install();
     receive<instance::MSG_INSTANCE_GETINFO_RESP>("instancelist { instancetype: ist_money difficulty: 0 }");
     open("lv: 14 fightpower: 50000");
     EXPECT_TRUE(driver.isShown("UIAdventure/Panel_Tran_1/Text_lock"));
     EXPECT_FALSE(isRedDotShown(*driver.find("UIAdventure/Panel_Tran_1")));
     driver.tap("UIAdventure/Panel_Tran_1");
     EXPECT_TRUE(toasted(formatText(g_getStrById(TextId{7}), 15)));
-    EXPECT_TRUE(daily.empty());
+    EXPECT_FALSE(isScreenOpen(route::UIAdventureDaily));
 }
 
 TEST_F(Hub, AnOpenEntryShowsItsDotAndOpensItsScreen) {
-    const auto& daily = StandIn<route::UIAdventureDaily>::install();
     receive<instance::MSG_INSTANCE_GETINFO_RESP>("instancelist { instancetype: ist_money difficulty: 0 }");
     open("lv: 34 fightpower: 50000");
     driver.step(0.2);
@@ -40,19 +38,19 @@ TEST_F(Hub, AnOpenEntryShowsItsDotAndOpensItsScreen) {
     EXPECT_TRUE(isRedDotShown(*driver.find("UIAdventure/Panel_Tran_1")));
     EXPECT_TRUE(driver.isShown("UIAdventure/Panel_Tran_4/Text_lock")) << "the temple opens at 35";
     driver.tap("UIAdventure/Panel_Tran_1");
-    EXPECT_EQ(daily.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UIAdventureDaily));
 }
 
 TEST_F(Hub, APendingSkillChoiceIsOfferedFromTheTrialsEntryOnly) {
     const auto& choices = StandIn<route::UIAdventureTrialSelect>::install();
     const auto& trial = StandIn<route::UIAdventureTrial>::install();
-    const auto& daily = StandIn<route::UIAdventureDaily>::install();
     open("lv: 40");
     TrialSkillChoice::setSkillChoicePending(true);
     TrialSkillChoice::startSkillNotice();
     driver.tap("UIAdventure/Panel_Tran_1");
-    EXPECT_EQ(daily.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UIAdventureDaily));
     EXPECT_TRUE(choices.empty());
+    g_closeDlgWithName(route::UIAdventureDaily);
     driver.tap("UIAdventure/Panel_Tran_2");
     EXPECT_THAT(choices, ElementsAre(FieldsAre(true, true)));
     EXPECT_TRUE(trial.empty());

@@ -1,7 +1,6 @@
 // The climbing tower: its rules, its floors and sweeps against the local server, a floor fought to its own victory and
 // the way on to the next, and the common result of a floor won in the background.
 #include "adventure/tower/TowerRules.h"
-#include "base/Error.h"
 #include "base/Format.h"
 #include "battle/Battles.h"
 #include "battle/FightCache.h"
@@ -13,6 +12,7 @@
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
+#include "tests/adventure/CupRequests.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -48,17 +48,6 @@ TEST(TowerRules, TheDailyLimitStopsOnlyASweepThatHasToBeBought) {
     };
     for (const Case& entry : cases) EXPECT_EQ(checkTowerSweep(entry.state), entry.check);
 }
-
-/// The cross-server cup's model asks the local server for its stages and ranking, which it does not answer yet; a
-/// veteran's login sends those requests. Until it does, their refusals are no fault of the tower.
-struct CupRequestsUnanswered {
-    ErrorHandler handler{[this](const ErrorReport& report) {
-        if (report.message.find("no handler for request") != std::string::npos &&
-            report.message.find("MSGID_ZONE_CHAMP_") != std::string::npos)
-            return;
-        handler.passOn(report);
-    }};
-};
 
 struct Tower : testing::Test {
     Tower() : driver({.profile = "veteran"}) {

@@ -18,6 +18,32 @@ const GalleryEntry hub{route::UIAdventure, Setting::Veteran, openHub};
 const GalleryEntry hubLocked{"UIAdventure.locked", Setting::InGame,
                              [](Driver&) { g_openDlgWithName(route::UIAdventure, {}, Layer::_view); }};
 
+// The daily dungeons: some kinds cleared in part, one untouched, one out of free attempts.
+void dungeonsPlayed(Driver& driver) {
+    driver.server().command(
+        "push INSTANCE_GETINFO_RESP instancelist { instancetype: ist_money difficulty: 4 count: 2 } "
+        "instancelist { instancetype: ist_exp difficulty: 0 count: 2 } "
+        "instancelist { instancetype: ist_hero difficulty: 9 count: 0 buycount: 1 } "
+        "instancelist { instancetype: ist_artifact difficulty: 2 count: 1 } "
+        "instancelist { instancetype: ist_rune difficulty: 0 count: 2 }");
+    driver.step();
+}
+
+const GalleryEntry daily{route::UIAdventureDaily, Setting::Veteran, [](Driver& driver) {
+                             dungeonsPlayed(driver);
+                             g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
+                         }};
+const GalleryEntry dailyBought{"UIAdventureDaily.bought", Setting::Veteran, [](Driver& driver) {
+                                   dungeonsPlayed(driver);
+                                   g_openDlgWithName(route::UIAdventureDaily, {._type = 3}, Layer::_view);
+                               }};
+/// A beginner's first kind: most difficulties beyond the player's power.
+const GalleryEntry dailyBeginner{"UIAdventureDaily.beginner", Setting::InGame, [](Driver& driver) {
+                                     driver.server().command("set lv 40");
+                                     driver.step();
+                                     g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
+                                 }};
+
 // The tower, a veteran who has climbed 25 floors.
 void climbed(Driver& driver, int floors, int freeSweeps = 2) {
     driver.server().command(fmt::format("set tower_process {}", floors));
