@@ -24,9 +24,8 @@ if(TARN_SHARED)
     set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
     # One code model for libraries, programs and the precompiled headers that they share.
     target_compile_options(tarn_options INTERFACE -fPIC)
-    # A library that a program names no symbol of still registers its screens, caches and handlers. Relocations of
-    # the kind that merely adds the load address, millions of them, are packed into a few words each.
-    target_link_options(tarn_options INTERFACE -Wl,--no-as-needed -Wl,-z,pack-relative-relocs)
+    # A library that a program names no symbol of still registers its screens, caches and handlers.
+    target_link_options(tarn_options INTERFACE -Wl,--no-as-needed)
 endif()
 
 # Precompiled headers hold library headers only, so that no edit of ours rebuilds them.
