@@ -24,6 +24,7 @@ install_packages() {
     local lock=${TMPDIR:-/tmp}/tarnvale-packages.lock lock_fd
     { exec {lock_fd}>>"$lock" && chmod a+rw "$lock"; } 2>/dev/null || exec {lock_fd}<"$lock"
     if ! flock --nonblock "$lock_fd"; then
+        [ ! -t 2 ] || printf '\r\033[K' >&2 # over the other's line of progress, which it writes again below
         echo "Another command is installing packages; this one waits for it to finish." >&2
         flock "$lock_fd"
         missing=$(missing_packages $wanted)
