@@ -1,15 +1,13 @@
 // The arena's models over replies fed to them: the qualifying arena, the two champion cups and the ladder, with what
 // each asks the server for.
-#include <fmt/ranges.h>
-
 #include "arena/model/ArenaCache.h"
 #include "arena/model/TournamentCache.h"
 #include "arena/model/ZoneCache.h"
 #include "base/Strings.h"
 #include "net/NetWorkManager.h"
 #include "runtime/GameUserDefault.h"
+#include "tests/arena/Heard.h"
 #include "tests/cache/Model.h"
-#include "tests/support/ScriptedPeer.h"
 
 namespace tarn::test {
 namespace {
@@ -19,21 +17,12 @@ constexpr int64_t kDay = 86400;
 /// Connected to a peer that answers nothing, so that what the models send is heard.
 struct Arena : Model {
     Arena() {
-        NetWorkManager::connect(peer.address());
-        peer.accept();
-        pollUntil(NetWorkManager::isConnected);
+        connectTo(peer);
         enter("lv: 90");
         sent();
     }
 
-    /// The requests sent since the last call, without their id's prefix and suffix.
-    std::string sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests())
-            lines.push_back(replaceAll(replaceAll(request.describe(), "MSGID_", ""), "_REQ", ""));
-        driver.takeRequests(driver.unreadRequests().size());
-        return fmt::format("{}", fmt::join(lines, ", "));
-    }
+    std::string sent() { return takeSent(driver); }
 
     /// A season that began on the local midnight `days` days before now, as the arena's init reply gives it.
     int64_t seasonStartedDaysAgo(double days) {
@@ -235,6 +224,11 @@ TEST_F(Arena, AContestantsPowerIsThatOfItsHeroes) {
     EXPECT_EQ(match.atk.power, 3500);
     EXPECT_EQ(match.atk.hero.size(), 2u);
     EXPECT_EQ(match.def.power, 0);
+
+    // An absurd power holds at the largest one.
+    receive<arena::MSG_ARENA_CHAMP_STAGE_RESP>(
+        "req_stage: 2 round { versus { atk { hero { fight: 9223372036854775807 } hero { fight: 5 } } groupid: 1 } }");
+    EXPECT_EQ(cup().matchStateData(2).at(1).front().atk.power, std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(Arena, ThePlayersMatchIsACopyThatTheVersusPushChangesAlone) {

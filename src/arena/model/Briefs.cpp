@@ -1,6 +1,7 @@
 #include "arena/model/Briefs.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tarn {
 namespace {
@@ -20,7 +21,12 @@ Contestant contestantFields(const Actor& actor) {
     contestant.line = actor.lineup();
     contestant.artifact = actor.artifact();
     // The wire carries no power of its own.
-    for (const hero::Hero& hero : contestant.hero) contestant.power += hero.fight();
+    for (const hero::Hero& hero : contestant.hero) {
+        // An absurd power holds at the largest one rather than wrapping round.
+        if (__builtin_add_overflow(contestant.power, hero.fight(), &contestant.power))
+            contestant.power =
+                hero.fight() < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    }
     return contestant;
 }
 

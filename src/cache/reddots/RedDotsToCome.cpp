@@ -7,20 +7,16 @@
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
-#include "cache/PlayerVip.h"
 #include "data/LocalData.h"
 #include "data/Tunables.h"
 #include "data/rules/Attributes.h"
-#include "data/rules/Goals.h"
 #include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
-#include "data/tables/ArenaTables.h"
 #include "data/tables/ForgeTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/SummonTables.h"
 #include "proto/player.pb.h"
-#include "screens/routes/arena.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/items.h"
 #include "screens/routes/summon.h"
@@ -59,23 +55,7 @@ std::optional<int> soulLevelBelowCap(uint64_t id, int slot) {
     return int64_t{*level} + skill->lv() < cap ? level : std::nullopt;
 }
 
-bool isArenaChestWaiting() {
-    const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
-    for (int number = 1; rewards && rewards->u_TimeReward.hasNth(number); ++number) {
-        const int needed = rewards->u_TimeReward.nth(number).challenges;
-        if (chestState(number, needed, g_player.rank_atk_count, g_player.rank_award_flag) == GoalState::Claimable) {
-            return true;
-        }
-    }
-    return false;
-}
 }  // namespace
-
-// The arena.
-
-bool reddotArenaMain() {
-    return g_getVipCount(VipPrivilege::FreeArenaAttacks) > g_player.rank_free_atk_num || isArenaChestWaiting();
-}
 
 // Hero equipment.
 
@@ -118,9 +98,5 @@ bool reddotDoSoul(uint64_t id, int slot) {
         findRow<TAB_ForgeLevel>([&](const TAB_ForgeLevel& row) { return row.Position == slot && row.Level == level; });
     return step && ItemCache::checkItemEnough(step->u_Cost);
 }
-
-namespace {
-const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
-}  // namespace
 
 }  // namespace tarn
