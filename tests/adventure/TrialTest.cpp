@@ -13,7 +13,6 @@
 #include "screens/Navigation.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
-#include "tests/adventure/CupRequests.h"
 #include "tests/cache/Model.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -105,7 +104,6 @@ struct TrialRun : testing::Test {
         driver.tap("UIAdventureTrialSelect/Panel_skill_1/Button_choose");
     }
 
-    CupRequestsUnanswered unanswered;
     Driver driver;
 };
 
