@@ -7,6 +7,7 @@
 #include "engine/widgets/Widget.h"
 #include "net/NetWorkManager.h"
 #include "proto/item.pb.h"
+#include "runtime/GameUserDefault.h"
 #include "screens/Navigation.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/home.h"
@@ -93,7 +94,6 @@ struct Hub : testing::Test {
 
     Driver driver{{.withServer = false}};
     TestTables tables;
-    Caches caches;
     ScriptedPeer peer;
 };
 
@@ -212,6 +212,48 @@ TEST_F(Hub, BetweenTheEveningsTheChampionTabCountsDownToTheSecond) {
     driver.step();
     EXPECT_FALSE(driver.isShown("UIArenaMain/Text_times_rich"));
     EXPECT_FALSE(driver.isShown("UIArenaMain/Text_integral_rich"));
+}
+
+TEST_F(Hub, TheChampionTabShowsTheSettlementOnceForAPlayerWhoFought) {
+    GameUserDefault::setString("matchSettle", "1");
+    open({.selectPage = 2});
+    receive<arena::MSG_ARENA_CHAMP_INIT_RESP>("fight_count: 0");
+    driver.step();
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighSettle));
+    EXPECT_EQ(GameUserDefault::getString("matchSettle"), "0");
+
+    g_closeDlgWithName(route::UIArenaMain);
+    GameUserDefault::setString("matchSettle", "1");
+    open({.selectPage = 2});
+    receive<arena::MSG_ARENA_CHAMP_INIT_RESP>("rank: 9 fight_count: 6 win_count: 4");
+    driver.step();
+    ASSERT_TRUE(isScreenOpen(route::UIArenaHighSettle));
+    EXPECT_EQ(GameUserDefault::getString("matchSettle"), "0");
+    EXPECT_EQ(driver.text("UIArenaHighSettle/Text_win_num"), "4");
+}
+
+TEST_F(Hub, TheWinnersClearBothCupsMarksAndShowTheLocalLeaders) {
+    GameUserDefault::setString("matchEnd", "1");
+    GameUserDefault::setString("ZonematchEnd", "1");
+    receive<arena::MSG_ARENA_CHAMP_INIT_RESP>("rodeo { playerid: 11 name: '甲' } rodeo { playerid: 12 name: '乙' }");
+    driver.step();
+    // The model's init has asked for them.
+    ASSERT_TRUE(isScreenOpen(route::UIArenaHighWiner));
+    EXPECT_EQ(GameUserDefault::getString("matchEnd"), "0");
+    EXPECT_EQ(GameUserDefault::getString("ZonematchEnd"), "0");
+    EXPECT_EQ(driver.text("UIArenaHighWiner/Panel_2/Text_player_name"), "乙");
+    EXPECT_EQ(driver.text("UIArenaHighWiner/Panel_3/Text_player_name"), "虚位以待");
+}
+
+TEST_F(Hub, TheRewardTableLabelsEachBandByMedalOrRanks) {
+    tables.replace("TAB_ChampionReward", "u_Rank, DropId", {"1: {1,1}, 15001", "2: {4,4}, 15004", "3: {5,8}, 99999"});
+    g_openDlgWithName(route::UIArenaHighReward);
+    driver.step();
+    EXPECT_TRUE(driver.isShown("UIArenaHighReward/ListView_rank_reward/1/Image_rank"));
+    EXPECT_FALSE(driver.isShown("UIArenaHighReward/ListView_rank_reward/1/Text_rank"));
+    EXPECT_EQ(driver.text("UIArenaHighReward/ListView_rank_reward/2/Text_rank"), "4-4");
+    // A band whose drop has no rows gives nothing to show.
+    EXPECT_EQ(driver.text("UIArenaHighReward/ListView_rank_reward/3/Text_rank"), "5-8");
 }
 
 /// The cup's ranking, with praise limits of two a day on the first four places.

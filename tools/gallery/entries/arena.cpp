@@ -39,5 +39,24 @@ const GalleryEntry ranking{route::UIArenaHighRank, Setting::Veteran, rankingOf({
 const GalleryEntry zoneRanking{"UIArenaHighRank.crossServer", Setting::Veteran,
                                rankingOf({._type = route::kCrossServerCup})};
 
+/// After a cup in which the player fought, with the cup's leaders known.
+void afterACup(Driver& driver) {
+    driver.server().command("cup-rank 14 6");
+    NetWorkManager::sendMsg(msg::MSGID_ARENA_CHAMP_INIT_REQ);
+    driver.step();
+}
+
+const GalleryEntry settlement{route::UIArenaHighSettle, Setting::Veteran, [](Driver& driver) {
+                                  afterACup(driver);
+                                  g_openDlgWithName(route::UIArenaHighSettle);
+                              }};
+const GalleryEntry winners{route::UIArenaHighWiner, Setting::Veteran, [](Driver& driver) {
+                               afterACup(driver);
+                               g_openDlgWithName(route::UIArenaHighWiner);
+                           }};
+
+const GalleryEntry rewards{route::UIArenaHighReward, Setting::Veteran,
+                           [](Driver&) { g_openDlgWithName(route::UIArenaHighReward); }};
+
 }  // namespace
 }  // namespace tarn
