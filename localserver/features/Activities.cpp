@@ -89,7 +89,7 @@ std::vector<RuleDraft> exchangeOffers(int currency, std::initializer_list<Offer>
 std::vector<RuleDraft> hammerOffers() {
     return exchangeOffers(80031, {{5, 40, {1003, 1}},
                                   {10, 20, {1001, 10}},
-                                  {0, 10, {itemId::kGold, 20000}},
+                                  {3, 10, {itemId::kGold, 20000}},
                                   {3, 60, {itemId::kDiamond, 100}},
                                   {20, 5, {itemId::kHeroExp, 2000}}});
 }

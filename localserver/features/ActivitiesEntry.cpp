@@ -68,6 +68,9 @@ std::vector<RuleDraft> eightDayRules() {
 }
 
 std::vector<RuleDraft> carnivalRules() {
+    // Each day's login gift leads with a kind of its own, which its day's panel shows.
+    const ItemCount firstGifts[] = {{itemId::kDiamond, 50}, {1003, 1}, {1001, 20},   {itemId::kHeroExp, 5000},
+                                    {1600046, 10},          {1002, 5}, {1600056, 10}};
     std::vector<RuleDraft> rules;
     for (uint32_t day = 1; day <= 7; ++day) {
         rules.push_back({.index = day * 10 + 1,
@@ -75,7 +78,7 @@ std::vector<RuleDraft> carnivalRules() {
                          .subid = day,
                          .counts = Counts::LoginDays,
                          .condition = {day},
-                         .award = {{itemId::kDiamond, 50 * day}, {itemId::kGold, 20000}},
+                         .award = {firstGifts[day - 1], {itemId::kGold, 20000}},
                          .describe = fmt::format("第{}天登录游戏", day)});
         const int64_t level = 15 * day;
         rules.push_back({.index = day * 10 + 3,

@@ -88,9 +88,10 @@ std::vector<StateRequest> loginBurst(int64_t playerLevel) {
 
 std::vector<StateRequest> dayStartRequests() {
     return Requests()
+        // The daily dungeons' attempts are renewed too.
         .add({MSGID_MAIL_LOAD_REQ, MSGID_PLAYER_ONLINE_TIME_REQ, MSGID_PLAYER_PLAN_REQ, MSGID_RECHARGE_VIPGIFT_REQ,
-              MSGID_FACTION_REDENVELOPE_LIST_REQ, MSGID_INFINITETRIAL_OPEN_REQ, MSGID_ACTIVITY_LIST_REQ,
-              MSGID_ACTIVITY_GOLD_REQ})
+              MSGID_FACTION_REDENVELOPE_LIST_REQ, MSGID_INFINITETRIAL_OPEN_REQ, MSGID_INSTANCE_GETINFO_REQ,
+              MSGID_ACTIVITY_LIST_REQ, MSGID_ACTIVITY_GOLD_REQ})
         .addMissionsAndBoxes()
         .take();
 }

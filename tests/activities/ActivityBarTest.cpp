@@ -94,6 +94,16 @@ TEST_F(ActivityBar, OnAShortScreenTwoColumnsShowAndTheRestScrollIn) {
     EXPECT_FALSE(tall.isShown("UICityActivity/ScrollView_top"));
 }
 
+// A beginner's grid has nothing to scroll, and no mark says that more lies beside it.
+TEST_F(ActivityBar, AGridWithNothingToScrollShowsNoMoreMarks) {
+    Driver beginner{{.profile = "beginner"}};
+    beginner.login();
+    beginner.wait(0.5);
+    ASSERT_TRUE(beginner.isShown("UICityActivity/ScrollView_top"));
+    EXPECT_FALSE(beginner.isShown("UICityActivity/Image_more_left"));
+    EXPECT_FALSE(beginner.isShown("UICityActivity/Image_more_right"));
+}
+
 /// Counts how often a step is looked at again.
 struct CheckCountingTutorial : Tutorial {
     void g_checkNeedGuildTask() override { ++checks; }

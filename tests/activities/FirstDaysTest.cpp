@@ -32,6 +32,13 @@ TEST(BarPlaces, SlotsFallIntoThreeGroupsAndTheTopGridFillsFromTheRight) {
                                     std::pair{4, 2}, std::pair{3, 2}, std::pair{2, 2}, std::pair{1, 2}));
 }
 
+// What scrolls on a short screen: only the columns that hold a button.
+TEST(FirstDays, TheBarsGridTakesTheColumnsOfItsButtonsOnly) {
+    const std::pair<size_t, ColumnSpan> cases[] = {{0, {6, 5}}, {1, {4, 4}}, {3, {2, 4}}, {4, {1, 4}},
+                                                   {5, {1, 5}}, {9, {1, 5}}, {12, {1, 5}}};
+    for (const auto& [count, span] : cases) EXPECT_EQ(usedColumns(count), span) << count;
+}
+
 TEST(FirstDays, LevelGiftsListUnclaimedFirstAndACarnivalTabAlsoPutsReachedFirst) {
     const auto rules =
         rulesOf({"index: 3 condition: 10 progress: 20 rewardstatus: 1", "index: 1 condition: 30 progress: 20",

@@ -1,5 +1,5 @@
 // What holds for every cache: refusals, repeated replies, and a new login.
-#include "cache/AdventureCache.h"
+#include "adventure/AdventureCache.h"
 #include "cache/ChatCahe.h"
 #include "cache/FriendCache.h"
 #include "cache/GuildCache.h"

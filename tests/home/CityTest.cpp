@@ -1,5 +1,5 @@
-#include "cache/AdventureCache.h"
 #include "cache/HeroCache.h"
+#include "cache/TrialSkillChoice.h"
 #include "engine/render/DrawList.h"
 #include "proto/hearten.pb.h"
 #include "screens/routes/adventure.h"
@@ -98,7 +98,7 @@ TEST_F(Home, LevelsAndCompanionsBringNewDoors) {
 
 TEST_F(Home, APendingTrialSkillIsChosenWhenItsCountdownEnds) {
     const auto& choices = StandIn<route::UIAdventureTrialSelect>::install();
-    AdventureCache::setSkillChoicePending(true);
+    TrialSkillChoice::setSkillChoicePending(true);
     reopenCity();
     driver.tap("Button_notice");
     EXPECT_THAT(choices, ElementsAre(FieldsAre(true, true)));
@@ -119,13 +119,13 @@ TEST_F(Home, APendingTrialSkillIsChosenWhenItsCountdownEnds) {
     std::vector<std::string> sent = driver.sent();
     std::erase_if(sent, [](const std::string& name) { return name.find("INFINITETRIAL") == std::string::npos; });
     EXPECT_THAT(sent, ElementsAre(HasSubstr("CHOSESKILL_REQ"), HasSubstr("CHALLENGE_REQ")));
-    EXPECT_FALSE(AdventureCache::isSkillChoicePending());
+    EXPECT_FALSE(TrialSkillChoice::isSkillChoicePending());
     EXPECT_FALSE(driver.isShown("Image_notice"));
 }
 
 TEST_F(VeteranHome, TheCityWithItsFrameTakesAtMostFortyDrawCalls) {
     driver.tap("Button_action");
-    AdventureCache::startSkillNotice();
+    TrialSkillChoice::startSkillNotice();
     size_t most = 0;
     for (const float way : {0.f, 500.f, -500.f, -500.f}) {
         touch({360 - way / 2, 1175}, {{way, 0}});

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Widget.h"
+#include "home/frame/ChatButtonPlace.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/guild.h"
@@ -125,6 +126,43 @@ TEST_F(VeteranHome, TheChatButtonTellsATapFromADragAndRemembersItsPlace) {
     g_closeDlgWithName(route::UIMainHomeChat);
     g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_ui);
     EXPECT_EQ(middleOf(kChat), (Vec2{30, 641}));
+}
+
+// A drop on a building's name plate comes to rest just above or below it, at the same x, and is remembered there.
+TEST_F(VeteranHome, TheChatButtonLeavesTheNamePlateThatItIsDroppedOn) {
+    const Rect plate = driver.find("UICity/Image_shop")->worldBounds();
+    touch(middleOf(kChat), {{-10, 0}, plate.center() - middleOf(kChat)});
+    lift();
+    const Rect button = driver.find(kChat)->worldBounds();
+    EXPECT_FALSE(button.intersects(plate));
+    EXPECT_NEAR(button.center().x, plate.center().x, 0.5f);
+    EXPECT_LT(std::min(std::abs(button.y - plate.top()), std::abs(plate.y - button.top())), 4);
+    g_closeDlgWithName(route::UIMainHomeChat);
+    g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_ui);
+    EXPECT_NEAR(middleOf(kChat).y, button.center().y, 1);
+}
+
+TEST(ChatButtonPlace, ADropOnAPlateMovesToTheNearestClearPlaceAboveOrBelowOnScreen) {
+    const Rect screen{0, 0, 720, 1280};
+    const Size size{60, 60};
+    const Rect plates[] = {{100, 500, 150, 34}, {100, 560, 150, 34}};
+    struct Case {
+        Vec2 dropped;
+        Vec2 rest;
+    };
+    const Case cases[] = {
+        {{400, 517}, {400, 517}},  // clear already
+        {{175, 505}, {175, 469}},  // over the lower plate: below it, nearer than above both
+        {{175, 590}, {175, 626}},  // over the upper plate: above it
+        {{175, 40}, {175, 40}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(chatButtonRest(each.dropped, size, plates, screen), each.rest)
+            << each.dropped.x << " " << each.dropped.y;
+    }
+    // A plate along the screen's foot: the button goes above it, never off the screen.
+    const Rect foot[] = {{0, 0, 720, 50}};
+    EXPECT_EQ(chatButtonRest({300, 30}, size, foot, screen), (Vec2{300, 82}));
 }
 
 // While a line runs along the title bar's lower row, the level, the power and the experience stand beside the

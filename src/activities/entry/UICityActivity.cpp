@@ -226,8 +226,12 @@ private:
         const float height =
             std::max(view.size().height, static_cast<float>(rows) * kShortRowPitch + cell.height - kShortRowPitch);
         view.setDirection(rows > 2 ? ScrollDirection::Both : ScrollDirection::Horizontal);
-        view.setContentSize({cell.width * static_cast<float>(kGridColumns), height});
-        placeTop(grid, height, kShortRowPitch);
+        // Only the columns that hold buttons scroll, and those that fit the window stand at its right end.
+        const ColumnSpan span = usedColumns(m_top.size());
+        const float used = cell.width * static_cast<float>(span.last - span.first + 1);
+        const float width = std::max(used, view.size().width);
+        view.setContentSize({width, height});
+        placeTop(grid, height, kShortRowPitch, width - used - cell.width * static_cast<float>(span.first - 1));
         if (first && !m_top.empty()) view.scrollToOffset({view.scrollRange().x, 0});
         m_topDrawn = m_topDrawn || !m_top.empty();
         showMoreMarks();
@@ -249,12 +253,13 @@ private:
         widget("Image_more_right").setVisible(scrolled < view.scrollRange().x - 1);
     }
 
-    void placeTop(Node& grid, float height, float rowPitch) {
+    /// `shift` moves the whole grid along x.
+    void placeTop(Node& grid, float height, float rowPitch, float shift = 0) {
         const float width = widget("Panel_activity").size().width;
         for (size_t position = 1; position <= m_top.size(); ++position) {
             const GridPlace place = topGridPlace(static_cast<int>(position));
             Widget& button = addActivityButton(grid, m_top[position - 1], position);
-            button.setPosition({static_cast<float>(place.column - 1) * width,
+            button.setPosition({shift + static_cast<float>(place.column - 1) * width,
                                 height - static_cast<float>(place.row - 1) * rowPitch - button.size().height});
         }
     }

@@ -1,12 +1,12 @@
 // The shop of every exchange activity: a tab each, the currency held, and a grid of offers that open the quantity
-// dialog. It takes its activities when it opens, and counts its own exchanges until their activity is fetched again.
-#include <map>
-
+// dialog. It takes its activities when it opens; the offers follow their records in the activity model, which counts
+// each exchange answered until the activity is fetched again.
 #include "activities/events/ExchangeCurrency.h"
 #include "activities/model/ActivityCache.h"
 #include "activities/rules/RuleStates.h"
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "cache/PlayerCache.h"
 #include "cache/ServerClock.h"
 #include "data/Texts.h"
 #include "data/tables/ItemTables.h"
@@ -29,27 +29,25 @@ constexpr TextId kLimit{3625};
 constexpr size_t kDiscounted = 5;
 
 class UIActivityShop final : public Screen<route::UIActivityShop> {
-    /// Exchanges that the shop has seen answered, against the progress of the record that it drew them on.
-    struct Counted {
-        int64_t seenProgress = 0;
-        int64_t extra = 0;
-    };
-
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
+        addTouchEventListenerWithType("Button_close", [this] { close(); });
         for (const auto& [gmid, record] : ActivityCache::records()) {
             const activity::ActivityRule* first = record.rule(0);
             if (first && isOfType(*first, RuleType::Exchange)) m_shops.push_back(gmid);
         }
         std::ranges::sort(m_shops);  // the cache keeps them by key; tabs follow the order of publishing
-        g_createListViewItemWidth(widget<ListView>("ListView_tab"),
-                                  {.model = widget("Panel_tab"),
-                                   .count = m_shops.size(),
-                                   .fill = [this](Widget& tab, size_t n) { fillTab(tab, n); },
-                                   .cellsPerFrame = std::max<size_t>(m_shops.size(), 1),
-                                   .entrance = CellEntrance::None});
-        if (!m_shops.empty()) choose(0);
+        if (!m_shops.empty()) m_chosen = 0;
+        m_tabs = g_createListViewItemWidth(widget<ListView>("ListView_tab"),
+                                           {.model = widget("Panel_tab"),
+                                            .count = m_shops.size(),
+                                            .fill = [this](Widget& tab, size_t n) { fillTab(tab, n); },
+                                            .cellsPerFrame = std::max<size_t>(m_shops.size(), 1),
+                                            .entrance = CellEntrance::None});
+        if (m_chosen) choose(*m_chosen);
+        redrawOn<ActivityCache>(&UIActivityShop::drawOffers);
+        redrawOn<PlayerCache>(&UIActivityShop::drawDeposit);  // the activity currencies are fields of the player
     }
 
     const ActivityRecord* chosen() const { return m_chosen ? ActivityCache::record(m_shops[*m_chosen]) : nullptr; }
@@ -64,9 +62,9 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
 
     void choose(size_t n) {
         m_chosen = n;
-        if (auto tabs = widget<ListView>("ListView_tab").itemCount(); tabs > 0) {
-            for (size_t other = 0; other < m_shops.size(); ++other) {
-                if (const auto tab = findTab(other)) drawTab(*tab, other == n);
+        for (size_t other = 0; other < m_shops.size(); ++other) {
+            if (const auto tab = m_tabs ? m_tabs->cell(other) : Handle<Widget>()) {
+                drawTab(tab->get<Widget>("Button_tab"), other == n);
             }
         }
         m_cells = {};
@@ -85,10 +83,6 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
                                         .columns = 2});
     }
 
-    Handle<Widget> findTab(size_t n) {
-        return widget("ListView_tab").find<Widget>(fmt::format("Cell_{}/Button_tab", n + 1));
-    }
-
     static int currencyOf(const ActivityRecord& record) {
         const activity::ActivityRule* first = record.rule(0);
         return first && first->cost_size() > 0 ? static_cast<int>(first->cost(0).configid()) : 0;
@@ -99,11 +93,9 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
             widget<Label>("Text_deposit").setText(ownedCurrency(currencyOf(*record)));
     }
 
-    /// The progress to show: the record's, with the exchanges answered since it was fetched.
-    int64_t boughtOf(uint32_t gmid, const activity::ActivityRule& rule) {
-        Counted& counted = m_counted[{gmid, rule.index()}];
-        if (counted.seenProgress != rule.progress()) counted = {rule.progress(), 0};
-        return rule.progress() + counted.extra;
+    /// The offers again from their records, which an exchange answered or a fresh detail has changed.
+    void drawOffers() {
+        if (m_cells) m_cells->refresh();
     }
 
     void fillOffer(Widget& cell, size_t position) {
@@ -119,7 +111,7 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
         showItem(cell.get<Widget>("Panel_item"), iconOf(offer->goods));
         const auto goods = g_tab<TAB_Item>(offer->goods.id);
         cell.get<Label>("Text_name").setText(goods ? goods->s_Name : std::string_view());
-        const int64_t bought = boughtOf(record->gmid(), *rule);
+        const int64_t bought = rule->progress();
         cell.get<Label>("Text_lock")
             .setText(formatText(g_getStrById(kLimit), fmt::format("{}/{}", bought, offer->limit)));
         // A limit of 0 allows nothing.
@@ -140,28 +132,12 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
                                              .costid = offer->cost.id,
                                              .price = offer->cost.count,
                                              .max_buy = offer->limit,
-                                             .buy_count = boughtOf(record->gmid(), *rule),
+                                             .buy_count = rule->progress(),
                                              .itemId = offer->goods.id,
                                              .num = offer->goods.count,
                                              .s_Name = goods ? std::string(goods->s_Name) : std::string(),
                                              .gmid = record->gmid(),
                                              .index = rule->index()});
-    }
-
-    /// An exchange answered: one unit more on its offer, shown at once on a cell that has been built.
-    void onMessage(const Inbound& message) override {
-        const auto* claim = message.success<activity::MSG_ACTIVITY_ONREWARD_RESP>();
-        if (!claim || std::ranges::find(m_shops, claim->gmid()) == m_shops.end()) return;
-        if (const ActivityRecord* record = ActivityCache::record(claim->gmid())) {
-            if (const auto position = record->findRule(claim->index())) {
-                boughtOf(claim->gmid(), *record->rule(*position));
-                ++m_counted[{claim->gmid(), claim->index()}].extra;
-                if (chosen() == record && m_cells) {
-                    if (const auto cell = m_cells->cell(*position)) fillOffer(*cell, *position);
-                }
-            }
-        }
-        drawDeposit();
     }
 
     void update(float) override {
@@ -176,8 +152,8 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
 
     std::vector<uint32_t> m_shops;
     std::optional<size_t> m_chosen;
+    Handle<StagedCells> m_tabs;
     Handle<StagedCells> m_cells;
-    std::map<std::pair<uint32_t, uint32_t>, Counted> m_counted;
 };
 
 const RegisterScreen<UIActivityShop> registration;

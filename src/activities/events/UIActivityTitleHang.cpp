@@ -53,14 +53,16 @@ class UIActivityTitleHang final : public ActivityPage<route::UIActivityTitleHang
     }
     void drawCurrency() { widget<Label>("Text_item_num").setText(ownedCurrency(currency())); }
 
-    /// The device's clock, as the dot of the entry tab reads it.
+    /// The device's clock, as the dot of the entry tab reads it. Exchanges go on for the days that the activity
+    /// stays on show after its end, so the exchange's countdown runs to the end of those, as the shop's does.
     void update(float) override {
         const ActivityRecord* record = reader();
         if (!record) return;
-        const bool running = Clock::current().nowSeconds() < record->endTime();
+        const int64_t closing = closingTime(record->endTime(), record->delayDays());
+        const bool running = Clock::current().nowSeconds() < closing;
         widget<Label>("Text_time_des")
             .setText(std::string(g_getStrById(kExchangeTime)) +
-                     (running ? g_getTimeLoadString(record->endTime()) : std::string(g_getStrById(kEnded))));
+                     (running ? g_getTimeLoadString(closing) : std::string(g_getStrById(kEnded))));
     }
 
     void openShop() {

@@ -174,7 +174,11 @@ bool ActivityCache::storeSpecial(const activity::MSG_ACTIVITY_EXTREMETRAINING_RE
 
 bool ActivityCache::applyClaim(const activity::MSG_ACTIVITY_ONREWARD_RESP& reply) {
     const auto found = m_records.find(reply.gmid());
-    const bool changed = found != m_records.end() && found->second.setRewardStatus(reply.index(), reply.rewardstatus());
+    bool changed = false;
+    if (found != m_records.end()) {
+        changed = found->second.setRewardStatus(reply.index(), reply.rewardstatus());
+        changed = found->second.countExchange(reply.index()) || changed;
+    }
     eachObserver([&reply](ActivityObserver& observer) {
         if (observer.observedActivity() == reply.gmid()) observer.claimAnswered(reply);
     });

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "activities/rules/RuleStates.h"
+
 namespace tarn {
 namespace {
 const ActivityRecord::Rules kNoRules;
@@ -63,6 +65,15 @@ bool ActivityRecord::setRewardStatus(uint32_t index, uint32_t status) {
     const auto position = findRule(index);
     if (!data || !position) return false;
     data->mutable_rule(static_cast<int>(*position))->set_rewardstatus(status);
+    return true;
+}
+
+bool ActivityRecord::countExchange(uint32_t index) {
+    auto* data = std::get_if<activity::ActivityData>(&m_record);
+    const auto position = findRule(index);
+    if (!data || !position || data->rule_size() == 0 || !isOfType(data->rule(0), RuleType::Exchange)) return false;
+    activity::ActivityRule& rule = *data->mutable_rule(static_cast<int>(*position));
+    rule.set_progress(rule.progress() + 1);
     return true;
 }
 

@@ -51,6 +51,9 @@ public:
 
     /// What a claim reply says of the first rule with its index. False when there is no such rule.
     bool setRewardStatus(uint32_t index, uint32_t status);
+    /// An exchange answered: one unit more on the progress of the first rule with that index, until a fresh detail
+    /// replaces the record. Only an exchange activity (its first rule an exchange) counts; false for any other.
+    bool countExchange(uint32_t index);
 
 private:
     /// An ordinary activity answers from its detail, a special one from the header of its state reply.

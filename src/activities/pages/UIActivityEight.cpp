@@ -14,6 +14,7 @@
 #include "data/tables/ItemTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "platform/FileSystem.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
 #include "screens/Tutorial.h"
@@ -25,6 +26,13 @@
 
 namespace tarn {
 namespace {
+/// The banner with the featured hero's name; a hero without a banner of its own shows the page's general one.
+std::string heroBanner(int picture) {
+    std::string banner = fmt::format("res/icon/UIActivity/activtiy_eight_{}.png", picture);
+    if (FileSystem::current().exists(banner)) return banner;
+    return "res/icon/UIActivity/activtiy_eight_0.png";
+}
+
 constexpr TextId kClaimable{138};
 constexpr TextId kDay{1093};
 constexpr TextId kDaysUntil{1683};
@@ -138,7 +146,7 @@ class UIActivityEight final : public ActivityPage<route::UIActivityEight> {
         widget("Button_details").setVisible(static_cast<bool>(model));
         const int picture = model ? model->PictureID : heroId;
         widget<Image>("Image_days_hero").setPicture(fmt::format("res/icon/HeroSee/herosee_{}.png", picture));
-        widget<Image>("Image_days").setPicture(fmt::format("res/icon/UIActivity/activtiy_eight_{}.png", picture));
+        widget<Image>("Image_days").setPicture(heroBanner(picture));
         if (tapped) reportTapToTutorial();
     }
 

@@ -1,5 +1,7 @@
 #include "activities/rules/ActivityBar.h"
 
+#include <algorithm>
+
 namespace tarn {
 
 std::optional<BarGroup> barGroupOf(uint32_t outside) {
@@ -11,6 +13,16 @@ std::optional<BarGroup> barGroupOf(uint32_t outside) {
 
 GridPlace topGridPlace(int position) {
     return {kGridColumns - position % kGridColumns, position / kGridColumns + 1};
+}
+
+ColumnSpan usedColumns(size_t count) {
+    if (count == 0) return {};
+    ColumnSpan span{kGridColumns, 1};
+    for (size_t position = 1; position <= std::min<size_t>(count, kGridColumns); ++position) {
+        const int column = topGridPlace(static_cast<int>(position)).column;
+        span = {std::min(span.first, column), std::max(span.last, column)};
+    }
+    return span;
 }
 
 }  // namespace tarn

@@ -1,6 +1,7 @@
 // Where the activity bar puts its buttons: which group a slot belongs to and the places of the top grid.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -21,5 +22,14 @@ struct GridPlace {
 };
 /// The grid fills its five columns from the right: the first row holds positions 1 to 4, each later row five.
 GridPlace topGridPlace(int position);
+
+/// The columns, from 1 and counted from the left, that the first `count` buttons of the grid take; none (`first`
+/// past `last`) for none.
+struct ColumnSpan {
+    int first = kGridColumns + 1;
+    int last = kGridColumns;
+    bool operator==(const ColumnSpan&) const = default;
+};
+ColumnSpan usedColumns(size_t count);
 
 }  // namespace tarn

@@ -5,10 +5,14 @@
 #include "battle/playback/BattleRecord.h"
 #include "data/Texts.h"
 #include "data/Tunables.h"
+#include "data/tables/ItemTables.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
 #include "runtime/AudioUtils.h"
 #include "screens/Navigation.h"
 #include "screens/effects/GameEffect.h"
+#include "screens/lists/StagedCells.h"
+#include "widgets/icons/IconSlots.h"
 
 namespace tarn {
 namespace {
@@ -46,6 +50,40 @@ void ResultScreen::drawCountdown() {
     const int seconds = static_cast<int>(std::max(1.0, m_endtime - Clock::current().steady()));
     if (std::exchange(m_secondsShown, seconds) == seconds) return;
     widget<Label>("Text_close_time").setText(formatText(g_getStrById(kClosesIn), seconds));
+}
+
+void ResultScreen::drawRewards(std::vector<item::Award> awards, size_t columns) {
+    ListView& list = widget<ListView>("ListView_reward");
+    Widget& model = widget("Panel_goods");
+    const auto fill = [](Widget& cell, const item::Award& award) {
+        showItem(cell.get<Widget>("Panel_item"), iconOf(award), /*nogetway=*/true);
+        const auto item = g_tab<TAB_Item>(static_cast<int>(award.configid()));
+        cell.get<Label>("Text_name").setText(item ? item->s_Name : "");
+    };
+    if (awards.size() >= columns) {
+        const size_t count = awards.size();
+        g_createListViewItem(list, {.model = model,
+                                    .count = count,
+                                    .fill = [fill, awards = std::move(awards)](
+                                                Widget& cell, size_t index) { fill(cell, awards[index]); },
+                                    .columns = columns});
+        return;
+    }
+
+    Panel& row = create<Panel>();
+    row.setSize(list.size());
+    list.addItem(row);
+    const float step = model.size().width;
+    Vec2 place = row.size().at(kAnchorCenter) - Vec2{step * (static_cast<float>(awards.size()) - 1) / 2, 0};
+    for (const item::Award& each : awards) {
+        Widget& cell = clone(model);
+        cell.setVisible(true);
+        cell.setAnchor(kAnchorCenter);
+        cell.setPosition(place);
+        row.addChild(cell);
+        fill(cell, each);
+        place.x += step;
+    }
 }
 
 route::FightDataArgs statisticsOf(const route::BattleResultArgs& result) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "screens/UIBase.h"
 #include "screens/routes/battle.h"
@@ -19,6 +20,9 @@ protected:
     void startCountdown(std::function<void()> onTimeUp);
     /// "Button_data"
     void wireStatistics(route::FightDataArgs statistics);
+    /// "ListView_reward", of cells cloned from "Panel_goods" with its "Panel_item" and "Text_name": `columns` or more
+    /// fill a grid of that many a row, fewer stand centred in one row.
+    void drawRewards(std::vector<item::Award> awards, size_t columns);
 
     void update(float dt) override;
 

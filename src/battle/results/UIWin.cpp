@@ -60,7 +60,6 @@ private:
     void drawPlayer();
     void drawDescription();
     void drawReward();
-    void fillReward(Widget& cell, const item::Award& award);
     void drawMvp();
     void hideMvp();
 };
@@ -106,39 +105,8 @@ void UIWin::drawDescription() {
 }
 
 void UIWin::drawReward() {
-    const std::vector<item::Award>& award = args().award;
-    ListView& list = widget<ListView>("ListView_reward");
-    Widget& model = widget("Panel_goods");
-    widget("Panel_no_reward").setVisible(award.empty());
-    if (award.size() >= kRewardColumns) {
-        g_createListViewItem(list,
-                             {.model = model,
-                              .count = award.size(),
-                              .fill = [this](Widget& cell, size_t index) { fillReward(cell, args().award[index]); },
-                              .columns = kRewardColumns});
-        return;
-    }
-
-    Panel& row = create<Panel>();
-    row.setSize(list.size());
-    list.addItem(row);
-    const float step = model.size().width;
-    Vec2 place = row.size().at(kAnchorCenter) - Vec2{step * (static_cast<float>(award.size()) - 1) / 2, 0};
-    for (const item::Award& each : award) {
-        Widget& cell = clone(model);
-        cell.setVisible(true);
-        cell.setAnchor(kAnchorCenter);
-        cell.setPosition(place);
-        row.addChild(cell);
-        fillReward(cell, each);
-        place.x += step;
-    }
-}
-
-void UIWin::fillReward(Widget& cell, const item::Award& award) {
-    showItem(cell.get<Widget>("Panel_item"), iconOf(award), /*nogetway=*/true);
-    const auto item = g_tab<TAB_Item>(award.configid());
-    cell.get<Label>("Text_name").setText(item ? item->s_Name : "");
+    widget("Panel_no_reward").setVisible(args().award.empty());
+    ResultScreen::drawRewards(args().award, kRewardColumns);
 }
 
 void UIWin::drawMvp() {

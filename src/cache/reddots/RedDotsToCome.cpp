@@ -7,21 +7,16 @@
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
-#include "cache/PlayerVip.h"
 #include "data/LocalData.h"
 #include "data/Tunables.h"
 #include "data/rules/Attributes.h"
-#include "data/rules/Goals.h"
 #include "data/rules/HeroGrowth.h"
 #include "data/rules/Items.h"
-#include "data/tables/ArenaTables.h"
 #include "data/tables/ForgeTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/SummonTables.h"
 #include "proto/player.pb.h"
-#include "screens/routes/adventure.h"
-#include "screens/routes/arena.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/items.h"
 #include "screens/routes/summon.h"
@@ -60,31 +55,7 @@ std::optional<int> soulLevelBelowCap(uint64_t id, int slot) {
     return int64_t{*level} + skill->lv() < cap ? level : std::nullopt;
 }
 
-bool isArenaChestWaiting() {
-    const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
-    for (int number = 1; rewards && rewards->u_TimeReward.hasNth(number); ++number) {
-        const int needed = rewards->u_TimeReward.nth(number).challenges;
-        if (chestState(number, needed, g_player.rank_atk_count, g_player.rank_award_flag) == GoalState::Claimable) {
-            return true;
-        }
-    }
-    return false;
-}
 }  // namespace
-
-// The tower and the arena.
-
-bool reddotTowerSweep() {
-    return g_player.tower_process > 0 && g_player.tower_curr_count > 0;
-}
-
-bool reddotTowerMain() {
-    return reddotTowerSweep() || PlayerCache::reddotPlanPass(player::PT_Tower);
-}
-
-bool reddotArenaMain() {
-    return g_getVipCount(VipPrivilege::FreeArenaAttacks) > g_player.rank_free_atk_num || isArenaChestWaiting();
-}
 
 // Hero equipment.
 
@@ -127,10 +98,5 @@ bool reddotDoSoul(uint64_t id, int slot) {
         findRow<TAB_ForgeLevel>([&](const TAB_ForgeLevel& row) { return row.Position == slot && row.Level == level; });
     return step && ItemCache::checkItemEnough(step->u_Cost);
 }
-
-namespace {
-const AnswerRedDot tower{kTowerRedDot, reddotTowerMain};
-const AnswerRedDot arena{kArenaRedDot, reddotArenaMain};
-}  // namespace
 
 }  // namespace tarn

@@ -8,13 +8,6 @@
 
 namespace tarn {
 
-// The tower.
-bool reddotTowerSweep();
-bool reddotTowerMain();
-
-// The arena.
-bool reddotArenaMain();
-
 // Hero equipment.
 bool reddotHeroEquip(uint64_t id);
 /// Something in the bag fills the part, or beats what is worn there.

@@ -17,6 +17,9 @@ void checkRound(const Row& row, DataCheck& check) {
 
 const DataRule kArenaRewardsExist([](DataCheck& check) {
     check.requireRow<TAB_QualifyingReward>(TAB_QualifyingReward::kRow, "the arena's rewards");
+    check.requireRow<TAB_Thumbsup>(TAB_Thumbsup::kQualifying, "the arena's praise");
+    check.requireRow<TAB_Thumbsup>(TAB_Thumbsup::kChampionCup, "the champion cup's praise");
+    check.requireRow<TAB_Thumbsup>(TAB_Thumbsup::kCrossServerCup, "the cross-server cup's praise");
 });
 
 }  // namespace
@@ -52,6 +55,12 @@ TARN_TABLE(TAB_ChampionGambling) {}
 
 TARN_TABLE(TAB_ChampionReward) {
     table.refers(&TAB_ChampionReward::DropId, "TAB_Drop.DropID");
+}
+
+TARN_TABLE(TAB_Thumbsup) {
+    table.check([](const TAB_Thumbsup& row, DataCheck& check) {
+        check.require(row.Limit >= 0 && row.TopNum >= 1, row, "TopNum", "a board lets at least its first be praised");
+    });
 }
 
 TARN_TABLE(TAB_BulletColor) {

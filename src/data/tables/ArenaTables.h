@@ -76,6 +76,17 @@ struct TAB_ChampionReward {
     int DropId;
 };
 
+/// How much a board's players may be praised.
+struct TAB_Thumbsup {
+    static constexpr int kQualifying = 10001;
+    static constexpr int kChampionCup = 10002;
+    static constexpr int kCrossServerCup = 10004;
+
+    int id;
+    int Limit;   ///< praises that a player may give a day, against the count the server reports
+    int TopNum;  ///< the last rank that may be praised
+};
+
 struct TAB_BulletColor {
     int id;
     std::string_view s_Color;  ///< RRGGBB

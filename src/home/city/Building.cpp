@@ -1,5 +1,6 @@
 #include "home/city/Building.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -33,6 +34,14 @@ Building::Building(UIBase& city, const TAB_OpenShow& row, CityPan& pan)
         dot->offset = corner - kDotInset - m_button->size().at({1, 1});
         city.addReddot(*m_button, std::move(*dot));
     }
+}
+
+std::optional<Rect> Building::plateBounds() const {
+    if (!m_plate->isShown()) return std::nullopt;
+    Rect bounds = m_plate->worldBounds();
+    const Label& level = m_plate->get<Label>("Text_openlv");
+    if (level.isShown()) bounds.height = std::max(bounds.height, level.worldBounds().top() - bounds.y);
+    return bounds;
 }
 
 void Building::refresh() {

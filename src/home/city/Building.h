@@ -1,6 +1,8 @@
 // One building of the city: its name plate and lock, and a touch that is either a tap on it or a drag of the city.
 #pragma once
 
+#include <optional>
+
 #include "data/tables/UnlockTables.h"
 #include "engine/widgets/Widget.h"
 #include "home/city/CityPan.h"
@@ -16,6 +18,9 @@ public:
 
     /// Shows whether it stands, and whether it is locked.
     void refresh();
+    /// Where its name plate stands on screen, with the line of its opening level over it; nothing while it does
+    /// not stand.
+    std::optional<Rect> plateBounds() const;
 
 private:
     struct Press {

@@ -1,10 +1,8 @@
 // The doors of the city whose features are not built yet, kept here until they are. A feature that is built moves its
 // door to its own folder; left in both places, it stops the client at start-up, which names the two.
-#include "battle/Battles.h"
 #include "cache/RankCache.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
-#include "screens/routes/adventure.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/home.h"
@@ -16,15 +14,6 @@
 namespace tarn {
 namespace {
 
-/// A battle of the door's feature that runs in the background is resumed in place of its screen.
-std::function<bool()> resumingBattle(FightType type) {
-    return [type] { return !resumeBattle(type); };
-}
-
-const RegisterDoor tower{route::UITower,
-                         {.dot = RedDot{[] { return kTowerRedDot(); }}, .admits = resumingBattle(FightType::Tower)}};
-const RegisterDoor arena{route::UIArena,
-                         {.dot = RedDot{[] { return kArenaRedDot(); }}, .admits = resumingBattle(FightType::Arena)}};
 const RegisterDoor reports{route::UIVideo, {.dot = RedDot{[] { return kReportsRedDot(); }}}};
 const RegisterDoor ranks{route::UIRank, {.dot = RedDot{RankCache::reddotReward}}};
 }  // namespace

@@ -4,7 +4,6 @@
 #include "cache/GuildCache.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
-#include "screens/routes/adventure.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/guild.h"
 #include "screens/routes/heroes.h"
@@ -23,7 +22,6 @@ void openGuild() {
     g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
 }
 
-const RegisterDoor adventure{route::UIAdventure, {.dot = RedDot{[] { return kAdventureRedDot(); }}}};
 const RegisterDoor guild{route::UIGuildHall, {.dot = RedDot{GuildCache::reddotMainHome}, .open = openGuild}};
 
 const StaysOnEveryTab tutorialMask{route::UIGuildTask};

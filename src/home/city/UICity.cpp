@@ -1,8 +1,8 @@
 // The town behind the home frame: a pannable picture whose buildings lead to the features.
 #include "base/Clock.h"
 #include "base/Format.h"
-#include "cache/AdventureCache.h"
 #include "cache/PlayerRecord.h"
+#include "cache/TrialSkillChoice.h"
 #include "data/Texts.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/Button.h"
@@ -49,9 +49,9 @@ class UICity final : public Screen<route::UICity> {
 
         addTouchEventListenerWithType("Button_notice", [this] { showAdvenSelect(); });
         addTouchEventListenerWithType("Image_notice", [this] { showAdvenSelect(); });
-        if (AdventureCache::isSkillChoicePending()) {
-            AdventureCache::setTrialSkills();
-            AdventureCache::startSkillNotice();
+        if (TrialSkillChoice::isSkillChoicePending()) {
+            TrialSkillChoice::setTrialSkills();
+            TrialSkillChoice::startSkillNotice();
         }
         setUpdateEnabled(true);
         after(kMusicDelay, [] { AudioUtils::playMusic("pick"); });
@@ -117,9 +117,9 @@ class UICity final : public Screen<route::UICity> {
 
     /// Counts down to the endless trial's automatic choice of a skill.
     void update(float) override {
-        const std::optional<int64_t> deadline = AdventureCache::trialSkill().advnoticetime;
+        const std::optional<int64_t> deadline = TrialSkillChoice::trialSkill().advnoticetime;
         const int64_t remaining = deadline ? *deadline - Clock::current().nowSeconds() : 0;
-        if (deadline && remaining <= 0) AdventureCache::chooseSkillAtRandom();
+        if (deadline && remaining <= 0) TrialSkillChoice::chooseSkillAtRandom();
         drawNotice(std::max<int64_t>(remaining, 0));
     }
 
@@ -130,10 +130,10 @@ class UICity final : public Screen<route::UICity> {
     }
 
     void showAdvenSelect() {
-        AdventureCache::stopSkillNotice();
+        TrialSkillChoice::stopSkillNotice();
         drawNotice(0);
         g_openDlgWithName(route::UIAdventureTrialSelect,
-                          {.canclose = true, .openline = AdventureCache::isSkillChoicePending()});
+                          {.canclose = true, .openline = TrialSkillChoice::isSkillChoicePending()});
     }
 
     std::vector<Handle<Building>> m_buildings;

@@ -1,12 +1,16 @@
-// The floating button that opens the chat. It stays wherever the player drags it.
+// The floating button that opens the chat. It stays wherever the player drags it, but for a drop on a name plate of
+// the city, which it leaves for the nearest clear place above or below.
 #include <algorithm>
 #include <cmath>
 
 #include "cache/ChatCahe.h"
 #include "cache/PlayerRecord.h"
+#include "home/city/Building.h"
+#include "home/frame/ChatButtonPlace.h"
 #include "home/frame/TabSwitch.h"
 #include "runtime/AudioUtils.h"
 #include "runtime/GameUserDefault.h"
+#include "screens/Navigation.h"
 #include "screens/Screen.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/framework.h"
@@ -43,6 +47,21 @@ void openChat() {
     g_openDlgWithName(route::UIChat, {}, {Layer::_window, kAboveOtherWindows});
 }
 
+/// The city's name plates on screen, while the city is shown.
+std::vector<Rect> cityPlates() {
+    std::vector<Rect> plates;
+    const Handle<UIBase> city = findScreen(route::UICity);
+    if (!city || !city->isShown()) return plates;
+    const auto walk = [&](const auto& self, const Node& node) -> void {
+        if (const auto* building = dynamic_cast<const Building*>(&node)) {
+            if (const auto plate = building->plateBounds()) plates.push_back(*plate);
+        }
+        for (const Node* child : node.children()) self(self, *child);
+    };
+    walk(walk, *city);
+    return plates;
+}
+
 class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
     void onInit() override {
         createNode();
@@ -69,9 +88,21 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
                 m_pressedAt = button().position();
                 break;
             case TouchPhase::Moved: follow(touch.location - touch.start); break;
-            case TouchPhase::Ended: m_dragged ? storePlace(button().position()) : openChat(); break;
+            case TouchPhase::Ended: m_dragged ? settle() : openChat(); break;
             case TouchPhase::Cancelled: break;
         }
+    }
+
+    /// Off any plate of the city, in the button's own coordinates, and remembered there.
+    void settle() {
+        const Node& holder = *button().parent();
+        std::vector<Rect> plates;
+        for (const Rect& plate : cityPlates()) {
+            const Vec2 low = holder.toLocal(plate.origin());
+            plates.push_back(Rect::between(low, holder.toLocal({plate.right(), plate.top()})));
+        }
+        moveTo(chatButtonRest(button().position(), button().size(), plates, {0, 0, root().width(), root().height()}));
+        storePlace(button().position());
     }
 
     void follow(Vec2 travel) {

@@ -14,6 +14,8 @@ constexpr float kRiseSeconds = 0.3f;
 constexpr float kStandSeconds = 1;
 constexpr float kStandSecondsPerPlace = 0.4f;
 constexpr float kFadeSeconds = 0.1f;
+/// Above and below a line's text within its plate.
+constexpr float kPlateMargin = 8;
 }  // namespace
 
 void UITipsList::onInit() {
@@ -38,7 +40,13 @@ void UITipsList::createMsg() {
     if (m_waitlist.empty()) return close();
     m_showlist.push_back({buildLine(m_waitlist.front()), m_waitlist.front().text});
     m_waitlist.pop_front();
-    for (size_t i = 0; i < m_showlist.size(); ++i) addAction(*m_showlist[i].node, m_showlist.size() - i, i + 1);
+    // Each line stands on those newer than it, however tall each is.
+    float rise = 0;
+    for (size_t i = m_showlist.size(); i-- > 0;) {
+        Node& line = *m_showlist[i].node;
+        rise += line.height();
+        addAction(line, rise, i + 1);
+    }
 }
 
 Node& UITipsList::buildLine(const Toast& toast) {
@@ -48,7 +56,7 @@ Node& UITipsList::buildLine(const Toast& toast) {
     line.get("Image_tips").setVisible(!m_hideBackground);
     auto& label = line.get<Label>("Text_des");
     if (toast.rich) {
-        g_createRichLabelByCopy(label, toast.text);
+        fitLine(line, g_createRichLabelByCopy(label, toast.text));
     } else {
         label.setText(toast.text);
         if (toast.color) label.setTextColor(*toast.color);
@@ -57,9 +65,21 @@ Node& UITipsList::buildLine(const Toast& toast) {
     return line;
 }
 
-/// `slot` counts from the bottom and `place` from the oldest line, both from 1.
-void UITipsList::addAction(Node& line, size_t slot, size_t place) {
-    const Vec2 rest{widget("Panel_tips").width() / 2, line.height() * static_cast<float>(slot)};
+/// A rich line whose pictures stand taller than its plate grows, plate and all, around its middle.
+void UITipsList::fitLine(Node& line, const Node& content) {
+    Node& plate = line.get("Image_tips");
+    const float grow = content.boundingBox().height + kPlateMargin - plate.height();
+    if (grow <= 0) return;
+    const Vec2 middle = plate.boundingBox().center();
+    plate.setSize({plate.width(), plate.height() + grow});
+    plate.setPosition(plate.position() + middle - plate.boundingBox().center());
+    line.setSize({line.width(), line.height() + grow});
+    for (Node* child : line.children()) child->setPosition(child->position() + Vec2{0, grow / 2});
+}
+
+/// `rise` is the height of this line and those below it; `place` counts from the oldest line, from 1.
+void UITipsList::addAction(Node& line, float rise, size_t place) {
+    const Vec2 rest{widget("Panel_tips").width() / 2, rise};
     line.stopAllActions();
     line.setOpacity(255);
     line.setPosition(rest - Vec2{0, line.height()});

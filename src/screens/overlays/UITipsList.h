@@ -24,7 +24,8 @@ private:
     void onInit() override;
     void createMsg();
     Node& buildLine(const Toast& toast);
-    void addAction(Node& line, size_t slot, size_t place);
+    void fitLine(Node& line, const Node& content);
+    void addAction(Node& line, float rise, size_t place);
 
     std::deque<Toast> m_waitlist;
     std::vector<Line> m_showlist;

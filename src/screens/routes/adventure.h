@@ -1,6 +1,7 @@
 // What earlier code asks of the adventure modes and the dispatch missions.
 #pragma once
 
+#include "proto/tower.pb.h"
 #include "screens/reddots/RedDot.h"
 #include "screens/routes/battle.h"
 #include "screens/routes/battlescreen.h"
@@ -10,6 +11,19 @@ namespace route {
 
 /// The adventure modes, behind their tab of the home bar.
 inline const Route<> UIAdventure{"UIAdventure"};
+
+struct AdventureDailyArgs {
+    /// The kind of dungeon shown first, 1 to 5.
+    int _type = 1;
+};
+/// The daily dungeons.
+inline const Route<AdventureDailyArgs> UIAdventureDaily{"UIAdventureDaily"};
+/// The endless trial.
+inline const Route<> UIAdventureTrial{"UIAdventureTrial"};
+/// The otherworld invasion's grid map.
+inline const Route<> UIChampion{"UIChampion"};
+/// The temple's seats.
+inline const Route<> UITemple{"UITemple"};
 
 struct TrialSelectArgs {
     bool canclose = false;
@@ -29,6 +43,18 @@ inline const Route<TempleRewardArgs> UITempleReward{"UITempleReward"};
 
 /// The climbing tower; a building of the city.
 inline const Route<> UITower{"UITower"};
+struct TowerFloorArgs {
+    int layer = 0;
+};
+/// A floor's rewards, recommended power and its two notable clears.
+inline const Route<TowerFloorArgs> UITowerMessage{"UITowerMessage"};
+struct TowerRecordsArgs {
+    /// The clear with the lowest power, then the latest; either may be missing.
+    std::vector<tower::FightRecord> loglist;
+};
+inline const Route<TowerRecordsArgs> UITowerVideo{"UITowerVideo"};
+/// A won floor, with the way on to the next; a further instance on the window layer.
+inline const Route<BattleResultArgs> UITowerEnd{"UITowerEnd"};
 /// The dispatch missions, opened from the idle screen's dispatch list.
 inline const Route<> UIRisksDispatch{"UIRisksDispatch", {{kClosedWithBattleScreen, 4}}};
 

@@ -26,18 +26,10 @@ void clearPodiumPlace(Widget& place) {
     place.setTapHandler({});
 }
 
-/// A figure that the bundle lacks leaves its place bare, with the name.
 void standOnPodium(Widget& place, const ranking::Ranker& ranker) {
     clearPodiumPlace(place);
     place.get<Label>("Text_name").setText(ranker.name());
-    if (FileSystem::current().exists(fmt::format("res/sanim/sanim_{}.skel", ranker.modelid()))) {
-        Node& holder = place.get("Panel_model");
-        GameEffect& figure = GameEffect::createEffect(
-            EffectKind::sanim, ranker.modelid(), {.animation = "holdon", .loop = Loop::Forever, .isRemove = false});
-        figure.setScale(kFigureScale);
-        holder.addChild(figure);
-        figure.setPosition({holder.size().width / 2, 0});
-    }
+    standFigure(place.get("Panel_model"), ranker.modelid(), kFigureScale);
     addTouchEventListenerWithType(place, [id = ranker.id()] { g_look_other_player(id); });
 }
 
@@ -47,6 +39,15 @@ void showPlayer(Widget& row, std::string_view name, int64_t head, int64_t frame,
     g_setPlayerIcon(row.get<Image>("Image_head"), head, frame);
 }
 }  // namespace
+
+void standFigure(Node& holder, int64_t modelId, float scale) {
+    if (!FileSystem::current().exists(fmt::format("res/sanim/sanim_{}.skel", modelId))) return;
+    GameEffect& figure = GameEffect::createEffect(EffectKind::sanim, modelId,
+                                                  {.animation = "holdon", .loop = Loop::Forever, .isRemove = false});
+    figure.setScale(scale);
+    holder.addChild(figure);
+    figure.setPosition({holder.size().width / 2, 0});
+}
 
 void showPlace(Widget& holder, std::optional<int> place, std::string_view none) {
     auto& medal = holder.get<Image>("Image_rank");

@@ -14,6 +14,10 @@ class Node;
 class StagedCells;
 class Widget;
 
+/// A player's figure standing on the middle of the bottom of `holder`, idling; a figure that the bundle lacks leaves
+/// the holder bare.
+void standFigure(Node& holder, int64_t modelId, float scale);
+
 /// In `holder`: the picture "Image_rank" for places 1 to 3, the number "Text_rank" for the others; `none` when there
 /// is no place.
 void showPlace(Widget& holder, std::optional<int> place, std::string_view none = {});

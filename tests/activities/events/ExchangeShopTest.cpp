@@ -1,6 +1,7 @@
-// The exchange shop against the local server: an offer that the currency held cannot pay asks nothing, and each
-// exchange activity has a tab of its own with its currency, offers and countdown.
+// The exchange shop against the local server: an offer that the currency held cannot pay asks nothing, each
+// exchange activity has a tab of its own with its currency, offers and countdown, and a sold-out offer takes no tap.
 #include "activities/model/ActivityCache.h"
+#include "engine/widgets/Widget.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
@@ -34,6 +35,11 @@ struct ExchangeShop : testing::Test {
         return lines;
     }
 
+    bool tabChosen(int cell) {
+        const auto tab = driver.find(fmt::format("UIActivityShop/ListView_tab/Cell_{}/Button_tab", cell));
+        return tab && !tab.as<Widget>()->isBright();
+    }
+
     Driver driver{{.profile = "beginner"}};
 };
 
@@ -61,10 +67,18 @@ TEST_F(ExchangeShop, EachExchangeHasATabWithItsCurrencyOffersAndCountdown) {
     EXPECT_EQ(driver.text("UIActivityShop/ListView_tab/Cell_2/Button_tab/Text_btn"), "灯会兑换");
     EXPECT_EQ(driver.text("UIActivityShop/Text_deposit"), "160");
     EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_race"), "40");
+    EXPECT_TRUE(tabChosen(1));
+    EXPECT_FALSE(tabChosen(2));
     const std::string hammerCountdown = driver.text("UIActivityShop/Text_lasttime");
+    // The page under the shop counts the exchange to the same end, past the activity's own by its days on show.
+    EXPECT_EQ(driver.text("UIActivityTitleHang/Text_time_des"), hammerCountdown);
+    EXPECT_NE(driver.text("UIActivityTitleHang/Text_time_des"),
+              "兑换剩余时间：" + driver.text("UIActivityTitleHang/Text_over_time"));
 
     driver.tap("UIActivityShop/ListView_tab/Cell_2/Button_tab");
     driver.wait(0.3);
+    EXPECT_FALSE(tabChosen(1));
+    EXPECT_TRUE(tabChosen(2));
     EXPECT_EQ(driver.text("UIActivityShop/Text_deposit"), "45");
     EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_race"), "80");
     EXPECT_FALSE(driver.find("UIActivityShop/ListView_goods/Cell_4"));
@@ -82,6 +96,26 @@ TEST_F(ExchangeShop, EachExchangeHasATabWithItsCurrencyOffersAndCountdown) {
     driver.step();
     EXPECT_EQ(driver.text("UIActivityShop/Text_deposit"), "15");
     EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_2/Text_lock"), "限购1/5");
+}
+
+TEST_F(ExchangeShop, TheLastUnitsOfAnOfferSellItOutInTheModelAndOnItsCell) {
+    driver.server().command("set active_money_1 200");
+    driver.step();
+    openShop();
+    driver.tap("UIActivityShop/ListView_goods/Cell_4");  // diamonds, three at most
+    driver.until("UIShopBuy");
+    driver.tap("UIShopBuy/Button_max");
+    driver.tap("UIShopBuy/Button_buy");
+    driver.until("UIReward");
+    g_closeDlgWithName(route::UIReward);
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_4/Text_lock"), "限购3/3");
+    EXPECT_TRUE(driver.find("UIActivityShop/ListView_goods/Cell_4/Image_mask")->isVisible());
+    driver.sent();
+    driver.tap("UIActivityShop/ListView_goods/Cell_4");
+    driver.wait(0.3);
+    EXPECT_FALSE(isScreenOpen(route::UIShopBuy));
+    EXPECT_TRUE(driver.sent().empty());
 }
 
 }  // namespace

@@ -102,6 +102,34 @@ std::vector<BattleBuff> buffsOfTypes(size_t count) {
     return buffs;
 }
 
+// Under every buff at once, what is drawn in front of a figure stands beside its face, never on it; the rest is
+// drawn behind the figure.
+TEST_P(BattleLayout, BuffLooksLeaveEveryFiguresFaceInSight) {
+    std::vector<BattleBuff> all;
+    for (const TAB_Buffer& row : g_tabSrc<TAB_Buffer>()) {
+        if (!row.u_BuffEffect.empty() && row.BuffPoint != BodyPoint::None)
+            all.push_back({.configid = row.id, .layers = 1});
+    }
+    ASSERT_GE(all.size(), 10u);
+    std::vector<Handle<Hero>> heroes = living();
+    for (const auto& hero : heroes) hero->changeBuff(all);
+    driver.wait(0.5);
+    for (const auto& hero : heroes) {
+        Skeleton& body = hero->figure().skeleton();
+        const Vec2 face = body.toWorld(hero->figure().localPoint(BodyPoint::Head));
+        size_t looks = 0;
+        for (Node* child : body.children()) {
+            auto* look = dynamic_cast<Skeleton*>(child);
+            if (!look) continue;
+            ++looks;
+            if (look->localZ() < 0) continue;
+            const Rect drawn = look->worldTransform().bounds(look->poseBounds());
+            EXPECT_FALSE(drawn.contains(face)) << hero->slotPosition() << " has a buff's look on its face";
+        }
+        EXPECT_EQ(looks, all.size()) << hero->slotPosition();
+    }
+}
+
 TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
     std::vector<Handle<Hero>> heroes = living();
     ASSERT_EQ(heroes.size(), GetParam().scene.own.size() + GetParam().scene.enemies.size());

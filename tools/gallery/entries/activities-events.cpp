@@ -1,5 +1,9 @@
 #include "activities/model/ActivityCache.h"
+#include "net/NetWorkManager.h"
+#include "proto/activity.pb.h"
+#include "screens/Navigation.h"
 #include "screens/routes/activities.h"
+#include "screens/routes/widgets.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -70,8 +74,17 @@ const GalleryEntry milestones{route::UIActivityTip, Setting::InGame, [](Driver& 
 
 const GalleryEntry hammer{route::UIActivityTitleHang, Setting::InGame,
                           openPage(route::UIActivityTitleHang, 104, {"set active_money_1 160"})};
+/// The gold offer, three of three exchanged, is sold out.
 const GalleryEntry exchangeShop{route::UIActivityShop, Setting::InGame, [](Driver& driver) {
-                                    openPage(route::UIActivityTitleHang, 104, {"set active_money_1 160"})(driver);
+                                    driver.server().command("set active_money_1 190");
+                                    activity::MSG_ACTIVITY_ONREWARD_REQ exchange;
+                                    exchange.set_gmid(104);
+                                    exchange.set_index(3);
+                                    exchange.set_count(3);
+                                    NetWorkManager::sendMsg(exchange);
+                                    driver.until("UIReward");
+                                    g_closeDlgWithName(route::UIReward);
+                                    openPage(route::UIActivityTitleHang, 104)(driver);
                                     driver.wait(0.5);
                                     driver.tap("UIActivityTitleHang/Button_exchange");
                                 }};

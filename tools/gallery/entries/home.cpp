@@ -1,6 +1,6 @@
 #include "screens/routes/home.h"
 
-#include "cache/AdventureCache.h"
+#include "cache/TrialSkillChoice.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -14,7 +14,7 @@ void asItOpens(Driver&) {}
 const GalleryEntry city{route::UICity, Setting::Veteran, [](Driver& driver) { driver.tap("UICity/Button_action"); }};
 const GalleryEntry west{"UICity.west", Setting::Veteran, [](Driver& driver) {
                             driver.dragBetween({100, kSky}, {540, kSky});
-                            AdventureCache::startSkillNotice();
+                            TrialSkillChoice::startSkillNotice();
                         }};
 const GalleryEntry east{"UICity.east", Setting::InGame, [](Driver& driver) {
                             driver.dragBetween({540, kSky}, {100, kSky});

@@ -77,6 +77,9 @@ SHIELD = Buff(1031111, 11, "护盾", "🛡", Kind.SHIELD, 12000, 2, 17, BODY, go
 REGROWTH = Buff(1031211, 12, "再生", "💚", Kind.HEAL, 3000, 2, 18, FOOT, good=True)
 BUFFS = (BURN, POISON, BLEED, FREEZE, STUN, SILENCE, SLOW, SUNDER, WEAKEN, MIGHT, SHIELD, REGROWTH)
 BUFF_LOOKS = 3000
+# The looks drawn in front of their figure stand beside it or round its feet; every other one is drawn behind it, so
+# that a figure under any number of buffs is still seen.
+IN_FRONT = (SILENCE, SLOW, SUNDER, WEAKEN)
 
 
 class Bonus(NamedTuple):
@@ -112,7 +115,8 @@ def tables():
     for buff in BUFFS:
         side = 1 if buff.good else 2
         rows[buff.id] = (1, buff.word, side, buff.id // 100, buff.rounds, buff.number, 3, 1, f"#{buff.id - 1}", [],
-                         [(BUFF_LOOKS + buff.number, 1)], buff.point, 0, int(buff is FREEZE), side, buff.status)
+                         [(BUFF_LOOKS + buff.number, 1 if buff in IN_FRONT else -1)], buff.point, 0,
+                         int(buff is FREEZE), side, buff.status)
     for bonus in BONUSES:
         for id in (bonus.base + percent for percent in BONUS_STEPS):
             rows[id] = (0, bonus.word, 1, bonus.group, WHOLE_BATTLE, 0, 1, 0, f"#{id}", [], NO_PAIRS, 0, 0, 0, 0,

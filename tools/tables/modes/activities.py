@@ -12,12 +12,15 @@ def _page(screen, activity, name, picture=1, level=10, button=5):
 PAGES = [
     _page("ActivityEight", 1001, "八日登录", 1, 7, 7), _page("WelfareTitle", 1, "福利", 1, 7, 4),
     _page("ActivityTitle", 2, "活动"),
-    *(_page("WelfareTitle", slot, name, button=4)
+    # Each slot of its own entry screen has an icon of its own, so that the city's doors tell one from another.
+    *(_page("WelfareTitle", slot, name, button=37 + slot)
       for slot, name in enumerate("特惠 庆典 限时 节日 周末 回馈 惊喜 嘉年华".split(), 3)),
     _page("WelfareTitleSign", 1003, "每日签到", 1, 7, 14), _page("ActivityParty", 1002, "七日狂欢", button=2),
     _page("ActivityTitleTrial", 6001, "极限特训", 1, 20, 15), _page("ActivityTitleRally", 1005, "英雄集结", button=12),
     _page("ActivityTitleLv", 1004, "升级有礼", button=11), _page("ActivityTitleGold", 1006, "点金达人", button=9),
-    *(_page("ActivityTitleHang", 1007, "挂机寻宝", picture, button=13) for picture in range(1, 8)),
+    # Each picture of the exchange is a currency and a shop of its own, and its tab shows which.
+    *(_page("ActivityTitleHang", 1007, "挂机寻宝", picture, button=13 if picture == 1 else 46 + picture)
+      for picture in range(1, 8)),
     _page("RechargeTitle", 501, "充值", level=999, button=17), _page("ActivityBox", 1021, "神秘宝盒", button=18),
     _page("ActivityNote", 1021, "冒险笔记", 2, button=19), _page("WelfareWeek", 1025, "每周福利", button=20),
     _page("WelfareWeek", 1025, "每月限购", 2, button=21), _page("ActivityTitlePrefer", 1025, "开服特惠", 3, button=22),

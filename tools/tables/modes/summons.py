@@ -2,7 +2,7 @@
 from itertools import cycle, islice
 
 from heroes.roster import HEROES, RACES
-from modes.rewards import FIVE_STAR_SHARD, FOUR_STAR_SHARD, HERO_EXP, gives_one_of
+from modes.rewards import HERO_EXP, gives_one_of
 from sheet import table
 
 POOLS = [(1,), (2,), (3,), (4, 5)]  # races
@@ -22,7 +22,8 @@ def _section(races, star):
     shards = [(hero.shard, count) for hero in _heroes(races, star)]
     if len(races) == 1:
         return shards
-    mixed = (FOUR_STAR_SHARD, FIVE_STAR_SHARD) if star == 4 else (1600054, 1600055)
+    # The shards of a random hero of the pool's races, at the section's star.
+    mixed = (1600044, 1600045) if star == 4 else (1600054, 1600055)
     others = [(hero.shard, count) for hero in _heroes((1, 2, 3), star)]
     return ([(item, 15) for item in mixed] + shards + others)[:7 if star == 4 else 14]
 

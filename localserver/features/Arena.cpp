@@ -1,0 +1,304 @@
+// The arena's week: the qualifying arena's season of seven days from a local midnight, its ranking of the cast and the
+// role by score, the champion cup's and the cross-server cup's standings, and praise of each board's first places
+// within the day's limit. A command sets the day of the season, so that the client can be shown any day of it.
+#include <algorithm>
+
+#include "base/Calendar.h"
+#include "data/rules/Items.h"
+#include "data/tables/ArenaTables.h"
+#include "localserver/core/World.h"
+#include "localserver/role/Cast.h"
+#include "localserver/role/Rewards.h"
+#include "proto/arena.pb.h"
+#include "proto/zone.pb.h"
+
+namespace tarn::server {
+namespace {
+
+constexpr int64_t kDay = 86400;
+constexpr int64_t kSeasonDays = 7;
+constexpr uint32_t kActorBase = 700000;
+constexpr uint32_t kStartingScore = 1000;
+/// Heroes' skeletons stand in for the players' figures, which have none of their own.
+constexpr uint32_t kFigures[] = {214071, 115131, 145111, 334051, 525111, 245111};
+constexpr ItemCount kPraiseReward{itemId::kGold, 2000};
+
+enum class Board { Qualifying, Champion, CrossServer };
+
+/// The day of the season by the calendar (a season begins on Sunday, so that its evenings fall on Tuesday and
+/// Friday), unless a command has set another.
+int64_t dayOfSeason() {
+    const int64_t set = World::current().store.number("arena.day");
+    if (set > 0) return set - 1;
+    return localTime(World::now()).weekday;
+}
+
+uint32_t seasonStart() {
+    return static_cast<uint32_t>(World::today() - dayOfSeason() * kDay);
+}
+
+struct Entry {
+    uint32_t id;
+    int64_t score;
+};
+
+/// The board's players, best first: the cast by a score that steps down, and the role among them.
+std::vector<Entry> standings(Role& role, Board board) {
+    const std::vector<uint32_t> cast = castIds();
+    std::vector<Entry> rows;
+    const int64_t step = board == Board::Qualifying ? 40 : 25;
+    for (size_t place = 0; place < cast.size(); ++place)
+        rows.push_back(
+            {cast[place], 2200 - static_cast<int64_t>(place) * step + (board == Board::CrossServer ? 300 : 0)});
+    if (board == Board::Qualifying) {
+        int64_t& score = role.store.number("arena.score");
+        if (score == 0) score = kStartingScore;
+        rows.push_back({role.player.id(), score});
+    }
+    std::ranges::stable_sort(rows, std::greater{}, &Entry::score);
+    return rows;
+}
+
+std::string boardKey(Board board, std::string_view what) {
+    constexpr std::string_view kNames[] = {"arena", "cup", "zonecup"};
+    return fmt::format("{}.{}", kNames[static_cast<int>(board)], what);
+}
+
+/// Praises that a player has received on a board, shared by everyone.
+int64_t& praiseOf(Board board, uint32_t id) {
+    return World::current().store.number(fmt::format("{}.{}", boardKey(board, "praise"), id));
+}
+
+/// Bit n - 1 marks place n praised today.
+int64_t& praisedPlaces(Role& role, Board board) {
+    return role.store.number(boardKey(board, "praisedPlaces"));
+}
+int64_t& praisedToday(Role& role, Board board) {
+    return role.store.number(boardKey(board, "praisedToday"));
+}
+
+int thumbsupRow(Board board) {
+    switch (board) {
+        case Board::Qualifying: return TAB_Thumbsup::kQualifying;
+        case Board::Champion: return TAB_Thumbsup::kChampionCup;
+        case Board::CrossServer: return TAB_Thumbsup::kCrossServerCup;
+    }
+    return TAB_Thumbsup::kQualifying;
+}
+
+/// The places that may still be praised today: the first ones of the board, but for the role's own.
+template <class Add>
+void addPraisable(Role& role, Board board, const std::vector<Entry>& rows, Add add) {
+    const TAB_Thumbsup& limits = *g_tab<TAB_Thumbsup>(thumbsupRow(board));
+    const auto shown = std::min<size_t>(rows.size(), static_cast<size_t>(limits.TopNum));
+    for (size_t place = 1; place <= shown; ++place) {
+        const bool praised = (praisedPlaces(role, board) >> (place - 1)) & 1;
+        if (!praised && rows[place - 1].id != role.player.id()) add(static_cast<uint32_t>(place));
+    }
+}
+
+void fillRodeo(arena::Rodeo& rodeo, Role& role, const Entry& entry, Board board, size_t place) {
+    Role& player = entry.id == role.player.id() ? role : World::current().role(entry.id);
+    rodeo.set_playerid(entry.id);
+    rodeo.set_name(player.player.name());
+    rodeo.set_lv(static_cast<uint32_t>(player.player.lv()));
+    rodeo.set_headid(player.player.configid());
+    rodeo.set_frameid(player.player.head_frame());
+    rodeo.set_modelid(kFigures[place % std::size(kFigures)]);
+    rodeo.set_title(player.player.title());
+    rodeo.set_power(player.player.fightpower());
+    rodeo.set_praise(static_cast<uint32_t>(praiseOf(board, entry.id)));
+    rodeo.set_score(static_cast<uint32_t>(entry.score));
+}
+
+void fillActor(zone::Actor& actor, Role& role, const Entry& entry, size_t place) {
+    arena::Rodeo brief;
+    fillRodeo(brief, role, entry, Board::CrossServer, place);
+    actor.set_actorid(kActorBase + entry.id);
+    actor.set_playerid(brief.playerid());
+    actor.set_name(brief.name());
+    actor.set_lv(brief.lv());
+    actor.set_headid(brief.headid());
+    actor.set_frameid(brief.frameid());
+    actor.set_modelid(brief.modelid());
+    actor.set_title(brief.title());
+    actor.set_power(brief.power());
+    actor.set_praise(brief.praise());
+    actor.set_score(brief.score());
+    actor.set_rank(static_cast<uint32_t>(place));
+    actor.set_serverid(1 + entry.id % 3);
+}
+
+uint32_t placeOf(const std::vector<Entry>& rows, uint32_t id) {
+    const auto found = std::ranges::find(rows, id, &Entry::id);
+    return found == rows.end() ? 0 : static_cast<uint32_t>(found - rows.begin()) + 1;
+}
+
+/// A praise of a place: refused for the role's own, for a place past the board's praised ones, and past the day's
+/// limit. The praised player keeps it; the role gets gold.
+template <class Reply>
+Reply praise(Role& role, Board board, uint32_t place) {
+    const std::vector<Entry> rows = standings(role, board);
+    const TAB_Thumbsup& limits = *g_tab<TAB_Thumbsup>(thumbsupRow(board));
+    require(place >= 1 && place <= rows.size() && place <= static_cast<uint32_t>(limits.TopNum));
+    require(rows[place - 1].id != role.player.id(), msg::ERR_CLICK_SELF);
+    require(praisedToday(role, board) < limits.Limit);
+    require(((praisedPlaces(role, board) >> (place - 1)) & 1) == 0);
+    praisedPlaces(role, board) |= int64_t{1} << (place - 1);
+    ++praisedToday(role, board);
+    ++praiseOf(board, rows[place - 1].id);
+    Reply reply;
+    grant(role, kPraiseReward, reply.mutable_award());
+    if constexpr (requires { reply.set_praisednum(0u); })
+        reply.set_praisednum(static_cast<uint32_t>(praisedToday(role, board)));
+    return reply;
+}
+
+arena::MSG_ARENA_INIT_RESP showArena(Role& role) {
+    const std::vector<Entry> rows = standings(role, Board::Qualifying);
+    arena::MSG_ARENA_INIT_RESP reply;
+    for (size_t place = 1; place <= std::min<size_t>(3, rows.size()); ++place)
+        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Qualifying, place);
+    addPraisable(role, Board::Qualifying, rows, [&](uint32_t place) {
+        if (place <= 3) reply.add_praise(place);
+    });
+    reply.set_rank(placeOf(rows, role.player.id()));
+    reply.set_score(static_cast<uint32_t>(role.store.number("arena.score")));
+    reply.set_bepraise(static_cast<uint32_t>(praiseOf(Board::Qualifying, role.player.id())));
+    reply.set_start_time(seasonStart());
+    reply.set_praisednum(static_cast<uint32_t>(praisedToday(role, Board::Qualifying)));
+    return reply;
+}
+
+arena::MSG_ARENA_RANK_LIST_RESP listArena(Role& role) {
+    const std::vector<Entry> rows = standings(role, Board::Qualifying);
+    arena::MSG_ARENA_RANK_LIST_RESP reply;
+    for (size_t place = 1; place <= rows.size(); ++place)
+        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Qualifying, place);
+    addPraisable(role, Board::Qualifying, rows, [&](uint32_t place) { reply.add_praise(place); });
+    return reply;
+}
+
+arena::MSG_ARENA_RANK_PRAISE_RESP praiseArena(Role& role, const arena::MSG_ARENA_RANK_PRAISE_REQ& request) {
+    return praise<arena::MSG_ARENA_RANK_PRAISE_RESP>(role, Board::Qualifying, request.rank());
+}
+
+arena::MSG_ARENA_CHAMP_INIT_RESP showCup(Role& role) {
+    const std::vector<Entry> rows = standings(role, Board::Champion);
+    arena::MSG_ARENA_CHAMP_INIT_RESP reply;
+    for (size_t place = 1; place <= std::min<size_t>(3, rows.size()); ++place)
+        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Champion, place);
+    addPraisable(role, Board::Champion, rows, [&](uint32_t place) {
+        if (place <= 3) reply.add_praise(place);
+    });
+    reply.set_rank(static_cast<uint32_t>(role.store.number("cup.rank")));
+    reply.set_max_rank(static_cast<uint32_t>(role.store.number("cup.bestRank")));
+    reply.set_bepraise(static_cast<uint32_t>(praiseOf(Board::Champion, role.player.id())));
+    reply.set_fight_count(static_cast<uint32_t>(role.store.number("cup.fights")));
+    reply.set_win_count(static_cast<uint32_t>(role.store.number("cup.wins")));
+    reply.set_praisednum(static_cast<uint32_t>(praisedToday(role, Board::Champion)));
+    return reply;
+}
+
+arena::MSG_ARENA_CHAMP_RANK_RESP rankCup(Role& role) {
+    const std::vector<Entry> rows = standings(role, Board::Champion);
+    arena::MSG_ARENA_CHAMP_RANK_RESP reply;
+    for (size_t place = 1; place <= rows.size(); ++place)
+        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Champion, place);
+    addPraisable(role, Board::Champion, rows, [&](uint32_t place) { reply.add_praise(place); });
+    return reply;
+}
+
+arena::MSG_ARENA_CHAMP_RANK_PRAISE_RESP praiseCup(Role& role, const arena::MSG_ARENA_CHAMP_RANK_PRAISE_REQ& request) {
+    return praise<arena::MSG_ARENA_CHAMP_RANK_PRAISE_RESP>(role, Board::Champion, request.rank());
+}
+
+/// No evening has been played in this season yet: every stage is empty.
+arena::MSG_ARENA_CHAMP_STAGE_RESP showCupStage(Role&, const arena::MSG_ARENA_CHAMP_STAGE_REQ& request) {
+    arena::MSG_ARENA_CHAMP_STAGE_RESP reply;
+    reply.set_req_stage(request.stage());
+    return reply;
+}
+
+arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP showCupGuess(Role&) {
+    return {};
+}
+
+zone::MSG_ZONE_ARENA_INIT_RESP showLadder(Role& role) {
+    const std::vector<Entry> rows = standings(role, Board::CrossServer);
+    zone::MSG_ZONE_ARENA_INIT_RESP reply;
+    for (size_t place = 1; place <= std::min<size_t>(3, rows.size()); ++place)
+        fillActor(*reply.add_actor(), role, rows[place - 1], place);
+    reply.set_actorid(kActorBase + role.player.id());
+    return reply;
+}
+
+zone::MSG_ZONE_CHAMP_INIT_RESP showZoneCup(Role& role) {
+    const std::vector<Entry> rows = standings(role, Board::CrossServer);
+    zone::MSG_ZONE_CHAMP_INIT_RESP reply;
+    for (size_t place = 1; place <= std::min<size_t>(3, rows.size()); ++place)
+        fillActor(*reply.add_actor(), role, rows[place - 1], place);
+    addPraisable(role, Board::CrossServer, rows, [&](uint32_t place) {
+        if (place <= 3) reply.add_praise(place);
+    });
+    reply.set_rank(static_cast<uint32_t>(role.store.number("zonecup.rank")));
+    reply.set_max_rank(static_cast<uint32_t>(role.store.number("zonecup.bestRank")));
+    reply.set_praisednum(static_cast<uint32_t>(praisedToday(role, Board::CrossServer)));
+    return reply;
+}
+
+zone::MSG_ZONE_CHAMP_RANK_RESP rankZoneCup(Role& role) {
+    const std::vector<Entry> rows = standings(role, Board::CrossServer);
+    zone::MSG_ZONE_CHAMP_RANK_RESP reply;
+    for (size_t place = 1; place <= rows.size(); ++place) fillActor(*reply.add_actor(), role, rows[place - 1], place);
+    addPraisable(role, Board::CrossServer, rows, [&](uint32_t place) { reply.add_praise(place); });
+    return reply;
+}
+
+zone::MSG_ZONE_CHAMP_RANK_PRAISE_RESP praiseZoneCup(Role& role, const zone::MSG_ZONE_CHAMP_RANK_PRAISE_REQ& request) {
+    return praise<zone::MSG_ZONE_CHAMP_RANK_PRAISE_RESP>(role, Board::CrossServer, request.rank());
+}
+
+zone::MSG_ZONE_CHAMP_STAGE_RESP showZoneCupStage(Role&, const zone::MSG_ZONE_CHAMP_STAGE_REQ& request) {
+    zone::MSG_ZONE_CHAMP_STAGE_RESP reply;
+    reply.set_req_stage(request.stage());
+    return reply;
+}
+
+const Feature kArena([](Registry& on) {
+    on.request(showArena);
+    on.request(listArena);
+    on.request(praiseArena);
+    on.request(showCup);
+    on.request(rankCup);
+    on.request(praiseCup);
+    on.request(showCupStage);
+    on.request(showCupGuess);
+    on.request(showLadder);
+    on.request(showZoneCup);
+    on.request(rankZoneCup);
+    on.request(praiseZoneCup);
+    on.request(showZoneCupStage);
+    on.newDay([](Role& role) {
+        for (const Board board : {Board::Qualifying, Board::Champion, Board::CrossServer}) {
+            praisedPlaces(role, board) = 0;
+            praisedToday(role, board) = 0;
+        }
+    });
+    // The season's day, from 1; 0 follows the calendar again.
+    on.command("arena-day DAY", [](const Arguments& arguments) {
+        World::current().store.number("arena.day") = std::clamp<int64_t>(arguments.number(0), 0, kSeasonDays);
+        return "";
+    });
+    on.command("cup-rank RANK BEST", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        role.store.number("cup.rank") = arguments.number(0);
+        role.store.number("cup.bestRank") = arguments.number(1);
+        role.store.number("zonecup.rank") = arguments.number(0);
+        role.store.number("zonecup.bestRank") = arguments.number(1);
+        return "";
+    });
+});
+
+}  // namespace
+}  // namespace tarn::server

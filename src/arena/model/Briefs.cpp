@@ -1,0 +1,80 @@
+#include "arena/model/Briefs.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tarn {
+namespace {
+
+template <class Actor>
+Contestant contestantFields(const Actor& actor) {
+    Contestant contestant;
+    contestant.playerid = actor.playerid();
+    contestant.name = actor.name();
+    contestant.lv = actor.lv();
+    contestant.headid = actor.headid();
+    contestant.frameid = actor.frameid();
+    contestant.modelid = actor.modelid();
+    contestant.title = actor.title();
+    contestant.hero.assign(actor.hero().begin(), actor.hero().end());
+    contestant.item.assign(actor.item().begin(), actor.item().end());
+    contestant.line = actor.lineup();
+    contestant.artifact = actor.artifact();
+    // The wire carries no power of its own.
+    for (const hero::Hero& hero : contestant.hero) {
+        // An absurd power holds at the largest one rather than wrapping round.
+        if (__builtin_add_overflow(contestant.power, hero.fight(), &contestant.power))
+            contestant.power =
+                hero.fight() < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    }
+    return contestant;
+}
+
+template <class Entry>
+PlayerBrief briefFields(const Entry& entry) {
+    PlayerBrief brief;
+    brief.playerid = entry.playerid();
+    brief.name = entry.name();
+    brief.power = entry.power();
+    brief.title = entry.title();
+    brief.lv = entry.lv();
+    brief.headid = entry.headid();
+    brief.frameid = entry.frameid();
+    brief.modelid = entry.modelid();
+    brief.praise = entry.praise();
+    brief.score = entry.score();
+    return brief;
+}
+
+}  // namespace
+
+uint32_t praisePlace(std::span<const uint32_t> praiseList, uint32_t position) {
+    const auto found = std::ranges::find(praiseList, position);
+    return found == praiseList.end() ? 0 : static_cast<uint32_t>(found - praiseList.begin()) + 1;
+}
+
+PlayerBrief briefOf(const arena::Rodeo& entry) {
+    return briefFields(entry);
+}
+
+PlayerBrief briefOf(const zone::Actor& entry) {
+    PlayerBrief brief = briefFields(entry);
+    brief.actorid = entry.actorid();
+    brief.factionid = entry.factionid();
+    brief.factionname = entry.factionname();
+    brief.rank = entry.rank();
+    brief.gender = entry.gender();
+    return brief;
+}
+
+Contestant contestantOf(const arena::ChampActor& actor) {
+    return contestantFields(actor);
+}
+
+Contestant contestantOf(const zone::ChampActor& actor) {
+    Contestant contestant = contestantFields(actor);
+    contestant.actorid = actor.actorid();
+    return contestant;
+}
+
+}  // namespace tarn

@@ -1,0 +1,216 @@
+// The arena hub: its lines as rules, and the screen over replies fed to the models, with what it sends.
+#include "arena/model/ArenaCache.h"
+#include "arena/rules/HubLines.h"
+#include "base/Strings.h"
+#include "data/Texts.h"
+#include "engine/widgets/Widget.h"
+#include "net/NetWorkManager.h"
+#include "proto/item.pb.h"
+#include "screens/Navigation.h"
+#include "screens/routes/arena.h"
+#include "tests/arena/Heard.h"
+#include "tests/cache/Model.h"
+
+namespace tarn::test {
+namespace {
+
+constexpr int64_t kDay = 86400;
+
+TEST(HubLines, DatesAndTimesLeftReadAsTheHubShowsThem) {
+    const TestTables tables;
+    const SteppedClock clock{0, 8 * 3600};
+    // 7 March 2025, 00:00 in UTC+8.
+    const int64_t march7 = 1741276800;
+    EXPECT_EQ(dateRange(march7, march7 + 7 * kDay - 1), "03.07-03.13");
+    EXPECT_EQ(hoursMinutesText(3 * kDay + 5 * 3600 + 7 * 60 + 59), "77小时07分");
+    EXPECT_EQ(hoursMinutesText(-5), "00小时00分");
+}
+
+TEST(HubLines, EachRoundHasTheNameOfTheCupsCalendar) {
+    struct Case {
+        uint32_t stage;
+        uint32_t round;
+        bool crossServer;
+        int text;
+    };
+    const Case cases[] = {{0, 0, false, 912}, {1, 6, false, 912}, {2, 1, false, 992}, {2, 3, false, 1057},
+                          {3, 1, false, 990}, {3, 2, false, 989}, {2, 1, true, 993},  {2, 3, true, 991},
+                          {3, 1, true, 1057}, {3, 3, true, 989}};
+    for (const Case& entry : cases)
+        EXPECT_EQ(roundLabel(entry.stage, entry.round, entry.crossServer), TextId{entry.text})
+            << entry.stage << "/" << entry.round << (entry.crossServer ? " cross-server" : "");
+}
+
+TEST(HubLines, TheBestRankLeavesOutANoRank) {
+    EXPECT_EQ(bestRank(3, 5), 3u);
+    EXPECT_EQ(bestRank(3, 1), 1u);
+    EXPECT_EQ(bestRank(3, 0), 3u);  // no present rank
+    EXPECT_EQ(bestRank(0, 4), 4u);
+    EXPECT_EQ(bestRank(0, 0), std::nullopt);
+}
+
+/// The hub over the models, connected to a peer that answers nothing, so that what it sends is heard. The screens hear
+/// the messages fed to the models.
+struct Hub : testing::Test {
+    static constexpr int kMe = Model::kMe;
+
+    Hub() {
+        connectTo(peer);
+        enter("lv: 90 name: 'me'");
+        receive<item::MSG_ITEM_BAG_RESP>("item { id: 1 configid: 1007 count: 3 }");
+        sent();
+    }
+
+    std::string sent() { return takeSent(driver); }
+
+    void open(route::ArenaMainArgs args = {}) {
+        g_openDlgWithName(route::UIArenaMain, args, Layer::_view);
+        driver.step();
+    }
+    std::string line(std::string_view name) { return driver.text(fmt::format("UIArenaMain/{}_rich", name)); }
+    bool toasted(int textId) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0; }
+
+    int64_t now() const { return driver.clock.nowSeconds(); }
+    /// Over the connection, to the request that waits for it.
+    template <ServerMessage Reply>
+    void reply(const std::string& text) {
+        peer.deliver(parsed<Reply>(text));
+        driver.step();
+    }
+    void enter(std::string_view fields) {
+        receive<player::MSG_PLAYER_ENTER_SECEN_RESP>(
+            fmt::format("player {{ id: {} servertime: {} {} }}", kMe, now(), fields));
+    }
+
+    static std::string leaders(std::string_view list = "rodeo") {
+        return fmt::format(
+            "{0} {{ playerid: 11 name: '甲' praise: 4 }} {0} {{ playerid: 12 name: '乙' }} "
+            "{0} {{ playerid: {1} name: 'me' }} praise: 1 praise: 2 praise: 3",
+            list, kMe);
+    }
+
+    Driver driver{{.withServer = false}};
+    TestTables tables;
+    Caches caches;
+    ScriptedPeer peer;
+};
+
+TEST_F(Hub, TheFirstInitSelectsTheTabAndAsksAgain) {
+    open();
+    EXPECT_EQ(sent(), "ARENA_INIT");
+    EXPECT_FALSE(driver.isShown("UIArenaMain/Text_integral_rich"));
+    receive<arena::MSG_ARENA_INIT_RESP>(fmt::format("score: 1250 rank: 15 {}", leaders()));
+    driver.step();
+    EXPECT_EQ(sent(), "ARENA_INIT");
+    EXPECT_EQ(line("Text_integral"), "我的积分：1250");
+    EXPECT_EQ(line("Text_myrank"), "当前排名：15");
+    EXPECT_EQ(line("Text_useitem"), "挑战券：3");
+    EXPECT_EQ(driver.text("UIArenaMain/Panel_hero_1/Text_name"), "甲");
+    EXPECT_EQ(driver.text("UIArenaMain/Panel_hero_1/Text_click"), "4");
+    // The player's own place cannot be praised.
+    EXPECT_FALSE(driver.find("UIArenaMain/Panel_hero_3/Button_click").as<Widget>()->isBright());
+    EXPECT_TRUE(driver.find("UIArenaMain/Panel_hero_1/Button_click").as<Widget>()->isBright());
+}
+
+TEST_F(Hub, AnEmptyPodiumShowsThreeFreePlaces) {
+    open();
+    receive<arena::MSG_ARENA_INIT_RESP>("");
+    driver.step();
+    for (int place = 1; place <= 3; ++place) {
+        const std::string panel = fmt::format("UIArenaMain/Panel_hero_{}", place);
+        EXPECT_TRUE(driver.isShown(panel + "/Text_none")) << place;
+        EXPECT_FALSE(driver.isShown(panel + "/Text_name")) << place;
+        EXPECT_EQ(driver.text(panel + "/Text_click"), "0");
+        EXPECT_FALSE(driver.find(panel + "/Button_click").as<Widget>()->isBright());
+    }
+}
+
+TEST_F(Hub, APraiseOnTheQualifyingPodiumRaisesItsCount) {
+    open();
+    receive<arena::MSG_ARENA_INIT_RESP>(leaders());
+    driver.step();
+    sent();
+    driver.tap("UIArenaMain/Panel_hero_2/Button_click");
+    EXPECT_EQ(sent(), "ARENA_RANK_PRAISE rank=2");
+    reply<arena::MSG_ARENA_RANK_PRAISE_RESP>("award { configid: 8001 count: 500 } praisednum: 1");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaMain/Panel_hero_2/Text_click"), "1");
+    EXPECT_FALSE(driver.find("UIArenaMain/Panel_hero_2/Button_click").as<Widget>()->isBright());
+}
+
+TEST_F(Hub, TheChampionsPraiseIsLimitedByTheCupsOwnCount) {
+    // The arena's praises are spent; the cup's are not.
+    receive<arena::MSG_ARENA_INIT_RESP>("praisednum: 3");
+    open({.selectPage = 2});
+    EXPECT_EQ(sent(), "ARENA_CHAMP_INIT");
+    receive<arena::MSG_ARENA_CHAMP_INIT_RESP>(leaders() + " praisednum: 2");
+    driver.step();
+    sent();
+    driver.tap("UIArenaMain/Panel_hero_1/Button_click");
+    EXPECT_EQ(sent(), "ARENA_CHAMP_RANK_PRAISE rank=1");
+    reply<arena::MSG_ARENA_CHAMP_RANK_PRAISE_RESP>("praisednum: 3");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaMain/Panel_hero_1/Text_click"), "5");
+    driver.tap("UIArenaMain/Panel_hero_2/Button_click");
+    EXPECT_TRUE(toasted(1611));
+    EXPECT_EQ(sent(), "");
+}
+
+TEST_F(Hub, TheCrossServerPodiumPraisesInTheCupAndKnowsThePlayerByActor) {
+    receive<zone::MSG_ZONE_ARENA_INIT_RESP>("actorid: 9007");
+    open({._type = route::kCrossServerCup});
+    sent();
+    receive<zone::MSG_ZONE_CHAMP_INIT_RESP>(
+        "actor { actorid: 9001 playerid: 7 name: '同号' } actor { actorid: 9007 playerid: 1 name: 'me' } praise: 1 "
+        "praise: 2 max_rank: 2");
+    driver.step();
+    EXPECT_FALSE(driver.isShown("UIArenaMain/Panel_title_all"));
+    // Another server's player with the player's own id may be praised; the player himself may not.
+    EXPECT_TRUE(driver.find("UIArenaMain/Panel_hero_1/Button_click").as<Widget>()->isBright());
+    EXPECT_FALSE(driver.find("UIArenaMain/Panel_hero_2/Button_click").as<Widget>()->isBright());
+    sent();
+    driver.tap("UIArenaMain/Panel_hero_1/Button_click");
+    EXPECT_EQ(sent(), "ZONE_CHAMP_RANK_PRAISE rank=1");
+    reply<zone::MSG_ZONE_CHAMP_RANK_PRAISE_RESP>("praisednum: 1");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaMain/Panel_hero_1/Text_click"), "1");
+    // A best rank without a present one.
+    EXPECT_EQ(line("Text_useitem"), "最高排名：2");
+    EXPECT_EQ(line("Text_myrank"), "当前排名：未上榜");
+}
+
+TEST_F(Hub, TheLocalCupsPushesChangeOnlyItsOwnTab) {
+    receive<arena::MSG_ARENA_INIT_RESP>("score: 900");
+    open();
+    receive<arena::MSG_ARENA_INIT_RESP>("score: 900");
+    driver.step();
+    receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 2 round: 2 section: 1");
+    driver.step();
+    EXPECT_EQ(line("Text_integral"), "我的积分：900");
+    driver.tap("UIArenaMain/Button_match");
+    EXPECT_EQ(line("Text_integral"), "赛程：16强赛-进行中");
+}
+
+TEST_F(Hub, BetweenTheEveningsTheChampionTabCountsDownToTheSecond) {
+    // Day 4 at noon of a season that began at a midnight in UTC+8.
+    const int64_t midnight = (now() + 8 * 3600) / kDay * kDay - 8 * 3600;
+    driver.clock.setNow(static_cast<double>(midnight + 12 * 3600));
+    receive<arena::MSG_ARENA_INIT_RESP>(fmt::format("start_time: {}", midnight - 4 * kDay));
+    open({.selectPage = 2});
+    receive<arena::MSG_ARENA_CHAMP_INIT_RESP>("rank: 0 max_rank: 0");
+    driver.step();
+    const int64_t start = midnight - 4 * kDay;
+    EXPECT_EQ(line("Text_times"),
+              fmt::format("赛季 {}  剩余 33小时05分", dateRange(start + 3 * kDay, start + 5 * kDay + 21 * 3600)));
+    EXPECT_EQ(line("Text_integral"), "赛程：未开始");
+    EXPECT_EQ(line("Text_useitem"), "最高排名：未上榜");
+    // Between the evening's end and the next init, nothing is known to show.
+    receive<arena::MSG_ARENA_CHAMP_INIT_RESP>(fmt::format("start_time: {} stage: 1", now()));
+    receive<arena::MSG_ARENA_CHAMP_END_RESP>();
+    driver.step();
+    EXPECT_FALSE(driver.isShown("UIArenaMain/Text_times_rich"));
+    EXPECT_FALSE(driver.isShown("UIArenaMain/Text_integral_rich"));
+}
+
+}  // namespace
+}  // namespace tarn::test

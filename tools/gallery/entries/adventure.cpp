@@ -1,0 +1,109 @@
+#include "screens/routes/adventure.h"
+
+#include "screens/Navigation.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// The hub from its tab of the home bar.
+void openHub(Driver& driver) {
+    driver.tap("UIMainHome/Button_btn_func10");
+    driver.until("UIAdventure/Panel_Tran_4");
+}
+
+const GalleryEntry hub{route::UIAdventure, Setting::Veteran, openHub};
+/// A beginner sees every entry locked.
+const GalleryEntry hubLocked{"UIAdventure.locked", Setting::InGame,
+                             [](Driver&) { g_openDlgWithName(route::UIAdventure, {}, Layer::_view); }};
+
+// The daily dungeons: some kinds cleared in part, one untouched, one out of free attempts.
+void dungeonsPlayed(Driver& driver) {
+    driver.server().command(
+        "push INSTANCE_GETINFO_RESP instancelist { instancetype: ist_money difficulty: 4 count: 2 } "
+        "instancelist { instancetype: ist_exp difficulty: 0 count: 2 } "
+        "instancelist { instancetype: ist_hero difficulty: 9 count: 0 buycount: 1 } "
+        "instancelist { instancetype: ist_artifact difficulty: 2 count: 1 } "
+        "instancelist { instancetype: ist_rune difficulty: 0 count: 2 }");
+    driver.step();
+}
+
+const GalleryEntry daily{route::UIAdventureDaily, Setting::Veteran, [](Driver& driver) {
+                             dungeonsPlayed(driver);
+                             g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
+                         }};
+const GalleryEntry dailyBought{"UIAdventureDaily.bought", Setting::Veteran, [](Driver& driver) {
+                                   dungeonsPlayed(driver);
+                                   g_openDlgWithName(route::UIAdventureDaily, {._type = 3}, Layer::_view);
+                               }};
+/// A beginner's first kind: most difficulties beyond the player's power.
+const GalleryEntry dailyBeginner{"UIAdventureDaily.beginner", Setting::InGame, [](Driver& driver) {
+                                     driver.server().command("set lv 40");
+                                     driver.step();
+                                     g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
+                                 }};
+
+// The tower, a veteran who has climbed 25 floors.
+void climbed(Driver& driver, int floors, int freeSweeps = 2) {
+    driver.server().command(fmt::format("set tower_process {}", floors));
+    driver.server().command(fmt::format("set tower_curr_count {}", freeSweeps));
+    driver.step();
+}
+
+tower::FightRecord clear(std::string name, int64_t power, uint32_t when) {
+    tower::FightRecord record;
+    record.set_playerid(1);
+    record.set_name(std::move(name));
+    record.set_lv(88);
+    record.set_headid(1);
+    record.set_headframe(1);
+    record.set_fightpower(power);
+    record.set_battleid(1);
+    record.set_create_time(when);
+    return record;
+}
+
+route::BattleResultArgs towerWin(size_t rewards) {
+    route::BattleResultArgs result{.fight_des = "挑战第26层", .leftName = "湖畔旅人", .rightName = "守塔者"};
+    const int items[] = {8001, 8002, 8005, 1001, 1003, 1013, 1600046};
+    for (size_t i = 0; i < rewards; ++i) {
+        item::Award& award = result.award.emplace_back();
+        award.set_configid(static_cast<uint32_t>(items[i % std::size(items)]));
+        award.set_count(static_cast<int64_t>(100 * (i + 1)));
+    }
+    return result;
+}
+
+const GalleryEntry tower{route::UITower, Setting::Veteran, [](Driver& driver) {
+                             climbed(driver, 25);
+                             g_openDlgWithName(route::UITower, {}, Layer::_view);
+                         }};
+/// Sweeps to buy, at the bottom of a short climb.
+const GalleryEntry towerStart{"UITower.start", Setting::Veteran, [](Driver& driver) {
+                                  climbed(driver, 2, 0);
+                                  g_openDlgWithName(route::UITower, {}, Layer::_view);
+                              }};
+const GalleryEntry towerFloor{route::UITowerMessage, Setting::Veteran, [](Driver& driver) {
+                                  climbed(driver, 25);
+                                  g_openDlgWithName(route::UITowerMessage, {.layer = 26});
+                              }};
+const GalleryEntry towerCleared{"UITowerMessage.cleared", Setting::Veteran, [](Driver& driver) {
+                                    climbed(driver, 25, 0);
+                                    g_openDlgWithName(route::UITowerMessage, {.layer = 20});
+                                }};
+const GalleryEntry towerRecords{
+    route::UITowerVideo, Setting::Veteran, [](Driver& driver) {
+        g_openDlgWithName(route::UITowerVideo,
+                          {.loglist = {clear("雾林游侠", 48200, 1767000000), clear("镜湖旅人", 61350, 1767081234)}});
+        driver.step();
+    }};
+const GalleryEntry towerNoRecords{"UITowerVideo.empty", Setting::Veteran,
+                                  [](Driver&) { g_openDlgWithName(route::UITowerVideo, {}); }};
+const GalleryEntry towerWon{route::UITowerEnd, Setting::Veteran,
+                            [](Driver&) { g_openDlgWithNameMore(route::UITowerEnd, towerWin(3)); }};
+const GalleryEntry towerWonMore{"UITowerEnd.seven", Setting::Veteran,
+                                [](Driver&) { g_openDlgWithNameMore(route::UITowerEnd, towerWin(7)); }};
+
+}  // namespace
+}  // namespace tarn

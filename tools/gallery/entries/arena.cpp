@@ -1,0 +1,29 @@
+#include "screens/routes/arena.h"
+
+#include "net/NetWorkManager.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// The hub on a day of the season, with the player ranked in the cups.
+auto hubOn(int seasonDay, route::ArenaMainArgs args) {
+    return [seasonDay, args](Driver& driver) {
+        driver.server().command(fmt::format("arena-day {}", seasonDay));
+        driver.server().command("cup-rank 14 6");
+        // The season's start as the new day gives it; the cup counts its evenings from there.
+        NetWorkManager::sendMsg(msg::MSGID_ARENA_INIT_REQ);
+        driver.step();
+        g_openDlgWithName(route::UIArenaMain, args, Layer::_view);
+        driver.until("UIArenaMain/Text_times_rich");
+    };
+}
+
+const GalleryEntry qualifying{route::UIArenaMain, Setting::Veteran, hubOn(2, {})};
+const GalleryEntry champion{"UIArenaMain.champion", Setting::Veteran, hubOn(4, {.selectPage = 2})};
+const GalleryEntry crossServer{"UIArenaMain.crossServer", Setting::Veteran,
+                               hubOn(6, {._type = route::kCrossServerCup, .selectPage = 2})};
+
+}  // namespace
+}  // namespace tarn
