@@ -48,5 +48,14 @@ TEST(KnownFaults, ALineWithoutItsFaultOrAFieldFailsWithItsNumber) {
     }
 }
 
+TEST(Exemption, CoversItsRuleForTheWidgetAndAllInsideIt) {
+    const Exemption drops{"outside", "UISpace/Panel_root/Panel_list", "it drops down below the form"};
+    EXPECT_TRUE(drops.covers("outside", "UISpace/Panel_root/Panel_list"));
+    EXPECT_TRUE(drops.covers("outside", "UISpace/Panel_root/Panel_list/Cell_2/(Label)"));
+    EXPECT_FALSE(drops.covers("faint", "UISpace/Panel_root/Panel_list"));
+    EXPECT_FALSE(drops.covers("outside", "UISpace/Panel_root/Panel_list_2"));
+    EXPECT_FALSE(drops.covers("outside", "UISpace/Panel_root"));
+}
+
 }  // namespace
 }  // namespace tarn

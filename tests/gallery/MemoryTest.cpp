@@ -1,5 +1,3 @@
-#include <map>
-
 #include <gtest/gtest.h>
 
 #include "base/Strings.h"
@@ -10,7 +8,6 @@
 #include "simulator/SampleBattles.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Reopener.h"
-#include "tools/gallery/Stage.h"
 
 namespace tarn {
 namespace {
@@ -23,10 +20,9 @@ const int kBattles = kSoaking ? 50 : 1;
 /// Long enough for every delayed call and every touch effect to end.
 constexpr double kSettleSeconds = 6;
 
-/// Pauses a screen and all in it, or lets it go on again; the client pauses nothing by itself.
-void freeze(Node& node, bool paused = true) {
-    node.setPaused(paused);
-    for (Node* child : node.children()) freeze(*child, paused);
+void freeze(Node& node) {
+    node.setPaused(true);
+    for (Node* child : node.children()) freeze(*child);
 }
 
 struct Census {
@@ -60,68 +56,23 @@ std::vector<const GalleryEntry*> oneOfEachScreen() {
     return entries;
 }
 
-/// Screens whose entries begin alike, measured one after another in one client.
-struct Shard {
-    std::vector<const GalleryEntry*> entries;
-    std::string name;
-};
+class Memory : public testing::TestWithParam<const GalleryEntry*> {};
 
-void PrintTo(const Shard& shard, std::ostream* out) {
-    *out << shard.name;
-}
-
-constexpr size_t kScreensAShard = 8;
-
-std::vector<Shard> shards() {
-    std::map<Setting, std::vector<const GalleryEntry*>> bySetting;
-    for (const GalleryEntry* entry : oneOfEachScreen()) bySetting[entry->setting].push_back(entry);
-    std::vector<Shard> all;
-    for (const auto& [setting, entries] : bySetting) {
-        for (size_t begin = 0; begin < entries.size(); begin += kScreensAShard) {
-            const size_t end = std::min(begin + kScreensAShard, entries.size());
-            Shard& shard = all.emplace_back(Shard{{entries.begin() + static_cast<std::ptrdiff_t>(begin),
-                                                   entries.begin() + static_cast<std::ptrdiff_t>(end)},
-                                                  {}});
-            shard.name =
-                replaceAll(fmt::format("{}_to_{}", shard.entries.front()->name, shard.entries.back()->name), ".", "_");
-        }
-    }
-    return all;
-}
-
-/// Opens and closes the entry's screen a few times, and fails when that leaves more nodes or textures each time.
-void measure(const GalleryEntry& entry, GalleryStage& stage) {
-    Driver& driver = stage.show(entry);
-    Reopener screen(entry.className());
+TEST_P(Memory, OpeningAndClosingLeavesNoNodeAndNoTextureBehind) {
+    const auto driver = GetParam()->stage();
+    Reopener screen(GetParam()->className());
     screen.close();
     // What the screens below make and drop by themselves is not this one's.
     for (UIBase* other : g_manager().screens()) freeze(*other);
 
-    const Census before = afterRounds(1, screen, driver);
-    const Census after = afterRounds(kRounds, screen, driver);
+    const Census before = afterRounds(1, screen, *driver);
+    const Census after = afterRounds(kRounds, screen, *driver);
     EXPECT_LE(after.nodes, before.nodes);
     EXPECT_LE(after.textures, before.textures);
-    for (UIBase* other : g_manager().screens()) freeze(*other, false);
-    stage.closeEntry();
 }
 
-class Memory : public testing::TestWithParam<Shard> {};
-
-TEST_P(Memory, OpeningAndClosingLeavesNoNodeAndNoTextureBehind) {
-    GalleryStage stage;
-    for (const GalleryEntry* entry : GetParam().entries) {
-        SCOPED_TRACE(entry->name);
-        try {
-            measure(*entry, stage);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
-            stage.clear();
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Gallery, Memory, testing::ValuesIn(shards()),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Gallery, Memory, testing::ValuesIn(oneOfEachScreen()),
+                         [](const auto& test) { return replaceAll(test.param->name, ".", "_"); });
 
 TEST(BattleMemory, WholeBattlesLeaveNoNodeAndNoTextureBehind) {
     Driver driver({.withServer = false});
