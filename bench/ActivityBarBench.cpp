@@ -49,6 +49,13 @@ double playFrame(DrawList& list) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// The activities' buttons that the bar shows, in its grid (scrolling or not) and its right column.
+size_t shownButtons(const Node& node) {
+    size_t shown = node.name().starts_with("Panel_activity_") && node.isShown() ? 1 : 0;
+    for (const Node* child : node.children()) shown += shownButtons(*child);
+    return shown;
+}
+
 void activityBarOf60(benchmark::State& state) {
     Driver driver({.withServer = false});
     player::MSG_PLAYER_UPDATE_RESP update;
@@ -86,7 +93,7 @@ void activityBarOf60(benchmark::State& state) {
     }
     state.counters["slowestFrameMs"] = slowest;
     state.counters["lastDetailAndBarMs"] = drawing;
-    state.counters["buttons"] = static_cast<double>(driver.find("UICityActivity/Panel_top")->children().size());
+    state.counters["buttons"] = static_cast<double>(shownButtons(*findScreen(route::UICityActivity)));
 }
 
 BENCHMARK(activityBarOf60)->Name("Activities/BarOf60")->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -1,51 +1,71 @@
+// A battle of 18 units on the battle screen, with the title bar over it and its floating numbers, as a player sees it.
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
-#include "app/ResourceAssets.h"
-#include "base/Random.h"
-#include "battle/stage/Stage.h"
-#include "data/Tables.h"
-#include "engine/Engine.h"
-#include "screens/LayoutLoading.h"
+#include "battle/Battle.h"
+#include "bench/CpuTime.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Textures.h"
+#include "engine/scene/Director.h"
+#include "screens/Navigation.h"
+#include "screens/routes/battle.h"
+#include "screens/routes/home.h"
 #include "simulator/SampleBattles.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/support/TestRuntime.h"
+#include "tools/drive/Driver.h"
 
 namespace tarn {
 namespace {
-constexpr Size kDesign{720, 1280};
 
-/// The mean frame of a battle of 18 units, up to its list of quads. The battle begins anew whenever it ends.
+/// How many floats wait unseen for room now.
+size_t waitingFloats(const Node& node) {
+    size_t waiting = node.name() == "Float" && !node.isVisible() ? 1 : 0;
+    for (const Node* child : node.children()) waiting += waitingFloats(*child);
+    return waiting;
+}
+
+/// The mean frame up to its list of quads, and the slowest by this thread's CPU time. Pictures are decoded beside the
+/// frame loop, as in the game. The battle begins anew whenever it ends, out of the timing.
 void battleFrame(benchmark::State& state) {
-    test::TestRuntime runtime;
-    Tables tables;
-    Random random;
-    ResourceAssets assets;
-    Engine engine(Viewport(kDesign, kDesign));
-    engine.textures.loadSheet("res/plist/common.sheet");
-    Node& layout = loadLayout("ccs/UIFight.xml");
-    engine.director.scene().addChild(layout);
-
+    Driver driver({.withServer = false});
+    Textures::current().decodeInBackground(Textures::backgroundWorkers());
+    g_openDlgWithName(route::UIMainHomeTitle, {}, Layer::_border);
     const BattleRecordPtr record = getBattleData(sim::sampleBattle({.unitsPerSide = 9}));
-    Stage& stage = engine.director.scene().add<Stage>(layout);
-    stage.setGround(record->goundid);
-    stage.showSlotFrames(false);
-    stage.placeAll(record->atk.warrior);
-    stage.placeAll(record->def.warrior);
-    stage.setUpAllies(*record);
+    Handle<UIBase> viewer;
+    const auto begin = [&] {
+        viewer = g_openDlgWithName(route::UIFight, {record}, Layer::_view);
+        driver.step();
+    };
+    begin();
 
     DrawList list;
     size_t mostCalls = 0;
+    size_t mostWaiting = 0;
+    double slowest = 0;
+    size_t frame = 0;
     const test::AllocationCounter allocations;
     for (auto _ : state) {
-        if (!stage.isPlaying()) stage.play(PlaybackCursor(record));
-        engine.director.tick(static_cast<float>(kFrameInterval));
-        engine.director.draw(list);
+        if (!viewer) {
+            state.PauseTiming();
+            begin();
+            state.ResumeTiming();
+        }
+        const double took = cpuMsOf([&] {
+            Director::current().tick(static_cast<float>(kFrameInterval));
+            Director::current().draw(list);
+        });
+        if (took > 1.8 && getenv("SLOWF")) fprintf(stderr, "SLOW %zu %.2f\n", frame, took);
+        slowest = std::max(slowest, took);
         mostCalls = std::max(mostCalls, list.batches().size());
+        if (++frame % 8 == 0) mostWaiting = std::max(mostWaiting, waitingFloats(Director::current().scene()));
     }
     state.counters["allocations"] = {static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations};
     state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
+    state.counters["slowestMs"] = slowest;
+    state.counters["mostWaitingFloats"] = static_cast<double>(mostWaiting);
 }
 
-BENCHMARK(battleFrame)->Name("Frame/Battle")->Unit(benchmark::kMicrosecond);
+BENCHMARK(battleFrame)->Name("Frame/Battle")->Iterations(3000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace tarn

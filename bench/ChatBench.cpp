@@ -1,9 +1,11 @@
-// The world tab of the chat with 500 messages: the frame that takes them all in, and a frame of scrolling through them.
+// The world tab of the chat: bursts of 500 to 10,000 messages with the frames that take them in, and a frame of
+// scrolling through the 500 rows that it keeps.
 #include <algorithm>
 #include <chrono>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/CpuTime.h"
 #include "bench/ScrolledList.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
@@ -28,9 +30,9 @@ std::unique_ptr<Driver> chatOpen() {
     return driver;
 }
 
-/// What the world says in one burst, as many as the list will hold.
-void takeBurst() {
-    for (int i = 0; i < kMessages; ++i) {
+/// What the world says in one burst.
+void takeBurst(int64_t messages = kMessages) {
+    for (int64_t i = 0; i < messages; ++i) {
         chat::MSG_CHAT_CHANNEL_RESP push;
         chat::ChatInfo& said = *push.mutable_chat();
         said.set_playerid(static_cast<uint32_t>(9000 + i % 20));
@@ -44,21 +46,23 @@ void takeBurst() {
     }
 }
 
-/// The frame in which 500 messages arrive and the one after, which lays the list out again.
+/// The frame in which a burst arrives and the one after, which lays the list out again, by this thread's CPU time.
 void burst(benchmark::State& state) {
     const auto driver = chatOpen();
     DrawList list;
     double slowest = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        takeBurst();
-        for (int frame = 0; frame < 2; ++frame) {
-            Director::current().tick(static_cast<float>(kFrameInterval));
-            Director::current().draw(list);
-        }
-        slowest = std::max(slowest, millisecondsOf(std::chrono::steady_clock::now() - start));
+        slowest = std::max(slowest, cpuMsOf([&] {
+                               takeBurst(state.range(0));
+                               for (int frame = 0; frame < 2; ++frame) {
+                                   Director::current().tick(static_cast<float>(kFrameInterval));
+                                   Director::current().draw(list);
+                               }
+                           }));
     }
     state.counters["slowestMs"] = slowest;
+    state.counters["rows"] =
+        static_cast<double>(findScreen(route::UIChat)->widget<ListView>("ListView_world").itemCount());
 }
 
 /// A frame of the world tab while it scrolls from one end of 500 rows to the other and back.
@@ -71,11 +75,7 @@ void scrolledFrame(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows.itemCount());
 }
 
-BENCHMARK(burst)->Name("Chat/Burst500")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(scrolledFrame)
-    ->Name("Chat/ScrolledFrame500")
-    ->Iterations(kScrollFrames)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(burst)->Name("Chat/Burst")->Arg(500)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(scrolledFrame)->Name("Chat/ScrolledFrame500")->Iterations(kScrollFrames)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace tarn

@@ -1,63 +1,71 @@
-// The roster of a player with 300 heroes: filling its grid, two cells a frame, and a frame of it scrolling.
-#include <chrono>
-
+// The roster of a player with 300 or 3,000 heroes: filling its grid until every cell is built, and a frame of it
+// scrolling.
 #include <benchmark/benchmark.h>
 
+#include "bench/CpuTime.h"
 #include "cache/HeroCache.h"
 #include "data/tables/HeroTables.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ListView.h"
 #include "screens/Navigation.h"
+#include "screens/lists/StagedCells.h"
 #include "screens/routes/heroes.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn {
 namespace {
-constexpr size_t kHeroes = 300;
-constexpr int kFills = 5;
+constexpr int kFills = 3;
 constexpr int kFrames = 400;
-
-using Clock = std::chrono::steady_clock;
+/// A minute of frames.
+constexpr int kLongestFill = 3300;
 
 /// A veteran with more heroes, of every kind in turn.
-std::unique_ptr<Driver> playerWith300Heroes() {
+std::unique_ptr<Driver> playerWithHeroes(size_t heroes) {
     auto driver = std::make_unique<Driver>(Driver::Options{.profile = "veteran"});
     driver->login();
-    driver->server().command("set hero_bag_max 500");
+    driver->server().command(fmt::format("set hero_bag_max {}", heroes + 200));
     std::vector<int> kinds;
     for (const TAB_Hero& kind : g_tabSrc<TAB_Hero>()) kinds.push_back(kind.id);
-    for (size_t i = HeroCache::heroInfo().size(); i < kHeroes; ++i) {
+    for (size_t i = HeroCache::heroInfo().size(); i < heroes; ++i) {
         driver->server().command(fmt::format("hero {}", kinds[i % kinds.size()]));
     }
-    driver->waitFor("300 heroes", [] { return HeroCache::heroInfo().size() >= kHeroes; });
+    driver->waitFor("the heroes", [heroes] { return HeroCache::heroInfo().size() >= heroes; });
     return driver;
 }
 
 double playFrame(DrawList& list) {
-    const auto start = Clock::now();
-    Director::current().tick(static_cast<float>(kFrameInterval));
-    Director::current().draw(list);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return cpuMsOf([&] {
+        Director::current().tick(static_cast<float>(kFrameInterval));
+        Director::current().draw(list);
+    });
 }
 
 ListView& heroGrid(Driver& driver) {
     return *driver.find("UIMyHeroBag/ListView_page1").as<ListView>();
 }
 
-/// From opening the roster to its last cell, frame by frame; the slowest frame is the one that counts.
+const StagedCells* cellsOf(Driver& driver) {
+    const Handle<Node> grid = driver.find("UIMyHeroBag/ListView_page1");
+    const auto* list = grid ? dynamic_cast<const ListView*>(&*grid) : nullptr;
+    return list && list->itemCount() == 1 ? dynamic_cast<const StagedCells*>(&list->item(0)) : nullptr;
+}
+
+/// From opening the roster to its last cell, frame by frame, by this thread's CPU time; the slowest frame is the one
+/// that counts, and how long the fill took.
 void rosterFill(benchmark::State& state) {
-    const auto driver = playerWith300Heroes();
+    const auto heroes = static_cast<size_t>(state.range(0));
+    const auto driver = playerWithHeroes(heroes);
     DrawList list;
     double slowest = 0;
     int frames = 0;
     for (auto _ : state) {
         g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
-        frames = 0;
-        while (!driver->find(fmt::format("UIMyHeroBag/ListView_page1/Cell_{}", kHeroes))) {
+        for (frames = 0; frames < kLongestFill; ++frames) {
+            const StagedCells* cells = cellsOf(*driver);
+            if (cells && cells->count() >= heroes && cells->unbuilt() == 0) break;
             slowest = std::max(slowest, playFrame(list));
-            ++frames;
         }
         state.PauseTiming();
         g_closeDlgWithName(route::UIMyHeroBag);
@@ -65,16 +73,17 @@ void rosterFill(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["slowestFrameMs"] = slowest;
-    state.counters["frames"] = frames;
+    state.counters["fillSeconds"] = frames * kFrameInterval;
     state.counters["drawCalls"] = static_cast<double>(list.drawCalls());
 }
 
 /// A frame of the full grid while it scrolls from one end to the other and back.
 void rosterScrolledFrame(benchmark::State& state) {
-    const auto driver = playerWith300Heroes();
+    const auto heroes = static_cast<size_t>(state.range(0));
+    const auto driver = playerWithHeroes(heroes);
     g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
-    driver->until(fmt::format("UIMyHeroBag/ListView_page1/Cell_{}", kHeroes));
-    driver->wait(1);
+    driver->waitFor(
+        "every cell", [&] { return cellsOf(*driver) && cellsOf(*driver)->unbuilt() == 0; }, 600);
     ListView& grid = heroGrid(*driver);
     DrawList list;
     double slowest = 0;
@@ -87,9 +96,15 @@ void rosterScrolledFrame(benchmark::State& state) {
     state.counters["drawCalls"] = static_cast<double>(list.drawCalls());
 }
 
-BENCHMARK(rosterFill)->Name("Heroes/RosterFill300")->Iterations(kFills)->Unit(benchmark::kMillisecond);
+BENCHMARK(rosterFill)
+    ->Name("Heroes/RosterFill")
+    ->Arg(300)
+    ->Arg(3000)
+    ->Iterations(kFills)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(rosterScrolledFrame)
-    ->Name("Heroes/RosterScrolledFrame300")
+    ->Name("Heroes/RosterScrolledFrame")
+    ->Arg(300)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMicrosecond);
 }  // namespace

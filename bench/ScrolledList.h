@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/CpuTime.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ListView.h"
@@ -17,7 +18,8 @@ inline double millisecondsOf(auto duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-/// Times each frame of the state's iterations, a full way there and back every `frames`; the slowest, in ms.
+/// Times each frame of the state's iterations, a full way there and back every `frames`; the slowest, in ms of this
+/// thread's CPU time.
 inline double slowestScrolledFrame(benchmark::State& state, ListView& list, int frames) {
     DrawList drawn;
     double slowest = 0;
@@ -25,10 +27,10 @@ inline double slowestScrolledFrame(benchmark::State& state, ListView& list, int 
     for (auto _ : state) {
         const float percent = static_cast<float>(frame++ % frames) * 200.f / static_cast<float>(frames);
         list.scrollToPercent(percent <= 100 ? percent : 200 - percent);
-        const auto start = std::chrono::steady_clock::now();
-        Director::current().tick(static_cast<float>(kFrameInterval));
-        Director::current().draw(drawn);
-        slowest = std::max(slowest, millisecondsOf(std::chrono::steady_clock::now() - start));
+        slowest = std::max(slowest, cpuMsOf([&] {
+                               Director::current().tick(static_cast<float>(kFrameInterval));
+                               Director::current().draw(drawn);
+                           }));
     }
     return slowest;
 }

@@ -37,6 +37,11 @@ uint32_t seasonStart() {
     return static_cast<uint32_t>(World::today() - dayOfSeason() * kDay);
 }
 
+std::string boardKey(Board board, std::string_view what) {
+    constexpr std::string_view kNames[] = {"arena", "cup", "zonecup"};
+    return fmt::format("{}.{}", kNames[static_cast<int>(board)], what);
+}
+
 struct Entry {
     uint32_t id;
     int64_t score;
@@ -54,14 +59,17 @@ std::vector<Entry> standings(Role& role, Board board) {
         int64_t& score = role.store.number("arena.score");
         if (score == 0) score = kStartingScore;
         rows.push_back({role.player.id(), score});
+        std::ranges::stable_sort(rows, std::greater{}, &Entry::score);
+        return rows;
     }
-    std::ranges::stable_sort(rows, std::greater{}, &Entry::score);
+    // In a cup the role stands at the rank that it holds, when it holds one.
+    const auto rank = static_cast<size_t>(role.store.number(boardKey(board, "rank")));
+    if (rank >= 1 && rank <= rows.size()) {
+        const int64_t score = rows[rank - 1].score;
+        for (size_t place = rank - 1; place < rows.size(); ++place) rows[place].score -= step;
+        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(rank - 1), {role.player.id(), score});
+    }
     return rows;
-}
-
-std::string boardKey(Board board, std::string_view what) {
-    constexpr std::string_view kNames[] = {"arena", "cup", "zonecup"};
-    return fmt::format("{}.{}", kNames[static_cast<int>(board)], what);
 }
 
 /// Praises that a player has received on a board, shared by everyone.
@@ -191,7 +199,8 @@ arena::MSG_ARENA_CHAMP_INIT_RESP showCup(Role& role) {
     addPraisable(role, Board::Champion, rows, [&](uint32_t place) {
         if (place <= 3) reply.add_praise(place);
     });
-    reply.set_rank(static_cast<uint32_t>(role.store.number("cup.rank")));
+    reply.set_rank(placeOf(rows, role.player.id()));
+    if (reply.rank() != 0) reply.set_score(static_cast<uint32_t>(rows[reply.rank() - 1].score));
     reply.set_max_rank(static_cast<uint32_t>(role.store.number("cup.bestRank")));
     reply.set_bepraise(static_cast<uint32_t>(praiseOf(Board::Champion, role.player.id())));
     reply.set_fight_count(static_cast<uint32_t>(role.store.number("cup.fights")));
@@ -241,7 +250,8 @@ zone::MSG_ZONE_CHAMP_INIT_RESP showZoneCup(Role& role) {
     addPraisable(role, Board::CrossServer, rows, [&](uint32_t place) {
         if (place <= 3) reply.add_praise(place);
     });
-    reply.set_rank(static_cast<uint32_t>(role.store.number("zonecup.rank")));
+    reply.set_rank(placeOf(rows, role.player.id()));
+    if (reply.rank() != 0) reply.set_score(static_cast<uint32_t>(rows[reply.rank() - 1].score));
     reply.set_max_rank(static_cast<uint32_t>(role.store.number("zonecup.bestRank")));
     reply.set_praisednum(static_cast<uint32_t>(praisedToday(role, Board::CrossServer)));
     return reply;

@@ -19,4 +19,10 @@ int SystemClock::utcOffset(int64_t epochSeconds) const {
     return localtime_r(&moment, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
 }
 
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 }  // namespace tarn

@@ -50,4 +50,8 @@ private:
     int m_utcOffset;
 };
 
+/// The CPU time that this thread has used, in seconds: for weighing work against a frame's budget, which neither the
+/// machine's load nor a test's stepped clock changes. No rule of the game reads it.
+double threadCpuSeconds();
+
 }  // namespace tarn

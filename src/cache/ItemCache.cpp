@@ -1,5 +1,7 @@
 #include "cache/ItemCache.h"
 
+#include <unordered_set>
+
 #include "base/Log.h"
 #include "cache/GuildCache.h"
 #include "cache/HeroCache.h"
@@ -52,7 +54,9 @@ int64_t counterOf(int itemType) {
 }  // namespace
 
 const item::Item* ItemCache::getItemInfo(uint64_t id) {
-    return findRecord(getItemAllInfo(), &item::Item::id, id);
+    const ItemCache& self = current();
+    const auto place = self.m_places.find(id);
+    return place != self.m_places.end() ? &self.m_itemInfo[place->second] : nullptr;
 }
 
 const item::Item* ItemCache::getItemInfoByConfigid(int64_t configId) {
@@ -86,20 +90,36 @@ bool ItemCache::checkItemEnough(std::span<const ItemCount> cost) {
 /// An entry without a score keeps the one that is known.
 void ItemCache::put(const item::Item& item) {
     item::Item updated = item;
-    const item::Item* held = getItemInfo(item.id());
-    if (held && held->has_score() && !item.has_score()) updated.set_score(held->score());
-    putRecord(m_itemInfo, &item::Item::id, updated);
+    const auto place = m_places.find(item.id());
+    if (place == m_places.end()) {
+        m_places.emplace(item.id(), m_itemInfo.size());
+        m_itemInfo.push_back(std::move(updated));
+        return;
+    }
+    item::Item& held = m_itemInfo[place->second];
+    if (held.has_score() && !item.has_score()) updated.set_score(held.score());
+    held = std::move(updated);
+}
+
+/// A bag with the same id twice finds the first, as a search from the front would.
+void ItemCache::reindex() {
+    m_places.clear();
+    m_places.reserve(m_itemInfo.size());
+    for (size_t place = 0; place < m_itemInfo.size(); ++place) m_places.emplace(m_itemInfo[place].id(), place);
 }
 
 bool ItemCache::onMessage(const Inbound& message) {
     if (const auto* bag = message.success<item::MSG_ITEM_BAG_RESP>()) {
         m_itemInfo = copyRecords(bag->item());
+        reindex();
     } else if (const auto* created = message.success<item::MSG_ITEM_CREATE_RESP>()) {
         for (const item::Item& item : created->item()) put(item);
     } else if (const auto* updated = message.success<item::MSG_ITEM_UPDATE_RESP>()) {
         for (const item::Item& item : updated->item()) put(item);
     } else if (const auto* deleted = message.success<item::MSG_ITEM_DELETE_RESP>()) {
-        for (const uint64_t id : deleted->itemid()) removeRecords(m_itemInfo, &item::Item::id, id);
+        const std::unordered_set<uint64_t> gone(deleted->itemid().begin(), deleted->itemid().end());
+        std::erase_if(m_itemInfo, [&](const item::Item& held) { return gone.contains(held.id()); });
+        reindex();
     } else {
         return false;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "cache/Cache.h"
@@ -14,7 +15,7 @@ class ItemCache final : public Cache<ItemCache> {
 public:
     /// In the order they came.
     static const std::vector<item::Item>& getItemAllInfo() { return current().m_itemInfo; }
-    /// Null when there is none.
+    /// Null when there is none. Found in constant time, so that a list of thousands of records draws in linear time.
     static const item::Item* getItemInfo(uint64_t id);
     static const item::Item* getItemInfoByConfigid(int64_t configId);
 
@@ -26,8 +27,11 @@ public:
 
 private:
     void put(const item::Item& item);
+    void reindex();
 
     std::vector<item::Item> m_itemInfo;
+    /// Where each record's id stands in `m_itemInfo`.
+    std::unordered_map<uint64_t, size_t> m_places;
 };
 
 }  // namespace tarn

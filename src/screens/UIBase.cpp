@@ -102,6 +102,14 @@ Widget& UIBase::addTouchEventListenerWithType(Widget& target, std::function<void
 void UIBase::showReddot(float delay, std::string_view onlyOfClass) {
     if (!m_layout) return;
     if (delay <= 0) return PushManager::push(onlyOfClass);
+    // A burst of messages asks once: the refresh that is due takes in whatever changed before it.
+    constexpr int kWholeRefreshDue = 0x7ed0d07;
+    if (onlyOfClass.empty()) {
+        if (!m_layout->hasAction(kWholeRefreshDue))
+            m_layout->after(
+                delay, [] { PushManager::push(); }, kWholeRefreshDue);
+        return;
+    }
     m_layout->after(delay, [only = std::string(onlyOfClass)] { PushManager::push(only); });
 }
 

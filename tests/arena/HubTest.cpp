@@ -1,13 +1,16 @@
 // The arena hub: its lines as rules, and the screen over replies fed to the models, with what it sends.
 #include "arena/model/ArenaCache.h"
+#include "arena/model/TournamentCache.h"
 #include "arena/rules/HubLines.h"
 #include "base/Strings.h"
 #include "data/Texts.h"
 #include "engine/widgets/Widget.h"
 #include "net/NetWorkManager.h"
 #include "proto/item.pb.h"
+#include "runtime/GameUserDefault.h"
 #include "screens/Navigation.h"
 #include "screens/routes/arena.h"
+#include "screens/routes/home.h"
 #include "tests/arena/Heard.h"
 #include "tests/cache/Model.h"
 
@@ -91,7 +94,6 @@ struct Hub : testing::Test {
 
     Driver driver{{.withServer = false}};
     TestTables tables;
-    Caches caches;
     ScriptedPeer peer;
 };
 
@@ -210,6 +212,115 @@ TEST_F(Hub, BetweenTheEveningsTheChampionTabCountsDownToTheSecond) {
     driver.step();
     EXPECT_FALSE(driver.isShown("UIArenaMain/Text_times_rich"));
     EXPECT_FALSE(driver.isShown("UIArenaMain/Text_integral_rich"));
+}
+
+TEST_F(Hub, TheChampionTabShowsTheSettlementOnceForAPlayerWhoFought) {
+    GameUserDefault::setString("matchSettle", "1");
+    open({.selectPage = 2});
+    receive<arena::MSG_ARENA_CHAMP_INIT_RESP>("fight_count: 0");
+    driver.step();
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighSettle));
+    EXPECT_EQ(GameUserDefault::getString("matchSettle"), "0");
+
+    g_closeDlgWithName(route::UIArenaMain);
+    GameUserDefault::setString("matchSettle", "1");
+    open({.selectPage = 2});
+    receive<arena::MSG_ARENA_CHAMP_INIT_RESP>("rank: 9 fight_count: 6 win_count: 4");
+    driver.step();
+    ASSERT_TRUE(isScreenOpen(route::UIArenaHighSettle));
+    EXPECT_EQ(GameUserDefault::getString("matchSettle"), "0");
+    EXPECT_EQ(driver.text("UIArenaHighSettle/Text_win_num"), "4");
+}
+
+TEST_F(Hub, TheWinnersClearBothCupsMarksAndShowTheLocalLeaders) {
+    GameUserDefault::setString("matchEnd", "1");
+    GameUserDefault::setString("ZonematchEnd", "1");
+    receive<arena::MSG_ARENA_CHAMP_INIT_RESP>("rodeo { playerid: 11 name: '甲' } rodeo { playerid: 12 name: '乙' }");
+    driver.step();
+    // The model's init has asked for them.
+    ASSERT_TRUE(isScreenOpen(route::UIArenaHighWiner));
+    EXPECT_EQ(GameUserDefault::getString("matchEnd"), "0");
+    EXPECT_EQ(GameUserDefault::getString("ZonematchEnd"), "0");
+    EXPECT_EQ(driver.text("UIArenaHighWiner/Panel_2/Text_player_name"), "乙");
+    EXPECT_EQ(driver.text("UIArenaHighWiner/Panel_3/Text_player_name"), "虚位以待");
+}
+
+/// The cup's ranking, with praise limits of two a day on the first four places.
+struct CupRanking : Hub {
+    CupRanking() { tables.replace("TAB_Thumbsup", "Limit, TopNum", {"10002: 2, 4", "10004: 2, 4"}); }
+
+    static std::string ranked(int count, std::string_view list = "rodeo") {
+        std::string rows;
+        for (int place = 1; place <= count; ++place) {
+            const std::string actor = list == "actor" ? fmt::format("actorid: {}", 9100 + place) : "";
+            rows += fmt::format("{} {{ playerid: {} {} name: 'p{}' praise: {} }} praise: {} ", list, 100 + place, actor,
+                                place, place, place);
+        }
+        return rows;
+    }
+    void open(route::CupArgs args = {}) {
+        g_openDlgWithName(route::UIArenaHighRank, args);
+        driver.step();
+    }
+    std::string row(int place, std::string_view name) {
+        return driver.text(fmt::format("UIArenaHighRank/ListView_rank/{}/{}", place, name));
+    }
+};
+
+TEST_F(CupRanking, APraiseIsSentWithinTheDaysLimitAndTheBoardsPlaces) {
+    receive<arena::MSG_ARENA_CHAMP_INIT_RESP>(fmt::format("{} praisednum: 1", leaders()));
+    receive<arena::MSG_ARENA_CHAMP_RANK_RESP>(ranked(5));
+    sent();
+    open();
+    EXPECT_EQ(row(5, "Text_rank_all"), "5");
+    driver.tap("UIArenaHighRank/ListView_rank/5/Button_clickit");
+    EXPECT_THAT(driver.toasts(), testing::Contains("只能给前4名点赞"));  // past the fourth place
+    EXPECT_EQ(sent(), "");
+
+    driver.tap("UIArenaHighRank/ListView_rank/2/Button_clickit");
+    EXPECT_EQ(sent(), "ARENA_CHAMP_RANK_PRAISE rank=2");
+    reply<arena::MSG_ARENA_CHAMP_RANK_PRAISE_RESP>(
+        "award { configid: 8001 count: 100 } award { configid: 8002 count: 5 } praisednum: 2");
+    EXPECT_EQ(row(2, "Text_clickit"), "3");
+    EXPECT_EQ(ArenaHighCache::current().Maininfo[1].praise, 1u);  // the podium's second place too
+    EXPECT_THAT(driver.toasts(), testing::Contains(testing::HasSubstr("×100")));
+
+    // The day's praises are given now.
+    driver.wait(6);
+    driver.tap("UIArenaHighRank/ListView_rank/3/Button_clickit");
+    EXPECT_TRUE(toasted(1611));
+    EXPECT_EQ(sent(), "");
+}
+
+TEST_F(CupRanking, TheOwnPlaceShowsItsRankOrNoneAndItsButtonTakesNoTouch) {
+    receive<arena::MSG_ARENA_CHAMP_RANK_RESP>(ranked(3));
+    open();
+    EXPECT_EQ(driver.text("UIArenaHighRank/Text_rank_all_my"), "未上榜");
+    EXPECT_TRUE(driver.isShown("UIArenaHighRank/ListView_rank/3/Image_rank_all"));
+    EXPECT_FALSE(driver.isShown("UIArenaHighRank/ListView_rank/3/Text_rank_all"));
+    EXPECT_FALSE(driver.isShown("UIArenaHighRank/Image_no_list"));
+    sent();
+    driver.tap("UIArenaHighRank/Button_clickit_my");
+    EXPECT_EQ(sent(), "");
+}
+
+TEST_F(CupRanking, AnEmptyRankingSaysSo) {
+    open();
+    EXPECT_TRUE(driver.isShown("UIArenaHighRank/Image_no_list"));
+}
+
+TEST_F(CupRanking, OnTheZoneAHeadIsLookedUpByActorAndItsCardActsOnNoOneHere) {
+    receive<zone::MSG_ZONE_ARENA_INIT_RESP>("actorid: 9102");
+    receive<zone::MSG_ZONE_CHAMP_RANK_RESP>(ranked(3, "actor"));
+    open({._type = route::kCrossServerCup});
+    sent();
+    driver.tap("UIArenaHighRank/ListView_rank/2/Image_rankhead");
+    EXPECT_EQ(sent(), "");  // the player's own
+    driver.tap("UIArenaHighRank/ListView_rank/1/Image_rankhead");
+    EXPECT_EQ(sent(), "ZONE_ARENA_LOOK playerid=9101");
+    reply<zone::MSG_ZONE_ARENA_LOOK_RESP>("actor { actorid: 9101 playerid: 7 name: 'p1' } rank: 1");
+    driver.step();
+    ASSERT_TRUE(isScreenOpen(route::UIChatAdd));
 }
 
 }  // namespace

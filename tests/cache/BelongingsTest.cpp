@@ -29,11 +29,24 @@ TEST_F(Model, AnItemIsCountedWhereverItIsKept) {
     EXPECT_TRUE(ItemCache::checkItemEnough(Cost{{1003, 5}, {}, {999, 1}}));
 }
 
-TEST_F(Model, AnItemUpdateKeepsTheKnownScoreAndAddsAnUnknownItem) {
+TEST_F(Model, AnItemUpdateKeepsTheKnownScoreAddsAnUnknownItemAndADeletionLeavesTheRestFoundById) {
     receive<item::MSG_ITEM_BAG_RESP>("item { id: 1 score: 5 skill: 1 } item { id: 2 score: 5 }");
     receive<item::MSG_ITEM_UPDATE_RESP>("item { id: 3 } item { id: 2 score: 6 } item { id: 1 skill: 2 }");
     EXPECT_THAT(each(ItemCache::getItemAllInfo(), &item::Item::score), ElementsAre(5, 6, 0));
     EXPECT_THAT(ItemCache::getItemInfo(1)->skill(), ElementsAre(2));
+
+    receive<item::MSG_ITEM_CREATE_RESP>("item { id: 4 count: 9 }");
+    receive<item::MSG_ITEM_DELETE_RESP>("itemid: [1, 3]");
+    EXPECT_THAT(each(ItemCache::getItemAllInfo(), &item::Item::id), ElementsAre(2, 4));
+    EXPECT_EQ(ItemCache::getItemInfo(1), nullptr);
+    EXPECT_EQ(ItemCache::getItemInfo(3), nullptr);
+    EXPECT_EQ(ItemCache::getItemInfo(4)->count(), 9);
+    receive<item::MSG_ITEM_UPDATE_RESP>("item { id: 4 count: 2 }");
+    EXPECT_EQ(ItemCache::getItemInfo(4)->count(), 2);
+    EXPECT_THAT(each(ItemCache::getItemAllInfo(), &item::Item::id), ElementsAre(2, 4));
+    receive<item::MSG_ITEM_BAG_RESP>("item { id: 7 }");
+    EXPECT_EQ(ItemCache::getItemInfo(2), nullptr);
+    EXPECT_NE(ItemCache::getItemInfo(7), nullptr);
 }
 
 TEST_F(Model, HeroesKeepTheirOrderAndAreFoundByPowerAndLineup) {

@@ -176,6 +176,30 @@ TEST_F(Scene, TimersKeepTheirRhythmSurviveErrorsAndReplaceTheirTag) {
     EXPECT_EQ(fast, 51);
 }
 
+TEST_F(Scene, WaitsAddedAroundOthersThatEndOrStopRunInTheOrderTheyWereAdded) {
+    Node& node = scene().add<Node>();
+    std::vector<int> ran;
+    const auto waitFor = [&](float seconds, int number, int tag = Node::kNoTag) {
+        node.after(
+            seconds, [&ran, number] { ran.push_back(number); }, tag);
+    };
+    waitFor(0.01f, 1);
+    waitFor(0.5f, 2, 9);
+    waitFor(0.5f, 3);
+    wait(0.1f);          // the first has ended and gone
+    node.stopAction(9);  // and the second is stopped, from the middle
+    waitFor(0.3f, 4);
+    waitFor(0.3f, 5);
+    wait(1);
+    // With every one gone, the next come in as the first.
+    waitFor(0.1f, 6);
+    waitFor(0.05f, 7);
+    node.stopAction(9);
+    waitFor(0.2f, 8, 9);
+    wait(1);
+    EXPECT_THAT(ran, ElementsAre(1, 4, 5, 3, 7, 6, 8));
+}
+
 TEST(Easing, EveryCurveRunsFromZeroToOneWithoutJumps) {
     for (int curve = 0; curve <= static_cast<int>(Ease::BounceInOut); ++curve) {
         for (float t = 0; t < 1; t += 0.001f) {

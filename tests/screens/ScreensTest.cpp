@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "net/FanOut.h"
@@ -227,35 +228,76 @@ TEST_F(Screens, ALongListBuildsOnlyTheRowsNearItsView) {
     EXPECT_EQ(tapped, 702);
 }
 
-TEST_F(Screens, AStagedGridBuildsACellAStepInOrderAndStopsWithItsScreen) {
-    constexpr double kStep = 0.01;
+/// Busy for that much of this thread's CPU time, as a cell of real widgets is.
+void spendCpu(double seconds) {
+    for (const double until = threadCpuSeconds() + seconds; threadCpuSeconds() < until;) {
+    }
+}
+
+TEST_F(Screens, AStagedGridPopsInItsFirstViewThenBuildsWhereItScrollsAndOutwardWithinAShareOfEachFrame) {
     UIBase& screen = open();
     auto& list = screen.widget<ListView>("ListView_rows");
     std::vector<size_t> filled;
-    const StagedFill fill{.model = screen.widget("Panel_cell"),
-                          .count = 100,
-                          .fill = [&](Widget&, size_t index) { filled.push_back(index); },
-                          .columns = 3};
-    g_createListViewItem(list, fill);
-    driver.step(kStep);
-    filled.clear();
-    StagedCells& cells = g_createListViewItem(list, fill);
+    constexpr double kCellSeconds = 0.001;
+    StagedCells& cells = g_createListViewItem(list, {.model = screen.widget("Panel_cell"),
+                                                     .count = 100,
+                                                     .fill =
+                                                         [&](Widget&, size_t index) {
+                                                             filled.push_back(index);
+                                                             spendCpu(kCellSeconds);
+                                                         },
+                                                     .columns = 3});
     EXPECT_EQ(filled, std::vector<size_t>{0});
+    const auto built = [&](size_t from, size_t to) {
+        for (size_t index = from; index < to; ++index) {
+            if (!cells.cell(index)) return false;
+        }
+        return true;
+    };
     for (size_t step = 1; step < 5; ++step) {
-        driver.step(kStep);
-        EXPECT_EQ(filled.size(), step + 1);
+        driver.step();
+        EXPECT_EQ(filled.size(), step + 1) << "the first view pops in a cell a frame";
     }
     EXPECT_TRUE(std::ranges::is_sorted(filled));
+    EXPECT_LT(cells.cell(4)->opacity(), 255);
 
-    // Scrolling ahead builds nothing out of turn.
+    // A fling to the end finds its cells built, and shown at once; the fill goes on from there.
     list.scrollToEnd();
-    driver.step(kStep);
-    EXPECT_FALSE(cells.cell(99));
-    EXPECT_EQ(filled.size(), 6);
+    driver.step();
+    EXPECT_TRUE(built(84, 100));
+    EXPECT_EQ(cells.cell(99)->opacity(), 255);
+    const size_t before = filled.size();
+    driver.step();
+    ASSERT_GT(filled.size(), before);
+    EXPECT_EQ(filled[before], 81) << "the row just above the view comes next";
+    EXPECT_TRUE(std::ranges::all_of(filled.begin() + static_cast<ptrdiff_t>(before), filled.end(),
+                                    [](size_t index) { return index < 84; }));
+    const auto shareOfAFrame = static_cast<size_t>(StagedCells::kFrameShareSeconds / kCellSeconds) + 2;
+    EXPECT_LE(filled.size() - before, shareOfAFrame) << "more than a frame's share went on cells out of view";
 
+    driver.wait(1);
+    EXPECT_TRUE(built(0, 100));
+    EXPECT_EQ(filled.size(), 100) << "a cell was built twice";
+}
+
+TEST_F(Screens, AStagedFillStopsWithItsScreen) {
+    UIBase& screen = open();
+    size_t filled = 0;
+    g_createListViewItem(screen.widget<ListView>("ListView_rows"), {.model = screen.widget("Panel_cell"),
+                                                                    .count = 1000,
+                                                                    .fill =
+                                                                        [&](Widget&, size_t) {
+                                                                            ++filled;
+                                                                            spendCpu(0.001);
+                                                                        },
+                                                                    .columns = 3});
+    driver.step();
     g_closeDlgWithName(kProbe);
-    driver.wait(1, kStep);
-    EXPECT_EQ(filled.size(), 6);
+    driver.step();
+    const size_t atTheClose = filled;
+    driver.wait(1);
+    EXPECT_EQ(filled, atTheClose);
+    EXPECT_LT(filled, 1000);
 }
 
 TEST_F(Screens, AStagedFillBuildsItsBatchesAFrameApartIntoItsGrid) {

@@ -165,14 +165,34 @@ void Driver::login() {
 
 // Time.
 
+namespace {
+/// The top screen under the toasts and the tutorial's overlays.
+std::string_view screenInFront() {
+    const DlgManager& manager = g_manager();
+    const auto open = manager.screens();
+    for (auto screen = open.rbegin(); screen != open.rend(); ++screen) {
+        const Handle<Node> layer = (*screen)->parent();
+        if (!layer.is(manager.layer(Layer::_tips)) && !layer.is(manager.layer(Layer::_study)) &&
+            !layer.is(manager.layer(Layer::_touchLayer)))
+            return (*screen)->className();
+    }
+    return open.empty() ? "(no screen)" : open.back()->className();
+}
+}  // namespace
+
 void Driver::step(double seconds) {
     clock.advance(seconds);
+    const double ticked = threadCpuSeconds();
     m_session->client.tick(static_cast<float>(seconds));
+    double cpu = threadCpuSeconds() - ticked;
     if (m_server) {
         m_server->settle();
         for (const std::string& problem : m_server->takeProblems()) reportError("local server: " + problem);
     }
+    const double drawn = threadCpuSeconds();
     m_session->client.draw(m_session->frame);
+    cpu += threadCpuSeconds() - drawn;
+    frames.add(screenInFront(), cpu * 1e3);
 }
 
 void Driver::wait(double seconds, double frameSeconds) {

@@ -14,6 +14,7 @@
 #include "platform/NativeShell.h"
 #include "platform/sound/RecordingSoundDevice.h"
 #include "runtime/Runtime.h"
+#include "tools/drive/FrameReport.h"
 
 namespace tarn {
 
@@ -125,6 +126,8 @@ public:
 
     SteppedClock clock;
     RecordingSoundDevice sound;
+    /// Each frame's CPU time, by the screen in front.
+    FrameReport frames;
     /// Where `shot` puts a file with a relative name; the working directory by default.
     std::filesystem::path screenshotFolder;
     /// Read at each `relaunch`.

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     Driver::Options options;
     std::string script;
     std::string shots = outputFolder("drive").string();
+    bool frameReport = false;
     const std::map<std::string, Platform> platforms{{"android", Platform::Android}, {"ios", Platform::Ios}};
     CLI::App commandLine("Plays the real client from its splash screen, with no display and a stepped clock.",
                          "./dev drive");
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     addFrameOption(commandLine, options.frame);
     commandLine.add_option("--shots", shots, "Where `shot` puts a file with a relative name; build/drive by default")
         ->type_name("FOLDER");
+    commandLine.add_flag("--frames", frameReport,
+                         "At the end, the slowest frames by the screen in front, with their CPU time; measure on the "
+                         "optimised build, TARN_PRESET=release");
     commandLine.add_option("script", script, "One command a line; standard input by default")->check(CLI::ExistingFile);
     commandLine.footer(
         "A PATH names a widget by its names from the screen down, UILine/Panel_bench/Button_save; a number after a "
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
         driver.start();
         std::ifstream file(script);
         if (!failed) runScript(driver, script.empty() ? std::cin : file, std::cout);
+        if (frameReport) std::cout << driver.frames.describe();
     });
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -157,7 +157,13 @@ int main(int argc, char** argv) {
     size_t jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
     commandLine.add_option("--jobs", jobs, "How many processes share the entries; half the cores by default")
         ->check(CLI::PositiveNumber);
+    bool list = false;
+    commandLine.add_flag("--list", list, "Names the entries, one a line, and renders none");
     CLI11_PARSE(commandLine, argc, argv);
+    if (list) {
+        for (const GalleryEntry* entry : GalleryEntry::all()) fmt::print("{}\n", entry->name);
+        return EXIT_SUCCESS;
+    }
 
     bool failed = false;
     const ErrorHandler complain([&](const ErrorReport& report) {
@@ -170,8 +176,9 @@ int main(int argc, char** argv) {
         std::ranges::copy_if(GalleryEntry::all(), std::back_inserter(entries), [&](const GalleryEntry* entry) {
             return entry->name == name || entry->className() == name;
         });
-        if (entries.size() == before) reportError("the gallery has no entry " + name);
+        if (entries.size() == before) reportError("the gallery has no entry " + name + "; --list names them");
     }
+    if (failed) return EXIT_FAILURE;  // a mistyped name renders nothing, not the rest of a list
     jobs = std::min(jobs, std::max<size_t>(1, entries.size() / kEntriesAJob));
     if (jobs > 1) {
         if (!renderInProcesses(entries, folder, frame, fresh, jobs)) failed = true;

@@ -30,8 +30,11 @@ int main(int argc, char** argv) {
                     "'city' logs in first; 'splash' plays the way in of a fresh install. By default every third seed "
                     "starts at the splash")
         ->check(CLI::IsMember({"city", "splash"}));
-    commandLine.add_flag("--reach", everyRoute,
-                         "At the end, a line for each screen of the gallery: whether the run opened it");
+    commandLine.add_flag(
+        "--reach", everyRoute,
+        "At the end, a line for each screen of the gallery: whether the run opened it, and the slowest "
+        "frames by the screen in front, with their CPU time (on the optimised build with "
+        "TARN_PRESET=release)");
     CLI11_PARSE(commandLine, argc, argv);
     if (start.empty()) start = options.seed % 3 == 0 ? "splash" : "city";
     if (profile.empty()) profile = options.seed % 10 == 9 ? "loner" : options.seed % 2 == 0 ? "veteran" : "beginner";
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
         if (everyRoute) {
             for (const std::string& screen : reach.opened) std::cout << "opened     " << screen << '\n';
             for (const std::string& screen : reach.missed) std::cout << "not opened " << screen << '\n';
+            std::cout << driver.frames.describe();
         }
         if (!monkey.waysIn().empty()) {
             std::cout << fmt::format("From the splash screen into the city in {} steps{}\n",

@@ -1,6 +1,7 @@
 // The arena hub: the podium of the week's leaders with their praise, the player's standing and the season's dates and
 // time left, for the qualifying arena and the champion cup in two tabs, or for the cross-server cup alone. It leads on
 // to the arena, the cup, the defence lineups, the cup's ranking, the rules and the player's figures.
+#include "arena/cup/CupPraise.h"
 #include "arena/hub/ArenaHub.h"
 #include "arena/model/ArenaCache.h"
 #include "arena/model/TournamentCache.h"
@@ -33,8 +34,6 @@ namespace tarn {
 namespace {
 
 constexpr TextId kOwnEntry{1185};
-constexpr TextId kAward{1564};
-constexpr TextId kNoPraiseLeft{1611};
 constexpr TextId kQualifyingTitle{4700};
 constexpr TextId kChampionTitle{4701};
 constexpr TextId kChallenge{4703};
@@ -212,13 +211,11 @@ class UIArenaMain final : public Screen<route::UIArenaMain> {
         const auto rank = static_cast<uint32_t>(place);
         switch (mode()) {
             case HubMode::CrossServer: {
-                if (praiseSpent(TAB_Thumbsup::kCrossServerCup, ZoneChampion::current().praisednum)) return;
+                if (!mayPraiseCup(true, rank, false)) return;
                 zone::MSG_ZONE_CHAMP_RANK_PRAISE_REQ request;
                 request.set_rank(rank);
                 return sendOnce(request, [rank](const zone::MSG_ZONE_CHAMP_RANK_PRAISE_RESP& reply) {
-                    if (!succeeded(reply)) return;
-                    showAwards(reply.award());
-                    ZoneChampion::notePraised(rank, reply.praisednum());
+                    if (succeeded(reply)) takeCupPraise(true, rank, reply.award(), reply.praisednum());
                 });
             }
             case HubMode::Qualifying: {
@@ -226,36 +223,18 @@ class UIArenaMain final : public Screen<route::UIArenaMain> {
                 request.set_rank(rank);
                 return sendOnce(request, [rank](const arena::MSG_ARENA_RANK_PRAISE_RESP& reply) {
                     if (!succeeded(reply)) return;
-                    showAwards(reply.award());
+                    showPraiseAwards(reply.award());
                     ArenaCache::notePraised(rank);
                 });
             }
             case HubMode::Champion: {
-                if (praiseSpent(TAB_Thumbsup::kChampionCup, ArenaHighCache::current().praisednum)) return;
+                if (!mayPraiseCup(false, rank, false)) return;
                 arena::MSG_ARENA_CHAMP_RANK_PRAISE_REQ request;
                 request.set_rank(rank);
                 return sendOnce(request, [rank](const arena::MSG_ARENA_CHAMP_RANK_PRAISE_RESP& reply) {
-                    if (!succeeded(reply)) return;
-                    showAwards(reply.award());
-                    ArenaHighCache::notePraised(rank, reply.praisednum());
+                    if (succeeded(reply)) takeCupPraise(false, rank, reply.award(), reply.praisednum());
                 });
             }
-        }
-    }
-
-    /// Says so when the day's praises of the board are given.
-    static bool praiseSpent(int board, uint32_t given) {
-        const auto row = g_tab<TAB_Thumbsup>(board);
-        if (!row || static_cast<int64_t>(given) < row->Limit) return false;
-        g_showTipsById(kNoPraiseLeft);
-        return true;
-    }
-
-    static void showAwards(const google::protobuf::RepeatedPtrField<item::Award>& awards) {
-        for (const item::Award& award : awards) {
-            const auto row = g_tab<TAB_Item>(static_cast<int>(award.configid()));
-            const std::string name = row ? std::string(row->s_Name) : std::to_string(award.configid());
-            g_showListTips({.text = formatText(g_getStrById(kAward), literalText(name), award.count()), .rich = true});
         }
     }
 

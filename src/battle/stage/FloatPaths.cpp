@@ -1,6 +1,7 @@
 #include "battle/stage/FloatPaths.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -78,6 +79,10 @@ Rect inflated(const Rect& box, float by) {
     return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
 }
 
+Rect movedBy(const Rect& box, Vec2 by) {
+    return {box.x + by.x, box.y + by.y, box.width, box.height};
+}
+
 /// Where `f` is above 0 on [0, 1], for f linear from `start` to `end`; `low` > `high` when nowhere.
 void keepWhereAbove(float start, float end, float& low, float& high) {
     if (start > 0 && end > 0) return;
@@ -92,13 +97,20 @@ void keepWhereAbove(float start, float end, float& low, float& high) {
 
 /// Whether two boxes that each move straight from one sample to the next come nearer than `kFloatGap` on the way.
 bool meet(const Rect& a0, const Rect& a1, const Rect& b0, const Rect& b1) {
+    // Each gap between facing edges shrinks or grows evenly; they meet where all four are below the gap at once.
+    const std::array<std::pair<float, float>, 4> gaps{{
+        {b0.right() + kFloatGap - a0.x, b1.right() + kFloatGap - a1.x},
+        {a0.right() + kFloatGap - b0.x, a1.right() + kFloatGap - b1.x},
+        {b0.top() + kFloatGap - a0.y, b1.top() + kFloatGap - a1.y},
+        {a0.top() + kFloatGap - b0.y, a1.top() + kFloatGap - b1.y},
+    }};
+    // Most pairs stand apart on one side the whole way.
+    for (const auto& [start, end] : gaps) {
+        if (start <= 0 && end <= 0) return false;
+    }
     float low = 0;
     float high = 1;
-    // Each gap between facing edges shrinks or grows evenly; they meet where all four are below the gap at once.
-    keepWhereAbove(b0.right() + kFloatGap - a0.x, b1.right() + kFloatGap - a1.x, low, high);
-    keepWhereAbove(a0.right() + kFloatGap - b0.x, a1.right() + kFloatGap - b1.x, low, high);
-    keepWhereAbove(b0.top() + kFloatGap - a0.y, b1.top() + kFloatGap - a1.y, low, high);
-    keepWhereAbove(a0.top() + kFloatGap - b0.y, a1.top() + kFloatGap - b1.y, low, high);
+    for (const auto& [start, end] : gaps) keepWhereAbove(start, end, low, high);
     return low <= high;
 }
 
@@ -179,20 +191,50 @@ uint8_t FloatMotion::opacityAt(float age) const {
 
 namespace {
 
-size_t countInTheWay(const FloatSweep& sweep, std::span<const FloatSweep> others, std::span<const Rect> othersBounds,
-                     std::span<const Rect> plates, const Rect& room, size_t enough) {
-    const Rect reach = inflated(boundsOf(sweep), kFloatGap);
+bool leavesRoom(const Rect& box, const Rect& room) {
+    return box.y < room.y || box.top() > room.top() || box.x < room.x || box.right() > room.right();
+}
+
+/// How many of its samples, moved `by`, meet those of `other` at the same moments.
+size_t timesItMeets(const FloatSweep& sweep, Vec2 by, const FloatSweep& other, size_t enough) {
     size_t inTheWay = 0;
-    for (size_t sample = 0; sample < sweep.size() && inTheWay < enough; ++sample) {
+    const size_t together = std::min(sweep.size(), other.size());
+    for (size_t sample = 0; sample < together && inTheWay < enough; ++sample) {
         const auto [now, next] = stretch(sweep, sample);
-        if (now.y < room.y || now.top() > room.top() || now.x < room.x || now.right() > room.right()) ++inTheWay;
-        for (const Rect& plate : plates) {
-            if (meet(now, next, plate, plate)) ++inTheWay;
+        const auto [otherNow, otherNext] = stretch(other, sample);
+        if (meet(movedBy(now, by), movedBy(next, by), otherNow, otherNext)) ++inTheWay;
+    }
+    return inTheWay;
+}
+
+/// The same against each of `others` that `reach` meets.
+size_t timesItMeetsAny(const FloatSweep& sweep, Vec2 by, const Rect& reach, std::span<const FloatSweep> others,
+                       std::span<const Rect> othersBounds, size_t enough) {
+    size_t inTheWay = 0;
+    for (size_t other = 0; other < others.size() && inTheWay < enough; ++other) {
+        if (others[other].empty() || !reach.intersects(othersBounds[other])) continue;
+        inTheWay += timesItMeets(sweep, by, others[other], enough - inTheWay);
+    }
+    return inTheWay;
+}
+
+/// How many of its samples, moved `by`, meet a plate or leave the room; `bounds` are those of the unmoved samples.
+size_t timesOnPlatesOrOut(const FloatSweep& sweep, const Rect& bounds, Vec2 by, std::span<const Rect> plates,
+                          const Rect& room, size_t enough) {
+    const Rect moved = movedBy(bounds, by);
+    size_t inTheWay = 0;
+    // All of its boxes are inside the room where their bounds are.
+    if (leavesRoom(moved, room)) {
+        for (size_t sample = 0; sample < sweep.size() && inTheWay < enough; ++sample) {
+            if (leavesRoom(movedBy(sweep[sample], by), room)) ++inTheWay;
         }
-        for (size_t other = 0; other < others.size(); ++other) {
-            if (sample >= others[other].size() || !reach.intersects(othersBounds[other])) continue;
-            const auto [otherNow, otherNext] = stretch(others[other], sample);
-            if (meet(now, next, otherNow, otherNext)) ++inTheWay;
+    }
+    const Rect reach = inflated(moved, kFloatGap);
+    for (size_t plate = 0; plate < plates.size() && inTheWay < enough; ++plate) {
+        if (!reach.intersects(plates[plate])) continue;
+        for (size_t sample = 0; sample < sweep.size() && inTheWay < enough; ++sample) {
+            const auto [now, next] = stretch(sweep, sample);
+            if (meet(movedBy(now, by), movedBy(next, by), plates[plate], plates[plate])) ++inTheWay;
         }
     }
     return inTheWay;
@@ -210,21 +252,51 @@ std::vector<Rect> boundsOfAll(std::span<const FloatSweep> sweeps) {
 size_t timesInTheWay(const FloatSweep& sweep, std::span<const FloatSweep> others, std::span<const Rect> plates,
                      const Rect& room, size_t enough) {
     if (sweep.empty()) return 0;
-    return countInTheWay(sweep, others, boundsOfAll(others), plates, room, enough);
+    const Rect bounds = boundsOf(sweep);
+    const size_t still = timesOnPlatesOrOut(sweep, bounds, {}, plates, room, enough);
+    if (still >= enough) return still;
+    return still + timesItMeetsAny(sweep, {}, inflated(bounds, kFloatGap), others, boundsOfAll(others), enough - still);
 }
 
-FloatPlace pickFloatPlace(std::span<const FloatSweep> candidates, std::span<const FloatSweep> others,
-                          std::span<const Rect> plates, const Rect& room) {
-    const std::vector<Rect> othersBounds = boundsOfAll(others);
-    FloatPlace best{0, std::numeric_limits<size_t>::max()};
-    for (size_t candidate = 0; candidate < candidates.size(); ++candidate) {
-        const FloatSweep& sweep = candidates[candidate];
-        if (sweep.empty()) continue;
-        const size_t inTheWay = countInTheWay(sweep, others, othersBounds, plates, room, best.inTheWay);
-        if (inTheWay == 0) return {candidate, 0};
-        if (inTheWay < best.inTheWay) best = {candidate, inTheWay};
+FloatPlaces::FloatPlaces(std::vector<FloatSweep> ways, std::vector<Candidate> candidates, std::span<const Rect> plates,
+                         const Rect& room)
+    : m_ways(std::move(ways)),
+      m_wayBounds(boundsOfAll(m_ways)),
+      m_candidates(std::move(candidates)),
+      m_still(m_candidates.size(), Still::Unknown),
+      m_plates(plates.begin(), plates.end()),
+      m_room(room) {}
+
+namespace {
+std::vector<FloatPlaces::Candidate> eachWhereItStands(size_t count) {
+    std::vector<FloatPlaces::Candidate> all(count);
+    for (size_t way = 0; way < count; ++way) all[way].way = way;
+    return all;
+}
+}  // namespace
+
+FloatPlaces::FloatPlaces(const std::vector<FloatSweep>& sweeps, std::span<const Rect> plates, const Rect& room)
+    : FloatPlaces(sweeps, eachWhereItStands(sweeps.size()), plates, room) {}
+
+bool FloatPlaces::isClearOfStill(size_t candidate) {
+    if (m_still[candidate] == Still::Unknown) {
+        const auto [way, by] = m_candidates[candidate];
+        const FloatSweep& sweep = m_ways[way];
+        const bool clear = !sweep.empty() && timesOnPlatesOrOut(sweep, m_wayBounds[way], by, m_plates, m_room, 1) == 0;
+        m_still[candidate] = clear ? Still::Clear : Still::InTheWay;
     }
-    return best;
+    return m_still[candidate] == Still::Clear;
+}
+
+std::optional<size_t> FloatPlaces::firstClean(std::span<const FloatSweep> others) {
+    const std::vector<Rect> othersBounds = boundsOfAll(others);
+    for (size_t candidate = 0; candidate < m_candidates.size(); ++candidate) {
+        if (!isClearOfStill(candidate)) continue;
+        const auto [way, by] = m_candidates[candidate];
+        const Rect reach = inflated(movedBy(m_wayBounds[way], by), kFloatGap);
+        if (timesItMeetsAny(m_ways[way], by, reach, others, othersBounds, 1) == 0) return candidate;
+    }
+    return std::nullopt;
 }
 
 float shiftIntoRoom(float left, float right, const Rect& room) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -58,15 +59,38 @@ using FloatSweep = std::vector<Rect>;
 size_t timesInTheWay(const FloatSweep& sweep, std::span<const FloatSweep> others, std::span<const Rect> plates,
                      const Rect& room, size_t enough = std::numeric_limits<size_t>::max());
 
-struct FloatPlace {
-    size_t index;
-    /// How often it is in the way there: 0 for a clean place.
-    size_t inTheWay;
+/// Where a new float may start: its candidates, in the order of preference. What keeps still while a float waits for
+/// room (the plates and the frame's edges) is weighed once for each candidate, and only as far as a look needs, so
+/// that a later look weighs little more than the other floats.
+class FloatPlaces {
+public:
+    /// The boxes of one of its ways, moved.
+    struct Candidate {
+        size_t way = 0;
+        Vec2 by;
+    };
+
+    FloatPlaces(std::vector<FloatSweep> ways, std::vector<Candidate> candidates, std::span<const Rect> plates,
+                const Rect& room);
+    /// Each of `sweeps` a candidate where it stands.
+    FloatPlaces(const std::vector<FloatSweep>& sweeps, std::span<const Rect> plates, const Rect& room);
+
+    /// The first candidate that stays inside the room, keeps `kFloatGap` from every plate and from each of `others` at
+    /// the same moments; none where every one is in the way.
+    std::optional<size_t> firstClean(std::span<const FloatSweep> others);
+
+private:
+    enum class Still : uint8_t { Unknown, Clear, InTheWay };
+
+    bool isClearOfStill(size_t candidate);
+
+    std::vector<FloatSweep> m_ways;
+    std::vector<Rect> m_wayBounds;
+    std::vector<Candidate> m_candidates;
+    std::vector<Still> m_still;
+    std::vector<Rect> m_plates;
+    Rect m_room;
 };
-/// The first of `candidates` (in the order of preference) that stays inside `room`, keeps `kFloatGap` from every plate
-/// and from each of `others` at the same moments; where none does, the one that is least often in the way.
-FloatPlace pickFloatPlace(std::span<const FloatSweep> candidates, std::span<const FloatSweep> others,
-                          std::span<const Rect> plates, const Rect& room);
 
 /// How far a float whose boxes run from `left` to `right` must move across to stay inside `room`; to its middle when
 /// it is wider.

@@ -69,8 +69,20 @@ Rect inset(const Rect& box, float by) {
     return {box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
 }
 
-Rect movedBy(const Rect& box, Vec2 by) {
-    return {box.x + by.x, box.y + by.y, box.width, box.height};
+/// The bottom of the home's title bar in world space, where it shows; looked for once a frame by the floats of a layer.
+std::optional<float> titleBarBottom(Node& layer) {
+    struct Seen {
+        uint64_t frame = 0;
+        std::optional<float> bottom;
+    };
+    Seen& seen = layer.attachment<Seen>();
+    const uint64_t frame = Director::current().frame();
+    if (seen.frame == frame) return seen.bottom;
+    seen = {frame, std::nullopt};
+    if (const auto title = findScreen(route::UIMainHomeTitle)) {
+        if (const auto bar = title->find("Panel_title"); bar && bar->isShown()) seen.bottom = bar->worldBounds().y;
+    }
+    return seen.bottom;
 }
 
 /// How far left and right of its start a float goes, from its boxes.
@@ -100,6 +112,7 @@ public:
 
     /// Takes the space of its content, which has been added.
     void measure() {
+        m_places.reset();
         m_content = Rect{};
         for (const Node* child : children()) {
             m_content = m_content.empty() ? child->boundingBox() : m_content.united(child->boundingBox());
@@ -129,7 +142,8 @@ public:
 
     /// Where it may start, in the order of preference, and what it keeps clear of there.
     void offer(std::vector<Place> places, std::vector<FloatMotion> ways, std::vector<Rect> plates, const Rect& room) {
-        m_places = std::move(places);
+        m_offered = std::move(places);
+        m_places.reset();
         m_ways = std::move(ways);
         m_plates = std::move(plates);
         m_room = room;
@@ -188,11 +202,17 @@ private:
     }
 
     bool startWhereClean() {
-        const FloatPlace pick = pickFloatPlace(candidates(), othersSweeps(), m_plates, m_room);
-        if (pick.inTheWay > 0) return false;
+        // While it waits, its places are weighed again only when the field has moved it.
+        const Vec2 from = feet();
+        if (!m_places || from != m_placesFrom) {
+            m_places.emplace(placesFrom(from));
+            m_placesFrom = from;
+        }
+        const std::optional<size_t> pick = m_places->firstClean(othersSweeps());
+        if (!pick) return false;
         m_waiting = false;
         setVisible(true);
-        start(m_places[pick.index].lift, m_ways[m_places[pick.index].way], m_room);
+        start(m_offered[*pick].lift, m_ways[m_offered[*pick].way], m_room);
         return true;
     }
 
@@ -214,8 +234,10 @@ private:
     bool startSmaller() {
         std::vector<FloatMotion> full = m_ways;
         for (FloatMotion& way : m_ways) way = way.scaled(kSmallerNumber);
+        m_places.reset();
         if (startWhereClean()) return true;
         m_ways = std::move(full);
+        m_places.reset();
         return false;
     }
     bool joinTotal() {
@@ -259,24 +281,23 @@ private:
         measure();
     }
 
-    std::vector<FloatSweep> candidates() const {
-        // Each way once from the feet; a place only moves it.
-        const Vec2 from = feet();
+    /// Its places from `from`: each way's boxes once from the feet, which a place only moves.
+    FloatPlaces placesFrom(Vec2 from) const {
         std::vector<FloatSweep> fromTheFeet;
+        std::vector<std::pair<float, float>> reach;
         fromTheFeet.reserve(m_ways.size());
-        for (const FloatMotion& way : m_ways) fromTheFeet.push_back(sweep(way));
-        std::vector<FloatSweep> all;
-        all.reserve(m_places.size());
-        for (const Place& place : m_places) {
-            const FloatSweep& boxes = fromTheFeet[place.way];
-            const auto [left, right] = reachOfBoxes(boxes, from);
-            const Vec2 start = from + place.lift;
-            const Vec2 by = place.lift + Vec2{shiftIntoRoom(start.x + left, start.x + right, m_room), 0};
-            FloatSweep& moved = all.emplace_back();
-            moved.reserve(boxes.size());
-            for (const Rect& box : boxes) moved.push_back(movedBy(box, by));
+        for (const FloatMotion& way : m_ways) {
+            reach.push_back(reachOfBoxes(fromTheFeet.emplace_back(sweep(way)), from));
         }
-        return all;
+        std::vector<FloatPlaces::Candidate> candidates;
+        candidates.reserve(m_offered.size());
+        for (const Place& place : m_offered) {
+            const auto [left, right] = reach[place.way];
+            const Vec2 start = from + place.lift;
+            candidates.push_back(
+                {place.way, place.lift + Vec2{shiftIntoRoom(start.x + left, start.x + right, m_room), 0}});
+        }
+        return {std::move(fromTheFeet), std::move(candidates), m_plates, m_room};
     }
 
     FloatSweep sweepFrom(Vec2 start, FloatMotion motion, float fromAge) const {
@@ -328,8 +349,10 @@ private:
     Rect m_room;
     std::pair<float, float> m_reach;
     float m_age = 0;
-    std::vector<Place> m_places;
+    std::vector<Place> m_offered;
     std::vector<FloatMotion> m_ways;
+    std::optional<FloatPlaces> m_places;
+    Vec2 m_placesFrom;
     std::vector<Rect> m_plates;
     bool m_waiting = false;
     float m_waited = 0;
@@ -358,11 +381,9 @@ Rect Floats::room() const {
     const Size frame = Director::current().visibleSize();
     Rect seen = Rect::between(m_layer.toLocal({0, 0}), m_layer.toLocal({frame.width, frame.height}));
     // The home's title bar is drawn over the battle: floats stay below its band.
-    if (const auto title = findScreen(route::UIMainHomeTitle)) {
-        if (const auto bar = title->find("Panel_title"); bar && bar->isShown()) {
-            const float below = m_layer.toLocal({0, bar->worldBounds().y}).y;
-            if (below > seen.y && below < seen.top()) seen.height = below - seen.y;
-        }
+    if (const std::optional<float> bar = titleBarBottom(m_layer)) {
+        const float below = m_layer.toLocal({0, *bar}).y;
+        if (below > seen.y && below < seen.top()) seen.height = below - seen.y;
     }
     if (m_ceiling) {
         const float below = m_layer.toLocal({0, *m_ceiling}).y;

@@ -109,6 +109,8 @@ private:
     int m_position;
     UnitLook m_look;
     Handle<Node> m_layout;
+    mutable Handle<Node> m_plate;
+    mutable Handle<Node> m_buffRow;
     Handle<Node> m_body;
     TitlePanel m_title;
     Handle<Figure> m_figure;

@@ -104,10 +104,13 @@ Floats Hero::floats() const {
 }
 
 Rect Hero::plateBox() const {
-    Node& plate = m_layout->get("Panel_title");
+    // Every float asks for the plates of the whole field.
+    if (!m_plate) m_plate = m_layout->get("Panel_title");
+    if (!m_buffRow) m_buffRow = m_plate->get("ListView_buff");
+    Node& plate = *m_plate;
     // The buff row's place counts whether or not it holds icons yet: a buff that comes after a number has started
     // must not grow under it.
-    Node& buffs = plate.get("ListView_buff");
+    Node& buffs = *m_buffRow;
     Rect box = plate.worldBounds().united(buffs.worldBounds());
     for (const Node* icon : buffs.children()) box = box.united(icon->worldBounds());
     return box;

@@ -207,6 +207,7 @@ void Stage::applySilently(const BattleAction& action) {
 
 void Stage::play(PlaybackCursor cursor) {
     if (m_playing) stop();
+    warmPortraits(cursor.record());
     m_cursor = std::move(cursor);
     m_applied.clear();
     m_playing = true;
@@ -251,6 +252,22 @@ void Stage::stop() {
     m_darkness->setVisible(false);
     m_banner.hide();
     m_camera.reset();
+}
+
+// Where pictures are decoded in the background, those of the darkening skills' portraits are in before the first cast.
+void Stage::warmPortraits(const BattleRecord& record) {
+    std::vector<int> portraits;
+    for (const BattleRound& round : record.round) {
+        for (const BattleAction& action : round.action) {
+            const auto performance = g_tab<TAB_EffectPerfor>(action.performanceId());
+            const auto hero = heroAt(action.position);
+            if (!performance || !performance->Dark || !hero) continue;
+            const int portrait = portraitOf(hero->look());
+            if (portrait != 0 && std::ranges::find(portraits, portrait) == portraits.end())
+                portraits.push_back(portrait);
+        }
+    }
+    m_bigmove->warm(portraits);
 }
 
 void Stage::showPortrait(int portrait) {

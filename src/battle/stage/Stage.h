@@ -162,6 +162,7 @@ private:
     void outFightlistBlack(bool black);
     void endStepIfSettled();
     void dropEffects();
+    void warmPortraits(const BattleRecord& record);
 
     StageStyle m_style;
     Handle<Node> m_layout;

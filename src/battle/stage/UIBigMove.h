@@ -1,7 +1,11 @@
 // The portrait that sweeps across the screen when a unit casts a darkening skill.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/layout/Layout.h"
+#include "engine/render/Texture.h"
 
 namespace tarn {
 
@@ -12,11 +16,14 @@ public:
 
     /// Ignored while a portrait is showing.
     void showBigheroByid(int portrait, float timescale);
+    /// Starts on the pictures of these portraits, so that each is in before its first cast; kept until the next call.
+    void warm(std::span<const int> portraits);
 
 private:
     void playEffect(std::string_view holderName, int effect, float timescale);
 
     Handle<Layout> m_layout;
+    std::vector<Picture> m_warm;
 };
 
 }  // namespace tarn

@@ -9,11 +9,10 @@ ActionRunner::~ActionRunner() {
 }
 
 void ActionRunner::add(std::unique_ptr<ActionStep> step, bool forever, int tag, uint64_t frame) {
-    Running* last = &m_first;
-    while (last->next) last = last->next.get();
+    Running* last = m_last;
     if (last->step) {
         last->next = std::make_unique<Running>();
-        last = last->next.get();
+        last = m_last = last->next.get();
     }
     *last = {.step = std::move(step), .addedInFrame = frame, .tag = tag, .forever = forever, .stopped = false};
 }
@@ -68,13 +67,15 @@ void ActionRunner::dropStopped() {
     if (m_advancing) return;
     m_anyStopped = false;
     if (m_first.stopped) m_first.step.reset();
-    for (Running* kept = &m_first; kept->next;) {
+    Running* kept = &m_first;
+    while (kept->next) {
         if (kept->next->stopped) {
             kept->next = std::move(kept->next->next);
         } else {
             kept = kept->next.get();
         }
     }
+    m_last = kept;
 }
 
 }  // namespace tarn

@@ -14,6 +14,8 @@ class ActionRunner {
 public:
     ActionRunner() = default;
     ~ActionRunner();
+    ActionRunner(const ActionRunner&) = delete;
+    ActionRunner& operator=(const ActionRunner&) = delete;
 
     /// The action is first advanced in a frame after `frame`. One that runs `forever` starts again each time it ends.
     void add(std::unique_ptr<ActionStep> step, bool forever, int tag, uint64_t frame);
@@ -38,7 +40,8 @@ private:
     static bool nextRound(Running& action, Node& node, float left);
     void dropStopped();
 
-    Running m_first;  // held in place: most nodes run one action
+    Running m_first;             // held in place: most nodes run one action
+    Running* m_last = &m_first;  // where the next is added, so that a node of many waits adds each in constant time
     bool m_advancing = false;
     /// Unless this is set, only `m_first` can have stopped.
     bool m_anyStopped = false;

@@ -172,6 +172,16 @@ Picture Textures::picture(std::string_view name) {
     return result;
 }
 
+Picture Textures::warm(std::string_view path) {
+    Picture result;
+    if (!isFile(path)) return result;
+    guarded([&] {
+        const auto texture = load(path);
+        result = Picture::of(texture, wholeOf(*texture));
+    });
+    return result;
+}
+
 bool Textures::hasPicture(std::string_view name) const {
     return isFile(name) ? isCached(name) || Assets::current().exists(name) : findFrame(name) != nullptr;
 }

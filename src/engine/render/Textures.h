@@ -41,6 +41,9 @@ public:
     /// A name with a "/" is a file, any other a frame of a loaded sheet. A missing or damaged picture is reported by
     /// name and comes back empty, so that the screen around it still works; so does "", silently.
     Picture picture(std::string_view name);
+    /// The picture of a file that a later moment will ask for, started now without holding back the screen that is
+    /// opening: in the background where pictures are decoded there. Kept while the picture that it returns is.
+    Picture warm(std::string_view path);
     bool hasPicture(std::string_view name) const;
 
     /// Adds the frames of a ".sheet" file, whose texture is `texturePath` or else the ".png" beside it. Fails, naming

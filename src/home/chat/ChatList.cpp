@@ -67,21 +67,31 @@ ChatList::Entry ChatList::measure(ChatRow row) const {
 
 void ChatList::replace(std::vector<ChatRow> rows) {
     m_entries->clear();
+    m_arrived.clear();
     for (ChatRow& row : rows) m_entries->push_back(measure(std::move(row)));
     rebuild();
 }
 
-void ChatList::append(ChatRow row) {
-    // Measured when the list is laid out, so that a burst costs only the rows that are kept.
-    m_entries->push_back({std::move(row), {}, 0});
+void ChatList::append(ChatMessage message, bool review) {
+    m_arrived.emplace_back(std::move(message), review);
     if (std::exchange(m_rebuildDue, true)) return;
-    m_list->after(0, [this] { rebuild(); });
+    m_list->after(0, [this] {
+        rebuild();
+        if (laidOut) laidOut();
+    });
 }
 
 void ChatList::rebuild() {
     m_rebuildDue = false;
     ListView& list = *m_list;
     const auto entries = m_entries;
+    // Rows, measured further down, only for the newest messages that are kept.
+    std::vector<ChatRow> rows;
+    for (auto arrived = m_arrived.rbegin(); arrived != m_arrived.rend() && rows.size() < kMostRows; ++arrived) {
+        if (auto row = rowOfMessage(arrived->first, arrived->second)) rows.push_back(std::move(*row));
+    }
+    m_arrived.clear();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) entries->push_back({std::move(*row), {}, 0});
     if (entries->size() > kMostRows) entries->erase(entries->begin(), entries->end() - kMostRows);
     for (Entry& entry : *entries) {
         if (entry.height == 0) entry = measure(std::move(entry.row));

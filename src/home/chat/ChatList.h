@@ -25,11 +25,14 @@ public:
 
     /// Shows these rows, the last at the bottom of the view.
     void replace(std::vector<ChatRow> rows);
-    /// Adds one at the bottom and scrolls there. The list is laid out again once, at the end of the frame, however
-    /// many rows came in it, and keeps the latest 500.
-    void append(ChatRow row);
+    /// Adds a message at the bottom and scrolls there. Its row is made, and the list laid out again, once at the end
+    /// of the frame, however many came in it: a burst costs only the rows that are kept, the latest 500.
+    void append(ChatMessage message, bool review);
+    /// Runs each time that what came has been laid out.
+    std::function<void()> laidOut;
     size_t size() const { return m_entries->size(); }
-    bool empty() const { return m_entries->empty(); }
+    /// Counts what came in this frame as rows.
+    bool empty() const { return m_entries->empty() && m_arrived.empty(); }
     ListView& view() const { return *m_list; }
 
     /// Filled from the chat's history; until then a live message is left to the history.
@@ -50,6 +53,7 @@ private:
     Handle<Widget> m_templates;
     RowActions m_actions;
     std::shared_ptr<std::vector<Entry>> m_entries = std::make_shared<std::vector<Entry>>();
+    std::vector<std::pair<ChatMessage, bool>> m_arrived;
     Owned<RichText> m_measure;
     bool m_rebuildDue = false;
 };

@@ -78,6 +78,8 @@ int64_t nowSeconds() {
 class UIChat final : public Screen<route::UIChat> {
     void onInit() override {
         createNode();
+        // Each message of a burst sets it, and a search would walk every row.
+        m_noList = widget("Image_no_list");
         addTouchEventListenerWithType("Button_back", [this] { closeUI(); });
         addTouchEventListenerWithType("Panel_touth", [this] { closeUI(); });
         const RowActions actions{[this](const ChatRow& row) { openShare(row); },
@@ -89,8 +91,14 @@ class UIChat final : public Screen<route::UIChat> {
             addReddot(button, {.predicate = [counted = tab.counted] { return ChatCahe::reddotUnreadChalNum(counted); },
                                .offset = {-10, -6},
                                .pushType = PushType::Number});
-            if (tab.tab != ChatTab::Private)
-                m_lists.emplace(tab.tab, ChatList(widget<ListView>(listOf(tab.tab)), widget("Panel_model"), actions));
+            if (tab.tab == ChatTab::Private) continue;
+            ChatList& list =
+                m_lists.emplace(tab.tab, ChatList(widget<ListView>(listOf(tab.tab)), widget("Panel_model"), actions))
+                    .first->second;
+            // A message that makes no row leaves the list as it was.
+            list.laidOut = [this, tab = tab.tab] {
+                if (tab == m_selected) m_noList->setVisible(m_lists.at(tab).empty());
+            };
         }
         m_private.emplace(*this, actions);
         m_picker.emplace(*this, [this](std::string code) { widget<EditBox>("TextField_chat").setText(code); });
@@ -155,12 +163,12 @@ class UIChat final : public Screen<route::UIChat> {
                 list.replace({});
                 list.filled = false;
             }
-            widget("Image_no_list").setVisible(list.empty());
+            m_noList->setVisible(list.empty());
             return;
         }
         showOverlay(tab == ChatTab::System);
         if (!list.filled) fill(tab, list);
-        widget("Image_no_list").setVisible(list.empty());
+        m_noList->setVisible(list.empty());
         if (tab != ChatTab::Guild) ChatCahe::setChatInfoRead(info.channel);
     }
 
@@ -200,7 +208,7 @@ class UIChat final : public Screen<route::UIChat> {
             showOverlay(true);
             widget<Label>("Text_no_list_des").setText(formatText(g_getStrById(kOpensAt), level));
             widget<Label>("Text_can_say").setText(formatText(g_getStrById(kSpeaksAt), level));
-            widget("Image_no_list").setVisible(true);
+            m_noList->setVisible(true);
             return;
         }
         drawPrivateChrome();
@@ -216,7 +224,7 @@ class UIChat final : public Screen<route::UIChat> {
         const bool partners = m_private->hasPartners() || m_private->partner() != 0;
         widget("Image_can_not_say").setVisible(false);
         widget("Panel_input").setVisible(partners);
-        widget("Image_no_list").setVisible(m_private->conversationEmpty());
+        m_noList->setVisible(m_private->conversationEmpty());
     }
 
     // ---- Sending ----
@@ -244,7 +252,7 @@ class UIChat final : public Screen<route::UIChat> {
         if (partner != 0) request.set_playerid(partner);
         request.set_context(std::string(kTypedPrefix) + maskBlockedWords(field.text()));
         NetWorkManager::sendMsg(request);
-        widget("Image_no_list").setVisible(false);
+        m_noList->setVisible(false);
         field.setText("");
     }
 
@@ -274,8 +282,8 @@ class UIChat final : public Screen<route::UIChat> {
         if (const auto tab = tabOf(channel)) {
             ChatList& list = m_lists.at(*tab);
             if (list.filled) {
-                if (auto row = rowOfMessage(arrived, g_is_ios_check())) list.append(std::move(*row));
-                if (tab == m_selected) widget("Image_no_list").setVisible(list.empty());
+                list.append(arrived, g_is_ios_check());
+                if (tab == m_selected) m_noList->setVisible(list.empty());
             }
         }
         if (channel != chat::CHANNEL_PRIVATE && m_selected != ChatTab::Private)
@@ -337,6 +345,7 @@ class UIChat final : public Screen<route::UIChat> {
     }
 
     std::optional<ChatTab> m_selected;
+    Handle<Widget> m_noList;
     std::map<ChatTab, ChatList> m_lists;
     std::optional<PrivatePanel> m_private;
     std::optional<ChatPicker> m_picker;

@@ -24,8 +24,7 @@ struct PlaceCase {
     std::vector<FloatSweep> candidates;
     std::vector<FloatSweep> others;
     std::vector<Rect> plates;
-    size_t chosen;
-    bool clean = true;
+    std::optional<size_t> chosen;
 };
 
 TEST(FloatPlaces, TakeTheFirstThatMeetsNothing) {
@@ -46,17 +45,16 @@ TEST(FloatPlaces, TakeTheFirstThatMeetsNothing) {
          {moving({100, 500}, {-100, 0}, 2)},
          {},
          1},
-        {"nothing fits: the least in the way",
-         {here, moving({100, 500}, kUp, 3)},
-         {here},
-         {{0, 0, 720, 490}, {0, 530, 720, 750}},
-         1,
-         false},
+        {"nothing fits", {here, moving({100, 500}, kUp, 3)}, {here}, {{0, 0, 720, 490}, {0, 530, 720, 750}}, {}},
+        {"the plate rules out the first, another float the second",
+         {here, moving({150, 500}, kUp), moving({250, 500}, kUp)},
+         {moving({150, 500}, kUp)},
+         {{90, 560, 50, 20}},
+         2},
     };
     for (const PlaceCase& each : cases) {
-        const FloatPlace place = pickFloatPlace(each.candidates, each.others, each.plates, kRoom);
-        EXPECT_EQ(place.index, each.chosen) << each.what;
-        EXPECT_EQ(place.inTheWay == 0, each.clean) << each.what;
+        FloatPlaces places(each.candidates, each.plates, kRoom);
+        EXPECT_EQ(places.firstClean(each.others), each.chosen) << each.what;
     }
 }
 

@@ -1,0 +1,19 @@
+// Praise in a champion cup, from the hub's podium or the cup's ranking: its limits, and what an accepted one brings.
+#pragma once
+
+#include <cstdint>
+
+#include "proto/item.pb.h"
+
+namespace tarn {
+
+using PraiseAwards = google::protobuf::RepeatedPtrField<item::Award>;
+
+/// Refuses, with its toast, a praise past the day's limit, or past the board's praised places when asked to.
+bool mayPraiseCup(bool crossServer, uint32_t rank, bool checkPlaces);
+/// A toast line for each award, in order.
+void showPraiseAwards(const PraiseAwards& awards);
+/// The awards shown, and the place's new count and the day's praises given in the cup's model.
+void takeCupPraise(bool crossServer, uint32_t rank, const PraiseAwards& awards, uint32_t praisedToday);
+
+}  // namespace tarn
