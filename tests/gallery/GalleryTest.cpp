@@ -132,7 +132,8 @@ TEST(Gallery, KnowsOnlyFaultsThatCanShow) {
     const std::set<std::string> rules{"blemish", "unreachable", "faint",   "overlap", "covered",
                                       "outside", "cut",         "stacked", "crowded"};
     const auto entries = GalleryEntry::all();
-    for (const KnownFaults::Line& line : KnownFaults::read(KnownFaults::file()).lines()) {
+    const KnownFaults known = KnownFaults::read(KnownFaults::file());
+    for (const KnownFaults::Line& line : known.lines()) {
         SCOPED_TRACE(fmt::format("line {}: {}", line.number, line.describe()));
         EXPECT_NE(std::ranges::find(entries, line.entry, &GalleryEntry::name), entries.end());
         EXPECT_TRUE(std::ranges::any_of(kGallerySizes, [&](Size frame) { return sizeName(frame) == line.size; }));

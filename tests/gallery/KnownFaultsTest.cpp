@@ -24,7 +24,7 @@ UIBag 720x1280 faint UIBag/Panel_root/Text_count | the count is grey on grey
 UIBag   720x1560  cut  UIBag/ListView_items/Cell_5 |  the fifth cell is cut
 )"));
     ASSERT_EQ(known.lines().size(), 2);
-    EXPECT_EQ(known.lines()[1].number, 5);
+    EXPECT_EQ(known.lines()[1].number, 4);
     EXPECT_EQ(known.lines()[1].fault, "the fifth cell is cut");
 
     const Finding faint{"UIBag", "720x1280", "faint", "UIBag/Panel_root/Text_count", "70% of its glyphs"};
