@@ -22,8 +22,8 @@ enum class Setting {
     Veteran,  ///< so does a rich player of level 150 with every hero
 };
 
-/// The window sizes that every entry is looked at in: the common phone, and soon a taller one and a larger one.
-inline constexpr std::array<Size, 1> kGallerySizes{Size{720, 1280}};
+/// The window sizes that the entries are looked at in: the common phone, a taller one, and a larger one.
+inline constexpr std::array<Size, 3> kGallerySizes{Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}};
 
 /// A rule of `findEyesores` that does not apply to a part of an entry, and why, such as effects that overlap on
 /// purpose or a ticker's text that runs under its frame. The widget is a path, or the start of one, as the checks
