@@ -13,9 +13,19 @@ if(TARN_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     target_compile_options(tarn_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(tarn_options INTERFACE _GLIBCXX_ASSERTIONS)
-    # Every test program holds most of the client, so their size is the build's. Compressed debug sections keep the
-    # line tables that reports need at a third of their size; a fixed load address needs no table of relocations.
-    target_link_options(tarn_options INTERFACE ${sanitizers} -Wl,--compress-debug-sections=zlib -no-pie)
+    # Compressed debug sections keep the line tables that reports need at a third of their size.
+    target_link_options(tarn_options INTERFACE ${sanitizers} -Wl,--compress-debug-sections=zlib)
+endif()
+
+# Every test program and tool holds most of the client. Linked statically, each is a copy of it, and thirty copies are
+# most of the build's disk; as shared libraries, one copy serves them all, and each program links in a moment.
+option(TARN_SHARED "Link each folder's library as a shared library" ${TARN_SANITIZE})
+if(TARN_SHARED)
+    set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+    # One code model for libraries, programs and the precompiled headers that they share.
+    target_compile_options(tarn_options INTERFACE -fPIC)
+    # A library that a program names no symbol of still registers its screens, caches and handlers.
+    target_link_options(tarn_options INTERFACE -Wl,--no-as-needed)
 endif()
 
 # Precompiled headers hold library headers only, so that no edit of ours rebuilds them.
@@ -39,14 +49,18 @@ tarn_precompile(game ${core_headers} ${message_headers})
 tarn_precompile(tests ${core_headers} ${message_headers} <gtest/gtest.h> <gmock/gmock.h>)
 target_compile_definitions(tarn_pch_tests PRIVATE GTEST_HAS_PTHREAD=1)
 
-# tarn_library(NAME DIRECTORY PCH): every .cpp below DIRECTORY as an object library. Objects, unlike archives, keep
-# the screens, caches and handlers that register themselves and that nothing else names.
+# tarn_library(NAME DIRECTORY PCH): every .cpp below DIRECTORY as an object library, or a shared one. Both, unlike
+# archives, keep the screens, caches and handlers that register themselves and that nothing else names.
 function(tarn_library name directory pch)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
+    if(TARN_SHARED)
+        add_library(${name} SHARED ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
+    else()
+        add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
+        set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${name}) # objects reach indirect users too
+    endif()
     target_link_libraries(${name} PUBLIC tarn_options)
-    set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${name}) # objects reach indirect users too
     target_precompile_headers(${name} REUSE_FROM tarn_pch_${pch})
 endfunction()
 

@@ -7,33 +7,98 @@ die() {
     exit 1
 }
 
-# install_packages SECTION...: installs what is missing of those sections of packages.txt.
+# install_packages SECTION...: installs what is missing of those sections of packages.txt, one command at a time.
 install_packages() {
-    local wanted missing=() package sudo=()
+    local wanted
     wanted=$(awk -v sections=" $* " '/^#/ { next } /^\[/ { on = index(sections, " " substr($0, 2, length - 2) " "); next } on' \
         "$root/scripts/packages.txt")
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
         printf 'This is not Debian. Tarnvale needs the equivalents of these packages:\n%s\n\n' "$wanted" >&2
         return
     fi
-    local installed
-    installed=$(dpkg-query -W -f '${db:Status-Abbrev}${Package}\n' $wanted 2>/dev/null || true)
-    for package in $wanted; do
-        grep -qxF "ii $package" <<<"$installed" || missing+=("$package")
+    local missing
+    missing=$(missing_packages $wanted)
+    [ -n "$missing" ] || return 0
+    # The package manager takes one installer at a time, and so do we, on the whole machine: a second command waits
+    # and then installs only what the first left missing.
+    local lock=${TMPDIR:-/tmp}/tarnvale-packages.lock lock_fd
+    { exec {lock_fd}>>"$lock" && chmod a+rw "$lock"; } 2>/dev/null || exec {lock_fd}<"$lock"
+    if ! flock --nonblock "$lock_fd"; then
+        [ ! -t 2 ] || printf '\r\033[K' >&2 # over the other's line of progress, which it writes again below
+        echo "Another command is installing packages; this one waits for it to finish." >&2
+        flock "$lock_fd"
+        missing=$(missing_packages $wanted)
+    fi
+    [ -n "$missing" ] && install_missing $missing
+    exec {lock_fd}>&-
+}
+
+# missing_packages NAME...: those that are not installed.
+missing_packages() {
+    local installed package
+    installed=$(dpkg-query -W -f '${db:Status-Abbrev}${Package}\n' "$@" 2>/dev/null || true)
+    for package; do
+        grep -qxF "ii $package" <<<"$installed" || echo "$package"
     done
-    ((${#missing[@]})) || return 0
-    # What the package manager says goes to a log, which is named only if it fails.
-    local log=$root/build/install.log
-    mkdir -p "$root/build"
-    echo "Installing ${#missing[@]} packages: ${missing[*]}" >&2
+}
+
+# install_missing NAME...: what the package manager says goes to a log of this command's own, named if it fails.
+install_missing() {
+    local sudo=() log noun=packages
     ((EUID == 0)) || sudo=(sudo)
-    {
-        "${sudo[@]}" apt-get update -q &&
-            "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-    } </dev/null >"$log" 2>&1 || {
-        tail -n 5 "$log" >&2
-        die "Installing the packages failed; the whole of what it said is in $log."
+    (($# > 1)) || noun=package
+    mkdir -p "$root/build"
+    log=$root/build/install-$(date +%Y%m%d-%H%M%S)-$$.log
+    echo "Installing $# $noun: $*" >&2
+    apt_get() {
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o APT::Status-Fd=1 -o DPkg::Lock::Timeout=600 "$@" \
+            </dev/null 2>&1
     }
+    local total
+    if ! {
+        apt_get update | show_progress "$log" "Reading the package lists" &&
+            total=$(apt-get -s -q install --no-install-recommends "$@" 2>>"$log" | grep -c '^Inst ') &&
+            apt_get install -y --no-install-recommends "$@" | show_progress "$log" "Installing" "$total"
+    }; then
+        echo "Installing the packages failed. The end of what it said:" >&2
+        grep -v '^[a-z]*status:' "$log" | tail -n 5 | sed 's/^/    /' >&2
+        die "The whole of it is in $log."
+    fi
+    echo "Installed $# $noun; what the package manager said is in $log." >&2
+}
+
+# show_progress LOG WHAT [TOTAL]: keeps the package manager's words in LOG and shows one line of how far it has come,
+# rewritten in place on a terminal, and a line every few seconds in a pipe or a file.
+show_progress() {
+    local log=$1 what=$2 total=${3-0} line text shown= unpacked=0 configured=0 last=0 tty=
+    [ -t 2 ] && tty=yes
+    report() {
+        [ "$1" != "$shown" ] || return 0
+        if [ -n "$tty" ]; then
+            printf '\r\033[K%s' "${1:0:$((${COLUMNS:-80} - 1))}" >&2
+        elif ((SECONDS - last >= 5)) || [ -z "$shown" ]; then
+            printf '%s\n' "$1" >&2
+            last=$SECONDS
+        else
+            return 0
+        fi
+        shown=$1
+    }
+    report "$what…"
+    while IFS= read -r line; do
+        # pmstatus:PACKAGE:PERCENT:WHAT IT DOES and dlstatus:FILE:PERCENT:WHAT IT DOES
+        if [[ $line =~ ^(dl|pm)status:[^:]+(:[a-z0-9]+)?:[0-9.]+:(.*)$ ]]; then
+            text=${BASH_REMATCH[3]}
+            case $text in
+            Retrieving\ *) report "$what: downloading ${text#Retrieving }" ;;
+            Unpacking\ *) ((unpacked < total && ++unpacked)) && report "$what: unpacking package $unpacked of $total" ;;
+            Configuring\ *) ((configured < total && ++configured)) && report "$what: setting up package $configured of $total" ;;
+            esac
+        elif [[ $line != *status:* ]]; then
+            printf '%s\n' "$line" >>"$log"
+        fi
+    done
+    [ -z "$tty" ] || printf '\r\033[K' >&2
 }
 
 # build PRESET TARGET...: the programs land in build/PRESET/bin.

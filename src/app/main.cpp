@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
+#include "platform/FileSystem.h"
 #include "platform/NativeShell.h"
 #include "platform/sound/SoundDevice.h"
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
             tarn::ensureSettingsFile(options.settingsFile);
         } else {
             options.settingsFile = settingsFile;
+            // A settings file that cannot serve is reported before a window or the sound device opens.
+            const tarn::FileSystem files(options.writableDirectory, options.shippedRoots);
+            tarn::Settings::load(options.settingsFile);
         }
         tarn::play(options);
     } catch (const std::exception& error) {

@@ -1,7 +1,10 @@
 #include "cache/RechargeCache.h"
 
+#include "base/Strings.h"
 #include "cache/Records.h"
 #include "engine/scene/Node.h"
+#include "net/NetWorkManager.h"
+#include "proto/activity.pb.h"
 #include "runtime/Resources.h"
 #include "screens/BattlePresence.h"
 #include "screens/Tutorial.h"
@@ -67,9 +70,19 @@ void RechargeCache::updateLimitedPacks(const recharge::MSG_RECHARGE_UPDATE_LIMIT
 }
 
 bool RechargeCache::onMessage(const Inbound& message) {
+    if (message.as<activity::MSG_ACTIVITY_NOTICECNANGE_RESP>() || message.success<recharge::MSG_RECHARGE_BUY_RESP>()) {
+        NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
+        return false;
+    }
     if (const auto* catalogue = message.success<recharge::MSG_RECHARGE_GETRECHARGELIST_RESP>()) {
         m_rechargelist = copyRecords(catalogue->rechargelist());
         m_giftlist = copyRecords(catalogue->giftlist());
+        m_products.clear();
+        std::ranges::copy_if(m_rechargelist, std::back_inserter(m_products),
+                             [](const recharge::RechargeData& product) { return product.rechargetype() == 0; });
+        std::ranges::stable_sort(m_products, {}, [](const recharge::RechargeData& product) {
+            return parseReal(product.price()).value_or(0);
+        });
     } else if (const auto* limited = message.success<recharge::MSG_RECHARGE_LIMITGIFTPACK_RESP>()) {
         m_openGiftList.clear();
         for (const recharge::GiftPackageData& pack : limited->giftlist())

@@ -11,7 +11,8 @@
 
 namespace tarn {
 
-/// Prices come as texts; `parseReal` reads them.
+/// Prices come as texts; `parseReal` reads them. The list is asked for again whenever an activity changes (gifts are
+/// linked to products) and after each purchase.
 class RechargeCache final : public Cache<RechargeCache> {
 public:
     using Packs = std::vector<recharge::GiftPackageData>;
@@ -20,6 +21,8 @@ public:
     mutable Signal<uint32_t /*rechargeType*/> offerDue;
 
     static const std::vector<recharge::RechargeData>& rechargelist() { return current().m_rechargelist; }
+    /// What the recharge page sells: the products of type 0, by rising price.
+    static const std::vector<recharge::RechargeData>& rechargeProducts() { return current().m_products; }
     static const Packs& giftlist() { return current().m_giftlist; }
     /// The limited-time packs by recharge type.
     static const std::map<uint32_t, Packs>& openGiftList() { return current().m_openGiftList; }
@@ -36,6 +39,7 @@ private:
     void pushGift();
 
     std::vector<recharge::RechargeData> m_rechargelist;
+    std::vector<recharge::RechargeData> m_products;
     Packs m_giftlist;
     std::map<uint32_t, Packs> m_openGiftList;
     std::deque<uint32_t> m_storeTypeList;

@@ -1,5 +1,7 @@
 #include "screens/Wiring.h"
 
+#include <vector>
+
 #include "data/Texts.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -167,9 +169,35 @@ void setBtnBright(Widget& target, bool bright) {
     if (state.outline) captionOf(target).setOutline(*state.outline);
 }
 
+namespace {
+Color tabTextColor(bool selected) {
+    return selected ? Color{113, 49, 11} : Color{242, 226, 176};
+}
+}  // namespace
+
 void drawTab(Widget& tab, bool selected) {
     tab.setBright(!selected);
-    captionOf(tab).setTextColor(selected ? Color{113, 49, 11} : Color{242, 226, 176});
+    captionOf(tab).setTextColor(tabTextColor(selected));
+}
+
+void drawTabText(Label& text, bool selected) {
+    text.setTextColor(tabTextColor(selected));
+}
+
+void centreShownChildren(Node& row, float gap) {
+    std::vector<Node*> shown;
+    for (Node* child : row.children()) {
+        if (child->isVisible()) shown.push_back(child);
+    }
+    float width = 0;
+    for (const Node* child : shown) width += child->size().width * child->scale().x;
+    width += gap * static_cast<float>(shown.size() > 1 ? shown.size() - 1 : 0);
+    float left = (row.size().width - width) / 2;
+    for (Node* child : shown) {
+        const float own = child->size().width * child->scale().x;
+        child->setPositionX(left + child->anchor().x * own);
+        left += own + gap;
+    }
 }
 
 void g_gray(Node& node) {

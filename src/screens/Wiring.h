@@ -63,6 +63,12 @@ void setBtnBright(Widget& target, bool bright);
 
 /// The selected tab is the one that is not bright.
 void drawTab(Widget& tab, bool selected);
+/// A text of a tab's own beside its caption, in the caption's colour for the tab's look.
+void drawTabText(Label& text, bool selected);
+
+/// Lines up the children of a row that show, `gap` apart, in the middle of its width, as if the hidden ones were not
+/// there; their heights stay.
+void centreShownChildren(Node& row, float gap);
 
 /// Draws an image or button without colour; a button also stops taking touches. Other nodes are left alone.
 void g_gray(Node& node);

@@ -73,6 +73,15 @@ TEST_F(Model, ABoughtPackGoesUnlessItsKindIsBoughtRepeatedly) {
     EXPECT_THAT(each(RechargeCache::getGuildRedPack(), &recharge::GiftPackageData::rechargetype), ElementsAre(32, 34));
 }
 
+TEST_F(Model, TheRechargePageSellsTheProductsOfTypeZeroByRisingPrice) {
+    receive<recharge::MSG_RECHARGE_GETRECHARGELIST_RESP>(
+        "rechargelist { product: 1 price: '98' } rechargelist { product: 2 price: '6' rechargetype: 3 } "
+        "rechargelist { product: 3 price: '30' } rechargelist { product: 4 price: '6.5' }");
+    EXPECT_THAT(each(RechargeCache::rechargeProducts(), &recharge::RechargeData::product), ElementsAre(4, 3, 1));
+    receive<recharge::MSG_RECHARGE_GETRECHARGELIST_RESP>();
+    EXPECT_THAT(RechargeCache::rechargeProducts(), IsEmpty());
+}
+
 TEST_F(Model, EachOpeningAddsItsPacksAndEachPurchaseTakesOne) {
     const auto giftIds = [] { return each(RechargeCache::openGiftList().at(5), &recharge::GiftPackageData::giftid); };
     openPack(5);

@@ -73,9 +73,9 @@ TEST_F(Model, APlanLightsItsDotForAReachedAndUnclaimedMilestone) {
     receive<player::MSG_PLAYER_PLANUPDATE_RESP>("plan { tid: 1 val: 99 }");
     EXPECT_FALSE(PlayerCache::reddotPlanPass(1) || PlayerCache::reddotPlanPass(2));
     receive<player::MSG_PLAYER_PLANUPDATE_RESP>("plan { tid: 2 val: 30 rewardindex: 2 }");
-    EXPECT_TRUE(reddotTowerMain());
+    EXPECT_TRUE(kTowerRedDot().shown);
     receive<player::MSG_PLAYER_GETREWARD_RESP>("tid: 2 rewardindex: 3");
-    EXPECT_FALSE(reddotTowerMain());
+    EXPECT_FALSE(kTowerRedDot().shown);
 
     receive<player::MSG_PLAYER_PLANUPDATE_RESP>("plan { tid: 2 val: 50 rewardindex: 4 }");
     EXPECT_FALSE(PlayerCache::reddotPlanPass(2));  // row 7 comes after a row of another plan

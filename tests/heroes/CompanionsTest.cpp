@@ -80,8 +80,11 @@ TEST_F(Companions, TheFreeDatesAreSpentAtOnceAndTheirGainsShownThenTheyRunOut) {
     EXPECT_EQ(driver.text("UISupport/Text_energy"), text(1433, {0, free}));
     EXPECT_TRUE(driver.isShown("UISupport/Text_countdown"));
 
-    // The veteran's last companion, whom the free dates go to, stood a date short of her next level.
+    // The veteran's last companion, whom the free dates go to, stood a date short of her next level: that waits for
+    // the result to be closed, rather than showing under it.
+    EXPECT_FALSE(isScreenOpen(route::UISupportUp));
     driver.tapAt(kOutside);
+    EXPECT_FALSE(isScreenOpen(route::UISupportOneKey));
     EXPECT_EQ(companion(kFlame).lv(), before.lv() + 1);
     EXPECT_EQ(driver.text("UISupportUp/Text_now_lv"), text(361, {before.lv()}));
     EXPECT_EQ(driver.text("UISupportUp/Text_next_lv"), text(361, {before.lv() + 1}));

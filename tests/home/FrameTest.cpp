@@ -121,11 +121,15 @@ TEST_F(VeteranHome, TheChatButtonTellsATapFromADragAndRemembersItsPlace) {
     driver.tap(kChat);
     EXPECT_FALSE(chatOpen());
 
+    // Dragged past the left edge, it stops there, off any plate of the city, and comes back where it rested.
     touch(middleOf(kChat), {{-660, 470}});
     lift();
+    const Vec2 rested = middleOf(kChat);
+    EXPECT_EQ(rested.x, 30);
+    EXPECT_NEAR(rested.y, 641, 60);
     g_closeDlgWithName(route::UIMainHomeChat);
     g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_ui);
-    EXPECT_EQ(middleOf(kChat), (Vec2{30, 641}));
+    EXPECT_EQ(middleOf(kChat), rested);
 }
 
 // A drop on a building's name plate comes to rest just above or below it, at the same x, and is remembered there.

@@ -2,6 +2,7 @@
 
 #include "cache/Cache.h"
 #include "cache/PlayerCache.h"
+#include "platform/TempDirectory.h"
 #include "proto/chat.pb.h"
 #include "screens/Screen.h"
 #include "screens/routes/activities.h"
@@ -90,6 +91,10 @@ const Twin kTwins[] = {
 // and it is the start that must stop.
 TEST(RoutesDeathTest, ANameTakenTwiceStopsTheClientAsItStartsNamingBothPlaces) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A child that dies leaves the folders that its client made; they go in one of ours, which goes when we do.
+    const TempDirectory scratch;
+    const std::string before = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    ::setenv("TMPDIR", scratch.path().c_str(), 1);
     for (const Twin& twin : kTwins) {
         EXPECT_DEATH(
             {
@@ -99,6 +104,7 @@ TEST(RoutesDeathTest, ANameTakenTwiceStopsTheClientAsItStartsNamingBothPlaces) {
             fmt::format("{}: [a-z/]+/[A-Za-z]+\\.(h|cpp):[0-9]+ and tests/screens/RoutesTest\\.cpp:[0-9]+", twin.clash))
             << twin.clash;
     }
+    before.empty() ? ::unsetenv("TMPDIR") : ::setenv("TMPDIR", before.c_str(), 1);
 }
 
 }  // namespace

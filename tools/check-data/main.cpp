@@ -1,10 +1,11 @@
 // Checks the data tables and the battle rigs of a bundle and prints one line for each mistake.
 #include <filesystem>
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "base/Log.h"
 #include "battle/stage/RigCheck.h"
+#include "data/AnimationConfig.h"
 #include "data/Tables.h"
 #include "data/check/CheckTables.h"
 #include "engine/Assets.h"
@@ -12,6 +13,8 @@
 
 namespace tarn {
 namespace {
+
+constexpr std::string_view kSkeletonFolder = "res/";
 
 class BundleAssets final : public Assets {
 public:
@@ -46,8 +49,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path bundle = argv[1];
-    if (std::error_code unreadable; !is_directory(bundle / kTableFolder, unreadable)) {
-        fmt::print(stderr, "{} is not a bundle: it has no folder {}\n", bundle.string(), kTableFolder);
+    // Without one of these, every row that points into it would be a mistake of its own.
+    std::vector<std::string_view> missing;
+    for (const std::string_view part : {kTableFolder, kLocalTableFolder, kAnimationConfigFile, kSkeletonFolder}) {
+        if (std::error_code unreadable; !exists(bundle / part, unreadable)) missing.push_back(part);
+    }
+    if (!missing.empty()) {
+        fmt::print(stderr, "{} is not a whole bundle: it has no {}\n", bundle.string(), fmt::join(missing, ", no "));
         return 2;
     }
 

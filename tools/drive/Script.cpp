@@ -159,7 +159,10 @@ constexpr Command kCommands[] = {
         const std::string page(c.word());
         *openActivityScreenNamed(page, {}, {.gmid = static_cast<uint32_t>(c.number())}, 8888);
     }},
-    {"server COMMAND", "sends a control command to the local server", [](Call& c) { c.output << c.driver.server().command(c.rest) << '\n'; }},
+    {"server COMMAND", "sends a control command to the local server", [](Call& c) {
+         // A command that succeeds may say nothing, and then prints no line
+         if (const std::string reply = c.driver.server().command(c.rest); !reply.empty()) c.output << reply << '\n';
+     }},
     {"shell NAME [TEXT]", "the phone's shell calls the client", [](Call& c) { c.driver.shell().post({std::string(c.word()), std::string(c.rest)}); c.driver.step(); }},
     {"relaunch", "ends the client and starts it again on the same files", [](Call& c) { c.driver.relaunch(); c.driver.start(); }},
 };

@@ -22,8 +22,12 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", seed, "The same seed makes the same input")->capture_default_str();
     commandLine.add_option("--steps", steps, "Inputs for each target; by default as many as there are reply ids");
     commandLine.add_option("--causes", causes, "Lists this many of each target's commonest causes of caught errors");
-    commandLine.add_option("targets", targets, "Readers, battle and gallery entries; all by default")
-        ->check(CLI::IsMember(known));
+    const std::span readers(known.begin(), known.end() - static_cast<ptrdiff_t>(GalleryEntry::all().size()));
+    commandLine
+        .add_option("targets", targets,
+                    fmt::format("The readers {}, and the gallery's entries (./dev gallery --list); all by default",
+                                fmt::join(readers, " ")))
+        ->check(CLI::IsMember(known).description(""));
     CLI11_PARSE(commandLine, argc, argv);
 
     Fuzzer fuzzer(seed);

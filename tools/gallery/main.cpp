@@ -89,7 +89,13 @@ int main(int argc, char** argv) {
     commandLine.add_option("--out", folder, "Where the pictures go; build/gallery by default")->type_name("FOLDER");
     Size frame = Driver::Options().frame;
     addFrameOption(commandLine, frame);
+    bool list = false;
+    commandLine.add_flag("--list", list, "Names the entries, one a line, and renders none");
     CLI11_PARSE(commandLine, argc, argv);
+    if (list) {
+        for (const GalleryEntry* entry : GalleryEntry::all()) fmt::print("{}\n", entry->name);
+        return EXIT_SUCCESS;
+    }
 
     bool failed = false;
     const ErrorHandler complain([&](const ErrorReport& report) {
@@ -102,8 +108,9 @@ int main(int argc, char** argv) {
         std::ranges::copy_if(GalleryEntry::all(), std::back_inserter(entries), [&](const GalleryEntry* entry) {
             return entry->name == name || entry->className() == name;
         });
-        if (entries.size() == before) reportError("the gallery has no entry " + name);
+        if (entries.size() == before) reportError("the gallery has no entry " + name + "; --list names them");
     }
+    if (failed) return EXIT_FAILURE;  // a mistyped name renders nothing, not the rest of a list
     guarded(render, entries, folder, frame);
     if (names.empty()) listWhatIsNotBuilt();
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -19,7 +19,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Progress.h"
-#include "net/NetWorkManager.h"
 #include "proto/activity.pb.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
@@ -149,7 +148,7 @@ private:
 
     void drawVipBlock() {
         const VipProgress progress = vipProgressOf(g_player.vipexp, ladder());
-        widget<Label>("Text_vip_level").setText(fmt::format("VIP{}", progress.level));
+        widget<Label>("Text_vip_level").setText(fmt::format("Vip{}", progress.level));
         const auto row = g_tab<TAB_VipPrivilege>(progress.level + 1);
         widget<Label>("Text_vip_title").setText(row ? row->s_title : std::string_view());
         // At the top there is nothing left to climb: the bar stays full and says so.
@@ -166,14 +165,8 @@ private:
 
     void rechargePage() {
         drawVipBlock();
-        m_products.clear();
-        for (const recharge::RechargeData& product : RechargeCache::rechargelist()) {
-            if (product.rechargetype() == 0) m_products.push_back(product);
-        }
-        std::ranges::stable_sort(m_products, {}, [](const recharge::RechargeData& product) {
-            return parseReal(product.price()).value_or(0);
-        });
-        const size_t rows = (m_products.size() + kProductsARow - 1) / kProductsARow;
+        const size_t products = RechargeCache::rechargeProducts().size();
+        const size_t rows = (products + kProductsARow - 1) / kProductsARow;
         fillLazily(widget<ListView>("ListView_recharge"),
                    {.model = widget("Panel_recharge_row"), .count = rows, .fill = [this](Widget& row, size_t index) {
                         fillProductRow(row, index);
@@ -181,12 +174,13 @@ private:
     }
 
     void fillProductRow(Widget& row, size_t index) {
+        const auto& products = RechargeCache::rechargeProducts();
         for (size_t column = 0; column < kProductsARow; ++column) {
             Widget& cell = row.get<Widget>(fmt::format("Panel_product_{}", column + 1));
             const size_t at = index * kProductsARow + column;
-            cell.setVisible(at < m_products.size());
-            if (at >= m_products.size()) continue;
-            const recharge::RechargeData& product = m_products[at];
+            cell.setVisible(at < products.size());
+            if (at >= products.size()) continue;
+            const recharge::RechargeData& product = products[at];
             cell.get<Image>("Image_icon")
                 .setPicture(fmt::format("res/icon/UIRecharge/recharge_{}.png", product.icon()));
             cell.get<Label>("Text_price").setText(priceText(product));
@@ -226,6 +220,8 @@ private:
             vipGift(level);
         });
         drawTab(button, m_chosen == level);
+        drawTabText(row.get<Label>("Text_level_name"), m_chosen == level);
+        drawTabText(row.get<Label>("Text_level_title"), m_chosen == level);
     }
 
     void vipGift(int level) {
@@ -414,17 +410,8 @@ private:
         sendOnce(request, [](const recharge::MSG_RECHARGE_BUY_RESP&) {});
     }
 
-    /// The recharge list changes with any activity (the gifts' products are linked to them) and with any purchase.
-    void onMessage(const Inbound& message) override {
-        if (message.as<activity::MSG_ACTIVITY_NOTICECNANGE_RESP>() ||
-            message.success<recharge::MSG_RECHARGE_BUY_RESP>()) {
-            NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
-        }
-    }
-
     int m_page = kRecharge;
     bool m_firstDraw = true;
-    std::vector<recharge::RechargeData> m_products;
     std::vector<int> m_levels;
     std::optional<int> m_chosen;
     uint32_t m_weekGiftGmid = 0;

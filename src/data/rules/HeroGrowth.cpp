@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Strings.h"
 #include "data/LocalData.h"
 #include "data/rules/Totals.h"
 #include "data/tables/SkillTables.h"
@@ -116,6 +117,11 @@ RowRef<TAB_LearnSkill> nextTalentLevel(const TAB_LearnSkill& talent) {
 TalentRank rankTalent(const TAB_LearnSkill& talent, int job, int64_t booksOwned) {
     if (booksOwned >= talent.u_NeedItem.front().count) return TalentRank::BookOwned;
     return g_tab<TAB_Skill>(talent.SkillId)->u_Rarity.jobs.contains(job) ? TalentRank::SuitsJob : TalentRank::Plain;
+}
+
+std::string_view starUpGainText(const TAB_ElevateStar& star) {
+    const std::string_view text = trim(star.s_Explain);
+    return text == "0" ? std::string_view() : text;
 }
 
 }  // namespace tarn

@@ -13,10 +13,14 @@ void RichLabel::addText(std::string_view text, const TextStyle& style, std::stri
     arrange();
 }
 
-void RichLabel::addPicture(std::string_view name, std::string_view link) {
-    m_elements.push_back({std::string(name), std::string(link), true, Textures::current().picture(name)});
+void RichLabel::addPicture(std::string_view name, std::string_view link, std::optional<float> maxHeight) {
+    const Picture picture = Textures::current().picture(name);
+    Size size = picture.size;
+    if (maxHeight && size.height > *maxHeight && size.height > 0)
+        size = {size.width * *maxHeight / size.height, *maxHeight};
+    m_elements.push_back({std::string(name), std::string(link), true, picture, size});
     m_styles.push_back(m_styles.empty() ? TextStyle() : m_styles.back());
-    layout().addBox(m_elements.back().picture.size, m_styles.back().size);
+    layout().addBox(size, m_styles.back().size);
     arrange();
 }
 
@@ -45,9 +49,10 @@ void RichLabel::drawWidget(DrawList& list, const DrawState& state) {
     const auto [topLeft, scale] = placement();
     for (const TextLayout::Item& item : layout().items()) {
         if (item.character != kInlineBox) continue;
-        const Picture& picture = m_elements[item.run].picture;
+        const Element& element = m_elements[item.run];
         const Vec2 corner = topLeft + Vec2{item.x, -item.baseline - item.descent} * scale;
-        list.addPicture(picture, {corner.x, corner.y, picture.size.width * scale, picture.size.height * scale}, state);
+        list.addPicture(element.picture, {corner.x, corner.y, element.size.width * scale, element.size.height * scale},
+                        state);
     }
 }
 

@@ -1,6 +1,7 @@
 // Texts in several styles and inline pictures, laid out left to right as one paragraph.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/widgets/TextWidget.h"
@@ -16,12 +17,15 @@ public:
         std::string link;
         bool isPicture = false;
         Picture picture;
+        /// The size it is drawn at: its own, or less to sit within a line of words.
+        Size size;
     };
 
     /// A newline starts a new line.
     void addText(std::string_view text, const TextStyle& style, std::string_view link = {});
-    /// A file or a sheet frame at its own size. One that cannot be loaded is reported and takes no room.
-    void addPicture(std::string_view name, std::string_view link = {});
+    /// A file or a sheet frame at its own size, or no taller than `maxHeight` (keeping its proportions) when one is
+    /// given. One that cannot be loaded is reported and takes no room.
+    void addPicture(std::string_view name, std::string_view link = {}, std::optional<float> maxHeight = {});
     void clear();
 
     std::span<const Element> elements() const { return m_elements; }

@@ -58,15 +58,32 @@ class UISupport final : public Screen<route::UISupport> {
         addTouchEventListenerWithType("Button_date", [this] { dateForFree(); }, {.text = TextId{2668}});
         addReddot(widget("Button_date"), {.predicate = HeartenCache::reddotSupportFree});
         keep(HeartenCache::current().companionUpdated.connect(
-            [](const hearten::Hearten* before, const hearten::Hearten& now) { celebrate(before, now); }));
+            [this](const hearten::Hearten* before, const hearten::Hearten& now) { celebrate(before, now); }));
         redrawOn<HeartenCache, ItemCache, PlayerCache>(&UISupport::drawChosenTab);
         setUpdateEnabled(true);
     }
 
-    static void celebrate(const hearten::Hearten* before, const hearten::Hearten& now) {
+    /// A level that dates raise comes before their reply: it waits for their result to be closed.
+    void celebrate(const hearten::Hearten* before, const hearten::Hearten& now) {
         if (!before || before->lv() == now.lv()) return;
-        g_openDlgWithName(route::UISupportUp, {static_cast<int>(now.configid()), static_cast<int>(before->lv()),
-                                               static_cast<int>(now.lv())});
+        route::SupportUpArgs levelUp{static_cast<int>(now.configid()), static_cast<int>(before->lv()),
+                                     static_cast<int>(now.lv())};
+        if (!m_dating) {
+            g_openDlgWithName(route::UISupportUp, levelUp);
+            return;
+        }
+        if (m_levelUp && m_levelUp->heartenid == levelUp.heartenid) levelUp.curlv = m_levelUp->curlv;
+        m_levelUp = levelUp;
+    }
+
+    /// The dates' result, with the level that they raised; without a result, the level shows at once.
+    void showDates(std::optional<std::vector<int64_t>> gains) {
+        m_dating = false;
+        std::optional<route::SupportUpArgs> levelUp = std::exchange(m_levelUp, std::nullopt);
+        if (gains)
+            g_openDlgWithName(route::UISupportOneKey, {std::move(*gains), m_dateTarget, levelUp});
+        else if (levelUp)
+            g_openDlgWithName(route::UISupportUp, *levelUp);
     }
 
     void choose(Tab tab) {
@@ -169,24 +186,41 @@ class UISupport final : public Screen<route::UISupport> {
             (row && row->Percent == AttributeDisplay::Percentage ? shares : base).push_back(total);
         }
         Widget& model = widget("Panel_model").get<Widget>("Panel_attribute");
+        // An empty box says that there is nothing in it yet.
+        widget("Text_base_none").setVisible(base.empty());
+        widget("Text_likability_none").setVisible(shares.empty());
         fillAttributeCells(widget<ListView>("ListView_base"), model, std::move(base), 2);
         fillAttributeCells(widget<ListView>("ListView_likability"), model, std::move(shares), 2);
     }
 
     void dateForFree() {
         if (HeartenCache::freeCount().value_or(0) <= 0) return g_showTipsById(kNoFreeDates);
-        const int target = m_dateTarget;
-        const auto show = [target](std::vector<int64_t> gains) {
-            g_openDlgWithName(route::UISupportOneKey, {std::move(gains), target});
+        m_dating = true;
+        // The result shows even when the list has closed meanwhile.
+        const auto finish = [self = whileOpen(*this),
+                             target = m_dateTarget](std::optional<std::vector<int64_t>> gains) {
+            if (self)
+                self->showDates(std::move(gains));
+            else if (gains)
+                g_openDlgWithName(route::UISupportOneKey, {std::move(*gains), target});
         };
+        const auto lost = [finish] { finish(std::nullopt); };
         if (widget<CheckBox>("CheckBox_choice").isChecked()) {
-            return sendOnce(msg::MSGID_HEARTEN_AUTO_REQ, [show](const hearten::MSG_HEARTEN_AUTO_RESP& reply) {
-                if (succeeded(reply)) show({reply.add_exp().begin(), reply.add_exp().end()});
-            });
+            return sendOnce(
+                msg::MSGID_HEARTEN_AUTO_REQ,
+                [finish](const hearten::MSG_HEARTEN_AUTO_RESP& reply) {
+                    if (!succeeded(reply)) return finish(std::nullopt);
+                    finish(std::vector<int64_t>(reply.add_exp().begin(), reply.add_exp().end()));
+                },
+                lost);
         }
-        sendOnce(msg::MSGID_HEARTEN_FREE_REQ, [show](const hearten::MSG_HEARTEN_FREE_RESP& reply) {
-            if (succeeded(reply)) show({reply.add_exp()});
-        });
+        sendOnce(
+            msg::MSGID_HEARTEN_FREE_REQ,
+            [finish](const hearten::MSG_HEARTEN_FREE_RESP& reply) {
+                if (!succeeded(reply)) return finish(std::nullopt);
+                finish(std::vector<int64_t>{reply.add_exp()});
+            },
+            lost);
     }
 
     void update(float) override {
@@ -204,6 +238,8 @@ class UISupport final : public Screen<route::UISupport> {
 
     Tab m_tab = Tab::Dating;
     int m_dateTarget = 0;
+    bool m_dating = false;
+    std::optional<route::SupportUpArgs> m_levelUp;
 };
 
 const RegisterScreen<UISupport> registration;

@@ -9,6 +9,7 @@
 #include "proto/hearten.pb.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/Wiring.h"
 #include "screens/routes/heroes.h"
 #include "widgets/Rewards.h"
 
@@ -22,6 +23,7 @@ constexpr TextId kNextChapter{1515};
 constexpr TextId kIntroduction{1526};
 constexpr TextId kGiftTaken{1528};
 constexpr int kClaimsToJoin = 5;
+constexpr float kButtonGap = 18;
 
 class UISupportImport final : public Screen<route::UISupportImport> {
     void onInit() override {
@@ -52,6 +54,7 @@ class UISupportImport final : public Screen<route::UISupportImport> {
         widget<ProgressBar>("LoadingBar_favor").setProgress(played, count);
         const bool allPlayed = played == count;
         widget("Button_get").setVisible(allPlayed);
+        centreShownChildren(widget("Panel_buttons"), kButtonGap);
         widget("Panel_schedule").setVisible(!allPlayed);
         widget<Label>("Text_profile").setText(g_getStrById(kIntroduction));
         const auto name = [&](int chapter) { return std::string(g_tab<TAB_HeartenOpen>(chapter)->s_StoryName); };

@@ -67,7 +67,7 @@ public:
         widget<Label>("Text_level_now").setText(now->MaxLevel);
         widget<Label>("Text_level_next").setText(next->MaxLevel);
         drawSkills(kind, star);
-        widget<Label>("Text_skill_att").setText(now->s_Explain);
+        widget<Label>("Text_skill_att").setText(starUpGainText(*now));
         m_host.widget("Panel_money").setVisible(false);
         drawCost(*now);
         drawStarHeroNum();

@@ -33,6 +33,12 @@ constexpr TextId kNoBreakInTower{1510};
 constexpr TextId kBreakthrough{133};
 constexpr int kTalentStar = 6;
 constexpr int kLevelUpEffect = 20;
+/// The figure's picture is square: the most it is drawn at, and the bare share of it below the feet and above the head.
+constexpr float kFigureSide = 460;
+constexpr float kFigureFoot = 0.12f;
+constexpr float kFigureHead = 0.17f;
+/// The header and its row of buttons, from the top.
+constexpr float kHeaderHeight = 168;
 
 struct TabButton {
     HostedPlace place;
@@ -108,6 +114,7 @@ void UIMyHero::onInit() {
         if (std::ranges::find(m_list, given.heroId) == m_list.end()) m_list.insert(m_list.begin(), given.heroId);
     }
     m_fight = hero().fight();
+    standFigure();
     for (const TabButton& tab : kTabs) m_tabPlaces.push_back(widget(tab.button).position());
     widget("Image_level_over").setVisible(false);
     widget("Button_goto_star").setVisible(false);
@@ -230,6 +237,20 @@ void UIMyHero::drawHeader() {
     widget<Image>("Image_camp").setPicture(raceBadgePicture(kind->HeroRace));
     const auto look = LocalData::getHeroBaseInfo(kind->id, static_cast<int>(shownHero.star()));
     widget<Image>("Image_draw").setPicture(fmt::format("res/icon/HeroDraw/herodraw_{}.png", look->PictureID));
+}
+
+/// The figure stands on the tab row whatever the screen's height, and is as large as the room below the header allows.
+void UIMyHero::standFigure() {
+    const Node& tabs = widget("Panel_tabs");
+    const float floor = tabs.position().y + tabs.size().height;
+    const float room = root().size().height - kHeaderHeight - floor;
+    const float side = std::clamp(room / (1 - kFigureFoot - kFigureHead), 0.f, kFigureSide);
+    const float middle = floor - kFigureFoot * side + side / 2;
+    Node& figure = widget("Image_draw");
+    figure.setSize({side, side});
+    figure.setPositionY(middle);
+    for (const std::string_view beside : {"Panel_effect_levelup", "Button_left", "Button_right"})
+        widget(beside).setPositionY(middle);
 }
 
 /// A rise is celebrated; a drop only remembered, so that the next rise counts from there.

@@ -57,6 +57,7 @@ private:
     void changeHero(int step);
     void drawBtns();
     void drawHeader();
+    void standFigure();
     void drawPips();
     void drawSkills();
     void drawPower();

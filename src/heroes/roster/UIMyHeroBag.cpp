@@ -31,6 +31,8 @@
 
 namespace tarn {
 namespace {
+/// Where a cell's red dot stands, from the icon's top-right corner.
+constexpr Vec2 kCellDot{-2, 6};
 constexpr TextId kNotAvailable{161};
 constexpr TextId kBuySlots{322};
 constexpr TextId kBagAtLargest{1619};
@@ -230,7 +232,7 @@ private:
         addTouchEventListenerWithType(slot, [this, id] { openHero(id); }, {.pressScale = 1.0f});
         addReddot(
             slot,
-            {.predicate = [id] { return reddotHeroEach(id); }, .offset = {-2, 6}, .clickarg = std::to_string(id)});
+            {.predicate = [id] { return reddotHeroEach(id); }, .offset = kCellDot, .clickarg = std::to_string(id)});
         if (index + 1 == m_heroes.size()) showReddot(0);
     }
 
@@ -273,8 +275,9 @@ private:
         addTouchEventListenerWithType(slot, [this, kind] { openHandbook(kind); }, {.pressScale = 1.0f});
         const int heroId = row.HeroId;
         const int star = row.Star;
+        // On the corner, as on the roster's cells, clear of the level in the icon's top right.
         addReddot(slot, {.predicate = [heroId, star] { return HandbookCache::reddotHandbookHero(heroId, star); },
-                         .offset = {-11, -13},
+                         .offset = kCellDot,
                          .clickarg = fmt::format("{}_{}", heroId, star)});
         if (index + 1 == m_book.size()) showReddot(0);
     }

@@ -26,7 +26,9 @@ class UIMyHeroSacristyUp final : public Screen<route::UIMyHeroSacristyUp> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { leave(); });
         const route::SacristyUpArgs& up = args();
-        widget<Label>("Text_title").setText(g_tab<TAB_HallowsRule>(up.race)->s_Name);
+        const auto rule = g_tab<TAB_HallowsRule>(up.race);
+        widget<Label>("Text_title").setText(rule->s_Name);
+        widget<Image>("Image_sacristy").setPicture(fmt::format("res/icon/Sacristy/sacristy_{}.png", rule->Icon));
         const bool level = up.step == Step::Level;
         const TextId text = level ? kLevel : kAdvanceLevel;
         widget<Label>("Text_before").setText(formatText(g_getStrById(text), up.reached - 1));

@@ -9,6 +9,7 @@
 #include "engine/widgets/ListView.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/lists/ScrollMarks.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/home.h"
 #include "screens/text/PlayerText.h"
@@ -65,6 +66,7 @@ class UIMailReward final : public Screen<route::UIMailReward> {
         const auto fill = [this](Widget& cell, size_t index) { drawCell(cell, index); };
         if (count > kMostInRow) {
             m_staged = g_createListViewItemWidth(list, {.model = widget("Panel_goods"), .count = count, .fill = fill});
+            showScrollMarks(list, widget("Image_more_left"), widget("Image_more_right"));
             return;
         }
         row.removeAllChildren();

@@ -1,6 +1,9 @@
 // The chapter map: every area of the chapter line as a strip of pages, dragged page by page under the player's
 // figure, with the area the player is in beneath it. It only shows; it sends nothing.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
@@ -23,6 +26,14 @@ constexpr float kFigureScale = 0.3f;
 constexpr float kLineHeight = 11;
 constexpr float kSpacerHeight = 200;
 constexpr float kStripHeight = 300;
+constexpr std::string_view kGroundPicture = "res/ui/map/map_ground_{}.jpg";
+constexpr std::string_view kStopPicture = "res/ui/map/stop_{}.png";
+
+/// A region's picture; a chapter that the bundle has none for takes the first region's.
+std::string regionPicture(std::string_view pattern, int chapter) {
+    const std::string own = fmt::format(fmt::runtime(pattern), chapter);
+    return FileSystem::current().exists(own) ? own : fmt::format(fmt::runtime(pattern), 1);
+}
 
 class UIMap final : public Screen<route::UIMap> {
     void onInit() override {
@@ -88,6 +99,7 @@ class UIMap final : public Screen<route::UIMap> {
             Widget& marker = clone(static_cast<const Widget&>(markerModel));
             marker.setVisible(true);
             marker.get<Label>("Text_name_show").setText(area.name);
+            marker.get<Image>("Image_stop").setPicture(regionPicture(kStopPicture, area.chapter));
             marker.get("Image_131").setVisible(false);
             const bool here = std::pair{area.chapter, area.stage} == m_current;
             marker.get("Image_nomel").setVisible(here);
@@ -106,7 +118,18 @@ class UIMap final : public Screen<route::UIMap> {
         const Size size{static_cast<float>(pages) * m_width + 2 * border, kStripHeight};
         m_move->setSize(size);
         list.setSize(size);
-        m_move->setPositionX(-m_width * static_cast<float>(currentPage - 1));
+        moveStrip(-m_width * static_cast<float>(currentPage - 1));
+    }
+
+    /// The backdrop is the ground of the region whose area is nearest the figure.
+    void moveStrip(float x) {
+        m_move->setPositionX(x);
+        if (m_strip.pages.empty() || m_width <= 0) return;
+        const int page = std::clamp(static_cast<int>(std::lround(-x / m_width)), 0, m_pages - 1);
+        const int chapter = m_strip.pages[static_cast<size_t>(page)].chapter;
+        if (chapter == m_groundChapter) return;
+        m_groundChapter = chapter;
+        widget<Image>("Image_ground").setPicture(regionPicture(kGroundPicture, chapter));
     }
 
     Widget& spacer(float width) const {
@@ -120,10 +143,10 @@ class UIMap final : public Screen<route::UIMap> {
         switch (phase) {
             case TouchPhase::Began: m_drag.began(touch.location.x); break;
             case TouchPhase::Moved:
-                if (const auto dx = m_drag.moved(touch.location.x)) m_move->setPositionX(m_move->position().x + *dx);
+                if (const auto dx = m_drag.moved(touch.location.x)) moveStrip(m_move->position().x + *dx);
                 break;
             case TouchPhase::Ended:
-            case TouchPhase::Cancelled: m_move->setPositionX(snapStrip(m_move->position().x, m_width, m_pages)); break;
+            case TouchPhase::Cancelled: moveStrip(snapStrip(m_move->position().x, m_width, m_pages)); break;
         }
     }
 
@@ -133,6 +156,7 @@ class UIMap final : public Screen<route::UIMap> {
     StripDrag m_drag;
     float m_width = 0;
     int m_pages = 0;
+    int m_groundChapter = 0;
 };
 
 const RegisterScreen<UIMap> registration;

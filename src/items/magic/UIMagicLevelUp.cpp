@@ -23,6 +23,7 @@ class UIMagicLevelUp final : public Screen<route::UIMagicLevelUp> {
         const auto now = LocalData::getArtifactData(artifactId, after);
         if (!artifact || !old || !now) fail("artifact {} has no levels {} and {}", artifactId, before, after);
         widget<Label>("Text_name").setText(artifact->s_Name);
+        widget<Image>("Image_icon").setPicture(fmt::format("res/icon/Magic/magic_{}.png", artifact->Icon));
         widget<Label>("Text_lv_now").setText(before);
         widget<Label>("Text_lv_next").setText(after);
         auto& list = widget<ListView>("ListView_att");

@@ -136,7 +136,9 @@ class UITipsEquip final : public Screen<route::UITipsEquip> {
         const int effective = effectiveSoulLevel(slot, m_soulLevel, item.id);
         section.get<Label>("Text_soul_lv").setText(formatText(g_getStrById(kSoulLevel), effective));
         const auto& named = rows[std::min<size_t>(std::max(m_soulLevel, 1), rows.size()) - 1];
-        const std::string entry = formatText(g_getStrById(kSoulEntry), named->s_Name, std::max(skillLevel, 1));
+        // The entry's text has no colour of its own: it takes the section's.
+        const std::string entry = colorMarker(section.get<Label>("Text_open").textColor()) +
+                                  formatText(g_getStrById(kSoulEntry), named->s_Name, std::max(skillLevel, 1));
         const auto level = soulLevelRow(slot, m_soulLevel);
         const bool locked = level && item.Star < level->EffStar;
         section.get("Panel_lock").setVisible(locked);

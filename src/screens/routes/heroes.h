@@ -329,19 +329,22 @@ inline const Route<SupportFinishArgs> UISupportFinish{"UISupportFinish"};
 /// The end of the story of her joining: a tap asks her to join.
 inline const Route<> UISupportOpen{"UISupportOpen"};
 
-struct SupportOneKeyArgs {
-    /// One entry a date.
-    std::vector<int64_t> add_exp;
-    int heartenid = 0;
-};
-/// What the free dates earned.
-inline const Route<SupportOneKeyArgs> UISupportOneKey{"UISupportOneKey"};
-
 struct SupportUpArgs {
     int heartenid = 0;
     int curlv = 0;
     int nxtlv = 0;
 };
+
+struct SupportOneKeyArgs {
+    /// One entry a date.
+    std::vector<int64_t> add_exp;
+    int heartenid = 0;
+    /// A level that the dates raised, celebrated once their result is closed rather than under it.
+    std::optional<SupportUpArgs> levelUp;
+};
+/// What the free dates earned.
+inline const Route<SupportOneKeyArgs> UISupportOneKey{"UISupportOneKey"};
+
 /// A companion's level rose.
 inline const Route<SupportUpArgs> UISupportUp{"UISupportUp"};
 

@@ -1,5 +1,8 @@
 #include "screens/text/RichText.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Log.h"
 #include "engine/render/Textures.h"
 #include "engine/widgets/Label.h"
@@ -8,6 +11,8 @@
 
 namespace tarn {
 namespace {
+/// How tall an icon among words may be, in font sizes.
+constexpr float kInlinePictureLines = 1.4f;
 
 /// Markup may come from another player, so a picture must be a PNG inside the game's own resources.
 bool isShowable(const MarkupRun& image) {
@@ -29,17 +34,24 @@ void RichText::setString(std::string_view markup) {
     if (content == m_content) return;
     m_content = std::move(content);
     clear();
-    for (const MarkupRun& run : parseMarkup(m_content)) addRun(run);
+    const std::vector<MarkupRun> runs = parseMarkup(m_content);
+    // An icon among words is an inline glyph and keeps to the line; a picture on its own (a sticker) keeps its size.
+    const bool hasWords = std::ranges::any_of(runs, [](const MarkupRun& run) {
+        return !run.isImage && run.content.find_first_not_of(" \n") != std::string::npos;
+    });
+    const std::optional<float> pictureHeight =
+        hasWords ? std::optional(std::round(m_style.size * kInlinePictureLines)) : std::nullopt;
+    for (const MarkupRun& run : runs) addRun(run, pictureHeight);
 }
 
-void RichText::addRun(const MarkupRun& run) {
+void RichText::addRun(const MarkupRun& run, std::optional<float> pictureHeight) {
     if (!run.isImage) {
         TextStyle style = m_style;
         style.color = run.color;
         style.underline = run.underline;
         addText(run.content, style, run.link.value_or(""));
     } else if (isShowable(run)) {
-        addPicture(run.content, run.link.value_or(""));
+        addPicture(run.content, run.link.value_or(""), pictureHeight);
     } else {
         logWarning("rich text: there is no picture '{}' among the resources", run.content);
     }

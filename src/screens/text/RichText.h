@@ -29,7 +29,7 @@ protected:
     Node* copy() const override { return new RichText(*this); }
 
 private:
-    void addRun(const MarkupRun& run);
+    void addRun(const MarkupRun& run, std::optional<float> pictureHeight);
 
     std::string m_content;
     TextStyle m_style;

@@ -35,5 +35,17 @@ TEST_F(RechargeCentre, TheLadderStartsOnItsFirstLevelEachTimeItsTabIsEntered) {
     EXPECT_EQ(heading(), "vip0特权");
 }
 
+TEST_F(RechargeCentre, TheRechargeListIsAskedForAgainWhenAnActivityChangesWhetherOrNotTheCentreIsOpen) {
+    const auto asked = [&] { return std::ranges::count(driver.sent(), "MSGID_RECHARGE_GETRECHARGELIST_REQ"); };
+    asked();
+    driver.server().command("push ACTIVITY_NOTICECNANGE_RESP changelist { gmid: 211 }");
+    driver.wait(0.5);
+    EXPECT_EQ(asked(), 1);
+    open(1);
+    driver.server().command("push ACTIVITY_NOTICECNANGE_RESP changelist { gmid: 211 }");
+    driver.wait(0.5);
+    EXPECT_EQ(asked(), 1);
+}
+
 }  // namespace
 }  // namespace tarn::test

@@ -220,6 +220,15 @@ TEST_F(Mailbox, AttachmentsStandInARowUpToFourAndScrollFromFive) {
         driver.wait(0.5, 0.1);
         EXPECT_EQ(driver.isShown("UIMailReward/Panel_reward_row"), count == 4);
         EXPECT_EQ(driver.isShown("UIMailReward/ListView_reward"), count == 5);
+        // The long list says which way more of it lies.
+        EXPECT_EQ(driver.isShown("UIMailReward/Image_more_right"), count == 5);
+        EXPECT_FALSE(driver.isShown("UIMailReward/Image_more_left"));
+        if (count == 5) {
+            driver.find("UIMailReward/ListView_reward").as<ListView>()->scrollToEnd();
+            driver.step();
+            EXPECT_FALSE(driver.isShown("UIMailReward/Image_more_right"));
+            EXPECT_TRUE(driver.isShown("UIMailReward/Image_more_left"));
+        }
         g_closeDlgWithName(route::UIMailReward);
         driver.step();
     }

@@ -2,6 +2,7 @@
 // a finger and where it comes to rest, the chapter flags, the guide after a new area, and the world level shown.
 #include "cache/PlayerRecord.h"
 #include "data/tables/CampaignTables.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "proto/zone.pb.h"
@@ -33,6 +34,8 @@ struct ChapterMap : VeteranHome {
     static std::string page(int number, std::string_view widget) {
         return fmt::format("UIMap/ListView_all/{}/{}", number + 1, widget);
     }
+    /// The picture of a region's own that an image shows: which region's it is.
+    std::string region(const std::string& image) const { return driver.find(image).as<Image>()->pictureName(); }
     bool guideAskedFor() const { return log.text.find("no screen UIGuide ") != std::string::npos; }
 
     CapturedLog log;
@@ -57,6 +60,10 @@ TEST_F(ChapterMap, OpensFromTheIdleScreenOnTheAreaReachedAndFollowsTheFinger) {
     EXPECT_TRUE(driver.find(page(kPageOfLevel, "Image_light"))->isVisible());
     EXPECT_FALSE(driver.find(page(kPageOfLevel + 1, "Image_light"))->isVisible());
     EXPECT_FALSE(driver.find(page(kPageOfLevel + 1, "Image_nomel"))->isVisible());
+    // Each area stands on its region's stop, and the figure on the ground of the region it is in.
+    EXPECT_EQ(region(page(kPageOfLevel, "Image_stop")), "res/ui/map/stop_3.png");
+    EXPECT_EQ(region(page(kPageOfLevel - 1, "Image_stop")), "res/ui/map/stop_2.png");
+    EXPECT_EQ(region("UIMap/Image_ground"), "res/ui/map/map_ground_3.jpg");
     for (int chapter = 1; chapter <= 5; ++chapter) {
         const std::string panel = fmt::format("UIMap/Panel_maps_now_{}/", chapter);
         EXPECT_EQ(driver.text(panel + "Text_map_name"), g_tab<TAB_Chapter>(chapter)->s_Name);
@@ -76,9 +83,11 @@ TEST_F(ChapterMap, OpensFromTheIdleScreenOnTheAreaReachedAndFollowsTheFinger) {
     touch(middleOf(page(kPageOfLevel + 1, "Panel_pageMap")), {{-100, 0}, {-400, 0}, {-5000, 0}, {-20000, 0}});
     lift();
     EXPECT_FLOAT_EQ(stripX(), -kPage * 59);
+    EXPECT_EQ(region("UIMap/Image_ground"), "res/ui/map/map_ground_5.jpg");
     touch(middleOf(page(60, "Panel_pageMap")), {{100, 0}, {400, 0}, {5000, 0}, {20000, 0}});
     lift();
     EXPECT_FLOAT_EQ(stripX(), 0);
+    EXPECT_EQ(region("UIMap/Image_ground"), "res/ui/map/map_ground_1.jpg");
 
     EXPECT_THAT(sent(), IsEmpty());
     driver.tap("UIMap/Button_back");

@@ -1,4 +1,7 @@
 // What the forge lists and shows, over rows of the tests' own.
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "base/Calendar.h"
@@ -108,6 +111,28 @@ TEST_F(ForgeRules, TheLogShowsTheNewestFirstWithItsLastPrice) {
     const SteppedClock clock;
     const int64_t moment = toTimestamp({.year = 2026, .month = 3, .day = 4, .hour = 5, .minute = 6, .second = 7});
     EXPECT_EQ(logTimeText(moment), "2026-03-04 05:06 07");
+}
+
+TEST(SkillBook, EachTabShowsItsOwnNamesAndIconsOfTheShippedSkills) {
+    const TestTables tables;
+    const std::vector<const TAB_Skill*> catalogue = skillCatalogue();
+    std::map<int, size_t> listed;
+    std::map<int, std::set<std::string_view>> names;
+    std::map<int, std::set<int>> icons;
+    for (int tab = 1; tab <= std::ssize(kSkillBookQualities); ++tab) {
+        for (const TAB_Skill* skill : skillsOfTab(catalogue, tab)) {
+            ++listed[skill->GroupID];
+            names[skill->GroupID].insert(skill->s_Name);
+            icons[skill->GroupID].insert(skill->Icon);
+        }
+    }
+    ASSERT_FALSE(listed.empty());
+    // A skill that several tabs list looks different on each: the tabs never show the same grid.
+    for (const auto& [group, tabs] : listed) {
+        SCOPED_TRACE(group);
+        EXPECT_EQ(names[group].size(), tabs);
+        EXPECT_EQ(icons[group].size(), tabs);
+    }
 }
 
 TEST_F(ForgeRules, TheSkillBookListsSkillsWithAJobBadgeListByTheQualityOfItsTab) {

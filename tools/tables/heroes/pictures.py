@@ -39,6 +39,10 @@ def _heroes():
         yield f"res/icon/BigMove/bigmove_{n}.png 720x300 cut_in {glyph} {_colours(element)}"
 
 
+# The plates of a talent's four qualities: plain, blue, purple, gold.
+_TALENT_PLATES = (("sand", "wood"), ("sky", "blue"), ("pink", "purple"), ("gold", "amber"))
+
+
 def _skills():
     lines = {}
     for hero in HEROES:
@@ -47,6 +51,9 @@ def _skills():
         icons += [(skills.bonus_icon(bonus, element), bonus.glyph) for _, bonus in skills.PASSIVES[hero.job].values()]
         lines |= {icon: f"element_skill {glyph} mark={element.glyph} {_colours(element)}" for icon, glyph in icons}
     lines |= {skills.bonus_icon(bonus): f"skill_plate {bonus.glyph} pale=sand deep=wood" for bonus in statuses.BONUSES}
+    for quality, (pale, deep) in zip(skills.TALENT_QUALITIES, _TALENT_PLATES):
+        lines |= {skills.talent_icon(bonus, quality): f"skill_plate {bonus.glyph} pale={pale} deep={deep}"
+                  for bonus in statuses.BONUSES}
     for n, ((_, glyph), (_, element, _)) in enumerate(zip(artifacts.ARTIFACTS, skills.ARTIFACT_SKILLS)):
         lines[artifacts.FIRST_SKILL + n] = f"element_skill {glyph} mark={element.glyph} {_colours(element)}"
     lines[skills.COMPANION_SKILL] = f"skill_plate 🎶 {_colours(LIGHT)}"

@@ -117,6 +117,15 @@ def bonus_icon(bonus, element=None):
     return (element.number if element else 9) * 100 + 51 + st.BONUSES.index(bonus)
 
 
+# A talent book's four levels are of four qualities; each has its own plate colour and a numeral after its name.
+TALENT_QUALITIES = (1, 3, 4, 5)
+TALENT_NUMERALS = ("Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ")
+
+
+def talent_icon(bonus, quality):
+    return 5000 + quality * 100 + 51 + st.BONUSES.index(bonus)
+
+
 def _stars_raising(slot):
     return 6, 6 + slot
 
@@ -234,10 +243,11 @@ class Catalogue:
 
     def add_talent(self, talent):
         jobs = sorted({job for bonus in talent.bonuses for job in TALENT_JOBS[bonus]} & set(JOBS))
-        for level, quality in enumerate((1, 3, 4, 5), 1):
+        for level, quality in enumerate(TALENT_QUALITIES, 1):
             percent = 5 * (level + talent.grade + (len(talent.bonuses) == 1))
             text = f"战斗中{'和'.join(bonus.word for bonus in talent.bonuses)}提升{percent}%。"
-            self.skill(talent.group, level, talent.name, text, bonus_icon(talent.bonuses[-1]), quality, PASSIVE,
+            self.skill(talent.group, level, talent.name + TALENT_NUMERALS[level - 1], text,
+                       talent_icon(talent.bonuses[-1], quality), quality, PASSIVE,
                        [bonus.base + percent for bonus in talent.bonuses], power=percent * 40 * len(talent.bonuses),
                        rarity=([jobs[0] + 1 if len(jobs) == 1 else 1], [talent.grade + 1], jobs))
 
