@@ -5,6 +5,7 @@
 #include "adventure/dungeons/InstanceCache.h"
 #include "adventure/invasion/PlanewarCache.h"
 #include "base/Calendar.h"
+#include "base/Error.h"
 #include "cache/PlayerRecord.h"
 #include "cache/TrialSkillChoice.h"
 #include "data/LocalData.h"
@@ -120,9 +121,23 @@ bool AdventureCache::onTrialMessage(const Inbound& message) {
         m_openData.nexttype = static_cast<int>(open->nexttype());
         m_openData.nexttypetime = open->nexttypetime();
         TrialSkillChoice::setOffer(m_openData.skillids);
+        // A level that the server is fighting: the battles play it out.
+        if (m_openData.play && open->has_data()) levelFought.emit(BattleOutcome::of(*open));
         return true;
     }
     if (const auto* fought = message.success<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>()) {
+        // Within a run, a level stays or moves on by one; a new run begins at today's start level.
+        const TrialLine* before = lineOf(static_cast<int>(fought->ctype()));
+        const bool running = !m_openData.over && m_openData.ctype == static_cast<int>(fought->ctype());
+        if (running && before) {
+            const int step = static_cast<int>(fought->chapterid()) - before->curchapterid;
+            const bool restarted = static_cast<int>(fought->chapterid()) <= before->initchapterid + 1;
+            if ((step < 0 || step > 1) && !restarted) {
+                reportError(fmt::format("the trial's reply is of level {} of line {}, which stood at {}",
+                                        fought->chapterid(), fought->ctype(), before->curchapterid));
+                return false;
+            }
+        }
         m_openData.ctype = static_cast<int>(fought->ctype());
         m_openData.data = fought->has_data() ? message.share(fought->data()) : nullptr;
         m_openData.over = fought->over() == 1;
@@ -137,6 +152,7 @@ bool AdventureCache::onTrialMessage(const Inbound& message) {
             line->maxchapterid = static_cast<int>(fought->maxchapterid());
             line->rewardchapterid = static_cast<int>(fought->rewardchapterid());
         }
+        if (fought->has_data()) levelFought.emit(BattleOutcome::of(*fought));
         return true;
     }
     if (const auto* given = message.success<infinitetrial::MSG_INFINITETRIAL_CANCElCHALLENGE_RESP>()) {

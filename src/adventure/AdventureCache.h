@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/Battle.h"
 #include "cache/Cache.h"
 #include "proto/adventure.pb.h"
 #include "proto/battle.pb.h"
@@ -113,6 +114,10 @@ public:
     static std::string templeBand(int arenaRank);
 
     bool onMessage(const Inbound& message) override;
+
+    /// A level of the run has been fought, by whoever asked: the run's next battle. A reply of a level that is not
+    /// the one after the run's last is reported and brings none.
+    mutable Signal<const BattleOutcome&> levelFought;
 
 private:
     bool onTrialMessage(const Inbound& message);

@@ -10,7 +10,6 @@
 #include "screens/reddots/RedDot.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/widgets.h"
-#include "tests/adventure/CupRequests.h"
 #include "tests/cache/Model.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -112,7 +111,6 @@ struct DungeonsOnServer : testing::Test {
         NetWorkManager::sendMsg(request);
         driver.wait(0.5, 0.1);
     }
-    CupRequestsUnanswered unanswered;
     Driver driver;
 };
 

@@ -42,24 +42,23 @@ TEST_F(Hub, AnOpenEntryShowsItsDotAndOpensItsScreen) {
 }
 
 TEST_F(Hub, APendingSkillChoiceIsOfferedFromTheTrialsEntryOnly) {
-    const auto& choices = StandIn<route::UIAdventureTrialSelect>::install();
-    const auto& trial = StandIn<route::UIAdventureTrial>::install();
     open("lv: 40");
     TrialSkillChoice::setSkillChoicePending(true);
     TrialSkillChoice::startSkillNotice();
     driver.tap("UIAdventure/Panel_Tran_1");
     EXPECT_TRUE(isScreenOpen(route::UIAdventureDaily));
-    EXPECT_TRUE(choices.empty());
+    EXPECT_FALSE(isScreenOpen(route::UIAdventureTrialSelect));
     g_closeDlgWithName(route::UIAdventureDaily);
     driver.tap("UIAdventure/Panel_Tran_2");
-    EXPECT_THAT(choices, ElementsAre(FieldsAre(true, true)));
-    EXPECT_TRUE(trial.empty());
+    EXPECT_TRUE(isScreenOpen(route::UIAdventureTrialSelect));
+    EXPECT_FALSE(isScreenOpen(route::UIAdventureTrial));
     EXPECT_FALSE(TrialSkillChoice::trialSkill().advnoticetime) << "the city's countdown stops";
     EXPECT_FALSE(TrialSkillChoice::trialSkill().skill.empty()) << "a fresh offer";
 
+    g_closeDlgWithName(route::UIAdventureTrialSelect);
     TrialSkillChoice::setSkillChoicePending(false);
     driver.tap("UIAdventure/Panel_Tran_2");
-    EXPECT_EQ(trial.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UIAdventureTrial));
 }
 
 }  // namespace

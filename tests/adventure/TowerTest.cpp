@@ -12,7 +12,6 @@
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
-#include "tests/adventure/CupRequests.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -83,7 +82,6 @@ struct Tower : testing::Test {
         return lines;
     }
 
-    CupRequestsUnanswered unanswered;
     Driver driver;
     std::vector<std::string> shown;
     Subscription results;

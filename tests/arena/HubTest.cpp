@@ -245,6 +245,17 @@ TEST_F(Hub, TheWinnersClearBothCupsMarksAndShowTheLocalLeaders) {
     EXPECT_EQ(driver.text("UIArenaHighWiner/Panel_3/Text_player_name"), "虚位以待");
 }
 
+TEST_F(Hub, TheRewardTableLabelsEachBandByMedalOrRanks) {
+    tables.replace("TAB_ChampionReward", "u_Rank, DropId", {"1: {1,1}, 15001", "2: {4,4}, 15004", "3: {5,8}, 99999"});
+    g_openDlgWithName(route::UIArenaHighReward);
+    driver.step();
+    EXPECT_TRUE(driver.isShown("UIArenaHighReward/ListView_rank_reward/1/Image_rank"));
+    EXPECT_FALSE(driver.isShown("UIArenaHighReward/ListView_rank_reward/1/Text_rank"));
+    EXPECT_EQ(driver.text("UIArenaHighReward/ListView_rank_reward/2/Text_rank"), "4-4");
+    // A band whose drop has no rows gives nothing to show.
+    EXPECT_EQ(driver.text("UIArenaHighReward/ListView_rank_reward/3/Text_rank"), "5-8");
+}
+
 /// The cup's ranking, with praise limits of two a day on the first four places.
 struct CupRanking : Hub {
     CupRanking() { tables.replace("TAB_Thumbsup", "Limit, TopNum", {"10002: 2, 4", "10004: 2, 4"}); }

@@ -97,11 +97,11 @@ TEST_F(Home, LevelsAndCompanionsBringNewDoors) {
 }
 
 TEST_F(Home, APendingTrialSkillIsChosenWhenItsCountdownEnds) {
-    const auto& choices = StandIn<route::UIAdventureTrialSelect>::install();
     TrialSkillChoice::setSkillChoicePending(true);
     reopenCity();
     driver.tap("Button_notice");
-    EXPECT_THAT(choices, ElementsAre(FieldsAre(true, true)));
+    EXPECT_TRUE(isScreenOpen(route::UIAdventureTrialSelect));
+    g_closeDlgWithName(route::UIAdventureTrialSelect);
     driver.sent();
     driver.wait(70, 2);
     EXPECT_THAT(driver.sent(), Not(Contains(HasSubstr("INFINITETRIAL"))));

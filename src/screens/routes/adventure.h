@@ -29,6 +29,10 @@ struct TrialSelectArgs {
     bool canclose = false;
     /// The choice goes on to the next battle.
     bool openline = false;
+    /// The choice begins a new run, at today's start level.
+    bool isreset = false;
+    /// The heroes shown, by lineup slot; without them, those of the saved trial lineup.
+    std::vector<uint64_t> heroes;
 };
 /// The endless trial's choice of a skill.
 inline const Route<TrialSelectArgs> UIAdventureTrialSelect{"UIAdventureTrialSelect"};
@@ -40,6 +44,15 @@ struct TempleRewardArgs {
 };
 /// Presents a title that a battle has won; on the view layer.
 inline const Route<TempleRewardArgs> UITempleReward{"UITempleReward"};
+
+struct TrialEndArgs {
+    std::vector<battle::NoteItem> notes;
+    std::vector<item::Award> award;
+};
+/// What an ended run of the endless trial brought.
+inline const Route<TrialEndArgs> UIAdventureTrialEnd{"UIAdventureTrialEnd"};
+/// The race line that comes next, and when.
+inline const Route<> UIAdventureTrialType{"UIAdventureTrialType"};
 
 /// The climbing tower; a building of the city.
 inline const Route<> UITower{"UITower"};

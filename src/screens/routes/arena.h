@@ -38,6 +38,8 @@ inline const Route<CupArgs> UIArenaHighRank{"UIArenaHighRank"};
 inline const Route<> UIArenaHighWiner{"UIArenaHighWiner"};
 /// The player's results of the last cup.
 inline const Route<> UIArenaHighSettle{"UIArenaHighSettle"};
+/// What the cup gives at its end, by rank.
+inline const Route<> UIArenaHighReward{"UIArenaHighReward"};
 /// Arena tickets for diamonds.
 inline const Route<> UIArenaBuy{"UIArenaBuy"};
 

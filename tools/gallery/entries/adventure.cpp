@@ -75,6 +75,39 @@ route::BattleResultArgs towerWin(size_t rewards) {
     return result;
 }
 
+// The endless trial: a veteran whose best on the comprehensive line opens the race lines.
+void trialPlayed(Driver& driver) {
+    // The next race line opens in two days and three hours.
+    driver.server().command(fmt::format(
+        "push INFINITETRIAL_OPEN_RESP ctype: 0 over: 1 nexttype: 3 nexttypetime: {} "
+        "infinitelist {{ ctype: 1 curchapterid: 1 maxchapterid: 236 initchapterid: 1 rewardchapterid: 12 }} "
+        "infinitelist {{ ctype: 2 curchapterid: 1 maxchapterid: 41 initchapterid: 1 rewardchapterid: 0 }}",
+        driver.clock.nowSeconds() + 51 * 3600));
+    driver.step();
+}
+
+const GalleryEntry trial{route::UIAdventureTrial, Setting::Veteran, [](Driver& driver) {
+                             trialPlayed(driver);
+                             g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+                         }};
+const GalleryEntry trialBeginner{"UIAdventureTrial.first", Setting::InGame, [](Driver& driver) {
+                                     driver.server().command("set lv 30");
+                                     driver.step();
+                                     g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+                                 }};
+const GalleryEntry trialSelect{route::UIAdventureTrialSelect, Setting::Veteran, [](Driver& driver) {
+                                   trialPlayed(driver);
+                                   g_openDlgWithName(route::UIAdventureTrialSelect, {.isreset = true});
+                               }};
+const GalleryEntry trialType{route::UIAdventureTrialType, Setting::Veteran, [](Driver& driver) {
+                                 trialPlayed(driver);
+                                 g_openDlgWithName(route::UIAdventureTrialType);
+                             }};
+const GalleryEntry trialEnd{route::UIAdventureTrialEnd, Setting::Veteran, [](Driver& driver) {
+                                trialPlayed(driver);
+                                g_openDlgWithName(route::UIAdventureTrialEnd, {.award = towerWin(4).award});
+                            }};
+
 const GalleryEntry tower{route::UITower, Setting::Veteran, [](Driver& driver) {
                              climbed(driver, 25);
                              g_openDlgWithName(route::UITower, {}, Layer::_view);

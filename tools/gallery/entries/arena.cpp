@@ -55,5 +55,8 @@ const GalleryEntry winners{route::UIArenaHighWiner, Setting::Veteran, [](Driver&
                                g_openDlgWithName(route::UIArenaHighWiner);
                            }};
 
+const GalleryEntry rewards{route::UIArenaHighReward, Setting::Veteran,
+                           [](Driver&) { g_openDlgWithName(route::UIArenaHighReward); }};
+
 }  // namespace
 }  // namespace tarn

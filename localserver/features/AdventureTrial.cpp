@@ -1,0 +1,147 @@
+// The endless trial: runs of levels (TAB_EndlessLevel) fought with the trial's own lineup, each run from today's start
+// level until a level is lost, the line's last is won or the run is given up. The comprehensive line is always open,
+// with one race line beside it; a won level grants its daily reward, and the run's rewards are told when it ends.
+// Heroes come back to full health at each level: this server keeps no wounds.
+#include "data/LocalData.h"
+#include "data/rules/Adventure.h"
+#include "data/tables/TrialTables.h"
+#include "localserver/core/Feature.h"
+#include "localserver/core/World.h"
+#include "localserver/role/Battles.h"
+#include "localserver/role/Rewards.h"
+#include "proto/infinitetrial.pb.h"
+#include "proto/player.pb.h"
+
+namespace tarn::server {
+namespace {
+constexpr int kFightType = 3001;
+constexpr uint32_t kRaceLine = 2;
+constexpr int kPlanOffset = 2;
+
+infinitetrial::MSG_INFINITETRIAL_OPEN_RESP& trialOf(Role& role) {
+    auto& state = role.store.record<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>("trial");
+    if (state.infinitelist_size() == 0) {
+        for (const uint32_t line : {1u, kRaceLine}) {
+            infinitetrial::InfiniteData& data = *state.add_infinitelist();
+            data.set_ctype(line);
+            data.set_curchapterid(1);
+            data.set_maxchapterid(0);
+            data.set_initchapterid(1);
+            data.set_rewardchapterid(0);
+            data.set_first(1);
+        }
+        state.set_ctype(0);
+        state.set_over(1);
+        state.set_nexttype(kRaceLine + 1);
+    }
+    return state;
+}
+
+infinitetrial::InfiniteData& lineOf(Role& role, uint32_t line) {
+    for (infinitetrial::InfiniteData& data : *trialOf(role).mutable_infinitelist()) {
+        if (data.ctype() == line) return data;
+    }
+    refuse(msg::ERR_INVAILD_REQUEST);
+}
+
+/// What the run has earned so far, kept in the form of the reply that tells it.
+infinitetrial::MSG_INFINITETRIAL_CANCElCHALLENGE_RESP& runAwards(Role& role) {
+    return role.store.record<infinitetrial::MSG_INFINITETRIAL_CANCElCHALLENGE_RESP>("trial.run");
+}
+
+void tellOfBest(Role& role, const infinitetrial::InfiniteData& line) {
+    player::MSG_PLAYER_PLANUPDATE_RESP update;
+    player::PlanData& plan = *update.mutable_plan();
+    plan.set_tid(line.ctype() + kPlanOffset);
+    plan.set_val(line.maxchapterid());
+    plan.set_rewardindex(static_cast<uint32_t>(role.store.number(fmt::format("plan.claimed/{}", plan.tid()))));
+    role.push(update);
+}
+
+infinitetrial::MSG_INFINITETRIAL_OPEN_RESP open(Role& role) {
+    infinitetrial::MSG_INFINITETRIAL_OPEN_RESP state = trialOf(role);
+    state.set_nexttypetime(static_cast<uint32_t>(World::now() + 2 * 24 * 3600));
+    state.set_play(0);
+    return state;
+}
+
+infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP challenge(
+    Role& role, const infinitetrial::MSG_INFINITETRIAL_CHALLENGE_REQ& request) {
+    auto& state = trialOf(role);
+    infinitetrial::InfiniteData& line = lineOf(role, request.ctype());
+    if (request.reset() == 1) {
+        line.set_curchapterid(line.initchapterid());
+        state.set_ctype(request.ctype());
+        state.set_over(0);
+        runAwards(role).clear_award();
+    }
+    require(state.ctype() == request.ctype() && state.over() == 0);
+    const int levels = trialLevels(static_cast<int>(line.ctype())).count();
+    const auto level =
+        LocalData::getEndlessLevelData(static_cast<int>(line.ctype()), static_cast<int>(line.curchapterid()));
+    require(static_cast<bool>(level));
+
+    const FoughtBattle fought =
+        fight(teamOf(role, lineup::INFINITE), sim::monsterTeam(level->s_Name, level->u_Monster, level->Formationid),
+              kFightType);
+    for (infinitetrial::InfiniteData& each : *state.mutable_infinitelist()) each.set_first(0);
+    if (fought.won()) {
+        grantDrop(role, level->EveryDayReward, runAwards(role).mutable_award());
+        line.set_rewardchapterid(std::max(line.rewardchapterid(), line.curchapterid()));
+        line.set_maxchapterid(std::max(line.maxchapterid(), line.curchapterid()));
+        line.set_curchapterid(line.curchapterid() + 1);
+        tellOfBest(role, line);
+        if (std::cmp_greater(line.curchapterid(), levels)) state.set_over(1);
+    } else {
+        state.set_over(1);
+    }
+
+    infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP reply;
+    reply.set_ctype(line.ctype());
+    reply.set_chapterid(line.curchapterid());
+    *reply.mutable_data() = fought.data;
+    reply.set_over(state.over());
+    reply.set_maxchapterid(line.maxchapterid());
+    reply.set_rewardchapterid(line.rewardchapterid());
+    if (state.over() == 1) *reply.mutable_award() = runAwards(role).award();
+    return reply;
+}
+
+infinitetrial::MSG_INFINITETRIAL_CANCElCHALLENGE_RESP giveUp(
+    Role& role, const infinitetrial::MSG_INFINITETRIAL_CANCElCHALLENGE_REQ& request) {
+    auto& state = trialOf(role);
+    require(state.ctype() == request.ctype() && state.over() == 0);
+    const infinitetrial::InfiniteData& line = lineOf(role, request.ctype());
+    state.set_over(1);
+    state.set_ctype(0);
+    infinitetrial::MSG_INFINITETRIAL_CANCElCHALLENGE_RESP reply;
+    reply.set_ctype(line.ctype());
+    reply.set_chapterid(line.curchapterid());
+    reply.set_rewardchapterid(line.rewardchapterid());
+    *reply.mutable_award() = runAwards(role).award();
+    return reply;
+}
+
+infinitetrial::MSG_INFINITETRIAL_CHOSESKILL_RESP chooseSkill(
+    Role& role, const infinitetrial::MSG_INFINITETRIAL_CHOSESKILL_REQ& request) {
+    const auto rules = g_tab<TAB_EndlessChose>(TAB_EndlessChose::kRow);
+    require(request.skillids_size() == 1 && rules && rules->u_Skillid.contains(static_cast<int>(request.skillids(0))));
+    trialOf(role).add_skillids(request.skillids(0));
+    return {};
+}
+
+const Feature kTrial([](Registry& on) {
+    on.request(open);
+    on.request(challenge);
+    on.request(giveUp);
+    on.request(chooseSkill);
+    on.newDay([](Role& role) {
+        for (infinitetrial::InfiniteData& line : *trialOf(role).mutable_infinitelist()) {
+            line.set_first(1);
+            line.set_rewardchapterid(0);
+        }
+    });
+});
+
+}  // namespace
+}  // namespace tarn::server

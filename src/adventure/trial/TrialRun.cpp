@@ -1,0 +1,134 @@
+#include "adventure/trial/TrialRun.h"
+
+#include "adventure/AdventureCache.h"
+#include "adventure/trial/EndlessTrialMode.h"
+#include "base/Clock.h"
+#include "battle/Battles.h"
+#include "battle/FightCache.h"
+#include "cache/PlayerRecord.h"
+#include "cache/TrialSkillChoice.h"
+#include "data/rules/Adventure.h"
+#include "data/tables/TrialTables.h"
+#include "net/NetWorkManager.h"
+#include "proto/infinitetrial.pb.h"
+#include "screens/Navigation.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/home.h"
+
+namespace tarn {
+
+TrialStep trialStepAfter(const TrialLevelEnd& level, int choseCd) {
+    if (!level.won || level.over || level.next > level.levels) return TrialStep::End;
+    const bool due = choseCd > 0 && level.next > level.start && (level.next - level.start) % choseCd == 0;
+    return due ? TrialStep::Choose : TrialStep::Fight;
+}
+
+TrialChoiceStep trialChoiceStep(const TrialChoiceWait& wait) {
+    if (wait.now < wait.choosecooltime) return TrialChoiceStep::Wait;
+    if (!wait.advnoticetime) return wait.cityOpen ? TrialChoiceStep::StartNotice : TrialChoiceStep::Pending;
+    if (wait.now >= *wait.advnoticetime && !wait.cityOpen) return TrialChoiceStep::ChooseForThem;
+    return TrialChoiceStep::Pending;
+}
+
+namespace trialrun {
+namespace {
+
+int choseCd() {
+    const auto rules = g_tab<TAB_EndlessChose>(TAB_EndlessChose::kRow);
+    return rules ? rules->ChoseCd : 0;
+}
+
+/// The mode of the run's battle, or a fresh one: it keeps nothing of a run but how one was given up.
+std::shared_ptr<BattleMode> current() {
+    if (const BattlePtr running = FightCache::battleData(FightType::EndlessTrial)) return running->mode;
+    return std::make_shared<EndlessTrialMode>();
+}
+
+/// Each reply of the run's levels, whoever asked for it, is the run's next battle, watched or not.
+const RegisterCacheSubscriber waves{[] {
+    return AdventureCache::current().levelFought.connect(
+        [](const BattleOutcome& outcome) { FightCache::begin(current(), outcome); });
+}};
+}  // namespace
+
+std::shared_ptr<BattleMode> mode() {
+    return current();
+}
+
+TrialLevelEnd levelEnd(bool won) {
+    const auto standing = AdventureCache::getCurchapterData();
+    if (!standing) return {};
+    const TrialLine& line = standing->line;
+    return {.won = won,
+            .over = standing->over,
+            .next = line.curchapterid,
+            .start = line.initchapterid,
+            .levels = AdventureCache::getcmaxchapterid(line.ctype)};
+}
+
+void open(int line) {
+    AdventureCache::startRun(line);
+    openBattle({.mode = current(), .onReturn = [] { g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view); }});
+}
+
+void begin(const Lineup& lineup) {
+    g_openDlgWithName(route::UIAdventureTrialSelect,
+                      {.canclose = false, .isreset = true, .heroes = {lineup.heroid.begin(), lineup.heroid.end()}});
+}
+
+void fight(bool reset) {
+    infinitetrial::MSG_INFINITETRIAL_CHALLENGE_REQ request;
+    request.set_ctype(static_cast<uint32_t>(AdventureCache::openData().ctype));
+    request.set_reset(reset ? 1 : 0);
+    // Asked again each second in the background until the reply comes: once is enough.
+    if (!NetWorkManager::isAwaiting(infinitetrial::MSG_INFINITETRIAL_CHALLENGE_REQ::kMessageId))
+        NetWorkManager::sendMsg(request);
+}
+
+bool goOnOnScreen(bool won) {
+    switch (trialStepAfter(levelEnd(won), choseCd())) {
+        case TrialStep::End: return false;
+        case TrialStep::Fight: fight(false); return true;
+        case TrialStep::Choose: g_openDlgWithName(route::UIAdventureTrialSelect, {.canclose = false}); return true;
+    }
+    return false;
+}
+
+bool goOnInBackground(bool won) {
+    switch (trialStepAfter(levelEnd(won), choseCd())) {
+        case TrialStep::End: return false;
+        case TrialStep::Fight: fight(false); return true;
+        case TrialStep::Choose: break;
+    }
+    const TrialSkillChoice::State& choice = TrialSkillChoice::trialSkill();
+    const TrialChoiceWait wait{.now = Clock::current().now(),
+                               .choosecooltime = static_cast<double>(choice.choosecooltime),
+                               .advnoticetime = choice.advnoticetime
+                                                    ? std::optional<double>(static_cast<double>(*choice.advnoticetime))
+                                                    : std::nullopt,
+                               .cityOpen = isScreenOpen(route::UICity)};
+    switch (trialChoiceStep(wait)) {
+        case TrialChoiceStep::Wait: break;
+        case TrialChoiceStep::StartNotice:
+            TrialSkillChoice::setSkillChoicePending(true);
+            TrialSkillChoice::setTrialSkills();
+            TrialSkillChoice::startSkillNotice();
+            break;
+        case TrialChoiceStep::Pending: TrialSkillChoice::setSkillChoicePending(true); break;
+        case TrialChoiceStep::ChooseForThem: TrialSkillChoice::chooseSkillAtRandom(); break;
+    }
+    return true;
+}
+
+void resume() {
+    openBattle({.mode = current(), .onReturn = [] { g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view); }});
+}
+
+void giveUp() {
+    infinitetrial::MSG_INFINITETRIAL_CANCElCHALLENGE_REQ request;
+    request.set_ctype(static_cast<uint32_t>(AdventureCache::openData().ctype));
+    NetWorkManager::sendMsg(request);
+}
+
+}  // namespace trialrun
+}  // namespace tarn

@@ -1,0 +1,272 @@
+// The endless trial: the comprehensive line and, once its best reaches 200, the race line of the period, each with its
+// best level, the way into its run, its ranking's top three, the player's rank and that rank's reward, the next
+// first-clear reward and the friend's hero lent for the run. What it shows is the trial's state; only the ranking is
+// asked for here.
+#include "adventure/AdventureCache.h"
+#include "adventure/trial/TrialRun.h"
+#include "base/Format.h"
+#include "battle/Battles.h"
+#include "cache/PlayerCache.h"
+#include "cache/ServerClock.h"
+#include "data/LocalData.h"
+#include "data/Texts.h"
+#include "data/rules/Drops.h"
+#include "data/tables/MilestoneTable.h"
+#include "data/tables/TrialTables.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "proto/player.pb.h"
+#include "proto/ranking.pb.h"
+#include "screens/Navigation.h"
+#include "screens/Screen.h"
+#include "screens/Toasts.h"
+#include "screens/Wiring.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/widgets.h"
+#include "widgets/Rewards.h"
+#include "widgets/icons/IconSlots.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kLevel{614};
+constexpr TextId kOwnRank{640};
+constexpr TextId kUnranked{624};
+constexpr TextId kMilestone{641};
+constexpr TextId kStartLevel{642};
+constexpr TextId kToday{643};
+constexpr TextId kRestart{657};
+constexpr TextId kGoOn{658};
+constexpr TextId kAllCleared{540};
+constexpr TextId kRestartQuestion{618};
+constexpr TextId kLevelsToGo{4787};
+constexpr TextId kComprehensive{4785};
+constexpr TextId kRanking{4786};
+constexpr TextId kRewardTables{4789};
+constexpr TextId kFriendHelp{4790};
+constexpr TextId kNextLine{4791};
+constexpr TextId kClaim{4795};
+constexpr RuleId kTrialRules{10};
+/// The best on the comprehensive line that opens the race lines.
+constexpr int kRaceLinesFrom = 200;
+constexpr int kRankingOffset = 7;
+constexpr int kPlanOffset = 2;
+constexpr int kRaceNameBase = 651;
+constexpr int kTopRows = 3;
+
+enum class Board { Comprehensive = 1, Race = 2 };
+
+class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
+    void onInit() override {
+        createNode();
+        addTouchEventListenerWithType("Button_back", [this] { close(); });
+        addTouchEventListenerWithType("Button_rule", [] { g_openDlgWithName(route::UIRule, {.rule = kTrialRules}); });
+        addTouchEventListenerWithType("Button_again", [this] { again(); });
+        addTouchEventListenerWithType("Button_rank", [this] { openRanking(); }, {.text = kRanking});
+        addTouchEventListenerWithType("Button_reward", [this] { openRewards(); }, {.text = kRewardTables});
+        addTouchEventListenerWithType("Button_help", [] { openScreenNamed("UIAdventureTrialHelp"); },
+                                      {.text = kFriendHelp});
+        addTouchEventListenerWithType("Button_type", [] { g_openDlgWithName(route::UIAdventureTrialType); },
+                                      {.text = kNextLine});
+        addTouchEventListenerWithType("Button_get", [this] { claim(); }, {.text = kClaim});
+        addTouchEventListenerWithType("Button_board_1", [this] { select(Board::Comprehensive); },
+                                      {.text = kComprehensive});
+        Widget& race = addTouchEventListenerWithType("Button_board_2", [this] { select(Board::Race); });
+
+        const std::vector<int> lines = AdventureCache::Types();
+        const bool racesOpen = bestOnLine(1) >= kRaceLinesFrom && lines.size() > 1;
+        for (const char* name : {"Button_board_1", "Button_board_2", "Button_type"}) widget(name).setVisible(racesOpen);
+        if (racesOpen) setCaption(race, g_getStrById(TextId{kRaceNameBase + lines[1]}));
+
+        const auto standing = AdventureCache::getCurchapterData();
+        select(standing && standing->line.ctype != 1 && racesOpen ? Board::Race : Board::Comprehensive);
+        addReddot(widget("Button_get"), {.predicate = [] { return AdventureCache::reddotAdvTrialReward(); }});
+        addReddot(widget("Button_again"), {.predicate = [] { return AdventureCache::reddotAdvTrialChallenge(); },
+                                           .pushType = PushType::UntilTomorrow});
+        redrawOn<AdventureCache, PlayerCache>(&UIAdventureTrial::drawAll);
+        setUpdateEnabled(true);
+    }
+
+    static int bestOnLine(int line) {
+        const auto standing = AdventureCache::getTypchapterData(line);
+        return standing ? standing->line.maxchapterid : 0;
+    }
+
+    /// The line of the board shown; none before the trial's state has come.
+    std::optional<int> shownLine() const {
+        const std::vector<int> lines = AdventureCache::Types();
+        const size_t index = m_board == Board::Race ? 1 : 0;
+        if (index >= lines.size()) return std::nullopt;
+        return lines[index];
+    }
+
+    void select(Board board) {
+        m_board = board;
+        drawTab(widget("Button_board_1"), board == Board::Comprehensive);
+        drawTab(widget("Button_board_2"), board == Board::Race);
+        drawAll();
+        const std::optional<int> line = shownLine();
+        if (!line) return;
+        ranking::MSG_RANKING_INFO_REQ request;
+        request.set_rank(static_cast<uint32_t>(*line + kRankingOffset));
+        send(request, [self = whileOpen(*this), board](const ranking::MSG_RANKING_INFO_RESP& reply) {
+            if (!self || !succeeded(reply) || self->m_board != board) return;
+            self->m_ranking.assign(reply.ranker().begin(), reply.ranker().end());
+            self->drawAll();
+        });
+    }
+
+    void drawAll() {
+        const std::optional<int> line = shownLine();
+        widget("Panel_trial").setVisible(line.has_value());
+        if (!line) return;
+        drawTrial(*line);
+        drawRank();
+        drawRankReward(*line);
+        drawPassReward(*line);
+        drawLeasehero();
+        showReddot(0);
+    }
+
+    void drawTrial(int line) {
+        const auto standing = AdventureCache::getTypchapterData(line);
+        if (!standing) return;
+        const TrialLine& shown = standing->line;
+        const int running = AdventureCache::openData().ctype;
+        const bool over = AdventureCache::openData().over;
+        widget<Label>("Text_record").setText(std::to_string(shown.maxchapterid));
+
+        Widget& again = widget("Button_again");
+        m_restart = running == 0 || (over && running == line);
+        const bool dimmed = running != 0 && running != line;
+        setCaption(again, g_getStrById(m_restart ? kRestart : kGoOn));
+        setBtnBright(again, !dimmed);
+        again.setTouchEnabled(true);
+        widget<Label>("Text_start")
+            .setText(m_restart ? formatText(g_getStrById(kStartLevel), shown.initchapterid) : "");
+        const int today = running != 0 && !over ? shown.curchapterid : shown.rewardchapterid;
+        widget<Label>("Text_today").setText(formatText(g_getStrById(kToday), today));
+
+        const bool reminder = bestOnLine(1) >= kRaceLinesFrom && running == 0;
+        widget("Panel_reminder").setVisible(reminder);
+        widget("Text_countdown").setVisible(reminder && m_board == Board::Race);
+    }
+
+    void update(float) override {
+        if (!widget("Text_countdown").isVisible()) return;
+        widget<Label>("Text_countdown").setText(g_getTimeLoadString(AdventureCache::openData().nexttypetime));
+    }
+
+    void drawRank() {
+        widget("Text_no_rank").setVisible(m_ranking.empty());
+        for (int row = 1; row <= kTopRows; ++row) {
+            Widget& panel = widget(fmt::format("Panel_rank_{}", row));
+            const size_t index = static_cast<size_t>(row - 1);
+            panel.setVisible(index < m_ranking.size());
+            if (index >= m_ranking.size()) continue;
+            const ranking::Ranker& ranker = m_ranking[index];
+            panel.get<Image>("Image_medal")
+                .setPicture(fmt::format("number_{}.png", std::clamp<uint32_t>(ranker.index(), 1, 3)));
+            panel.get<Label>("Text_name").setText(ranker.name());
+            panel.get<Label>("Text_level").setText(formatText(g_getStrById(kLevel), ranker.param()));
+        }
+    }
+
+    const ranking::Ranker* ownEntry() const {
+        const auto found = std::ranges::find_if(
+            m_ranking, [](const ranking::Ranker& ranker) { return static_cast<int64_t>(ranker.id()) == g_player.id; });
+        return found == m_ranking.end() ? nullptr : &*found;
+    }
+
+    void drawRankReward(int line) {
+        const ranking::Ranker* own = ownEntry();
+        widget<Label>("Text_own_rank")
+            .setText(own ? formatText(g_getStrById(kOwnRank), own->index()) : std::string(g_getStrById(kUnranked)));
+        widget("Text_rank_hint").setVisible(!own);
+        std::vector<ItemCount> rewards;
+        const auto bands = g_tab<TAB_EndlessReward>(line);
+        if (own && bands) {
+            if (const auto band = bandOfRank(bands->u_RewardDrop, own->index())) {
+                for (const TAB_Drop& drop : dropRows(band->drop)) rewards.push_back({drop.DropItemID, drop.MaxDropNum});
+            }
+        }
+        showItemRow(widget("ListView_rank_reward"), rewards, {.centered = false});
+    }
+
+    void drawPassReward(int line) {
+        const Plan* plan = g_player.planOf(line + kPlanOffset);
+        const auto next =
+            plan ? LocalData::getStageClearData(line + kPlanOffset, plan->rewardindex + 1) : RowRef<TAB_StageClear>();
+        widget("Panel_pass").setVisible(static_cast<bool>(next));
+        if (!next) return;
+        widget<Label>("Text_pass").setText(formatText(g_getStrById(kMilestone), next->Param));
+        showItemRow(widget("ListView_pass"), next->u_Reward, {.centered = false});
+        const bool reached = plan->val >= next->Param;
+        widget("Button_get").setVisible(reached);
+        widget("Text_pass_left").setVisible(!reached);
+        widget<Label>("Text_pass_left")
+            .setText(formatText(g_getStrById(kLevelsToGo), std::max(next->Param - bestOnLine(line), int64_t{0})));
+    }
+
+    void drawLeasehero() {
+        const auto& leased = AdventureCache::leasehero();
+        widget("Text_no_lease").setVisible(!leased);
+        widget("Panel_lease").setVisible(leased.has_value());
+        if (!leased) return;
+        showIcon(widget("Panel_lease_icon"), {.configid = leased->configid, .star = leased->star, .lv = leased->lv});
+        widget<Label>("Text_lease_power").setText(std::to_string(leased->fight));
+    }
+
+    void again() {
+        if (isBattleScreenOpen(FightType::EndlessTrial)) return;
+        const std::optional<int> shown = shownLine();
+        const std::optional<TrialStanding> standing =
+            m_restart && shown ? AdventureCache::getTypchapterData(*shown) : AdventureCache::getCurchapterData();
+        showReddot(0);
+        if (!standing) return;
+        const int line = standing->line.ctype;
+        if (standing->line.curchapterid >= AdventureCache::getcmaxchapterid(line)) return g_showTipsById(kAllCleared);
+        const auto start = [self = whileOpen(*this), line] {
+            trialrun::open(line);
+            if (self) self->close();
+        };
+        if (!m_restart) return start();
+        g_openDlgWithName(route::UISureAgain,
+                          {.text = std::string(g_getStrById(kRestartQuestion)), .rich = true, .onOk = start});
+    }
+
+    void claim() {
+        const std::optional<int> line = shownLine();
+        const Plan* plan = line ? g_player.planOf(*line + kPlanOffset) : nullptr;
+        if (!plan) return;
+        player::MSG_PLAYER_GETREWARD_REQ request;
+        request.set_tid(static_cast<uint32_t>(plan->tid));
+        request.set_rewardindex(static_cast<uint32_t>(plan->rewardindex + 1));
+        send(request, [](const player::MSG_PLAYER_GETREWARD_RESP& reply) {
+            if (succeeded(reply)) g_openDlgWithName(route::UIReward, {toRewards(reply.award())}, Layer::_border);
+        });
+    }
+
+    void openRanking() { openScreenNamed("UIAdventureTrialRank"); }
+    void openRewards() { openScreenNamed("UIAdventureTrialReward"); }
+
+    void onMessage(const Inbound& message) override {
+        // The friend-help screen changed the lease.
+        if (message.success<nfriend::MSG_NFRIEND_SELECT_LEASEHERO_RESP>() ||
+            message.success<nfriend::MSG_NFRIEND_SETLEASELIST_RESP>()) {
+            nfriend::MSG_NFRIEND_LEASELIST_REQ request;
+            request.set_playertype(1);
+            NetWorkManager::sendMsg(request);
+        }
+        if (const auto* given = message.success<infinitetrial::MSG_INFINITETRIAL_CANCElCHALLENGE_RESP>())
+            g_openDlgWithName(route::UIReward, {toRewards(given->award())}, Layer::_border);
+    }
+
+    Board m_board = Board::Comprehensive;
+    bool m_restart = true;
+    std::vector<ranking::Ranker> m_ranking;
+};
+
+const RegisterScreen<UIAdventureTrial> registration;
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,143 @@
+// The choice of a skill for the endless trial's run: a few offered skills, the level the run goes on at and the heroes
+// with what is left of their health. The choice is sent, and only once the server has taken it does the run go on.
+// Left alone for a minute, it chooses one of the offered skills itself.
+#include <cmath>
+
+#include "adventure/AdventureCache.h"
+#include "adventure/trial/TrialRun.h"
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "base/Random.h"
+#include "battle/Battles.h"
+#include "cache/HeroCache.h"
+#include "cache/PlayerRecord.h"
+#include "cache/TrialSkillChoice.h"
+#include "data/Texts.h"
+#include "data/rules/Adventure.h"
+#include "data/tables/SkillTables.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "proto/infinitetrial.pb.h"
+#include "screens/Screen.h"
+#include "screens/Wiring.h"
+#include "screens/routes/adventure.h"
+#include "widgets/icons/IconSlots.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kGoesOnAt{649};
+constexpr TextId kChoose{4784};
+constexpr float kAutomaticPickSeconds = 60;
+constexpr int kSkillCells = 3;
+constexpr int kAutomaticPickTag = 61;
+
+/// 100 with no list of health; a hero without an entry has none left.
+int healthPercent(const std::vector<int64_t>& current, const std::vector<int64_t>& full, size_t slot) {
+    if (current.empty()) return 100;
+    if (slot >= current.size() || slot >= full.size() || full[slot] <= 0) return 0;
+    return static_cast<int>(std::ceil(static_cast<double>(current[slot]) * 100 / static_cast<double>(full[slot])));
+}
+
+class UIAdventureTrialSelect final : public Screen<route::UIAdventureTrialSelect> {
+    void onInit() override {
+        createNode();
+        TrialSkillChoice::setSkillChoicePending(true);
+        RandomGenerator random(static_cast<uint64_t>(Clock::current().nowSeconds()));
+        m_offer = drawTrialBuffs(random);
+        m_random.seed(random.next());
+        drawSkills();
+        drawHeroes();
+        after(
+            kAutomaticPickSeconds, [this] { chooseForThePlayer(); }, kAutomaticPickTag);
+    }
+
+    void drawSkills() {
+        for (int cell = 1; cell <= kSkillCells; ++cell) {
+            Widget& panel = widget(fmt::format("Panel_skill_{}", cell));
+            const size_t index = static_cast<size_t>(cell - 1);
+            const auto skill = index < m_offer.size() ? g_tab<TAB_Skill>(m_offer[index]) : RowRef<TAB_Skill>();
+            panel.setVisible(static_cast<bool>(skill));
+            if (!skill) continue;
+            panel.get<Image>("Image_quality").setPicture(fmt::format("quality_bg_{}.png", skill->Quality));
+            panel.get<Image>("Image_icon").setPicture(fmt::format("res/icon/Skill/skill_{}.png", skill->Icon));
+            panel.get<Label>("Text_name").setText(skill->s_Name);
+            panel.get<Label>("Text_describe").setText(skill->s_Describe);
+            const int id = skill->id;
+            addTouchEventListenerWithType(panel.get<Widget>("Button_choose"), [this, id] { choose(id); },
+                                          {.text = kChoose});
+        }
+        const auto standing = AdventureCache::getCurchapterData();
+        const int level = !standing ? 0 : args().isreset ? standing->line.initchapterid : standing->line.curchapterid;
+        widget<Label>("Text_level").setText(formatText(g_getStrById(kGoesOnAt), level));
+    }
+
+    void drawHeroes() {
+        std::vector<uint64_t> ids = args().heroes;
+        if (ids.empty()) {
+            const Lineup saved = g_player.lineupOf(lineup::INFINITE);
+            ids.assign(saved.heroid.begin(), saved.heroid.end());
+        }
+        const TrialState& run = AdventureCache::openData();
+        int cell = 1;
+        for (size_t slot = 0; slot < ids.size() && cell <= static_cast<int>(Lineup::kSlots); ++slot) {
+            if (ids[slot] == 0) continue;
+            Widget& panel = widget(fmt::format("Panel_hero_{}", cell++));
+            const auto& leased = AdventureCache::leasehero();
+            std::optional<IconSpec> icon;
+            if (leased && leased->id == ids[slot]) {
+                icon = IconSpec{.configid = leased->configid, .star = leased->star, .lv = leased->lv};
+            } else if (const hero::Hero* hero = HeroCache::getHeroInfo(ids[slot])) {
+                icon = iconOf(*hero);
+            }
+            panel.setVisible(icon.has_value());
+            if (!icon) continue;
+            showIcon(panel.get("Panel_icon"), *icon);
+            const int health = healthPercent(run.curhp, run.maxhp, slot);
+            panel.get<ProgressBar>("LoadingBar_hp").setProgress(health, 100);
+            panel.get("Image_dead").setVisible(health == 0);
+        }
+        for (; cell <= static_cast<int>(Lineup::kSlots); ++cell)
+            widget(fmt::format("Panel_hero_{}", cell)).setVisible(false);
+    }
+
+    void choose(int skill) {
+        stopAction(kAutomaticPickTag);
+        AdventureCache::setChosenSkill(skill);
+        TrialSkillChoice::chosen();
+        send(skill);
+    }
+
+    /// Unlike the player's own, it leaves the offer and the pause before the next.
+    void chooseForThePlayer() {
+        if (m_offer.empty()) return;
+        const int skill = m_random.pick(m_offer);
+        AdventureCache::setChosenSkill(skill);
+        send(skill);
+    }
+
+    void send(int skill) {
+        infinitetrial::MSG_INFINITETRIAL_CHOSESKILL_REQ request;
+        request.add_skillids(static_cast<uint32_t>(skill));
+        sendOnce(request, [self = whileOpen(*this)](const infinitetrial::MSG_INFINITETRIAL_CHOSESKILL_RESP& reply) {
+            if (!self || !succeeded(reply)) return;
+            self->chosenByServer();
+        });
+    }
+
+    void chosenByServer() {
+        TrialSkillChoice::setSkillChoicePending(false);
+        trialrun::fight(args().isreset);
+        stopAction(kAutomaticPickTag);
+        if (args().openline) trialrun::resume();
+        close();
+    }
+
+    std::vector<int> m_offer;
+    RandomGenerator m_random;
+};
+
+const RegisterScreen<UIAdventureTrialSelect> registration;
+
+}  // namespace
+}  // namespace tarn

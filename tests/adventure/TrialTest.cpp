@@ -1,0 +1,160 @@
+// The endless trial's run: what follows each level (the rule of the skill choice among it), the choice in the
+// background, a level reply out of turn, and a run played against the local server: begun with a skill, fought level
+// after level, a choice due on the battle screen, left for the background and given up.
+#include "adventure/AdventureCache.h"
+#include "adventure/trial/TrialRun.h"
+#include "base/Format.h"
+#include "battle/Battles.h"
+#include "battle/FightCache.h"
+#include "cache/PlayerRecord.h"
+#include "cache/TrialSkillChoice.h"
+#include "data/Texts.h"
+#include "screens/DlgManager.h"
+#include "screens/Navigation.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/home.h"
+#include "tests/cache/Model.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST(TrialRules, EachLevelLeadsToTheNextAChoiceOrTheEnd) {
+    struct Case {
+        TrialLevelEnd level;
+        TrialStep step;
+    };
+    const Case cases[] = {
+        {{.won = true, .next = 2, .start = 1, .levels = 200}, TrialStep::Fight},
+        {{.won = true, .next = 5, .start = 1, .levels = 200}, TrialStep::Fight},
+        {{.won = true, .next = 6, .start = 1, .levels = 200}, TrialStep::Choose},
+        {{.won = true, .next = 11, .start = 1, .levels = 200}, TrialStep::Choose},
+        {{.won = true, .next = 8, .start = 3, .levels = 200}, TrialStep::Choose},
+        {{.won = true, .next = 6, .start = 3, .levels = 200}, TrialStep::Fight},
+        {{.won = true, .next = 200, .start = 1, .levels = 200}, TrialStep::Fight},
+        {{.won = true, .next = 201, .start = 1, .levels = 200}, TrialStep::End},
+        {{.won = false, .next = 7, .start = 1, .levels = 200}, TrialStep::End},
+        {{.won = true, .over = true, .next = 7, .start = 1, .levels = 200}, TrialStep::End},
+    };
+    for (const Case& entry : cases) {
+        EXPECT_EQ(trialStepAfter(entry.level, 5), entry.step) << entry.level.next << " from " << entry.level.start;
+    }
+    EXPECT_EQ(trialStepAfter({.won = true, .next = 6, .start = 1, .levels = 200}, 0), TrialStep::Fight);
+}
+
+TEST(TrialRules, InTheBackgroundAChoiceWaitsForTheCityOrIsMadeForThePlayer) {
+    struct Case {
+        TrialChoiceWait wait;
+        TrialChoiceStep step;
+    };
+    const Case cases[] = {
+        {{.now = 100, .choosecooltime = 105, .cityOpen = true}, TrialChoiceStep::Wait},
+        {{.now = 100, .choosecooltime = 90, .cityOpen = true}, TrialChoiceStep::StartNotice},
+        {{.now = 100, .choosecooltime = 90, .cityOpen = false}, TrialChoiceStep::Pending},
+        {{.now = 100, .advnoticetime = 130, .cityOpen = false}, TrialChoiceStep::Pending},
+        {{.now = 130, .advnoticetime = 130, .cityOpen = false}, TrialChoiceStep::ChooseForThem},
+        {{.now = 140, .advnoticetime = 130, .cityOpen = true}, TrialChoiceStep::Pending},
+    };
+    for (const Case& entry : cases) EXPECT_EQ(trialChoiceStep(entry.wait), entry.step) << entry.wait.now;
+}
+
+struct TrialReplies : Model {
+    TrialReplies() {
+        enter("lv: 40");
+        receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+            "ctype: 1 over: 0 infinitelist { ctype: 1 curchapterid: 4 maxchapterid: 9 initchapterid: 1 }");
+    }
+};
+
+TEST_F(TrialReplies, AReplyOfALevelOutOfTurnIsNamedAndBringsNoBattle) {
+    std::vector<std::string> errors;
+    {
+        const ErrorHandler catcher{[&](const ErrorReport& report) { errors.push_back(report.message); }};
+        receive<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>(
+            "ctype: 1 chapterid: 9 data { returncode: 1 } maxchapterid: 9");
+    }
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("level 9 of line 1")));
+    EXPECT_EQ(AdventureCache::getCurchapterData()->line.curchapterid, 4);
+    EXPECT_FALSE(FightCache::battleData(FightType::EndlessTrial));
+
+    EXPECT_EQ(AdventureCache::openData().ctype, 1) << "the run is still under way, and can be left";
+    EXPECT_FALSE(AdventureCache::openData().over);
+}
+
+struct TrialRun : testing::Test {
+    TrialRun() : driver({.profile = "veteran"}) {
+        driver.login();
+        g_closeDlgWithName(route::UICity);
+        driver.wait(0.5, 0.1);
+    }
+    std::vector<std::string> sent() {
+        std::vector<std::string> lines;
+        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
+        driver.takeRequests(lines.size());
+        return lines;
+    }
+    void playUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 9000 && !condition(); ++frame) driver.step(0.1);
+        ASSERT_TRUE(condition());
+    }
+    void chooseFirstSkill() {
+        driver.until("UIAdventureTrialSelect/Panel_skill_1/Button_choose");
+        driver.tap("UIAdventureTrialSelect/Panel_skill_1/Button_choose");
+    }
+
+    Driver driver;
+};
+
+TEST_F(TrialRun, BegunWithASkillItGoesOnLevelByLevelAndAsksAgainAtTheSixth) {
+    g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+    driver.wait(0.5);
+    driver.tap("UIAdventureTrial/Button_again");
+    driver.tap("UISureAgain/Button_Sure");
+    driver.until("UILine/Button_challenge");
+    driver.tap("UILine/Button_battle");
+    driver.tap("UILine/Button_challenge");
+    sent();
+    chooseFirstSkill();
+    driver.wait(0.5);
+    const std::vector<std::string> requests = sent();
+    EXPECT_THAT(requests, Contains(HasSubstr("MSGID_INFINITETRIAL_CHOSESKILL_REQ skillids=")));
+    EXPECT_THAT(requests, Contains("MSGID_INFINITETRIAL_CHALLENGE_REQ ctype=1 reset=1"));
+    EXPECT_FALSE(isScreenOpen(route::UIAdventureTrialSelect));
+    EXPECT_EQ(TrialSkillChoice::isSkillChoicePending(), false);
+
+    playUntil([] { return isScreenOpen(route::UIAdventureTrialSelect); });
+    EXPECT_EQ(AdventureCache::getCurchapterData()->line.curchapterid, 6) << "a choice before the sixth level";
+    EXPECT_EQ(driver.text("UIAdventureTrialSelect/Text_level"), formatText(g_getStrById(TextId{649}), 6));
+    chooseFirstSkill();
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains("MSGID_INFINITETRIAL_CHALLENGE_REQ ctype=1 reset=0"));
+}
+
+TEST_F(TrialRun, LeftItPlaysOnInTheBackgroundAndGivenUpItShowsWhatItBrought) {
+    trialrun::open(1);
+    driver.until("UILine/Button_challenge");
+    driver.tap("UILine/Button_battle");
+    driver.tap("UILine/Button_challenge");
+    chooseFirstSkill();
+    playUntil([] { return AdventureCache::getCurchapterData()->line.curchapterid >= 3; });
+    closeBattleScreen(FightType::EndlessTrial);
+    sent();
+    playUntil([] { return AdventureCache::getCurchapterData()->line.curchapterid >= 5; });
+    EXPECT_THAT(sent(), Contains("MSGID_INFINITETRIAL_CHALLENGE_REQ ctype=1 reset=0")) << "on in the background";
+
+    trialrun::resume();
+    driver.until("UILine/TrialRunPanel/Button_fight_close");
+    driver.tap("UILine/TrialRunPanel/Button_fight_close");
+    driver.tap("UISureAgain/Button_Sure");
+    EXPECT_THAT(sent(), Contains("MSGID_INFINITETRIAL_CANCElCHALLENGE_REQ ctype=1"));
+    driver.until("UIAdventureTrialEnd/Button_sure");
+    EXPECT_FALSE(isBattleScreenOpen(FightType::EndlessTrial));
+    EXPECT_EQ(AdventureCache::openData().ctype, 0);
+    driver.tap("UIAdventureTrialEnd/Button_sure");
+    EXPECT_TRUE(isScreenOpen(route::UIAdventureTrial));
+}
+
+}  // namespace
+}  // namespace tarn::test
