@@ -1,1 +1,2 @@
-# What joining and leaving a guild shows (docs/caches.md).
+# The hall with its buildings, finding, joining and founding a guild, and what joining and leaving show
+# (docs/caches.md).

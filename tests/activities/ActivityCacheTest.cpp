@@ -120,7 +120,8 @@ TEST_F(Activities, ALateReplyIsStoredButDoesNotMoveTheChain) {
     requests();
     // A push restarts the chain while 11 is unanswered: 12 is pending now.
     receive<activity::MSG_ACTIVITY_NOTICECNANGE_RESP>("changelist " + entry(12));
-    EXPECT_THAT(requests(), ElementsAre("detail 12"));
+    // A change of the activities also asks for the recharge products again, which may have changed with them.
+    EXPECT_THAT(requests(), ElementsAre("RECHARGE_GETRECHARGELIST_REQ", "detail 12"));
     receive<activity::MSG_ACTIVITY_GETDATA_RESP>(detail(11));
     EXPECT_NE(ActivityCache::record(11), nullptr);
     EXPECT_TRUE(ActivityCache::isFetching());

@@ -7,6 +7,7 @@
 #include "screens/DlgManager.h"
 #include "screens/ScreenClass.h"
 #include "tools/drive/Inspection.h"
+#include "tools/gallery/Findings.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -34,6 +35,21 @@ TEST(Gallery, KeepsItsOwnScreensOutOfTheGames) {
     EXPECT_TRUE(game.contains("UIMyHero"));
     for (const std::string_view screen : every) {
         EXPECT_NE(game.contains(screen), GalleryOnlyScreen::contains(screen)) << screen;
+    }
+}
+
+// A line of the list of known faults names an entry that there is, at a size that the entries are looked at in, by a
+// rule's name.
+TEST(Gallery, KnowsOnlyFaultsThatCanShow) {
+    const std::set<std::string> rules{"blemish", "unreachable", "faint",   "overlap", "covered",
+                                      "outside", "cut",         "stacked", "crowded"};
+    const auto entries = GalleryEntry::all();
+    const KnownFaults known = KnownFaults::read(KnownFaults::file());
+    for (const KnownFaults::Line& line : known.lines()) {
+        SCOPED_TRACE(fmt::format("line {}: {}", line.number, line.describe()));
+        EXPECT_NE(std::ranges::find(entries, line.entry, &GalleryEntry::name), entries.end());
+        EXPECT_TRUE(std::ranges::any_of(kGallerySizes, [&](Size frame) { return sizeName(frame) == line.size; }));
+        EXPECT_TRUE(rules.contains(line.rule));
     }
 }
 

@@ -63,9 +63,16 @@ void flatten(const ProtoMessage& message, const std::string& prefix, SentRequest
     }
 }
 
+/// The software rasteriser draws on one thread unless told otherwise: tests and tools run many clients side by side,
+/// and a thread a core for each would crowd the machine.
+Window::Options offscreen(Size frame) {
+    setenv("LP_NUM_THREADS", "1", 0);
+    return {.size = frame, .offscreen = true};
+}
+
 /// The graphics context is made only when a picture is wanted.
 struct Graphics {
-    explicit Graphics(Size frame) : window({.size = frame, .offscreen = true}) {}
+    explicit Graphics(Size frame) : window(offscreen(frame)) {}
     Window window;
     Renderer renderer;
 };
@@ -364,9 +371,20 @@ const DrawList& Driver::drawList() const {
 }
 
 Bitmap Driver::picture() {
+    m_session->client.draw(m_session->frame);
+    return renderFrame();
+}
+
+DrawList& Driver::traceFrame() {
+    m_session->frame.recordOrigins(true);
+    m_session->client.draw(m_session->frame);
+    m_session->frame.recordOrigins(false);
+    return m_session->frame;
+}
+
+Bitmap Driver::renderFrame() {
     if (!m_session->graphics) m_session->graphics.emplace(m_options.frame);
     const Viewport& viewport = Director::current().viewport();
-    m_session->client.draw(m_session->frame);
     m_session->graphics->renderer.render(m_session->frame, viewport);
     return m_session->graphics->renderer.capture(viewport);
 }

@@ -113,6 +113,10 @@ public:
     /// The last frame, as quads.
     const DrawList& drawList() const;
     Bitmap picture();
+    /// Draws the frame as quads that know the node that drew them (`DrawList::origins`), for checks that judge what a
+    /// frame shows; `renderFrame` then shows them, changed or not.
+    DrawList& traceFrame();
+    Bitmap renderFrame();
     void shot(const std::filesystem::path& name);
 
     LocalServerProcess& server();

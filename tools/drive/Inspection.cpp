@@ -74,15 +74,6 @@ const Node* parentOf(const Node& node) {
     return parent ? &*parent : nullptr;
 }
 
-/// The outermost screen that holds the node, if any.
-const UIBase* screenOf(const Node& node) {
-    const UIBase* screen = nullptr;
-    for (const Node* outer = &node; outer; outer = parentOf(*outer)) {
-        if (const auto* found = dynamic_cast<const UIBase*>(outer)) screen = found;
-    }
-    return screen;
-}
-
 /// Whether a list or another clipping parent has scrolled the point out of view.
 bool isClippedAt(const Node& node, Vec2 point) {
     for (const Node* outer = &node; outer->globalZ() <= 0; outer = parentOf(*outer)) {
@@ -151,10 +142,16 @@ std::vector<std::string> findBlemishes(const Node& node) {
     return blemishes;
 }
 
-std::vector<std::string> findCoveredControls() {
+const UIBase* screenOf(const Node& node) {
+    const UIBase* screen = nullptr;
+    for (const Node* outer = &node; outer; outer = parentOf(*outer)) {
+        if (const auto* found = dynamic_cast<const UIBase*>(outer)) screen = found;
+    }
+    return screen;
+}
+
+std::vector<const UIBase*> screensInUse() {
     const Rect window = Director::current().scene().worldBounds();
-    const Input& input = Director::current().input();
-    // From the top down, as far as the first screen that takes every touch: those below wait for it to close.
     std::vector<const UIBase*> live;
     for (const UIBase* screen : g_manager().screens() | std::views::reverse) {
         if (!screen->isShown()) continue;
@@ -168,8 +165,14 @@ std::vector<std::string> findCoveredControls() {
         });
         if (takesAll) break;
     }
+    return live;
+}
+
+std::vector<std::string> findCoveredControls() {
+    const Rect window = Director::current().scene().worldBounds();
+    const Input& input = Director::current().input();
     std::vector<std::string> covered;
-    for (const UIBase* screen : live) {
+    for (const UIBase* screen : screensInUse()) {
         forEachVisible(*screen, [&](const Node& control) {
             if (!control.isTouchEnabled() || !dynamic_cast<const Widget*>(&control)) return;
             const Vec2 centre = control.worldBounds().center();

@@ -9,6 +9,8 @@
 
 namespace tarn {
 
+class UIBase;
+
 /// See `Driver`. The first step names the topmost screen of that class, or else any node of the scene.
 Handle<Node> findByPath(std::string_view path);
 std::string shownText(const Node& node);
@@ -21,5 +23,9 @@ std::vector<std::string> findBlemishes(const Node& node);
 /// as a page's button under the home bar. The screens below one that takes every touch (a page, a dialog's backdrop)
 /// wait for it on purpose, and are not looked at.
 std::vector<std::string> findCoveredControls();
+/// The shown screens from the top down, as far as the first that takes every touch: those that a player can use now.
+std::vector<const UIBase*> screensInUse();
+/// The outermost screen that holds the node, if any.
+const UIBase* screenOf(const Node& node);
 
 }  // namespace tarn

@@ -88,6 +88,7 @@ void LocalServerProcess::settle() {
 std::string LocalServerProcess::command(std::string_view line) {
     shareClock();
     m_mayHavePushed = true;
+    ++m_commands;
     return exchange(line);
 }
 

@@ -46,6 +46,8 @@ public:
     /// Runs a control command (docs/localserver.md) and returns its answer. Fails when the server refuses it. What it
     /// pushes arrives in the next settle().
     std::string command(std::string_view line);
+    /// How many commands have been run, for whoever needs to know whether the server's state was set by hand.
+    size_t commandCount() const { return m_commands; }
     /// What went wrong in the server since the last call: requests without a handler, and errors in handlers.
     std::vector<std::string> takeProblems();
 
@@ -75,6 +77,7 @@ private:
     Traffic m_settled;
     /// Something other than the client's requests may have made the server push.
     bool m_mayHavePushed = false;
+    size_t m_commands = 0;
 };
 
 }  // namespace tarn

@@ -4,6 +4,7 @@
 // The tests open and close them all, and fail for a screen that has no entry.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,12 +22,34 @@ enum class Setting {
     Veteran,  ///< so does a rich player of level 150 with every hero
 };
 
+/// The window sizes that the entries are looked at in: the common phone, a taller one, and a larger one.
+inline constexpr std::array<Size, 3> kGallerySizes{Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}};
+
+/// A rule of `findEyesores` that does not apply to a part of an entry, and why, such as effects that overlap on
+/// purpose or a ticker's text that runs under its frame. The widget is a path, or the start of one, as the checks
+/// print it: it takes in all that lies inside.
+struct Exemption {
+    std::string_view rule;
+    std::string_view widget;
+    std::string_view reason;
+
+    bool covers(std::string_view brokenRule, std::string_view path) const {
+        return rule == brokenRule && path.starts_with(widget) &&
+               (path.size() == widget.size() || path[widget.size()] == '/');
+    }
+};
+
 struct GalleryEntry {
     /// The name is the screen's class; a second look at one is "UIBag.empty". The picture is taken `settle` seconds
     /// after `show` returns; 0 for a moment that `show` has caught.
     GalleryEntry(std::string name, Setting setting, std::function<void(Driver&)> show, double settle = 1);
     GalleryEntry(const RouteName& screen, Setting setting, std::function<void(Driver&)> show)
         : GalleryEntry(std::string(screen.className()), setting, std::move(show)) {}
+    GalleryEntry(std::string name, Setting setting, std::function<void(Driver&)> show,
+                 std::vector<Exemption> exemptions, double settle = 1)
+        : GalleryEntry(std::move(name), setting, std::move(show), settle) {
+        this->exemptions = std::move(exemptions);
+    }
 
     std::string_view className() const { return std::string_view(name).substr(0, name.find('.')); }
     /// A client that shows the entry in a window of that size.
@@ -44,6 +67,7 @@ struct GalleryEntry {
     Setting setting;
     std::function<void(Driver&)> show;
     double settle;
+    std::vector<Exemption> exemptions;
 };
 
 /// A screen that the gallery registers to show a part of a game screen alone. The game never opens it, so no player

@@ -1,18 +1,25 @@
 #include <cstring>
+#include <thread>
 
 #include <CLI/CLI.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/scene/Director.h"
+#include "platform/Files.h"
 #include "screens/ScreenClass.h"
 #include "tools/drive/FrameOption.h"
-#include "tools/drive/Inspection.h"
 #include "tools/drive/OutputFolder.h"
+#include "tools/gallery/Findings.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/Stage.h"
 
 namespace tarn {
 namespace {
 constexpr int kThumbnailDivisor = 2;
 constexpr size_t kSheetColumns = 6;
+/// Fewer entries than this a process would spend more on logging in than on them.
+constexpr size_t kEntriesAJob = 6;
 
 /// Pictures side by side at a fraction of their size.
 class ContactSheet {
@@ -49,23 +56,78 @@ private:
     size_t m_added = 0;
 };
 
-void render(const std::vector<const GalleryEntry*>& entries, const std::filesystem::path& folder, Size frame) {
+/// Renders the entries to their files and reports what the checks find; returns the pictures' files.
+std::vector<std::filesystem::path> render(const std::vector<const GalleryEntry*>& entries,
+                                          const std::filesystem::path& folder, Size frame, bool fresh) {
     std::filesystem::create_directories(folder);
-    ContactSheet sheet(entries.size());
+    const KnownFaults known = KnownFaults::read(KnownFaults::file());
+    GalleryStage stage(frame);
+    std::vector<std::filesystem::path> files;
     for (const GalleryEntry* entry : entries) {
         const std::filesystem::path file = folder / (entry->name + ".png");
         fmt::print("{}\n", file.string());
         guarded([&] {
-            const auto driver = entry->stage(frame);
-            const Bitmap picture = driver->picture();
-            picture.savePng(file);
-            sheet.add(picture);
-            for (const std::string& blemish : findBlemishes(Director::current().scene())) reportError(blemish);
-            for (const std::string& covered : findCoveredControls()) reportError(covered);
+            Driver& driver = stage.show(*entry);
+            driver.picture().savePng(file);
+            files.push_back(file);
+            for (const Finding& finding : lookAt(*entry, driver)) {
+                const auto* line = known.find(finding);
+                line ? fmt::print("    known, line {}: {}\n", line->number, finding.describe())
+                     : reportError(finding.describe());
+            }
         });
+        guarded([&] { fresh ? stage.clear() : stage.closeEntry(); });
+        std::fflush(stdout);
+    }
+    return files;
+}
+
+void saveContactSheet(const std::vector<std::filesystem::path>& files, const std::filesystem::path& folder) {
+    ContactSheet sheet(files.size());
+    for (const std::filesystem::path& file : files) {
+        if (const auto bytes = readFile(file)) sheet.add(Bitmap::decode(*bytes, file.string()));
     }
     sheet.save(folder / "contact-sheet.png");
     fmt::print("{}\n", (folder / "contact-sheet.png").string());
+}
+
+/// Splits the entries, those that begin alike kept together, among that many processes; false when one failed.
+bool renderInProcesses(std::vector<const GalleryEntry*> entries, const std::filesystem::path& folder, Size frame,
+                       bool fresh, size_t jobs) {
+    std::ranges::stable_sort(entries, {}, &GalleryEntry::setting);
+    std::vector<pid_t> workers;
+    for (size_t job = 0; job < jobs; ++job) {
+        const size_t begin = entries.size() * job / jobs, end = entries.size() * (job + 1) / jobs;
+        std::fflush(stdout);
+        const pid_t pid = fork();
+        if (pid < 0) fail("cannot start another process");
+        if (pid == 0) {
+            bool failed = false;
+            const ErrorHandler complain([&](const ErrorReport& report) {
+                fmt::print("    {}\n", report.message);
+                failed = true;
+            });
+            render({entries.begin() + static_cast<std::ptrdiff_t>(begin),
+                    entries.begin() + static_cast<std::ptrdiff_t>(end)},
+                   folder, frame, fresh);
+            std::fflush(stdout);
+            std::exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
+        }
+        workers.push_back(pid);
+    }
+    bool succeeded = true;
+    for (const pid_t worker : workers) {
+        int status = 0;
+        waitpid(worker, &status, 0);
+        succeeded = succeeded && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const GalleryEntry* entry : GalleryEntry::all()) {
+        const std::filesystem::path file = folder / (entry->name + ".png");
+        if (std::ranges::find(entries, entry) != entries.end() && std::filesystem::exists(file)) files.push_back(file);
+    }
+    saveContactSheet(files, folder);
+    return succeeded;
 }
 
 void listWhatIsNotBuilt() {
@@ -89,6 +151,12 @@ int main(int argc, char** argv) {
     commandLine.add_option("--out", folder, "Where the pictures go; build/gallery by default")->type_name("FOLDER");
     Size frame = Driver::Options().frame;
     addFrameOption(commandLine, frame);
+    bool fresh = false;
+    commandLine.add_flag("--fresh", fresh,
+                         "A new client for each entry; by default entries that begin alike share one, as in ./test");
+    size_t jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
+    commandLine.add_option("--jobs", jobs, "How many processes share the entries; half the cores by default")
+        ->check(CLI::PositiveNumber);
     bool list = false;
     commandLine.add_flag("--list", list, "Names the entries, one a line, and renders none");
     CLI11_PARSE(commandLine, argc, argv);
@@ -111,7 +179,12 @@ int main(int argc, char** argv) {
         if (entries.size() == before) reportError("the gallery has no entry " + name + "; --list names them");
     }
     if (failed) return EXIT_FAILURE;  // a mistyped name renders nothing, not the rest of a list
-    guarded(render, entries, folder, frame);
+    jobs = std::min(jobs, std::max<size_t>(1, entries.size() / kEntriesAJob));
+    if (jobs > 1) {
+        if (!renderInProcesses(entries, folder, frame, fresh, jobs)) failed = true;
+    } else {
+        guarded([&] { saveContactSheet(render(entries, folder, frame, fresh), folder); });
+    }
     if (names.empty()) listWhatIsNotBuilt();
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <utility>
+
 namespace tarn {
 namespace {
 
@@ -26,7 +28,16 @@ void DrawList::reset(const Rect& clip) {
     m_batches.clear();
     m_clips.assign(1, clip);
     m_stencil = {};
+    m_origins.clear();
+    m_pendingInk = {};
     startBatch();
+}
+
+void DrawList::noteOrigin(const Node& node, size_t first) {
+    const auto [inkFirst, inkEnd] = std::exchange(m_pendingInk, {});
+    const bool inked = inkFirst >= first && inkEnd <= m_quadCount && inkFirst < inkEnd;
+    if (first == m_quadCount) return;
+    m_origins.push_back({&node, first, m_quadCount, inked ? inkFirst : 0, inked ? inkEnd : 0});
 }
 
 DrawList::Batch& DrawList::startBatch() {

@@ -11,6 +11,8 @@
 
 namespace tarn {
 
+class Node;
+
 enum class Blend : uint8_t { Normal, Additive };
 
 /// Where and how a node draws: its own values with all that it inherits.
@@ -98,8 +100,27 @@ public:
     void popMask();
 
     std::span<const Quad> quads() const { return {m_quads.data(), m_quadCount}; }
+    /// For a tool that draws a frame again with some quads changed.
+    std::span<Quad> editableQuads() { return {m_quads.data(), m_quadCount}; }
     std::span<const Batch> batches() const { return m_batches; }
     size_t drawCalls() const;
+
+    /// The quads that a node drew itself, in the order drawn; for a text, those of its glyphs' fill, which lie over
+    /// their outline, shadow and glow. For the tools that judge what a frame shows; `reset` keeps them on or off.
+    struct Origin {
+        const Node* node;
+        size_t first;
+        size_t end;
+        size_t inkFirst = 0;
+        size_t inkEnd = 0;
+    };
+    void recordOrigins(bool on) { m_recordsOrigins = on; }
+    bool recordsOrigins() const { return m_recordsOrigins; }
+    /// The node has drawn the quads from `first` on.
+    void noteOrigin(const Node& node, size_t first);
+    /// The text being drawn has put its fill there.
+    void noteInk(size_t first, size_t end) { m_pendingInk = {first, end}; }
+    std::span<const Origin> origins() const { return m_origins; }
 
 private:
     /// Where a quad lies: `corner` + a·`across` + b·`up` for a and b from 0 to 1.
@@ -129,6 +150,9 @@ private:
     Stencil m_stencil;
     uint8_t m_lastSlot = 0;
     bool m_stateChanged = true;
+    bool m_recordsOrigins = false;
+    std::vector<Origin> m_origins;
+    std::pair<size_t, size_t> m_pendingInk;
 };
 
 [[gnu::always_inline]] inline DrawList::Shading DrawList::shadingFor(const DrawState& state) const {

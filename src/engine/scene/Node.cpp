@@ -373,12 +373,19 @@ void Node::drawChild(Node& child, DrawList& list, const DrawState& state) {
 
 void Node::drawTree(DrawList& list, const DrawState& state) {
     // Most nodes are leaves; they need no frame of their own, as the caller guards the drawing.
-    if (m_children.empty()) return draw(list, state);
+    if (m_children.empty()) return drawOwn(list, state);
     drawAmongChildren(list, state);
 }
 
+void Node::drawOwn(DrawList& list, const DrawState& state) {
+    if (!list.recordsOrigins()) return draw(list, state);
+    const size_t first = list.quads().size();
+    draw(list, state);
+    list.noteOrigin(*this, first);
+}
+
 void Node::drawAmongChildren(DrawList& list, const DrawState& state) {
-    const auto drawSelf = [&] { guarded([&] { draw(list, state); }); };
+    const auto drawSelf = [&] { guarded([&] { drawOwn(list, state); }); };
 
     if (m_clipsChildren) list.pushClip(state.transform.bounds(Rect::of(m_size)));
     size_t next = 0;  // by index: a child's prepare() may change the list

@@ -258,6 +258,8 @@ private:
     void schedule();
     void visit(DrawList& list, const DrawState& inherited);
     void drawAmongChildren(DrawList& list, const DrawState& state);
+    /// `draw`, noting the quads it adds when the list records their origins.
+    void drawOwn(DrawList& list, const DrawState& state);
     Node* search(std::string_view name);
     std::string describeMissing(std::string_view name);
     [[noreturn]] void failMissing(std::string_view name);

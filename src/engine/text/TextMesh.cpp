@@ -45,10 +45,14 @@ void TextMesh::draw(DrawList& list, const DrawState& state, const TextLayout& la
         pen.transform.tx = snapped.x;
         pen.transform.ty = snapped.y;
     }
-    for (const Quad& quad : m_quads) {
+    size_t inkFirst = SIZE_MAX;
+    for (size_t i = 0; i < m_quads.size(); ++i) {
+        const Quad& quad = m_quads[i];
+        if (i == m_fillFirst) inkFirst = list.quads().size();
         pen.color = DrawState::multiply(state.color, quad.color);
         quad.page ? list.addQuad(*quad.page, quad.uv, quad.area, pen) : list.addSolid(quad.area, pen);
     }
+    if (list.recordsOrigins()) list.noteInk(std::min(inkFirst, list.quads().size()), list.quads().size());
 }
 
 // Each coat covers the whole text before the next begins, so that no outline lies over a neighbouring glyph.
@@ -71,6 +75,7 @@ void TextMesh::build(const TextLayout& layout, std::span<const TextStyle> styles
     forEachGlyph([this](const TextLayout::Item& item, const TextStyle& style) {
         if (style.outline.width > 0) addGlyph(item, style, {style.outline.color, style.outline.width});
     });
+    m_fillFirst = m_quads.size();
     forEachGlyph([this](const TextLayout::Item& item, const TextStyle& style) {
         addGlyph(item, style, {style.color});
         if (style.underline) addRule(item, style, kUnderlineHeight);

@@ -53,6 +53,8 @@ private:
     void addRule(const TextLayout::Item& item, const TextStyle& style, float aboveBaseline);
 
     std::vector<Quad> m_quads;
+    /// Where the glyphs' own colour begins, after their shadows, glows and outlines.
+    size_t m_fillFirst = 0;
     std::vector<std::shared_ptr<Texture>> m_pages;
     float m_pixelScale = 0;
 };

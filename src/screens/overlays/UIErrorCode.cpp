@@ -11,8 +11,8 @@ class UIErrorCode final : public Screen<route::UIErrorCode> {
     void onInit() override {
         createNode("ccs/TouchLayer.xml");
         Widget& panel = addTouchEventListenerWithType("Panel_root", [this] { close(); });
-        auto& label =
-            panel.add<Label>(args().text, TextStyle{.font = std::string(kTitleFont), .size = 22, .color = {177, 0, 0}});
+        auto& label = panel.add<Label>(args().text,
+                                       TextStyle{.font = std::string(kTitleFont), .size = 22, .color = {255, 96, 96}});
         label.setName("Text_des");
         label.setAnchor({});
         label.setTextArea({640, 0});

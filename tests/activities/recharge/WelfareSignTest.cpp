@@ -49,8 +49,9 @@ TEST_F(WelfareSign, AClaimOfTodayTicksItAndMovesTheMarkOn) {
     EXPECT_FALSE(shown(2, "Image_today"));
     driver.tap(fmt::format("UIWelfareTitleSign/ListView_days/Cell_{}", 1));
     driver.wait(0.5);
-    // The claim changes the activity, which is fetched again.
-    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_ACTIVITY_ONREWARD_REQ", "MSGID_ACTIVITY_GETDATA_REQ"));
+    // The claim changes the activity, which is fetched again with the recharge products.
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_ACTIVITY_ONREWARD_REQ", "MSGID_RECHARGE_GETRECHARGELIST_REQ",
+                                           "MSGID_ACTIVITY_GETDATA_REQ"));
     closeRewards();
     EXPECT_TRUE(shown(1, "Image_claimed"));
     EXPECT_FALSE(shown(1, "Image_today"));

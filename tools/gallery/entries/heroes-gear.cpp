@@ -55,7 +55,7 @@ uint64_t talentedHero(Driver& driver) {
 void openTab(Driver& driver, uint64_t hero, HostedPlace place = HostedPlace::EquipmentTab) {
     FileSystem::current().write(
         "res/ccs/UIHeroTabProbe.xml",
-        R"(<Layout><Panel name="Panel_root" image="res/ui/bg_cloth.jpg" size="720 1280" touch="true">
+        R"(<Layout><Panel name="Panel_root" image="res/ui/bg_cloth.jpg" size="100vw 100vh" touch="true">
         <Panel name="Panel_part" size="680 560"/></Panel></Layout>)");
     g_openDlgWithName(kTabProbe, {place, hero});
     driver.wait(0.5);

@@ -19,12 +19,17 @@ void openFigure(route::AppearancePage page) {
 
 const GalleryEntry own{route::UISpace, Setting::Veteran,
                        [](Driver&) { g_openDlgWithName(route::UISpace, {}, Layer::_border); }};
-const GalleryEntry regions{"UISpace.regions", Setting::Veteran, [](Driver& driver) {
+constexpr std::string_view kDropDowns = "the lists of provinces and regions drop down over the form and below it";
+const GalleryEntry regions{"UISpace.regions",
+                           Setting::Veteran,
+                           [](Driver& driver) {
                                g_openDlgWithName(route::UISpace, {}, Layer::_border);
                                driver.wait(0.3);
                                driver.tap("UISpace/Button_pull_down_1");
                                driver.tap("UISpace/Button_pull_down_2");
-                           }};
+                           },
+                           {{"outside", "UISpace/Panel_root/Panel_frame/Panel_province_show", kDropDowns},
+                            {"outside", "UISpace/Panel_root/Panel_frame/Panel_region_show", kDropDowns}}};
 const GalleryEntry other{"UISpace.other", Setting::Veteran, [](Driver& driver) {
                              g_look_other_player(kStranger);
                              driver.until("UIChatAdd/Button_space");

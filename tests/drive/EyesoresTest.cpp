@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Panel.h"
+#include "screens/Navigation.h"
+#include "screens/routes/widgets.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Eyesores.h"
+
+namespace tarn {
+namespace {
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+auto eyesore(std::string rule, std::string widget) {
+    return AllOf(Field(&Eyesore::rule, rule), Field(&Eyesore::widget, HasSubstr(widget)));
+}
+
+/// The rules' dialog with no server, which the checks find clean: a frame, a title, a list and a hint.
+struct RuleDialog {
+    RuleDialog() {
+        g_openDlgWithName(route::UIRule, {.rule = RuleId{11}});
+        driver.wait(1, 0.1);
+    }
+    Node& frame() { return *driver.find("UIRule/Panel_frame"); }
+    Label& addLabel(Node& parent, std::string_view text, Vec2 at, Color color) {
+        Label& label = parent.add<Label>(text, TextStyle{.size = 30, .color = color});
+        label.setName(fmt::format("Text_planted_{}", ++planted));
+        label.setPosition(at);
+        return label;
+    }
+    Panel& addPanel(Node& parent, Rect area, Color color) {
+        Panel& panel = parent.add<Panel>(area.size());
+        panel.setName(fmt::format("Panel_planted_{}", ++planted));
+        panel.setPosition(area.origin());
+        panel.setBackgroundColor(color);
+        return panel;
+    }
+    std::vector<Eyesore> find() {
+        driver.step();
+        return findEyesores(driver);
+    }
+
+    Driver driver{{.withServer = false}};
+    int planted = 0;
+};
+
+TEST(Eyesores, AClean) {
+    RuleDialog dialog;
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+TEST(Eyesores, AFaintTextUnlessItsOutlineStandsOut) {
+    RuleDialog dialog;
+    Panel& ground = dialog.addPanel(dialog.frame(), {40, 200, 400, 60}, Color::rgb(0x8a6a4a));
+    Label& brown = dialog.addLabel(ground, "深色的说明文字", {200, 30}, Color::rgb(0x6e5238));
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("faint", "Text_planted_2")));
+    brown.setOutline(Color::rgb(0xfff0c0), 2);
+    EXPECT_THAT(dialog.find(), IsEmpty());
+    brown.clearEffects();
+    brown.setTextColor(Color::rgb(0xfff0c0));
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+TEST(Eyesores, TextsOverEachOther) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    dialog.addLabel(dialog.frame(), "第一行文字", {300, 300}, kBlack);
+    dialog.addLabel(dialog.frame(), "第二行文字", {300, 310}, kBlack);
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("overlap", "Text_planted_1")));
+}
+
+TEST(Eyesores, ABadgeOverATextsLastDigits) {
+    RuleDialog dialog;
+    Label& level = dialog.addLabel(dialog.frame(), "等级 250", {300, 300}, kBlack);
+    const Rect box = level.boundingBox();
+    dialog.addPanel(dialog.frame(), {box.right() - 30, box.y, 34, 34}, Color::rgb(0xe03020));
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("covered", "Text_planted_1")));
+}
+
+TEST(Eyesores, AWidgetOutOfItsDialogsFrame) {
+    RuleDialog dialog;
+    const Size frame = dialog.frame().size();
+    dialog.addPanel(dialog.frame(), {frame.width - 60, 100, 120, 80}, Color::rgb(0x3060c0));
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("outside", "Panel_planted_1")));
+}
+
+TEST(Eyesores, ACellCutWhereItsListCannotScroll) {
+    RuleDialog dialog;
+    ListView& list = *dialog.driver.find("UIRule/ListView_explain").as<ListView>();
+    Panel& wide = create<Panel>(Size{list.width() + 80, 60});
+    wide.setName("Panel_planted_1");
+    wide.setBackgroundColor(Color::rgb(0x3060c0));
+    list.insertItem(0, wide);
+    EXPECT_THAT(dialog.find(), Contains(eyesore("cut", "Panel_planted_1")));
+}
+
+TEST(Eyesores, TwoDialogsThatBothShowTheirTitlesOrHints) {
+    RuleDialog dialog;
+    g_openDlgWithName(route::UISureAgain, {.text = "是否花费50钻石购买1次挑战次数？"});
+    dialog.driver.wait(1, 0.1);
+    // The upper one's veil dims the lower one's title and hint, but they still show.
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("stacked", "UIRule/")));
+    g_closeDlgWithName(route::UISureAgain);
+    dialog.driver.wait(1, 0.1);
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+TEST(Eyesores, ABuildingOverAnothersPlate) {
+    Driver driver({.profile = "veteran"});
+    driver.login();
+    driver.wait(1, 0.1);
+    EXPECT_THAT(findEyesores(driver), testing::Not(Contains(Field(&Eyesore::rule, "crowded"))));
+    // The summon hall, moved onto the arena's plate; it is drawn after it.
+    const Handle<Node> hall = driver.find("UICity/Button_call");
+    const Handle<Node> plate = driver.find("UICity/Image_arena");
+    hall->setPosition(hall->parent()->toLocal(plate->toWorld({plate->width() / 2, 0})));
+    driver.step();
+    EXPECT_THAT(findEyesores(driver), Contains(eyesore("crowded", "Button_arena/Image_arena")));
+}
+
+}  // namespace
+}  // namespace tarn

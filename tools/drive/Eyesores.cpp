@@ -1,0 +1,722 @@
+#include "tools/drive/Eyesores.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <unordered_map>
+
+#include <cxxabi.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+#include "screens/DlgManager.h"
+#include "screens/effects/GameEffect.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Inspection.h"
+
+namespace tarn {
+namespace {
+
+// What one layer of ink adds in the renders that count ink: three layers still fit in a byte.
+constexpr int kInk = 80;
+// The ratio of relative luminances that accessibility guidelines ask of large text.
+constexpr double kLeastContrast = 3;
+// A text is faint when this share of its glyphs' solid pixels falls short of that contrast.
+constexpr double kFaintShare = 0.4;
+// A text is covered when this share of its ink, or a door's plate of its picture, is hidden by what lies over it. A
+// pixel counts as hidden when less than a share of it shows: a mask that dims a sold-out card hides nothing.
+constexpr double kHiddenShare = 0.12;
+constexpr double kLeftShowing = 0.3;
+// Below these counts of pixels, at one pixel a point, a measure says nothing.
+constexpr double kLeastSolidPixels = 30;
+constexpr double kLeastOverlapPixels = 14;
+// Points that a widget may stick out of its frame, or a cell out of its list, before it shows.
+constexpr float kOutsideTolerance = 4;
+constexpr float kCutTolerance = 3;
+// How far from a corner, or from the middle of the top edge, a widget astride that edge may stand.
+constexpr float kCornerReach = 40;
+// A lower dialog's line still shows while this share of its ink shows through what lies above, the upper's veil
+// included.
+constexpr double kShowsThrough = 0.25;
+// Notices that pass over whatever lies below them for a moment: the toasts, the rise of power after a change, and the
+// marquee.
+constexpr std::array<std::string_view, 4> kPassing{"UITipsList", "UIFightUp", "UIRaceLamp", "UIRaceLampConsole"};
+// What lies over a text and is this many times its size is a mask or a mark over the whole item, such as the tick
+// over a chosen hero or a list that drops down over a form, and shows a state on purpose; a badge is smaller.
+constexpr int kOverlayToText = 8;
+// A picture or panel of a screen in use that covers this share of the window is a backdrop.
+constexpr double kBackdropShare = 0.95;
+
+/// Pixels of the frame, from its top-left corner; the end is excluded.
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool empty() const { return right <= left || bottom <= top; }
+    int area() const { return empty() ? 0 : (right - left) * (bottom - top); }
+    Box intersection(const Box& o) const {
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    }
+    Box united(const Box& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+    }
+};
+
+struct Rgb {
+    double r, g, b;
+
+    double luminance() const {
+        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    }
+};
+
+double contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+/// A widget as the lines name it: its path, and for one without a name, what it is.
+std::string widgetName(const Node& node) {
+    if (!node.name().empty()) return node.path();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+    std::string type = status == 0 ? demangled : typeid(node).name();
+    std::free(demangled);
+    if (const auto colons = type.rfind("::"); colons != std::string::npos) type.erase(0, colons + 2);
+    const std::string outer = node.path();
+    return outer.empty() ? "(" + type + ")" : outer + "/(" + type + ")";
+}
+
+const Node* parentOf(const Node& node) {
+    const Handle<Node> parent = node.parent();
+    return parent ? &*parent : nullptr;
+}
+
+/// A frame drawn as quads that know their nodes, and the renders of it that the rules compare.
+class Frame {
+public:
+    enum class Paint { Keep, Hide, Erase, Mark };
+
+    explicit Frame(Driver& driver)
+        : m_driver(driver), m_list(driver.traceFrame()), m_viewport(Director::current().viewport()) {
+        const Size size = m_viewport.frameSize();
+        m_frame = {0, 0, static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height))};
+        const auto quads = m_list.quads();
+        m_original.assign(quads.begin(), quads.end());
+        m_boxes.resize(quads.size());
+        m_rawBoxes.resize(quads.size());
+        m_writesMask.resize(quads.size());
+        for (const DrawList::Batch& batch : m_list.batches()) {
+            const Box clip = toBox(batch.clip);
+            for (size_t i = batch.firstQuad; i < batch.firstQuad + batch.quadCount; ++i) {
+                m_rawBoxes[i] = boxOf(quads[i]);
+                m_boxes[i] = m_rawBoxes[i].intersection(clip).intersection(m_frame);
+                m_writesMask[i] = batch.stencil.writing;
+            }
+        }
+        m_owner.assign(quads.size(), nullptr);
+        for (const DrawList::Origin& origin : m_list.origins()) {
+            Box own, raw;
+            for (size_t i = origin.first; i < origin.end; ++i) {
+                m_owner[i] = &origin;
+                own = own.united(m_boxes[i]);
+                raw = raw.united(m_rawBoxes[i]);
+            }
+            m_ownBox[origin.node] = m_ownBox[origin.node].united(own);
+            for (const Node* node = origin.node; node; node = parentOf(*node)) {
+                m_treeBox[node] = m_treeBox[node].united(own);
+                m_rawTreeBox[node] = m_rawTreeBox[node].united(raw);
+                m_firstQuad.try_emplace(node, origin.first);
+            }
+        }
+    }
+
+    const DrawList& list() const { return m_list; }
+    size_t quadCount() const { return m_original.size(); }
+    /// Where a quad shows, inside its clip and the frame; `rawBox` ignores the clip.
+    const Box& box(size_t quad) const { return m_boxes[quad]; }
+    const DrawList::Origin* owner(size_t quad) const { return m_owner[quad]; }
+    bool isInk(size_t quad) const {
+        const DrawList::Origin* owner = m_owner[quad];
+        return owner && quad >= owner->inkFirst && quad < owner->inkEnd;
+    }
+    /// A text's outline, shadow and glow, or its fill.
+    bool isTextCoat(size_t quad) const {
+        const DrawList::Origin* owner = m_owner[quad];
+        return owner && quad >= owner->first && quad < owner->inkEnd;
+    }
+    const DrawList::Shading& shading(size_t quad) const { return m_original[quad][0].shading; }
+    float pixelScale() const { return m_viewport.pixelScale(); }
+    const Box& frame() const { return m_frame; }
+    /// Where the node itself draws, and where it draws with all that it holds.
+    Box ownBox(const Node& node) const { return find(m_ownBox, node); }
+    Box treeBox(const Node& node) const { return find(m_treeBox, node); }
+    Box rawTreeBox(const Node& node) const { return find(m_rawTreeBox, node); }
+    /// The first quad that the node or anything in it drew.
+    std::optional<size_t> firstQuad(const Node& node) const {
+        const auto found = m_firstQuad.find(&node);
+        return found == m_firstQuad.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    Box toBox(const Rect& world) const {
+        const Rect pixels = m_viewport.toPixels(world);
+        const float height = static_cast<float>(m_frame.bottom);
+        return {static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(height - pixels.top())),
+                static_cast<int>(std::ceil(pixels.right())), static_cast<int>(std::ceil(height - pixels.y))};
+    }
+
+    /// The frame drawn with each quad painted as `paint` says; what it keeps looks as it did.
+    Bitmap render(const std::function<Paint(size_t)>& paint) {
+        const auto quads = m_list.editableQuads();
+        for (size_t i = 0; i < quads.size(); ++i) {
+            const Paint how = m_writesMask[i] ? Paint::Keep : paint(i);
+            if (how == Paint::Keep) continue;
+            DrawList::Quad& quad = quads[i];
+            if (how == Paint::Hide) {  // a quad of no area costs the rasteriser nothing
+                for (DrawList::Vertex& vertex : quad) vertex.position = quad[0].position;
+                continue;
+            }
+            const Color color =
+                how == Paint::Erase ? Color{0, 0, 0, quad[0].shading.color.a} : Color{kInk, kInk, kInk, 0};
+            for (DrawList::Vertex& vertex : quad) vertex.shading.color = color;
+        }
+        Bitmap picture = m_driver.renderFrame();
+        std::ranges::copy(m_original, quads.begin());
+        return picture;
+    }
+
+private:
+    static Box find(const std::unordered_map<const Node*, Box>& boxes, const Node& node) {
+        const auto found = boxes.find(&node);
+        return found == boxes.end() ? Box{} : found->second;
+    }
+
+    Box boxOf(const DrawList::Quad& quad) const {
+        Rect world = Rect::between(quad[0].position, quad[0].position);
+        for (const DrawList::Vertex& vertex : quad)
+            world = world.united(Rect::between(vertex.position, vertex.position));
+        return toBox(world);
+    }
+
+    Driver& m_driver;
+    DrawList& m_list;
+    const Viewport& m_viewport;
+    Box m_frame;
+    std::vector<DrawList::Quad> m_original;
+    std::vector<Box> m_boxes;
+    std::vector<Box> m_rawBoxes;
+    std::vector<bool> m_writesMask;
+    std::vector<const DrawList::Origin*> m_owner;
+    std::unordered_map<const Node*, Box> m_ownBox;
+    std::unordered_map<const Node*, Box> m_treeBox;
+    std::unordered_map<const Node*, Box> m_rawTreeBox;
+    std::unordered_map<const Node*, size_t> m_firstQuad;
+};
+
+/// A layer of pixels the size of the frame.
+template <class T>
+class Layer {
+public:
+    Layer(const Box& frame, T value)
+        : m_width(frame.right), m_values(static_cast<size_t>(frame.right) * static_cast<size_t>(frame.bottom), value) {}
+    T& at(int x, int y) {
+        return m_values[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+    }
+
+private:
+    int m_width;
+    std::vector<T> m_values;
+};
+
+double inkAt(const Bitmap& marks, int x, int y) {
+    return marks.pixels[(static_cast<size_t>(y) * static_cast<size_t>(marks.width) + static_cast<size_t>(x)) * 4] /
+           static_cast<double>(kInk);
+}
+
+Rgb colorAt(const Bitmap& bitmap, int x, int y) {
+    const uint8_t* pixel =
+        &bitmap.pixels[(static_cast<size_t>(y) * static_cast<size_t>(bitmap.width) + static_cast<size_t>(x)) * 4];
+    return {pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0};
+}
+
+/// A text as drawn: the quads of its glyphs, and what the renders show of it.
+struct Text {
+    const DrawList::Origin* origin;
+    Box bounds;
+    double ink = 0;         // as it would show with nothing over it
+    double hiddenInk = 0;   // where what lies over it leaves little of it
+    double solid = 0;       // pixels that its fill covers alone and wholly
+    double faintSolid = 0;  // those that stand out too little
+};
+
+class Judge {
+public:
+    explicit Judge(Driver& driver) : m_frame(driver) {
+        const std::vector<const UIBase*> live = screensInUse();
+        m_inUse.insert(live.begin(), live.end());
+        findHorizon();
+        for (const DrawList::Origin& origin : m_frame.list().origins()) {
+            if (origin.inkEnd <= origin.inkFirst || !isInUse(*origin.node) || origin.first < m_horizon) continue;
+            Text text{.origin = &origin};
+            for (size_t i = origin.inkFirst; i < origin.inkEnd; ++i) text.bounds = text.bounds.united(m_frame.box(i));
+            if (!text.bounds.empty()) m_texts.push_back(text);
+        }
+    }
+
+    std::vector<Eyesore> judge() {
+        if (!m_texts.empty()) judgeTexts();
+        judgeFrames();
+        judgeLists();
+        judgeStacks();
+        judgeDoors();
+        return std::move(m_found);
+    }
+
+private:
+    using Paint = Frame::Paint;
+
+    /// A screen's own panel that takes every touch, such as a page of odds that opens over the wheel, is a screen of
+    /// its own to the player: what is drawn before it waits for it, as the screens below one that takes every touch.
+    /// So is what a page's backdrop covers, the whole window over.
+    void findHorizon() {
+        const Rect window = Director::current().scene().worldBounds();
+        const int whole = m_frame.frame().area();
+        for (const UIBase* screen : m_inUse) {
+            const auto walk = [&](const auto& self, const Node& node) -> void {
+                if (!node.isVisible()) return;
+                const auto* widget = dynamic_cast<const Widget*>(&node);
+                const Rect box = node.worldBounds();
+                const bool takesAll = widget && &node != screen && widget->isTouchEnabled() &&
+                                      widget->swallowsTouches() && box.contains({window.x, window.y}) &&
+                                      box.contains({window.right(), window.top()});
+                const bool backdrop = (dynamic_cast<const Image*>(&node) || dynamic_cast<const Panel*>(&node)) &&
+                                      m_frame.ownBox(node).area() >= kBackdropShare * whole;
+                if (takesAll || backdrop) {
+                    if (const auto first = m_frame.firstQuad(node)) m_horizon = std::max(m_horizon, *first);
+                }
+                for (const Node* child : node.children()) self(self, *child);
+            };
+            walk(walk, *screen);
+        }
+    }
+
+    /// Whether a node is drawn before what takes every touch in its screen.
+    bool waits(const Node& node) const {
+        const auto first = m_frame.firstQuad(node);
+        return first && *first < m_horizon;
+    }
+
+    /// Whether a node is in a screen that the player can use now, or in none.
+    bool isInUse(const Node& node) const {
+        const UIBase* screen = screenOf(node);
+        return !screen || m_inUse.contains(screen);
+    }
+    double pixels(double points) const { return points * m_frame.pixelScale() * m_frame.pixelScale(); }
+    void note(std::string rule, const Node& widget, std::string detail) {
+        m_found.push_back({std::move(rule), widgetName(widget), std::move(detail)});
+    }
+
+    /// The colour that a fill quad shows over what lies behind it.
+    Rgb fillOver(size_t quad, const Rgb& behind) const {
+        const DrawList::Shading& shading = m_frame.shading(quad);
+        const double alpha = shading.color.a / 255.0;
+        if (alpha <= 0) return behind;
+        Rgb fill{shading.color.r / 255.0 / alpha, shading.color.g / 255.0 / alpha, shading.color.b / 255.0 / alpha};
+        if (shading.grey) fill.r = fill.g = fill.b = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
+        return {fill.r * alpha + behind.r * (1 - alpha), fill.g * alpha + behind.g * (1 - alpha),
+                fill.b * alpha + behind.b * (1 - alpha)};
+    }
+
+    void judgeTexts() {
+        // Behind the fill lie the text's own outline, shadow and glow; bare, only what the text is drawn on.
+        const Bitmap behind = m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Hide : Paint::Keep; });
+        const Bitmap bare = m_frame.render([&](size_t i) { return m_frame.isTextCoat(i) ? Paint::Hide : Paint::Keep; });
+        const Bitmap inkShown = m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Erase; });
+        const Bitmap inkAlone = m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Hide; });
+
+        // Which texts' glyph boxes hold each pixel, and the last fill quad drawn there.
+        const Box& frame = m_frame.frame();
+        Layer<int> first(frame, -1), second(frame, -1), fill(frame, -1);
+        for (size_t t = 0; t < m_texts.size(); ++t) {
+            const DrawList::Origin& origin = *m_texts[t].origin;
+            for (size_t i = origin.inkFirst; i < origin.inkEnd; ++i) {
+                const Box& glyph = m_frame.box(i);
+                for (int y = glyph.top; y < glyph.bottom; ++y) {
+                    for (int x = glyph.left; x < glyph.right; ++x) {
+                        fill.at(x, y) = static_cast<int>(i);
+                        int& lowest = first.at(x, y);
+                        if (lowest == -1) {
+                            lowest = static_cast<int>(t);
+                        } else if (lowest != static_cast<int>(t) && second.at(x, y) == -1) {
+                            second.at(x, y) = static_cast<int>(t);
+                        }
+                    }
+                }
+            }
+        }
+
+        Layer<int> seen(frame, -1);
+        for (size_t t = 0; t < m_texts.size(); ++t) {
+            Text& text = m_texts[t];
+            for (size_t i = text.origin->inkFirst; i < text.origin->inkEnd; ++i) {
+                const Box& glyph = m_frame.box(i);
+                for (int y = glyph.top; y < glyph.bottom; ++y) {
+                    for (int x = glyph.left; x < glyph.right; ++x) {
+                        if (std::exchange(seen.at(x, y), static_cast<int>(t)) == static_cast<int>(t)) continue;
+                        const double alone = inkAt(inkAlone, x, y), shown = inkAt(inkShown, x, y);
+                        text.ink += std::min(alone, 1.0);
+                        if (shown < kLeftShowing * std::min(alone, 1.0)) text.hiddenInk += std::min(alone, 1.0);
+                        if (shown < 0.8 || alone > 1.25) continue;
+                        text.solid += 1;
+                        const Rgb under = colorAt(behind, x, y);
+                        const double front = fillOver(static_cast<size_t>(fill.at(x, y)), under).luminance();
+                        const double back = under.luminance(), ground = colorAt(bare, x, y).luminance();
+                        const double best =
+                            std::max({contrast(front, back), contrast(front, ground), contrast(back, ground)});
+                        if (best < kLeastContrast) text.faintSolid += 1;
+                    }
+                }
+            }
+            const Node& node = *text.origin->node;
+            // An empty field's placeholder is pale on purpose, beside what is typed.
+            const auto* field = dynamic_cast<const EditBox*>(&node);
+            const bool placeholder = field && field->text().empty();
+            if (!placeholder && text.solid >= pixels(kLeastSolidPixels) && text.faintSolid > kFaintShare * text.solid) {
+                note("faint", node,
+                     fmt::format("{:.0f}% of its glyphs stand out less than {}:1 from what is behind them",
+                                 100 * text.faintSolid / text.solid, kLeastContrast));
+            }
+            if (text.ink >= pixels(kLeastSolidPixels) && text.hiddenInk >= kHiddenShare * text.ink) {
+                if (const Node* cover = coverOf(text)) {
+                    note("covered", node,
+                         fmt::format("{:.0f}% of its glyphs lie under {}", 100 * text.hiddenInk / text.ink,
+                                     widgetName(*cover)));
+                }
+            }
+        }
+
+        std::map<std::pair<int, int>, int> overlapping;
+        for (int y = 0; y < frame.bottom; ++y) {
+            for (int x = 0; x < frame.right; ++x) {
+                if (second.at(x, y) != -1 && inkAt(inkShown, x, y) >= 1.5)
+                    ++overlapping[{first.at(x, y), second.at(x, y)}];
+            }
+        }
+        for (const auto& [pair, count] : overlapping) {
+            if (count < pixels(kLeastOverlapPixels)) continue;
+            const auto [lower, upper] = pair;
+            note("overlap", *m_texts[static_cast<size_t>(lower)].origin->node,
+                 fmt::format("{} of its pixels lie under {}", count,
+                             widgetName(*m_texts[static_cast<size_t>(upper)].origin->node)));
+        }
+    }
+
+    /// What hides most of the text, drawn after it: none when that is another text, which `overlap` tells of, or a
+    /// toast or another notice that passes over whatever lies below it for a moment.
+    const Node* coverOf(const Text& text) const {
+        const auto isToast = [](const Node& node) {
+            const UIBase* screen = screenOf(node);
+            return screen && std::ranges::find(kPassing, screen->className()) != kPassing.end();
+        };
+        const bool textIsToast = isToast(*text.origin->node);
+        std::map<const Node*, int> area;
+        for (size_t i = text.origin->end; i < m_frame.quadCount(); ++i) {
+            const DrawList::Origin* owner = m_frame.owner(i);
+            if (!owner || owner->node == text.origin->node || owner->node->isAncestorOf(*text.origin->node)) continue;
+            if (!textIsToast && isToast(*owner->node)) continue;
+            if (text.bounds.intersection(m_frame.box(i)).empty()) continue;
+            for (size_t g = text.origin->inkFirst; g < text.origin->inkEnd; ++g)
+                area[owner->node] += m_frame.box(g).intersection(m_frame.box(i)).area();
+        }
+        const auto most = std::ranges::max_element(area, {}, [](const auto& entry) { return entry.second; });
+        if (most == area.end() || most->second == 0) return nullptr;
+        if (dynamic_cast<const TextWidget*>(most->first)) return nullptr;
+        if (m_frame.ownBox(*most->first).area() >= kOverlayToText * text.bounds.area()) return nullptr;
+        return most->first;
+    }
+
+    /// The dialogs' frames: each a `Panel_frame` of a shown screen.
+    template <class Visit>
+    static void forEachFrame(const UIBase& screen, const Visit& visit) {
+        const auto walk = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible()) return;
+            if (node.name() == "Panel_frame") return visit(node);
+            for (const Node* child : node.children()) self(self, *child);
+        };
+        walk(walk, screen);
+    }
+
+    void judgeFrames() {
+        for (const UIBase* screen : m_inUse) {
+            forEachFrame(*screen, [&](const Node& frame) {
+                if (waits(frame)) return;
+                const Box outline = m_frame.toBox(frame.worldBounds());
+                for (const Node* child : frame.children()) judgeInFrame(*child, frame, outline);
+            });
+        }
+    }
+
+    /// Reports the outermost widgets that draw outside the frame. An effect's glow and sparks may spill over it.
+    void judgeInFrame(const Node& node, const Node& frame, const Box& outline) {
+        if (!node.isVisible() || dynamic_cast<const GameEffect*>(&node)) return;
+        const Box tree = m_frame.treeBox(node);
+        const int slack = static_cast<int>(std::ceil(kOutsideTolerance * m_frame.pixelScale()));
+        const auto beyond = [&](const Box& drawn) {
+            return std::array{outline.left - drawn.left, drawn.right - outline.right, outline.top - drawn.top,
+                              drawn.bottom - outline.bottom};
+        };
+        if (tree.empty() || std::ranges::max(beyond(tree)) <= slack) return;
+        // A title's ribbon sits astride the top edge in the middle, and the close and help buttons on its corners, by
+        // design; so does a "tap to close" line beneath the frame.
+        const Box own = m_frame.toBox(node.worldBounds());
+        const int middle = (own.left + own.right) / 2, reach = static_cast<int>(kCornerReach * m_frame.pixelScale());
+        const bool astride = parentOf(node) == &frame && own.top < outline.top && own.bottom > outline.top &&
+                             (std::abs(middle - (outline.left + outline.right) / 2) <= reach ||
+                              std::abs(middle - outline.left) <= reach || std::abs(middle - outline.right) <= reach);
+        if (astride || holdsCloseHint(node)) return;
+        const Box self = m_frame.ownBox(node);
+        if (self.empty() || std::ranges::max(beyond(self)) <= slack) {
+            for (const Node* child : node.children()) judgeInFrame(*child, frame, outline);
+            return;
+        }
+        const auto sides = beyond(self);
+        const std::array<const char*, 4> names{"left", "right", "above", "below"};
+        std::vector<std::string> out;
+        for (size_t side = 0; side < 4; ++side) {
+            if (sides[side] > slack)
+                out.push_back(fmt::format("{:.0f} pt {}", sides[side] / m_frame.pixelScale(), names[side]));
+        }
+        note("outside", node, fmt::format("it draws {} {}", fmt::join(out, ", "), widgetName(frame)));
+    }
+
+    void judgeLists() {
+        for (const UIBase* screen : m_inUse) {
+            const auto walk = [&](const auto& self, Node& node) -> void {
+                if (!node.isVisible()) return;
+                if (auto* view = dynamic_cast<ScrollView*>(&node); view && !waits(*view)) judgeList(*view);
+                for (Node* child : node.children()) self(self, *child);
+            };
+            walk(walk, const_cast<UIBase&>(*screen));
+        }
+    }
+
+    void judgeList(ScrollView& view) {
+        const Vec2 range = view.scrollRange();
+        const bool across = view.direction() != ScrollDirection::Vertical && range.x > 0.5f;
+        const bool down = view.direction() != ScrollDirection::Horizontal && range.y > 0.5f;
+        const Box edge = m_frame.toBox(view.worldBounds());
+        const int slack = static_cast<int>(std::ceil(kCutTolerance * m_frame.pixelScale()));
+        const auto cutAt = [&](int low, int high, int edgeLow, int edgeHigh) {
+            return (low < edgeLow - slack && high > edgeLow + slack) ||
+                   (high > edgeHigh + slack && low < edgeHigh - slack);
+        };
+        // Both the cell's box and what it draws cross the edge: a cell wider than what it shows, or a glow that
+        // spills from it, is no cut.
+        const auto cutBy = [&](const Box& a, const Box& b, bool sideways) {
+            return sideways
+                       ? cutAt(a.left, a.right, edge.left, edge.right) && cutAt(b.left, b.right, edge.left, edge.right)
+                       : cutAt(a.top, a.bottom, edge.top, edge.bottom) && cutAt(b.top, b.bottom, edge.top, edge.bottom);
+        };
+        for (const Node* cell : view.content().children()) {
+            if (!cell->isVisible()) continue;
+            const Box drawn = m_frame.rawTreeBox(*cell);
+            const Box bounds = m_frame.toBox(cell->worldBounds());
+            if (drawn.intersection(edge).empty()) continue;
+            const bool cutAcross = !across && cutBy(drawn, bounds, true);
+            const bool cutDown = !down && cutBy(drawn, bounds, false);
+            if (!cutAcross && !cutDown) continue;
+            note("cut", *cell,
+                 fmt::format("{} cuts it {}, and does not scroll that way", widgetName(view),
+                             cutAcross ? "at a side" : "at the top or bottom"));
+        }
+    }
+
+    /// A line such as "tap anywhere to close".
+    static bool isCloseHint(const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label && label->text().starts_with("点击") && label->text().find("关闭") != std::string::npos;
+    }
+    /// The line, or the band that holds it alone.
+    static bool holdsCloseHint(const Node& node) {
+        return isCloseHint(node) || (node.children().size() == 1 && isCloseHint(*node.children().front()));
+    }
+
+    /// The lines of a dialog that say what it is and how it closes: its title on the ribbon over its frame, and a hint
+    /// such as "tap anywhere to close".
+    static std::vector<const Node*> headingsOf(const UIBase& screen) {
+        std::vector<const Node*> headings;
+        forEachFrame(screen, [&](const Node& frame) {
+            const Rect outline = frame.worldBounds();
+            const auto walk = [&](const auto& self, const Node& node) -> void {
+                if (!node.isVisible()) return;
+                if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
+                    const Rect box = node.worldBounds();
+                    if (box.y < outline.top() && box.top() > outline.top() - 40 &&
+                        std::abs(box.center().x - outline.center().x) < 40)
+                        headings.push_back(&node);
+                }
+                for (const Node* child : node.children()) self(self, *child);
+            };
+            walk(walk, frame);
+        });
+        const auto walk = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible()) return;
+            if (isCloseHint(node)) headings.push_back(&node);
+            for (const Node* child : node.children()) self(self, *child);
+        };
+        walk(walk, screen);
+        return headings;
+    }
+
+    void judgeStacks() {
+        std::vector<std::pair<const UIBase*, std::vector<const Node*>>> dialogs;
+        for (const UIBase* screen : g_manager().screens()) {
+            if (!screen->isShown()) continue;
+            auto headings = headingsOf(*screen);
+            if (!headings.empty()) dialogs.emplace_back(screen, std::move(headings));
+        }
+        if (dialogs.size() < 2) return;
+        std::set<const Node*> lines;
+        for (const auto& [screen, headings] : dialogs) lines.insert(headings.begin(), headings.end());
+        const auto isLineInk = [&](size_t i) { return m_frame.isInk(i) && lines.contains(m_frame.owner(i)->node); };
+        const Bitmap shown = m_frame.render([&](size_t i) { return isLineInk(i) ? Paint::Mark : Paint::Erase; });
+        const Bitmap alone = m_frame.render([&](size_t i) { return isLineInk(i) ? Paint::Mark : Paint::Hide; });
+        const auto showsThrough = [&](const Node& line) {
+            double all = 0, seen = 0;
+            for (size_t i = 0; i < m_frame.quadCount(); ++i) {
+                if (!isLineInk(i) || m_frame.owner(i)->node != &line) continue;
+                const Box& glyph = m_frame.box(i);
+                for (int y = glyph.top; y < glyph.bottom; ++y) {
+                    for (int x = glyph.left; x < glyph.right; ++x) {
+                        all += std::min(inkAt(alone, x, y), 1.0);
+                        seen += std::min(inkAt(shown, x, y), 1.0);
+                    }
+                }
+            }
+            return all > 0 && seen >= kShowsThrough * all;
+        };
+        std::vector<std::pair<const UIBase*, const Node*>> showing;
+        for (const auto& [screen, headings] : dialogs) {
+            const auto line = std::ranges::find_if(headings, [&](const Node* node) { return showsThrough(*node); });
+            if (line != headings.end()) showing.emplace_back(screen, *line);
+        }
+        for (size_t i = 0; i + 1 < showing.size(); ++i) {
+            note("stacked", *showing[i].second,
+                 fmt::format("it shows beside {} above it", widgetName(*showing.back().second)));
+        }
+    }
+
+    /// A building of the city or a tab of the home bar: a button with its plate and label.
+    struct Door {
+        const Node* button;
+        std::vector<const Node*> faces;
+    };
+
+    static std::vector<Door> doorsOf(const UIBase& screen) {
+        std::vector<Door> doors;
+        const auto walk = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible()) return;
+            const std::string& name = node.name();
+            Node& button = const_cast<Node&>(node);
+            if (name.starts_with("Button_btn_func")) {
+                Door& door = doors.emplace_back(Door{&node, {&node}});
+                if (const Handle<Node> label = button.find("Text_func_name")) door.faces.push_back(&*label);
+                return;
+            }
+            if (name.starts_with("Button_")) {
+                const std::string id = name.substr(std::string_view("Button_").size());
+                if (const Handle<Node> plate = button.find("Image_" + id); plate && plate->isVisible()) {
+                    Door& door = doors.emplace_back(Door{&node, {&*plate}});
+                    if (const Handle<Node> label = button.find("Text_" + id)) door.faces.push_back(&*label);
+                    return;
+                }
+            }
+            for (const Node* child : node.children()) self(self, *child);
+        };
+        walk(walk, screen);
+        return doors;
+    }
+
+    void judgeDoors() {
+        std::vector<Door> doors;
+        for (const UIBase* screen : m_inUse) {
+            if (screen->className() == "UICity" || screen->className() == "UIMainHome")
+                std::ranges::move(doorsOf(*screen), std::back_inserter(doors));
+        }
+        if (doors.size() < 2) return;
+        std::vector<const Door*> doorOf(m_frame.quadCount());
+        for (size_t i = 0; i < doorOf.size(); ++i) {
+            const DrawList::Origin* owner = m_frame.owner(i);
+            if (!owner) continue;
+            for (const Door& door : doors) {
+                if (owner->node == door.button || door.button->isAncestorOf(*owner->node)) doorOf[i] = &door;
+            }
+        }
+        for (const Door& door : doors) {
+            for (const Node* face : door.faces) {
+                const auto isFace = [&](size_t i) { return m_frame.owner(i) && m_frame.owner(i)->node == face; };
+                const Box area = m_frame.ownBox(*face);
+                if (area.empty()) continue;
+                // What lies over it, drawn after it by another door; most faces have nothing, and need no render.
+                std::map<const Door*, int> over;
+                for (size_t i = 0; i < doorOf.size(); ++i) {
+                    if (doorOf[i] && doorOf[i] != &door) {
+                        if (const int shared = area.intersection(m_frame.box(i)).area()) over[doorOf[i]] += shared;
+                    }
+                }
+                if (over.empty()) continue;
+                const Bitmap shown = m_frame.render([&](size_t i) {
+                    if (isFace(i)) return Paint::Mark;
+                    return doorOf[i] && doorOf[i] != &door ? Paint::Erase : Paint::Hide;
+                });
+                const Bitmap alone = m_frame.render([&](size_t i) { return isFace(i) ? Paint::Mark : Paint::Hide; });
+                double all = 0, seen = 0;
+                for (int y = area.top; y < area.bottom; ++y) {
+                    for (int x = area.left; x < area.right; ++x) {
+                        all += inkAt(alone, x, y);
+                        seen += inkAt(shown, x, y);
+                    }
+                }
+                if (all < pixels(kLeastSolidPixels) || seen >= (1 - kHiddenShare) * all) continue;
+                const auto cover = std::ranges::max_element(over, {}, [](const auto& entry) { return entry.second; });
+                note("crowded", *face,
+                     fmt::format("{:.0f}% of it lies under {}", 100 * (1 - seen / all),
+                                 widgetName(*cover->first->button)));
+            }
+        }
+    }
+
+    Frame m_frame;
+    std::set<const UIBase*> m_inUse;
+    size_t m_horizon = 0;
+    std::vector<Text> m_texts;
+    std::vector<Eyesore> m_found;
+};
+
+}  // namespace
+
+std::string Eyesore::describe() const {
+    return fmt::format("{} {}: {}", rule, widget, detail);
+}
+
+void PrintTo(const Eyesore& eyesore, std::ostream* out) {
+    *out << eyesore.describe();
+}
+
+std::vector<Eyesore> findEyesores(Driver& driver) {
+    return Judge(driver).judge();
+}
+
+}  // namespace tarn

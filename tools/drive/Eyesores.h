@@ -1,0 +1,38 @@
+// What a player sees is wrong in a frame at a glance, judged from the pixels drawn rather than from the widgets' boxes.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tarn {
+
+class Driver;
+
+/// One fault: the rule broken, the widget that shows it (a path, as `Node::path` writes it) and what was measured.
+struct Eyesore {
+    std::string rule;
+    std::string widget;
+    std::string detail;
+
+    /// "rule widget: detail"
+    std::string describe() const;
+};
+
+/// For test failures.
+void PrintTo(const Eyesore& eyesore, std::ostream* out);
+
+/// The rules, by the names that the lines and the lists of known faults use:
+/// - `faint`: a text whose glyphs stand out less than about 3:1 from what is drawn right behind them, its own outline,
+///   shadow or glow included;
+/// - `overlap`: the glyphs of two texts lie over each other;
+/// - `covered`: something other than a text, such as a red dot, a badge or a box, lies over a text's glyphs;
+/// - `outside`: a widget of a dialog draws beyond the dialog's frame;
+/// - `cut`: a list's edge cuts a cell where the list cannot scroll that way;
+/// - `stacked`: two dialogs, one over the other, both show their title or their "tap to close" line;
+/// - `crowded`: a building of the city or a tab of the home bar lies over another's plate or label.
+/// All but `stacked` look at the screens from the top down to the first that takes every touch, since those below
+/// wait for it. The frame is drawn again a few times with its quads changed; nothing moves or ticks.
+std::vector<Eyesore> findEyesores(Driver& driver);
+
+}  // namespace tarn

@@ -1,0 +1,41 @@
+// Clients kept from one gallery entry to the next, so that entries that begin alike share one login.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "screens/UIBase.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+
+/// An entry in the game begins where the last one began: the screens that it opened are closed and the client stays.
+/// An entry that sets the server's state by hand (`LocalServerProcess::command`) leaves a new client to the next, so
+/// that only what a player's taps change is shared.
+class GalleryStage {
+public:
+    explicit GalleryStage(Size frame = kGallerySizes[0]);
+    ~GalleryStage();
+
+    /// A client that shows the entry, good until the next call.
+    Driver& show(const GalleryEntry& entry);
+    /// Closes the screens that the entry opened, and lets the effects of closing end. The next entry of the same
+    /// setting goes on in the same client, unless closing left it unlike a new one.
+    void closeEntry();
+    /// Ends the client, so that the next entry has a new one.
+    void clear();
+
+private:
+    /// Closes what the last entry opened; false when that leaves other screens than those of a new client.
+    bool returnToStart();
+
+    Size m_frame;
+    std::unique_ptr<Driver> m_driver;
+    std::optional<Setting> m_setting;
+    /// The server's state was set by hand since the client logged in.
+    bool m_set = false;
+    std::vector<Handle<UIBase>> m_standing;
+};
+
+}  // namespace tarn
