@@ -6,9 +6,8 @@
 namespace tarn {
 namespace {
 
-// Who a player is and how they look, which every list of the arena gives alike.
-template <class Record, class Entry>
-void copyLooks(Record& record, const Entry& entry) {
+template <class Entry>
+void copyLooks(PlayerLooks& record, const Entry& entry) {
     record.playerid = entry.playerid();
     record.name = entry.name();
     record.lv = entry.lv();

@@ -14,17 +14,21 @@
 
 namespace tarn {
 
-/// A player in a list of the arena, a cup or the ladder.
-struct PlayerBrief {
-    std::optional<uint32_t> actorid;  ///< on the zone only
+/// Who a player is and how they look, as every list of the arena gives it.
+struct PlayerLooks {
     uint32_t playerid = 0;
     std::string name;
-    int64_t power = 0;
-    uint32_t title = 0;
     uint32_t lv = 0;
     uint32_t headid = 0;
     uint32_t frameid = 0;
     uint32_t modelid = 0;
+    uint32_t title = 0;
+};
+
+/// A player in a list of the arena, a cup or the ladder.
+struct PlayerBrief : PlayerLooks {
+    std::optional<uint32_t> actorid;  ///< on the zone only
+    int64_t power = 0;
     uint32_t praise = 0;  ///< praises received
     uint32_t score = 0;
     uint32_t rankid = 0;  ///< position in its list, from 1; 0 in lists that have none
@@ -58,16 +62,9 @@ std::vector<PlayerBrief> briefsOf(const Repeated& entries, std::span<const uint3
 }
 
 /// A player as they enter a cup match, with what is needed to show their team.
-struct Contestant {
-    uint32_t playerid = 0;
+struct Contestant : PlayerLooks {
     std::optional<uint32_t> actorid;  ///< in the cross-server cup
-    std::string name;
-    uint32_t lv = 0;
-    uint32_t headid = 0;
-    uint32_t frameid = 0;
-    uint32_t modelid = 0;
-    uint32_t title = 0;
-    int64_t power = 0;  ///< the sum of the heroes' power
+    int64_t power = 0;                ///< the sum of the heroes' power
     std::vector<hero::Hero> hero;
     std::vector<item::Item> item;
     lineup::Lineup line;
