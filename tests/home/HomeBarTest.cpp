@@ -91,13 +91,18 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     EXPECT_FALSE(isScreenOpen(route::UIGuildHall));
     EXPECT_THAT(driver.sent(), ElementsAre(HasSubstr("MSGID_FACTION_LIST_REQ")));
 
-    receive<faction::MSG_FACTION_INFO_RESP>("faction { id: 7 }");
+    faction::MSG_FACTION_REQUEST_REQ join;  // the local server's first guild takes anyone at once
+    join.set_factionid(101);
+    NetWorkManager::sendMsg(join);
+    driver.waitFor("the guild", [] { return GuildCache::myGuild().joined(); });
     driver.tap("Button_btn_func6");
     driver.sent();
     driver.tap("Button_btn_func11");  // a member: the hall, which asks for the guild again
     EXPECT_THAT(driver.sent(), Contains(HasSubstr("MSGID_FACTION_INFO_REQ")));
-    EXPECT_THAT(driver.screens(), UnorderedElementsAre("UIGuildHall", "UICityActivity", "UIMainHomeTitle", "UIMainHome",
-                                                       "UIMainHomeChat"));
+    // The welcome's toast may still show.
+    EXPECT_THAT(driver.screens(), testing::IsSupersetOf({"UIGuildHall", "UICityActivity", "UIMainHomeTitle",
+                                                         "UIMainHome", "UIMainHomeChat"}));
+    EXPECT_FALSE(isScreenOpen(route::UIGuildCreate));
 }
 
 TEST_F(HomeBar, TheSortieTabKeepsTheIdleHudAndLeadsBackToTheChaptersBattle) {
