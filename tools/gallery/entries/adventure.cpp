@@ -77,6 +77,8 @@ route::BattleResultArgs towerWin(size_t rewards) {
 
 // The endless trial: a veteran whose best on the comprehensive line opens the race lines.
 void trialPlayed(Driver& driver) {
+    driver.server().command("trial-best 1 236");
+    driver.server().command("trial-best 2 41");
     // The next race line opens in two days and three hours.
     driver.server().command(fmt::format(
         "push INFINITETRIAL_OPEN_RESP ctype: 0 over: 1 nexttype: 3 nexttypetime: {} "
