@@ -457,6 +457,7 @@ ranking::MSG_RANKING_INFO_RESP showRanking(Role& role, const ranking::MSG_RANKIN
         ranker.set_configid(player.player.configid());
         ranker.set_headframe(player.player.head_frame());
         ranker.set_lv(player.player.lv());
+        ranker.set_power(player.player.fightpower());
         ranker.set_modelid(kPodiumFigures[place % std::size(kPodiumFigures)]);
         ranker.set_param(row.score);
     }

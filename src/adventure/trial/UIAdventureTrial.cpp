@@ -64,7 +64,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         addTouchEventListenerWithType("Button_again", [this] { again(); });
         addTouchEventListenerWithType("Button_rank", [this] { openRanking(); }, {.text = kRanking});
         addTouchEventListenerWithType("Button_reward", [this] { openRewards(); }, {.text = kRewardTables});
-        addTouchEventListenerWithType("Button_help", [] { openScreenNamed("UIAdventureTrialHelp"); },
+        addTouchEventListenerWithType("Button_help", [] { g_openDlgWithName(route::UIAdventureTrialHelp); },
                                       {.text = kFriendHelp});
         addTouchEventListenerWithType("Button_type", [] { g_openDlgWithName(route::UIAdventureTrialType); },
                                       {.text = kNextLine});
@@ -265,8 +265,14 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         });
     }
 
-    void openRanking() { openScreenNamed("UIAdventureTrialRank"); }
-    void openRewards() { openScreenNamed("UIAdventureTrialReward"); }
+    void openRanking() {
+        if (const std::optional<int> line = shownLine())
+            g_openDlgWithName(route::UIAdventureTrialRank, {.ctype = *line, .rankdata = m_ranking});
+    }
+    void openRewards() {
+        if (const std::optional<int> line = shownLine())
+            g_openDlgWithName(route::UIAdventureTrialReward, {.ctype = *line});
+    }
 
     void onMessage(const Inbound& message) override {
         // The friend-help screen changed the lease.
