@@ -98,6 +98,15 @@ struct Martial : testing::Test {
         driver.step();
     }
 
+    /// The challenge's reply, with a short battle won or lost.
+    void deliverBattle(const std::string& fields, bool won) {
+        auto battle = parsed<zone::MSG_ZONE_ARENA_BATTLE_RESP>(fields);
+        *battle.mutable_data() = sim::sampleBattle({.seed = 3, .unitsPerSide = 2});
+        battle.mutable_data()->set_returncode(won ? 1 : 2);
+        peer.deliver(battle);
+        driver.step();
+    }
+
     Driver driver{{.withServer = false}};
     TestTables tables;
     ScriptedPeer peer;
@@ -173,12 +182,7 @@ TEST_F(Martial, AChallengeMovesTheRanksPlaysTheBattleAndEndsOnTheResult) {
     // A second tap before the reply sends nothing.
     driver.tap("UIMartialArts/Panel_hero_1/Button_fight");
     EXPECT_EQ(sent(), "");
-    zone::MSG_ZONE_ARENA_BATTLE_RESP battle =
-        parsed<zone::MSG_ZONE_ARENA_BATTLE_RESP>("rank: 120 award { configid: 8036 count: 60 }");
-    *battle.mutable_data() = sim::sampleBattle({.seed = 3, .unitsPerSide = 2});
-    battle.mutable_data()->set_returncode(1);
-    peer.deliver(battle);
-    driver.step();
+    deliverBattle("rank: 120 award { configid: 8036 count: 60 }", true);
     const ZoneCache& ladder = ZoneCache::current();
     EXPECT_EQ(ladder.lastRank, 340u);
     EXPECT_EQ(ladder.myRank, 120u);
@@ -199,11 +203,7 @@ TEST_F(Martial, ALostChallengeMovesNobodyAndShowsNoArrows) {
     open();
     driver.tap("UIMartialArts/Panel_hero_2/Button_fight");
     sent();
-    zone::MSG_ZONE_ARENA_BATTLE_RESP battle = parsed<zone::MSG_ZONE_ARENA_BATTLE_RESP>("rank: 340");
-    *battle.mutable_data() = sim::sampleBattle({.seed = 5, .unitsPerSide = 2});
-    battle.mutable_data()->set_returncode(2);
-    peer.deliver(battle);
-    driver.step();
+    deliverBattle("rank: 340", false);
     // Left in the background, the battle still ends on its result.
     closeBattleScreen(FightType::MartialArena);
     driver.until("UIMartialArtsWin/Panel_player_other/Text_player_rank", 120);
