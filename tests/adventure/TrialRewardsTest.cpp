@@ -61,14 +61,13 @@ struct TrialTables : Model {
         return *driver.find(fmt::format("UIAdventureTrialReward/{}", name)).as<ListView>();
     }
     void selectTab(size_t index) {
+        list("ListView_tab").scrollToItem(index);
+        driver.step();
         driver.tap(list("ListView_tab").item(index).get("Button_tab"));
         driver.wait(0.5);
     }
     std::string rowText(size_t row, std::string_view label) {
-        return static_cast<Widget&>(list("ListView_reward").item(0))
-            .get<Widget>(fmt::format("Cell_{}", row + 1))
-            .get<Label>(label)
-            .text();
+        return list("ListView_reward").item(0).get<Widget>(fmt::format("Cell_{}", row + 1)).get<Label>(label).text();
     }
 };
 
@@ -80,7 +79,7 @@ TEST_F(TrialTables, TheRaceTabsOpenAt200AndEachCountsFromItsOwnLine) {
     open(236);
     ASSERT_EQ(list("ListView_tab").itemCount(), 7u);
     selectTab(2);
-    EXPECT_EQ(rowText(0, "Text_title"), "通关第5波") << "the comprehensive line's best, 236, reaches them all";
+    EXPECT_EQ(rowText(0, "Text_title"), "通关第155波") << "236 has passed them all: the last ten";
     EXPECT_EQ(rowText(0, "Text_left"), "");
     selectTab(3);
     EXPECT_EQ(rowText(0, "Text_title"), "通关第35波") << "line 2 stands at level 30";

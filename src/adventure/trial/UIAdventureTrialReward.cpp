@@ -91,8 +91,7 @@ class UIAdventureTrialReward final : public Screen<route::UIAdventureTrialReward
 
     void select(size_t index) {
         const auto& bar = widget<ListView>("ListView_tab");
-        for (size_t i = 0; i < bar.itemCount(); ++i)
-            drawTab(static_cast<Widget&>(bar.item(i)).get<Widget>("Button_tab"), i == index);
+        for (size_t i = 0; i < bar.itemCount(); ++i) drawTab(bar.item(i).get<Widget>("Button_tab"), i == index);
         m_rows = rowsOf(m_tabs[index]);
         auto& list = widget<ListView>("ListView_reward");
         list.removeAllItems();
