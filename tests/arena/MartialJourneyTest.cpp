@@ -3,7 +3,9 @@
 #include "arena/model/ZoneCache.h"
 #include "screens/Navigation.h"
 #include "screens/routes/ladder.h"
+#include "screens/routes/widgets.h"
 #include "tests/arena/Heard.h"
+#include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
 namespace {
@@ -67,6 +69,27 @@ TEST_F(MartialOnServer, AWeekendChallengeEndsOnItsResultAndMondayClosesTheArena)
     driver.tap("UIMartialArts/Panel_hero_1/Panel_hero_hold");
     EXPECT_FALSE(isScreenOpen(route::UIMartialArtsChallenge));
     EXPECT_EQ(sent(), "");
+}
+
+TEST_F(MartialOnServer, BoughtAttemptsArePaidAndAutomaticBattlesSpendThem) {
+    openHub();
+    const int64_t diamonds = std::stoll(driver.server().command("count 8002"));
+    driver.tap("UIMartialArts/Button_coins_add");
+    driver.tap("UIMartialArtsSure/Button_add");
+    driver.tap("UIMartialArtsSure/Button_sure");
+    EXPECT_EQ(sent(), "ZONE_ARENA_BUY num=2");
+    driver.untilGone("UIMartialArtsSure");
+    EXPECT_EQ(driver.text("UIMartialArts/Text_challenge_num"), "剩余挑战次数：7");
+    EXPECT_EQ(driver.text("UIMartialArts/Text_residuals"), "剩余购买次数：8");
+    EXPECT_EQ(std::stoll(driver.server().command("count 8002")), diamonds - 40);
+
+    driver.tap("UIMartialArts/Button_challenge");
+    driver.type("UIMartialArtsBuy/TextField_number", "6");
+    driver.tap("UIMartialArtsBuy/Button_Sure");
+    EXPECT_EQ(sent(), "ZONE_ARENA_AUTO num=6");
+    driver.until("UIReward");
+    EXPECT_FALSE(isScreenOpen(route::UIMartialArtsBuy));
+    EXPECT_EQ(driver.text("UIMartialArts/Text_challenge_num"), "剩余挑战次数：1");
 }
 
 }  // namespace

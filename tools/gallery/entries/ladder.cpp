@@ -42,5 +42,17 @@ const GalleryEntry result{route::UIMartialArtsWin, Setting::Veteran, [](Driver& 
                               driver.until("UIMartialArtsWin/Panel_player/Text_player_rank", 300);
                           }};
 
+const GalleryEntry automatic{route::UIMartialArtsBuy, Setting::Veteran, [](Driver& driver) {
+                                 openHub(driver);
+                                 driver.tap("UIMartialArts/Button_challenge");
+                                 driver.tap("UIMartialArtsBuy/Button_add");
+                             }};
+
+const GalleryEntry purchase{route::UIMartialArtsSure, Setting::Veteran, [](Driver& driver) {
+                                openHub(driver);
+                                driver.tap("UIMartialArts/Button_coins_add");
+                                driver.tap("UIMartialArtsSure/Button_add");
+                            }};
+
 }  // namespace
 }  // namespace tarn
