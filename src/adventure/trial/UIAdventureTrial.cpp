@@ -204,7 +204,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         const auto bands = g_tab<TAB_EndlessReward>(line);
         if (own && bands) {
             if (const auto band = bandOfRank(bands->u_RewardDrop, own->index())) {
-                for (const TAB_Drop& drop : dropRows(band->drop)) rewards.push_back({drop.DropItemID, drop.MaxDropNum});
+                rewards = g_getRewardByDropId(band->drop);
             }
         }
         showItemRow(widget("ListView_rank_reward"), rewards, {.centered = false});

@@ -20,12 +20,6 @@ constexpr TextId kLevel{614};
 constexpr TextId kRanking{4786};
 constexpr TextId kRankRewards{4903};
 
-std::vector<ItemCount> dropItems(int drop) {
-    std::vector<ItemCount> items;
-    for (const TAB_Drop& row : dropRows(drop)) items.push_back({row.DropItemID, row.MaxDropNum});
-    return items;
-}
-
 class UIAdventureTrialRank final : public Screen<route::UIAdventureTrialRank> {
     void onInit() override {
         createNode();
@@ -78,7 +72,7 @@ class UIAdventureTrialRank final : public Screen<route::UIAdventureTrialRank> {
                  } else {
                      showPlace(cell, std::nullopt, fmt::format("{}-{}", band.min, band.max));
                  }
-                 showItemRow(cell.get("ListView_items"), dropItems(band.drop), {.centered = false});
+                 showItemRow(cell.get("ListView_items"), g_getRewardByDropId(band.drop), {.centered = false});
              }});
     }
 

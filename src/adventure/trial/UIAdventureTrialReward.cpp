@@ -46,12 +46,6 @@ struct RewardRow {
     std::vector<ItemCount> items;
 };
 
-std::vector<ItemCount> dropItems(int64_t drop) {
-    std::vector<ItemCount> items;
-    for (const TAB_Drop& row : dropRows(drop)) items.push_back({row.DropItemID, row.MaxDropNum});
-    return items;
-}
-
 LineProgress progressOf(int line) {
     const auto standing = AdventureCache::getTypchapterData(line);
     const Plan* plan = g_player.planOf(line + kPlanOffset);
@@ -123,7 +117,7 @@ class UIAdventureTrialReward final : public Screen<route::UIAdventureTrialReward
         for (const TAB_EndlessLevel& level : trialRewardLevels(args().ctype, current)) {
             rows.push_back({.title = level.Level == current ? std::string(g_getStrById(kCurrentLevel))
                                                             : formatText(g_getStrById(kClearLevel), level.Level),
-                            .items = dropItems(level.EveryDayReward)});
+                            .items = g_getRewardByDropId(level.EveryDayReward)});
         }
         return rows;
     }
@@ -135,7 +129,8 @@ class UIAdventureTrialReward final : public Screen<route::UIAdventureTrialReward
         for (const RankDrop& band : reward->u_RewardDrop) {
             const std::string ranks =
                 band.min == band.max ? std::to_string(band.min) : fmt::format("{}-{}", band.min, band.max);
-            rows.push_back({.title = std::string(g_getStrById(kRank)) + ranks, .items = dropItems(band.drop)});
+            rows.push_back(
+                {.title = std::string(g_getStrById(kRank)) + ranks, .items = g_getRewardByDropId(band.drop)});
         }
         return rows;
     }
