@@ -15,6 +15,7 @@ struct StatusText {
     std::string text;
     Color color;
 };
-StatusText statusText(const MemberStatus& status, int64_t offTime);
+/// `now` is the server's time.
+StatusText statusText(const MemberStatus& status, int64_t offTime, int64_t now);
 
 }  // namespace tarn

@@ -105,7 +105,7 @@ class UIGuildMain final : public Screen<route::UIGuildMain> {
         const MemberStatus status = memberStatus(member, {.viewerAuthority = viewerRank(),
                                                           .now = g_server_time(),
                                                           .impeachTime = int64_t{guild.base.impeach_time()}});
-        const StatusText shown = statusText(status, member.off_time());
+        const StatusText shown = statusText(status, member.off_time(), g_server_time());
         auto& label = row.get<Label>("Text_time_zuzhang");
         label.setText(shown.text);
         label.setTextColor(shown.color);
