@@ -171,5 +171,19 @@ const GalleryEntry heirs{route::UIGuildInheritRank, Setting::Veteran, [](Driver&
                              driver.wait(0.5);
                          }};
 
+const GalleryEntry log{route::UIGuildLog, Setting::Veteran, [](Driver& driver) {
+                           joinGuild(driver);
+                           g_closeDlgWithName(route::UIGuildHall);
+                           NetWorkManager::sendMsg(msg::MSGID_FACTION_LOG_REQ);
+                           driver.wait(0.3);
+                           g_openDlgWithName(route::UIGuildLog, {});
+                           driver.wait(0.5);
+                       }};
+
+const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) {
+                            g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{41}});
+                            driver.wait(0.5);
+                        }};
+
 }  // namespace
 }  // namespace tarn
