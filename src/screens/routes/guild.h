@@ -5,6 +5,7 @@
 
 #include "proto/faction.pb.h"
 #include "screens/Route.h"
+#include "screens/routes/widgets.h"
 
 namespace tarn::route {
 
@@ -59,7 +60,13 @@ struct GuildRankArgs {
     int rankType = 16;
 };
 inline const Route<GuildRankArgs> UIGuildRank{"UIGuildRank"};
+/// The guild's log, as the last reply to the hall's request gave it.
 inline const Route<> UIGuildLog{"UIGuildLog"};
+struct GuildRuleArgs {
+    RuleId rule{};
+};
+/// The rules of a guild activity.
+inline const Route<GuildRuleArgs> UIGuildRule{"UIGuildRule"};
 /// The badge picker; the founding form takes what it picks.
 inline const Route<> UIGuildSelectIcon{"UIGuildSelectIcon"};
 

@@ -171,5 +171,32 @@ const GalleryEntry heirs{route::UIGuildInheritRank, Setting::Veteran, [](Driver&
                              driver.wait(0.5);
                          }};
 
+const GalleryEntry log{route::UIGuildLog, Setting::Veteran, [](Driver& driver) {
+                           joinGuild(driver);
+                           g_closeDlgWithName(route::UIGuildHall);
+                           NetWorkManager::sendMsg(msg::MSGID_FACTION_LOG_REQ);
+                           driver.wait(0.3);
+                           g_openDlgWithName(route::UIGuildLog, {});
+                           driver.wait(0.5);
+                       }};
+
+const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) {
+                            g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{41}});
+                            driver.wait(0.5);
+                        }};
+
+const GalleryEntry notice{route::UIGuildNotice, Setting::Veteran, [](Driver& driver) {
+                              foundGuild(driver);
+                              g_openDlgWithName(route::UIGuildNotice, {});
+                              driver.wait(0.5);
+                          }};
+
+const GalleryEntry rename{route::UIGuildRename, Setting::Veteran, [](Driver& driver) {
+                              foundGuild(driver);
+                              g_openDlgWithName(route::UIGuildRename, {});
+                              driver.type("UIGuildRename/TextField_name", "白桦林");
+                              driver.wait(0.5);
+                          }};
+
 }  // namespace
 }  // namespace tarn
