@@ -42,6 +42,14 @@ const GalleryEntry result{route::UIMartialArtsWin, Setting::Veteran, [](Driver& 
                               driver.until("UIMartialArtsWin/Panel_player/Text_player_rank", 300);
                           }};
 
+const GalleryEntry menu{
+    route::UISeverFightMain, Setting::Veteran, [](Driver& driver) {
+        driver.drag("UICity/Panel_scenery", {450, 0});  // the building stands on the left of the town
+        driver.wait(1);
+        driver.tap("UICity/Button_violent");
+        driver.until("UISeverFightMain/ListView_fightmain/2/ListView_item");
+    }};
+
 const GalleryEntry automatic{route::UIMartialArtsBuy, Setting::Veteran, [](Driver& driver) {
                                  openHub(driver);
                                  driver.tap("UIMartialArts/Button_challenge");
