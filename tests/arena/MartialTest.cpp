@@ -274,7 +274,12 @@ TEST_F(Martial, TheRewardsOfTheOwnRankStopAtTheThousandth) {
     g_openDlgWithName(route::UIMartialArtsReward);
     driver.step();
     EXPECT_EQ(driver.text("UIMartialArtsReward/Panel_own/Text_rank"), "1001");
-    EXPECT_EQ(driver.find("UIMartialArtsReward/Panel_own/ListView_reward")->children().size(), 0u);
+    EXPECT_FALSE(driver.find("UIMartialArtsReward/Panel_own/ListView_reward/1"));
+    g_closeDlgWithName(route::UIMartialArtsReward);
+    receive<zone::MSG_ZONE_ARENA_INIT_RESP>("rank: 1000 actorid: 700001");
+    g_openDlgWithName(route::UIMartialArtsReward);
+    driver.step();
+    EXPECT_TRUE(driver.find("UIMartialArtsReward/Panel_own/ListView_reward/1"));
     EXPECT_TRUE(driver.isShown("UIMartialArtsReward/ListView_rank/2/Image_rank"));
     EXPECT_EQ(driver.text("UIMartialArtsReward/ListView_rank/3/Text_rank"), "4-10");
 }
