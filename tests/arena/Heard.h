@@ -3,6 +3,8 @@
 
 #include <fmt/ranges.h>
 
+#include "data/Table.h"
+#include "data/tables/HeroTables.h"
 #include "net/NetWorkManager.h"
 #include "tests/support/ScriptedPeer.h"
 #include "tools/drive/Driver.h"
@@ -25,6 +27,16 @@ inline std::string takeSent(Driver& driver) {
     }
     driver.takeRequests(driver.unreadRequests().size());
     return fmt::format("{}", fmt::join(lines, ", "));
+}
+
+/// The fields of an arena battle that plays: one hero a side and a round, won by the attacker when `returncode` is 1.
+inline std::string arenaBattle(int returncode) {
+    constexpr std::string_view kUnit =
+        "warrior {{ id: {0} wtype: herotp configid: {1} position: {0} curr_hp: 100 max_hp: 100 }}";
+    const int hero = g_tabSrc<TAB_Hero>().front().id;
+    return fmt::format(
+        "goundid: 5000 returncode: {} atk {{ name: 'me' {} }} def {{ name: '乙' {} }} round {{ round: 1 }}", returncode,
+        fmt::format(fmt::runtime(kUnit), 1, hero), fmt::format(fmt::runtime(kUnit), 10, hero));
 }
 
 }  // namespace tarn::test
