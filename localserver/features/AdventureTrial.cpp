@@ -8,6 +8,7 @@
 #include "localserver/core/Feature.h"
 #include "localserver/core/World.h"
 #include "localserver/role/Battles.h"
+#include "localserver/role/Cast.h"
 #include "localserver/role/Rewards.h"
 #include "proto/infinitetrial.pb.h"
 #include "proto/player.pb.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kFightType = 3001;
 constexpr uint32_t kRaceLine = 2;
 constexpr int kPlanOffset = 2;
+constexpr uint32_t kRankingOffset = 7;
+constexpr uint32_t kLines = 5;
 
 infinitetrial::MSG_INFINITETRIAL_OPEN_RESP& trialOf(Role& role) {
     auto& state = role.store.record<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>("trial");
@@ -25,7 +28,8 @@ infinitetrial::MSG_INFINITETRIAL_OPEN_RESP& trialOf(Role& role) {
             infinitetrial::InfiniteData& data = *state.add_infinitelist();
             data.set_ctype(line);
             data.set_curchapterid(1);
-            data.set_maxchapterid(0);
+            // The cast has climbed some way already, the higher their level the further.
+            data.set_maxchapterid(isCastMember(role.player.id()) ? role.player.lv() * (line == 1 ? 2 : 1) : 0);
             data.set_initchapterid(1);
             data.set_rewardchapterid(0);
             data.set_first(1);
@@ -54,6 +58,7 @@ void tellOfBest(Role& role, const infinitetrial::InfiniteData& line) {
     player::PlanData& plan = *update.mutable_plan();
     plan.set_tid(line.ctype() + kPlanOffset);
     plan.set_val(line.maxchapterid());
+    role.store.number(fmt::format("plan.value/{}", plan.tid())) = line.maxchapterid();
     plan.set_rewardindex(static_cast<uint32_t>(role.store.number(fmt::format("plan.claimed/{}", plan.tid()))));
     role.push(update);
 }
@@ -130,11 +135,28 @@ infinitetrial::MSG_INFINITETRIAL_CHOSESKILL_RESP chooseSkill(
     return {};
 }
 
+/// A line's board ranks the best levels reached on it.
+std::optional<int64_t> bestOnLine(Role& role, uint32_t board) {
+    if (board <= kRankingOffset || board > kRankingOffset + kLines) return std::nullopt;
+    for (const infinitetrial::InfiniteData& line : trialOf(role).infinitelist()) {
+        if (line.ctype() == board - kRankingOffset) return line.maxchapterid();
+    }
+    return 0;
+}
+
 const Feature kTrial([](Registry& on) {
+    on.rankingBoard(bestOnLine);
     on.request(open);
     on.request(challenge);
     on.request(giveUp);
     on.request(chooseSkill);
+    on.command("trial-best LINE LEVEL", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        infinitetrial::InfiniteData& line = lineOf(role, static_cast<uint32_t>(arguments.number(0)));
+        line.set_maxchapterid(static_cast<uint32_t>(arguments.number(1)));
+        tellOfBest(role, line);
+        return "";
+    });
     on.newDay([](Role& role) {
         for (infinitetrial::InfiniteData& line : *trialOf(role).mutable_infinitelist()) {
             line.set_first(1);

@@ -106,7 +106,7 @@ class UIArena final : public Screen<route::UIArena> {
         widget<Image>("Image_ticket").setPicture(ticket);
         m_ticketPicture = ticket;
         redrawOn<ArenaCache, ItemCache, PlayerCache>(&UIArena::drawUI);
-        redrawOn<ArenaCache>(&UIArena::drawRivals);
+        redrawOn<ArenaCache, PlayerCache>(&UIArena::drawRivals);
         redrawOn<PlayerCache>(&UIArena::drawBox);
         addReddot(widget("Button_challengerecord"), {.predicate = [] {
                       return ArenaCache::reddotFightRecord(ArenaCache::fightRecordSetting(g_player.id));
@@ -243,13 +243,15 @@ class UIArena final : public Screen<route::UIArena> {
     void drawBox() {
         const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
         widget<Label>("Text_attacks").setText(formatText(g_getStrById(kAttacksMade), g_player.rank_atk_count));
-        widget<ProgressBar>("LoadingBar_attacks").setPercent(std::min<double>(g_player.rank_atk_count, 100));
         std::vector<ChestGoal> chests;
         for (const ArenaChest& chest : rewards->u_TimeReward) chests.push_back({chest.challenges, chest.drop});
+        // The bar fills on the chests' own scale, so that a chest opens as the bar reaches it.
+        const double scale = chests.empty() ? 100.0 : static_cast<double>(chests.back().needed);
+        widget<ProgressBar>("LoadingBar_attacks").setPercent(g_player.rank_atk_count * 100.0 / scale);
         drawChests({.bar = widget("LoadingBar_attacks"),
                     .holder = widget("Panel_boxes"),
                     .model = widget("Panel_box"),
-                    .scale = chests.empty() ? 100.0 : static_cast<double>(chests.back().needed),
+                    .scale = scale,
                     .pictureKind = chestKind,
                     .claim = [this](int number) { claimChest(number); }},
                    chests, g_player.rank_atk_count, g_player.rank_award_flag);
