@@ -88,13 +88,10 @@ TEST(QualifyingRules, TheResultShowsNoChangeWhenThePlayersScoreStood) {
 }
 
 /// The arena screen over the models, connected to a peer that answers nothing, so that what it sends is heard.
-struct ArenaScreen : testing::Test {
+struct ArenaScreen : OverAPeer {
     static constexpr int kMe = Model::kMe;
 
-    ArenaScreen() {
-        connectTo(peer);
-        g_arenaSkipsBattles = false;
-    }
+    ArenaScreen() { g_arenaSkipsBattles = false; }
     ~ArenaScreen() override { g_arenaSkipsBattles = false; }
 
     void enter(std::string_view fields, int tickets) {
@@ -122,19 +119,6 @@ struct ArenaScreen : testing::Test {
         g_openDlgWithName(route::UIArena, {}, Layer::_view);
         driver.step();
     }
-
-    std::string sent() { return takeSent(driver); }
-    bool toasted(int textId) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0; }
-    int64_t now() const { return driver.clock.nowSeconds(); }
-    template <ServerMessage Reply>
-    void reply(const std::string& text) {
-        peer.deliver(parsed<Reply>(text));
-        driver.step();
-    }
-
-    Driver driver{{.withServer = false}};
-    TestTables tables;
-    ScriptedPeer peer;
 };
 
 TEST_F(ArenaScreen, OpeningAsksForTheLogAndListsTheRivalsWeakestFirst) {

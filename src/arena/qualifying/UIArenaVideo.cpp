@@ -23,13 +23,6 @@ namespace {
 constexpr TextId kWatch{4727};
 constexpr int kMarkersOnTop = 3;
 
-/// "2026-03-07 21:05 09": the seconds after a blank.
-std::string foughtAt(int64_t seconds) {
-    const LocalTime time = localTime(seconds);
-    return fmt::format("{}-{:02d}-{:02d} {:02d}:{:02d} {:02d}", time.year, time.month, time.day, time.hour, time.minute,
-                       time.second);
-}
-
 class UIArenaVideo final : public Screen<route::UIArenaVideo> {
     void onInit() override {
         createNode();
@@ -62,7 +55,8 @@ class UIArenaVideo final : public Screen<route::UIArenaVideo> {
         cell.get<Label>("Text_name_my").setText(g_player.name);
         g_setPlayerIcon(cell.get<Image>("Image_head_other"), fight.rival_configid(), fight.rival_headframe());
         cell.get<Label>("Text_name_other").setText(fight.rival_name());
-        cell.get<Label>("Text_result_time").setText(foughtAt(fight.create_time()));
+        // "2026-03-07 21:05 09": the seconds after a blank.
+        cell.get<Label>("Text_result_time").setText(formatTime("%Y-%m-%d %H:%M %S", fight.create_time()));
         const LoggedFight shown = loggedFight(fight.challenger(), fight.win());
         auto& myWin = cell.get<Image>("Image_win_my");
         auto& otherWin = cell.get<Image>("Image_win_other");
