@@ -1,7 +1,8 @@
 // The endless trial: runs of levels (TAB_EndlessLevel) fought with the trial's own lineup, each run from today's start
 // level until a level is lost, the line's last is won or the run is given up. The comprehensive line is always open,
 // with one race line beside it; a won level grants its daily reward, and the run's rewards are told when it ends.
-// Heroes come back to full health at each level: this server keeps no wounds.
+// Heroes come back to full health at each level: this server keeps no wounds. A friend's hero taken for the trial
+// (AdventureFriendHelp.cpp) fights where the trial's lineup places it.
 #include "data/LocalData.h"
 #include "data/rules/Adventure.h"
 #include "data/tables/TrialTables.h"
@@ -9,6 +10,7 @@
 #include "localserver/core/World.h"
 #include "localserver/role/Battles.h"
 #include "localserver/role/Cast.h"
+#include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
 #include "proto/infinitetrial.pb.h"
 #include "proto/player.pb.h"
@@ -63,6 +65,21 @@ void tellOfBest(Role& role, const infinitetrial::InfiniteData& line) {
     role.push(update);
 }
 
+/// The trial's lineup, with the friend's hero that the role has taken where the lineup places it.
+sim::Team trialTeam(Role& role) {
+    sim::Team team = teamOf(role, lineup::INFINITE);
+    const int64_t from = role.store.number("trial.lease.from");
+    if (from == 0) return team;
+    Role& owner = World::current().role(static_cast<uint32_t>(from));
+    const lineup::Lineup saved = lineupOf(role, lineup::INFINITE);
+    for (int cell = 0; cell < saved.heroid_size(); ++cell) {
+        const uint64_t id = saved.heroid(cell);
+        if (!role.heroes.contains(id) && owner.heroes.contains(id))
+            team.fighters.push_back(sim::fighterOf(owner.heroes.at(id), cell + 1));
+    }
+    return team;
+}
+
 infinitetrial::MSG_INFINITETRIAL_OPEN_RESP open(Role& role) {
     infinitetrial::MSG_INFINITETRIAL_OPEN_RESP state = trialOf(role);
     state.set_nexttypetime(static_cast<uint32_t>(World::now() + 2 * 24 * 3600));
@@ -87,8 +104,7 @@ infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP challenge(
     require(static_cast<bool>(level));
 
     const FoughtBattle fought =
-        fight(teamOf(role, lineup::INFINITE), sim::monsterTeam(level->s_Name, level->u_Monster, level->Formationid),
-              kFightType);
+        fight(trialTeam(role), sim::monsterTeam(level->s_Name, level->u_Monster, level->Formationid), kFightType);
     for (infinitetrial::InfiniteData& each : *state.mutable_infinitelist()) each.set_first(0);
     if (fought.won()) {
         grantDrop(role, level->EveryDayReward, runAwards(role).mutable_award());

@@ -45,6 +45,12 @@ TEST(TrialRewardRules, ARaceTabListsOnlyWhatLiesBeyondTheLevel) {
     EXPECT_EQ(lineProgress(std::nullopt, std::nullopt).current, 0);
 }
 
+TEST(TrialRewardRules, AFriendsHeroMayBeAFifthStrongerThanThePlayer) {
+    EXPECT_TRUE(mayTakeLease(10000, 12000));
+    EXPECT_FALSE(mayTakeLease(10000, 12001));
+    EXPECT_TRUE(mayTakeLease(10000, 500));
+}
+
 struct TrialTables : Model {
     void open(int best) {
         enter("lv: 150");

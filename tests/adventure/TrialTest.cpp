@@ -154,6 +154,40 @@ TEST_F(TrialRun, ItsBoardRanksTheBestLevelsAndItsFirstClearIsClaimed) {
     EXPECT_EQ(g_player.planOf(3)->rewardindex, 1);
 }
 
+TEST_F(TrialRun, AFriendsHeroIsTakenAndDroppedAndOneOwnHeroIsLentOnce) {
+    g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+    driver.wait(0.5);
+    driver.tap("UIAdventureTrial/Button_help");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains("MSGID_NFRIEND_LEASELIST_REQ playertype=1"));
+    const std::string cell = "UIAdventureTrialHelp/ListView_friend/Panel_cell";
+    driver.tap(cell + "/Button_select");
+    driver.wait(0.5);
+    const std::vector<std::string> taken = sent();
+    EXPECT_THAT(taken, Contains(testing::StartsWith("MSGID_NFRIEND_SELECT_LEASEHERO_REQ playertype=1 playerid=")));
+    EXPECT_THAT(taken, Contains(testing::EndsWith("use=1")));
+    EXPECT_THAT(taken, Contains("MSGID_NFRIEND_LEASELIST_REQ playertype=1")) << "the trial's screen asks again";
+    EXPECT_TRUE(driver.isShown(cell + "/Button_cancel"));
+    ASSERT_TRUE(AdventureCache::leasehero()) << "the hero in use, for the lineup";
+    EXPECT_TRUE(driver.isShown("UIAdventureTrial/Panel_lease"));
+    driver.tap(cell + "/Button_cancel");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains(testing::EndsWith("use=0")));
+    EXPECT_FALSE(AdventureCache::leasehero());
+
+    driver.tap("UIAdventureTrialHelp/Button_tab_own");
+    driver.wait(0.5);
+    driver.tap("UIAdventureTrialHelp/ListView_own/Cell_1/Button_select");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains(testing::StartsWith("MSGID_NFRIEND_SETLEASELIST_REQ playertype=1 heroid=")));
+    EXPECT_THAT(driver.toasts(), Contains(formatText(g_getStrById(TextId{1647}), 20000)));
+    EXPECT_TRUE(driver.isShown("UIAdventureTrialHelp/Panel_lent"));
+    driver.tap("UIAdventureTrialHelp/ListView_own/Cell_1/Button_select");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Not(Contains(testing::StartsWith("MSGID_NFRIEND_SETLEASELIST_REQ")))) << "one hero only";
+    EXPECT_THAT(driver.toasts(), Contains(std::string(g_getStrById(TextId{722}))));
+}
+
 TEST_F(TrialRun, EachWavesEnemyAuraIsCountedFromThatWave) {
     // From the level's own monsters: the first level fields all five races, the second but three.
     const auto emblemOfLevel = [](int level) {

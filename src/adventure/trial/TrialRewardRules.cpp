@@ -3,6 +3,11 @@
 namespace tarn {
 namespace {
 constexpr size_t kListed = 10;
+constexpr int64_t kLeaseAllowanceTenths = 12;
+}  // namespace
+
+bool mayTakeLease(int64_t playerPower, int64_t heroPower) {
+    return playerPower * kLeaseAllowanceTenths >= heroPower * 10;
 }
 
 LineProgress lineProgress(const std::optional<LineRecordLevels>& record, std::optional<int64_t> planValue) {

@@ -1,4 +1,5 @@
-// Which first-clear milestones the trial's reward tables list, and how far a line has come, for the tab that shows it.
+// Which first-clear milestones the trial's reward tables list, and how far a line has come, for the tab that shows it;
+// and which friend's hero the player may take for the trial.
 #pragma once
 
 #include <cstdint>
@@ -24,5 +25,8 @@ LineProgress lineProgress(const std::optional<LineRecordLevels>& record, std::op
 std::vector<size_t> comprehensiveMilestones(std::span<const int64_t> params, int64_t best);
 /// The first ten lying beyond `level`; none once all lie at or below it.
 std::vector<size_t> raceMilestones(std::span<const int64_t> params, int64_t level);
+
+/// A friend's hero may be up to a fifth stronger than the player.
+bool mayTakeLease(int64_t playerPower, int64_t heroPower);
 
 }  // namespace tarn

@@ -18,7 +18,7 @@ namespace tarn {
 namespace {
 constexpr TextId kLevel{614};
 constexpr TextId kRanking{4786};
-constexpr TextId kRankRewards{4903};
+constexpr TextId kRankRewards{5003};
 
 class UIAdventureTrialRank final : public Screen<route::UIAdventureTrialRank> {
     void onInit() override {

@@ -21,11 +21,11 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kCurrentLevel{4900};
-constexpr TextId kClearLevel{4901};
-constexpr TextId kDaily{4902};
-constexpr TextId kRankRewards{4903};
-constexpr TextId kComprehensive{4904};
+constexpr TextId kCurrentLevel{5000};
+constexpr TextId kClearLevel{5001};
+constexpr TextId kDaily{5002};
+constexpr TextId kRankRewards{5003};
+constexpr TextId kComprehensive{5004};
 constexpr TextId kRank{477};
 constexpr TextId kLevelsMissing{602};
 constexpr int kRaceNameBase = 652;

@@ -122,6 +122,16 @@ const GalleryEntry trialRaceReward{"UIAdventureTrialReward.race", Setting::Veter
                                        driver.tap(tabs.item(3).get("Button_tab"));
                                        driver.wait(0.5);
                                    }};
+const GalleryEntry trialHelp{route::UIAdventureTrialHelp, Setting::Veteran,
+                             [](Driver& driver) { fromTrial(driver, "Button_help"); }};
+/// The own heroes, with one lent to friends.
+const GalleryEntry trialHelpOwn{"UIAdventureTrialHelp.own", Setting::Veteran, [](Driver& driver) {
+                                    fromTrial(driver, "Button_help");
+                                    driver.tap("UIAdventureTrialHelp/Button_tab_own");
+                                    driver.wait(0.5);
+                                    driver.tap("UIAdventureTrialHelp/ListView_own/Cell_1/Button_select");
+                                    driver.wait(4);  // past the toast of the reward
+                                }};
 const GalleryEntry trialSelect{route::UIAdventureTrialSelect, Setting::Veteran, [](Driver& driver) {
                                    trialPlayed(driver);
                                    g_openDlgWithName(route::UIAdventureTrialSelect, {.isreset = true});
