@@ -3,6 +3,7 @@
 #include "data/tables/HeroTables.h"
 #include "heroes/pickers/OneHeroChoice.h"
 #include "screens/Screen.h"
+#include "screens/TakenPlace.h"
 #include "screens/routes/heroes.h"
 
 namespace tarn {
@@ -11,6 +12,7 @@ namespace {
 class UIEquilSoulSelect final : public Screen<route::UIEquilSoulSelect> {
     void onInit() override {
         createNode();
+        m_soul.emplace(route::UIEquipSoul);
         m_choice.emplace(*this, OneHeroChoice::Setup{.admits =
                                                          [race = args().race, star = args().star,
                                                           self = args().heroId](const hero::Hero& hero) {
@@ -29,6 +31,7 @@ class UIEquilSoulSelect final : public Screen<route::UIEquilSoulSelect> {
     }
 
     std::optional<OneHeroChoice> m_choice;
+    std::optional<TakenPlace> m_soul;
 };
 
 const RegisterScreen<UIEquilSoulSelect> registration;

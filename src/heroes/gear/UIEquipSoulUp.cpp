@@ -8,6 +8,7 @@
 #include "heroes/HeroId.h"
 #include "heroes/gear/rules/Soul.h"
 #include "screens/Screen.h"
+#include "screens/TakenPlace.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
 #include "widgets/icons/IconSlots.h"
@@ -22,6 +23,7 @@ constexpr int kCelebration = 80;
 class UIEquipSoulUp final : public Screen<route::UIEquipSoulUp> {
     void onInit() override {
         createNode();
+        m_soul.emplace(route::UIEquipSoul);
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         GameEffect::createEffect(EffectKind::uieffect, kCelebration, {.animation = "animation_1"})
             .centerIn(widget("Panel_skill_effect"));
@@ -37,6 +39,8 @@ class UIEquipSoulUp final : public Screen<route::UIEquipSoulUp> {
         widget<Label>("Text_skill_name").setText(formatText(g_getStrById(kSkillRose), row.s_Name, level));
         widget<Label>("Text_skill_des").setText(row.s_Describe);
     }
+
+    std::optional<TakenPlace> m_soul;
 };
 
 const RegisterScreen<UIEquipSoulUp> registration;
