@@ -148,14 +148,24 @@ TEST_F(Text, GlyphsFollowThePixelScaleAndSizesDoNot) {
     EXPECT_EQ(label.width(), 24);
 }
 
-TEST_F(Text, AFullAtlasStartsAfreshAndShownTextSurvives) {
+TEST_F(Text, AFullAtlasMakesRoomOnItsLeastUsedPageAndShownTextSurvives) {
     scene().add<Label>("国", TextStyle{.size = 60, .color = kRed}).setPosition({100, 100});
     const Rect before = inkOf(kRed);
     const Font& font = engine.fonts.get("");
+    GlyphAtlas& atlas = engine.fonts.atlas();
+    const GlyphShape inUse{font.glyph(U'国').index, 200, 4};
+    const GlyphAtlas::Glyph kept = atlas.glyph(font, inUse);
     for (char32_t character = U'一'; character < U'一' + 60; ++character) {
-        engine.fonts.atlas().glyph(font, {font.glyph(character).index, 500});
-        ASSERT_LE(engine.fonts.atlas().pageCount(), GlyphAtlas::kMaxPages);
+        ASSERT_TRUE(atlas.glyph(font, {font.glyph(character).index, 500}).picture);
+        ASSERT_LE(atlas.pageCount(), GlyphAtlas::kMaxPages);
+        // A glyph that texts keep asking for stays where it was drawn, however often the atlas fills.
+        const GlyphAtlas::Glyph& again = atlas.glyph(font, inUse);
+        ASSERT_EQ(again.picture.texture, kept.picture.texture);
+        ASSERT_EQ(again.picture.uv.left, kept.picture.uv.left);
+        ASSERT_EQ(again.picture.uv.top, kept.picture.uv.top);
     }
+    EXPECT_EQ(atlas.pageCount(), GlyphAtlas::kMaxPages);
+    EXPECT_TRUE(atlas.glyph(font, {font.glyph(U'一').index, 500}).picture);
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(inkOf(kRed), before);
 }
