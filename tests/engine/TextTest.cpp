@@ -170,6 +170,22 @@ TEST_F(Text, AFullAtlasMakesRoomOnItsLeastUsedPageAndShownTextSurvives) {
     EXPECT_EQ(inkOf(kRed), before);
 }
 
+TEST_F(Text, AWarmedTextDrawsNoGlyphWhenItFirstShows) {
+    engine.director.viewport().resize({1080, 1920});
+    const TextStyle style{.size = 32, .outline = {kBlue, 4}, .shadow = {kBlack, {0, -2}}};
+    const size_t before = engine.fonts.atlas().drawnCount();
+    TextMesh::warm("暴击", style);
+    const size_t drawn = engine.fonts.atlas().drawnCount();
+    EXPECT_GE(drawn - before, 4);  // each glyph plain and outlined
+
+    scene().add<Label>("暴击", style).setPosition({200, 200});
+    step();
+    EXPECT_EQ(engine.fonts.atlas().drawnCount(), drawn);
+    scene().add<Label>("闪避", style).setPosition({200, 400});
+    step();
+    EXPECT_GT(engine.fonts.atlas().drawnCount(), drawn);
+}
+
 TEST_F(Text, ACountdownAllocatesNothing) {
     auto& label = scene().add<Label>("0123456789", TextStyle{.outline = {kBlack, 2}});
     label.setPosition({200, 200});

@@ -33,7 +33,10 @@ size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
 const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, const GlyphShape& shape) {
     const Key key{&font, shape};
     auto known = m_glyphs.find(key);
-    if (known == m_glyphs.end()) known = m_glyphs.emplace(key, store(font.rasterize(shape))).first;
+    if (known == m_glyphs.end()) {
+        ++m_drawn;
+        known = m_glyphs.emplace(key, store(font.rasterize(shape))).first;
+    }
     if (known->second.glyph.picture) m_pages[known->second.page].lastUse = ++m_requests;
     return known->second.glyph;
 }

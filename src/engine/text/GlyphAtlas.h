@@ -26,6 +26,8 @@ public:
     /// Good until the next call.
     const Glyph& glyph(const Font& font, const GlyphShape& shape);
     size_t pageCount() const { return m_pages.size(); }
+    /// How many glyphs it has drawn so far, for tests and benchmarks.
+    size_t drawnCount() const { return m_drawn; }
 
 private:
     struct Key {
@@ -65,6 +67,7 @@ private:
     std::vector<Shelf> m_shelves;
     size_t m_open = 0;  // the page that new shelves go on
     uint64_t m_requests = 0;
+    size_t m_drawn = 0;
 };
 
 }  // namespace tarn
