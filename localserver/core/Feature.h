@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -108,6 +109,10 @@ public:
     /// Adds the products that a feature sells to the list that the client buys from; its delivery delivers them.
     using Catalogue = std::function<void(Role&, recharge::MSG_RECHARGE_GETRECHARGELIST_RESP&)>;
     void products(Catalogue add) { catalogues.push_back(std::move(add)); }
+    /// A role's score on a ranking board that the feature keeps, or none for a board that is not its own. A score of
+    /// 0 leaves the role off the board.
+    using BoardScore = std::function<std::optional<int64_t>(Role&, uint32_t board)>;
+    void rankingBoard(BoardScore score) { boardScores.push_back(std::move(score)); }
 
     // What the core reads.
     /// Which handler of a request wins: a feature's own over a fallback, and a fallback over a mere acknowledgement.
@@ -131,6 +136,7 @@ public:
     std::vector<Delivery> deliveries;
     std::vector<RoleHook> paidHooks;
     std::vector<Catalogue> catalogues;
+    std::vector<BoardScore> boardScores;
 
 private:
     static constexpr MessageId requestIdOf(MessageId reply) { return reply - (kFirstReplyId - kFirstRequestId); }

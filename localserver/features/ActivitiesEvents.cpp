@@ -420,6 +420,14 @@ int64_t ownScore(Role& role, uint32_t board) {
     }
 }
 
+/// The score of a board that a feature keeps, for any role.
+std::optional<int64_t> keptScore(Role& role, uint32_t board) {
+    for (const Registry::BoardScore& score : Registry::all().boardScores) {
+        if (const std::optional<int64_t> kept = score(role, board)) return kept;
+    }
+    return std::nullopt;
+}
+
 ranking::MSG_RANKING_INFO_RESP showRanking(Role& role, const ranking::MSG_RANKING_INFO_REQ& request) {
     struct Row {
         uint32_t id;
@@ -427,10 +435,14 @@ ranking::MSG_RANKING_INFO_RESP showRanking(Role& role, const ranking::MSG_RANKIN
     };
     std::vector<Row> rows;
     const std::vector<uint32_t> cast = castIds();
+    const bool kept = keptScore(role, request.rank()).has_value();
     for (size_t place = 0; place < cast.size(); ++place) {
-        rows.push_back({cast[place], static_cast<int64_t>((cast.size() - place) * 450 + request.rank() * 7)});
+        rows.push_back({cast[place], kept ? keptScore(World::current().role(cast[place]), request.rank()).value_or(0)
+                                          : static_cast<int64_t>((cast.size() - place) * 450 + request.rank() * 7)});
     }
-    rows.push_back({role.player.id(), ownScore(role, request.rank())});
+    rows.push_back(
+        {role.player.id(), kept ? keptScore(role, request.rank()).value_or(0) : ownScore(role, request.rank())});
+    if (kept) std::erase_if(rows, [](const Row& row) { return row.score <= 0; });
     std::ranges::stable_sort(rows, std::greater{}, &Row::score);
 
     ranking::MSG_RANKING_INFO_RESP reply;
@@ -445,6 +457,7 @@ ranking::MSG_RANKING_INFO_RESP showRanking(Role& role, const ranking::MSG_RANKIN
         ranker.set_configid(player.player.configid());
         ranker.set_headframe(player.player.head_frame());
         ranker.set_lv(player.player.lv());
+        ranker.set_power(player.player.fightpower());
         ranker.set_modelid(kPodiumFigures[place % std::size(kPodiumFigures)]);
         ranker.set_param(row.score);
     }

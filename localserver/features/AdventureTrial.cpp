@@ -1,13 +1,16 @@
 // The endless trial: runs of levels (TAB_EndlessLevel) fought with the trial's own lineup, each run from today's start
 // level until a level is lost, the line's last is won or the run is given up. The comprehensive line is always open,
 // with one race line beside it; a won level grants its daily reward, and the run's rewards are told when it ends.
-// Heroes come back to full health at each level: this server keeps no wounds.
+// Heroes come back to full health at each level: this server keeps no wounds. A friend's hero taken for the trial
+// (AdventureFriendHelp.cpp) fights where the trial's lineup places it.
 #include "data/LocalData.h"
 #include "data/rules/Adventure.h"
 #include "data/tables/TrialTables.h"
 #include "localserver/core/Feature.h"
 #include "localserver/core/World.h"
 #include "localserver/role/Battles.h"
+#include "localserver/role/Cast.h"
+#include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
 #include "proto/infinitetrial.pb.h"
 #include "proto/player.pb.h"
@@ -17,6 +20,8 @@ namespace {
 constexpr int kFightType = 3001;
 constexpr uint32_t kRaceLine = 2;
 constexpr int kPlanOffset = 2;
+constexpr uint32_t kRankingOffset = 7;
+constexpr uint32_t kLines = 5;
 
 infinitetrial::MSG_INFINITETRIAL_OPEN_RESP& trialOf(Role& role) {
     auto& state = role.store.record<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>("trial");
@@ -25,7 +30,8 @@ infinitetrial::MSG_INFINITETRIAL_OPEN_RESP& trialOf(Role& role) {
             infinitetrial::InfiniteData& data = *state.add_infinitelist();
             data.set_ctype(line);
             data.set_curchapterid(1);
-            data.set_maxchapterid(0);
+            // The cast has climbed some way already, the higher their level the further.
+            data.set_maxchapterid(isCastMember(role.player.id()) ? role.player.lv() * (line == 1 ? 2 : 1) : 0);
             data.set_initchapterid(1);
             data.set_rewardchapterid(0);
             data.set_first(1);
@@ -54,8 +60,24 @@ void tellOfBest(Role& role, const infinitetrial::InfiniteData& line) {
     player::PlanData& plan = *update.mutable_plan();
     plan.set_tid(line.ctype() + kPlanOffset);
     plan.set_val(line.maxchapterid());
+    role.store.number(fmt::format("plan.value/{}", plan.tid())) = line.maxchapterid();
     plan.set_rewardindex(static_cast<uint32_t>(role.store.number(fmt::format("plan.claimed/{}", plan.tid()))));
     role.push(update);
+}
+
+/// The trial's lineup, with the friend's hero that the role has taken where the lineup places it.
+sim::Team trialTeam(Role& role) {
+    sim::Team team = teamOf(role, lineup::INFINITE);
+    const int64_t from = role.store.number("trial.lease.from");
+    if (from == 0) return team;
+    Role& owner = World::current().role(static_cast<uint32_t>(from));
+    const lineup::Lineup saved = lineupOf(role, lineup::INFINITE);
+    for (int cell = 0; cell < saved.heroid_size(); ++cell) {
+        const uint64_t id = saved.heroid(cell);
+        if (!role.heroes.contains(id) && owner.heroes.contains(id))
+            team.fighters.push_back(sim::fighterOf(owner.heroes.at(id), cell + 1));
+    }
+    return team;
 }
 
 infinitetrial::MSG_INFINITETRIAL_OPEN_RESP open(Role& role) {
@@ -82,8 +104,7 @@ infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP challenge(
     require(static_cast<bool>(level));
 
     const FoughtBattle fought =
-        fight(teamOf(role, lineup::INFINITE), sim::monsterTeam(level->s_Name, level->u_Monster, level->Formationid),
-              kFightType);
+        fight(trialTeam(role), sim::monsterTeam(level->s_Name, level->u_Monster, level->Formationid), kFightType);
     for (infinitetrial::InfiniteData& each : *state.mutable_infinitelist()) each.set_first(0);
     if (fought.won()) {
         grantDrop(role, level->EveryDayReward, runAwards(role).mutable_award());
@@ -130,11 +151,28 @@ infinitetrial::MSG_INFINITETRIAL_CHOSESKILL_RESP chooseSkill(
     return {};
 }
 
+/// A line's board ranks the best levels reached on it.
+std::optional<int64_t> bestOnLine(Role& role, uint32_t board) {
+    if (board <= kRankingOffset || board > kRankingOffset + kLines) return std::nullopt;
+    for (const infinitetrial::InfiniteData& line : trialOf(role).infinitelist()) {
+        if (line.ctype() == board - kRankingOffset) return line.maxchapterid();
+    }
+    return 0;
+}
+
 const Feature kTrial([](Registry& on) {
+    on.rankingBoard(bestOnLine);
     on.request(open);
     on.request(challenge);
     on.request(giveUp);
     on.request(chooseSkill);
+    on.command("trial-best LINE LEVEL", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        infinitetrial::InfiniteData& line = lineOf(role, static_cast<uint32_t>(arguments.number(0)));
+        line.set_maxchapterid(static_cast<uint32_t>(arguments.number(1)));
+        tellOfBest(role, line);
+        return "";
+    });
     on.newDay([](Role& role) {
         for (infinitetrial::InfiniteData& line : *trialOf(role).mutable_infinitelist()) {
             line.set_first(1);

@@ -233,15 +233,6 @@ arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP showCupGuess(Role&) {
     return {};
 }
 
-zone::MSG_ZONE_ARENA_INIT_RESP showLadder(Role& role) {
-    const std::vector<Entry> rows = standings(role, Board::CrossServer);
-    zone::MSG_ZONE_ARENA_INIT_RESP reply;
-    for (size_t place = 1; place <= std::min<size_t>(3, rows.size()); ++place)
-        fillActor(*reply.add_actor(), role, rows[place - 1], place);
-    reply.set_actorid(kActorBase + role.player.id());
-    return reply;
-}
-
 zone::MSG_ZONE_CHAMP_INIT_RESP showZoneCup(Role& role) {
     const std::vector<Entry> rows = standings(role, Board::CrossServer);
     zone::MSG_ZONE_CHAMP_INIT_RESP reply;
@@ -284,7 +275,6 @@ const Feature kArena([](Registry& on) {
     on.request(praiseCup);
     on.request(showCupStage);
     on.request(showCupGuess);
-    on.request(showLadder);
     on.request(showZoneCup);
     on.request(rankZoneCup);
     on.request(praiseZoneCup);

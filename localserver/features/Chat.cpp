@@ -222,20 +222,10 @@ MSG_CHAT_DELETE_RESP forget(Role& role, const MSG_CHAT_DELETE_REQ& request) {
     return {};
 }
 
-/// The application that a guild's call for members in chat sends. No guild is kept here yet: the server remembers
-/// what the role applied to, and refuses a role that is in a guild already.
-faction::MSG_FACTION_REQUEST_RESP applyToGuild(Role& role, const faction::MSG_FACTION_REQUEST_REQ& request) {
-    require(request.factionid() != 0);
-    require(role.player.factionid() == 0, msg::ERR_JOINED_FACTION);
-    role.store.number(fmt::format("guild.applied.{}", request.factionid())) = 1;
-    return {};
-}
-
 const Feature kChat([](Registry& on) {
     on.request(history);
     on.request(say);
     on.request(forget);
-    on.request(applyToGuild);
     // A cast member speaks: "chat-cast 3 1 你好" says it on the world channel.
     on.command("chat-cast MEMBER CHANNEL TEXT", [](const Arguments& arguments) {
         const ChatInfo info =

@@ -88,18 +88,29 @@ int64_t& claimedOf(Role& role, uint32_t planType) {
     return role.store.number(fmt::format("plan.claimed/{}", planType));
 }
 
+/// The main line and the tower are counted here; the endless trial's lines (3 to 7) keep their best levels under
+/// "plan.value/" and the type.
+int64_t progressOf(Role& role, uint32_t type) {
+    switch (type) {
+        case player::PT_Level: return role.player.levelid();
+        case player::PT_Tower: return role.player.tower_process();
+        default: return role.store.number(fmt::format("plan.value/{}", type));
+    }
+}
+
 player::PlanData planOf(Role& role, uint32_t type) {
-    require(type == player::PT_Level || type == player::PT_Tower);
+    require(type >= player::PT_Level && type <= player::PT_GodandDevil);
     player::PlanData plan;
     plan.set_tid(type);
-    plan.set_val(type == player::PT_Level ? role.player.levelid() : role.player.tower_process());
+    plan.set_val(progressOf(role, type));
     plan.set_rewardindex(static_cast<uint32_t>(claimedOf(role, type)));
     return plan;
 }
 
 player::MSG_PLAYER_PLAN_RESP listPlans(Role& role) {
     player::MSG_PLAYER_PLAN_RESP reply;
-    for (const player::PLANTYPE type : {player::PT_Level, player::PT_Tower}) *reply.add_planlist() = planOf(role, type);
+    for (uint32_t type = player::PT_Level; type <= player::PT_GodandDevil; ++type)
+        *reply.add_planlist() = planOf(role, type);
     return reply;
 }
 

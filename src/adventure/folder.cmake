@@ -2,5 +2,5 @@
 # dungeons/, the otherworld invasion in invasion/) and the hub behind the home bar's tab, with the red dots that earlier
 # folders ask by name; the daily dungeons with their battle mode (dungeons/); the tower with its city door, floor
 # popups, records and victory (tower/); the endless trial's run, which one type (trial/TrialRun.h) takes from level to
-# level on the battle screen and in the background, with its battle mode, run panel, skill choice, result and main
-# screen (trial/) (docs/caches.md).
+# level on the battle screen and in the background, with its battle mode, run panel, skill choice, result, main
+# screen, ranking, reward tables and friend help (trial/) (docs/caches.md).

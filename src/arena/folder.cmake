@@ -1,3 +1,4 @@
 # The models of the qualifying arena, the two champion cups and the cross-server ladder (model/), the calendar of the
-# arena week and the hub's lines (rules/), the arena hub with its three modes (hub/), and the arena's door, red dot,
-# the cup's window on the activity bar and its app-wide reactions (ArenaDoors.cpp) (docs/caches.md).
+# arena week and the hub's lines (rules/), the arena hub with its three modes (hub/), the weekend's cross-server martial
+# arena with its battles and dialogs (martial/), and the arena's door, red dot, the cup's window on the activity bar and
+# its app-wide reactions (ArenaDoors.cpp) (docs/caches.md).

@@ -101,10 +101,15 @@ bool GuildCache::takeGuilds(const Inbound& message) {
     } else if (const auto* tasks = message.success<faction::MSG_FACTION_GETTASK_RESP>()) {
         m_activeData = *tasks;
     } else if (message.success<faction::MSG_FACTION_DESTORY_RESP>()) {
+        // Counted once the server has dissolved the guild, so that a refusal leaves the count as it was.
+        const uint32_t exits = mine.exitcount + 1;
         mine = {};
+        mine.exitcount = exits;
         membershipChanged.emit(GuildChange::Dissolved);
     } else if (message.success<faction::MSG_FACTION_EXIT_RESP>()) {
+        const uint32_t exits = mine.exitcount;
         mine = {};
+        mine.exitcount = exits;
         membershipChanged.emit(GuildChange::Left);
     } else {
         return false;

@@ -33,7 +33,7 @@ struct MyGuild {
     uint32_t curLevel = 1;              ///< the dungeon level that the guild has reached
     bool killed = false;                ///< the last progress push raised it
     std::optional<uint32_t> boxreward;  ///< claim flags of the donation chests
-    uint32_t exitcount = 0;
+    uint32_t exitcount = 0;             ///< guilds left; it outlasts leaving
     std::vector<faction::Log> log;
     // These are absent until their first reply.
     std::optional<std::vector<faction::Member>> member;

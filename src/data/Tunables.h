@@ -18,6 +18,7 @@ enum class Tunable {
     GuildAndPrivateChatCooldownSeconds = 64,
     PrivateMessagesKept = 65,
     GuildRenameDiamonds = 93,
+    HeirLevelWeight = 94,
     FriendCapacity = 116,
     BlacklistCapacity = 117,
     FriendApplications = 118,

@@ -25,8 +25,9 @@ void welcome() {
 void seeOff() {
     using namespace route;
     g_showTipsById(kNoLongerAMember);
-    for (const Route<>* screen : {&UIGuildApplyList, &UIGuildHall, &UIGuildMain, &UIGuildNotice, &UIGuildRename,
-                                  &UIGuildSetJoinNeed, &UIGuildBuild, &UIGuildRed}) {
+    for (const RouteName* screen :
+         std::initializer_list<const RouteName*>{&UIGuildApplyList, &UIGuildHall, &UIGuildMain, &UIGuildNotice,
+                                                 &UIGuildRename, &UIGuildSetJoinNeed, &UIGuildBuild, &UIGuildRed}) {
         g_manager().closeWindowByName(*screen);
     }
     g_openDlgWithName(UIGuildCreate, {}, Layer::_view);

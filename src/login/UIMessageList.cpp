@@ -13,7 +13,6 @@
 #include "net/NetWorkManager.h"
 #include "platform/NativeShell.h"
 #include "proto/player.pb.h"
-#include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/Sdk.h"
 #include "screens/Toasts.h"
@@ -27,7 +26,6 @@ constexpr int32_t kLoggedInElsewhere = 1007;
 constexpr float kSecondsBeforeRestart = 0.4f;
 constexpr TextId kChestNearlyFull{152};
 constexpr double kNearlyFull = 0.8;
-constexpr int kChapterFight = 1001;
 
 void continueReentry(const Inbound& message) {
     if (message.is(msg::MSGID_LOGIN_AUTOENTER_GAME_RESP)) {
@@ -55,7 +53,7 @@ void takeTutorialState(const player::MSG_PLAYER_GETGUIDE_RESP& stored) {
 
     const auto step = g_tab<TAB_Guide>(tutorial.g_learn_id);
     if (step && step->activity == 1) return;
-    if (isMarkedScreenOpen(route::kHoldsTheTutorialTask) || g_manager().findMore(route::UILine, kChapterFight)) return;
+    if (isMarkedScreenOpen(route::kHoldsTheTutorialTask)) return;
     tutorial.g_checkNeedGuildTask();
 }
 

@@ -62,6 +62,13 @@ Handle<UIBase> findScreen(const RouteName& route) {
     return g_manager().find(route);
 }
 
+bool isMarkedScreenOpen(const ScreenMark& mark) {
+    return std::ranges::any_of(mark.members(), [](const MarkBearer& bearer) {
+        return bearer.moreUIType ? static_cast<bool>(g_manager().findMore(*bearer.route, bearer.moreUIType))
+                                 : isScreenOpen(*bearer.route);
+    });
+}
+
 Handle<UIBase> findScreenNamed(std::string_view className) {
     return g_manager().findNamed(className);
 }

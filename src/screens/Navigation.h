@@ -58,10 +58,7 @@ inline bool isScreenOpen(const RouteName& route) {
 /// For class names that come from a table.
 Handle<UIBase> findScreenNamed(std::string_view className);
 /// Whether a screen that bears the mark is open.
-inline bool isMarkedScreenOpen(const ScreenMark& mark) {
-    const std::vector<const RouteName*> bearers = mark.members();
-    return std::ranges::any_of(bearers, [](const RouteName* route) { return isScreenOpen(*route); });
-}
+bool isMarkedScreenOpen(const ScreenMark& mark);
 
 /// Returns whether a registered screen was open. The closing sound plays either way.
 bool g_closeDlgWithName(const RouteName& route);

@@ -18,8 +18,8 @@ std::map<const CloseGroup*, std::map<int, const RouteName*>>& groupMembers() {
     static std::map<const CloseGroup*, std::map<int, const RouteName*>> members;
     return members;
 }
-std::map<const ScreenMark*, std::vector<const RouteName*>>& markBearers() {
-    static std::map<const ScreenMark*, std::vector<const RouteName*>> bearers;
+std::map<const ScreenMark*, std::vector<MarkBearer>>& markBearers() {
+    static std::map<const ScreenMark*, std::vector<MarkBearer>> bearers;
     return bearers;
 }
 }  // namespace
@@ -27,7 +27,7 @@ std::map<const ScreenMark*, std::vector<const RouteName*>>& markBearers() {
 RouteName::RouteName(std::string_view className, std::initializer_list<CloseGroupPlace> groups,
                      std::initializer_list<ScreenMarkOf> marks, std::source_location where)
     : m_className(className) {
-    for (const ScreenMarkOf& borne : marks) markBearers()[&borne.mark].push_back(this);
+    for (const ScreenMarkOf& borne : marks) markBearers()[&borne.mark].push_back({this, borne.moreUIType});
     claimName("route", className, where);
     declaredRoutes().push_back(className);
     for (const CloseGroupPlace& joined : groups) {
@@ -40,9 +40,9 @@ const std::vector<std::string_view>& RouteName::all() {
     return declaredRoutes();
 }
 
-std::vector<const RouteName*> ScreenMark::members() const {
+std::vector<MarkBearer> ScreenMark::members() const {
     const auto found = markBearers().find(this);
-    return found != markBearers().end() ? found->second : std::vector<const RouteName*>();
+    return found != markBearers().end() ? found->second : std::vector<MarkBearer>();
 }
 
 std::vector<const RouteName*> CloseGroup::members() const {

@@ -4,6 +4,7 @@
 //     inline const Route<RuleArgs> UIRule{"UIRule"};
 #pragma once
 
+#include <optional>
 #include <source_location>
 #include <string_view>
 #include <vector>
@@ -41,11 +42,21 @@ struct CloseGroupPlace {
     int place;
 };
 
+/// A route that bears a mark, and the further instance that alone bears it, if one does.
+struct MarkBearer {
+    const RouteName* route;
+    std::optional<int> moreUIType;
+
+    bool operator==(const MarkBearer&) const = default;
+};
+
 /// What a screen does to the rest while it is open, which the screens declare where their routes are and the code
 /// that heeds it asks, naming none of them:
 ///     inline constexpr ScreenMark kHidesTheTitleBar{"HidesTheTitleBar"};               // routes/framework.h
 ///     inline const Route<MyHeroArgs> UIMyHero{"UIMyHero", {}, {kHidesTheTitleBar}};     // routes/heroes.h
 ///     setVisible(!isMarkedScreenOpen(route::kHidesTheTitleBar));                      // home/frame/
+/// Where a route's screens are further instances told apart by `UIBase::moreUIType`, one type's alone may bear it:
+///     inline const Route<LineArgs> UILine{"UILine", {}, {{kHoldsTheTutorialTask, kChapterType}}};  // the chapter's
 class ScreenMark {
 public:
     explicit constexpr ScreenMark(std::string_view name) : m_name(name) {}
@@ -54,16 +65,18 @@ public:
 
     std::string_view name() const { return m_name; }
     /// The routes that bear it, in the order they were declared.
-    std::vector<const RouteName*> members() const;
+    std::vector<MarkBearer> members() const;
 
 private:
     std::string_view m_name;
 };
 
-/// A mark that a route bears.
+/// A mark that a route bears: on each of its screens, or on the further instance of one type only.
 struct ScreenMarkOf {
     ScreenMarkOf(const ScreenMark& mark) : mark(mark) {}  // NOLINT: written as the mark itself
+    ScreenMarkOf(const ScreenMark& mark, int moreUIType) : mark(mark), moreUIType(moreUIType) {}
     const ScreenMark& mark;
+    std::optional<int> moreUIType;
 };
 
 /// The part of a route that is enough to find or close its screen.

@@ -6,9 +6,14 @@
 #include "base/Format.h"
 #include "battle/Battles.h"
 #include "battle/FightCache.h"
+#include "battle/lineup/LineupPictures.h"
 #include "cache/PlayerRecord.h"
 #include "cache/TrialSkillChoice.h"
+#include "data/LocalData.h"
 #include "data/Texts.h"
+#include "data/rules/Formations.h"
+#include "data/tables/TrialTables.h"
+#include "engine/widgets/Image.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/routes/adventure.h"
@@ -130,6 +135,83 @@ TEST_F(TrialRun, BegunWithASkillItGoesOnLevelByLevelAndAsksAgainAtTheSixth) {
     chooseFirstSkill();
     driver.wait(0.5);
     EXPECT_THAT(sent(), Contains("MSGID_INFINITETRIAL_CHALLENGE_REQ ctype=1 reset=0"));
+}
+
+TEST_F(TrialRun, ItsBoardRanksTheBestLevelsAndItsFirstClearIsClaimed) {
+    driver.server().command("trial-best 1 7");
+    driver.step();
+    g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains("MSGID_RANKING_INFO_REQ rank=8"));
+    const std::string ownRank = driver.text("UIAdventureTrial/Text_own_rank");
+    EXPECT_NE(ownRank, g_getStrById(TextId{624})) << "ranked by the best level, 7";
+    EXPECT_NE(driver.text("UIAdventureTrial/Panel_rank_1/Text_level"), formatText(g_getStrById(TextId{614}), 7))
+        << "the cast has climbed further";
+
+    driver.tap("UIAdventureTrial/Button_get");
+    driver.until("UIReward/Panel_touch");
+    EXPECT_THAT(sent(), Contains("MSGID_PLAYER_GETREWARD_REQ tid=3 rewardindex=1"));
+    EXPECT_EQ(g_player.planOf(3)->rewardindex, 1);
+}
+
+TEST_F(TrialRun, AFriendsHeroIsTakenAndDroppedAndOneOwnHeroIsLentOnce) {
+    g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+    driver.wait(0.5);
+    driver.tap("UIAdventureTrial/Button_help");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains("MSGID_NFRIEND_LEASELIST_REQ playertype=1"));
+    const std::string cell = "UIAdventureTrialHelp/ListView_friend/Panel_cell";
+    driver.tap(cell + "/Button_select");
+    driver.wait(0.5);
+    const std::vector<std::string> taken = sent();
+    EXPECT_THAT(taken, Contains(testing::StartsWith("MSGID_NFRIEND_SELECT_LEASEHERO_REQ playertype=1 playerid=")));
+    EXPECT_THAT(taken, Contains(testing::EndsWith("use=1")));
+    EXPECT_THAT(taken, Contains("MSGID_NFRIEND_LEASELIST_REQ playertype=1")) << "the trial's screen asks again";
+    EXPECT_TRUE(driver.isShown(cell + "/Button_cancel"));
+    ASSERT_TRUE(AdventureCache::leasehero()) << "the hero in use, for the lineup";
+    EXPECT_TRUE(driver.isShown("UIAdventureTrial/Panel_lease"));
+    driver.tap(cell + "/Button_cancel");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains(testing::EndsWith("use=0")));
+    EXPECT_FALSE(AdventureCache::leasehero());
+
+    driver.tap("UIAdventureTrialHelp/Button_tab_own");
+    driver.wait(0.5);
+    driver.tap("UIAdventureTrialHelp/ListView_own/Cell_1/Button_select");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains(testing::StartsWith("MSGID_NFRIEND_SETLEASELIST_REQ playertype=1 heroid=")));
+    EXPECT_THAT(driver.toasts(), Contains(formatText(g_getStrById(TextId{1647}), 20000)));
+    EXPECT_TRUE(driver.isShown("UIAdventureTrialHelp/Panel_lent"));
+    driver.tap("UIAdventureTrialHelp/ListView_own/Cell_1/Button_select");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Not(Contains(testing::StartsWith("MSGID_NFRIEND_SETLEASELIST_REQ")))) << "one hero only";
+    EXPECT_THAT(driver.toasts(), Contains(std::string(g_getStrById(TextId{722}))));
+}
+
+TEST_F(TrialRun, EachWavesEnemyAuraIsCountedFromThatWave) {
+    // From the level's own monsters: the first level fields all five races, the second but three.
+    const auto emblemOfLevel = [](int level) {
+        std::vector<int> races;
+        for (const auto& monster : LocalData::getEndlessLevelData(1, level)->u_Monster)
+            races.push_back(raceOfUnit(monster.id));
+        return auraEmblemPath(bondEmblem(races).icon);
+    };
+    ASSERT_NE(emblemOfLevel(1), emblemOfLevel(2));
+    const auto shownEmblem = [this] {
+        return driver.find("UILine/VersusBar/Image_foeline_camp").as<Image>()->pictureName();
+    };
+    trialrun::open(1);
+    driver.until("UILine/Button_challenge");
+    driver.tap("UILine/Button_battle");
+    driver.tap("UILine/Button_challenge");
+    chooseFirstSkill();
+    const std::string wave2(LocalData::getEndlessLevelData(1, 2)->s_Name);
+    playUntil([this] {
+        return driver.text("UILine/VersusBar/Text_foename") == LocalData::getEndlessLevelData(1, 1)->s_Name;
+    });
+    EXPECT_EQ(shownEmblem(), emblemOfLevel(1));
+    playUntil([&] { return driver.text("UILine/VersusBar/Text_foename") == wave2; });
+    EXPECT_EQ(shownEmblem(), emblemOfLevel(2)) << "the second wave's own races";
 }
 
 TEST_F(TrialRun, LeftItPlaysOnInTheBackgroundAndGivenUpItShowsWhatItBrought) {

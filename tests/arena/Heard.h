@@ -3,7 +3,6 @@
 
 #include <fmt/ranges.h>
 
-#include "base/Strings.h"
 #include "net/NetWorkManager.h"
 #include "tests/support/ScriptedPeer.h"
 #include "tools/drive/Driver.h"
@@ -19,8 +18,11 @@ inline void connectTo(ScriptedPeer& peer) {
 /// The requests sent since the last call, without their id's prefix and suffix: "ARENA_CHAMP_STAGE stage=1, …".
 inline std::string takeSent(Driver& driver) {
     std::vector<std::string> lines;
-    for (const SentRequest& request : driver.unreadRequests())
-        lines.push_back(replaceAll(replaceAll(request.describe(), "MSGID_", ""), "_REQ", ""));
+    for (SentRequest request : driver.unreadRequests()) {
+        if (request.name.starts_with("MSGID_")) request.name.erase(0, 6);
+        if (request.name.ends_with("_REQ")) request.name.resize(request.name.size() - 4);
+        lines.push_back(request.describe());
+    }
     driver.takeRequests(driver.unreadRequests().size());
     return fmt::format("{}", fmt::join(lines, ", "));
 }

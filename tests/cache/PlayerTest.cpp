@@ -112,7 +112,9 @@ struct ConnectedModel : Model {
     }
     /// The requests since the last call, without the beginning and end that all their names share.
     std::string sent() {
-        return replaceAll(replaceAll(fmt::to_string(fmt::join(driver.sent(), " ")), "MSGID_", ""), "_REQ", "");
+        const std::string names = fmt::to_string(fmt::join(driver.sent(), " ")) + " ";
+        const std::string shortened = replaceAll(replaceAll(names, "MSGID_", ""), "_REQ ", " ");
+        return shortened.substr(0, shortened.size() - 1);
     }
 
     ScriptedPeer peer;
@@ -156,16 +158,17 @@ TEST_F(ConnectedModel, EnteringAsksForWhatTheLevelAndGuildAllow) {
 }
 
 TEST_F(ConnectedModel, ARecordWithAnotherGuildJoinsOrLeaves) {
-    StandIn<route::UIGuildCreate>::install();
-    StandIn<route::UIGuildHall>::install();
     enter();
     sent();
     g_openDlgWithName(route::UIGuildCreate);
+    EXPECT_EQ(sent(), "FACTION_LIST");
 
+    // The hall opens as the player comes in and asks for its own; then the model asks for the new guild's records.
     update("name: 'Ada' factionid: 3 authority: 2");
     driver.step();
     EXPECT_EQ(sent(),
-              "PLAYER_BURYINGPOINT FACTION_LIST FACTION_INFO FACTION_LINEUP PLAYER_TRICKINFO FACTION_REDENVELOPE_LIST");
+              "PLAYER_BURYINGPOINT FACTION_INFO FACTION_REQUEST_LIST FACTION_MEMBER "
+              "FACTION_LIST FACTION_INFO FACTION_LINEUP PLAYER_TRICKINFO FACTION_REDENVELOPE_LIST");
     EXPECT_THAT(driver.toasts(), ElementsAre(HasSubstr("Ada")));
     EXPECT_TRUE(isScreenOpen(route::UIGuildHall) && !isScreenOpen(route::UIGuildCreate));
     EXPECT_EQ(GuildCache::myGuild().authority, GuildRole::ViceLeader);

@@ -84,7 +84,6 @@ TEST_F(Model, RedEnvelopesAreListedUntilTheyEnd) {
 }
 
 TEST_F(Model, GuildSkillsAreFilledOncePerMembership) {
-    StandIn<route::UIGuildCreate>::install();
     const auto levels = [] {
         const MyGuild& guild = GuildCache::myGuild();
         return std::pair(guild.skill.value().at(1).at(0).lv(), guild.pveSkill.at(1).at(0).lv());
@@ -104,7 +103,6 @@ TEST_F(Model, GuildSkillsAreFilledOncePerMembership) {
 }
 
 TEST_F(Model, DissolvingOrLeavingTheGuildIsToldAndEmptiesIt) {
-    StandIn<route::UIGuildCreate>::install();
     enter("factionid: 3 authority: 3");
     receive<MSG_FACTION_DESTORY_RESP>();
     EXPECT_FALSE(GuildCache::myGuild().joined());

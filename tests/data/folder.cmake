@@ -6,4 +6,4 @@ add_test(NAME data/TablesAgreeWithTheirGenerators
 set_tests_properties(data/TablesAgreeWithTheirGenerators PROPERTIES TIMEOUT 120)
 
 # The generators' check names the file and line of a table out of order.
-add_test(NAME data/GeneratorsCheckNamesTheLine COMMAND python3 -B ${CMAKE_CURRENT_SOURCE_DIR}/data/generate_test.py)
+add_test(NAME data/GeneratorsCheckNamesTheLine COMMAND python3 -B ${CMAKE_CURRENT_LIST_DIR}/generate_test.py)

@@ -83,6 +83,18 @@ TEST(Eyesores, ABadgeOverATextsLastDigits) {
     EXPECT_THAT(dialog.find(), ElementsAre(eyesore("covered", "Text_planted_1")));
 }
 
+// A list that drops down over a text hides it on purpose, and so do its cells, however small, that lie over the text.
+TEST(Eyesores, NoTextUnderAListThatDropsDownOverIt) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    Label& level = dialog.addLabel(dialog.frame(), "等级 250", {300, 300}, kBlack);
+    const Rect box = level.boundingBox();
+    Panel& list = dialog.addPanel(dialog.frame(), {box.x - 60, box.y - 120, box.width + 120, box.height + 240},
+                                  Color::rgb(0xf0e0c0));
+    dialog.addPanel(list, {50, 110, box.width + 20, box.height + 20}, Color::rgb(0xe03020));
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
 TEST(Eyesores, AWidgetOutOfItsDialogsFrame) {
     RuleDialog dialog;
     const Size frame = dialog.frame().size();

@@ -1,3 +1,5 @@
+#include <map>
+#include <numeric>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -9,6 +11,7 @@
 #include "tools/drive/Inspection.h"
 #include "tools/gallery/Findings.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/Stage.h"
 
 namespace tarn {
 namespace {
@@ -51,6 +54,31 @@ TEST(Gallery, KnowsOnlyFaultsThatCanShow) {
         EXPECT_TRUE(std::ranges::any_of(kGallerySizes, [&](Size frame) { return sizeName(frame) == line.size; }));
         EXPECT_TRUE(rules.contains(line.rule));
     }
+}
+
+// Each entry is played once, in a run of its own setting, and each setting in as few runs as kRunLength allows, of
+// lengths that differ by one at most.
+TEST(GalleryRuns, CutEachSettingIntoFewRunsOfNearlyEqualLength) {
+    const auto entries = GalleryEntry::all();
+    std::map<Setting, std::vector<size_t>> lengths;
+    std::vector<const GalleryEntry*> played;
+    for (const GalleryRun& run : galleryRuns(entries)) {
+        SCOPED_TRACE(run.name);
+        ASSERT_FALSE(run.entries.empty());
+        const Setting setting = run.entries.front()->setting;
+        for (const GalleryEntry* entry : run.entries) EXPECT_EQ(entry->setting, setting) << entry->name;
+        lengths[setting].push_back(run.entries.size());
+        played.insert(played.end(), run.entries.begin(), run.entries.end());
+    }
+    for (const auto& [setting, runs] : lengths) {
+        const size_t count = std::accumulate(runs.begin(), runs.end(), size_t{0});
+        EXPECT_EQ(runs.size(), (count + kRunLength - 1) / kRunLength);
+        EXPECT_LE(std::ranges::max(runs) - std::ranges::min(runs), 1u);
+    }
+    std::vector<const GalleryEntry*> all = entries;
+    std::ranges::sort(all);
+    std::ranges::sort(played);
+    EXPECT_EQ(played, all);
 }
 
 class Entry : public testing::TestWithParam<const GalleryEntry*> {};

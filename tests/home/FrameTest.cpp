@@ -83,7 +83,6 @@ TEST_F(Home, ALockedTabOnlySaysItsLevelAndOpensWithIt) {
 }
 
 TEST_F(VeteranHome, ATabKeepsItsOwnScreenAndClosesTheRest) {
-    const auto& guildSearches = StandIn<route::UIGuildCreate>::install();
     const Handle<UIBase> city = findScreen(route::UICity);
     g_openDlgWithName(route::UISureAgain, {.text = "?"});
     HomeSignals::current().tabWanted.emit("Button_btn_func6");
@@ -97,8 +96,8 @@ TEST_F(VeteranHome, ATabKeepsItsOwnScreenAndClosesTheRest) {
 
     driver.sent();
     driver.tap("Button_btn_func11");
-    EXPECT_EQ(guildSearches.size(), 1u);
-    EXPECT_THAT(driver.sent(), IsEmpty());
+    EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
+    EXPECT_THAT(driver.sent(), ElementsAre(testing::HasSubstr("FACTION_LIST_REQ")));
 
     driver.tap("Button_btn_func6");
     EXPECT_TRUE(driver.isShown("UICity/Button_call"));

@@ -61,9 +61,6 @@ TEST_F(HomeBar, HoldsATabForEachOfItsRowsInTheOrderOfTheirIds) {
 }
 
 TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
-    const auto& creations = StandIn<route::UIGuildCreate>::install();
-    const auto& halls = StandIn<route::UIGuildHall>::install();
-
     // The dots follow the caches: the bag's reply alone lights the bag's tab, in the frame that follows it.
     receive<item::MSG_ITEM_BAG_RESP>(composableShard());
     EXPECT_TRUE(dotOn("Button_btn_func8"));
@@ -89,23 +86,23 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
                 UnorderedElementsAre("UIMagic", "UICityActivity", "UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"));
 
     driver.sent();
-    driver.tap("Button_btn_func11");
-    EXPECT_EQ(creations.size(), 1u);
-    EXPECT_THAT(halls, IsEmpty());
-    EXPECT_THAT(driver.sent(), IsEmpty());
+    driver.tap("Button_btn_func11");  // without a guild: the list of guilds, which asks for nothing but the list
+    EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
+    EXPECT_FALSE(isScreenOpen(route::UIGuildHall));
+    EXPECT_THAT(driver.sent(), ElementsAre(HasSubstr("MSGID_FACTION_LIST_REQ")));
 
-    receive<faction::MSG_FACTION_INFO_RESP>("faction { id: 7 }");
+    faction::MSG_FACTION_REQUEST_REQ join;  // the local server's first guild takes anyone at once
+    join.set_factionid(101);
+    NetWorkManager::sendMsg(join);
+    driver.waitFor("the guild", [] { return GuildCache::myGuild().joined(); });
     driver.tap("Button_btn_func6");
     driver.sent();
-    std::vector<std::string> reports;  // the local server has no guild yet
-    const ErrorHandler unanswered([&reports](const ErrorReport& report) { reports.push_back(report.message); });
-    driver.tap("Button_btn_func11");
-    EXPECT_THAT(reports, ElementsAre(HasSubstr("no handler for request 10143")));
-    EXPECT_EQ(halls.size(), 1u);
-    EXPECT_EQ(creations.size(), 1u);
+    driver.tap("Button_btn_func11");  // a member: the hall, which asks for the guild again
     EXPECT_THAT(driver.sent(), Contains(HasSubstr("MSGID_FACTION_INFO_REQ")));
-    EXPECT_THAT(driver.screens(), UnorderedElementsAre("UIGuildHall", "UICityActivity", "UIMainHomeTitle", "UIMainHome",
-                                                       "UIMainHomeChat"));
+    // The welcome's toast may still show.
+    EXPECT_THAT(driver.screens(), testing::IsSupersetOf({"UIGuildHall", "UICityActivity", "UIMainHomeTitle",
+                                                         "UIMainHome", "UIMainHomeChat"}));
+    EXPECT_FALSE(isScreenOpen(route::UIGuildCreate));
 }
 
 TEST_F(HomeBar, TheSortieTabKeepsTheIdleHudAndLeadsBackToTheChaptersBattle) {

@@ -55,17 +55,37 @@ TEST(Routes, AGroupClosesItsOpenMembersInTheirOrderEachThroughItsOwnClose) {
 }
 
 constexpr ScreenMark kMark{"TestMark"};
+constexpr int kMarkedType = 7;
 const Route<> kMarked{"UIMarked", {}, {kMark}};
+const Route<> kMarkedOfAType{"UIMarkedOfAType", {}, {{kMark, kMarkedType}}};
 const RegisterScreen<Member<kMarked>> marked;
+const RegisterScreen<Member<kMarkedOfAType>> markedOfAType;
 
 TEST(Routes, AMarkStandsWhileAScreenWhoseRouteBearsItIsOpen) {
     Driver driver{{.withServer = false}};
-    EXPECT_THAT(kMark.members(), ElementsAre(&kMarked));
+    EXPECT_THAT(kMark.members(), ElementsAre(MarkBearer{&kMarked}, MarkBearer{&kMarkedOfAType, kMarkedType}));
     openScreenNamed(kOutsider);
     EXPECT_FALSE(isMarkedScreenOpen(kMark));
     openScreenNamed(kMarked);
     EXPECT_TRUE(isMarkedScreenOpen(kMark));
     g_closeDlgWithName(kMarked);
+    EXPECT_FALSE(isMarkedScreenOpen(kMark));
+}
+
+/// Of a route whose screens are further instances, the one of the marked type alone bears it.
+TEST(Routes, AMarkOfOneTypeStandsWhileThatInstanceIsOpen) {
+    Driver driver{{.withServer = false}};
+    const auto instanceOf = [](int type) {
+        Handle<UIBase> screen = g_openDlgWithNameMore(kMarkedOfAType);
+        screen->moreUIType = type;
+        return screen;
+    };
+    instanceOf(kMarkedType + 1);
+    EXPECT_FALSE(isMarkedScreenOpen(kMark)) << "another type's";
+    Handle<UIBase> typed = instanceOf(kMarkedType);
+    EXPECT_TRUE(isMarkedScreenOpen(kMark));
+    typed->removeFromParent();
+    driver.step();
     EXPECT_FALSE(isMarkedScreenOpen(kMark));
 }
 

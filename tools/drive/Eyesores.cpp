@@ -431,18 +431,23 @@ private:
             return screen && std::ranges::find(kPassing, screen->className()) != kPassing.end();
         };
         const bool textIsToast = isToast(*text.origin->node);
-        std::map<const Node*, int> area;
+        // In the order in which they are drawn, so that the same frame always names the same cover.
+        std::vector<std::pair<const Node*, int>> area;
         for (size_t i = text.origin->end; i < m_frame.quadCount(); ++i) {
             const DrawList::Origin* owner = m_frame.owner(i);
             if (!owner || owner->node == text.origin->node || owner->node->isAncestorOf(*text.origin->node)) continue;
             if (!textIsToast && isToast(*owner->node)) continue;
             if (text.bounds.intersection(m_frame.box(i)).empty()) continue;
+            auto entry = std::ranges::find(area, owner->node, &std::pair<const Node*, int>::first);
+            if (entry == area.end()) entry = area.insert(area.end(), {owner->node, 0});
             for (size_t g = text.origin->inkFirst; g < text.origin->inkEnd; ++g)
-                area[owner->node] += m_frame.box(g).intersection(m_frame.box(i)).area();
+                entry->second += m_frame.box(g).intersection(m_frame.box(i)).area();
         }
         const auto most = std::ranges::max_element(area, {}, [](const auto& entry) { return entry.second; });
         if (most == area.end() || most->second == 0) return nullptr;
         if (dynamic_cast<const TextWidget*>(most->first)) return nullptr;
+        // What lies on a mask or on a list that drops down, such as its cells, covers no more than it does, and the
+        // first drawn wins: the text is hidden on purpose.
         if (m_frame.ownBox(*most->first).area() >= kOverlayToText * text.bounds.area()) return nullptr;
         return most->first;
     }

@@ -85,6 +85,22 @@ std::filesystem::path KnownFaults::file() {
     return std::filesystem::canonical(programDirectory() / "bundle").parent_path() / "tools/gallery/known-faults.txt";
 }
 
+KnownFaults::Verdict KnownFaults::judge(std::string_view entry, std::string_view size,
+                                        std::vector<Finding> found) const {
+    Verdict verdict;
+    std::vector<const Line*> lines = of(entry, size);
+    for (Finding& finding : found) {
+        if (const Line* line = find(finding)) {
+            std::erase(lines, line);
+            verdict.known.emplace_back(line, std::move(finding));
+        } else {
+            verdict.faults.push_back(std::move(finding));
+        }
+    }
+    verdict.mended = std::move(lines);
+    return verdict;
+}
+
 const KnownFaults::Line* KnownFaults::find(const Finding& finding) const {
     const auto line = std::ranges::find_if(m_lines, [&](const Line& known) { return known.names(finding); });
     return line == m_lines.end() ? nullptr : &*line;

@@ -56,6 +56,17 @@ public:
     /// `tools/gallery/known-faults.txt` of the checkout that built the program.
     static std::filesystem::path file();
 
+    /// What was found in an entry at a size, held against the lines.
+    struct Verdict {
+        /// Not on the list: each a failure.
+        std::vector<Finding> faults;
+        /// On the list, with the line that holds each.
+        std::vector<std::pair<const Line*, Finding>> known;
+        /// The lines of the entry at that size that name nothing found: mended, and to be removed.
+        std::vector<const Line*> mended;
+    };
+    Verdict judge(std::string_view entry, std::string_view size, std::vector<Finding> found) const;
+
     const Line* find(const Finding& finding) const;
     /// Those of an entry at a size.
     std::vector<const Line*> of(std::string_view entry, std::string_view size) const;

@@ -11,6 +11,16 @@ constexpr double kAfterClosing = 0.5;
 bool sharesClients(Setting setting) {
     return setting == Setting::InGame || setting == Setting::Veteran;
 }
+
+std::string_view nameOf(Setting setting) {
+    switch (setting) {
+        case Setting::Blank: return "blank";
+        case Setting::Offline: return "offline";
+        case Setting::InGame: return "ingame";
+        case Setting::Veteran: return "veteran";
+    }
+    return "unknown";
+}
 }  // namespace
 
 GalleryStage::GalleryStage(Size frame) : m_frame(frame) {}
@@ -65,6 +75,25 @@ bool GalleryStage::returnToStart() {
     const std::vector<UIBase*> open = g_manager().screens();
     return open.size() == m_standing.size() &&
            std::ranges::all_of(m_standing, [](const Handle<UIBase>& standing) { return bool(standing); });
+}
+
+std::vector<GalleryRun> galleryRuns(std::vector<const GalleryEntry*> entries) {
+    std::ranges::stable_sort(entries, {}, &GalleryEntry::name);
+    std::ranges::stable_sort(entries, {}, &GalleryEntry::setting);
+    std::vector<GalleryRun> runs;
+    for (auto begin = entries.begin(); begin != entries.end();) {
+        const Setting setting = (*begin)->setting;
+        const auto end =
+            std::find_if(begin, entries.end(), [&](const auto* entry) { return entry->setting != setting; });
+        const size_t count = static_cast<size_t>(end - begin), pieces = (count + kRunLength - 1) / kRunLength;
+        for (size_t piece = 0; piece < pieces; ++piece) {
+            runs.push_back({fmt::format("{}_{}", nameOf(setting), piece + 1),
+                            {begin + static_cast<std::ptrdiff_t>(count * piece / pieces),
+                             begin + static_cast<std::ptrdiff_t>(count * (piece + 1) / pieces)}});
+        }
+        begin = end;
+    }
+    return runs;
 }
 
 }  // namespace tarn

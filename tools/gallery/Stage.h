@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "screens/UIBase.h"
@@ -37,5 +38,21 @@ private:
     bool m_set = false;
     std::vector<Handle<UIBase>> m_standing;
 };
+
+/// Entries that one stage shows one after another, from a new client: some of one setting, in order of name.
+struct GalleryRun {
+    /// "veteran_3": the setting and the run's place among that setting's runs, from 1.
+    std::string name;
+    std::vector<const GalleryEntry*> entries;
+};
+
+/// The most entries that a run holds: enough to make logging in once worth it, few enough that the runs spread over
+/// the cores.
+inline constexpr size_t kRunLength = 24;
+
+/// The entries cut into runs, each setting's into as few runs of nearly equal length as `kRunLength` allows.
+/// `./dev gallery` and the tests play the same runs, so that an entry follows the same entries in both, and what one
+/// finds the other finds too.
+std::vector<GalleryRun> galleryRuns(std::vector<const GalleryEntry*> entries);
 
 }  // namespace tarn

@@ -1,7 +1,9 @@
+#include <atomic>
 #include <cstring>
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,8 +20,6 @@ namespace tarn {
 namespace {
 constexpr int kThumbnailDivisor = 2;
 constexpr size_t kSheetColumns = 6;
-/// Fewer entries than this a process would spend more on logging in than on them.
-constexpr size_t kEntriesAJob = 6;
 
 /// Pictures side by side at a fraction of their size.
 class ContactSheet {
@@ -56,28 +56,38 @@ private:
     size_t m_added = 0;
 };
 
-/// Renders the entries to their files and reports what the checks find; returns the pictures' files.
-std::vector<std::filesystem::path> render(const std::vector<const GalleryEntry*>& entries,
-                                          const std::filesystem::path& folder, Size frame, bool fresh) {
+/// Renders a run's entries to their files, and reports what the checks find that the list does not hold, and the lines
+/// of the list that no longer fail.
+void render(const GalleryRun& run, const std::filesystem::path& folder, Size frame, bool fresh,
+            const KnownFaults& known) {
     std::filesystem::create_directories(folder);
-    const KnownFaults known = KnownFaults::read(KnownFaults::file());
     GalleryStage stage(frame);
-    std::vector<std::filesystem::path> files;
-    for (const GalleryEntry* entry : entries) {
+    for (const GalleryEntry* entry : run.entries) {
         const std::filesystem::path file = folder / (entry->name + ".png");
         fmt::print("{}\n", file.string());
         guarded([&] {
             Driver& driver = stage.show(*entry);
             driver.picture().savePng(file);
-            files.push_back(file);
-            for (const Finding& finding : lookAt(*entry, driver)) {
-                const auto* line = known.find(finding);
-                line ? fmt::print("    known, line {}: {}\n", line->number, finding.describe())
-                     : reportError(finding.describe());
-            }
+            const auto verdict = known.judge(entry->name, sizeName(frame), lookAt(*entry, driver));
+            for (const auto& [line, finding] : verdict.known)
+                fmt::print("    known, line {}: {}\n", line->number, finding.describe());
+            for (const Finding& finding : verdict.faults) reportError(finding.describe());
+            for (const KnownFaults::Line* line : verdict.mended)
+                reportError(fmt::format("line {} of the known faults no longer fails; remove it: {}", line->number,
+                                        line->describe()));
         });
         guarded([&] { fresh ? stage.clear() : stage.closeEntry(); });
         std::fflush(stdout);
+    }
+}
+
+/// The pictures of the entries that were rendered, in order of name.
+std::vector<std::filesystem::path> picturesOf(const std::vector<const GalleryEntry*>& entries,
+                                              const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const GalleryEntry* entry : GalleryEntry::all()) {
+        const std::filesystem::path file = folder / (entry->name + ".png");
+        if (std::ranges::find(entries, entry) != entries.end() && std::filesystem::exists(file)) files.push_back(file);
     }
     return files;
 }
@@ -91,13 +101,15 @@ void saveContactSheet(const std::vector<std::filesystem::path>& files, const std
     fmt::print("{}\n", (folder / "contact-sheet.png").string());
 }
 
-/// Splits the entries, those that begin alike kept together, among that many processes; false when one failed.
-bool renderInProcesses(std::vector<const GalleryEntry*> entries, const std::filesystem::path& folder, Size frame,
-                       bool fresh, size_t jobs) {
-    std::ranges::stable_sort(entries, {}, &GalleryEntry::setting);
+/// Plays the runs in that many processes, each taking the next run that none has begun; false when one failed.
+bool renderInProcesses(const std::vector<GalleryRun>& runs, const std::filesystem::path& folder, Size frame, bool fresh,
+                       size_t jobs, const KnownFaults& known) {
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) fail("cannot share memory among processes");
+    auto* next = new (shared) std::atomic<size_t>(0);
     std::vector<pid_t> workers;
     for (size_t job = 0; job < jobs; ++job) {
-        const size_t begin = entries.size() * job / jobs, end = entries.size() * (job + 1) / jobs;
         std::fflush(stdout);
         const pid_t pid = fork();
         if (pid < 0) fail("cannot start another process");
@@ -107,9 +119,8 @@ bool renderInProcesses(std::vector<const GalleryEntry*> entries, const std::file
                 fmt::print("    {}\n", report.message);
                 failed = true;
             });
-            render({entries.begin() + static_cast<std::ptrdiff_t>(begin),
-                    entries.begin() + static_cast<std::ptrdiff_t>(end)},
-                   folder, frame, fresh);
+            for (size_t run = next->fetch_add(1); run < runs.size(); run = next->fetch_add(1))
+                render(runs[run], folder, frame, fresh, known);
             std::fflush(stdout);
             std::exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
         }
@@ -121,12 +132,7 @@ bool renderInProcesses(std::vector<const GalleryEntry*> entries, const std::file
         waitpid(worker, &status, 0);
         succeeded = succeeded && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
     }
-    std::vector<std::filesystem::path> files;
-    for (const GalleryEntry* entry : GalleryEntry::all()) {
-        const std::filesystem::path file = folder / (entry->name + ".png");
-        if (std::ranges::find(entries, entry) != entries.end() && std::filesystem::exists(file)) files.push_back(file);
-    }
-    saveContactSheet(files, folder);
+    munmap(shared, sizeof(std::atomic<size_t>));
     return succeeded;
 }
 
@@ -179,12 +185,17 @@ int main(int argc, char** argv) {
         if (entries.size() == before) reportError("the gallery has no entry " + name + "; --list names them");
     }
     if (failed) return EXIT_FAILURE;  // a mistyped name renders nothing, not the rest of a list
-    jobs = std::min(jobs, std::max<size_t>(1, entries.size() / kEntriesAJob));
-    if (jobs > 1) {
-        if (!renderInProcesses(entries, folder, frame, fresh, jobs)) failed = true;
-    } else {
-        guarded([&] { saveContactSheet(render(entries, folder, frame, fresh), folder); });
-    }
+    guarded([&] {
+        const KnownFaults known = KnownFaults::read(KnownFaults::file());
+        const std::vector<GalleryRun> runs = galleryRuns(entries);
+        jobs = std::min(jobs, runs.size());
+        if (jobs > 1) {
+            if (!renderInProcesses(runs, folder, frame, fresh, jobs, known)) failed = true;
+        } else {
+            for (const GalleryRun& run : runs) render(run, folder, frame, fresh, known);
+        }
+        saveContactSheet(picturesOf(entries, folder), folder);
+    });
     if (names.empty()) listWhatIsNotBuilt();
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

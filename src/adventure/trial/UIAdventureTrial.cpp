@@ -52,6 +52,7 @@ constexpr int kRankingOffset = 7;
 constexpr int kPlanOffset = 2;
 constexpr int kRaceNameBase = 651;
 constexpr int kTopRows = 3;
+constexpr float kColumnGap = 8;
 
 enum class Board { Comprehensive = 1, Race = 2 };
 
@@ -63,7 +64,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         addTouchEventListenerWithType("Button_again", [this] { again(); });
         addTouchEventListenerWithType("Button_rank", [this] { openRanking(); }, {.text = kRanking});
         addTouchEventListenerWithType("Button_reward", [this] { openRewards(); }, {.text = kRewardTables});
-        addTouchEventListenerWithType("Button_help", [] { openScreenNamed("UIAdventureTrialHelp"); },
+        addTouchEventListenerWithType("Button_help", [] { g_openDlgWithName(route::UIAdventureTrialHelp); },
                                       {.text = kFriendHelp});
         addTouchEventListenerWithType("Button_type", [] { g_openDlgWithName(route::UIAdventureTrialType); },
                                       {.text = kNextLine});
@@ -74,7 +75,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
 
         const std::vector<int> lines = AdventureCache::Types();
         const bool racesOpen = bestOnLine(1) >= kRaceLinesFrom && lines.size() > 1;
-        for (const char* name : {"Button_board_1", "Button_board_2", "Button_type"}) widget(name).setVisible(racesOpen);
+        for (const char* name : {"Panel_boards", "Button_type"}) widget(name).setVisible(racesOpen);
         if (racesOpen) setCaption(race, g_getStrById(TextId{kRaceNameBase + lines[1]}));
 
         const auto standing = AdventureCache::getCurchapterData();
@@ -124,7 +125,24 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         drawRankReward(*line);
         drawPassReward(*line);
         drawLeasehero();
+        closeUp(widget("Panel_trial"));
         showReddot(0);
+    }
+
+    /// Lines the parts that show up from the column's top, leaving no room where a part is hidden.
+    void closeUp(Node& column) {
+        const std::span<Node* const> parts = column.children();
+        if (parts.empty()) return;
+        const auto topOf = [](const Node& part) {
+            return part.position().y + part.size().height * (1 - part.anchor().y);
+        };
+        if (!m_columnTop) m_columnTop = topOf(*parts.front());
+        float top = *m_columnTop;
+        for (Node* part : parts) {
+            if (!part->isVisible()) continue;
+            part->setPositionY(top - part->size().height * (1 - part->anchor().y));
+            top -= part->size().height + kColumnGap;
+        }
     }
 
     void drawTrial(int line) {
@@ -186,21 +204,22 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         const auto bands = g_tab<TAB_EndlessReward>(line);
         if (own && bands) {
             if (const auto band = bandOfRank(bands->u_RewardDrop, own->index())) {
-                for (const TAB_Drop& drop : dropRows(band->drop)) rewards.push_back({drop.DropItemID, drop.MaxDropNum});
+                rewards = g_getRewardByDropId(band->drop);
             }
         }
         showItemRow(widget("ListView_rank_reward"), rewards, {.centered = false});
     }
 
+    /// With no progress listed for the line yet, its first milestone is next and its best is its progress.
     void drawPassReward(int line) {
-        const Plan* plan = g_player.planOf(line + kPlanOffset);
-        const auto next =
-            plan ? LocalData::getStageClearData(line + kPlanOffset, plan->rewardindex + 1) : RowRef<TAB_StageClear>();
+        const Plan* listed = g_player.planOf(line + kPlanOffset);
+        const Plan plan = listed ? *listed : Plan{.tid = line + kPlanOffset};
+        const auto next = LocalData::getStageClearData(line + kPlanOffset, plan.rewardindex + 1);
         widget("Panel_pass").setVisible(static_cast<bool>(next));
         if (!next) return;
         widget<Label>("Text_pass").setText(formatText(g_getStrById(kMilestone), next->Param));
         showItemRow(widget("ListView_pass"), next->u_Reward, {.centered = false});
-        const bool reached = plan->val >= next->Param;
+        const bool reached = (listed ? plan.val : bestOnLine(line)) >= next->Param;
         widget("Button_get").setVisible(reached);
         widget("Text_pass_left").setVisible(!reached);
         widget<Label>("Text_pass_left")
@@ -236,18 +255,24 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
 
     void claim() {
         const std::optional<int> line = shownLine();
-        const Plan* plan = line ? g_player.planOf(*line + kPlanOffset) : nullptr;
-        if (!plan) return;
+        if (!line) return;
+        const Plan* plan = g_player.planOf(*line + kPlanOffset);
         player::MSG_PLAYER_GETREWARD_REQ request;
-        request.set_tid(static_cast<uint32_t>(plan->tid));
-        request.set_rewardindex(static_cast<uint32_t>(plan->rewardindex + 1));
+        request.set_tid(static_cast<uint32_t>(*line + kPlanOffset));
+        request.set_rewardindex(static_cast<uint32_t>((plan ? plan->rewardindex : 0) + 1));
         send(request, [](const player::MSG_PLAYER_GETREWARD_RESP& reply) {
             if (succeeded(reply)) g_openDlgWithName(route::UIReward, {toRewards(reply.award())}, Layer::_border);
         });
     }
 
-    void openRanking() { openScreenNamed("UIAdventureTrialRank"); }
-    void openRewards() { openScreenNamed("UIAdventureTrialReward"); }
+    void openRanking() {
+        if (const std::optional<int> line = shownLine())
+            g_openDlgWithName(route::UIAdventureTrialRank, {.ctype = *line, .rankdata = m_ranking});
+    }
+    void openRewards() {
+        if (const std::optional<int> line = shownLine())
+            g_openDlgWithName(route::UIAdventureTrialReward, {.ctype = *line});
+    }
 
     void onMessage(const Inbound& message) override {
         // The friend-help screen changed the lease.
@@ -263,6 +288,8 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
 
     Board m_board = Board::Comprehensive;
     bool m_restart = true;
+    /// Where the column's first part stood as laid out.
+    std::optional<float> m_columnTop;
     std::vector<ranking::Ranker> m_ranking;
 };
 

@@ -14,6 +14,7 @@
 #include "cache/TrialSkillChoice.h"
 #include "data/Texts.h"
 #include "data/rules/Adventure.h"
+#include "data/tables/HeroTables.h"
 #include "data/tables/SkillTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -72,27 +73,49 @@ class UIAdventureTrialSelect final : public Screen<route::UIAdventureTrialSelect
         widget<Label>("Text_level").setText(formatText(g_getStrById(kGoesOnAt), level));
     }
 
-    void drawHeroes() {
+    /// The heroes of the run by lineup slot: those handed over, else the trial's saved lineup, else (a lineup never
+    /// saved here, which the server fills in for itself) the own side of the run's last battle.
+    std::vector<std::pair<size_t, IconSpec>> runHeroes() const {
         std::vector<uint64_t> ids = args().heroes;
         if (ids.empty()) {
             const Lineup saved = g_player.lineupOf(lineup::INFINITE);
             ids.assign(saved.heroid.begin(), saved.heroid.end());
         }
+        std::vector<std::pair<size_t, IconSpec>> heroes;
+        const auto& leased = AdventureCache::leasehero();
+        for (size_t slot = 0; slot < ids.size(); ++slot) {
+            if (ids[slot] == 0) continue;
+            if (leased && leased->id == ids[slot]) {
+                heroes.emplace_back(slot,
+                                    IconSpec{.configid = leased->configid, .star = leased->star, .lv = leased->lv});
+            } else if (const hero::Hero* hero = HeroCache::getHeroInfo(ids[slot])) {
+                heroes.emplace_back(slot, iconOf(*hero));
+            }
+        }
+        if (!heroes.empty() || std::ranges::any_of(ids, [](uint64_t id) { return id != 0; })) return heroes;
+        if (const auto& record = AdventureCache::openData().data) {
+            for (const battle::WarriorInfo& warrior : record->atk().warrior()) {
+                const int slot = static_cast<int>(warrior.position());
+                if (slot < 1 || slot > static_cast<int>(Lineup::kSlots) || !g_tab<TAB_Hero>(warrior.configid()))
+                    continue;
+                heroes.emplace_back(static_cast<size_t>(slot - 1),
+                                    IconSpec{.configid = static_cast<int>(warrior.configid()),
+                                             .star = static_cast<int>(warrior.star()),
+                                             .lv = static_cast<int>(warrior.level())});
+            }
+            std::ranges::sort(heroes, {}, &std::pair<size_t, IconSpec>::first);
+        }
+        return heroes;
+    }
+
+    void drawHeroes() {
         const TrialState& run = AdventureCache::openData();
         int cell = 1;
-        for (size_t slot = 0; slot < ids.size() && cell <= static_cast<int>(Lineup::kSlots); ++slot) {
-            if (ids[slot] == 0) continue;
+        for (const auto& [slot, icon] : runHeroes()) {
+            if (cell > static_cast<int>(Lineup::kSlots)) break;
             Widget& panel = widget(fmt::format("Panel_hero_{}", cell++));
-            const auto& leased = AdventureCache::leasehero();
-            std::optional<IconSpec> icon;
-            if (leased && leased->id == ids[slot]) {
-                icon = IconSpec{.configid = leased->configid, .star = leased->star, .lv = leased->lv};
-            } else if (const hero::Hero* hero = HeroCache::getHeroInfo(ids[slot])) {
-                icon = iconOf(*hero);
-            }
-            panel.setVisible(icon.has_value());
-            if (!icon) continue;
-            showIcon(panel.get("Panel_icon"), *icon);
+            panel.setVisible(true);
+            showIcon(panel.get("Panel_icon"), icon);
             const int health = healthPercent(run.curhp, run.maxhp, slot);
             panel.get<ProgressBar>("LoadingBar_hp").setProgress(health, 100);
             panel.get("Image_dead").setVisible(health == 0);

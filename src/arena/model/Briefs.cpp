@@ -6,16 +6,21 @@
 namespace tarn {
 namespace {
 
+template <class Entry>
+void copyLooks(PlayerLooks& record, const Entry& entry) {
+    record.playerid = entry.playerid();
+    record.name = entry.name();
+    record.lv = entry.lv();
+    record.headid = entry.headid();
+    record.frameid = entry.frameid();
+    record.modelid = entry.modelid();
+    record.title = entry.title();
+}
+
 template <class Actor>
 Contestant contestantFields(const Actor& actor) {
     Contestant contestant;
-    contestant.playerid = actor.playerid();
-    contestant.name = actor.name();
-    contestant.lv = actor.lv();
-    contestant.headid = actor.headid();
-    contestant.frameid = actor.frameid();
-    contestant.modelid = actor.modelid();
-    contestant.title = actor.title();
+    copyLooks(contestant, actor);
     contestant.hero.assign(actor.hero().begin(), actor.hero().end());
     contestant.item.assign(actor.item().begin(), actor.item().end());
     contestant.line = actor.lineup();
@@ -33,14 +38,8 @@ Contestant contestantFields(const Actor& actor) {
 template <class Entry>
 PlayerBrief briefFields(const Entry& entry) {
     PlayerBrief brief;
-    brief.playerid = entry.playerid();
-    brief.name = entry.name();
+    copyLooks(brief, entry);
     brief.power = entry.power();
-    brief.title = entry.title();
-    brief.lv = entry.lv();
-    brief.headid = entry.headid();
-    brief.frameid = entry.frameid();
-    brief.modelid = entry.modelid();
     brief.praise = entry.praise();
     brief.score = entry.score();
     return brief;

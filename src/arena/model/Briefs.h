@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "proto/arena.pb.h"
@@ -13,17 +14,21 @@
 
 namespace tarn {
 
-/// A player in a list of the arena, a cup or the ladder.
-struct PlayerBrief {
-    std::optional<uint32_t> actorid;  ///< on the zone only
+/// Who a player is and how they look, as every list of the arena gives it.
+struct PlayerLooks {
     uint32_t playerid = 0;
     std::string name;
-    int64_t power = 0;
-    uint32_t title = 0;
     uint32_t lv = 0;
     uint32_t headid = 0;
     uint32_t frameid = 0;
     uint32_t modelid = 0;
+    uint32_t title = 0;
+};
+
+/// A player in a list of the arena, a cup or the ladder.
+struct PlayerBrief : PlayerLooks {
+    std::optional<uint32_t> actorid;  ///< on the zone only
+    int64_t power = 0;
     uint32_t praise = 0;  ///< praises received
     uint32_t score = 0;
     uint32_t rankid = 0;  ///< position in its list, from 1; 0 in lists that have none
@@ -57,16 +62,9 @@ std::vector<PlayerBrief> briefsOf(const Repeated& entries, std::span<const uint3
 }
 
 /// A player as they enter a cup match, with what is needed to show their team.
-struct Contestant {
-    uint32_t playerid = 0;
+struct Contestant : PlayerLooks {
     std::optional<uint32_t> actorid;  ///< in the cross-server cup
-    std::string name;
-    uint32_t lv = 0;
-    uint32_t headid = 0;
-    uint32_t frameid = 0;
-    uint32_t modelid = 0;
-    uint32_t title = 0;
-    int64_t power = 0;  ///< the sum of the heroes' power
+    int64_t power = 0;                ///< the sum of the heroes' power
     std::vector<hero::Hero> hero;
     std::vector<item::Item> item;
     lineup::Lineup line;
@@ -91,31 +89,34 @@ struct Pairing {
 };
 
 /// The match on which bets are taken now; empty before the first guess information.
-struct CurrentGuess {
+struct CurrentGuess : Pairing {
     bool held = false;
     uint32_t guessed = 0;   ///< 1 once the player has bet on it
     uint32_t atk_odds = 0;  ///< per 10000 of the stake
     uint32_t def_odds = 0;
-    uint64_t battleid = 0;
-    uint32_t atkwin = 0;
-    uint32_t groupid = 0;
     uint32_t playerid = 0;  ///< the side bet on, once a bet is taken
-    Contestant atk;
-    Contestant def;
 };
+
+/// One side of a logged fight, as the logs of every mode name it.
+struct FightSide {
+    uint32_t id = 0;
+    std::string name;
+    uint32_t lv = 0;
+    uint32_t configid = 0;  ///< TAB_RoleHead id
+    uint32_t headframe = 0;
+};
+
+/// The attacker and the defender of a log record whose fields are `atk_id`, `atk_name`, … and `def_id`, ….
+template <class Log>
+std::pair<FightSide, FightSide> sidesOf(const Log& log) {
+    return {{log.atk_id(), log.atk_name(), log.atk_lv(), log.atk_configid(), log.atk_headframe()},
+            {log.def_id(), log.def_name(), log.def_lv(), log.def_configid(), log.def_headframe()}};
+}
 
 /// One cup match of the player.
 struct MatchLogEntry {
-    uint32_t atk_id = 0;
-    std::string atk_name;
-    uint32_t atk_lv = 0;
-    uint32_t atk_configid = 0;
-    uint32_t atk_headframe = 0;
-    uint32_t def_id = 0;
-    std::string def_name;
-    uint32_t def_lv = 0;
-    uint32_t def_configid = 0;
-    uint32_t def_headframe = 0;
+    FightSide atk;
+    FightSide def;
     uint64_t battleid = 0;
     uint32_t atkwin = 0;
     int32_t off_score = 0;
@@ -132,21 +133,8 @@ struct BetLogEntry {
 
 template <class Log>
 MatchLogEntry matchLogOf(const Log& log) {
-    return {log.atk_id(),
-            log.atk_name(),
-            log.atk_lv(),
-            log.atk_configid(),
-            log.atk_headframe(),
-            log.def_id(),
-            log.def_name(),
-            log.def_lv(),
-            log.def_configid(),
-            log.def_headframe(),
-            log.battleid(),
-            log.atkwin(),
-            0,
-            log.stage(),
-            log.round()};
+    auto [atk, def] = sidesOf(log);
+    return {std::move(atk), std::move(def), log.battleid(), log.atkwin(), 0, log.stage(), log.round()};
 }
 
 struct Bullet {

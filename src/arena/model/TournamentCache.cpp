@@ -251,16 +251,7 @@ bool Tournament<Self, Cup>::onMessage(const Inbound& message) {
     if (const auto* info = message.success<typename Cup::GuessInfoResp>()) {
         // Between evenings the zone's record of the last match open for betting stays once it is held.
         if (Cup::kCrossServer && stage == 0 && guessed.held) return false;
-        guessed = {};
-        guessed.held = true;
-        guessed.guessed = info->guessed();
-        guessed.atk_odds = info->atk_odds();
-        guessed.def_odds = info->def_odds();
-        guessed.battleid = info->vs().battleid();
-        guessed.atkwin = info->vs().atkwin();
-        guessed.groupid = info->vs().groupid();
-        guessed.atk = contestantOf(info->vs().atk());
-        guessed.def = contestantOf(info->vs().def());
+        guessed = {pairingOf(info->vs()), true, info->guessed(), info->atk_odds(), info->def_odds()};
         return true;
     }
     if (const auto* update = message.success<typename Cup::UpdateResp>()) {

@@ -9,21 +9,14 @@ namespace {
 const RegisterCache<ZoneCache> registration{ReceiverRank::ZoneCache};
 
 LadderReport reportOf(const zone::ArenaLog& log, bool own) {
-    LadderReport report{log.atk_id(),
+    auto [atk, def] = sidesOf(log);
+    LadderReport report{std::move(atk),
+                        std::move(def),
                         log.atk_rank(),
-                        log.atk_name(),
-                        log.atk_lv(),
-                        log.atk_configid(),
-                        log.atk_headframe(),
-                        log.atk_power(),
-                        log.battleid(),
-                        log.def_id(),
                         log.def_rank(),
-                        log.def_name(),
-                        log.def_lv(),
-                        log.def_configid(),
-                        log.def_headframe(),
+                        log.atk_power(),
                         log.def_power(),
+                        log.battleid(),
                         log.atkwin(),
                         log.off_rank(),
                         log.create_time(),

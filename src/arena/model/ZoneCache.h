@@ -14,21 +14,13 @@ namespace tarn {
 
 /// A ladder fight as its report gives it.
 struct LadderReport {
-    uint32_t atk_id = 0;
+    FightSide atk;
+    FightSide def;
     uint32_t atk_rank = 0;
-    std::string atk_name;
-    uint32_t atk_lv = 0;
-    uint32_t atk_configid = 0;
-    uint32_t atk_headframe = 0;
-    int64_t atk_power = 0;
-    uint64_t battleid = 0;
-    uint32_t def_id = 0;
     uint32_t def_rank = 0;
-    std::string def_name;
-    uint32_t def_lv = 0;
-    uint32_t def_configid = 0;
-    uint32_t def_headframe = 0;
+    int64_t atk_power = 0;
     int64_t def_power = 0;
+    uint64_t battleid = 0;
     bool atkwin = false;
     int32_t off_rank = 0;
     uint32_t create_time = 0;

@@ -37,6 +37,7 @@ constexpr float kLaneGap = 14;            // between a figure's head and the sha
 constexpr float kLargestScale = 4.f / 3;  // the rig's own size
 constexpr float kScaleStep = 1.f / 48;
 constexpr float kEdgeRoom = 40.5f;
+constexpr float kEdgeRoomStep = 2;    // what the zoom's room beside the outer columns gives way by
 constexpr float kSideBySide = 7;      // between two figures of one lane
 constexpr float kBetweenSides = 20;   // between the two fronts
 constexpr float kRowStep = 0.55f;     // of a figure's width, between rows that share no lane
@@ -231,32 +232,36 @@ void Field::compose(std::span<const int> occupied, float zoom) {
             return at;
         };
 
-        // The largest figures that keep the zoomed field's outer columns and their plates clear of the frame's edges,
-        // with plates of the usual width first and then with narrow ones, which let the rows of a lane stand closer;
-        // then those that keep them in the frame at all; where no size does, the layout's places.
-        struct Try {
-            float plate;
-            float edgeRoom;
+        // The largest figures that the lanes' room leaves and that the zoomed field keeps inside the frame, with plates
+        // of the usual width first and then with narrow ones, which let the rows of a lane stand closer. The room that
+        // the zoom leaves beside the outer columns is as much of kZoomedEdgeRoom as figures of that size allow: it
+        // gives way to the figures, so that a tall frame's height makes them larger. Where no size fits, the layout's
+        // places.
+        struct Plates {
+            float width;
             float smallest;
         };
-        const Try tries[] = {{kPlateWidth, kZoomedEdgeRoom, kSmallestWidePlateScale},
-                             {kNarrowPlateWidth, kZoomedEdgeRoom, kSmallestScale},
-                             {kNarrowPlateWidth, 0, kSmallestScale}};
+        const Plates plates[] = {{kPlateWidth, kSmallestWidePlateScale}, {kNarrowPlateWidth, kSmallestScale}};
         bool placed = false;
-        for (const Try& attempt : tries) {
-            for (float scale = kLargestScale; !placed && scale >= attempt.smallest - kScaleStep / 2;
+        for (const Plates& plate : plates) {
+            for (float scale = kLargestScale; !placed && scale >= plate.smallest - kScaleStep / 2;
                  scale -= kScaleStep) {
-                const auto rows = rowsOfSides(taken, {.width = kFigureWidth * scale,
-                                                      .plate = attempt.plate,
-                                                      .zoom = zoom,
-                                                      .edgeRoom = attempt.edgeRoom});
                 const Lanes lanesOf = lanesAt(scale);
-                if (!rows || !lanesOf.fit) continue;
+                if (!lanesOf.fit) continue;
+                const auto rowsWith = [&](float edgeRoom) {
+                    return rowsOfSides(
+                        taken,
+                        {.width = kFigureWidth * scale, .plate = plate.width, .zoom = zoom, .edgeRoom = edgeRoom});
+                };
+                if (!rowsWith(kLeastZoomedEdgeRoom)) continue;
+                auto rows = rowsWith(kZoomedEdgeRoom);
+                for (float edgeRoom = kZoomedEdgeRoom - kEdgeRoomStep; !rows; edgeRoom -= kEdgeRoomStep)
+                    rows = rowsWith(std::max(edgeRoom, kLeastZoomedEdgeRoom));
 
                 const auto& [own, enemy] = *rows;
                 const auto& feet = lanesOf.feet;
                 m_figureScale = scale;
-                m_plateWidth = attempt.plate;
+                m_plateWidth = plate.width;
                 for (int position = 1; position <= kFieldPositions; ++position) {
                     const bool enemySide = isDefenderPosition(position);
                     const float distance = (enemySide ? enemy : own)[rowOf(position)];

@@ -59,7 +59,7 @@ class UIChatAdd final : public Screen<route::UIChatAdd> {
         const player::MSG_PLAYER_LOOK_RESP& look = record();
         widget<Label>("power").setText(formatText(g_getStrById(kPower), look.fightpower()));
         // A card that a cross-server ranking made knows no VIP level.
-        widget<Label>("vip").setText(look.has_viplv() ? fmt::format("VIP{}", look.viplv()) : std::string());
+        widget<Label>("vip").setText(look.has_viplv() ? fmt::format("Vip{}", look.viplv()) : std::string());
         widget<Label>("Text_player_name").setText(look.name());
         g_setPlayerIcon(widget<Image>("Image_hero_head"), look.configid(), look.headframe(), look.lv());
         widget<Label>("Text_guild_des")

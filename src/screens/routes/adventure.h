@@ -1,6 +1,8 @@
 // What earlier code asks of the adventure modes and the dispatch missions.
 #pragma once
 
+#include "proto/nfriend.pb.h"
+#include "proto/ranking.pb.h"
 #include "proto/tower.pb.h"
 #include "screens/reddots/RedDot.h"
 #include "screens/routes/battle.h"
@@ -51,6 +53,20 @@ struct TrialEndArgs {
 };
 /// What an ended run of the endless trial brought.
 inline const Route<TrialEndArgs> UIAdventureTrialEnd{"UIAdventureTrialEnd"};
+struct TrialRankArgs {
+    int ctype = 1;
+    /// The line's ranking as last received, in the server's order; empty before any came.
+    std::vector<ranking::Ranker> rankdata;
+};
+/// The ranking of a trial line and its rank rewards.
+inline const Route<TrialRankArgs> UIAdventureTrialRank{"UIAdventureTrialRank"};
+struct TrialRewardArgs {
+    int ctype = 1;
+};
+/// What the trial pays: the daily rewards of the next levels, the rank bands and the first-clear milestones.
+inline const Route<TrialRewardArgs> UIAdventureTrialReward{"UIAdventureTrialReward"};
+/// The heroes that friends lend for the trial, and the own hero lent to them.
+inline const Route<> UIAdventureTrialHelp{"UIAdventureTrialHelp"};
 /// The race line that comes next, and when.
 inline const Route<> UIAdventureTrialType{"UIAdventureTrialType"};
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screens/Route.h"
+#include "screens/routes/framework.h"
 
 namespace tarn {
 
@@ -43,8 +44,9 @@ struct LineArgs {
     /// Reopens the screen that the player came from, when the battle screen closes itself.
     std::function<void()> onReturn;
 };
-/// Open it with g_openDlgWithNameMore on the view layer; its `moreUIType` is its fight type.
-inline const Route<LineArgs> UILine{"UILine"};
+/// Open it with g_openDlgWithNameMore on the view layer; its `moreUIType` is its fight type. The chapter's holds the
+/// tutorial's next task until it closes.
+inline const Route<LineArgs> UILine{"UILine", {}, {{kHoldsTheTutorialTask, static_cast<int>(FightType::Chapter)}}};
 /// The popups that the buttons lying over a battle may have opened, which close when the battle screen closes itself.
 inline constexpr CloseGroup kClosedWithBattleScreen{"ClosedWithBattleScreen"};
 

@@ -1,21 +1,73 @@
-// The guild's screens that earlier code opens or closes.
+// The guild's screens that earlier code opens or closes, and those that the guild's own screens open by name.
 #pragma once
 
+#include <functional>
+
+#include "proto/faction.pb.h"
 #include "screens/Route.h"
+#include "screens/routes/widgets.h"
 
 namespace tarn::route {
 
 inline const Route<> UIGuildHome{"UIGuildHome"};
 inline const Route<> UIGuildCreate{"UIGuildCreate"};
+inline const Route<> UIGuildList{"UIGuildList"};
 inline const Route<> UIGuildHall{"UIGuildHall"};
 inline const Route<> UIGuildMain{"UIGuildMain"};
 inline const Route<> UIGuildApplyList{"UIGuildApplyList"};
-inline const Route<> UIGuildNotice{"UIGuildNotice"};
+struct GuildMemberArgs {
+    faction::Member member;
+};
+/// Hands the chair over, appoints or dismisses a vice-chairman, or removes the member.
+inline const Route<GuildMemberArgs> UIGuildOperate{"UIGuildOperate"};
+/// Starts the impeachment of the absent chairman.
+inline const Route<GuildMemberArgs> UIGuildImpeach{"UIGuildImpeach"};
+struct GuildQuitArgs {
+    enum class Kind { Quit = 1, Dissolve = 2 };
+    Kind kind = Kind::Quit;
+    /// Runs on confirmation.
+    std::function<void()> action;
+};
+inline const Route<GuildQuitArgs> UIGuildQuit{"UIGuildQuit"};
+/// The player's own card in the guild, with the way to hand the chair over.
+inline const Route<> UIGuildMemberInfo{"UIGuildMemberInfo"};
+struct GuildSuccessorArgs {
+    enum class Kind { QuitAfterHandOver = 1, HandOver = 2 };
+    Kind kind = Kind::HandOver;
+};
+inline const Route<GuildSuccessorArgs> UIGuildlSelectHeader{"UIGuildlSelectHeader"};
+/// Gives a member another rank, or removes the member.
+inline const Route<GuildMemberArgs> UIGuildJob{"UIGuildJob"};
+/// The two members with the best claim to the chair.
+inline const Route<> UIGuildInheritRank{"UIGuildInheritRank"};
+struct GuildNoticeArgs {
+    /// 1 edits the notice of the hall.
+    int kind = 1;
+};
+inline const Route<GuildNoticeArgs> UIGuildNotice{"UIGuildNotice"};
 inline const Route<> UIGuildRename{"UIGuildRename"};
 inline const Route<> UIGuildSetJoinNeed{"UIGuildSetJoinNeed"};
 inline const Route<> UIGuildBuild{"UIGuildBuild"};
 inline const Route<> UIGuildRed{"UIGuildRed"};
 /// The guild boss, which a gather call in chat leads to.
 inline const Route<> UIGuildCopies{"UIGuildCopies"};
+inline const Route<> UIGuildSkill{"UIGuildSkill"};
+inline const Route<> UIGuildWar{"UIGuildWar"};
+inline const Route<> UIGuildGame{"UIGuildGame"};
+inline const Route<> UIGuildActive{"UIGuildActive"};
+struct GuildRankArgs {
+    /// The leaderboard that it asks for; 16 ranks the guilds.
+    int rankType = 16;
+};
+inline const Route<GuildRankArgs> UIGuildRank{"UIGuildRank"};
+/// The guild's log, as the last reply to the hall's request gave it.
+inline const Route<> UIGuildLog{"UIGuildLog"};
+struct GuildRuleArgs {
+    RuleId rule{};
+};
+/// The rules of a guild activity.
+inline const Route<GuildRuleArgs> UIGuildRule{"UIGuildRule"};
+/// The badge picker; the founding form takes what it picks.
+inline const Route<> UIGuildSelectIcon{"UIGuildSelectIcon"};
 
 }  // namespace tarn::route

@@ -69,6 +69,7 @@ void RankingBoard::reset() {
     showPlace(m_widgets.own, std::nullopt, g_getStrById(kNotRanked));
     showPlayer(m_widgets.own, g_player.name, g_player.configid, g_player.head_frame, 0);
     addTouchEventListenerWithType(m_widgets.own.get<Widget>("Image_head"), [] { g_look_other_player(g_player.id); });
+    if (m_widgets.more) m_widgets.more(m_widgets.own, nullptr);
 }
 
 void RankingBoard::draw(const ranking::MSG_RANKING_INFO_RESP& ranking) {
@@ -92,9 +93,11 @@ void RankingBoard::fillRow(Widget& row, size_t position) {
     showPlayer(row, ranker.name(), ranker.configid(), ranker.headframe(), ranker.param());
     addTouchEventListenerWithType(row.get<Widget>("Image_head"), [id = ranker.id()] { g_look_other_player(id); });
     if (place <= kMedals && m_widgets.podium[place - 1]) standOnPodium(*m_widgets.podium[place - 1], ranker);
+    if (m_widgets.more) m_widgets.more(row, &ranker);
     if (ranker.id() == g_player.id) {
         showPlace(m_widgets.own, place);
         m_widgets.own.get<Label>("Text_score").setText(ranker.param());
+        if (m_widgets.more) m_widgets.more(m_widgets.own, &ranker);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/scene/Handle.h"
@@ -32,6 +33,9 @@ struct RankingWidgets {
     Widget* podium[3] = {};
     /// Shown while the ranking is empty.
     Widget* empty = nullptr;
+    /// Fills the columns that a board adds to those above, for a player's row or for the own row (no entry while the
+    /// player has no place).
+    std::function<void(Widget& row, const ranking::Ranker* entry)> more;
 };
 
 class RankingBoard {

@@ -1,8 +1,9 @@
 // A task list's go buttons against the local server: a jump that needs a guild makes the activity screens give way
-// only to the screen for joining one, and there is none yet.
+// to the screen for joining one.
 #include "activities/model/ActivityCache.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
+#include "screens/routes/guild.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr uint32_t kRally = 214;
 
 // The rally's tasks count heroes, and their jump is the guild's donation, from level 18 in a guild.
-TEST(TaskList, AGoButtonToAGuildWithoutItsScreenLeavesTheActivityScreensOpen) {
+TEST(TaskList, AGoButtonToAGuildOutsideOneMakesWayForTheGuildList) {
     Driver driver{{.profile = "beginner"}};
     driver.login();
     driver.server().command("set lv 20");
@@ -21,7 +22,8 @@ TEST(TaskList, AGoButtonToAGuildWithoutItsScreenLeavesTheActivityScreensOpen) {
     ASSERT_TRUE(driver.isShown("UIActivityTitleRally/ListView_rally/Cell_4/Button_go"));
     driver.tap("UIActivityTitleRally/ListView_rally/Cell_4/Button_go");
     driver.wait(0.3);
-    EXPECT_TRUE(isScreenOpen(route::UIActivityTitleRally));
+    EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
+    EXPECT_FALSE(isScreenOpen(route::UIActivityTitleRally));
 }
 
 }  // namespace

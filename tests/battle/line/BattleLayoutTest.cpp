@@ -209,7 +209,7 @@ TEST_P(BattleLayout, StatusWordsKeepOffThePlates) {
 
 /// The camera takes the field only: the HUD and the plates keep their places and sizes, the plates stay clear of the
 /// HUD over the field and the figures of the totals under it, and the view slides to keep the outer columns with their
-/// plates 40 points inside the frame.
+/// plates inside the frame.
 void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>& stageOf,
                                                    const std::vector<std::string>& hud,
                                                    const std::vector<std::string>& clearOf,
@@ -265,9 +265,8 @@ void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>
                     << hero->slotPosition() << " stands on " << path << " at " << time;
             }
         }
-        EXPECT_GE(leftNow, kEdgeRoom - 0.5f) << "the left column comes near the frame's edge at " << time;
-        EXPECT_LE(rightNow, screen().width - kEdgeRoom + 0.5f)
-            << "the right column comes near the frame's edge at " << time;
+        EXPECT_GE(leftNow, -0.5f) << "the left column leaves the frame at " << time;
+        EXPECT_LE(rightNow, screen().width + 0.5f) << "the right column leaves the frame at " << time;
     }
     EXPECT_GT(largestZoom, 1.2f) << "the field did not zoom";
 }
@@ -306,8 +305,8 @@ TEST_P(BattleLayout, TheResultDialogLeavesTheChatButtonFree) {
 }
 
 /// Every pair of the formations that the tables offer, at rest and as the ultimate's zoom about either side's middle
-/// slot, with the camera's slide, would show them: figures and plates apart and inside the frame with room beside the
-/// outer columns, the bottom lane over the totals and the top lane's plates under the combo banner.
+/// slot, with the camera's slide, would show them: figures and plates apart, 40 points inside the frame at rest and
+/// inside it zoomed, the bottom lane over the totals and the top lane's plates under the combo banner.
 class EveryFormation : public testing::TestWithParam<Size> {
 protected:
     Driver driver{{.profile = "veteran", .frame = GetParam()}};
@@ -374,9 +373,8 @@ TEST_P(EveryFormation, StandsInTheFrameAtRestAndZoomed) {
                     const Vec2 plateFoot = zoomed({plate.center().x, plate.y}) + Vec2{slide, 0};
                     const Rect plateThen{plateFoot.x - plate.width / 2, plateFoot.y, plate.width, plate.height};
                     const std::string where = fmt::format("{}, zoomed about {}", pair, middle);
-                    EXPECT_GE(std::min(figureThen.x, plateThen.x), kEdgeRoom - 0.5f) << where;
-                    EXPECT_LE(std::max(figureThen.right(), plateThen.right()), screen.width - kEdgeRoom + 0.5f)
-                        << where;
+                    EXPECT_GE(std::min(figureThen.x, plateThen.x), -0.5f) << where;
+                    EXPECT_LE(std::max(figureThen.right(), plateThen.right()), screen.width + 0.5f) << where;
                     EXPECT_FALSE(figureThen.intersects(totals)) << where << ": on the totals";
                     EXPECT_FALSE(plateThen.intersects(combo)) << where << ": a plate in the combo banner";
                 }

@@ -413,7 +413,8 @@ TEST_F(Card, AFriendsCardOpensThePrivateChatOnlyWithinTheLevelGap) {
 }
 
 TEST_F(Card, OwnAndRobotCardsOfferNoSocialButtons) {
-    openCard(fmt::format("playerid: {} name: '湖畔旅人' lv: 100", g_player.id));
+    openCard(fmt::format("playerid: {} name: '湖畔旅人' lv: 100 viplv: 5", g_player.id));
+    EXPECT_EQ(driver.text("UIChatAdd/vip"), "Vip5") << "spelt as the rest of the client spells a VIP level";
     for (const char* button : {"Button_add_friend", "Button_sparring", "Button_blacklist", "Button_reporting"})
         EXPECT_FALSE(driver.isShown(fmt::format("UIChatAdd/{}", button))) << button;
     EXPECT_TRUE(driver.isShown("UIChatAdd/Button_space"));

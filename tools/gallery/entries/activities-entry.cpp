@@ -18,15 +18,20 @@ const GalleryEntry welfare{route::UIWelfareTitle, Setting::Veteran,
                            [](Driver&) { openSlot(1, route::UIWelfareTitle); }};
 const GalleryEntry firstRecharge{route::UIActivityFirst, Setting::Veteran,
                                  [](Driver&) { openSlot(3, route::UIWelfareTitle); }};
-/// The first days' buttons stand one and two columns into the bar on this short screen.
+/// On a short screen the bar scrolls, and the first days' buttons stand one and two columns into it; a taller one
+/// shows every column.
+void scrollTheBar(Driver& driver, float by) {
+    if (!driver.isShown("UICityActivity/ScrollView_top")) return;
+    driver.drag("UICityActivity/ScrollView_top", {by, 0});
+    driver.wait(0.5);
+}
+
 const GalleryEntry eightDays{route::UIActivityEight, Setting::Veteran, [](Driver& driver) {
-                                 driver.drag("UICityActivity/ScrollView_top", {104, 0});
-                                 driver.wait(0.5);
+                                 scrollTheBar(driver, 104);
                                  driver.tap("UICityActivity/Panel_activity_7/Button_activity");
                              }};
 const GalleryEntry carnival{route::UIActivityParty, Setting::Veteran, [](Driver& driver) {
-                                driver.drag("UICityActivity/ScrollView_top", {208, 0});
-                                driver.wait(0.5);
+                                scrollTheBar(driver, 208);
                                 driver.tap("UICityActivity/Panel_activity_8/Button_activity");
                             }};
 const GalleryEntry levelGifts{route::UIActivityTitleLv, Setting::Veteran,

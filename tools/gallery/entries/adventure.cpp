@@ -1,5 +1,6 @@
 #include "screens/routes/adventure.h"
 
+#include "engine/widgets/ListView.h"
 #include "screens/Navigation.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
@@ -77,6 +78,8 @@ route::BattleResultArgs towerWin(size_t rewards) {
 
 // The endless trial: a veteran whose best on the comprehensive line opens the race lines.
 void trialPlayed(Driver& driver) {
+    driver.server().command("trial-best 1 236");
+    driver.server().command("trial-best 2 41");
     // The next race line opens in two days and three hours.
     driver.server().command(fmt::format(
         "push INFINITETRIAL_OPEN_RESP ctype: 0 over: 1 nexttype: 3 nexttypetime: {} "
@@ -95,6 +98,40 @@ const GalleryEntry trialBeginner{"UIAdventureTrial.first", Setting::InGame, [](D
                                      driver.step();
                                      g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
                                  }};
+/// From the trial's screen, with the ranking that it received.
+void fromTrial(Driver& driver, std::string_view button) {
+    trialPlayed(driver);
+    g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+    driver.wait(0.5);
+    driver.tap(fmt::format("UIAdventureTrial/{}", button));
+    driver.wait(0.5);
+}
+const GalleryEntry trialRank{route::UIAdventureTrialRank, Setting::Veteran,
+                             [](Driver& driver) { fromTrial(driver, "Button_rank"); }};
+const GalleryEntry trialBands{"UIAdventureTrialRank.bands", Setting::Veteran, [](Driver& driver) {
+                                  fromTrial(driver, "Button_rank");
+                                  driver.tap("UIAdventureTrialRank/Button_tab_band");
+                                  driver.wait(0.5);
+                              }};
+const GalleryEntry trialReward{route::UIAdventureTrialReward, Setting::Veteran,
+                               [](Driver& driver) { fromTrial(driver, "Button_reward"); }};
+/// A race line's first clears.
+const GalleryEntry trialRaceReward{"UIAdventureTrialReward.race", Setting::Veteran, [](Driver& driver) {
+                                       fromTrial(driver, "Button_reward");
+                                       auto& tabs = *driver.find("UIAdventureTrialReward/ListView_tab").as<ListView>();
+                                       driver.tap(tabs.item(3).get("Button_tab"));
+                                       driver.wait(0.5);
+                                   }};
+const GalleryEntry trialHelp{route::UIAdventureTrialHelp, Setting::Veteran,
+                             [](Driver& driver) { fromTrial(driver, "Button_help"); }};
+/// The own heroes, with one lent to friends.
+const GalleryEntry trialHelpOwn{"UIAdventureTrialHelp.own", Setting::Veteran, [](Driver& driver) {
+                                    fromTrial(driver, "Button_help");
+                                    driver.tap("UIAdventureTrialHelp/Button_tab_own");
+                                    driver.wait(0.5);
+                                    driver.tap("UIAdventureTrialHelp/ListView_own/Cell_1/Button_select");
+                                    driver.wait(4);  // past the toast of the reward
+                                }};
 const GalleryEntry trialSelect{route::UIAdventureTrialSelect, Setting::Veteran, [](Driver& driver) {
                                    trialPlayed(driver);
                                    g_openDlgWithName(route::UIAdventureTrialSelect, {.isreset = true});

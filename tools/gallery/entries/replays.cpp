@@ -18,18 +18,28 @@ void replayUntil(Driver& driver, const sim::SampleBattle& battle, bool (*wanted)
     while (viewer && !arrived()) driver.step(0.2);
 }
 
-const GalleryEntry fight{route::UIFight, Setting::Blank, [](Driver& driver) {
+/// The battles below are taken as a skill lands.
+const Exemption kSkillLight{"faint", "UIFight/Panel_stage/Panel_scene/Panel_field/Panel_heros",
+                            "a skill's light passes over the figures' levels for a moment as it lands"};
+
+const GalleryEntry fight{std::string(route::UIFight.className()),
+                         Setting::Blank,
+                         [](Driver& driver) {
                              replayUntil(driver, {.seed = 3, .fightType = 5000}, [](const TAB_EffectPerfor& row) {
                                  return row.ActionType == ActionKind::Skill && row.WhetherMove != DashRule::None;
                              });
-                         }};
+                         },
+                         {kSkillLight}};
 
 /// Five against five, as many as a formation fields, zoomed in on an ultimate.
 const GalleryEntry ultimate{
-    "UIFight.ultimate", Setting::Blank, [](Driver& driver) {
+    "UIFight.ultimate",
+    Setting::Blank,
+    [](Driver& driver) {
         replayUntil(driver, {.seed = 8, .defenderPositions = {1, 3, 5, 7, 9}, .fightType = 1003},
                     [](const TAB_EffectPerfor& row) { return row.Dark && row.WhetherMove != DashRule::None; });
-    }};
+    },
+    {kSkillLight}};
 
 /// Two formations that put three figures in one lane, on the narrow plates of a crowded field, as the first blow lands.
 const GalleryEntry crowded{

@@ -1,0 +1,501 @@
+// Guilds: the cast's guilds that can be joined, founding one, asking to join, joining with one key, and the own
+// guild's record, members, join requests and log; ranks, removals, impeachment, quitting, dissolving and answering
+// join requests. The guilds are the world's, shared by every role.
+#include "data/Tunables.h"
+#include "data/rules/Items.h"
+#include "data/tables/GuildTables.h"
+#include "localserver/core/World.h"
+#include "localserver/role/Cast.h"
+#include "localserver/role/Rewards.h"
+#include "proto/faction.pb.h"
+
+namespace tarn::server {
+namespace {
+constexpr uint32_t kFirstGuildId = 101;
+constexpr uint32_t kMember = 1;
+constexpr uint32_t kViceLeader = 2;
+constexpr uint32_t kLeader = 3;
+/// The rank that the hand-over screen asks for the chair.
+constexpr uint32_t kChairByHandOver = 4;
+constexpr int64_t kImpeachableAfter = 3 * 86400;
+constexpr int64_t kImpeachmentLasts = 86400;
+
+struct Founding {
+    std::string_view name;
+    std::string_view notice;
+    uint32_t lv;
+    uint32_t icon;
+    uint32_t verify;
+    uint32_t needlv;
+    int64_t needpower;
+    int members;  ///< of the cast, the chairman first
+};
+
+// Each guild but one has room for the player. The last three of the cast belong to none: they ask to join a guild
+// that the player founds.
+constexpr Founding kFoundings[] = {
+    {"镜湖守望者", "每日捐献，副本全勤，欢迎新人！", 5, 3, 0, 0, 0, 6},
+    {"北境霜狼", "只收活跃玩家，战力优先。", 4, 7, 1, 60, 200000, 5},
+    {"星火燎原", "佛系公会，开心就好。", 2, 1, 0, 20, 0, 12},
+    {"云端旅团", "周末一起打公会战！", 3, 10, 1, 0, 50000, 3},
+    {"拾光小筑", "新人友好，有问必答。", 2, 12, 0, 0, 0, 2},
+    {"赤砂商会", "长期招人，每周红包。", 1, 5, 0, 30, 0, 1},
+};
+constexpr size_t kApplicants = 3;
+
+/// How long ago the cast's members went offline, by seat: some are online, the first guild's chairman has been away
+/// long enough to be impeached.
+constexpr int64_t kAwayBySeat[] = {4 * 86400 + 3600, 0, 600, 0, 5 * 3600, 2 * 86400, 0, 40, 7 * 86400};
+
+faction::MSG_FACTION_LIST_RESP& guilds() {
+    return World::current().store.record<faction::MSG_FACTION_LIST_RESP>("guilds");
+}
+
+std::string keyOf(uint32_t guildId) {
+    return fmt::format("guild/{}", guildId);
+}
+
+faction::MSG_FACTION_MEMBER_RESP& membersOf(uint32_t guildId) {
+    return World::current().store.record<faction::MSG_FACTION_MEMBER_RESP>(keyOf(guildId));
+}
+
+faction::MSG_FACTION_REQUEST_LIST_RESP& requestsTo(uint32_t guildId) {
+    return World::current().store.record<faction::MSG_FACTION_REQUEST_LIST_RESP>(keyOf(guildId));
+}
+
+faction::MSG_FACTION_LOG_RESP& logOf(uint32_t guildId) {
+    return World::current().store.record<faction::MSG_FACTION_LOG_RESP>(keyOf(guildId));
+}
+
+uint32_t memberLimit(uint32_t lv) {
+    const auto row = g_tab<TAB_Guild>(lv);
+    return row ? static_cast<uint32_t>(row->MemberLimit) : 0;
+}
+
+faction::Member memberOf(const Role& role, uint32_t authority) {
+    faction::Member member;
+    member.set_playerid(role.player.id());
+    member.set_configid(role.player.configid());
+    member.set_name(role.player.name());
+    member.set_lv(role.player.lv());
+    member.set_authority(authority);
+    member.set_battle_power(role.player.fightpower());
+    member.set_headframe(role.player.head_frame());
+    return member;
+}
+
+/// The cast's members as a guild's roster shows them: away for a while, with their donations and activity.
+faction::Member castMemberOf(const Role& role, uint32_t authority, size_t seat) {
+    faction::Member member = memberOf(role, authority);
+    const int64_t away = kAwayBySeat[seat % std::size(kAwayBySeat)];
+    if (away > 0) member.set_off_time(static_cast<uint32_t>(World::now() - away));
+    member.set_enliven(static_cast<uint32_t>(60 + 37 * (seat % 9)));
+    member.set_todaydonate(static_cast<uint32_t>(seat % 3 == 0 ? 0 : 20 * (seat % 5)));
+    member.set_alldonate(static_cast<uint32_t>(300 + 150 * (seat % 11)));
+    member.set_activelv(static_cast<uint32_t>(1 + seat % 4));
+    return member;
+}
+
+void writeLog(uint32_t guildId, std::string text) {
+    faction::Log& entry = *logOf(guildId).add_log();
+    entry.set_log(std::move(text));
+    entry.set_log_type(faction::lt_normal);
+    entry.set_create_time(World::now());
+}
+
+/// Made on first use from the cast.
+faction::MSG_FACTION_LIST_RESP& seededGuilds() {
+    faction::MSG_FACTION_LIST_RESP& list = guilds();
+    if (list.faction_size() > 0) return list;
+    const std::vector<uint32_t> cast = castIds();
+    size_t seat = 0;
+    for (const Founding& founding : kFoundings) {
+        faction::Faction& guild = *list.add_faction();
+        guild.set_id(kFirstGuildId + list.faction_size() - 1);
+        guild.set_name(std::string(founding.name));
+        guild.set_notice(std::string(founding.notice));
+        guild.set_lv(founding.lv);
+        guild.set_icon(founding.icon);
+        guild.set_verify(founding.verify);
+        guild.set_needlv(founding.needlv);
+        guild.set_needpower(founding.needpower);
+        guild.set_max_member(memberLimit(founding.lv));
+        guild.set_exp(g_tab<TAB_Guild>(founding.lv)->Vitality / 3);
+        for (int index = 0; index < founding.members && seat < cast.size(); ++index, ++seat) {
+            Role& member = World::current().role(cast[seat]);
+            *membersOf(guild.id()).add_member() = castMemberOf(member, index == 0 ? kLeader : kMember, seat);
+            guild.set_enliven(guild.enliven() + 120);
+            guild.set_power(guild.power() + member.player.fightpower());
+            if (index == 0) {
+                guild.set_chairmanid(member.player.id());
+                guild.set_chairmanname(member.player.name());
+            }
+        }
+        guild.set_curr_member(static_cast<uint32_t>(membersOf(guild.id()).member_size()));
+        writeLog(guild.id(), fmt::format("{}创建了公会", guild.chairmanname()));
+    }
+    return list;
+}
+
+faction::Faction* findGuild(uint32_t guildId) {
+    for (faction::Faction& guild : *seededGuilds().mutable_faction()) {
+        if (guild.id() == guildId) return &guild;
+    }
+    return nullptr;
+}
+/// A day after it began, an impeachment gives the chair to the most active of the others.
+void settleImpeachment(faction::Faction& guild) {
+    if (guild.impeach_time() == 0 || World::now() < int64_t{guild.impeach_time()} + kImpeachmentLasts) return;
+    guild.set_impeach_time(0);
+    auto& members = *membersOf(guild.id()).mutable_member();
+    faction::Member* heir = nullptr;
+    for (faction::Member& member : members) {
+        if (member.playerid() != guild.chairmanid() && (!heir || member.enliven() > heir->enliven())) heir = &member;
+    }
+    if (!heir) return;
+    for (faction::Member& member : members) {
+        if (member.playerid() == guild.chairmanid()) member.set_authority(kMember);
+    }
+    heir->set_authority(kLeader);
+    World::current().role(guild.chairmanid()).player.set_authority(kMember);
+    World::current().role(heir->playerid()).player.set_authority(kLeader);
+    guild.set_chairmanid(heir->playerid());
+    guild.set_chairmanname(heir->name());
+}
+
+faction::Faction& ownGuild(Role& role) {
+    faction::Faction* guild = findGuild(role.player.factionid());
+    require(guild != nullptr, msg::ERR_NO_JOIN_FACTION);
+    settleImpeachment(*guild);
+    return *guild;
+}
+
+bool hasAsked(uint32_t guildId, uint32_t playerId) {
+    const auto& requests = requestsTo(guildId).request();
+    return std::ranges::any_of(requests, [&](const faction::Request& r) { return r.applyerid() == playerId; });
+}
+
+void withdrawRequests(uint32_t playerId) {
+    for (const faction::Faction& guild : seededGuilds().faction()) {
+        auto& requests = *requestsTo(guild.id()).mutable_request();
+        for (int index = requests.size() - 1; index >= 0; --index) {
+            if (requests[index].applyerid() == playerId) requests.DeleteSubrange(index, 1);
+        }
+    }
+}
+
+void addRequest(uint32_t guildId, const Role& applicant) {
+    faction::Request& asked = *requestsTo(guildId).add_request();
+    asked.set_id(static_cast<uint64_t>(++World::current().store.number("guild.requestsMade")));
+    asked.set_applyerid(applicant.player.id());
+    asked.set_configid(applicant.player.configid());
+    asked.set_name(applicant.player.name());
+    asked.set_lv(applicant.player.lv());
+    asked.set_headframe(applicant.player.head_frame());
+    asked.set_power(applicant.player.fightpower());
+    asked.set_create_time(World::now());
+}
+
+/// Into a guild that has room; the player record tells the client.
+void enter(Role& role, faction::Faction& guild, uint32_t authority) {
+    require(guild.curr_member() < guild.max_member(), msg::ERR_NO_FACTION_CAN_JOIN);
+    *membersOf(guild.id()).add_member() = memberOf(role, authority);
+    guild.set_curr_member(static_cast<uint32_t>(membersOf(guild.id()).member_size()));
+    guild.set_power(guild.power() + role.player.fightpower());
+    role.player.set_factionid(guild.id());
+    role.player.set_authority(authority);
+    withdrawRequests(role.player.id());
+    writeLog(guild.id(), fmt::format("{}加入了公会", role.player.name()));
+}
+
+void requireNoGuild(const Role& role) {
+    require(role.player.factionid() == 0, msg::ERR_JOINED_FACTION);
+    require(World::now() >= role.player.exit_faction_time() + tunable(Tunable::GuildRejoinSeconds),
+            msg::ERR_FACTION_EXIT_COOLDOWN);
+}
+
+bool meets(const Role& role, const faction::Faction& guild) {
+    return role.player.lv() >= guild.needlv() && role.player.fightpower() >= guild.needpower();
+}
+
+// Requests.
+
+faction::MSG_FACTION_LIST_RESP listGuilds(Role& role) {
+    faction::MSG_FACTION_LIST_RESP reply = seededGuilds();
+    reply.clear_requested();
+    for (const faction::Faction& guild : reply.faction()) {
+        if (hasAsked(guild.id(), role.player.id())) reply.add_requested(guild.id());
+    }
+    reply.set_levelid(1);
+    reply.set_exitcount(static_cast<uint32_t>(role.store.number("guild.exits")));
+    return reply;
+}
+
+/// Those of the cast without a guild ask to join a new one.
+void askFromTheFreeCast(uint32_t guildId) {
+    const std::vector<uint32_t> cast = castIds();
+    for (size_t seat = cast.size() - std::min(kApplicants, cast.size()); seat < cast.size(); ++seat) {
+        Role& applicant = World::current().role(cast[seat]);
+        if (applicant.player.factionid() != 0) continue;
+        addRequest(guildId, applicant);
+    }
+}
+
+faction::MSG_FACTION_CREATE_RESP found(Role& role, const faction::MSG_FACTION_CREATE_REQ& request) {
+    requireNoGuild(role);
+    require(!request.name().empty(), msg::ERR_NAME_EMPTY);
+    const auto taken = [&](const faction::Faction& guild) { return guild.name() == request.name(); };
+    require(std::ranges::none_of(seededGuilds().faction(), taken), msg::ERR_FACTION_NAME_EXIST);
+    charge(role, {itemId::kDiamond, tunable(Tunable::GuildCreationDiamonds)});
+
+    faction::Faction& guild = *guilds().add_faction();
+    guild.set_id(kFirstGuildId + guilds().faction_size() - 1);
+    guild.set_name(request.name());
+    guild.set_notice(request.notice());
+    guild.set_verify(request.verify() == 1 ? 1 : 0);
+    guild.set_needlv(request.needlv());
+    guild.set_needpower(request.needpower());
+    guild.set_lv(1);
+    guild.set_exp(0);
+    guild.set_enliven(0);
+    guild.set_max_member(memberLimit(1));
+    guild.set_chairmanid(role.player.id());
+    guild.set_chairmanname(role.player.name());
+    logOf(guild.id()).clear_log();
+    writeLog(guild.id(), fmt::format("{}创建了公会", role.player.name()));
+    enter(role, guild, kLeader);
+    askFromTheFreeCast(guild.id());
+    return {};
+}
+
+faction::MSG_FACTION_REQUEST_RESP askToJoin(Role& role, const faction::MSG_FACTION_REQUEST_REQ& request) {
+    requireNoGuild(role);
+    faction::Faction* guild = findGuild(request.factionid());
+    require(guild != nullptr, msg::ERR_NO_FACTION);
+    require(guild->curr_member() < guild->max_member(), msg::ERR_NO_FACTION_CAN_JOIN);
+    require(meets(role, *guild), msg::ERR_PLAYER_LV);
+    if (guild->verify() != 1) {
+        enter(role, *guild, kMember);
+        return {};
+    }
+    if (hasAsked(guild->id(), role.player.id())) return {};
+    int pending = 0;
+    for (const faction::Faction& other : seededGuilds().faction()) pending += hasAsked(other.id(), role.player.id());
+    require(pending < tunable(Tunable::GuildApplications), msg::ERR_INVAILD_REQUEST);
+    addRequest(guild->id(), role);
+    return {};
+}
+
+/// The fullest guild that takes the player without asking.
+faction::MSG_FACTION_AUTO_ENTER_RESP joinAny(Role& role) {
+    requireNoGuild(role);
+    faction::Faction* best = nullptr;
+    for (faction::Faction& guild : *seededGuilds().mutable_faction()) {
+        if (guild.verify() == 1 || !meets(role, guild) || guild.curr_member() >= guild.max_member()) continue;
+        if (!best || guild.curr_member() > best->curr_member()) best = &guild;
+    }
+    require(best != nullptr, msg::ERR_NO_FACTION_CAN_JOIN);
+    enter(role, *best, kMember);
+    return {};
+}
+
+faction::MSG_FACTION_INFO_RESP describeOwn(Role& role) {
+    faction::MSG_FACTION_INFO_RESP reply;
+    *reply.mutable_faction() = ownGuild(role);
+    return reply;
+}
+
+faction::MSG_FACTION_MEMBER_RESP listMembers(Role& role) {
+    return membersOf(ownGuild(role).id());
+}
+
+faction::MSG_FACTION_REQUEST_LIST_RESP listRequests(Role& role) {
+    const faction::Faction& guild = ownGuild(role);
+    // Only officers see who asks.
+    if (role.player.authority() <= kMember) return {};
+    return requestsTo(guild.id());
+}
+
+// Ranks and leaving.
+
+faction::Member* memberIn(uint32_t guildId, uint32_t playerId) {
+    for (faction::Member& member : *membersOf(guildId).mutable_member()) {
+        if (member.playerid() == playerId) return &member;
+    }
+    return nullptr;
+}
+
+const TAB_GuildAuthority& rightsOf(const Role& role) {
+    const auto rights = g_tab<TAB_GuildAuthority>(role.player.authority());
+    require(static_cast<bool>(rights), msg::ERR_NO_AUTHORITY);
+    return *rights;
+}
+
+/// A member's record changes for the client, and for the member's own role where it is one.
+void setRank(Role& requester, uint32_t guildId, faction::Member& member, uint32_t authority) {
+    member.set_authority(authority);
+    Role& holder = member.playerid() == requester.player.id() ? requester : World::current().role(member.playerid());
+    holder.player.set_authority(authority);
+    faction::MSG_FACTION_UPDATE_MEMBER_RESP changed;
+    *changed.mutable_member() = member;
+    requester.push(changed);
+    (void)guildId;
+}
+
+void pushBase(Role& role, const faction::Faction& guild) {
+    faction::MSG_FACTION_UPATE_BASE_RESP base;
+    *base.mutable_faction() = guild;
+    role.push(base);
+}
+
+/// Out of the guild, by leaving or removal; the player record tells a removed player.
+void takeOut(uint32_t guildId, uint32_t playerId) {
+    auto& members = *membersOf(guildId).mutable_member();
+    for (int index = members.size() - 1; index >= 0; --index) {
+        if (members[index].playerid() == playerId) members.DeleteSubrange(index, 1);
+    }
+    if (faction::Faction* guild = findGuild(guildId)) guild->set_curr_member(static_cast<uint32_t>(members.size()));
+    Role& gone = World::current().role(playerId);
+    gone.player.set_factionid(0);
+    gone.player.set_authority(0);
+    gone.player.set_exit_faction_time(static_cast<uint32_t>(World::now()));
+}
+
+faction::MSG_FACTION_AUTHORITY_RESP appoint(Role& role, const faction::MSG_FACTION_AUTHORITY_REQ& request) {
+    faction::Faction& guild = ownGuild(role);
+    faction::Member* target = memberIn(guild.id(), request.playerid());
+    require(target != nullptr && request.playerid() != role.player.id(), msg::ERR_NO_MEMBER);
+    require(target->authority() < role.player.authority(), msg::ERR_NO_AUTHORITY);
+    const uint32_t wanted = request.authority() == kChairByHandOver ? kLeader : request.authority();
+    if (wanted == kLeader) {
+        require(rightsOf(role).Appoint_chairman, msg::ERR_NO_AUTHORITY);
+        setRank(role, guild.id(), *target, kLeader);
+        setRank(role, guild.id(), *memberIn(guild.id(), role.player.id()), kMember);
+        guild.set_chairmanid(target->playerid());
+        guild.set_chairmanname(target->name());
+        guild.set_impeach_time(0);
+        writeLog(guild.id(), fmt::format("{}将会长转让给了{}", role.player.name(), target->name()));
+        pushBase(role, guild);
+        return {};
+    }
+    require(wanted == kMember || wanted == kViceLeader, msg::ERR_INVAILD_REQUEST);
+    require(rightsOf(role).Appoint_vicechairman, msg::ERR_NO_AUTHORITY);
+    if (wanted == kViceLeader && target->authority() != kViceLeader) {
+        const auto seats = g_tab<TAB_Guild>(guild.lv());
+        const auto held = std::ranges::count(membersOf(guild.id()).member(), kViceLeader, &faction::Member::authority);
+        require(seats && held < seats->ViceChairman, msg::ERR_AUTHORITY_FULL);
+    }
+    setRank(role, guild.id(), *target, wanted);
+    writeLog(guild.id(), wanted == kViceLeader ? fmt::format("{}被任命为副会长", target->name())
+                                               : fmt::format("{}不再是副会长", target->name()));
+    return {};
+}
+
+faction::MSG_FACTION_CLICK_RESP removeMember(Role& role, const faction::MSG_FACTION_CLICK_REQ& request) {
+    faction::Faction& guild = ownGuild(role);
+    const faction::Member* target = memberIn(guild.id(), request.playerid());
+    require(target != nullptr, msg::ERR_NO_MEMBER);
+    require(rightsOf(role).Click && target->authority() < role.player.authority(), msg::ERR_NO_AUTHORITY);
+    writeLog(guild.id(), fmt::format("{}被移出了公会", target->name()));
+    takeOut(guild.id(), request.playerid());
+    faction::MSG_FACTION_DELETE_MEMBER_RESP gone;
+    gone.set_memberid(request.playerid());
+    role.push(gone);
+    return {};
+}
+
+/// Against a chairman who has stayed away; it takes effect a day later, when the most active member takes the chair.
+faction::MSG_FACTION_IMPEACH_RESP impeach(Role& role) {
+    faction::Faction& guild = ownGuild(role);
+    require(role.player.authority() != kLeader && guild.impeach_time() == 0, msg::ERR_FACTION_IMPEACHING);
+    const faction::Member* chairman = memberIn(guild.id(), guild.chairmanid());
+    require(
+        chairman != nullptr && chairman->off_time() != 0 && World::now() - chairman->off_time() >= kImpeachableAfter,
+        msg::ERR_FACTION_IMPEACH_CONDITION);
+    charge(role, {itemId::kDiamond, tunable(Tunable::ImpeachmentDiamonds)});
+    guild.set_impeach_time(static_cast<uint32_t>(World::now()));
+    writeLog(guild.id(), fmt::format("{}发起了对会长{}的弹劾", role.player.name(), chairman->name()));
+    pushBase(role, guild);
+    return {};
+}
+
+faction::MSG_FACTION_EXIT_RESP quit(Role& role) {
+    faction::Faction& guild = ownGuild(role);
+    require(role.player.authority() != kLeader, msg::ERR_CHAIRMAN_NOT_EXIT);
+    writeLog(guild.id(), fmt::format("{}退出了公会", role.player.name()));
+    takeOut(guild.id(), role.player.id());
+    ++role.store.number("guild.exits");
+    return {};
+}
+
+faction::MSG_FACTION_DESTORY_RESP dissolve(Role& role) {
+    faction::Faction& guild = ownGuild(role);
+    require(rightsOf(role).Dissolve, msg::ERR_NO_AUTHORITY);
+    require(guild.lv() <= static_cast<uint32_t>(tunable(Tunable::GuildDismissalMaxLevel)),
+            msg::ERR_FACTION_LV_NOT_ENOUGH);
+    const uint32_t id = guild.id();
+    std::vector<uint32_t> members;
+    for (const faction::Member& member : membersOf(id).member()) members.push_back(member.playerid());
+    for (const uint32_t member : members) takeOut(id, member);
+    requestsTo(id).clear_request();
+    auto& list = *guilds().mutable_faction();
+    for (int index = list.size() - 1; index >= 0; --index) {
+        if (list[index].id() == id) list.DeleteSubrange(index, 1);
+    }
+    ++role.store.number("guild.exits");
+    return {};
+}
+
+/// Each accepted applicant joins while there is room; every answered request leaves the list.
+faction::MSG_FACTION_DONE_RESP answerRequests(Role& role, const faction::MSG_FACTION_DONE_REQ& request) {
+    faction::Faction& guild = ownGuild(role);
+    require(rightsOf(role).Apply, msg::ERR_NO_AUTHORITY);
+    auto& requests = *requestsTo(guild.id()).mutable_request();
+    faction::MSG_FACTION_DELETE_REQUEST_RESP answered;
+    for (const uint64_t id : request.requestid()) {
+        const auto found = std::ranges::find(requests, id, &faction::Request::id);
+        require(found != requests.end(), msg::ERR_NO_FACTION_REQUEST);
+        const uint32_t applicantId = found->applyerid();
+        requests.erase(found);
+        answered.add_requestid(id);
+        if (request.agree() != 1) continue;
+        // Joining withdraws the applicant's other requests.
+        Role& applicant = World::current().role(applicantId);
+        require(applicant.player.factionid() == 0, msg::ERR_JOINED_FACTION);
+        enter(applicant, guild, kMember);
+        faction::MSG_FACTION_CREATE_MEMBER_RESP joined;
+        *joined.mutable_member() = *memberIn(guild.id(), applicantId);
+        role.push(joined);
+    }
+    role.push(answered);
+    return {};
+}
+
+/// Also asked on entering, when a player without a guild has none to read.
+faction::MSG_FACTION_LOG_RESP readLog(Role& role) {
+    if (role.player.factionid() == 0) return {};
+    return logOf(ownGuild(role).id());
+}
+
+const Feature kGuilds([](Registry& on) {
+    on.request(listGuilds);
+    on.request(found);
+    on.request(askToJoin);
+    on.request(joinAny);
+    on.request(describeOwn);
+    on.request(listMembers);
+    on.request(listRequests);
+    on.request(readLog);
+    on.request(appoint);
+    on.request(removeMember);
+    on.request(impeach);
+    on.request(quit);
+    on.request(dissolve);
+    on.request(answerRequests);
+    // The battle lineup and the envelopes are not kept yet: a guild has none.
+    on.acknowledgeUnlessHandled(msg::MSGID_FACTION_LINEUP_REQ);
+    on.acknowledgeUnlessHandled(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);
+});
+
+}  // namespace
+}  // namespace tarn::server

@@ -1,0 +1,172 @@
+// The guild hall: the guild's name, level, activity, members, chairman and notice, and a button for each building,
+// some of them locked until the player or the guild is far enough. It shows what the guild cache holds.
+#include "cache/GuildCache.h"
+#include "cache/PlayerCache.h"
+#include "data/Texts.h"
+#include "data/Tunables.h"
+#include "data/tables/GuildTables.h"
+#include "data/tables/UnlockTables.h"
+#include "engine/widgets/Label.h"
+#include "net/NetWorkManager.h"
+#include "screens/Screen.h"
+#include "screens/Toasts.h"
+#include "screens/routes/activities.h"
+#include "screens/routes/guild.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kOpensAtLevel{7};
+constexpr TextId kWarOpensAtGuildLevel{369};
+constexpr TextId kOfficersOnly{493};
+constexpr TextId kComingSoon{941};
+constexpr TextId kGameOpensAtGuildLevel{1486};
+constexpr TextId kEditNotice{4818};
+constexpr TextId kRename{4819};
+constexpr int kGuildRanking = 16;
+constexpr route::ShopCentreArgs kGuildShop{.page = 3, .subPage = 3};
+
+/// A building that opens at a player level, as its row of the sources says.
+struct LevelGate {
+    std::string_view button;
+    int sourceRow;
+    const Route<>& screen;
+    Layer layer;
+};
+
+const LevelGate kLevelGates[] = {
+    {"Button_donate", 4, route::UIGuildBuild, Layer::_window},
+    {"Button_copy", 5, route::UIGuildCopies, Layer::_view},
+    {"Button_skill", 52, route::UIGuildSkill, Layer::_view},
+    {"Button_red", 73, route::UIGuildRed, Layer::_view},
+};
+
+class UIGuildHall final : public Screen<route::UIGuildHall> {
+    void onInit() override {
+        createNode();
+        addTouchEventListenerWithType("Button_back", [this] { close(); });
+        for (const LevelGate& gate : kLevelGates) {
+            addTouchEventListenerWithType(gate.button, [this, &gate] { openGated(gate); });
+        }
+        addTouchEventListenerWithType("Button_war", [this] { openWar(); });
+        addTouchEventListenerWithType("Button_disport", [] { openGame(); });
+        addTouchEventListenerWithType("Button_hall", [] { g_openDlgWithName(route::UIGuildMain, {}, Layer::_view); });
+        addTouchEventListenerWithType("Button_active",
+                                      [] { g_openDlgWithName(route::UIGuildActive, {}, Layer::_view); });
+        addTouchEventListenerWithType("Button_rank",
+                                      [] { g_openDlgWithName(route::UIGuildRank, {.rankType = kGuildRanking}); });
+        addTouchEventListenerWithType("Button_journal", [] { NetWorkManager::sendMsg(msg::MSGID_FACTION_LOG_REQ); });
+        addTouchEventListenerWithType("Button_shop",
+                                      [] { g_openDlgWithName(route::UIShopCentre, kGuildShop, Layer::_view); });
+        addTouchEventListenerWithType("Button_change_manifesto",
+                                      [] {
+                                          if (!isOfficer()) return g_showTipsById(kOfficersOnly);
+                                          g_openDlgWithName(route::UIGuildNotice, {.kind = 1});
+                                      },
+                                      {.text = kEditNotice});
+        addTouchEventListenerWithType("Button_change_guild_name",
+                                      [] {
+                                          if (!isOfficer()) return g_showTipsById(kOfficersOnly);
+                                          g_openDlgWithName(route::UIGuildRename, {});
+                                      },
+                                      {.text = kRename});
+        addTouchEventListenerWithType("Button_boss", [] { g_showTipsById(kComingSoon); });
+        widget("Button_secret").setGreyTree(true);
+        widget("Button_secret").setTouchEnabled(false);
+
+        widget<Label>("Text_chairman_name").setText(GuildCache::myGuild().base.chairmanname());
+        if (GuildCache::myGuild().joined()) {
+            for (const auto id :
+                 {msg::MSGID_FACTION_INFO_REQ, msg::MSGID_FACTION_REQUEST_LIST_REQ, msg::MSGID_FACTION_MEMBER_REQ}) {
+                NetWorkManager::sendMsg(id);
+            }
+        }
+        // Decided once an opening: a rank that changes meanwhile shows at the next.
+        const bool officer = isOfficer();
+        widget("Button_change_manifesto").setVisible(officer);
+        widget("Button_change_guild_name").setVisible(officer);
+
+        drawLevelGates();
+        redrawOn<GuildCache, PlayerCache>(&UIGuildHall::drawInfo);
+
+        addReddot(widget("Button_hall"), {.predicate = GuildCache::reddotHall});
+        addReddot(widget("Button_copy"), {.predicate = GuildCache::reddotCopies});
+        addReddot(widget("Button_donate"), {.predicate = GuildCache::reddotDonate});
+        addReddot(widget("Button_skill"), {.predicate = [] { return false; }});
+        addReddot(widget("Button_active"), {.predicate = GuildCache::reddotActive});
+        showReddot();
+    }
+
+    static bool isOfficer() { return GuildCache::myGuild().authority > GuildRole::Member; }
+
+    /// A locked building is drawn grey and still takes the tap, which tells what opens it.
+    void drawLevelGates() {
+        for (const LevelGate& gate : kLevelGates) {
+            const int needed = g_tab<TAB_Source>(gate.sourceRow)->NeedPlayerLv;
+            const bool open = g_player.lv >= needed;
+            m_neededLevel[gate.sourceRow] = open ? 0 : needed;
+            widget(gate.button).setGreyTree(!open);
+        }
+    }
+
+    void openGated(const LevelGate& gate) {
+        if (const int needed = m_neededLevel[gate.sourceRow]) return g_showTipsById(kOpensAtLevel, {needed});
+        g_openDlgWithName(gate.screen, {}, gate.layer);
+    }
+
+    /// Until the guild's record is whole the labels keep what they show, and the war stays shut.
+    void drawInfo() {
+        const faction::Faction& guild = GuildCache::myGuild().base;
+        if (!guild.has_name() || !guild.has_enliven() || !guild.has_lv() || !guild.has_chairmanname() ||
+            guild.lv() == 0)
+            return;
+        widget<Label>("Text_guild_lv").setText(fmt::format("Lv{}", guild.lv()));
+        widget<Label>("Text_main_name").setText(guild.name());
+        const auto level = g_tab<TAB_Guild>(guild.lv());
+        widget<Label>("Text_main_act_num").setText(fmt::format("{}/{}", guild.exp(), level ? level->Vitality : 0));
+        widget<Label>("Text_chairman_name").setText(guild.chairmanname());
+        const auto& members = GuildCache::myGuild().member;
+        const size_t count = members ? members->size() : guild.curr_member();
+        widget<Label>("Text_main_man_num").setText(fmt::format("{}/{}", count, guild.max_member()));
+        widget<Label>("Text_notice").setText(guild.notice());
+        drawWarGate();
+    }
+
+    void drawWarGate() {
+        m_warOpen = GuildCache::myGuild().base.lv() >= static_cast<uint32_t>(tunable(Tunable::GuildWarGuildLevel));
+        widget("Button_war").setGreyTree(!m_warOpen);
+    }
+
+    void openWar() {
+        if (!m_warOpen) return g_showTipsById(kWarOpensAtGuildLevel, {tunable(Tunable::GuildWarGuildLevel)});
+        g_openDlgWithName(route::UIGuildWar, {}, Layer::_view);
+    }
+
+    static void openGame() {
+        const int needed = tunable(Tunable::GuildGameGuildLevel);
+        if (static_cast<uint32_t>(needed) > GuildCache::myGuild().base.lv())
+            return g_showTipsById(kGameOpensAtGuildLevel, {needed});
+        g_openDlgWithName(route::UIGuildGame, {});
+    }
+
+    void onMessage(const Inbound& message) override {
+        if (message.as<faction::MSG_FACTION_CREATE_RESP>() || message.as<faction::MSG_FACTION_INFO_RESP>() ||
+            message.as<faction::MSG_FACTION_UPATE_BASE_RESP>() || message.as<faction::MSG_FACTION_BUILD_RESP>()) {
+            drawLevelGates();
+        } else if (message.as<faction::MSG_FACTION_LOG_RESP>()) {
+            g_openDlgWithName(route::UIGuildLog, {});
+        } else if (message.as<faction::MSG_FACTION_REQUEST_LIST_RESP>()) {
+            showReddot();
+        } else if (message.success<faction::MSG_FACTION_EXIT_RESP>() ||
+                   message.success<faction::MSG_FACTION_DESTORY_RESP>()) {
+            close();
+            g_openDlgWithName(route::UIGuildCreate, {}, Layer::_ui);
+        }
+    }
+
+    std::map<int, int> m_neededLevel;
+    bool m_warOpen = false;
+};
+
+const RegisterScreen<UIGuildHall> registration;
+}  // namespace
+}  // namespace tarn

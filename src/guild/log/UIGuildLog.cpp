@@ -1,0 +1,103 @@
+// The guild's log: the server's entries, newest first under a header for each day, filtered by kind on request.
+#include "base/Calendar.h"
+#include "cache/GuildCache.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+#include "guild/rules/GuildLog.h"
+#include "screens/Screen.h"
+#include "screens/routes/guild.h"
+#include "screens/text/RichText.h"
+
+namespace tarn {
+namespace {
+/// The height of one line of an entry; a taller entry makes its row grow.
+constexpr float kOneLine = 27;
+
+struct Filter {
+    std::string_view box;
+    uint32_t kind;
+};
+constexpr Filter kFilters[] = {
+    {"CheckBox_copies", faction::lt_level},
+    {"CheckBox_build", faction::lt_build},
+    {"CheckBox_war", faction::lt_factionfight},
+};
+
+class UIGuildLog final : public Screen<route::UIGuildLog> {
+    void onInit() override {
+        createNode();
+        // Kept apart from the rows made of them, which share their names.
+        m_dayModel = widget("Panel_date");
+        m_lineModel = widget("Panel_log");
+        m_dayModel->setVisible(false);
+        m_lineModel->setVisible(false);
+        addTouchEventListenerWithType("Panel_touch", [this] { close(); });
+        for (const Filter& filter : kFilters) {
+            addTouchEventListenerWithType(filter.box, [this, kind = filter.kind] { choose(kind); });
+        }
+        drawFilters();
+        drawList();
+    }
+
+    /// The chosen kind's box clears the filter.
+    void choose(uint32_t kind) {
+        m_kind = m_kind == kind ? std::nullopt : std::optional(kind);
+        drawFilters();
+        drawList();
+    }
+
+    void drawFilters() {
+        for (const Filter& filter : kFilters) {
+            widget(filter.box).get("Image_choose").setVisible(m_kind == filter.kind);
+        }
+    }
+
+    void drawList() {
+        const std::vector<faction::Log>& log = GuildCache::myGuild().log;
+        const std::vector<LogRow> rows = logRows(log, m_kind, [](int64_t time) { return localTime(time); });
+        auto& list = widget<ListView>("ListView_log");
+        list.removeAllItems();
+        widget("Panel_norecord").setVisible(rows.empty());
+        for (const LogRow& row : rows) {
+            if (const auto* day = std::get_if<LogDay>(&row)) {
+                auto& header = list.addClone(*m_dayModel);
+                header.get<Label>("Text_log_time")
+                    .setText(fmt::format("{:04}-{:02}-{:02}", day->date.year, day->date.month, day->date.day));
+            } else {
+                addLine(list, std::get<LogLine>(row));
+            }
+        }
+    }
+
+    void addLine(ListView& list, const LogLine& line) {
+        Widget& row = clone(*m_lineModel);
+        row.setVisible(true);
+        auto& time = row.get<Label>("Text_log_des");
+        time.setText(fmt::format("【{:02}:{:02}】", line.time.hour, line.time.minute));
+        // The server writes the entry, with colour runs of its own after the grey start, which is dark enough to
+        // read on the light list.
+        RichText& text = g_createRichLabelByCopy(row.get<Label>("Text_log_des_2"), "#C(#6B6B6B)" + line.entry->log(),
+                                                 {.wrap = true});
+        const float extra = text.size().height - kOneLine;
+        if (extra > 0) {
+            row.setSize({row.size().width, row.size().height + extra});
+            for (Node* label : {static_cast<Node*>(&time), static_cast<Node*>(&text)}) {
+                label->setPosition({label->position().x, label->position().y + extra});
+            }
+        }
+        list.addItem(row);
+    }
+
+    void onMessage(const Inbound& message) override {
+        if (message.as<faction::MSG_FACTION_LOG_RESP>()) drawList();
+    }
+
+    std::optional<uint32_t> m_kind;
+    Handle<Widget> m_dayModel;
+    Handle<Widget> m_lineModel;
+};
+
+const RegisterScreen<UIGuildLog> registration;
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,96 @@
+// The martial arena played against the local server: a weekend's challenge watched to its result, then Monday's
+// closed arena.
+#include "arena/model/ZoneCache.h"
+#include "screens/Navigation.h"
+#include "screens/routes/ladder.h"
+#include "screens/routes/widgets.h"
+#include "tests/arena/Heard.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+
+constexpr int64_t kDay = 86400;
+
+struct MartialOnServer : testing::Test {
+    MartialOnServer() : driver({.profile = "veteran"}) {
+        // The usual Wednesday noon in UTC+8, moved on to Saturday 10:30.
+        driver.clock.setNow(driver.clock.now() + 3 * kDay - 1.5 * 3600);
+        driver.login();
+        driver.wait(1);
+        takeSent(driver);
+    }
+
+    void openHub() {
+        g_openDlgWithName(route::UIMartialArts, {}, Layer::_view);
+        driver.until("UIMartialArts/Panel_hero_5/Text_hero_lv");
+    }
+    std::string sent() { return takeSent(driver); }
+
+    Driver driver;
+};
+
+TEST_F(MartialOnServer, AWeekendChallengeEndsOnItsResultAndMondayClosesTheArena) {
+    openHub();
+    // Logging in took a few seconds of the morning.
+    EXPECT_TRUE(driver.text("UIMartialArts/Text_finish_rich").starts_with("距离本周结束：37:29:"));
+    EXPECT_EQ(driver.text("UIMartialArts/Text_challenge_num"), "剩余挑战次数：5");
+    const uint32_t before = ZoneCache::current().myRank;
+    const auto& offered = ZoneCache::current().ZoneChallengePlayer;
+    ASSERT_EQ(offered.size(), 5u);
+    const PlayerBrief first = offered.front();
+
+    driver.tap("UIMartialArts/Panel_hero_1/Panel_hero_hold");
+    EXPECT_EQ(sent(), fmt::format("ZONE_ARENA_LOOK playerid={}", *first.actorid));
+    driver.until("UIMartialArtsChallenge/ListView_hero/1");
+    EXPECT_EQ(driver.text("UIMartialArtsChallenge/Text_my_name"), first.name);
+    driver.tap("UIMartialArtsChallenge/Button_switching");
+    EXPECT_EQ(sent(), fmt::format("ZONE_ARENA_BATTLE rank={}", first.rank));
+    driver.untilGone("UIMartialArtsChallenge");
+    driver.until("UIMartialArtsWin/Panel_player/Text_player_rank", 300);
+    EXPECT_EQ(sent(), "ZONE_ARENA_TARGET");
+    // A veteran climbs into the place he took; the server says so, and the result and the hub agree.
+    const ZoneCache& ladder = ZoneCache::current();
+    EXPECT_EQ(ladder.lastRank, before);
+    EXPECT_EQ(driver.text("UIMartialArtsWin/Panel_player/Text_player_rank"), fmt::format("第{}名", ladder.myRank));
+    driver.tap("UIMartialArtsWin/Button_sure");
+    driver.untilGone("UIMartialArtsWin");
+    EXPECT_EQ(driver.text("UIMartialArts/Text_challenge_num"), "剩余挑战次数：4");
+    EXPECT_EQ(driver.text("UIMartialArts/Text_rankdes_num"), std::to_string(ladder.myRank));
+    driver.tap("UIMartialArts/Button_back");
+
+    // Monday, a second past midnight.
+    driver.clock.setNow(driver.clock.now() + 37.5 * 3600 + 1);
+    driver.wait(1);
+    sent();
+    openHub();
+    EXPECT_TRUE(driver.isShown("UIMartialArts/Panel_hero_1/Panel_no_open"));
+    driver.tap("UIMartialArts/Button_refresh");
+    driver.tap("UIMartialArts/Panel_hero_1/Panel_hero_hold");
+    EXPECT_FALSE(isScreenOpen(route::UIMartialArtsChallenge));
+    EXPECT_EQ(sent(), "");
+}
+
+TEST_F(MartialOnServer, BoughtAttemptsArePaidAndAutomaticBattlesSpendThem) {
+    openHub();
+    const int64_t diamonds = std::stoll(driver.server().command("count 8002"));
+    driver.tap("UIMartialArts/Button_coins_add");
+    driver.tap("UIMartialArtsSure/Button_add");
+    driver.tap("UIMartialArtsSure/Button_sure");
+    EXPECT_EQ(sent(), "ZONE_ARENA_BUY num=2");
+    driver.untilGone("UIMartialArtsSure");
+    EXPECT_EQ(driver.text("UIMartialArts/Text_challenge_num"), "剩余挑战次数：7");
+    EXPECT_EQ(driver.text("UIMartialArts/Text_residuals"), "剩余购买次数：8");
+    EXPECT_EQ(std::stoll(driver.server().command("count 8002")), diamonds - 40);
+
+    driver.tap("UIMartialArts/Button_challenge");
+    driver.type("UIMartialArtsBuy/TextField_number", "6");
+    driver.tap("UIMartialArtsBuy/Button_Sure");
+    EXPECT_EQ(sent(), "ZONE_ARENA_AUTO num=6");
+    driver.until("UIReward");
+    EXPECT_FALSE(isScreenOpen(route::UIMartialArtsBuy));
+    EXPECT_EQ(driver.text("UIMartialArts/Text_challenge_num"), "剩余挑战次数：1");
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,244 @@
+// The martial arena: its weekend window at every bound, and the hub, the opponent's detail and the result over
+// replies fed to the ladder model, with what they send.
+#include "arena/martial/MartialWindow.h"
+#include "arena/model/ZoneCache.h"
+#include "base/Format.h"
+#include "battle/Battles.h"
+#include "data/Texts.h"
+#include "engine/widgets/Widget.h"
+#include "screens/Navigation.h"
+#include "screens/routes/ladder.h"
+#include "simulator/SampleBattles.h"
+#include "tests/arena/Heard.h"
+#include "tests/cache/Model.h"
+
+namespace tarn::test {
+namespace {
+
+constexpr int64_t kHour = 3600;
+constexpr int64_t kDay = 86400;
+/// Saturday, 8 March 2025, 00:00 UTC.
+constexpr int64_t kSaturdayUtc = 1741392000;
+
+TEST(MartialWindow, OpensAllWeekendAndClosesAtMondayMidnightInAnyZone) {
+    struct Case {
+        int64_t sinceSaturday;  ///< local time from Saturday 00:00
+        bool open;
+        const char* left;
+    };
+    const Case cases[] = {
+        {-1, false, ""},                           // Friday 23:59:59
+        {0, true, "48:00:00"},                     // Saturday 00:00:00
+        {10 * kHour + 30 * 60, true, "37:30:00"},  // the hours do not wrap
+        {kDay - 1, true, "24:00:01"},              // Saturday 23:59:59
+        {kDay, true, "24:00:00"},                  // Sunday 00:00:00
+        {2 * kDay - 30, true, "00:00:30"},         // Sunday 23:59:30
+        {2 * kDay - 1, true, "00:00:01"},          // the last second
+        {2 * kDay, false, ""},                     // Monday 00:00:00
+        {5 * kDay + 12 * kHour, false, ""},        // Thursday
+    };
+    for (const int offset : {8 * 3600, -5 * 3600}) {
+        const SteppedClock clock{0, offset};
+        for (const Case& entry : cases) {
+            const int64_t now = kSaturdayUtc - offset + entry.sinceSaturday;
+            const MartialWindow window = martialWindow(now, clock);
+            EXPECT_EQ(window.open, entry.open) << offset << " " << entry.sinceSaturday;
+            if (entry.open)
+                EXPECT_EQ(clockText(window.secondsLeft(now)), entry.left) << offset << " " << entry.sinceSaturday;
+        }
+    }
+    EXPECT_EQ(clockText(-4), "00:00:00");
+}
+
+/// The hub over the ladder model, connected to a peer that answers nothing, so that what it sends is heard.
+struct Martial : testing::Test {
+    static constexpr int kMe = Model::kMe;
+
+    Martial() {
+        connectTo(peer);
+        receive<player::MSG_PLAYER_ENTER_SECEN_RESP>(
+            fmt::format("player {{ id: {} lv: 90 name: 'me' servertime: {} }}", kMe, now()));
+        setLocal(10 * kHour + 30 * 60);
+        receive<zone::MSG_ZONE_ARENA_INIT_RESP>("rank: 340 count: 3 buycount: 10 actorid: 700001 " + leaders());
+        receive<zone::MSG_ZONE_ARENA_TARGET_RESP>(opponents(5));
+        sent();
+    }
+
+    /// Local time from Saturday 00:00, in the driver's UTC+8.
+    void setLocal(int64_t sinceSaturday) {
+        driver.clock.setNow(static_cast<double>(kSaturdayUtc - 8 * kHour + sinceSaturday));
+    }
+    int64_t now() const { return driver.clock.nowSeconds(); }
+    std::string sent() { return takeSent(driver); }
+
+    static std::string leaders() { return "actor { playerid: 11 name: '甲' rank: 1 } praise: 1"; }
+    static std::string opponents(int count) {
+        std::string text;
+        for (int i = 1; i <= count; ++i)
+            text += fmt::format(
+                "actor {{ actorid: {} playerid: {} name: '对手{}' rank: {} power: {} headid: 114071 modelid: 1 "
+                "}} ",
+                700100 + i, 100 + i, i, 100 + 20 * i, 90000 + i);
+        return text;
+    }
+
+    void open() {
+        g_openDlgWithName(route::UIMartialArts, {}, Layer::_view);
+        driver.step();
+    }
+    std::string text(std::string_view path) const { return driver.text(fmt::format("UIMartialArts/{}", path)); }
+    bool toasted(int textId, std::string_view filled = {}) const {
+        const std::string wanted = filled.empty() ? std::string(g_getStrById(TextId{textId}))
+                                                  : formatText(g_getStrById(TextId{textId}), filled);
+        return std::ranges::count(driver.toasts(), wanted) > 0;
+    }
+    template <ServerMessage Reply>
+    void reply(const std::string& text) {
+        peer.deliver(parsed<Reply>(text));
+        driver.step();
+    }
+
+    /// The challenge's reply, with a short battle won or lost.
+    void deliverBattle(const std::string& fields, bool won) {
+        auto battle = parsed<zone::MSG_ZONE_ARENA_BATTLE_RESP>(fields);
+        *battle.mutable_data() = sim::sampleBattle({.seed = 3, .unitsPerSide = 2});
+        battle.mutable_data()->set_returncode(won ? 1 : 2);
+        peer.deliver(battle);
+        driver.step();
+    }
+
+    Driver driver{{.withServer = false}};
+    TestTables tables;
+    ScriptedPeer peer;
+};
+
+TEST_F(Martial, AWeekendHubShowsTheCountersTheTimeLeftAndFiveOpponents) {
+    open();
+    EXPECT_EQ(text("Text_finish_rich"), "距离本周结束：37:30:00");
+    EXPECT_EQ(text("Text_rankdes_num"), "340");
+    EXPECT_EQ(text("Text_challenge_num"), "剩余挑战次数：3");
+    EXPECT_EQ(text("Text_residuals"), "剩余购买次数：10");
+    EXPECT_FALSE(driver.isShown("UIMartialArts/Text_20"));
+    for (int slot = 1; slot <= 5; ++slot) {
+        const std::string panel = fmt::format("Panel_hero_{}/", slot);
+        EXPECT_TRUE(driver.isShown("UIMartialArts/" + panel + "Panel_show")) << slot;
+        EXPECT_FALSE(driver.isShown("UIMartialArts/" + panel + "Panel_no_open")) << slot;
+        EXPECT_EQ(text(panel + "Text_hero_name"), fmt::format("对手{}", slot));
+        EXPECT_EQ(text(panel + "Text_hero_lv"), fmt::format("排名：{}", 100 + 20 * slot));
+    }
+    // A refresh asks again; the new opponents redraw the panels.
+    driver.tap("UIMartialArts/Button_refresh");
+    EXPECT_EQ(sent(), "ZONE_ARENA_TARGET");
+    receive<zone::MSG_ZONE_ARENA_TARGET_RESP>(opponents(2));
+    driver.step();
+    EXPECT_EQ(text("Panel_hero_2/Text_hero_name"), "对手2");
+    // A slot that the server left empty waits, with nothing to tap.
+    EXPECT_FALSE(driver.isShown("UIMartialArts/Panel_hero_3/Panel_show"));
+    EXPECT_TRUE(driver.isShown("UIMartialArts/Panel_hero_3/Text_hero_no"));
+    driver.tap("UIMartialArts/Panel_hero_3/Panel_hero_hold");
+    EXPECT_FALSE(isScreenOpen(route::UIMartialArtsChallenge));
+}
+
+TEST_F(Martial, OnAWeekdayEveryFightAndPurchaseIsRefusedAndNothingIsSent) {
+    setLocal(-1);  // Friday 23:59:59
+    open();
+    EXPECT_EQ(text("Text_finish"), g_getStrById(TextId{1689}));
+    EXPECT_TRUE(driver.isShown("UIMartialArts/Panel_hero_1/Panel_no_open"));
+    EXPECT_EQ(text("Panel_hero_1/Text_hero_lv"), "未上榜");
+    for (const char* control :
+         {"Button_refresh", "Button_challenge", "Button_coins_add", "Panel_hero_1/Panel_hero_hold"}) {
+        driver.tap(fmt::format("UIMartialArts/{}", control));
+        EXPECT_TRUE(toasted(1248)) << control;
+    }
+    EXPECT_EQ(sent(), "");
+    // The window is taken once: midnight passing into Saturday leaves the open hub closed.
+    setLocal(1);
+    driver.step();
+    driver.tap("UIMartialArts/Button_refresh");
+    EXPECT_EQ(sent(), "");
+}
+
+TEST_F(Martial, WithoutAttemptsOrRankTheHubSaysSoAndSendsNoChallenge) {
+    receive<zone::MSG_ZONE_ARENA_INIT_RESP>("rank: 0 count: 0 buycount: 2 actorid: 700001");
+    receive<zone::MSG_ZONE_ARENA_TARGET_RESP>(opponents(5));
+    sent();
+    open();
+    EXPECT_EQ(text("Text_rankdes_num"), "无");
+    EXPECT_EQ(text("Text_challenge_num"), "剩余挑战次数：0");
+    driver.tap("UIMartialArts/Panel_hero_1/Button_fight");
+    EXPECT_TRUE(toasted(312, "挑战次数"));
+    driver.tap("UIMartialArts/Button_challenge");
+    EXPECT_FALSE(isScreenOpen(route::UIMartialArtsBuy));
+    EXPECT_EQ(sent(), "");
+    // An empty top list has no screen to open.
+    driver.tap("UIMartialArts/Button_king");
+    EXPECT_TRUE(toasted(660));
+}
+
+TEST_F(Martial, AChallengeMovesTheRanksPlaysTheBattleAndEndsOnTheResult) {
+    open();
+    driver.tap("UIMartialArts/Panel_hero_1/Button_fight");
+    EXPECT_EQ(sent(), "ZONE_ARENA_BATTLE rank=120");
+    // A second tap before the reply sends nothing.
+    driver.tap("UIMartialArts/Panel_hero_1/Button_fight");
+    EXPECT_EQ(sent(), "");
+    deliverBattle("rank: 120 award { configid: 8036 count: 60 }", true);
+    const ZoneCache& ladder = ZoneCache::current();
+    EXPECT_EQ(ladder.lastRank, 340u);
+    EXPECT_EQ(ladder.myRank, 120u);
+    EXPECT_EQ(ladder.count, 2u);
+    EXPECT_TRUE(isBattleScreenOpen(FightType::MartialArena));
+    EXPECT_EQ(text("Text_challenge_num"), "剩余挑战次数：2");
+
+    driver.until("UIMartialArtsWin/Panel_player/Text_player_rank", 120);
+    EXPECT_EQ(driver.text("UIMartialArtsWin/Panel_player/Text_player_rank"), "第120名");
+    // The opponent takes the player's former place.
+    EXPECT_EQ(driver.text("UIMartialArtsWin/Panel_player_other/Text_player_rank"), "第340名");
+    EXPECT_EQ(driver.text("UIMartialArtsWin/Panel_player_other/Text_player_name"), "对手1");
+    EXPECT_TRUE(driver.isShown("UIMartialArtsWin/Panel_player/Image_arrow"));
+    EXPECT_TRUE(driver.isShown("UIMartialArtsWin/ListView_reward"));
+}
+
+TEST_F(Martial, ALostChallengeMovesNobodyAndShowsNoArrows) {
+    open();
+    driver.tap("UIMartialArts/Panel_hero_2/Button_fight");
+    sent();
+    deliverBattle("rank: 340", false);
+    // Left in the background, the battle still ends on its result.
+    closeBattleScreen(FightType::MartialArena);
+    driver.until("UIMartialArtsWin/Panel_player_other/Text_player_rank", 120);
+    EXPECT_EQ(driver.text("UIMartialArtsWin/Panel_player_other/Text_player_rank"), "第140名");
+    EXPECT_FALSE(driver.isShown("UIMartialArtsWin/Panel_player/Image_arrow"));
+    EXPECT_FALSE(driver.isShown("UIMartialArtsWin/Panel_player_other/Image_arrow"));
+}
+
+TEST_F(Martial, TheDetailShowsTheOpponentsGuildAndChallengesOnlyOnceItHasCome) {
+    open();
+    driver.tap("UIMartialArts/Panel_hero_3/Panel_hero_hold");
+    EXPECT_EQ(sent(), "ZONE_ARENA_LOOK playerid=700103");
+    driver.tap("UIMartialArtsChallenge/Button_switching");
+    EXPECT_EQ(sent(), "");
+    reply<zone::MSG_ZONE_ARENA_LOOK_RESP>(
+        "actor { actorid: 700103 playerid: 103 name: '对手3' rank: 160 power: 90003 factionid: 5 factionname: "
+        "'星落之庭' } "
+        "hero { id: 1 configid: 112021 lv: 80 }");
+    EXPECT_EQ(driver.text("UIMartialArtsChallenge/Text_guild"), "公会：星落之庭");
+    EXPECT_EQ(driver.text("UIMartialArtsChallenge/Text_rank"), "第160名");
+    driver.tap("UIMartialArtsChallenge/Button_switching");
+    EXPECT_EQ(sent(), "ZONE_ARENA_BATTLE rank=160");
+}
+
+TEST_F(Martial, AGuildlessOpponentReadsNoneAndARobotsHeroesStayClosed) {
+    open();
+    g_openDlgWithName(route::UIMartialArtsChallenge, {.actorid = 700109, .playerid = 0, .name = "机", .rank = 7});
+    driver.step();
+    reply<zone::MSG_ZONE_ARENA_LOOK_RESP>(
+        "actor { actorid: 700109 name: '机' rank: 7 factionid: 0 factionname: '旧名' } hero { id: 1 configid: 112021 "
+        "}");
+    EXPECT_EQ(driver.text("UIMartialArtsChallenge/Text_guild"), "公会：无");
+    driver.tap("UIMartialArtsChallenge/ListView_hero/1");
+    EXPECT_TRUE(toasted(1784));
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,4 @@
+# A mistyped entry renders nothing, not even an empty contact sheet.
+add_test(NAME gallery/AMistypedNameRendersNothing
+    COMMAND bash -c [[out=$(mktemp -d) && trap 'rm -rf "$out"' EXIT && ! "$0" --out "$out/pictures" UIBag NoSuchEntry &&
+        [ ! -e "$out/pictures" ] || { echo "it rendered into $out/pictures"; exit 1; }]] $<TARGET_FILE:tarnvale-gallery>)

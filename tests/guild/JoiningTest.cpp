@@ -1,0 +1,291 @@
+// Finding, joining and founding a guild, and the hall it leads to: the rules as tables, and the screens over replies
+// fed to the caches, with what they send.
+#include "base/Strings.h"
+#include "cache/GuildCache.h"
+#include "data/Texts.h"
+#include "engine/widgets/Widget.h"
+#include "guild/rules/GuildJoining.h"
+#include "net/NetWorkManager.h"
+#include "proto/faction.pb.h"
+#include "screens/Navigation.h"
+#include "screens/routes/guild.h"
+#include "tests/guild/GuildScreens.h"
+
+namespace tarn::test {
+namespace {
+
+TEST(GuildJoining, NamesMeasureWideCharactersWholeAndOthersByHalves) {
+    struct Case {
+        std::string_view name;
+        int measure;
+    };
+    const Case cases[] = {{"ab", 1},      {"abc", 2},      {"公会", 2}, {"公会ab", 3}, {"公a", 2},      {"公会团a", 4},
+                          {"abcdefg", 4}, {"abcdefgh", 4}, {"", 0},     {"é", 1},      {"\x80\x80", 0}, {"公\xff", 1}};
+    for (const Case& entry : cases) EXPECT_EQ(guildNameMeasure(entry.name), entry.measure) << entry.name;
+
+    EXPECT_EQ(checkGuildName("", 2, 6), GuildNameFault::Empty);
+    EXPECT_EQ(checkGuildName("公", 2, 6), GuildNameFault::TooShort);
+    EXPECT_EQ(checkGuildName("公会", 2, 6), GuildNameFault::None);
+    EXPECT_EQ(checkGuildName("镜湖守望者团", 2, 6), GuildNameFault::None);
+    EXPECT_EQ(checkGuildName("镜湖守望者团队", 2, 6), GuildNameFault::TooLong);
+    EXPECT_EQ(checkGuildName(std::string(200, 'a'), 2, 6), GuildNameFault::TooLong);
+}
+
+std::vector<faction::Faction> guilds(const std::string& text) {
+    const auto list = parsed<faction::MSG_FACTION_LIST_RESP>(text);
+    return {list.faction().begin(), list.faction().end()};
+}
+
+std::vector<uint32_t> ids(const std::vector<const faction::Faction*>& shown) {
+    std::vector<uint32_t> all;
+    for (const faction::Faction* guild : shown) all.push_back(guild->id());
+    return all;
+}
+
+TEST(GuildJoining, TheFilterKeepsGuildsWithRoomAndTheSearchMatchesBytesAsTyped) {
+    const auto list = guilds(
+        "faction { id: 1 name: 'a.b' curr_member: 5 max_member: 5 } faction { id: 2 name: 'ab' curr_member: 6 "
+        "max_member: 5 } faction { id: 3 name: 'Ab.' curr_member: 1 max_member: 5 }");
+    EXPECT_THAT(ids(shownGuilds(list, false)), ElementsAre(1, 2, 3));
+    EXPECT_THAT(ids(shownGuilds(list, true)), ElementsAre(3));
+    EXPECT_THAT(ids(foundGuilds(list, ".")), ElementsAre(1, 3));
+    EXPECT_THAT(ids(foundGuilds(list, "a")), ElementsAre(1, 2));
+    EXPECT_THAT(ids(foundGuilds(list, "a*")), IsEmpty());
+}
+
+TEST(GuildJoining, ARowOffersWhatThePlayerMayDo) {
+    struct Case {
+        std::string guild;
+        Applicant player;
+        bool pending;
+        int label;
+        bool canApply;
+    };
+    const Case cases[] = {
+        {"verify: 1 curr_member: 3 max_member: 5", {10, 0}, false, 420, true},
+        {"verify: 0 curr_member: 3 max_member: 5", {10, 0}, false, 906, true},
+        {"verify: 1 curr_member: 5 max_member: 5", {10, 0}, false, 1115, false},
+        {"verify: 1 curr_member: 6 max_member: 5", {10, 0}, false, 420, false},
+        {"verify: 1 curr_member: 3 max_member: 5", {10, 0}, true, 74, true},
+        {"needlv: 11 curr_member: 3 max_member: 5", {10, 0}, false, 906, false},
+        {"needpower: 1000 curr_member: 3 max_member: 5", {10, 999}, false, 906, false},
+        {"needlv: 10 needpower: 1000 curr_member: 3 max_member: 5", {10, 1000}, false, 906, true},
+    };
+    for (const Case& entry : cases) {
+        const JoinOffer offer = joinOffer(parsed<faction::Faction>(entry.guild), entry.player, entry.pending);
+        EXPECT_EQ(offer.label, TextId{entry.label}) << entry.guild;
+        EXPECT_EQ(offer.canApply, entry.canApply) << entry.guild;
+        EXPECT_EQ(offer.pending, entry.pending) << entry.guild;
+    }
+    EXPECT_FALSE(joinOffer(parsed<faction::Faction>("needlv: 1"), {}, false).showLevel);
+    EXPECT_TRUE(joinOffer(parsed<faction::Faction>("needlv: 2"), {}, false).showLevel);
+}
+
+TEST(GuildJoining, TheFoundingSteppersKeepTheirBounds) {
+    EXPECT_EQ(stepLevelCondition(0, -1), 1u);
+    EXPECT_EQ(stepLevelCondition(0, 1), 1u);
+    EXPECT_EQ(stepLevelCondition(50, 1), 50u);
+    EXPECT_EQ(stepLevelCondition(7, -1), 6u);
+    EXPECT_EQ(stepPowerCondition(0, -1), 0);
+    EXPECT_EQ(stepPowerCondition(500, -1), 0);
+    EXPECT_EQ(stepPowerCondition(0, 1), 1000);
+}
+
+std::string row(int index, std::string_view name) {
+    return fmt::format("UIGuildCreate/ListView_guild/Cell_{}/{}", index, name);
+}
+
+TEST_F(Screens, TheListFollowsTheFilterOnEveryDrawing) {
+    openCreate();
+    EXPECT_EQ(sent(), "FACTION_LIST");
+    reply<faction::MSG_FACTION_LIST_RESP>(kList);
+    driver.wait(0.2);
+    EXPECT_EQ(driver.text(row(1, "Text_guild_name")), "镜湖守望者  (Lv 5)");
+    EXPECT_EQ(driver.text(row(1, "Text_master")), "会长：甲");
+    EXPECT_TRUE(driver.isShown(row(3, "Text_lv_need")));
+    EXPECT_TRUE(grey(row(2, "Button_accept_apply")));  // full
+    EXPECT_TRUE(grey(row(3, "Button_accept_apply")));  // below the level asked for
+    EXPECT_FALSE(grey(row(1, "Button_accept_apply")));
+
+    driver.tap("UIGuildCreate/CheckBox_find");
+    driver.wait(0.2);
+    EXPECT_EQ(driver.text(row(2, "Text_guild_name")), "拾光小筑  (Lv 2)");
+    // A list that arrives while the box is ticked still leaves the full guild out.
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_LIST_REQ);
+    reply<faction::MSG_FACTION_LIST_RESP>(kList);
+    driver.wait(0.2);
+    EXPECT_EQ(driver.text(row(2, "Text_guild_name")), "拾光小筑  (Lv 2)");
+    EXPECT_FALSE(driver.find(row(3, "Text_guild_name")));
+}
+
+TEST_F(Screens, AnAnsweredRequestStaysPendingThroughTheFilter) {
+    openCreate();
+    reply<faction::MSG_FACTION_LIST_RESP>(kList);
+    driver.wait(0.2);
+    sent();
+    driver.tap(row(1, "Button_accept_apply"));
+    EXPECT_EQ(sent(), "FACTION_REQUEST factionid=101");
+    EXPECT_FALSE(driver.isShown(row(1, "Button_remove")));
+    reply<faction::MSG_FACTION_REQUEST_RESP>();
+    EXPECT_TRUE(driver.isShown(row(1, "Button_remove")));
+    EXPECT_FALSE(driver.isShown(row(1, "Button_accept_apply")));
+    driver.tap("UIGuildCreate/CheckBox_find");
+    driver.wait(0.2);
+    EXPECT_TRUE(driver.isShown(row(1, "Button_remove")));
+    EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
+}
+
+TEST_F(Screens, ARefusedRequestMarksNothing) {
+    openCreate();
+    reply<faction::MSG_FACTION_LIST_RESP>(kList);
+    driver.wait(0.2);
+    driver.tap(row(1, "Button_accept_apply"));
+    reply<faction::MSG_FACTION_REQUEST_RESP>("returncode: 1069");
+    EXPECT_FALSE(driver.isShown(row(1, "Button_remove")));
+    EXPECT_TRUE(GuildCache::myRequestId().empty());
+}
+
+TEST_F(Screens, AGuildWithoutApprovalLeadsToTheHall) {
+    openCreate();
+    reply<faction::MSG_FACTION_LIST_RESP>(
+        "faction { id: 104 name: '赤砂商会' lv: 1 curr_member: 2 max_member: 11 chairmanname: '丁' }");
+    driver.wait(0.2);
+    sent();
+    driver.tap(row(1, "Button_accept_apply"));
+    EXPECT_EQ(sent(), "FACTION_REQUEST factionid=104");
+    reply<faction::MSG_FACTION_REQUEST_RESP>();
+    EXPECT_FALSE(isScreenOpen(route::UIGuildCreate));
+    EXPECT_TRUE(isScreenOpen(route::UIGuildHall));
+    expectToast(919);
+}
+
+TEST_F(Screens, FoundingChecksInOrderAndSendsTheForm) {
+    update("diamond: 99");
+    openCreate();
+    driver.tap("UIGuildCreate/Button_guildcreate");
+    sent();
+    driver.tap("UIGuildCreate/Button_create_buy");
+    expectToast(312);
+    EXPECT_FALSE(toasted(428));  // the empty name waits for the diamonds
+    update("diamond: 100");
+    driver.tap("UIGuildCreate/Button_create_buy");
+    expectToast(428);
+    driver.type("UIGuildCreate/TextField_import_guild_name", "公");
+    driver.tap("UIGuildCreate/Button_create_buy");
+    expectToast(976);
+    driver.type("UIGuildCreate/TextField_import_guild_name", "镜湖守望者团队");
+    driver.tap("UIGuildCreate/Button_create_buy");
+    expectToast(975);
+    EXPECT_EQ(sent(), "");
+
+    driver.type("UIGuildCreate/TextField_import_guild_name", "镜湖守望者团");
+    driver.tap("UIGuildCreate/Button_power_add");
+    driver.tap("UIGuildCreate/Button_test_add");
+    driver.tap("UIGuildCreate/Button_create_buy");
+    driver.tap("UIGuildCreate/Button_create_buy");  // pays once
+    EXPECT_EQ(sent(),
+              "FACTION_CREATE name=\"镜湖守望者团\" notice=\"欢迎加入本公会，一起变强！\" verify=1 needlv=0 "
+              "needpower=1000");
+    reply<faction::MSG_FACTION_CREATE_RESP>();
+    EXPECT_EQ(sent(), "FACTION_INFO");
+    driver.waitFor(
+        "the founding's toast", [&] { return toasted(900); }, 5);
+    EXPECT_FALSE(isScreenOpen(route::UIGuildCreate));
+    EXPECT_TRUE(isScreenOpen(route::UIGuildHall));
+}
+
+TEST_F(Screens, TheLevelConditionStartsAtOneWhenFirstLowered) {
+    openCreate();
+    driver.tap("UIGuildCreate/Button_guildcreate");
+    EXPECT_NE(driver.text("UIGuildCreate/Text_demands_need"), "1级");
+    driver.tap("UIGuildCreate/Button_demands_minus");
+    EXPECT_EQ(driver.text("UIGuildCreate/Text_demands_need"), "1级");
+}
+
+TEST_F(Screens, TheSearchCoversTheLastListOnly) {
+    openCreate();
+    reply<faction::MSG_FACTION_LIST_RESP>(kList);
+    driver.tap("UIGuildCreate/Button_guildfind");
+    sent();
+    driver.type("UIGuildCreate/TextField_find_need_word", "狼");
+    driver.tap("UIGuildCreate/Button_find_to");
+    EXPECT_EQ(sent(), "");
+    driver.wait(0.2);
+    EXPECT_TRUE(driver.isShown("UIGuildCreate/Panel_guildfindresult"));
+    EXPECT_EQ(driver.text("UIGuildCreate/ListView_blacklist/Cell_1/Text_guild_name"), "北境霜狼  (Lv 4)");
+    driver.tap("UIGuildCreate/Button_back_find");
+    driver.type("UIGuildCreate/TextField_find_need_word", ".");
+    driver.tap("UIGuildCreate/Button_find_to");
+    expectToast(436);
+    EXPECT_TRUE(driver.isShown("UIGuildCreate/Panel_guildfind"));
+}
+
+// The hall.
+
+struct Hall : Screens {
+    void openHall(std::string_view guild, uint32_t authority = 1, std::string_view player = "lv: 40") {
+        update(fmt::format("factionid: 101 authority: {} {}", authority, player));
+        push<faction::MSG_FACTION_INFO_RESP>(fmt::format("faction {{ id: 101 {} }}", guild));
+        sent();
+        g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
+        driver.step();
+    }
+    static constexpr std::string_view kGuild =
+        "name: '镜湖守望者' lv: 2 enliven: 300 exp: 900 chairmanname: '甲' curr_member: 6 max_member: 12 notice: "
+        "'欢迎'";
+};
+
+TEST_F(Hall, OpeningAsksForTheGuildAndDrawsIt) {
+    openHall(kGuild);
+    EXPECT_EQ(sent(), "FACTION_INFO, FACTION_REQUEST_LIST, FACTION_MEMBER");
+    EXPECT_EQ(driver.text("UIGuildHall/Text_guild_lv"), "Lv2");
+    EXPECT_EQ(driver.text("UIGuildHall/Text_main_act_num"), "900/2200");
+    EXPECT_EQ(driver.text("UIGuildHall/Text_main_man_num"), "6/12");
+    // A loaded member list gives the count.
+    push<faction::MSG_FACTION_MEMBER_RESP>("member { playerid: 7 } member { playerid: 8 }");
+    EXPECT_EQ(driver.text("UIGuildHall/Text_main_man_num"), "2/12");
+    EXPECT_FALSE(driver.isShown("UIGuildHall/Button_change_manifesto"));
+}
+
+TEST_F(Hall, AnIncompleteRecordKeepsTheLabelsAndTheWarShut) {
+    openHall("name: '镜湖守望者' lv: 2 chairmanname: '甲'");  // no activity yet
+    EXPECT_EQ(driver.text("UIGuildHall/Text_main_man_num"), "6/15");
+    driver.tap("UIGuildHall/Button_war");
+    expectToast(369);
+    auto& wars = StandIn<route::UIGuildWar>::install();
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
+    reply<faction::MSG_FACTION_INFO_RESP>(fmt::format("faction {{ id: 101 {} }}", kGuild));
+    EXPECT_EQ(driver.text("UIGuildHall/Text_main_man_num"), "6/12");
+    driver.tap("UIGuildHall/Button_war");
+    EXPECT_EQ(wars.size(), 1u);
+}
+
+TEST_F(Hall, LockedBuildingsTellTheLevelAndOpenOnceReached) {
+    openHall(kGuild, 2, "lv: 29");
+    EXPECT_TRUE(driver.isShown("UIGuildHall/Button_change_manifesto"));
+    auto& skills = StandIn<route::UIGuildSkill>::install();
+    auto& donations = StandIn<route::UIGuildBuild>::install();
+    driver.tap("UIGuildHall/Button_donate");
+    EXPECT_EQ(donations.size(), 1u);
+    driver.tap("UIGuildHall/Button_skill");
+    driver.waitFor(
+        "30级开启", [&] { return std::ranges::count(driver.toasts(), "30级开启") > 0; }, 5);
+    EXPECT_TRUE(skills.empty());
+
+    update("factionid: 101 authority: 2 lv: 30");
+    driver.tap("UIGuildHall/Button_skill");  // a level alone changes nothing
+    EXPECT_TRUE(skills.empty());
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
+    reply<faction::MSG_FACTION_INFO_RESP>(fmt::format("faction {{ id: 101 {} }}", kGuild));
+    driver.tap("UIGuildHall/Button_skill");
+    EXPECT_EQ(skills.size(), 1u);
+}
+
+TEST_F(Hall, TheMiniGameWaitsForTheGuildLevel) {
+    openHall(kGuild);
+    driver.tap("UIGuildHall/Button_disport");
+    expectToast(1486);
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,100 @@
+// The guild log and the guild's rule popup: the listing rule as a table, and the screens over replies fed to the
+// caches.
+#include "engine/widgets/ListView.h"
+#include "guild/rules/GuildLog.h"
+#include "proto/faction.pb.h"
+#include "screens/Navigation.h"
+#include "screens/routes/guild.h"
+#include "screens/text/RichText.h"
+#include "tests/guild/GuildScreens.h"
+
+namespace tarn::test {
+namespace {
+using testing::ElementsAre;
+
+/// "D3" for a day's header, "7" for an entry created at 7.
+std::vector<std::string> shown(const std::vector<LogRow>& rows) {
+    std::vector<std::string> all;
+    for (const LogRow& row : rows) {
+        if (const auto* day = std::get_if<LogDay>(&row)) {
+            all.push_back(fmt::format("D{}", day->date.day));
+        } else {
+            all.push_back(std::to_string(std::get<LogLine>(row).entry->create_time()));
+        }
+    }
+    return all;
+}
+
+TEST(GuildLog, NewestFirstUnderADayHeaderAndFilteredByKind) {
+    // Days of 10 seconds: 5 and 9 fall on day 1, 10 and 25 on days 2 and 3.
+    const auto toLocal = [](int64_t time) { return LocalTime{.year = 2026, .month = 12, .day = 1 + int(time / 10)}; };
+    const auto log = parsed<faction::MSG_FACTION_LOG_RESP>(
+        "log { log_type: 1 create_time: 9 } log { log_type: 3 create_time: 25 } log { log_type: 3 create_time: 10 } "
+        "log { log_type: 2 create_time: 5 }");
+    const std::vector<faction::Log> entries{log.log().begin(), log.log().end()};
+    EXPECT_THAT(shown(logRows(entries, std::nullopt, toLocal)), ElementsAre("D3", "25", "D2", "10", "D1", "9", "5"));
+    EXPECT_THAT(shown(logRows(entries, faction::lt_build, toLocal)), ElementsAre("D3", "25", "D2", "10"));
+    EXPECT_THAT(shown(logRows(entries, faction::lt_level, toLocal)), ElementsAre("D1", "5"));
+    EXPECT_THAT(shown(logRows(entries, faction::lt_factionfight, toLocal)), testing::IsEmpty());
+    EXPECT_THAT(shown(logRows({}, std::nullopt, toLocal)), testing::IsEmpty());
+}
+
+struct Log : Screens {
+    void openLog() {
+        g_openDlgWithName(route::UIGuildLog, {});
+        driver.wait(0.3);
+    }
+};
+
+TEST_F(Log, WithoutAnEntryItShowsThatThereIsNone) {
+    openLog();
+    EXPECT_TRUE(driver.isShown("UIGuildLog/Panel_norecord"));
+}
+
+TEST_F(Log, AFilterKeepsItsKindAndItsSecondTouchShowsAllAgain) {
+    const int64_t now = driver.clock.nowSeconds();
+    push<faction::MSG_FACTION_LOG_RESP>(
+        fmt::format("log {{ log: '甲捐献了金币' log_type: 3 create_time: {} }} log {{ log: '乙加入了公会' log_type: 1 "
+                    "create_time: {} }}",
+                    now, now - 60));
+    openLog();
+    EXPECT_FALSE(driver.isShown("UIGuildLog/Panel_norecord"));
+    const auto entries = [&] { return driver.find("UIGuildLog/ListView_log").as<ListView>()->itemCount(); };
+    EXPECT_EQ(entries(), 3u);  // a day's header and two entries
+    driver.tap("UIGuildLog/CheckBox_build");
+    EXPECT_EQ(entries(), 2u);
+    EXPECT_TRUE(driver.isShown("UIGuildLog/CheckBox_build/Image_choose"));
+    driver.tap("UIGuildLog/CheckBox_war");
+    EXPECT_TRUE(driver.isShown("UIGuildLog/Panel_norecord"));
+    EXPECT_FALSE(driver.isShown("UIGuildLog/CheckBox_build/Image_choose"));
+    driver.tap("UIGuildLog/CheckBox_war");
+    EXPECT_EQ(entries(), 3u);
+    EXPECT_FALSE(driver.isShown("UIGuildLog/CheckBox_war/Image_choose"));
+}
+
+TEST_F(Log, ALongEntryGrowsItsRowAndANewListRedraws) {
+    push<faction::MSG_FACTION_LOG_RESP>(
+        fmt::format("log {{ log: '短' log_type: 1 create_time: 100 }} log {{ log: '{}' "
+                    "log_type: 1 create_time: 50 }}",
+                    std::string(300, 'w')));
+    openLog();
+    const auto& list = *driver.find("UIGuildLog/ListView_log").as<ListView>();
+    ASSERT_EQ(list.itemCount(), 3u);
+    EXPECT_GT(list.item(2).size().height, list.item(1).size().height);
+    push<faction::MSG_FACTION_LOG_RESP>("log { log: '新' log_type: 1 create_time: 200 }");
+    EXPECT_EQ(driver.find("UIGuildLog/ListView_log").as<ListView>()->itemCount(), 2u);
+}
+
+TEST_F(Screens, TheGuildRulePopupShowsTheRulesTitleAndParagraphInOrder) {
+    g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{10}});  // one entry: a title and its paragraph
+    driver.step();
+    const auto& list = *driver.find("UIGuildRule/ListView_publicword").as<ListView>();
+    ASSERT_EQ(list.itemCount(), 2u);
+    for (const auto& [place, text] : {std::pair{0, 9100}, std::pair{1, 9101}}) {
+        EXPECT_THAT(static_cast<const RichText&>(list.item(place)).getString(),
+                    testing::HasSubstr(std::string(g_getStrById(TextId{text}))));
+    }
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,189 @@
+#include "screens/routes/guild.h"
+
+#include "cache/GuildCache.h"
+#include "cache/PlayerRecord.h"
+#include "net/NetWorkManager.h"
+#include "proto/faction.pb.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+constexpr uint32_t kOpenGuild = 101;
+
+/// The server's guilds change: a command to it lets the next entry start with a new client.
+void markChanged(Driver& driver) {
+    driver.server().command("get factionid");
+}
+
+void joinGuild(Driver& driver) {
+    markChanged(driver);
+    faction::MSG_FACTION_REQUEST_REQ request;
+    request.set_factionid(kOpenGuild);
+    NetWorkManager::sendMsg(request);
+    driver.wait(0.3);
+}
+
+const GalleryEntry hall{route::UIGuildHall, Setting::Veteran, [](Driver& driver) {
+                            joinGuild(driver);
+                            g_closeDlgWithName(route::UIGuildHall);
+                            g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
+                            driver.until("UIGuildHall/Text_main_name");
+                        }};
+
+const GalleryEntry list{route::UIGuildCreate, Setting::Veteran, [](Driver& driver) {
+                            g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+                            driver.until("UIGuildCreate/ListView_guild");
+                            driver.wait(0.5);
+                        }};
+
+const GalleryEntry founding{"UIGuildCreate.found", Setting::Veteran, [](Driver& driver) {
+                                g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+                                driver.step();
+                                driver.tap("UIGuildCreate/Button_guildcreate");
+                                driver.tap("UIGuildCreate/Button_test_add");
+                                driver.tap("UIGuildCreate/Button_demands_add");
+                                driver.tap("UIGuildCreate/Button_power_add");
+                            }};
+
+const GalleryEntry results{"UIGuildCreate.search", Setting::Veteran, [](Driver& driver) {
+                               g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+                               driver.wait(0.3);
+                               driver.tap("UIGuildCreate/Button_guildfind");
+                               driver.type("UIGuildCreate/TextField_find_need_word", "会");
+                               driver.tap("UIGuildCreate/Button_find_to");
+                           }};
+
+/// Founds a guild of the player's own, which the cast's newcomers ask to join.
+void foundGuild(Driver& driver) {
+    markChanged(driver);
+    faction::MSG_FACTION_CREATE_REQ request;
+    request.set_name("白桦林");
+    request.set_notice("欢迎新人");
+    NetWorkManager::sendMsg(request);
+    driver.wait(0.3);
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_REQUEST_LIST_REQ);
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_MEMBER_REQ);
+    driver.wait(0.3);
+    g_closeDlgWithName(route::UIGuildHall);
+}
+
+/// A member of the cast's first guild, its roster loaded.
+void joinWithRoster(Driver& driver) {
+    joinGuild(driver);
+    g_closeDlgWithName(route::UIGuildHall);
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_MEMBER_REQ);
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
+    driver.wait(0.3);
+}
+
+/// The newcomers who asked are let in.
+void acceptAll(Driver& driver) {
+    faction::MSG_FACTION_DONE_REQ answer;
+    answer.set_agree(1);
+    for (const faction::Request& asked : GuildCache::myGuild().request.value()) answer.add_requestid(asked.id());
+    NetWorkManager::sendMsg(answer);
+    driver.wait(0.3);
+}
+
+/// The last member listed but the player.
+faction::Member someMember() {
+    faction::Member found;
+    for (const faction::Member& member : GuildCache::myGuild().member.value()) {
+        if (member.playerid() != g_player.id) found = member;
+    }
+    return found;
+}
+
+const GalleryEntry members{route::UIGuildMain, Setting::Veteran, [](Driver& driver) {
+                               joinWithRoster(driver);
+                               g_openDlgWithName(route::UIGuildMain, {}, Layer::_view);
+                               driver.until("UIGuildMain/ListView_hall_main_item/Cell_3/Text_name");
+                               driver.wait(0.5);
+                           }};
+
+const GalleryEntry chairmansRoster{"UIGuildMain.chairman", Setting::Veteran, [](Driver& driver) {
+                                       foundGuild(driver);
+                                       acceptAll(driver);
+                                       g_openDlgWithName(route::UIGuildMain, {}, Layer::_view);
+                                       driver.until("UIGuildMain/ListView_hall_main_item/Cell_4/Text_name");
+                                       driver.wait(0.5);
+                                   }};
+
+const GalleryEntry requests{route::UIGuildApplyList, Setting::Veteran, [](Driver& driver) {
+                                foundGuild(driver);
+                                g_openDlgWithName(route::UIGuildApplyList, {});
+                                driver.until("UIGuildApplyList/ListView_all_hero/Cell_3/Text_name");
+                                driver.wait(0.5);
+                            }};
+
+const GalleryEntry operate{route::UIGuildOperate, Setting::Veteran, [](Driver& driver) {
+                               foundGuild(driver);
+                               acceptAll(driver);
+                               g_openDlgWithName(route::UIGuildOperate, {someMember()}, Layer::_view);
+                               driver.wait(0.5);
+                           }};
+
+const GalleryEntry impeach{route::UIGuildImpeach, Setting::Veteran, [](Driver& driver) {
+                               joinWithRoster(driver);
+                               g_openDlgWithName(route::UIGuildImpeach, {someMember()}, Layer::_view);
+                               driver.wait(0.5);
+                           }};
+
+const GalleryEntry quit{route::UIGuildQuit, Setting::Veteran, [](Driver& driver) {
+                            joinWithRoster(driver);
+                            g_openDlgWithName(route::UIGuildQuit, {.kind = route::GuildQuitArgs::Kind::Quit});
+                            driver.wait(0.5);
+                        }};
+
+const GalleryEntry dissolve{"UIGuildQuit.dissolve", Setting::Veteran, [](Driver& driver) {
+                                foundGuild(driver);
+                                g_openDlgWithName(route::UIGuildQuit, {.kind = route::GuildQuitArgs::Kind::Dissolve});
+                                driver.wait(0.5);
+                            }};
+
+const GalleryEntry ownCard{route::UIGuildMemberInfo, Setting::Veteran, [](Driver& driver) {
+                               foundGuild(driver);
+                               g_openDlgWithName(route::UIGuildMemberInfo, {});
+                               driver.wait(0.5);
+                           }};
+
+const GalleryEntry successors{route::UIGuildlSelectHeader, Setting::Veteran, [](Driver& driver) {
+                                  joinWithRoster(driver);
+                                  g_openDlgWithName(route::UIGuildlSelectHeader, {});
+                                  driver.until("UIGuildlSelectHeader/ListView_man/Cell_4/Text_name");
+                                  driver.wait(0.5);
+                              }};
+
+const GalleryEntry job{route::UIGuildJob, Setting::Veteran, [](Driver& driver) {
+                           foundGuild(driver);
+                           acceptAll(driver);
+                           g_openDlgWithName(route::UIGuildJob, {someMember()});
+                           driver.wait(0.5);
+                       }};
+
+const GalleryEntry heirs{route::UIGuildInheritRank, Setting::Veteran, [](Driver& driver) {
+                             joinWithRoster(driver);
+                             g_openDlgWithName(route::UIGuildInheritRank, {});
+                             driver.until("UIGuildInheritRank/ListView_man/Cell_2/Text_name");
+                             driver.wait(0.5);
+                         }};
+
+const GalleryEntry log{route::UIGuildLog, Setting::Veteran, [](Driver& driver) {
+                           joinGuild(driver);
+                           g_closeDlgWithName(route::UIGuildHall);
+                           NetWorkManager::sendMsg(msg::MSGID_FACTION_LOG_REQ);
+                           driver.wait(0.3);
+                           g_openDlgWithName(route::UIGuildLog, {});
+                           driver.wait(0.5);
+                       }};
+
+const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) {
+                            g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{41}});
+                            driver.wait(0.5);
+                        }};
+
+}  // namespace
+}  // namespace tarn
