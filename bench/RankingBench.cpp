@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/CpuTime.h"
+#include "bench/ScrolledList.h"
 #include "data/tables/AvatarTables.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
@@ -38,12 +39,6 @@ ranking::MSG_RANKING_INFO_RESP rankingOf(int players) {
     return board;
 }
 
-const StagedCells* rowsOf(Driver& driver) {
-    const Handle<Node> list = driver.find("UIActivityTitleGoldRank/ListView_rank");
-    const auto* view = list ? dynamic_cast<const ListView*>(&*list) : nullptr;
-    return view && view->itemCount() == 1 ? dynamic_cast<const StagedCells*>(&view->item(0)) : nullptr;
-}
-
 /// The slowest frame by this thread's CPU time, and how long the fill took.
 void rankingFill(benchmark::State& state) {
     const auto players = static_cast<size_t>(state.range(0));
@@ -55,7 +50,7 @@ void rankingFill(benchmark::State& state) {
     for (auto _ : state) {
         g_openDlgWithName(route::UIActivityTitleGoldRank, {.reader = board, .rankType = 14}, Layer::_window);
         for (frames = 0; frames < kLongestFill; ++frames) {
-            const StagedCells* rows = rowsOf(driver);
+            const StagedCells* rows = stagedCellsAt(driver, "UIActivityTitleGoldRank/ListView_rank");
             if (rows && rows->count() >= players && rows->unbuilt() == 0) break;
             slowest = std::max(slowest, cpuMsOf([&] {
                                    Director::current().tick(static_cast<float>(kFrameInterval));
