@@ -1,6 +1,6 @@
 // Guilds: the cast's guilds that can be joined, founding one, asking to join, joining with one key, and the own
 // guild's record, members, join requests and log; ranks, removals, impeachment, quitting, dissolving and answering
-// join requests. The guilds are the world's, shared by every role.
+// join requests; the notice, the name and the badge. The guilds are the world's, shared by every role.
 #include "data/Tunables.h"
 #include "data/rules/Items.h"
 #include "data/tables/GuildTables.h"
@@ -471,6 +471,38 @@ faction::MSG_FACTION_DONE_RESP answerRequests(Role& role, const faction::MSG_FAC
     return {};
 }
 
+// Settings.
+
+faction::MSG_FACTION_NOTICE_RESP setNotice(Role& role, const faction::MSG_FACTION_NOTICE_REQ& request) {
+    faction::Faction& guild = ownGuild(role);
+    require(rightsOf(role).Notice, msg::ERR_NO_AUTHORITY);
+    guild.set_notice(request.notice());
+    pushBase(role, guild);
+    return {};
+}
+
+faction::MSG_FACTION_ICON_RESP changeBadge(Role& role, const faction::MSG_FACTION_ICON_REQ& request) {
+    faction::Faction& guild = ownGuild(role);
+    require(rightsOf(role).Name, msg::ERR_NO_AUTHORITY);
+    require(request.icon() < 16, msg::ERR_INVAILD_REQUEST);
+    guild.set_icon(request.icon());
+    pushBase(role, guild);
+    return {};
+}
+
+faction::MSG_FACTION_NAME_RESP rename(Role& role, const faction::MSG_FACTION_NAME_REQ& request) {
+    faction::Faction& guild = ownGuild(role);
+    require(rightsOf(role).Name, msg::ERR_NO_AUTHORITY);
+    require(!request.name().empty(), msg::ERR_NAME_EMPTY);
+    const auto taken = [&](const faction::Faction& other) { return other.name() == request.name(); };
+    require(std::ranges::none_of(seededGuilds().faction(), taken), msg::ERR_FACTION_NAME_EXIST);
+    charge(role, {itemId::kDiamond, tunable(Tunable::GuildRenameDiamonds)});
+    writeLog(guild.id(), fmt::format("{}将公会改名为{}", role.player.name(), request.name()));
+    guild.set_name(request.name());
+    pushBase(role, guild);
+    return {};
+}
+
 /// Also asked on entering, when a player without a guild has none to read.
 faction::MSG_FACTION_LOG_RESP readLog(Role& role) {
     if (role.player.factionid() == 0) return {};
@@ -492,6 +524,9 @@ const Feature kGuilds([](Registry& on) {
     on.request(quit);
     on.request(dissolve);
     on.request(answerRequests);
+    on.request(setNotice);
+    on.request(rename);
+    on.request(changeBadge);
     // The battle lineup and the envelopes are not kept yet: a guild has none.
     on.acknowledgeUnlessHandled(msg::MSGID_FACTION_LINEUP_REQ);
     on.acknowledgeUnlessHandled(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);

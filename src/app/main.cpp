@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
             tarn::Settings::load(options.settingsFile);
         }
         tarn::play(options);
+        // The window closed, Ctrl+C was pressed where the game was started, or the game chose to end: say where it
+        // keeps what it saved.
+        fmt::print(stderr, "The game has ended; what it keeps is in {}.\n", options.writableDirectory.string());
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

@@ -75,6 +75,10 @@ void ChildProcess::terminate() {
     if (m_pid > 0) ::kill(m_pid, SIGTERM);
 }
 
+void ChildProcess::interrupt() {
+    if (m_pid > 0) ::kill(m_pid, SIGINT);
+}
+
 bool ChildProcess::readMore(Deadline deadline, std::string_view awaited) {
     pollfd readable{m_pipe, POLLIN, 0};
     do {

@@ -26,6 +26,8 @@ public:
     std::string finish();
     /// Asks the program to end.
     void terminate();
+    /// Interrupts it, as Ctrl+C does where it was started.
+    void interrupt();
 
 private:
     using Deadline = std::chrono::steady_clock::time_point;

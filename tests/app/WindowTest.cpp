@@ -130,8 +130,9 @@ TEST_F(RealWindow, ANewPlayerGetsFromTheSplashToTheCity) {
     click("UIRole/Button_role");
     awaitScreen(route::UICity);
 
-    program->terminate();
+    program->interrupt();
     const std::string log = program->finish();
+    EXPECT_THAT(log, testing::HasSubstr("The game has ended; what it keeps is in " + (files / "client").string()));
     EXPECT_THAT(log, testing::Not(testing::AnyOf(testing::HasSubstr(" error "), testing::HasSubstr("open7Sesame"))));
     EXPECT_THAT(server.takeProblems(), testing::IsEmpty());
     EXPECT_THAT(server.command("get name"), testing::HasSubstr("Wren7"));

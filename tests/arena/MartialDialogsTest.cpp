@@ -21,8 +21,8 @@ TEST(MartialCounts, ATypedEntryIsHeldToOneAndTheLimitAndAnEmptyOneChangesNothing
     };
     const Case cases[] = {
         {"", 7, std::nullopt, std::nullopt},  // the keyboard closed on an empty field
-        {"3a", 7, std::nullopt, 4903},
-        {"-2", 7, std::nullopt, 4903},
+        {"3a", 7, std::nullopt, 6903},
+        {"-2", 7, std::nullopt, 6903},
         {"0", 7, 1, 1100},
         {"99", 7, 7, 1101},
         {"7", 7, 7, std::nullopt},

@@ -71,6 +71,20 @@ TEST_F(MartialOnServer, AWeekendChallengeEndsOnItsResultAndMondayClosesTheArena)
     EXPECT_EQ(sent(), "");
 }
 
+TEST_F(MartialOnServer, TheCitysBuildingLeadsToBothCrossServerModes) {
+    driver.drag("UICity/Panel_scenery", {450, 0});  // the building stands on the left of the town
+    driver.wait(1);
+    driver.tap("UICity/Button_violent");
+    driver.until("UISeverFightMain/ListView_fightmain/2");
+    EXPECT_FALSE(driver.isShown("UISeverFightMain/ListView_fightmain/1/Image_noopen"));
+    driver.tap("UISeverFightMain/ListView_fightmain/2/Image_fightmain");
+    driver.until("UIArenaMain/Image_week_title");
+    EXPECT_TRUE(sent().starts_with("ZONE_CHAMP_INIT"));
+    driver.tap("UIArenaMain/Button_close");
+    driver.tap("UISeverFightMain/ListView_fightmain/1/Image_fightmain");
+    driver.until("UIMartialArts/Panel_hero_1/Panel_show");
+}
+
 TEST_F(MartialOnServer, BoughtAttemptsArePaidAndAutomaticBattlesSpendThem) {
     openHub();
     const int64_t diamonds = std::stoll(driver.server().command("count 8002"));

@@ -5,7 +5,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kNotANumber{4903};
+constexpr TextId kNotANumber{6903};
 constexpr TextId kAtLeastOne{1100};
 constexpr TextId kAtMost{1101};
 }  // namespace

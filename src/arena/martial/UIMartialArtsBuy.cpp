@@ -20,9 +20,9 @@ namespace tarn {
 namespace {
 
 constexpr TextId kAtMost{1101};
-constexpr TextId kFewest{4924};
-constexpr TextId kMost{4925};
-constexpr TextId kStart{4926};
+constexpr TextId kFewest{6924};
+constexpr TextId kMost{6925};
+constexpr TextId kStart{6926};
 
 class UIMartialArtsBuy final : public Screen<route::UIMartialArtsBuy> {
     void onInit() override {

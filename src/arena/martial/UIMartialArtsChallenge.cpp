@@ -21,9 +21,9 @@ namespace {
 constexpr TextId kRankOf{818};
 constexpr TextId kGuildOf{1149};
 constexpr TextId kHeroesHidden{1784};
-constexpr TextId kNoGuild{4901};
-constexpr TextId kFight{4907};
-constexpr TextId kDefence{4916};
+constexpr TextId kNoGuild{6901};
+constexpr TextId kFight{6907};
+constexpr TextId kDefence{6916};
 
 class UIMartialArtsChallenge final : public Screen<route::UIMartialArtsChallenge> {
     void onInit() override {

@@ -18,8 +18,8 @@ namespace tarn {
 namespace {
 
 constexpr TextId kPurchasable{1154};
-constexpr TextId kMost{4925};
-constexpr TextId kBuy{4927};
+constexpr TextId kMost{6925};
+constexpr TextId kBuy{6927};
 
 class UIMartialArtsSure final : public Screen<route::UIMartialArtsSure> {
     void onInit() override {

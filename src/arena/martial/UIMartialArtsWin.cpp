@@ -20,9 +20,9 @@ namespace tarn {
 namespace {
 
 constexpr TextId kRankOf{818};
-constexpr TextId kUnranked{4902};
-constexpr TextId kStatistics{4918};
-constexpr TextId kConfirm{4919};
+constexpr TextId kUnranked{6902};
+constexpr TextId kStatistics{6918};
+constexpr TextId kConfirm{6919};
 constexpr int kBannerEffect = 7;
 
 class UIMartialArtsWin final : public Screen<route::UIMartialArtsWin> {

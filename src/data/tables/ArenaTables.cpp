@@ -43,6 +43,19 @@ TARN_TABLE(TAB_RankReward) {
     });
 }
 
+TARN_TABLE(TAB_SeverFight) {
+    table.refers(&TAB_SeverFight::OpenLv, "TAB_GlobleValue");
+    table.refers(&TAB_SeverFight::u_ItemShow, "TAB_Item");
+}
+
+TARN_TABLE(TAB_WarArenaRank) {
+    table.refers(&TAB_WarArenaRank::DropId, "TAB_Drop.DropID");
+    table.check([](const TAB_WarArenaRank& row, DataCheck& check) {
+        check.require(row.RankMin >= 1 && row.RankMin <= row.RankMax, row, "RankMax",
+                      "expected 1 <= RankMin <= RankMax");
+    });
+}
+
 TARN_TABLE(TAB_ChampionRule) {
     table.check(checkRound<TAB_ChampionRule>);
 }

@@ -1,4 +1,4 @@
-// The qualifying arena, the champion tournaments and the leaderboards' milestones.
+// The qualifying arena, the champion tournaments, the cross-server modes and the leaderboards' milestones.
 #pragma once
 
 #include "data/Table.h"
@@ -95,6 +95,25 @@ struct TAB_BulletColor {
 struct TAB_BulletSpeed {
     int id;
     std::string_view s_Speed;  ///< the seconds that a comment takes to cross
+};
+
+/// A mode of the cross-server menu.
+struct TAB_SeverFight {
+    int id;
+    int IconShow;  ///< the number of its picture
+    int OpenLv;    ///< a row of TAB_GlobleValue, whose value is the player level that it needs
+    std::string_view s_Open;
+    std::string_view s_Des;
+    List<int> u_ItemShow;  ///< what it rewards
+    std::string_view s_OpenUI;
+};
+
+/// What a band of the martial arena's ranks gives; single ranks are only the first three.
+struct TAB_WarArenaRank {
+    int id;
+    int RankMin;
+    int RankMax;
+    int DropId;
 };
 
 }  // namespace tarn

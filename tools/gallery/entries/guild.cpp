@@ -185,5 +185,24 @@ const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) 
                             driver.wait(0.5);
                         }};
 
+const GalleryEntry notice{route::UIGuildNotice, Setting::Veteran, [](Driver& driver) {
+                              foundGuild(driver);
+                              g_openDlgWithName(route::UIGuildNotice, {});
+                              driver.wait(0.5);
+                          }};
+
+const GalleryEntry rename{route::UIGuildRename, Setting::Veteran, [](Driver& driver) {
+                              foundGuild(driver);
+                              g_openDlgWithName(route::UIGuildRename, {});
+                              driver.type("UIGuildRename/TextField_name", "白桦林");
+                              driver.wait(0.5);
+                          }};
+
+const GalleryEntry badges{route::UIGuildSelectIcon, Setting::Veteran, [](Driver& driver) {
+                              foundGuild(driver);
+                              g_openDlgWithName(route::UIGuildSelectIcon, {});
+                              driver.wait(0.5);
+                          }};
+
 }  // namespace
 }  // namespace tarn

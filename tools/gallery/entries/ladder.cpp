@@ -42,6 +42,31 @@ const GalleryEntry result{route::UIMartialArtsWin, Setting::Veteran, [](Driver& 
                               driver.until("UIMartialArtsWin/Panel_player/Text_player_rank", 300);
                           }};
 
+const GalleryEntry menu{
+    route::UISeverFightMain, Setting::Veteran, [](Driver& driver) {
+        driver.drag("UICity/Panel_scenery", {450, 0});  // the building stands on the left of the town
+        driver.wait(1);
+        driver.tap("UICity/Button_violent");
+        driver.until("UISeverFightMain/ListView_fightmain/2/ListView_item");
+    }};
+
+const GalleryEntry ranking{route::UIMartialArtsRank, Setting::Veteran, [](Driver& driver) {
+                               openHub(driver);
+                               driver.tap("UIMartialArts/Button_rank");
+                               driver.until("UIMartialArtsRank/ListView_rank/6/Text_guild");
+                           }};
+
+const GalleryEntry rewards{route::UIMartialArtsReward, Setting::Veteran, [](Driver& driver) {
+                               openHub(driver);
+                               driver.tap("UIMartialArts/Button_rewards");
+                           }};
+
+const GalleryEntry top{route::UIMartialArtsTop, Setting::Veteran, [](Driver& driver) {
+                           openHub(driver);
+                           driver.tap("UIMartialArts/Button_king");
+                           driver.tap("UIMartialArtsTop/Panel_top_2/Button_click");
+                       }};
+
 const GalleryEntry automatic{route::UIMartialArtsBuy, Setting::Veteran, [](Driver& driver) {
                                  openHub(driver);
                                  driver.tap("UIMartialArts/Button_challenge");

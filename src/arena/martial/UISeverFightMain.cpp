@@ -1,0 +1,52 @@
+// The modes fought against other servers, from the city's building: each row with its picture, what opens it, what
+// it is about and what it rewards, leading to the mode's own screen.
+#include "cache/PlayerRecord.h"
+#include "data/tables/ArenaTables.h"
+#include "data/tables/TunableTable.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+#include "screens/Navigation.h"
+#include "screens/Screen.h"
+#include "screens/Wiring.h"
+#include "screens/routes/arena.h"
+#include "screens/routes/ladder.h"
+#include "widgets/icons/IconSlots.h"
+
+namespace tarn {
+namespace {
+
+class UISeverFightMain final : public Screen<route::UISeverFightMain> {
+    void onInit() override {
+        createNode();
+        addTouchEventListenerWithType("Button_back", [this] { close(); });
+        auto& list = widget<ListView>("ListView_fightmain");
+        for (const TAB_SeverFight& mode : g_tabSrc<TAB_SeverFight>())
+            drawRow(list.addClone(widget("Panel_fightmain")), mode);
+    }
+
+    void drawRow(Widget& row, const TAB_SeverFight& mode) {
+        row.get<Image>("Image_fightmain")
+            .setPicture(fmt::format("res/icon/UISeverFightMain/ui_severfightmain_{}.png", mode.IconShow));
+        row.get<Label>("Text_openlv").setText(mode.s_Open);
+        row.get<Label>("Text_des").setText(mode.s_Des);
+        std::vector<IconSpec> rewards;
+        for (const int item : mode.u_ItemShow) rewards.push_back(IconSpec{.configid = item});
+        showIconRow(row.get("ListView_item"), rewards);
+        const auto needed = g_tab<TAB_GlobleValue>(mode.OpenLv);
+        if (needed && g_player.lv >= needed->Value) row.get("Image_noopen").setVisible(false);
+        const std::string screen(mode.s_OpenUI);
+        addTouchEventListenerWithType(row, [screen] { openMode(screen); });
+    }
+
+    static void openMode(const std::string& screen) {
+        if (screen == route::UIArenaMain.className())
+            return void(g_openDlgWithName(route::UIArenaMain, {._type = route::kCrossServerCup}, Layer::_view));
+        openScreenNamed(screen, Layer::_view);
+    }
+};
+
+const RegisterScreen<UISeverFightMain> registration;
+
+}  // namespace
+}  // namespace tarn
