@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/Battle.h"
+#include "bench/Counted.h"
 #include "bench/CpuTime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Textures.h"
@@ -52,10 +53,11 @@ void battleFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         const double took = cpuMsOf([&] {
-            Director::current().tick(static_cast<float>(kFrameInterval));
-            Director::current().draw(list);
+            counted([&] {
+                Director::current().tick(static_cast<float>(kFrameInterval));
+                Director::current().draw(list);
+            });
         });
-        if (took > 1.8 && getenv("SLOWF")) fprintf(stderr, "SLOW %zu %.2f\n", frame, took);
         slowest = std::max(slowest, took);
         mostCalls = std::max(mostCalls, list.batches().size());
         if (++frame % 8 == 0) mostWaiting = std::max(mostWaiting, waitingFloats(Director::current().scene()));

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Counted.h"
 #include "bench/CpuTime.h"
 #include "bench/ScrolledList.h"
 #include "engine/render/DrawList.h"
@@ -53,11 +54,13 @@ void burst(benchmark::State& state) {
     double slowest = 0;
     for (auto _ : state) {
         slowest = std::max(slowest, cpuMsOf([&] {
-                               takeBurst(state.range(0));
-                               for (int frame = 0; frame < 2; ++frame) {
-                                   Director::current().tick(static_cast<float>(kFrameInterval));
-                                   Director::current().draw(list);
-                               }
+                               counted([&] {
+                                   takeBurst(state.range(0));
+                                   for (int frame = 0; frame < 2; ++frame) {
+                                       Director::current().tick(static_cast<float>(kFrameInterval));
+                                       Director::current().draw(list);
+                                   }
+                               });
                            }));
     }
     state.counters["slowestMs"] = slowest;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Counted.h"
 #include "engine/Engine.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Sprite.h"
@@ -28,8 +29,10 @@ void sprites(benchmark::State& state) {
     }
     DrawList list;
     for (auto _ : state) {
-        director.tick(kFrame);
-        director.draw(list);
+        counted([&] {
+            director.tick(kFrame);
+            director.draw(list);
+        });
         benchmark::DoNotOptimize(list.quads().data());
     }
     state.counters["quads"] = static_cast<double>(list.quads().size());
@@ -45,17 +48,19 @@ void spritesFloor(benchmark::State& state) {
     for (int i = 0; i < kSprites; ++i) spinners.push_back({placeOf(i), static_cast<float>(i % 360)});
     std::vector<DrawList::Quad> quads(kSprites);
     for (auto _ : state) {
-        auto quad = quads.begin();
-        for (Spinner& spinner : spinners) {
-            spinner.degrees += kDegreesPerSecond * kFrame;
-            if (spinner.degrees >= 360) spinner.degrees -= 360;
-            const Affine m = Affine::placing(spinner.position, {1, 1}, spinner.degrees, kSpriteSize.center());
-            const DrawList::Shading shading{};
-            *quad++ = {{{m.apply({0, 0}), {0, 1}, shading},
-                        {m.apply({kSpriteSize.width, 0}), {1, 1}, shading},
-                        {m.apply({kSpriteSize.width, kSpriteSize.height}), {1, 0}, shading},
-                        {m.apply({0, kSpriteSize.height}), {0, 0}, shading}}};
-        }
+        counted([&] {
+            auto quad = quads.begin();
+            for (Spinner& spinner : spinners) {
+                spinner.degrees += kDegreesPerSecond * kFrame;
+                if (spinner.degrees >= 360) spinner.degrees -= 360;
+                const Affine m = Affine::placing(spinner.position, {1, 1}, spinner.degrees, kSpriteSize.center());
+                const DrawList::Shading shading{};
+                *quad++ = {{{m.apply({0, 0}), {0, 1}, shading},
+                            {m.apply({kSpriteSize.width, 0}), {1, 1}, shading},
+                            {m.apply({kSpriteSize.width, kSpriteSize.height}), {1, 0}, shading},
+                            {m.apply({0, kSpriteSize.height}), {0, 0}, shading}}};
+            }
+        });
         benchmark::DoNotOptimize(quads.data());
         benchmark::ClobberMemory();
     }

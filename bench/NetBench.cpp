@@ -3,6 +3,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "bench/Counted.h"
 #include "net/FanOut.h"
 #include "net/GameConnection.h"
 #include "proto/hero.pb.h"
@@ -61,7 +62,9 @@ void parseFloor(benchmark::State& state) {
         payloads.emplace_back(prototypeOf(packet->id, Sender::Server), packet->payload);
     }
     for (auto _ : state) {
-        for (const auto& [type, payload] : payloads) benchmark::DoNotOptimize(parsePayload(*type, payload));
+        counted([&] {
+            for (const auto& [type, payload] : payloads) benchmark::DoNotOptimize(parsePayload(*type, payload));
+        });
     }
 }
 
@@ -76,7 +79,10 @@ void dispatch(benchmark::State& state) {
         fanOut.join(ReceiverRank{rank}, receiver).detach();
     }
     const std::string bytes = burst();
-    for (auto _ : state) connection.onData(bytes);
+    // An id finds its message type the first time that it arrives, once a run; parsing alone has its types found
+    // before it starts.
+    connection.onData(bytes);
+    for (auto _ : state) counted([&] { connection.onData(bytes); });
     if (taken == 0) state.SkipWithError("nothing was delivered");
 }
 

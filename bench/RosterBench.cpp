@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/CpuTime.h"
+#include "bench/ScrolledList.h"
 #include "cache/HeroCache.h"
 #include "data/tables/HeroTables.h"
 #include "engine/render/DrawList.h"
@@ -47,9 +48,7 @@ ListView& heroGrid(Driver& driver) {
 }
 
 const StagedCells* cellsOf(Driver& driver) {
-    const Handle<Node> grid = driver.find("UIMyHeroBag/ListView_page1");
-    const auto* list = grid ? dynamic_cast<const ListView*>(&*grid) : nullptr;
-    return list && list->itemCount() == 1 ? dynamic_cast<const StagedCells*>(&list->item(0)) : nullptr;
+    return stagedCellsAt(driver, "UIMyHeroBag/ListView_page1");
 }
 
 /// From opening the roster to its last cell, frame by frame, by this thread's CPU time; the slowest frame is the one

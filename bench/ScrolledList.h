@@ -10,9 +10,17 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ListView.h"
+#include "screens/lists/StagedCells.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn {
+
+/// The staged grid that fills the list at `path`, once it stands.
+inline const StagedCells* stagedCellsAt(Driver& driver, std::string_view path) {
+    const Handle<Node> found = driver.find(path);
+    const auto* list = found ? dynamic_cast<const ListView*>(&*found) : nullptr;
+    return list && list->itemCount() == 1 ? dynamic_cast<const StagedCells*>(&list->item(0)) : nullptr;
+}
 
 inline double millisecondsOf(auto duration) {
     return std::chrono::duration<double, std::milli>(duration).count();

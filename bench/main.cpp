@@ -1,7 +1,9 @@
+#include <cstdio>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Counted.h"
 #include "bench/ScreenBench.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +11,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     tarn::registerScreenBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
+    // For `./dev bench --instructions`, which divides the instructions counted by the runs.
+    if (getenv("TARN_COUNTED_RUNS"))
+        fprintf(stderr, "counted runs: %lld\n", static_cast<long long>(tarn::g_countedRuns));
     benchmark::Shutdown();
 }

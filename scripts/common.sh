@@ -107,6 +107,8 @@ build() {
     shift
     [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "$root/build/$preset" --target "$@" </dev/null >&2
+    # What earlier builds made and the build no longer names, such as the objects of a target that moved, goes.
+    ninja -C "$root/build/$preset" -t cleandead >/dev/null
 }
 
 sources() {

@@ -171,6 +171,7 @@ const Feature kTrial([](Registry& on) {
         infinitetrial::InfiniteData& line = lineOf(role, static_cast<uint32_t>(arguments.number(0)));
         line.set_maxchapterid(static_cast<uint32_t>(arguments.number(1)));
         tellOfBest(role, line);
+        role.push(open(role));
         return "";
     });
     on.newDay([](Role& role) {

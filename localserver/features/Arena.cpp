@@ -1,15 +1,22 @@
 // The arena's week: the qualifying arena's season of seven days from a local midnight, its ranking of the cast and the
-// role by score, the champion cup's and the cross-server cup's standings, and praise of each board's first places
-// within the day's limit. A command sets the day of the season, so that the client can be shown any day of it.
+// role by score, its rivals, challenges fought with the lineups, chests of attacks, fight log and tickets, the champion
+// cup's and the cross-server cup's standings, and praise of each board's first places within the day's limit. A
+// command sets the day of the season, so that the client can be shown any day of it; another has a rival attack the
+// role.
 #include <algorithm>
 
 #include "base/Calendar.h"
 #include "data/rules/Items.h"
+#include "data/rules/Vip.h"
 #include "data/tables/ArenaTables.h"
+#include "data/tables/ItemTables.h"
 #include "localserver/core/World.h"
+#include "localserver/role/Battles.h"
 #include "localserver/role/Cast.h"
+#include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
 #include "proto/arena.pb.h"
+#include "proto/shop.pb.h"
 #include "proto/zone.pb.h"
 
 namespace tarn::server {
@@ -22,6 +29,13 @@ constexpr uint32_t kStartingScore = 1000;
 /// Heroes' skeletons stand in for the players' figures, which have none of their own.
 constexpr uint32_t kFigures[] = {214071, 115131, 145111, 334051, 525111, 245111};
 constexpr ItemCount kPraiseReward{itemId::kGold, 2000};
+constexpr int kTicket = 1007;
+constexpr int64_t kTicketPrice = 20;
+constexpr int kArenaFightType = 5000;
+constexpr int64_t kWinPoints = 32;
+constexpr int64_t kLossPoints = 16;
+constexpr int kRivalsOffered = 4;
+constexpr int kLogLength = 20;
 
 enum class Board { Qualifying, Champion, CrossServer };
 
@@ -56,6 +70,8 @@ std::vector<Entry> standings(Role& role, Board board) {
         rows.push_back(
             {cast[place], 2200 - static_cast<int64_t>(place) * step + (board == Board::CrossServer ? 300 : 0)});
     if (board == Board::Qualifying) {
+        // What the role's fights took from or gave the cast.
+        for (Entry& row : rows) row.score += role.store.number(fmt::format("arena.moved.{}", row.id));
         int64_t& score = role.store.number("arena.score");
         if (score == 0) score = kStartingScore;
         rows.push_back({role.player.id(), score});
@@ -233,6 +249,154 @@ arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP showCupGuess(Role&) {
     return {};
 }
 
+// ---- The qualifying arena's fights ----
+
+int64_t& roleScore(Role& role) {
+    int64_t& score = role.store.number("arena.score");
+    if (score == 0) score = kStartingScore;
+    return score;
+}
+
+/// The cast nearest the role's place, weakest last.
+arena::MSG_ARENA_RANK_TARGET_RESP offerRivals(Role& role) {
+    const std::vector<Entry> rows = standings(role, Board::Qualifying);
+    const uint32_t place = placeOf(rows, role.player.id());
+    arena::MSG_ARENA_RANK_TARGET_RESP reply;
+    // A refresh moves the offer along the board, so that each shows other faces.
+    const int64_t shift = role.store.number("arena.offer")++ % 3;
+    std::vector<size_t> near;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        if (rows[index].id != role.player.id()) near.push_back(index);
+    }
+    std::ranges::sort(near, {}, [&](size_t index) { return std::abs(static_cast<int64_t>(index) + 1 - place); });
+    for (size_t taken = 0; taken < near.size() && static_cast<int>(taken) < kRivalsOffered; ++taken) {
+        const size_t index = near[std::min(near.size() - 1, taken + static_cast<size_t>(shift))];
+        fillRodeo(*reply.add_rodeo(), role, rows[index], Board::Qualifying, index + 1);
+    }
+    return reply;
+}
+
+/// A fight of the log, from the side of `role`.
+void logFight(Role& role, const Role& rival, bool challenger, const FoughtBattle& fought, int64_t points) {
+    auto& log = role.store.record<arena::MSG_ARENA_RANK_LOG_RESP>();
+    arena::RankLog& entry = *log.add_log();
+    entry.set_playerid(role.player.id());
+    entry.set_challenger(challenger);
+    entry.set_battleid(fought.id);
+    entry.set_rival_id(rival.player.id());
+    entry.set_rival_name(rival.player.name());
+    entry.set_rival_lv(static_cast<uint32_t>(rival.player.lv()));
+    entry.set_rival_configid(rival.player.configid());
+    entry.set_rival_headframe(rival.player.head_frame());
+    entry.set_win(fought.won());
+    entry.set_off_score(static_cast<int32_t>(points));
+    entry.set_create_time(static_cast<uint32_t>(World::now()));
+    // The newest first, and only the latest.
+    auto& entries = *log.mutable_log();
+    for (int at = entries.size() - 1; at > 0; --at) entries.SwapElements(at, at - 1);
+    if (entries.size() > kLogLength) entries.DeleteSubrange(kLogLength, entries.size() - kLogLength);
+}
+
+/// A weighted pick of the list's drops.
+int pickDrop(List<WeightedDrop> drops) {
+    int total = 0;
+    for (const WeightedDrop& drop : drops) total += drop.weight;
+    if (total <= 0) return drops.empty() ? 0 : drops.front().drop;
+    int roll = World::current().random.between(1, total);
+    for (const WeightedDrop& drop : drops) {
+        if ((roll -= drop.weight) <= 0) return drop.drop;
+    }
+    return drops.front().drop;
+}
+
+/// A free attack while the privilege allows one, else a ticket; the rival's defence lineup against the role's.
+arena::MSG_ARENA_RANK_CHALLENGE_RESP challengeArena(Role& role, const arena::MSG_ARENA_RANK_CHALLENGE_REQ& request) {
+    const uint32_t id = request.playerid();
+    require(isCastMember(id) && id != role.player.id(), msg::ERR_NOT_FOUND_PLAYER);
+    if (role.player.rank_free_atk_num() <
+        static_cast<uint32_t>(vipCount(VipPrivilege::FreeArenaAttacks, role.vipLevel()))) {
+        role.player.set_rank_free_atk_num(role.player.rank_free_atk_num() + 1);
+    } else {
+        charge(role, {kTicket, 1});
+    }
+    Role& rival = World::current().role(id);
+    const FoughtBattle fought = fight(teamOf(role), teamOf(rival, lineup::RANKDEF), kArenaFightType);
+    const int64_t points = fought.won() ? kWinPoints : kLossPoints;
+    int64_t& score = roleScore(role);
+    score = std::max<int64_t>(score + (fought.won() ? points : -points), 0);
+    role.store.number(fmt::format("arena.moved.{}", id)) += fought.won() ? -points : points;
+    role.player.set_rank_atk_count(role.player.rank_atk_count() + 1);
+    logFight(role, rival, true, fought, points);
+
+    const std::vector<Entry> rows = standings(role, Board::Qualifying);
+    arena::MSG_ARENA_RANK_CHALLENGE_RESP reply;
+    *reply.mutable_data() = fought.data;
+    reply.set_rank(placeOf(rows, role.player.id()));
+    reply.set_atk_score(static_cast<uint32_t>(score));
+    const uint32_t rivalPlace = placeOf(rows, id);
+    reply.set_def_score(static_cast<uint32_t>(rows[rivalPlace - 1].score));
+    const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
+    if (const int drop = pickDrop(fought.won() ? rewards->u_WinReward : rewards->u_LoseReward); drop != 0)
+        grantDrop(role, drop, reply.mutable_award());
+    return reply;
+}
+
+arena::MSG_ARENA_RANK_LOOK_RESP lookArena(Role& role, const arena::MSG_ARENA_RANK_LOOK_REQ& request) {
+    const std::vector<Entry> rows = standings(role, Board::Qualifying);
+    const uint32_t place = placeOf(rows, request.playerid());
+    require(place != 0, msg::ERR_NOT_FOUND_PLAYER);
+    Role& other = request.playerid() == role.player.id() ? role : World::current().role(request.playerid());
+    arena::MSG_ARENA_RANK_LOOK_RESP reply;
+    fillRodeo(*reply.mutable_rodeo(), role, rows[place - 1], Board::Qualifying, place);
+    reply.set_rank(place);
+    reply.set_score(static_cast<uint32_t>(rows[place - 1].score));
+    for (const hero::Hero* hero : heroesOf(other, lineupOf(other, lineup::RANKDEF))) {
+        *reply.add_hero() = *hero;
+        for (const auto& [itemId, item] : other.items.all()) {
+            if (item.heroid() == hero->id()) *reply.add_item() = item;
+        }
+    }
+    return reply;
+}
+
+arena::MSG_ARENA_RANK_REWARD_RESP claimArenaChest(Role& role, const arena::MSG_ARENA_RANK_REWARD_REQ& request) {
+    const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
+    const int number = static_cast<int>(request.index());
+    require(rewards->u_TimeReward.hasNth(number));
+    const ArenaChest chest = rewards->u_TimeReward.nth(number);
+    require(role.player.rank_atk_count() >= static_cast<uint32_t>(chest.challenges));
+    const uint32_t bit = 1u << (number - 1);
+    require((role.player.rank_award_flag() & bit) == 0, msg::ERR_BOX_ISGET);
+    role.player.set_rank_award_flag(role.player.rank_award_flag() | bit);
+    arena::MSG_ARENA_RANK_REWARD_RESP reply;
+    grantDrop(role, chest.drop, reply.mutable_award());
+    return reply;
+}
+
+arena::MSG_ARENA_RANK_LOG_RESP showArenaLog(Role& role) {
+    return role.store.record<arena::MSG_ARENA_RANK_LOG_RESP>();
+}
+
+/// Arena tickets, the one item sold outside the shops, for diamonds.
+shop::MSG_SHOP_SIMPLE_BUY_RESP buyTickets(Role& role, const shop::MSG_SHOP_SIMPLE_BUY_REQ& request) {
+    require(request.configid() == kTicket && request.num() >= 1);
+    charge(role, {itemId::kDiamond, kTicketPrice * request.num()});
+    shop::MSG_SHOP_SIMPLE_BUY_RESP reply;
+    grant(role, {kTicket, request.num()}, reply.mutable_award());
+    return reply;
+}
+
+/// A rival of the cast attacks the role's defence.
+void beAttacked(Role& role, uint32_t by) {
+    Role& rival = World::current().role(by);
+    const FoughtBattle fought = fight(teamOf(rival, lineup::RANKDEF), teamOf(role, lineup::RANKDEF), kArenaFightType);
+    const int64_t points = fought.won() ? kLossPoints : 0;
+    int64_t& score = roleScore(role);
+    score = std::max<int64_t>(score - points, 0);
+    role.store.number(fmt::format("arena.moved.{}", by)) += points;
+    logFight(role, rival, false, fought, points);
+}
+
 zone::MSG_ZONE_CHAMP_INIT_RESP showZoneCup(Role& role) {
     const std::vector<Entry> rows = standings(role, Board::CrossServer);
     zone::MSG_ZONE_CHAMP_INIT_RESP reply;
@@ -270,6 +434,12 @@ const Feature kArena([](Registry& on) {
     on.request(showArena);
     on.request(listArena);
     on.request(praiseArena);
+    on.request(offerRivals);
+    on.request(challengeArena);
+    on.request(lookArena);
+    on.request(claimArenaChest);
+    on.request(showArenaLog);
+    on.request(buyTickets);
     on.request(showCup);
     on.request(rankCup);
     on.request(praiseCup);
@@ -284,10 +454,18 @@ const Feature kArena([](Registry& on) {
             praisedPlaces(role, board) = 0;
             praisedToday(role, board) = 0;
         }
+        role.player.set_rank_free_atk_num(0);
     });
     // The season's day, from 1; 0 follows the calendar again.
     on.command("arena-day DAY", [](const Arguments& arguments) {
         World::current().store.number("arena.day") = std::clamp<int64_t>(arguments.number(0), 0, kSeasonDays);
+        return "";
+    });
+    // A rival of the cast, by place in the cast from 1, fights the role's defence.
+    on.command("arena-attacked PLACE", [](const Arguments& arguments) {
+        const std::vector<uint32_t> cast = castIds();
+        const auto place = static_cast<size_t>(std::clamp<int64_t>(arguments.number(0), 1, cast.size()));
+        beAttacked(World::current().currentRole(), cast[place - 1]);
         return "";
     });
     on.command("cup-rank RANK BEST", [](const Arguments& arguments) {

@@ -1,6 +1,6 @@
 // Guilds: the cast's guilds that can be joined, founding one, asking to join, joining with one key, and the own
 // guild's record, members, join requests and log; ranks, removals, impeachment, quitting, dissolving and answering
-// join requests; the notice and the name. The guilds are the world's, shared by every role.
+// join requests; the notice, the name and the badge. The guilds are the world's, shared by every role.
 #include "data/Tunables.h"
 #include "data/rules/Items.h"
 #include "data/tables/GuildTables.h"
@@ -481,6 +481,15 @@ faction::MSG_FACTION_NOTICE_RESP setNotice(Role& role, const faction::MSG_FACTIO
     return {};
 }
 
+faction::MSG_FACTION_ICON_RESP changeBadge(Role& role, const faction::MSG_FACTION_ICON_REQ& request) {
+    faction::Faction& guild = ownGuild(role);
+    require(rightsOf(role).Name, msg::ERR_NO_AUTHORITY);
+    require(request.icon() < 16, msg::ERR_INVAILD_REQUEST);
+    guild.set_icon(request.icon());
+    pushBase(role, guild);
+    return {};
+}
+
 faction::MSG_FACTION_NAME_RESP rename(Role& role, const faction::MSG_FACTION_NAME_REQ& request) {
     faction::Faction& guild = ownGuild(role);
     require(rightsOf(role).Name, msg::ERR_NO_AUTHORITY);
@@ -517,6 +526,7 @@ const Feature kGuilds([](Registry& on) {
     on.request(answerRequests);
     on.request(setNotice);
     on.request(rename);
+    on.request(changeBadge);
     // The battle lineup and the envelopes are not kept yet: a guild has none.
     on.acknowledgeUnlessHandled(msg::MSGID_FACTION_LINEUP_REQ);
     on.acknowledgeUnlessHandled(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);

@@ -6,6 +6,7 @@
 #include "arena/model/TournamentCache.h"
 #include "arena/rules/CupSchedule.h"
 #include "battle/Battles.h"
+#include "cache/ArenaSeason.h"
 #include "cache/PlayerRecord.h"
 #include "cache/PlayerVip.h"
 #include "data/rules/Goals.h"
@@ -43,6 +44,7 @@ bool isChampionWindowOpen() {
 }
 
 const AnswerRedDot arenaDot{kArenaRedDot, reddotArenaMain};
+const AnswerArenaSeasonStart seasonStart{[] { return ArenaCache::current().starTime; }};
 const AnswerRedDot championWindow{kChampionWindowOpen, isChampionWindowOpen};
 
 // The arena building leads to the hub, from whose first tab the qualifying arena is entered; a battle of the arena

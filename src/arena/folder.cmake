@@ -1,4 +1,5 @@
 # The models of the qualifying arena, the two champion cups and the cross-server ladder (model/), the calendar of the
-# arena week and the hub's lines (rules/), the arena hub with its three modes (hub/), the weekend's cross-server martial
-# arena with its battles and dialogs (martial/), and the arena's door, red dot, the cup's window on the activity bar and
-# its app-wide reactions (ArenaDoors.cpp) (docs/caches.md).
+# arena week, the hub's lines and the qualifying arena's rules (rules/), the arena hub with its three modes (hub/), the
+# qualifying arena with its battle mode, result, rival detail and fight log (qualifying/), the cups' screens (cup/), the
+# weekend's cross-server martial arena with its battles and dialogs (martial/), and the arena's door, red dot, the
+# cup's window on the activity bar and its app-wide reactions (ArenaDoors.cpp) (docs/caches.md).

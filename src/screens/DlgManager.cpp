@@ -161,12 +161,23 @@ void DlgManager::exitGuideMask() {
     while (const Handle<Node> mask = getStudyLayer().childByTag(kGuideMaskTag)) mask->removeFromParent();
 }
 
+// Those opened under their names hear it first, then those opened beside them; each turn goes from the bottom layer
+// up, and the second looks at each layer again, so that a screen that the first turn opened beside the others hears it
+// too. A burst of pushes comes here once a message, so both turns fill one list.
 void DlgManager::onMessage(const Inbound& message) {
-    std::vector<UIBase*> registered = screens();
-    std::erase_if(registered, [this](const UIBase* screen) { return !isRegistered(*screen); });
-    for (UIBase* screen : registered) deliver(*screen, message);
+    std::vector<UIBase*> hearing;
     for (const Handle<Node>& each : m_layers) {
-        for (UIBase* screen : screensOn(*each)) {
+        for (Node* child : each->children()) {
+            if (auto* screen = dynamic_cast<UIBase*>(child); screen && isRegistered(*screen)) hearing.push_back(screen);
+        }
+    }
+    for (UIBase* screen : hearing) deliver(*screen, message);
+    for (const Handle<Node>& each : m_layers) {
+        hearing.clear();
+        for (Node* child : each->children()) {
+            if (auto* screen = dynamic_cast<UIBase*>(child)) hearing.push_back(screen);
+        }
+        for (UIBase* screen : hearing) {
             if (!isRegistered(*screen)) deliver(*screen, message);
         }
     }

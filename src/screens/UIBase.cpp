@@ -1,6 +1,8 @@
 #include "screens/UIBase.h"
 
+#include "base/Clock.h"
 #include "engine/render/Textures.h"
+#include "engine/widgets/TextWidget.h"
 #include "net/FanOut.h"
 #include "runtime/AudioUtils.h"
 #include "runtime/Resources.h"
@@ -14,8 +16,32 @@ constexpr std::string_view kOpeningTimeline = "windows_action";
 /// the spot; a little longer than the largest picture that we ship takes.
 constexpr float kLongestPictureWait = 0.25f;
 
+/// The CPU time a frame that drawing the glyphs of a screen's texts may take while the screen waits for its pictures.
+constexpr double kTextWarmingShareSeconds = 0.001;
+
 std::string sheetPath(std::string_view sheetName) {
     return fmt::format("res/plist/{}.sheet", sheetName);
+}
+
+/// Stops when the frame's share of time is spent: whether it did.
+bool warmShownTexts(Node& node, double until) {
+    if (!node.isVisible()) return false;
+    if (auto* text = dynamic_cast<TextWidget*>(&node); text && text->warmGlyphs() && threadCpuSeconds() >= until)
+        return true;
+    for (Node* child : node.children()) {
+        if (warmShownTexts(*child, until)) return true;
+    }
+    return false;
+}
+
+/// Drawing the glyphs of many texts at once would cost the frame that shows the screen; the frames before it have
+/// little to do. Each of them looks again, so that texts made after the screen's start are warmed too.
+void warmTextsWhileHeldBack(UIBase& screen) {
+    screen.after(0, [held = Handle<UIBase>(screen)] {
+        if (!held || !held->isHeldBack()) return;
+        warmShownTexts(*held, threadCpuSeconds() + kTextWarmingShareSeconds);
+        warmTextsWhileHeldBack(*held);
+    });
 }
 }  // namespace
 
@@ -40,6 +66,7 @@ void UIBase::init(std::string_view className) {
 /// Nothing pops in: the screen is held back, and its opening animation waits, until its pictures are in.
 void UIBase::waitForPictures(const std::vector<std::shared_ptr<Texture>>& arriving) {
     setHeldBack(true);
+    warmTextsWhileHeldBack(*this);
     const auto show = [screen = Handle<UIBase>(*this)] {
         if (!screen || !screen->isHeldBack()) return;
         screen->setHeldBack(false);

@@ -14,6 +14,7 @@
 #include "proto/hero.pb.h"
 #include "runtime/AudioUtils.h"
 #include "screens/Screen.h"
+#include "screens/Wiring.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/summon.h"
@@ -36,8 +37,6 @@ constexpr std::array kHeldItems{summonItem::kNormalTicket, summonItem::kSeniorTi
 constexpr int kStageEffect = 1;
 constexpr int kSeniorBackdrop = 86;
 constexpr int kBoxGlow = 62;
-constexpr Color kChosenTab{255, 255, 255};
-constexpr Color kOtherTab{242, 218, 194};
 
 size_t slotOf(Pool pool) {
     return static_cast<size_t>(pool) - 1;
@@ -101,7 +100,7 @@ class UICall final : public Screen<route::UICall> {
         for (const Pool each : {Pool::Normal, Pool::Senior, Pool::Friendship}) {
             Widget& tab = widget(tabName(each));
             tab.setBright(each != pool);
-            tab.get<Label>("Text_btn").setTextColor(each == pool ? kChosenTab : kOtherTab);
+            drawTabText(tab.get<Label>("Text_btn"), each == pool);
         }
         widget("Panel_senior_backdrop").setVisible(pool == Pool::Senior);
         drawPool();

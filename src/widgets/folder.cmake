@@ -1,1 +1,2 @@
-# Item icons, common dialogs, rewards, jumps, feature gates, the ranking board with its podium (docs/icons.md).
+# Item icons, common dialogs, rewards, jumps, feature gates, the ranking board with its podium, the chests of a count
+# reached (docs/icons.md).

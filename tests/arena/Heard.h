@@ -3,8 +3,13 @@
 
 #include <fmt/ranges.h>
 
+#include "data/Table.h"
+#include "data/Texts.h"
+#include "data/tables/HeroTables.h"
 #include "net/NetWorkManager.h"
+#include "tests/cache/Model.h"
 #include "tests/support/ScriptedPeer.h"
+#include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn::test {
@@ -25,6 +30,35 @@ inline std::string takeSent(Driver& driver) {
     }
     driver.takeRequests(driver.unreadRequests().size());
     return fmt::format("{}", fmt::join(lines, ", "));
+}
+
+/// A client over a peer that answers nothing, so that what its screens send is heard, and replies to what waits.
+struct OverAPeer : testing::Test {
+    OverAPeer() { connectTo(peer); }
+
+    std::string sent() { return takeSent(driver); }
+    bool toasted(int textId) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0; }
+    int64_t now() const { return driver.clock.nowSeconds(); }
+    /// Over the connection, to the request that waits for it.
+    template <ServerMessage Reply>
+    void reply(const std::string& text) {
+        peer.deliver(parsed<Reply>(text));
+        driver.step();
+    }
+
+    Driver driver{{.withServer = false}};
+    TestTables tables;
+    ScriptedPeer peer;
+};
+
+/// The fields of an arena battle that plays: one hero a side and a round, won by the attacker when `returncode` is 1.
+inline std::string arenaBattle(int returncode) {
+    constexpr std::string_view kUnit =
+        "warrior {{ id: {0} wtype: herotp configid: {1} position: {0} curr_hp: 100 max_hp: 100 }}";
+    const int hero = g_tabSrc<TAB_Hero>().front().id;
+    return fmt::format(
+        "goundid: 5000 returncode: {} atk {{ name: 'me' {} }} def {{ name: '乙' {} }} round {{ round: 1 }}", returncode,
+        fmt::format(fmt::runtime(kUnit), 1, hero), fmt::format(fmt::runtime(kUnit), 10, hero));
 }
 
 }  // namespace tarn::test

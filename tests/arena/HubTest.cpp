@@ -54,32 +54,20 @@ TEST(HubLines, TheBestRankLeavesOutANoRank) {
 
 /// The hub over the models, connected to a peer that answers nothing, so that what it sends is heard. The screens hear
 /// the messages fed to the models.
-struct Hub : testing::Test {
+struct Hub : OverAPeer {
     static constexpr int kMe = Model::kMe;
 
     Hub() {
-        connectTo(peer);
         enter("lv: 90 name: 'me'");
         receive<item::MSG_ITEM_BAG_RESP>("item { id: 1 configid: 1007 count: 3 }");
         sent();
     }
-
-    std::string sent() { return takeSent(driver); }
 
     void open(route::ArenaMainArgs args = {}) {
         g_openDlgWithName(route::UIArenaMain, args, Layer::_view);
         driver.step();
     }
     std::string line(std::string_view name) { return driver.text(fmt::format("UIArenaMain/{}_rich", name)); }
-    bool toasted(int textId) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0; }
-
-    int64_t now() const { return driver.clock.nowSeconds(); }
-    /// Over the connection, to the request that waits for it.
-    template <ServerMessage Reply>
-    void reply(const std::string& text) {
-        peer.deliver(parsed<Reply>(text));
-        driver.step();
-    }
     void enter(std::string_view fields) {
         receive<player::MSG_PLAYER_ENTER_SECEN_RESP>(
             fmt::format("player {{ id: {} servertime: {} {} }}", kMe, now(), fields));
@@ -91,10 +79,6 @@ struct Hub : testing::Test {
             "{0} {{ playerid: {1} name: 'me' }} praise: 1 praise: 2 praise: 3",
             list, kMe);
     }
-
-    Driver driver{{.withServer = false}};
-    TestTables tables;
-    ScriptedPeer peer;
 };
 
 TEST_F(Hub, TheFirstInitSelectsTheTabAndAsksAgain) {

@@ -1,5 +1,6 @@
 // The martial arena: its weekend window at every bound, and the hub, the opponent's detail and the result over
 // replies fed to the ladder model, with what they send.
+#include "arena/martial/LadderRewards.h"
 #include "arena/martial/MartialWindow.h"
 #include "arena/model/ZoneCache.h"
 #include "base/Format.h"
@@ -238,6 +239,71 @@ TEST_F(Martial, AGuildlessOpponentReadsNoneAndARobotsHeroesStayClosed) {
     EXPECT_EQ(driver.text("UIMartialArtsChallenge/Text_guild"), "公会：无");
     driver.tap("UIMartialArtsChallenge/ListView_hero/1");
     EXPECT_TRUE(toasted(1784));
+}
+
+TEST_F(Martial, TheRankingShowsEachGuildAndAnUnrankedPlayerAsSuch) {
+    receive<zone::MSG_ZONE_ARENA_INIT_RESP>("rank: 0 count: 5 actorid: 700001");
+    g_openDlgWithName(route::UIMartialArtsRank);
+    driver.step();
+    EXPECT_EQ(sent(), "ZONE_ARENA_TARGET, ZONE_ARENA_RANK");
+    EXPECT_EQ(driver.text("UIMartialArtsRank/Panel_my_row/Text_rank"), "未上榜");
+    EXPECT_EQ(driver.text("UIMartialArtsRank/Panel_my_row/Text_guild"), "公会：无");
+    reply<zone::MSG_ZONE_ARENA_RANK_RESP>(
+        "actor { actorid: 700101 name: '甲' rank: 1 factionid: 3 factionname: '星落之庭' } "
+        "actor { actorid: 700102 name: '乙' rank: 2 factionname: '旧名' } actor { actorid: 700104 name: '丁' rank: 4 "
+        "}");
+    EXPECT_TRUE(driver.isShown("UIMartialArtsRank/ListView_rank/1/Image_rank"));
+    EXPECT_EQ(driver.text("UIMartialArtsRank/ListView_rank/1/Text_guild"), "公会：星落之庭");
+    EXPECT_EQ(driver.text("UIMartialArtsRank/ListView_rank/2/Text_guild"), "公会：无");
+    EXPECT_EQ(driver.text("UIMartialArtsRank/ListView_rank/3/Text_rank"), "4");
+    driver.tap("UIMartialArtsRank/ListView_rank/3/Image_head");
+    EXPECT_EQ(sent(), "ZONE_ARENA_LOOK playerid=700104");
+}
+
+TEST_F(Martial, TheRewardsOfTheOwnRankStopAtTheThousandth) {
+    struct Case {
+        uint32_t rank;
+        std::optional<int> band;
+    };
+    tables.replace("TAB_WarArenaRank", "RankMin, RankMax, DropId",
+                   {"1: 1, 1, 26001", "2: 2, 2, 26002", "3: 4, 10, 26004", "4: 201, 1000, 26007", "5: 5, 2000, 26005"});
+    for (const Case& entry : {Case{0, {}}, Case{1, 1}, Case{3, {}}, Case{4, 3}, Case{1000, 4}, Case{1001, {}}})
+        EXPECT_EQ(rewardBandOf(entry.rank), entry.band) << entry.rank;
+
+    receive<zone::MSG_ZONE_ARENA_INIT_RESP>("rank: 1001 actorid: 700001");
+    g_openDlgWithName(route::UIMartialArtsReward);
+    driver.step();
+    EXPECT_EQ(driver.text("UIMartialArtsReward/Panel_own/Text_rank"), "1001");
+    EXPECT_FALSE(driver.find("UIMartialArtsReward/Panel_own/ListView_reward/1"));
+    g_closeDlgWithName(route::UIMartialArtsReward);
+    receive<zone::MSG_ZONE_ARENA_INIT_RESP>("rank: 1000 actorid: 700001");
+    g_openDlgWithName(route::UIMartialArtsReward);
+    driver.step();
+    EXPECT_TRUE(driver.find("UIMartialArtsReward/Panel_own/ListView_reward/1"));
+    EXPECT_TRUE(driver.isShown("UIMartialArtsReward/ListView_rank/2/Image_rank"));
+    EXPECT_EQ(driver.text("UIMartialArtsReward/ListView_rank/3/Text_rank"), "4-10");
+}
+
+TEST_F(Martial, APraisedTopPlayerKeepsHisCountAndHisGreyButtonUntilTheNextLogin) {
+    receive<zone::MSG_ZONE_ARENA_INIT_RESP>(
+        "actorid: 700001 actor { name: '甲' praise: 4 factionid: 2 factionname: '星落之庭' } actor { name: '乙' } "
+        "praise: 1");
+    g_openDlgWithName(route::UIMartialArtsTop);
+    driver.step();
+    EXPECT_EQ(driver.text("UIMartialArtsTop/Panel_top_1/Text_guild"), "星落之庭");
+    EXPECT_EQ(driver.text("UIMartialArtsTop/Panel_top_2/Text_guild"), "");
+    EXPECT_TRUE(driver.find("UIMartialArtsTop/Panel_top_2/Button_click").as<Widget>()->isGrey());
+    driver.tap("UIMartialArtsTop/Panel_top_1/Button_click");
+    EXPECT_EQ(sent(), "ZONE_ARENA_TARGET, ZONE_ARENA_PRAISE rank=1");
+    reply<zone::MSG_ZONE_ARENA_PRAISE_RESP>("award { configid: 8001 count: 2000 }");
+    EXPECT_EQ(driver.text("UIMartialArtsTop/Panel_top_1/Text_click"), "5");
+    g_closeDlgWithName(route::UIMartialArtsTop);
+    g_openDlgWithName(route::UIMartialArtsTop);
+    driver.step();
+    EXPECT_EQ(driver.text("UIMartialArtsTop/Panel_top_1/Text_click"), "5");
+    EXPECT_TRUE(driver.find("UIMartialArtsTop/Panel_top_1/Button_click").as<Widget>()->isGrey());
+    // The third place has nobody to praise.
+    EXPECT_EQ(driver.text("UIMartialArtsTop/Panel_top_3/Text_name"), "虚位以待");
 }
 
 }  // namespace

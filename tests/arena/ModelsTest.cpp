@@ -81,10 +81,13 @@ TEST_F(Arena, PraiseFlagsArePositionsInTheReplysOwnList) {
 
 TEST_F(Arena, AChallengeKeepsBothScoresAndOnlyAWinAsksForNewRivals) {
     receive<arena::MSG_ARENA_INIT_RESP>("score: 1000");
-    receive<arena::MSG_ARENA_RANK_CHALLENGE_RESP>("data { returncode: 1 } rank: 40 atk_score: 1030 def_score: 970");
-    EXPECT_EQ(sent(), "ARENA_RANK_TARGET");
-    receive<arena::MSG_ARENA_RANK_CHALLENGE_RESP>("data { returncode: 2 } rank: 41 atk_score: 1010 def_score: 1020");
-    EXPECT_EQ(sent(), "");
+    receive<arena::MSG_ARENA_RANK_CHALLENGE_RESP>(
+        fmt::format("data {{ {} }} rank: 40 atk_score: 1030 def_score: 970", arenaBattle(1)));
+    // The arena asks for the ranking and the standing after every challenge.
+    EXPECT_EQ(sent(), "ARENA_RANK_TARGET, ARENA_RANK_LIST, ARENA_INIT");
+    receive<arena::MSG_ARENA_RANK_CHALLENGE_RESP>(
+        fmt::format("data {{ {} }} rank: 41 atk_score: 1010 def_score: 1020", arenaBattle(2)));
+    EXPECT_EQ(sent(), "ARENA_RANK_LIST, ARENA_INIT");
     EXPECT_EQ(ArenaCache::current().playerLastScore, 1030u);  // between the two fights
     EXPECT_EQ(ArenaCache::current().myScore, 1010u);
     EXPECT_EQ(ArenaCache::current().otherScore, 1020u);

@@ -148,16 +148,42 @@ TEST_F(Text, GlyphsFollowThePixelScaleAndSizesDoNot) {
     EXPECT_EQ(label.width(), 24);
 }
 
-TEST_F(Text, AFullAtlasStartsAfreshAndShownTextSurvives) {
+TEST_F(Text, AFullAtlasMakesRoomOnItsLeastUsedPageAndShownTextSurvives) {
     scene().add<Label>("国", TextStyle{.size = 60, .color = kRed}).setPosition({100, 100});
     const Rect before = inkOf(kRed);
     const Font& font = engine.fonts.get("");
+    GlyphAtlas& atlas = engine.fonts.atlas();
+    const GlyphShape inUse{font.glyph(U'国').index, 200, 4};
+    const GlyphAtlas::Glyph kept = atlas.glyph(font, inUse);
     for (char32_t character = U'一'; character < U'一' + 60; ++character) {
-        engine.fonts.atlas().glyph(font, {font.glyph(character).index, 500});
-        ASSERT_LE(engine.fonts.atlas().pageCount(), GlyphAtlas::kMaxPages);
+        ASSERT_TRUE(atlas.glyph(font, {font.glyph(character).index, 500}).picture);
+        ASSERT_LE(atlas.pageCount(), GlyphAtlas::kMaxPages);
+        // A glyph that texts keep asking for stays where it was drawn, however often the atlas fills.
+        const GlyphAtlas::Glyph& again = atlas.glyph(font, inUse);
+        ASSERT_EQ(again.picture.texture, kept.picture.texture);
+        ASSERT_EQ(again.picture.uv.left, kept.picture.uv.left);
+        ASSERT_EQ(again.picture.uv.top, kept.picture.uv.top);
     }
+    EXPECT_EQ(atlas.pageCount(), GlyphAtlas::kMaxPages);
+    EXPECT_TRUE(atlas.glyph(font, {font.glyph(U'一').index, 500}).picture);
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(inkOf(kRed), before);
+}
+
+TEST_F(Text, AWarmedTextDrawsNoGlyphWhenItFirstShows) {
+    engine.director.viewport().resize({1080, 1920});
+    const TextStyle style{.size = 32, .outline = {kBlue, 4}, .shadow = {kBlack, {0, -2}}};
+    const size_t before = engine.fonts.atlas().drawnCount();
+    TextMesh::warm("暴击", style);
+    const size_t drawn = engine.fonts.atlas().drawnCount();
+    EXPECT_GE(drawn - before, 4);  // each glyph plain and outlined
+
+    scene().add<Label>("暴击", style).setPosition({200, 200});
+    step();
+    EXPECT_EQ(engine.fonts.atlas().drawnCount(), drawn);
+    scene().add<Label>("闪避", style).setPosition({200, 400});
+    step();
+    EXPECT_GT(engine.fonts.atlas().drawnCount(), drawn);
 }
 
 TEST_F(Text, ACountdownAllocatesNothing) {

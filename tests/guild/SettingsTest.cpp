@@ -1,6 +1,7 @@
 // The officers' notice editor and the rename popup, over replies fed to the caches, with what they send.
 #include "cache/GuildCache.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/Image.h"
 #include "proto/faction.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/guild.h"
@@ -60,6 +61,31 @@ TEST_F(Settings, ARenameChecksTheNameAndClosesOnlyOnTheServersYes) {
     reply<faction::MSG_FACTION_NAME_RESP>();
     expectToast(1870);
     EXPECT_FALSE(isScreenOpen(route::UIGuildRename));
+}
+
+TEST_F(Settings, TheBadgePickerHandsTheFoundingFormItsBadgeAndAsksBeforeChangingTheGuilds) {
+    openCreate();
+    driver.tap("UIGuildCreate/Button_guildcreate");
+    driver.tap("UIGuildCreate/Button_found_choose");
+    driver.wait(0.3);
+    sent();
+    driver.tap("UIGuildSelectIcon/ListView_revise_badge_hero/Cell_6");
+    EXPECT_FALSE(isScreenOpen(route::UIGuildSelectIcon));
+    EXPECT_EQ(sent(), "");
+    EXPECT_EQ(driver.find("UIGuildCreate/Image_head_icon").as<Image>()->pictureName(),
+              "res/icon/UIGuild/guild_head_icon_5.png");
+    g_closeDlgWithName(route::UIGuildCreate);
+
+    joinAsOfficer("name: '镜湖守望者'");
+    g_openDlgWithName(route::UIGuildSelectIcon, {});
+    driver.wait(0.3);
+    driver.tap("UIGuildSelectIcon/ListView_revise_badge_hero/Cell_3");
+    driver.tap("UISureAgainCommon/Button_cancel");
+    EXPECT_TRUE(isScreenOpen(route::UIGuildSelectIcon));
+    driver.tap("UIGuildSelectIcon/ListView_revise_badge_hero/Cell_16");
+    driver.tap("UISureAgainCommon/Button_sure");
+    EXPECT_EQ(sent(), "FACTION_ICON icon=15");
+    EXPECT_FALSE(isScreenOpen(route::UIGuildSelectIcon));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/render/Textures.h"
+#include "engine/text/Fonts.h"
 #include "platform/FileSystem.h"
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
@@ -28,6 +29,7 @@ struct Pictures : testing::Test {
         FileSystem::current().write("res/ccs/UIPictureProbe.xml", R"(<Layout><Panel name="Panel_root" size="720 1280">
             <Image image="res/images/reward_band.png" size="fill"/>
             <TextButton name="Button_go" text="go"/>
+            <Label name="Text_wait" text="远山鹫影" fontSize="40" outline="#1c1018 3"/>
             <Timeline name="windows_action"><Track opacity="0: 0, 0.2: 255"/></Timeline>
         </Panel></Layout>)");
         Textures::current().decodeInBackground(0);
@@ -51,6 +53,21 @@ TEST_F(Pictures, AScreenWaitsOutOfSightForItsPicturesAndThenOpens) {
     driver.wait(0.3);
     driver.tap("UIPictureProbe/Button_go");
     EXPECT_EQ(screen.taps, 1);
+}
+
+TEST_F(Pictures, AScreenDrawsTheGlyphsOfItsTextsWhileItWaitsSoThatShowingItDrawsNone) {
+    open();
+    const GlyphAtlas& atlas = Fonts::current().atlas();
+    const size_t before = atlas.drawnCount();
+    for (int frame = 0; frame < 4; ++frame) driver.step();
+    EXPECT_FALSE(driver.isShown("UIPictureProbe"));
+    const size_t warmed = atlas.drawnCount();
+    EXPECT_GE(warmed - before, 8);  // four characters, each plain and outlined
+
+    Textures::current().finishDecoding();
+    driver.step();
+    EXPECT_TRUE(driver.isShown("UIPictureProbe"));
+    EXPECT_EQ(atlas.drawnCount(), warmed);
 }
 
 TEST_F(Pictures, AScreenWhosePicturesAreLateWaitsForThemOnTheSpot) {

@@ -60,6 +60,7 @@ Kind kindOf(const hero::Hero& hero) {
 class UIAdventureTrialHelp final : public Screen<route::UIAdventureTrialHelp> {
     void onInit() override {
         createNode();
+        m_cellModel = widget("Panel_cell");
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
         addTouchEventListenerWithType("Button_tab_friend", [this] { selectTab(false); }, {.text = kFriendsTab});
@@ -93,7 +94,7 @@ class UIAdventureTrialHelp final : public Screen<route::UIAdventureTrialHelp> {
         widget("Image_empty_friend").setVisible(m_leases.leaselist().empty());
         for (int i = 0; i < m_leases.leaselist_size(); ++i) {
             const nfriend::LeaseHero& lease = m_leases.leaselist(i);
-            Widget& cell = list.addClone(widget("Panel_cell"));
+            Widget& cell = list.addClone(*m_cellModel);
             drawKind(cell, {static_cast<int>(lease.configid()), static_cast<int>(lease.star()),
                             static_cast<int>(lease.level()), lease.power()});
             cell.get<Label>("Text_friend").setText(std::string(g_getStrById(kFrom)) + lease.name());
@@ -147,7 +148,7 @@ class UIAdventureTrialHelp final : public Screen<route::UIAdventureTrialHelp> {
         std::ranges::stable_sort(m_heroes, std::greater{}, &hero::Hero::fight);
         widget("Image_empty_own").setVisible(HeroCache::heroInfo().empty());
         fillLazily(widget<ListView>("ListView_own"),
-                   {.model = widget("Panel_cell"), .count = m_heroes.size(), .fill = [this](Widget& cell, size_t i) {
+                   {.model = *m_cellModel, .count = m_heroes.size(), .fill = [this](Widget& cell, size_t i) {
                         const hero::Hero& hero = m_heroes[i];
                         drawKind(cell, kindOf(hero));
                         cell.get<Label>("Text_friend").setText("");
@@ -192,6 +193,8 @@ class UIAdventureTrialHelp final : public Screen<route::UIAdventureTrialHelp> {
         if (!std::exchange(m_listCame, true)) selectTab(false);
     }
 
+    /// Taken before any cell is cloned from it, as the cells bear its name.
+    Handle<Widget> m_cellModel;
     nfriend::MSG_NFRIEND_LEASELIST_RESP m_leases;
     std::vector<hero::Hero> m_heroes;
     Handle<Widget> m_pressed;

@@ -15,9 +15,14 @@ constexpr TextId kPastPraisedPlaces{1840};
 }  // namespace
 
 bool mayPraiseCup(bool crossServer, uint32_t rank, bool checkPlaces) {
-    const auto limits = g_tab<TAB_Thumbsup>(crossServer ? TAB_Thumbsup::kCrossServerCup : TAB_Thumbsup::kChampionCup);
+    return mayPraise(crossServer ? TAB_Thumbsup::kCrossServerCup : TAB_Thumbsup::kChampionCup,
+                     tournamentOf(crossServer).praisednum, rank, checkPlaces);
+}
+
+bool mayPraise(int board, uint32_t praisedToday, uint32_t rank, bool checkPlaces) {
+    const auto limits = g_tab<TAB_Thumbsup>(board);
     if (!limits) return true;
-    if (static_cast<int64_t>(tournamentOf(crossServer).praisednum) >= limits->Limit) {
+    if (static_cast<int64_t>(praisedToday) >= limits->Limit) {
         g_showTipsById(kNoPraiseLeft);
         return false;
     }

@@ -1,4 +1,5 @@
-// Praise in a champion cup, from the hub's podium or the cup's ranking: its limits, and what an accepted one brings.
+// Praise in the arena and the champion cups, from the hub's podium or a ranking: its limits, and what an accepted one
+// brings.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,10 @@ namespace tarn {
 
 using PraiseAwards = google::protobuf::RepeatedPtrField<item::Award>;
 
-/// Refuses, with its toast, a praise past the day's limit, or past the board's praised places when asked to.
+/// Refuses, with its toast, a praise on the board of that TAB_Thumbsup row past the day's limit, or past the board's
+/// praised places when asked to.
+bool mayPraise(int board, uint32_t praisedToday, uint32_t rank, bool checkPlaces);
+/// The same for a champion cup.
 bool mayPraiseCup(bool crossServer, uint32_t rank, bool checkPlaces);
 /// A toast line for each award, in order.
 void showPraiseAwards(const PraiseAwards& awards);

@@ -3,6 +3,7 @@
 #include "arena/cup/CupPraise.h"
 #include "arena/model/TournamentCache.h"
 #include "arena/model/ZoneCache.h"
+#include "arena/model/ZoneCard.h"
 #include "cache/PlayerCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
@@ -40,26 +41,6 @@ void showRank(Widget& row, std::string_view suffix, uint32_t rank) {
 
 std::string scoreText(uint32_t score) {
     return fmt::format("{}{}", g_getStrById(kScore), score);
-}
-
-/// The zone's card of a player, for the card screen, which acts on no player of this server.
-std::shared_ptr<const player::MSG_PLAYER_LOOK_RESP> cardOf(const zone::MSG_ZONE_ARENA_LOOK_RESP& look) {
-    auto card = std::make_shared<player::MSG_PLAYER_LOOK_RESP>();
-    const zone::Actor& actor = look.actor();
-    card->set_playerid(0);
-    card->set_name(actor.name());
-    card->set_lv(actor.lv());
-    card->set_configid(actor.headid());
-    card->set_headframe(actor.frameid());
-    card->set_fightpower(actor.power());
-    card->set_factionid(actor.factionid());
-    card->set_factionname(actor.factionname());
-    card->set_modelid(actor.modelid());
-    card->set_titleid(actor.title());
-    card->set_serverid(actor.serverid());
-    *card->mutable_hero() = look.hero();
-    *card->mutable_item() = look.item();
-    return card;
 }
 
 class UIArenaHighRank final : public Screen<route::UIArenaHighRank> {
@@ -143,7 +124,7 @@ class UIArenaHighRank final : public Screen<route::UIArenaHighRank> {
         zone::MSG_ZONE_ARENA_LOOK_REQ request;
         request.set_playerid(*entry.actorid);
         send(request, [](const zone::MSG_ZONE_ARENA_LOOK_RESP& look) {
-            if (succeeded(look)) g_openDlgWithName(route::UIChatAdd, {cardOf(look)}, Layer::_border);
+            if (succeeded(look)) g_openDlgWithName(route::UIChatAdd, {zoneCardOf(look)}, Layer::_border);
         });
     }
 

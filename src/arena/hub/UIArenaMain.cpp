@@ -6,6 +6,7 @@
 #include "arena/model/ArenaCache.h"
 #include "arena/model/TournamentCache.h"
 #include "arena/model/ZoneCache.h"
+#include "arena/qualifying/ArenaChallenge.h"
 #include "arena/rules/HubLines.h"
 #include "battle/Battles.h"
 #include "cache/ItemCache.h"
@@ -58,7 +59,7 @@ class UIArenaMain final : public Screen<route::UIArenaMain> {
                                       {.text = kQualifyingTitle});
         addTouchEventListenerWithType("Button_match", [this] { changeType(HubTab::Champion); },
                                       {.text = kChampionTitle});
-        addTouchEventListenerWithType("Button_add", [] { g_openDlgWithName(route::UIArenaBuy); });
+        addTouchEventListenerWithType("Button_add", [] { openTicketPurchase(); });
         addTouchEventListenerWithType("Button_line", [this] { myLine(); }, {.text = kDefence});
         addTouchEventListenerWithType("Button_rank_show", [this] { openRank(); }, {.text = kRanking});
         addTouchEventListenerWithType("Button_challenge", [this] { openChallenge(); }, {.text = kChallenge});
@@ -224,7 +225,7 @@ class UIArenaMain final : public Screen<route::UIArenaMain> {
                 return sendOnce(request, [rank](const arena::MSG_ARENA_RANK_PRAISE_RESP& reply) {
                     if (!succeeded(reply)) return;
                     showPraiseAwards(reply.award());
-                    ArenaCache::notePraised(rank);
+                    ArenaCache::notePraised(rank, reply.praisednum());
                 });
             }
             case HubMode::Champion: {

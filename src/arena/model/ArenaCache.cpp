@@ -26,10 +26,11 @@ void ArenaCache::setOther(const PlayerBrief& rival) {
     modify([&](ArenaCache& self) { self.other = rival; });
 }
 
-void ArenaCache::notePraised(uint32_t position) {
+void ArenaCache::notePraised(uint32_t position, std::optional<uint32_t> praisedToday) {
     modify([&](ArenaCache& self) {
         markPraised(self.ArenaRankList, position);
-        markPraised(self.ArenaMaininfo, position);
+        if (position < 4) markPraised(self.ArenaMaininfo, position);
+        if (praisedToday) self.praisednum = *praisedToday;
     });
 }
 
@@ -85,6 +86,7 @@ bool ArenaCache::onMessage(const Inbound& message) {
         myScore = fought->atk_score();
         myRank = fought->rank();
         if (fought->data().returncode() == 1) NetWorkManager::sendMsg(msg::MSGID_ARENA_RANK_TARGET_REQ);
+        challenged.emit(*fought);
         return true;
     }
     if (const auto* log = message.success<arena::MSG_ARENA_RANK_LOG_RESP>()) {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "arena/model/Briefs.h"
+#include "base/Signal.h"
 #include "cache/Cache.h"
+#include "proto/arena.pb.h"
 
 namespace tarn {
 
@@ -32,14 +34,17 @@ public:
     uint32_t playerLastScore = 0;        ///< the player's score before the latest challenge
     std::optional<uint32_t> otherScore;  ///< the rival's score after it
 
+    /// A challenge's reply, once the scores above have taken it.
+    mutable Signal<const arena::MSG_ARENA_RANK_CHALLENGE_RESP&> challenged;
+
     /// The season's last second, as the hub shows it.
     int64_t seasonEnd() const { return starTime + 7 * 86400 - 1; }
 
     /// Before a challenge is sent.
     static void setOther(const PlayerBrief& rival);
     /// After an accepted praise of the entry at a position of the ranking and of the leaders: one praise more, and no
-    /// second one today.
-    static void notePraised(uint32_t position);
+    /// second one today; the reply tells how many the player has given today.
+    static void notePraised(uint32_t position, std::optional<uint32_t> praisedToday = {});
 
     /// The key of the setting that remembers when the fight log was last read.
     static std::string fightRecordSetting(int64_t playerId);

@@ -76,6 +76,17 @@ void ZoneCache::noteBought(uint32_t attempts) {
     });
 }
 
+void ZoneCache::notePraised(uint32_t place) {
+    modify([&](ZoneCache& self) {
+        for (std::vector<PlayerBrief>* list : {&self.ZoneMaininfo, &self.ZoneRankList}) {
+            if (place < 1 || place > list->size()) continue;
+            PlayerBrief& entry = (*list)[place - 1];
+            ++entry.praise;
+            entry.isCanPraise = 0;
+        }
+    });
+}
+
 bool ZoneCache::onMessage(const Inbound& message) {
     if (const auto* init = message.success<zone::MSG_ZONE_ARENA_INIT_RESP>()) {
         myRank = init->rank();

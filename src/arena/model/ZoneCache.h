@@ -53,6 +53,9 @@ public:
     static void noteAutomaticBattles(uint32_t battles);
     /// After buying `attempts`.
     static void noteBought(uint32_t attempts);
+    /// After a praise of a place of the top, there and in the ranking: one more, and no second one until the next
+    /// login.
+    static void notePraised(uint32_t place);
 
     bool onMessage(const Inbound& message) override;
 };

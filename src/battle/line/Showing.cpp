@@ -39,6 +39,7 @@ void Showing::setUp() {
         }
     }
     guarded([this] { m_stage->setUpAllies(*m_record); });
+    m_stage->warmAhead(m_record);
 }
 
 void Showing::open(bool withEffect) {
@@ -70,6 +71,7 @@ void Showing::resumeAt(PlaybackPoint point) {
     for (const Warrior& warrior : round->warrior) guarded([&] { m_stage->placeAll({&warrior, 1}); });
     guarded([&] { m_stage->setUpAllies(*m_record, point.roundIndex); });
     guarded([&] { m_stage->applyRoundStart(*round, point.roundIndex); });
+    m_stage->warmAhead(m_record);
     runFireIndexWithNoAction(*round, 1);
 }
 

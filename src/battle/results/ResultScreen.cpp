@@ -47,6 +47,8 @@ void ResultScreen::update(float) {
 }
 
 void ResultScreen::drawCountdown() {
+    // A result that waits for the player has no countdown.
+    if (m_endtime == 0) return;
     const int seconds = static_cast<int>(std::max(1.0, m_endtime - Clock::current().steady()));
     if (std::exchange(m_secondsShown, seconds) == seconds) return;
     widget<Label>("Text_close_time").setText(formatText(g_getStrById(kClosesIn), seconds));

@@ -12,6 +12,7 @@
 #include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/TextMesh.h"
 #include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/Label.h"
 #include "screens/Navigation.h"
@@ -64,6 +65,15 @@ WordLook lookOf(BuffTone tone) {
 
 constexpr float kWordSize = 32;
 constexpr float kWordRim = 4;
+
+TextStyle wordStyle(BuffTone tone) {
+    const WordLook look = lookOf(tone);
+    return {.font = std::string(kTitleFont),
+            .size = kWordSize,
+            .color = look.fill,
+            .outline = {look.rim, kWordRim},
+            .shadow = {{0x10, 0x06, 0x0c, 0xa0}, {0, -2}}};
+}
 
 Rect inset(const Rect& box, float by) {
     return {box.x + by, box.y + by, box.width - 2 * by, box.height - 2 * by};
@@ -495,14 +505,12 @@ void Floats::flag(const FlagFloat& flag) const {
     launchOverThePlate(holder, ways);
 }
 
+void Floats::warmWord(std::string_view text, BuffTone tone) {
+    TextMesh::warm(text, wordStyle(tone));
+}
+
 void Floats::buffText(std::string_view text, BuffTone tone) const {
-    const WordLook look = lookOf(tone);
-    Label& label = create<Label>(text);
-    label.setFont(kTitleFont);
-    label.setFontSize(kWordSize);
-    label.setTextColor(look.fill);
-    label.setOutline(look.rim, kWordRim);
-    label.setShadow({0x10, 0x06, 0x0c, 0xa0}, {0, -2});
+    Label& label = create<Label>(text, wordStyle(tone));
     label.setAnchor({0.5f, 0});
     std::vector<FloatMotion> ways;
     for (const float scale : kWordScales) ways.push_back(FloatMotion::word(scale));

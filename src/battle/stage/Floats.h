@@ -70,6 +70,8 @@ public:
     /// A word in the colour of its tone, outlined as the numbers are, that rises a little from the chest, or from a
     /// little lower or higher where that keeps it off the plates and the other floats.
     void buffText(std::string_view text, BuffTone tone) const;
+    /// Draws the glyphs of such a word ahead of it, which spares the frame that first shows it.
+    static void warmWord(std::string_view text, BuffTone tone);
 
 private:
     class Float;

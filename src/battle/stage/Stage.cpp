@@ -1,6 +1,7 @@
 #include "battle/stage/Stage.h"
 
 #include "base/Log.h"
+#include "battle/stage/Floats.h"
 #include "battle/stage/Hearten.h"
 #include "battle/stage/UIBigMove.h"
 #include "battle/stage/Weapon.h"
@@ -9,6 +10,7 @@
 #include "data/tables/CompanionTables.h"
 #include "engine/render/Textures.h"
 #include "engine/widgets/Image.h"
+#include "screens/SpreadWork.h"
 
 namespace tarn {
 namespace {
@@ -207,7 +209,6 @@ void Stage::applySilently(const BattleAction& action) {
 
 void Stage::play(PlaybackCursor cursor) {
     if (m_playing) stop();
-    warmPortraits(cursor.record());
     m_cursor = std::move(cursor);
     m_applied.clear();
     m_playing = true;
@@ -255,6 +256,37 @@ void Stage::stop() {
 }
 
 // Where pictures are decoded in the background, those of the darkening skills' portraits are in before the first cast.
+// Drawing a word's outlined glyphs costs a frame a good part of its budget, and the first cast brings many words at
+// once; so those of the buffs that the record shows are drawn into the glyph atlas one a frame while the units come
+// on.
+void Stage::warmAhead(BattleRecordPtr record) {
+    std::vector<int> seen;
+    std::vector<std::pair<std::string_view, BuffTone>> words;
+    const auto note = [&](const std::vector<BattleBuff>& buffs) {
+        for (const BattleBuff& buff : buffs) {
+            if (std::ranges::find(seen, buff.configid) != seen.end()) continue;
+            seen.push_back(buff.configid);
+            const auto row = g_tab<TAB_Buffer>(buff.configid);
+            if (row && row->IsShow) words.emplace_back(row->s_Show, row->Flag);
+        }
+    };
+    for (const BattleRound& round : record->round) {
+        for (const Warrior& warrior : round.warrior) note(warrior.buffer);
+        for (const BattleAction& action : round.action) {
+            for (const BattleTarget& target : action.target) note(target.buffer);
+        }
+    }
+    const size_t count = words.size() + 1;
+    g_loadingFunc(*this,
+                  {.count = count,
+                   .onSlice = [this, record = std::move(record), words = std::move(words)](size_t begin, size_t end) {
+                       for (size_t i = begin; i < end; ++i) {
+                           if (i == 0) warmPortraits(*record);
+                           if (i > 0) Floats::warmWord(words[i - 1].first, words[i - 1].second);
+                       }
+                   }});
+}
+
 void Stage::warmPortraits(const BattleRecord& record) {
     std::vector<int> portraits;
     for (const BattleRound& round : record.round) {
@@ -267,7 +299,7 @@ void Stage::warmPortraits(const BattleRecord& record) {
                 portraits.push_back(portrait);
         }
     }
-    m_bigmove->warm(portraits);
+    m_bigmove->warm(std::move(portraits));
 }
 
 void Stage::showPortrait(int portrait) {

@@ -76,6 +76,9 @@ public:
     bool isReady() const;
 
     // Playing a record.
+    /// Prepares, a piece a frame from the next, what playing the record will first need: the portraits of its
+    /// darkening skills, once its units stand, and the words of its buffs.
+    void warmAhead(BattleRecordPtr record);
     /// Performs everything from the cursor on. Actions without a performance take no time, so the signals may come
     /// before this returns.
     void play(PlaybackCursor cursor);

@@ -4,6 +4,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Image.h"
 #include "screens/LayoutLoading.h"
+#include "screens/SpreadWork.h"
 #include "screens/effects/GameEffect.h"
 
 namespace tarn {
@@ -36,9 +37,17 @@ void UIBigMove::showBigheroByid(int portrait, float timescale) {
     setVisible(true);
 }
 
-void UIBigMove::warm(std::span<const int> portraits) {
+// Reading a portrait's file costs a frame a good part of its budget, so they are read one a frame.
+void UIBigMove::warm(std::vector<int> portraits) {
     m_warm.clear();
-    for (const int portrait : portraits) m_warm.push_back(Textures::current().warm(pictureOf(portrait)));
+    const size_t count = portraits.size();
+    g_loadingFunc(*this,
+                  {.count = count,
+                   .onSlice = [this, portraits = std::move(portraits), round = ++m_warmings](size_t begin, size_t end) {
+                       if (round != m_warmings) return;
+                       for (size_t i = begin; i < end; ++i)
+                           m_warm.push_back(Textures::current().warm(pictureOf(portraits[i])));
+                   }});
 }
 
 void UIBigMove::playEffect(std::string_view holderName, int effectId, float timescale) {

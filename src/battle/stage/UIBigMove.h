@@ -16,14 +16,16 @@ public:
 
     /// Ignored while a portrait is showing.
     void showBigheroByid(int portrait, float timescale);
-    /// Starts on the pictures of these portraits, so that each is in before its first cast; kept until the next call.
-    void warm(std::span<const int> portraits);
+    /// Starts on the pictures of these portraits, one a frame from the next, so that each is in before its first cast;
+    /// kept until the next call.
+    void warm(std::vector<int> portraits);
 
 private:
     void playEffect(std::string_view holderName, int effect, float timescale);
 
     Handle<Layout> m_layout;
     std::vector<Picture> m_warm;
+    int m_warmings = 0;  // a later call stops the one before
 };
 
 }  // namespace tarn

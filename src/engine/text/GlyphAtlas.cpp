@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
+
 namespace tarn {
 namespace {
 
@@ -30,25 +32,30 @@ size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
 
 const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, const GlyphShape& shape) {
     const Key key{&font, shape};
-    if (const auto known = m_glyphs.find(key); known != m_glyphs.end()) return known->second;
-    Glyph stored = store(font.rasterize(shape));
-    return m_glyphs.emplace(key, std::move(stored)).first->second;
+    auto known = m_glyphs.find(key);
+    if (known == m_glyphs.end()) {
+        ++m_drawn;
+        known = m_glyphs.emplace(key, store(font.rasterize(shape))).first;
+    }
+    if (known->second.glyph.picture) m_pages[known->second.page].lastUse = ++m_requests;
+    return known->second.glyph;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::store(const GlyphBitmap& bitmap) {
+GlyphAtlas::Stored GlyphAtlas::store(const GlyphBitmap& bitmap) {
     const int width = bitmap.width + 2 * kBorder;
     const int height = bitmap.height + 2 * kBorder;
     if (bitmap.coverage.empty() || width > kPageSide || height > kPageSide) return {};
 
     Shelf& shelf = shelfFor(width, height);
     const int left = std::exchange(shelf.used, shelf.used + width);
-    const std::shared_ptr<Texture>& page = m_pages[shelf.page];
+    const std::shared_ptr<Texture>& page = m_pages[shelf.page].texture;
     page->write(left + kBorder, shelf.top + kBorder, bitmap.width, bitmap.height,
                 toPremultipliedWhite(bitmap.coverage));
 
     const auto real = [](int pixels) { return static_cast<float>(pixels); };
-    return {Picture::of(page, {real(left), real(shelf.top), real(width), real(height)}),
-            {real(bitmap.left - kBorder), real(bitmap.top - bitmap.height - kBorder)}};
+    return {{Picture::of(page, {real(left), real(shelf.top), real(width), real(height)}),
+             {real(bitmap.left - kBorder), real(bitmap.top - bitmap.height - kBorder)}},
+            shelf.page};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
@@ -56,20 +63,28 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
     for (Shelf& shelf : m_shelves) {
         if (shelf.height == shelfHeight && shelf.used + width <= kPageSide) return shelf;
     }
-    if (m_pages.empty() || m_freeTop + shelfHeight > kPageSide) addPage();
-    m_shelves.push_back({m_pages.size() - 1, m_freeTop, shelfHeight});
-    m_freeTop += shelfHeight;
+    if (m_pages.empty() || m_pages[m_open].freeTop + shelfHeight > kPageSide) openPage();
+    Page& page = m_pages[m_open];
+    m_shelves.push_back({m_open, page.freeTop, shelfHeight});
+    page.freeTop += shelfHeight;
     return m_shelves.back();
 }
 
-void GlyphAtlas::addPage() {
-    if (m_pages.size() == kMaxPages) {
-        m_glyphs.clear();
-        m_shelves.clear();
-        m_pages.clear();
+void GlyphAtlas::openPage() {
+    if (m_pages.size() < kMaxPages) {
+        m_pages.push_back({std::make_shared<Texture>(kPageSide, kPageSide)});
+        m_open = m_pages.size() - 1;
+        return;
     }
-    m_pages.push_back(std::make_shared<Texture>(kPageSide, kPageSide));
-    m_freeTop = 0;
+    m_open = static_cast<size_t>(std::ranges::min_element(m_pages, {}, &Page::lastUse) - m_pages.begin());
+    clear(m_open);
+}
+
+void GlyphAtlas::clear(size_t page) {
+    std::erase_if(m_glyphs,
+                  [page](const auto& entry) { return entry.second.glyph.picture && entry.second.page == page; });
+    std::erase_if(m_shelves, [page](const Shelf& shelf) { return shelf.page == page; });
+    m_pages[page] = {std::make_shared<Texture>(kPageSide, kPageSide)};
 }
 
 }  // namespace tarn

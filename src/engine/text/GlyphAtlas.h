@@ -9,7 +9,8 @@
 
 namespace tarn {
 
-/// When its pages are full it starts afresh. Texts keep the old pages alive for as long as they use them.
+/// When its pages are full, the page that has gone unused the longest starts afresh, and its glyphs are drawn again
+/// when next asked for. Texts keep the old pages alive for as long as they use them.
 class GlyphAtlas {
 public:
     static constexpr int kPageSide = 1024;
@@ -25,6 +26,8 @@ public:
     /// Good until the next call.
     const Glyph& glyph(const Font& font, const GlyphShape& shape);
     size_t pageCount() const { return m_pages.size(); }
+    /// How many glyphs it has drawn so far, for tests and benchmarks.
+    size_t drawnCount() const { return m_drawn; }
 
 private:
     struct Key {
@@ -36,6 +39,16 @@ private:
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
+    struct Stored {
+        Glyph glyph;
+        size_t page = 0;  // meaningless for a blank
+    };
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        int freeTop = 0;
+        /// When a glyph on it was last asked for, counted in requests.
+        uint64_t lastUse = 0;
+    };
     /// A row of glyphs of about one height.
     struct Shelf {
         size_t page = 0;
@@ -44,14 +57,17 @@ private:
         int used = 0;
     };
 
-    Glyph store(const GlyphBitmap& bitmap);
+    Stored store(const GlyphBitmap& bitmap);
     Shelf& shelfFor(int width, int height);
-    void addPage();
+    void openPage();
+    void clear(size_t page);
 
-    std::unordered_map<Key, Glyph, KeyHash> m_glyphs;
-    std::vector<std::shared_ptr<Texture>> m_pages;
+    std::unordered_map<Key, Stored, KeyHash> m_glyphs;
+    std::vector<Page> m_pages;
     std::vector<Shelf> m_shelves;
-    int m_freeTop = 0;  // of the last page
+    size_t m_open = 0;  // the page that new shelves go on
+    uint64_t m_requests = 0;
+    size_t m_drawn = 0;
 };
 
 }  // namespace tarn

@@ -29,12 +29,18 @@ bool mapsToWholePixels(const Affine& transform, float pixelScale) {
 
 }  // namespace
 
+bool TextMesh::prepare(const TextLayout& layout, std::span<const TextStyle> styles, const Placement& placement) {
+    const float pixelScale = Director::current().viewport().pixelScale() * placement.scale;
+    if (layout.items().empty() || !(pixelScale > 0) || pixelScale == m_pixelScale) return false;
+    build(layout, styles, pixelScale);
+    return true;
+}
+
 void TextMesh::draw(DrawList& list, const DrawState& state, const TextLayout& layout, std::span<const TextStyle> styles,
                     const Placement& placement) {
     const Viewport& viewport = Director::current().viewport();
-    const float pixelScale = viewport.pixelScale() * placement.scale;
-    if (layout.items().empty() || !(pixelScale > 0)) return;
-    if (pixelScale != m_pixelScale) build(layout, styles, pixelScale);
+    if (layout.items().empty() || !(viewport.pixelScale() * placement.scale > 0)) return;
+    prepare(layout, styles, placement);
 
     DrawState pen = state;
     const float unit = 1 / viewport.pixelScale();
@@ -53,6 +59,13 @@ void TextMesh::draw(DrawList& list, const DrawState& state, const TextLayout& la
         quad.page ? list.addQuad(*quad.page, quad.uv, quad.area, pen) : list.addSolid(quad.area, pen);
     }
     if (list.recordsOrigins()) list.noteInk(std::min(inkFirst, list.quads().size()), list.quads().size());
+}
+
+void TextMesh::warm(std::string_view text, const TextStyle& style) {
+    TextLayout layout;
+    layout.addText(text, style);
+    layout.arrange({});
+    TextMesh().build(layout, {&style, 1}, Director::current().viewport().pixelScale());
 }
 
 // Each coat covers the whole text before the next begins, so that no outline lies over a neighbouring glyph.

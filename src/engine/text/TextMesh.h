@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -27,7 +28,12 @@ public:
     TextMesh(const TextMesh&) {}
     TextMesh& operator=(const TextMesh&) = delete;
 
+    /// Draws the glyphs of `text` into the atlas at the window's pixel scale, so that its first showing finds them.
+    static void warm(std::string_view text, const TextStyle& style);
+
     void invalidate() { m_pixelScale = 0; }
+    /// Builds its quads for the window's pixel scale, unless they stand; whether it built them now.
+    bool prepare(const TextLayout& layout, std::span<const TextStyle> styles, const Placement& placement);
     /// `styles` holds one style for each run of the layout.
     void draw(DrawList& list, const DrawState& state, const TextLayout& layout, std::span<const TextStyle> styles,
               const Placement& placement);

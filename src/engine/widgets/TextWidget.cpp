@@ -73,6 +73,10 @@ TextMesh::Placement TextWidget::placement() const {
     return {{(width() - text.width) * shareBefore(m_align), height() - (height() - text.height) * above}, m_textScale};
 }
 
+bool TextWidget::warmGlyphs() {
+    return m_mesh.prepare(m_layout, runStyles(), placement());
+}
+
 void TextWidget::drawWidget(DrawList& list, const DrawState& state) {
     m_mesh.draw(list, state, m_layout, runStyles(), placement());
 }

@@ -27,6 +27,9 @@ public:
     int lineCount() const { return m_layout.lineCount(); }
     /// Whether the text sticks out of the area.
     bool overflows() const;
+    /// Draws its glyphs into the atlas at the window's pixel scale, ahead of its first drawing; whether that took any
+    /// work.
+    bool warmGlyphs();
 
 protected:
     /// One for each run of the layout.

@@ -245,7 +245,14 @@ private:
         widget<Image>("Image_money").setPicture(itemIconPath(*g_tab<TAB_Item>(itemId::kDiamond)));
         addTouchEventListenerWithType("Button_create_buy", [this] { found(); }, {.text = kFound});
         addTouchEventListenerWithType("Button_found", [this] { found(); });
-        addTouchEventListenerWithType("Button_found_choose", [] { g_openDlgWithName(route::UIGuildSelectIcon, {}); },
+        addTouchEventListenerWithType("Button_found_choose",
+                                      [this] {
+                                          g_openDlgWithName(route::UIGuildSelectIcon,
+                                                            {.mode = route::GuildIconArgs::Mode::ForOpener,
+                                                             .onPicked = [self = whileOpen(*this)](uint32_t badge) {
+                                                                 if (self) self->setGuildIcon(badge);
+                                                             }});
+                                      },
                                       {.text = kChangeBadge});
         setGuildIcon(m_form.badge);
     }

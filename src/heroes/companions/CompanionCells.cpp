@@ -19,6 +19,7 @@ namespace {
 constexpr TextId kHeldOfNeeded{1264};
 constexpr Color kEnough{0, 255, 5};
 constexpr Color kShort{165, 42, 42};
+constexpr Color kOutline{0x3a, 0x22, 0x14};
 }  // namespace
 
 void fillAttributeCells(ListView& list, Widget& model, AttributeTotals totals, size_t columns) {
@@ -39,6 +40,8 @@ void fillAttributeCells(ListView& list, Widget& model, AttributeTotals totals, s
 void drawHeldAgainstNeeded(Label& label, int64_t held, int64_t needed) {
     label.setText(formatText(g_getStrById(kHeldOfNeeded), g_getBigNumString(held), g_getBigNumString(needed)));
     label.setTextColor(held >= needed ? kEnough : kShort);
+    // The bright green reads on the light boxes of the companions' popups only with an outline.
+    label.setOutline(kOutline, 2);
 }
 
 std::string gainsText(const AttributeTotals& gains) {

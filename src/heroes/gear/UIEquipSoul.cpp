@@ -204,6 +204,8 @@ class UIEquipSoul final : public Screen<route::UIEquipSoul> {
             const int64_t owned = ItemCache::getItemCount(need.id);
             text.setText(fmt::format("{}/{}", g_getBigNumString(owned), g_getBigNumString(need.count)));
             text.setTextColor(owned < need.count ? kShort : kEnough);
+            // The light green reads on the cost's light box only with an outline.
+            text.setOutline(Color{0x3a, 0x22, 0x14}, 2);
         }
     }
 

@@ -40,6 +40,9 @@ class UIMailReward final : public Screen<route::UIMailReward> {
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_sure_get", [this] { getReward(); });
         addTouchEventListenerWithType("Button_back", [this] { deleteItem(); }, {.text = kDelete});
+        // The mail takes the mailbox's place while it is open, so that one frame and one title show.
+        m_mailbox = findScreen(route::UIMail);
+        if (m_mailbox) m_mailbox->setVisible(false);
 
         const mail::Mail* mail = MailCache::getInfo(args().id);
         if (!mail) return close();
@@ -128,8 +131,14 @@ class UIMailReward final : public Screen<route::UIMailReward> {
     }
 
     /// The attachments of a short row, or the scrolling list of a long one.
+    void onExit() override {
+        if (m_mailbox) m_mailbox->setVisible(true);
+        Screen::onExit();
+    }
+
     std::vector<Handle<Widget>> m_cells;
     Handle<StagedCells> m_staged;
+    Handle<UIBase> m_mailbox;
 };
 
 const RegisterScreen<UIMailReward> registration;

@@ -8,6 +8,7 @@
 #include "base/Calendar.h"
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "cache/ArenaSeason.h"
 #include "cache/MissionCache.h"
 #include "cache/PlayerCache.h"
 #include "cache/PlayerRecord.h"
@@ -24,7 +25,6 @@
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
-#include "screens/effects/GameEffect.h"
 #include "screens/lists/ListCell.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
@@ -33,6 +33,7 @@
 #include "widgets/Doors.h"
 #include "widgets/Jumps.h"
 #include "widgets/Rewards.h"
+#include "widgets/goals/ChestStrip.h"
 #include "widgets/icons/IconSlots.h"
 
 namespace tarn {
@@ -52,10 +53,6 @@ constexpr TextId kWeekdayNames[] = {TextId{4167}, TextId{4168}, TextId{4169}, Te
 /// The advanced page and the calendar open at this level.
 constexpr int kAdvancedLevel = 55;
 constexpr int kActivenessItem = 8013;
-constexpr int kChestEffect = 94;
-constexpr float kChestEffectScale = 0.75f;
-/// The effect's chest stands on its origin; raised by this much it covers the picture it replaces.
-constexpr float kChestEffectFoot = 22;
 constexpr int kDaysPerWeek = 7;
 /// Templates of a calendar day's cells exist for one to four modes.
 constexpr size_t kMostCellsADay = 4;
@@ -275,50 +272,21 @@ class UIDaily final : public Screen<route::UIDaily> {
     }
 
     void drawBox() {
-        Widget& bar = widget("LoadingBar_points");
-        Widget& holder = widget("Panel_boxes");
-        holder.removeAllChildren();
-        for (int chestNumber = 1; const TAB_DailyActive& chest : g_tabSrc<TAB_DailyActive>()) {
-            Widget& box = clone(widget("Panel_box"));
-            box.setName(fmt::format("Panel_box_{}", chestNumber));
-            box.setVisible(true);
-            // Centred along the bar, at its share of a hundred points.
-            const Vec2 onBar = bar.toWorld({bar.width() * static_cast<float>(chest.Enliven) / 100, bar.height() / 2});
-            box.setAnchor({0.5f, 0});
-            box.setPosition({holder.toLocal(onBar).x, holder.height() / 2});
-            holder.addChild(box);
-            box.get<Label>("Text_box_num").setText(std::to_string(chest.Enliven));
-
-            const int picture = chestPicture(chestNumber);
-            const GoalState state = chestState(chestNumber, chest.Enliven, g_player.enliven, g_player.enliven_award);
-            auto& image = box.get<Image>("Image_box");
-            image.setVisible(state != GoalState::Claimable);
-            image.setPicture(state == GoalState::Claimed ? fmt::format("res/icon/Box/box_open_{}.png", picture)
-                                                         : fmt::format("res/icon/Box/box_{}.png", picture));
-            if (state == GoalState::Claimable) {
-                Widget& area = box.get<Widget>("Panel_effect");
-                GameEffect::createEffect(
-                    EffectKind::uieffect, kChestEffect,
-                    {.animation = fmt::format("box_{}", picture), .loop = Loop::Forever, .isRemove = false})
-                    .addTo(area, {area.width() / 2, kChestEffectFoot})
-                    .setScale(kChestEffectScale);
-            }
-            addTouchEventListenerWithType(box, [this, chestNumber, state, drop = chest.Dropid] {
-                if (state == GoalState::Claimable) return getRewardFunc(chestNumber);
-                showRewardsFunc(drop);
-            });
-            ++chestNumber;
-        }
+        std::vector<ChestGoal> chests;
+        for (const TAB_DailyActive& chest : g_tabSrc<TAB_DailyActive>())
+            chests.push_back({chest.Enliven, chest.Dropid});
+        drawChests({.bar = widget("LoadingBar_points"),
+                    .holder = widget("Panel_boxes"),
+                    .model = widget("Panel_box"),
+                    .pictureKind = chestPicture,
+                    .claim = [this](int number) { getRewardFunc(number); }},
+                   chests, g_player.enliven, g_player.enliven_award);
     }
 
     void getRewardFunc(int number) {
         mission::MSG_MISSION_DAY_ENLIVEN_REQ request;
         request.set_configid(static_cast<uint32_t>(number));
         sendOnce(request, [](const mission::MSG_MISSION_DAY_ENLIVEN_RESP&) {});
-    }
-
-    void showRewardsFunc(int dropId) {
-        g_openDlgWithName(route::UIRewardBox, {.rewards = g_getRewardByDropId(dropId, DropAmount::Least)});
     }
 
     // ---- The achievements page ----
@@ -382,8 +350,8 @@ class UIDaily final : public Screen<route::UIDaily> {
     // ---- The calendar ----
 
     void activeList() {
-        // The arena's season start is not known to the client yet, so day counts start from the clock's origin.
-        const auto days = calendarDays(0);
+        // Modes that count their days from the arena's season stand where its start puts them.
+        const auto days = calendarDays(arenaSeasonStart());
         auto& week = widget<ListView>("ListView_week");
         week.removeAllItems();
         const int64_t now = Clock::current().nowSeconds();

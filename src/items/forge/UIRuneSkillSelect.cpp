@@ -37,6 +37,7 @@ class UIRuneSkillSelect final : public Screen<route::UIRuneSkillSelect> {
             Label& name = line.get<Label>("Text_name");
             name.setText(skill->s_Name);
             name.setTextColor(g_getColor(skill->Quality));
+            name.setOutline(Color{0x1c, 0x12, 0x10}, 2);  // a quality's colour may be as light as the row
             line.get<Label>("Text_skill_des").setText(skill->s_Describe);
             wireChoice(line, ++choice);
         }

@@ -296,7 +296,7 @@ void ArtifactGrowth::drawBonusList(const ArtifactRecord& artifact) {
         label.setText(fmt::format("{}:{}+{}", formatText(g_getStrById(kBonusLevel), row.Level), attributeName(bonus.id),
                                   attributeValueText(bonus.id, static_cast<double>(bonus.value))));
         const bool reached = row.Level <= artifact.skilllv;
-        label.setTextColor(reached ? Color{0x2e, 0x8b, 0x3a} : Color{0x9a, 0x8c, 0x7c});
+        label.setTextColor(reached ? Color{0x25, 0x80, 0x2a} : Color{0x76, 0x68, 0x5a});
     }
 }
 

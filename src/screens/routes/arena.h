@@ -1,10 +1,16 @@
 // The arena and rank screens that earlier code opens.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
+#include "screens/routes/battle.h"
+
+namespace arena {
+class MSG_ARENA_RANK_LOOK_RESP;
+}
 
 namespace tarn {
 namespace route {
@@ -40,8 +46,16 @@ inline const Route<> UIArenaHighWiner{"UIArenaHighWiner"};
 inline const Route<> UIArenaHighSettle{"UIArenaHighSettle"};
 /// What the cup gives at its end, by rank.
 inline const Route<> UIArenaHighReward{"UIArenaHighReward"};
-/// Arena tickets for diamonds.
-inline const Route<> UIArenaBuy{"UIArenaBuy"};
+/// The outcome of a challenge in the qualifying arena: both scores and their changes, and the awards. Several may
+/// stand at once.
+inline const Route<BattleResultArgs> UIArenaEnd{"UIArenaEnd"};
+struct ArenaInforArgs {
+    std::shared_ptr<const arena::MSG_ARENA_RANK_LOOK_RESP> look;
+};
+/// A player of the qualifying arena with his heroes, who may be challenged from here.
+inline const Route<ArenaInforArgs> UIArenaInfor{"UIArenaInfor"};
+/// The player's fights in the qualifying arena, with their replays.
+inline const Route<> UIArenaVideo{"UIArenaVideo"};
 
 }  // namespace route
 

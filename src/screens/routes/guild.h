@@ -67,7 +67,13 @@ struct GuildRuleArgs {
 };
 /// The rules of a guild activity.
 inline const Route<GuildRuleArgs> UIGuildRule{"UIGuildRule"};
-/// The badge picker; the founding form takes what it picks.
-inline const Route<> UIGuildSelectIcon{"UIGuildSelectIcon"};
+struct GuildIconArgs {
+    enum class Mode { ForOpener = 1, OwnGuild = 2 };
+    Mode mode = Mode::OwnGuild;
+    /// Takes the badge that is picked for the opener.
+    std::function<void(uint32_t badge)> onPicked;
+};
+/// The badge picker: for the founding form, or to change the own guild's badge.
+inline const Route<GuildIconArgs> UIGuildSelectIcon{"UIGuildSelectIcon"};
 
 }  // namespace tarn::route

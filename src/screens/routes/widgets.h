@@ -117,6 +117,7 @@ enum class ShopBuyRoute {
     Activity,  ///< an exchange offer of an activity
     GuildWar,  ///< a goods of the guild-war shop
     Chaos,     ///< attempts of the chaos realm
+    Item,      ///< an item sold at a fixed price outside the shops; the dialog waits for the reply
 };
 
 /// An offer of the quantity dialog. The holding, counted when it opens, and the limits fix the largest quantity.

@@ -18,6 +18,7 @@
 #include "proto/shop.pb.h"
 #include "runtime/AudioUtils.h"
 #include "screens/Screen.h"
+#include "screens/Toasts.h"
 #include "screens/Wiring.h"
 #include "screens/routes/widgets.h"
 #include "widgets/Rewards.h"
@@ -123,6 +124,7 @@ class UIShopBuy final : public Screen<route::UIShopBuy> {
                 NetWorkManager::sendMsg(request);
                 return close();
             }
+            case route::ShopBuyRoute::Item: return buyItem(count);
             case route::ShopBuyRoute::Shop: break;
         }
         shop::MSG_SHOP_BUY_GOODS_REQ request;
@@ -133,6 +135,19 @@ class UIShopBuy final : public Screen<route::UIShopBuy> {
         request.set_guidid2(0);
         // It costs: a second tap before the reply would buy twice. A refusal leaves the dialog choosing.
         sendOnce(request, [self = whileOpen(*this)](const shop::MSG_SHOP_BUY_GOODS_RESP& reply) {
+            if (!succeeded(reply)) return;
+            g_openDlgWithName(route::UIReward, {toRewards(reply.award())}, Layer::_border);
+            if (self) self->close();
+        });
+    }
+
+    void buyItem(uint32_t count) {
+        // Nothing is affordable: say what is short rather than ask for nothing.
+        if (count == 0) return g_showItemNotEnough(args().costid);
+        shop::MSG_SHOP_SIMPLE_BUY_REQ request;
+        request.set_configid(static_cast<uint32_t>(args().itemId));
+        request.set_num(count);
+        sendOnce(request, [self = whileOpen(*this)](const shop::MSG_SHOP_SIMPLE_BUY_RESP& reply) {
             if (!succeeded(reply)) return;
             g_openDlgWithName(route::UIReward, {toRewards(reply.award())}, Layer::_border);
             if (self) self->close();

@@ -99,6 +99,7 @@ TEST_F(Mailbox, AMailIsClaimedFromItsDetailAndItsRowStaysWhereItWas) {
     driver.tap(row(1, "Text_mail_title"));
     driver.until("UIMailReward/Button_sure_get");
     EXPECT_FALSE(driver.isShown("UIMailReward/Button_back")) << "an unread mail with attachments is only claimed";
+    EXPECT_FALSE(driver.isShown("UIMail/Panel_root")) << "the mail takes the mailbox's place";
     driver.tap("UIMailReward/Button_back|UIMailReward/Button_sure_get");
     EXPECT_THAT(sent(), Contains(AllOf(HasSubstr("MSGID_MAIL_READ_REQ"), HasSubstr(fmt::format("id={}", id)))));
     driver.wait(0.5, 0.1);
@@ -108,6 +109,7 @@ TEST_F(Mailbox, AMailIsClaimedFromItsDetailAndItsRowStaysWhereItWas) {
     g_closeDlgWithName(route::UICallNew);
     g_closeDlgWithName(route::UIReward);
     driver.step();
+    EXPECT_TRUE(driver.isShown("UIMail/Panel_root")) << "the mailbox is back once the mail has closed";
     EXPECT_TRUE(MailCache::getInfo(id)->readed());
     EXPECT_EQ(driver.text(row(1, "Text_mail_title")), "送你一位伙伴") << "the claimed row keeps its place";
     EXPECT_TRUE(driver.isShown(row(1, "Image_mail_read_icon")));

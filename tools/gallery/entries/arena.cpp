@@ -1,6 +1,9 @@
 #include "screens/routes/arena.h"
 
+#include "arena/model/ArenaCache.h"
+#include "arena/qualifying/ArenaChallenge.h"
 #include "net/NetWorkManager.h"
+#include "proto/arena.pb.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -57,6 +60,63 @@ const GalleryEntry winners{route::UIArenaHighWiner, Setting::Veteran, [](Driver&
 
 const GalleryEntry rewards{route::UIArenaHighReward, Setting::Veteran,
                            [](Driver&) { g_openDlgWithName(route::UIArenaHighReward); }};
+
+/// The qualifying arena with its rivals, ranking and standing as the login asks for them, on a day of the season.
+void arenaFilled(Driver& driver) {
+    driver.server().command("arena-day 3");
+    for (const auto id : {msg::MSGID_ARENA_INIT_REQ, msg::MSGID_ARENA_RANK_TARGET_REQ, msg::MSGID_ARENA_RANK_LIST_REQ})
+        NetWorkManager::sendMsg(id);
+    driver.step();
+}
+
+auto arenaOn(int tab) {
+    return [tab](Driver& driver) {
+        arenaFilled(driver);
+        g_openDlgWithName(route::UIArena, {}, Layer::_view);
+        driver.until("UIArena/ListView_rival/1/Text_name");
+        if (tab != 1) driver.tap(fmt::format("UIArena/Button_tab_{}", tab));
+    };
+}
+
+const GalleryEntry arenaChallenge{route::UIArena, Setting::Veteran, arenaOn(1)};
+const GalleryEntry arenaRanking{"UIArena.ranking", Setting::Veteran, arenaOn(2)};
+const GalleryEntry arenaDaily{"UIArena.daily", Setting::Veteran, arenaOn(3)};
+const GalleryEntry arenaSeason{"UIArena.season", Setting::Veteran, arenaOn(4)};
+
+/// A challenge of the first rival shown at once, with its result.
+const GalleryEntry arenaEnd{route::UIArenaEnd, Setting::Veteran, [](Driver& driver) {
+                                arenaFilled(driver);
+                                g_arenaSkipsBattles = true;
+                                challengeRival(ArenaCache::current().ArenaRank.front());
+                                driver.until("UIArenaEnd");
+                                g_arenaSkipsBattles = false;
+                            }};
+
+const GalleryEntry arenaInfor{
+    route::UIArenaInfor, Setting::Veteran, [](Driver& driver) {
+        arenaFilled(driver);
+        arena::MSG_ARENA_RANK_LOOK_REQ request;
+        request.set_playerid(ArenaCache::current().ArenaRank.front().playerid);
+        NetWorkManager::sendMsg(request, [](const Inbound& reply) {
+            if (const auto* look = reply.success<arena::MSG_ARENA_RANK_LOOK_RESP>())
+                g_openDlgWithName(route::UIArenaInfor, {std::make_shared<const arena::MSG_ARENA_RANK_LOOK_RESP>(*look)},
+                                  Layer::_view);
+        }).detach();
+        driver.until("UIArenaInfor/ListView_hero");
+    }};
+
+/// The log after a defence held and a challenge.
+const GalleryEntry arenaVideo{route::UIArenaVideo, Setting::Veteran, [](Driver& driver) {
+                                  arenaFilled(driver);
+                                  driver.server().command("arena-attacked 3");
+                                  g_arenaSkipsBattles = true;
+                                  challengeRival(ArenaCache::current().ArenaRank.front());
+                                  driver.until("UIArenaEnd");
+                                  g_arenaSkipsBattles = false;
+                                  g_closeMoreDlgWithName(route::UIArenaEnd, std::nullopt);
+                                  g_openDlgWithName(route::UIArenaVideo);
+                                  driver.until("UIArenaVideo/ListView_1/Cell_2/Text_result");
+                              }};
 
 }  // namespace
 }  // namespace tarn

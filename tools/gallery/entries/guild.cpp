@@ -198,5 +198,11 @@ const GalleryEntry rename{route::UIGuildRename, Setting::Veteran, [](Driver& dri
                               driver.wait(0.5);
                           }};
 
+const GalleryEntry badges{route::UIGuildSelectIcon, Setting::Veteran, [](Driver& driver) {
+                              foundGuild(driver);
+                              g_openDlgWithName(route::UIGuildSelectIcon, {});
+                              driver.wait(0.5);
+                          }};
+
 }  // namespace
 }  // namespace tarn

@@ -50,6 +50,23 @@ const GalleryEntry menu{
         driver.until("UISeverFightMain/ListView_fightmain/2/ListView_item");
     }};
 
+const GalleryEntry ranking{route::UIMartialArtsRank, Setting::Veteran, [](Driver& driver) {
+                               openHub(driver);
+                               driver.tap("UIMartialArts/Button_rank");
+                               driver.until("UIMartialArtsRank/ListView_rank/6/Text_guild");
+                           }};
+
+const GalleryEntry rewards{route::UIMartialArtsReward, Setting::Veteran, [](Driver& driver) {
+                               openHub(driver);
+                               driver.tap("UIMartialArts/Button_rewards");
+                           }};
+
+const GalleryEntry top{route::UIMartialArtsTop, Setting::Veteran, [](Driver& driver) {
+                           openHub(driver);
+                           driver.tap("UIMartialArts/Button_king");
+                           driver.tap("UIMartialArtsTop/Panel_top_2/Button_click");
+                       }};
+
 const GalleryEntry automatic{route::UIMartialArtsBuy, Setting::Veteran, [](Driver& driver) {
                                  openHub(driver);
                                  driver.tap("UIMartialArts/Button_challenge");
