@@ -2,3 +2,5 @@
 add_test(NAME gallery/AMistypedNameRendersNothing
     COMMAND bash -c [[out=$(mktemp -d) && trap 'rm -rf "$out"' EXIT && ! "$0" --out "$out/pictures" UIBag NoSuchEntry &&
         [ ! -e "$out/pictures" ] || { echo "it rendered into $out/pictures"; exit 1; }]] $<TARGET_FILE:tarnvale-gallery>)
+# A test of the gallery's checks plays a run of entries at one size, which takes a few minutes on a busy machine.
+set(test_timeout 1800)

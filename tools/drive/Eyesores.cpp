@@ -180,8 +180,13 @@ public:
     /// The frame drawn with each quad painted as `paint` says; what it keeps looks as it did.
     Bitmap render(const std::function<Paint(size_t)>& paint) {
         const auto quads = m_list.editableQuads();
+        // Until a quad is kept or marked, the frame stays as black as it was cleared, and erasing it costs the
+        // rasteriser for nothing: the backdrops of a render that counts marks are not drawn at all.
+        bool black = true;
         for (size_t i = 0; i < quads.size(); ++i) {
-            const Paint how = m_writesMask[i] ? Paint::Keep : paint(i);
+            Paint how = m_writesMask[i] ? Paint::Keep : paint(i);
+            if (how == Paint::Erase && black) how = Paint::Hide;
+            if (how == Paint::Mark || (how == Paint::Keep && !m_writesMask[i])) black = false;
             if (how == Paint::Keep) continue;
             DrawList::Quad& quad = quads[i];
             if (how == Paint::Hide) {  // a quad of no area costs the rasteriser nothing
@@ -342,7 +347,14 @@ private:
     void judgeTexts() {
         // Behind the fill lie the text's own outline, shadow and glow; bare, only what the text is drawn on.
         const Bitmap behind = m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Hide : Paint::Keep; });
-        const Bitmap bare = m_frame.render([&](size_t i) { return m_frame.isTextCoat(i) ? Paint::Hide : Paint::Keep; });
+        // With no outline, shadow or glow in the frame, the bare ground is what lies behind.
+        const bool coated = std::ranges::any_of(m_frame.list().origins(), [](const DrawList::Origin& text) {
+            return text.inkEnd > text.inkFirst && text.inkFirst > text.first;
+        });
+        std::optional<Bitmap> ground;
+        if (coated)
+            ground = m_frame.render([&](size_t i) { return m_frame.isTextCoat(i) ? Paint::Hide : Paint::Keep; });
+        const Bitmap& bare = ground ? *ground : behind;
         const Bitmap inkShown = m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Erase; });
         const Bitmap inkAlone = m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Hide; });
 

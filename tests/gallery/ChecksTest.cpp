@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "screens/ScreenClass.h"
+#include "tools/gallery/Findings.h"
+#include "tools/gallery/Gallery.h"
+#include "tools/gallery/Stage.h"
+
+namespace tarn {
+namespace {
+
+/// A run of entries at one window size: a test of its own, so that the runs spread over the cores.
+struct Shard {
+    Size frame;
+    GalleryRun run;
+};
+
+void PrintTo(const Shard& shard, std::ostream* out) {
+    *out << sizeName(shard.frame) << " " << shard.run.name;
+}
+
+std::vector<Shard> everyShard() {
+    std::vector<Shard> shards;
+    for (const Size frame : kGallerySizes) {
+        for (GalleryRun& run : galleryRuns(GalleryEntry::all())) shards.push_back({frame, std::move(run)});
+    }
+    return shards;
+}
+
+class Checks : public testing::TestWithParam<Shard> {};
+
+// Every entry at every size, as ./dev gallery plays them: what the checks find is a failure unless the list of known
+// faults holds it, and a line of the list that no longer fails is one too.
+TEST_P(Checks, FindOnlyTheKnownFaults) {
+    const auto& [frame, run] = GetParam();
+    const std::string size = sizeName(frame);
+    const KnownFaults known = KnownFaults::read(KnownFaults::file());
+    GalleryStage stage(frame);
+    for (const GalleryEntry* entry : run.entries) {
+        SCOPED_TRACE(fmt::format("{} at {}", entry->name, size));
+        guarded([&] {
+            Driver& driver = stage.show(*entry);
+            if (ScreenClass::find(entry->className())) EXPECT_TRUE(driver.isShown(entry->className()));
+            const auto verdict = known.judge(entry->name, size, lookAt(*entry, driver));
+            for (const Finding& finding : verdict.faults) ADD_FAILURE() << finding.describe();
+            for (const KnownFaults::Line* line : verdict.mended) {
+                ADD_FAILURE() << "line " << line->number
+                              << " of the known faults no longer fails; remove it: " << line->describe();
+            }
+        });
+        guarded([&] { stage.closeEntry(); });
+    }
+}
+
+// The entries register themselves before main(), and this list is read inside it.
+INSTANTIATE_TEST_SUITE_P(Gallery, Checks, testing::ValuesIn(everyShard()),
+                         [](const auto& test) { return sizeName(test.param.frame) + "_" + test.param.run.name; });
+
+}  // namespace
+}  // namespace tarn
