@@ -5,6 +5,7 @@
 #include "base/Registrations.h"
 #include "cache/LoginCache.h"
 #include "cache/ServerClock.h"
+#include "engine/scene/Director.h"
 #include "screens/reddots/PushManager.h"
 
 namespace tarn {
@@ -68,7 +69,9 @@ struct Caches::Lasting {
 
 namespace {
 /// Every red dot follows the caches, as what screens draw does: it is asked again once a message that changed any
-/// cache has reached every receiver and the screens have drawn, and at once after a change outside a message.
+/// cache has reached every receiver and the screens have drawn, and at once after a change outside a message. Past the
+/// first few messages of a frame, the rest are asked for together at the end of the frame's tick, before it is drawn,
+/// so that a burst of thousands asks a few times rather than thousands.
 class DotsFollowingCaches {
 public:
     void follow(const AnyCache& cache) {
@@ -77,11 +80,31 @@ public:
     }
 
 private:
+    void afterMessage() {
+        if (!std::exchange(m_due, false)) return;
+        if (!m_framed || m_askedThisFrame < kAskedAtOnceAFrame) {
+            ++m_askedThisFrame;
+            return PushManager::refreshAll();
+        }
+        m_waiting = true;
+    }
+
+    void endOfFrame() {
+        m_askedThisFrame = 0;
+        if (std::exchange(m_waiting, false)) PushManager::refreshAll();
+    }
+
+    static constexpr int kAskedAtOnceAFrame = 4;
+
     bool m_due = false;
+    int m_askedThisFrame = 0;
+    bool m_waiting = false;
     std::vector<Subscription> m_following;
-    Subscription m_afterMessage = FanOut::current().join(ReceiverRank::RedDots, [this](const Inbound&) {
-        if (std::exchange(m_due, false)) PushManager::refreshAll();
-    });
+    Subscription m_afterMessage =
+        FanOut::current().join(ReceiverRank::RedDots, [this](const Inbound&) { afterMessage(); });
+    bool m_framed = Director::available();
+    Subscription m_frameEnd =
+        m_framed ? Director::current().frameEnded.connect([this] { endOfFrame(); }) : Subscription();
 };
 }  // namespace
 

@@ -16,7 +16,8 @@ constexpr const char* kPublicFile = "chat_all";
 constexpr const char* kPrivateFile = "chat_private_all";
 
 /// Leaves out the messages of blocked senders and those that are held already.
-void append(std::vector<ChatMessage>& messages, ChatMessage message) {
+template <class Messages>
+void append(Messages& messages, ChatMessage message) {
     const auto identity = [](const chat::ChatInfo& m) {
         return std::tuple(m.playerid(), m.create_time(), m.channel(), std::string_view(m.context()));
     };
@@ -26,7 +27,8 @@ void append(std::vector<ChatMessage>& messages, ChatMessage message) {
     }
 }
 
-void keepLast(std::vector<ChatMessage>& messages, size_t count) {
+template <class Messages>
+void keepLast(Messages& messages, size_t count) {
     if (messages.size() > count) messages.erase(messages.begin(), messages.end() - static_cast<ptrdiff_t>(count));
 }
 
@@ -34,7 +36,8 @@ ChatMessage justArrived(const chat::MSG_CHAT_CHANNEL_RESP& push) {
     return {push.chat(), push.chat().playerid() != g_player.id, push.name()};
 }
 
-TextTable store(const std::vector<ChatMessage>& messages) {
+template <class Messages>
+TextTable store(const Messages& messages) {
     TextTable table;
     for (const ChatMessage& message : messages) {
         table.append(TextTable{{"chat", message.info.SerializePartialAsString()},
@@ -121,7 +124,7 @@ void ChatCahe::setInfoRead(int64_t playerId) {
 }
 
 void ChatCahe::setChatInfoRead(chat::CHANNEL channel) {
-    const auto markRead = [channel](std::vector<ChatMessage>& messages) {
+    const auto markRead = [channel](auto& messages) {
         for (ChatMessage& message : messages) message.isnew &= message.info.channel() != channel;
     };
     modify([&](ChatCahe& self) {

@@ -1,6 +1,7 @@
 // The recent public messages, the private conversations and the unread counts. The history is kept on the device.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <span>
 #include <vector>
@@ -38,8 +39,9 @@ struct ChatPartner {
 
 class ChatCahe final : public Cache<ChatCahe> {
 public:
-    /// Of all public channels together, in the order they came.
-    static const std::vector<ChatMessage>& chatAllInfo() { return current().m_public; }
+    /// Of all public channels together, in the order they came. A deque, since each new message past the last thirty
+    /// drops the oldest.
+    static const std::deque<ChatMessage>& chatAllInfo() { return current().m_public; }
     /// The newest first.
     static const std::vector<Conversation>& chatPrivateSortInfo() { return current().m_conversations; }
     /// Null when there is none.
@@ -72,7 +74,7 @@ private:
     void addPublic(ChatMessage message);
     void addPrivate(uint32_t otherPlayer, ChatMessage message);
 
-    std::vector<ChatMessage> m_public;
+    std::deque<ChatMessage> m_public;
     std::vector<Conversation> m_conversations;
     std::map<chat::CHANNEL, int> m_unread;
     mutable Asked<uint32_t> m_deletions;  // what the deletions in flight were about

@@ -16,9 +16,14 @@ public:
     std::optional<Inbound> parseMsg(const Packet& packet);
 
 private:
-    const ProtoMessage* typeOf(MessageId id);
+    struct Type {
+        const ProtoMessage* prototype;
+        StatusReader status;
+    };
+    /// Null for an id without a type.
+    const Type* typeOf(MessageId id);
 
-    std::unordered_map<MessageId, const ProtoMessage*> m_types;
+    std::unordered_map<MessageId, std::optional<Type>> m_types;
 };
 
 }  // namespace tarn

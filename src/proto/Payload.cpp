@@ -72,14 +72,21 @@ std::string serializePayload(const ProtoMessage& message) {
     return message.SerializePartialAsString();
 }
 
-std::int32_t returnCodeOf(const ProtoMessage& message) {
-    const FieldDescriptor* field = returnCodeField(message);
-    if (!field) {
+StatusReader::StatusReader(const ProtoMessage& prototype)
+    : m_field(returnCodeField(prototype)),
+      m_reflection(prototype.GetReflection()),
+      m_unsigned(m_field && isUnsigned(*m_field)) {}
+
+std::int32_t StatusReader::operator()(const ProtoMessage& message) const {
+    if (!m_field) {
         return msg::ERR_SUCCESS;
     }
-    const auto* reflection = message.GetReflection();
-    return isUnsigned(*field) ? static_cast<std::int32_t>(reflection->GetUInt32(message, field))
-                              : reflection->GetInt32(message, field);
+    return m_unsigned ? static_cast<std::int32_t>(m_reflection->GetUInt32(message, m_field))
+                      : m_reflection->GetInt32(message, m_field);
+}
+
+std::int32_t returnCodeOf(const ProtoMessage& message) {
+    return StatusReader(message)(message);
 }
 
 bool setReturnCode(ProtoMessage& message, std::int32_t code) {

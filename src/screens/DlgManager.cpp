@@ -1,5 +1,8 @@
 #include "screens/DlgManager.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -14,10 +17,19 @@
 namespace tarn {
 namespace {
 
+/// The screen that a layer's child is, if it is one. Every message asks this of every child of every layer, and a
+/// cast walks the child's class tree each time, where the answer is the same for every node of its class.
+UIBase* screenOf(Node* node) {
+    static std::unordered_map<const std::type_info*, bool> isScreen;
+    const auto [known, fresh] = isScreen.try_emplace(&typeid(*node));
+    if (fresh) known->second = dynamic_cast<UIBase*>(node) != nullptr;
+    return known->second ? static_cast<UIBase*>(node) : nullptr;
+}
+
 std::vector<UIBase*> screensOn(const Node& layer) {
     std::vector<UIBase*> screens;
     for (Node* child : layer.children()) {
-        if (auto* screen = dynamic_cast<UIBase*>(child)) screens.push_back(screen);
+        if (UIBase* screen = screenOf(child)) screens.push_back(screen);
     }
     return screens;
 }
@@ -84,7 +96,10 @@ Node& DlgManager::layer(Layer number) const {
 }
 
 void DlgManager::openNew(UIBase& screen, Layer number, std::optional<int> localZ) {
-    m_uiTables.insert_or_assign(std::string(screen.className()), screen);
+    Handle<UIBase>& named = m_uiTables[std::string(screen.className())];
+    if (named) named->m_named = false;
+    named = screen;
+    screen.m_named = true;
     layer(number).addChild(screen, localZ.value_or(static_cast<int>(number)));
     logInfo("opened {}", screen.className());
     screenOpened.emit(screen);
@@ -103,7 +118,7 @@ Handle<UIBase> DlgManager::findNamed(std::string_view className) const {
 }
 
 bool DlgManager::isRegistered(const UIBase& screen) const {
-    return findNamed(screen.className()).is(screen);
+    return screen.m_named && screen.hasParent();
 }
 
 Handle<UIBase> DlgManager::findMore(const RouteName& route, std::optional<int> moreUIType) const {
@@ -168,14 +183,14 @@ void DlgManager::onMessage(const Inbound& message) {
     std::vector<UIBase*> hearing;
     for (const Handle<Node>& each : m_layers) {
         for (Node* child : each->children()) {
-            if (auto* screen = dynamic_cast<UIBase*>(child); screen && isRegistered(*screen)) hearing.push_back(screen);
+            if (UIBase* screen = screenOf(child); screen && isRegistered(*screen)) hearing.push_back(screen);
         }
     }
     for (UIBase* screen : hearing) deliver(*screen, message);
     for (const Handle<Node>& each : m_layers) {
         hearing.clear();
         for (Node* child : each->children()) {
-            if (auto* screen = dynamic_cast<UIBase*>(child)) hearing.push_back(screen);
+            if (UIBase* screen = screenOf(child)) hearing.push_back(screen);
         }
         for (UIBase* screen : hearing) {
             if (!isRegistered(*screen)) deliver(*screen, message);

@@ -146,6 +146,7 @@ private:
     template <class T>
     friend Handle<T> whileOpen(T& screen);
     friend class ScreenPart;  // its parts send as it does
+    friend class DlgManager;  // which marks the screen that its class's name finds
 
     template <class Request>
     static MessageId idOf(const Request& request) {
@@ -184,6 +185,7 @@ private:
     std::shared_ptr<NodeLink> m_openLink;
     bool m_closed = false;
     bool m_isActivityView = false;
+    bool m_named = false;  ///< the open screen that `findNamed` of its class gives
 };
 
 /// A handle to a screen that is empty once the screen has closed, for a callback that may outlive it.

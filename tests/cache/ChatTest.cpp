@@ -21,7 +21,8 @@ struct Chat : Model {
         receive<chat::MSG_CHAT_CHANNEL_RESP>(fmt::format("playerid: {0} chat {{ targerid: {0} {1} }}", to,
                                                          line(from, time, text, chat::CHANNEL_PRIVATE)));
     }
-    static std::vector<std::string> texts(const std::vector<ChatMessage>& messages = ChatCahe::chatAllInfo()) {
+    template <class Messages = std::deque<ChatMessage>>
+    static std::vector<std::string> texts(const Messages& messages = ChatCahe::chatAllInfo()) {
         return each(messages, [](const ChatMessage& message) { return message.info.context(); });
     }
     static auto partners() { return each(ChatCahe::chatPrivateSortInfo(), &Conversation::chatPlayerId); }

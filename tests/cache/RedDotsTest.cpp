@@ -66,6 +66,30 @@ TEST_F(Model, PlayerDotsFollowTheRecord) {
     EXPECT_FALSE(reddotMainCity()) << "the city's side buttons are not its buildings";
 }
 
+// A burst of messages within one frame asks the dots a few times rather than once a message, and the frame that
+// follows shows what the last message left.
+TEST_F(Model, ABurstAsksTheDotsAFewTimesAndItsFrameShowsTheLast) {
+    enter();
+    int asked = 0;
+    bool lit = false;
+    Node& button = g_manager().layer(Layer::_view).add<Node>();
+    button.setName("Button_burst");
+    addRedDot("UICity", button, {.predicate = [&] { return ++asked, lit; }});
+    driver.step();
+    asked = 0;
+    for (int level = 1; level <= 100; ++level) {
+        lit = level == 100;
+        update(fmt::format("lv: {}", level));
+    }
+    EXPECT_EQ(asked, 4);
+    EXPECT_FALSE(isRedDotShown(button));
+    driver.step();
+    EXPECT_EQ(asked, 5);
+    EXPECT_TRUE(isRedDotShown(button));
+    update("lv: 101");  // a message of a later frame is asked at once
+    EXPECT_EQ(asked, 6);
+}
+
 TEST_F(Model, APlanLightsItsDotForAReachedAndUnclaimedMilestone) {
     tables.replace("TAB_StageClear", "Type, RewardIndex, Param",
                    {"1: 1, 3, 1", "2: 2, 1, 10", "3: 2, 2, 20", "4: 2, 3, 30", "5: 2, 4, 40", "6: 1", "7: 2, 5, 50"});

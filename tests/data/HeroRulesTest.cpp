@@ -97,6 +97,40 @@ TEST_F(HeroRules, TheInstituteCountsAnyHeroOfTheStarForARequirementOfAnyRace) {
     EXPECT_TRUE(getRiseNum(step, owned).complete());
 }
 
+TEST_F(HeroRules, HeroesCountedByKindWeighAStepAsWalkingThemDoes) {
+    // The shipped shape, and slots whose heroes lie within, apart from or around those of the slots before them.
+    tables.replace("TAB_ElevateStar", "StarID, StarLevel, u_Consume1",
+                   {"1: 14404, 4, {{0,4,2,3},{1,4,5,3},{1,3,4,2}}", "2: 14404, 4, {{-1,4,3,3},{0,4,2,3}}",
+                    "3: 14404, 4, {{1,4,3,3},{0,4,1,3}}", "4: 14404, 4, {{11407,4,2,3},{1,4,2,3},{-1,4,2,3}}",
+                    "5: 14404, 4, {{2,4,2,3},{0,4,1,3}}", "6: 14404, 5, {{0,5,1,4},{-1,4,2,3},{7,4,1,3}}",
+                    "7: 99999, 4, {{0,4,1,3},{1,4,1,3},{-1,4,1,3}}", "8: 11407, 4, {{-1,4,1,3},{11407,4,1,3}}"});
+    const std::vector<HeroStanding> mixed{{24406, 1, 4}, {11407, 1, 4}, {14404, 1, 4}, {14404, 1, 4},
+                                          {14406, 1, 4}, {52401, 1, 4}, {14404, 1, 5}, {99999, 1, 4}};
+    std::vector<HeroStanding> reversed(mixed.rbegin(), mixed.rend());
+    reversed.insert(reversed.end(), {{7, 1, 4}, {99999, 1, 4}, {13303, 1, 3}});
+    std::vector<HeroStanding> many(6, {11407, 1, 4});
+    many.insert(many.end(), 2, {14404, 1, 4});
+    many.insert(many.end(), 3, {13303, 1, 3});
+    many.insert(many.end(), {{12408, 1, 4}, {14404, 1, 5}, {24406, 1, 4}, {14404, 1, 4}});
+    std::vector<HeroStanding> copies(3, {14404, 1, 4});
+    copies.insert(copies.end(), 4, {13303, 1, 3});
+    copies.push_back({24406, 1, 4});
+    const std::vector<std::vector<HeroStanding>> hands{{}, mixed, reversed, many, copies};
+    int complete = 0;
+    for (size_t hand = 0; hand < hands.size(); ++hand) {
+        const HeroesAtHand atHand(hands[hand]);
+        for (int step = 1; step <= 8; ++step) {
+            const TAB_ElevateStar& row = *g_tab<TAB_ElevateStar>(step);
+            const MaterialCount walked = countStarUpMaterials(row, hands[hand]);
+            const MaterialCount counted = atHand.count(row);
+            EXPECT_EQ(counted.have, walked.have) << "hand " << hand << ", step " << step;
+            EXPECT_EQ(counted.need, walked.need) << "hand " << hand << ", step " << step;
+            complete += walked.complete();
+        }
+    }
+    EXPECT_GT(complete, 0);  // the hands fill some of the steps, not only none
+}
+
 TEST_F(HeroRules, DismissalAndRebirthArePriced) {
     const HeroStanding heroes[] = {{11202, 1, 2}, {14404, 1, 4}};
     EXPECT_THAT(dismissalReturn(heroes), ElementsAre(ItemCount{1001, 1200}, ItemCount{8005, 30}, ItemCount{8015, 25}));

@@ -77,6 +77,7 @@ TEST(Payload, MissingRequiredFieldsAreValidAndMalformedBytesAreNot) {
     const auto refusal = parsePayload(prototype, "\x08\xfb\x07");
     ASSERT_TRUE(refusal);
     EXPECT_EQ(returnCodeOf(*refusal), msg::ERR_INVAILD_REQUEST);
+    EXPECT_EQ(returnCodeOf(static_cast<const history::MSG_HISTORY_CREATE_RESP&>(*refusal)), msg::ERR_INVAILD_REQUEST);
     EXPECT_EQ(serializePayload(*refusal), "\x08\xfb\x07");
 
     EXPECT_FALSE(parsePayload(prototype, "\x08\xfb"));
@@ -88,10 +89,13 @@ TEST(Payload, EveryReplyHasAStatusButTheKnownFourteen) {
     for (const ProtoMessage* prototype : gamePrototypes(Sender::Server)) {
         SCOPED_TRACE(prototype->GetTypeName());
         const std::unique_ptr<ProtoMessage> reply(prototype->New());
+        const StatusReader status(*prototype);
         EXPECT_EQ(returnCodeOf(*reply), 0);
+        EXPECT_EQ(status(*reply), 0);
         if (setReturnCode(*reply, msg::ERR_INVAILD_REQUEST)) {
             EXPECT_EQ(serializePayload(*reply), "\x08\xfb\x07");
             EXPECT_EQ(returnCodeOf(*reply), msg::ERR_INVAILD_REQUEST);
+            EXPECT_EQ(status(*reply), msg::ERR_INVAILD_REQUEST);
         } else {
             without.push_back(prototype->GetDescriptor()->name());
         }

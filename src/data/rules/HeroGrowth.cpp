@@ -90,6 +90,97 @@ MaterialCount countStarUpMaterials(const TAB_ElevateStar& step, std::span<const 
     return count;
 }
 
+namespace {
+/// The heroes that a slot takes: one line, one race or any, at one star.
+struct Slot {
+    enum class Kind { Hero, Race, Any } kind;
+    int star;
+    int of;  ///< the line or the race
+    int count;
+    std::optional<int> raceOfHero;  ///< of `of`, for a line
+
+    static Slot from(const StarMaterial& material, int heroId) {
+        if (material.kind == StarMaterial::kAnyHero) return {Kind::Any, material.star, 0, material.count, {}};
+        const int line = material.kind == StarMaterial::kSameHero ? heroId : material.kind;
+        if (material.kind == StarMaterial::kSameHero || material.kind > kRaceCount)
+            return {Kind::Hero, material.star, line, material.count, HeroesAtHand::raceOf(line)};
+        return {Kind::Race, material.star, material.kind, material.count, {}};
+    }
+};
+
+enum class Overlap { Within, Apart, Around };
+
+/// How the heroes of `earlier` lie against those of `later`: all among them, none, or more than them.
+Overlap overlap(const Slot& earlier, const Slot& later) {
+    using Kind = Slot::Kind;
+    if (earlier.star != later.star) return Overlap::Apart;
+    if (later.kind == Kind::Any) return Overlap::Within;
+    if (earlier.kind == Kind::Any) return Overlap::Around;
+    if (earlier.kind == later.kind) return earlier.of == later.of ? Overlap::Within : Overlap::Apart;
+    if (earlier.kind == Kind::Hero)  // and the later slot a race
+        return earlier.raceOfHero == later.of ? Overlap::Within : Overlap::Apart;
+    return later.raceOfHero == earlier.of ? Overlap::Around : Overlap::Apart;
+}
+}  // namespace
+
+HeroesAtHand::HeroesAtHand(std::span<const HeroStanding> owned) : m_owned(owned) {
+    std::unordered_map<int, std::optional<int>> races;
+    for (const HeroStanding& hero : owned) {
+        ++m_byHero[key(hero.star, hero.configid)];
+        ++m_byStar[hero.star];
+        auto [race, fresh] = races.try_emplace(hero.configid);
+        if (fresh) race->second = raceOf(hero.configid);
+        if (race->second) ++m_byRace[key(hero.star, *race->second)];
+    }
+}
+
+std::optional<int> HeroesAtHand::raceOf(int heroId) {
+    const auto row = g_tab<TAB_Hero>(heroId);
+    return row ? std::optional(row->HeroRace) : std::nullopt;
+}
+
+int HeroesAtHand::heroes(int star, int heroId) const {
+    const auto found = m_byHero.find(key(star, heroId));
+    return found == m_byHero.end() ? 0 : found->second;
+}
+
+int HeroesAtHand::ofRace(int star, int race) const {
+    const auto found = m_byRace.find(key(star, race));
+    return found == m_byRace.end() ? 0 : found->second;
+}
+
+int HeroesAtHand::ofStar(int star) const {
+    const auto found = m_byStar.find(star);
+    return found == m_byStar.end() ? 0 : found->second;
+}
+
+MaterialCount HeroesAtHand::count(const TAB_ElevateStar& step) const {
+    std::vector<Slot> slots{
+        Slot::from({.kind = StarMaterial::kSameHero, .star = step.StarLevel, .count = 1}, step.StarID)};
+    for (const StarMaterial& material : step.u_Consume1) slots.push_back(Slot::from(material, step.StarID));
+    // Each slot takes what is left of its heroes once the earlier slots have taken theirs. An earlier slot whose
+    // heroes lie around a later one's took some of them or not by their order: then only walking them tells.
+    std::vector<int> taken;
+    MaterialCount count;
+    for (const Slot& slot : slots) {
+        int left = slot.kind == Slot::Kind::Any    ? ofStar(slot.star)
+                   : slot.kind == Slot::Kind::Race ? ofRace(slot.star, slot.of)
+                                                   : heroes(slot.star, slot.of);
+        for (size_t i = 0; i < taken.size(); ++i) {
+            if (taken[i] == 0) continue;
+            switch (overlap(slots[i], slot)) {
+                case Overlap::Within: left -= taken[i]; break;
+                case Overlap::Apart: break;
+                case Overlap::Around: return countStarUpMaterials(step, m_owned);
+            }
+        }
+        taken.push_back(std::clamp(left, 0, std::max(slot.count, 0)));
+        count.need += slot.count;
+        count.have += taken.back();
+    }
+    return count;
+}
+
 std::vector<ItemCount> dismissalReturn(std::span<const HeroStanding> heroes) {
     std::vector<ItemCount> items;
     for (const HeroStanding& hero : heroes) {

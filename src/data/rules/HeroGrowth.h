@@ -1,8 +1,10 @@
 // How far a hero can grow, and what its next steps cost and bring.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/tables/GrowthTables.h"
@@ -68,6 +70,31 @@ struct MaterialCount {
 
 /// The heroes at hand for a star-up, the one that rises included. Each counts once.
 MaterialCount countStarUpMaterials(const TAB_ElevateStar& step, std::span<const HeroStanding> owned);
+
+/// The owned heroes counted once by star and line and by star and race, so that many star-ups can be weighed against
+/// them without walking every hero for each. `count` gives what `countStarUpMaterials` gives; where a step's slots take
+/// a general kind of hero before a narrower one, which heroes the first takes depends on their order, and it walks
+/// them.
+class HeroesAtHand {
+public:
+    /// Keeps `owned`, which must outlive it.
+    explicit HeroesAtHand(std::span<const HeroStanding> owned);
+
+    MaterialCount count(const TAB_ElevateStar& step) const;
+    /// Empty when the line has no row.
+    static std::optional<int> raceOf(int heroId);
+
+private:
+    static int64_t key(int star, int64_t of) { return (static_cast<int64_t>(star) << 32) ^ (of & 0xffffffff); }
+    int heroes(int star, int heroId) const;
+    int ofRace(int star, int race) const;
+    int ofStar(int star) const;
+
+    std::span<const HeroStanding> m_owned;
+    std::unordered_map<int64_t, int> m_byHero;
+    std::unordered_map<int64_t, int> m_byRace;
+    std::unordered_map<int, int> m_byStar;
+};
 
 /// What dismissing the heroes returns, summed with each item once in the order of first appearance; a hero whose line
 /// has no row at its star adds nothing.

@@ -178,7 +178,7 @@ class UIChat final : public Screen<route::UIChat> {
     }
 
     void fill(ChatTab tab, ChatList& list) {
-        std::vector<ChatMessage> messages = ChatCahe::chatAllInfo();
+        std::vector<ChatMessage> messages(ChatCahe::chatAllInfo().begin(), ChatCahe::chatAllInfo().end());
         std::ranges::stable_sort(messages, {}, [](const ChatMessage& m) { return m.info.create_time(); });
         std::vector<std::pair<int64_t, ChatRow>> rows;
         for (const ChatMessage& message : messages) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "cache/HeroCache.h"
@@ -16,19 +17,54 @@ namespace tarn {
 namespace {
 constexpr int kAllRacesTab = kRaceCount + 1;
 
+/// Whether a step of an owned hero is complete, of any hero and by the rising hero's race. The dots ask after every
+/// message that changed any cache, so it is worked out again only once the heroes change.
+struct Readiness {
+    bool any = false;
+    std::vector<int> races;
+};
+
+Readiness readiness() {
+    const std::vector<HeroStanding> owned = HeroCache::standings();
+    const HeroesAtHand atHand(owned);
+    Readiness ready;
+    // Only the step of an owned hero can be complete.
+    std::unordered_set<int64_t> tried;
+    for (const HeroStanding& hero : owned) {
+        if (!tried.insert(static_cast<int64_t>(hero.configid) << 32 | static_cast<uint32_t>(hero.star)).second)
+            continue;
+        const auto step = LocalData::getElevateStarInfo(hero.configid, hero.star);
+        if (!step || !isResearchStep(*step)) continue;
+        const std::optional<int> race = HeroesAtHand::raceOf(hero.configid);
+        if ((ready.any && (!race || std::ranges::count(ready.races, *race) > 0)) || !atHand.count(*step).complete())
+            continue;
+        ready.any = true;
+        if (race) ready.races.push_back(*race);
+    }
+    return ready;
+}
+
+struct Remembered {
+    const HeroCache* of = nullptr;
+    std::optional<Readiness> ready;
+};
+Remembered remembered;
+
+const RegisterCacheSubscriber forgetOnChange{[] {
+    remembered = {};
+    return HeroCache::current().changed.connect([] { remembered = {}; });
+}};
+
+const Readiness& currentReadiness() {
+    if (remembered.of != &HeroCache::current() || !remembered.ready)
+        remembered = {.of = &HeroCache::current(), .ready = readiness()};
+    return *remembered.ready;
+}
+
 /// Of heroes of one race, or of any.
 bool canResearch(std::optional<int> race = {}) {
-    const std::vector<HeroStanding> owned = HeroCache::standings();
-    // Only the step of an owned hero can be complete.
-    std::vector<const TAB_ElevateStar*> tried;
-    for (const HeroStanding& hero : owned) {
-        const auto step = LocalData::getElevateStarInfo(hero.configid, hero.star);
-        if (!step || !isResearchStep(*step) || std::ranges::count(tried, &*step) > 0) continue;
-        tried.push_back(&*step);
-        const auto row = g_tab<TAB_Hero>(hero.configid);
-        if ((!race || (row && row->HeroRace == race)) && getRiseNum(*step, owned).complete()) return true;
-    }
-    return false;
+    const Readiness& ready = currentReadiness();
+    return race ? std::ranges::count(ready.races, *race) > 0 : ready.any;
 }
 
 const AnswerRedDot institute{kResearchRedDot, reddotMainReseach};
