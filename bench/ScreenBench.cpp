@@ -5,9 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/CpuTime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Fonts.h"
+#include "screens/DlgManager.h"
 #include "screens/routes/framework.h"
 #include "tests/support/AllocationCounter.h"
 #include "tools/gallery/Gallery.h"
@@ -91,6 +94,47 @@ void restingFrame(benchmark::State& state, const GalleryEntry* entry) {
     state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
 }
 
+/// Opening the world map late in a session, once other screens' texts have filled the glyph atlas since the map last
+/// showed, so that its outlined names are drawn into the atlas again: the slowest frame by this thread's CPU time from
+/// the one that opens it to the one that shows it, how many frames that takes, and the glyphs that it drew. Its
+/// pictures stay in memory, as in `Screen/Open`; as in the game, a screen waits out of sight for what it lacks.
+void mapLateInASession(benchmark::State& state, const GalleryEntry* entry) {
+    // Outlined ideographs, as titles and names are, enough to cover every page of the atlas several times over.
+    constexpr int kOtherGlyphs = 12'000;
+    constexpr char32_t kFirstIdeograph = 0x4E00;
+    const auto driver = entry->stage();
+    Textures::current().decodeInBackground(Textures::backgroundWorkers());
+    Reopener screen(entry->className());
+    GlyphAtlas& atlas = Fonts::current().atlas();
+    const Font& font = Fonts::current().get("");
+    DrawList list;
+    double slowest = 0;
+    size_t drawn = 0;
+    int frames = 0;
+    char32_t other = kFirstIdeograph;
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.close();
+        for (int i = 0; i < kOtherGlyphs; ++i, ++other)
+            atlas.glyph(font, {.index = font.glyph(other).index, .size = 26, .outline = 2});
+        state.ResumeTiming();
+        const size_t before = atlas.drawnCount();
+        slowest = std::max(slowest, cpuMsOf([&] {
+                               screen.open();
+                               playFrame(list);
+                           }));
+        ++frames;
+        while (g_manager().findNamed(entry->className())->isHeldBack()) {
+            slowest = std::max(slowest, cpuMsOf([&] { playFrame(list); }));
+            ++frames;
+        }
+        drawn += atlas.drawnCount() - before;
+    }
+    state.counters["slowestMs"] = slowest;
+    state.counters["frames"] = {static_cast<double>(frames), benchmark::Counter::kAvgIterations};
+    state.counters["glyphsDrawn"] = {static_cast<double>(drawn), benchmark::Counter::kAvgIterations};
+}
+
 /// From nothing to the login screen's first frame. The stepped clock takes the splash's fade out of it.
 void startUp(benchmark::State& state) {
     Driver driver({});
@@ -114,6 +158,11 @@ void registerScreenBenchmarks() {
             ->Iterations(kOpenings)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
+        if (entry->name == "UIMap") {
+            benchmark::RegisterBenchmark("Screen/MapLateInASession", mapLateInASession, entry)
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond);
+        }
         if (const auto place = restingPlaces.find(entry->name); place != restingPlaces.end()) {
             benchmark::RegisterBenchmark(place->second, restingFrame, entry)
                 ->Iterations(kFrames)
