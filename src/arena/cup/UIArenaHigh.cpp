@@ -126,6 +126,16 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         m_bullets->bulletAction(m_view.crossServer, 0);
         m_firstIn = true;
         changeType(CupTab::MyMatch);
+        // A bet taken marks its side at once; the odds follow their pushes.
+        if (m_view.crossServer) {
+            redrawOn<ZoneChampion>(&UIArenaHigh::drawGuessInfo);
+        } else {
+            redrawOn<ArenaHighCache>(&UIArenaHigh::drawGuessInfo);
+        }
+    }
+
+    void drawGuessInfo() {
+        if (m_view.tab == CupTab::Guessing) m_match->drawInfo(cup().guessed);
     }
 
     const TournamentState& cup() const { return m_view.cup(); }
