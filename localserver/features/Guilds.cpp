@@ -1,6 +1,7 @@
 // Guilds: the cast's guilds that can be joined, founding one, asking to join, joining with one key, and the own
 // guild's record, members, join requests and log; ranks, removals, impeachment, quitting, dissolving and answering
 // join requests; the notice, the name and the badge. The guilds are the world's, shared by every role.
+#include "base/Strings.h"
 #include "data/Tunables.h"
 #include "data/rules/Items.h"
 #include "data/tables/GuildTables.h"
@@ -96,6 +97,11 @@ faction::Member castMemberOf(const Role& role, uint32_t authority, size_t seat) 
     return member;
 }
 
+/// A name in a log entry, which is markup, shows as it is spelt.
+std::string literal(std::string_view name) {
+    return replaceAll(name, "#", "#\u2060");
+}
+
 void writeLog(uint32_t guildId, std::string text) {
     faction::Log& entry = *logOf(guildId).add_log();
     entry.set_log(std::move(text));
@@ -132,7 +138,7 @@ faction::MSG_FACTION_LIST_RESP& seededGuilds() {
             }
         }
         guild.set_curr_member(static_cast<uint32_t>(membersOf(guild.id()).member_size()));
-        writeLog(guild.id(), fmt::format("{}创建了公会", guild.chairmanname()));
+        writeLog(guild.id(), fmt::format("{}创建了公会", literal(guild.chairmanname())));
     }
     return list;
 }
@@ -205,7 +211,7 @@ void enter(Role& role, faction::Faction& guild, uint32_t authority) {
     role.player.set_factionid(guild.id());
     role.player.set_authority(authority);
     withdrawRequests(role.player.id());
-    writeLog(guild.id(), fmt::format("{}加入了公会", role.player.name()));
+    writeLog(guild.id(), fmt::format("{}加入了公会", literal(role.player.name())));
 }
 
 void requireNoGuild(const Role& role) {
@@ -262,7 +268,7 @@ faction::MSG_FACTION_CREATE_RESP found(Role& role, const faction::MSG_FACTION_CR
     guild.set_chairmanid(role.player.id());
     guild.set_chairmanname(role.player.name());
     logOf(guild.id()).clear_log();
-    writeLog(guild.id(), fmt::format("{}创建了公会", role.player.name()));
+    writeLog(guild.id(), fmt::format("{}创建了公会", literal(role.player.name())));
     enter(role, guild, kLeader);
     askFromTheFreeCast(guild.id());
     return {};
@@ -374,7 +380,7 @@ faction::MSG_FACTION_AUTHORITY_RESP appoint(Role& role, const faction::MSG_FACTI
         guild.set_chairmanid(target->playerid());
         guild.set_chairmanname(target->name());
         guild.set_impeach_time(0);
-        writeLog(guild.id(), fmt::format("{}将会长转让给了{}", role.player.name(), target->name()));
+        writeLog(guild.id(), fmt::format("{}将会长转让给了{}", literal(role.player.name()), literal(target->name())));
         pushBase(role, guild);
         return {};
     }
@@ -386,8 +392,8 @@ faction::MSG_FACTION_AUTHORITY_RESP appoint(Role& role, const faction::MSG_FACTI
         require(seats && held < seats->ViceChairman, msg::ERR_AUTHORITY_FULL);
     }
     setRank(role, guild.id(), *target, wanted);
-    writeLog(guild.id(), wanted == kViceLeader ? fmt::format("{}被任命为副会长", target->name())
-                                               : fmt::format("{}不再是副会长", target->name()));
+    writeLog(guild.id(), wanted == kViceLeader ? fmt::format("{}被任命为副会长", literal(target->name()))
+                                               : fmt::format("{}不再是副会长", literal(target->name())));
     return {};
 }
 
@@ -396,7 +402,7 @@ faction::MSG_FACTION_CLICK_RESP removeMember(Role& role, const faction::MSG_FACT
     const faction::Member* target = memberIn(guild.id(), request.playerid());
     require(target != nullptr, msg::ERR_NO_MEMBER);
     require(rightsOf(role).Click && target->authority() < role.player.authority(), msg::ERR_NO_AUTHORITY);
-    writeLog(guild.id(), fmt::format("{}被移出了公会", target->name()));
+    writeLog(guild.id(), fmt::format("{}被移出了公会", literal(target->name())));
     takeOut(guild.id(), request.playerid());
     faction::MSG_FACTION_DELETE_MEMBER_RESP gone;
     gone.set_memberid(request.playerid());
@@ -414,7 +420,7 @@ faction::MSG_FACTION_IMPEACH_RESP impeach(Role& role) {
         msg::ERR_FACTION_IMPEACH_CONDITION);
     charge(role, {itemId::kDiamond, tunable(Tunable::ImpeachmentDiamonds)});
     guild.set_impeach_time(static_cast<uint32_t>(World::now()));
-    writeLog(guild.id(), fmt::format("{}发起了对会长{}的弹劾", role.player.name(), chairman->name()));
+    writeLog(guild.id(), fmt::format("{}发起了对会长{}的弹劾", literal(role.player.name()), literal(chairman->name())));
     pushBase(role, guild);
     return {};
 }
@@ -422,7 +428,7 @@ faction::MSG_FACTION_IMPEACH_RESP impeach(Role& role) {
 faction::MSG_FACTION_EXIT_RESP quit(Role& role) {
     faction::Faction& guild = ownGuild(role);
     require(role.player.authority() != kLeader, msg::ERR_CHAIRMAN_NOT_EXIT);
-    writeLog(guild.id(), fmt::format("{}退出了公会", role.player.name()));
+    writeLog(guild.id(), fmt::format("{}退出了公会", literal(role.player.name())));
     takeOut(guild.id(), role.player.id());
     ++role.store.number("guild.exits");
     return {};
@@ -497,7 +503,7 @@ faction::MSG_FACTION_NAME_RESP rename(Role& role, const faction::MSG_FACTION_NAM
     const auto taken = [&](const faction::Faction& other) { return other.name() == request.name(); };
     require(std::ranges::none_of(seededGuilds().faction(), taken), msg::ERR_FACTION_NAME_EXIST);
     charge(role, {itemId::kDiamond, tunable(Tunable::GuildRenameDiamonds)});
-    writeLog(guild.id(), fmt::format("{}将公会改名为{}", role.player.name(), request.name()));
+    writeLog(guild.id(), fmt::format("{}将公会改名为{}", literal(role.player.name()), literal(request.name())));
     guild.set_name(request.name());
     pushBase(role, guild);
     return {};
