@@ -2,6 +2,7 @@
 // closed arena.
 #include "arena/model/ZoneCache.h"
 #include "screens/Navigation.h"
+#include "screens/routes/battle.h"
 #include "screens/routes/ladder.h"
 #include "screens/routes/widgets.h"
 #include "tests/arena/Heard.h"
@@ -104,6 +105,34 @@ TEST_F(MartialOnServer, BoughtAttemptsArePaidAndAutomaticBattlesSpendThem) {
     driver.until("UIReward");
     EXPECT_FALSE(isScreenOpen(route::UIMartialArtsBuy));
     EXPECT_EQ(driver.text("UIMartialArts/Text_challenge_num"), "剩余挑战次数：1");
+}
+
+TEST_F(MartialOnServer, AFoughtChallengeIsReportedAndReplayedBesideTheStrongestsBattles) {
+    openHub();
+    const PlayerBrief fought = ZoneCache::current().ZoneChallengePlayer.back();
+    driver.tap("UIMartialArts/Panel_hero_5/Button_fight");
+    driver.until("UIMartialArtsWin/Panel_player/Text_player_rank", 300);
+    driver.tap("UIMartialArtsWin/Button_sure");
+    driver.untilGone("UIMartialArtsWin");
+    sent();
+
+    driver.tap("UIMartialArts/Button_log");
+    EXPECT_EQ(sent(), "ZONE_ARENA_LOG");
+    driver.until("UIMartialArtsReport/ListView_myreport/Cell_1/Button_video");
+    const std::string cell = "UIMartialArtsReport/ListView_myreport/Cell_1/";
+    EXPECT_EQ(driver.text(cell + "Text_name_my"), fought.name);
+    const std::string result = driver.text(cell + "Text_myrank");
+    EXPECT_TRUE(result == "挑战成功" || result == "挑战失败") << result;
+    const LadderReport& report = ZoneCache::current().myLogData.front();
+    driver.tap(cell + "Button_video");
+    EXPECT_EQ(sent(), fmt::format("ZONE_BATTLE_PLAY_BACK battleid={}", report.battleid));
+    driver.until("UIFight");
+    g_closeDlgWithName(route::UIFight);
+
+    driver.tap("UIMartialArtsReport/Button_hero");
+    EXPECT_EQ(sent(), "ZONE_ARENA_STRONG_LOG");
+    driver.until("UIMartialArtsReport/ListView_other/Cell_1/Button_look");
+    EXPECT_FALSE(driver.isShown("UIMartialArtsReport/Image_no_list"));
 }
 
 }  // namespace
