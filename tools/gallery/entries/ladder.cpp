@@ -105,5 +105,11 @@ const GalleryEntry strongest{"UIMartialArtsReport.strongest", Setting::Veteran, 
                                  driver.until("UIMartialArtsReport/ListView_other/Cell_1/Button_look");
                              }};
 
+const GalleryEntry shop{route::UIMartialArtsShop, Setting::Veteran, [](Driver& driver) {
+                            openHub(driver);
+                            driver.tap("UIMartialArts/Button_shop");
+                            driver.until("UIMartialArtsShop/ListView_rank/Cell_8/Text_price");
+                        }};
+
 }  // namespace
 }  // namespace tarn
