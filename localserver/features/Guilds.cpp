@@ -1,6 +1,8 @@
 // Guilds: the cast's guilds that can be joined, founding one, asking to join, joining with one key, and the own
 // guild's record, members, join requests and log; ranks, removals, impeachment, quitting, dissolving and answering
 // join requests; the notice, the name and the badge. The guilds are the world's, shared by every role.
+#include "localserver/features/Guilds.h"
+
 #include "data/Tunables.h"
 #include "data/rules/Items.h"
 #include "data/tables/GuildTables.h"
@@ -55,9 +57,13 @@ std::string keyOf(uint32_t guildId) {
     return fmt::format("guild/{}", guildId);
 }
 
+}  // namespace
+
 faction::MSG_FACTION_MEMBER_RESP& membersOf(uint32_t guildId) {
     return World::current().store.record<faction::MSG_FACTION_MEMBER_RESP>(keyOf(guildId));
 }
+
+namespace {
 
 faction::MSG_FACTION_REQUEST_LIST_RESP& requestsTo(uint32_t guildId) {
     return World::current().store.record<faction::MSG_FACTION_REQUEST_LIST_RESP>(keyOf(guildId));
@@ -163,12 +169,16 @@ void settleImpeachment(faction::Faction& guild) {
     guild.set_chairmanname(heir->name());
 }
 
+}  // namespace
+
 faction::Faction& ownGuild(Role& role) {
     faction::Faction* guild = findGuild(role.player.factionid());
     require(guild != nullptr, msg::ERR_NO_JOIN_FACTION);
     settleImpeachment(*guild);
     return *guild;
 }
+
+namespace {
 
 bool hasAsked(uint32_t guildId, uint32_t playerId) {
     const auto& requests = requestsTo(guildId).request();
@@ -226,7 +236,7 @@ faction::MSG_FACTION_LIST_RESP listGuilds(Role& role) {
     for (const faction::Faction& guild : reply.faction()) {
         if (hasAsked(guild.id(), role.player.id())) reply.add_requested(guild.id());
     }
-    reply.set_levelid(1);
+    reply.set_levelid(role.player.factionid() != 0 ? currentGuildBoss(role.player.factionid()) : 1);
     reply.set_exitcount(static_cast<uint32_t>(role.store.number("guild.exits")));
     return reply;
 }
