@@ -268,9 +268,9 @@ TEST_F(Hall, LockedBuildingsTellTheLevelAndOpenOnceReached) {
     openHall(kGuild, 2, "lv: 29");
     EXPECT_TRUE(driver.isShown("UIGuildHall/Button_change_manifesto"));
     auto& skills = StandIn<route::UIGuildSkill>::install();
-    auto& donations = StandIn<route::UIGuildBuild>::install();
     driver.tap("UIGuildHall/Button_donate");
-    EXPECT_EQ(donations.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UIGuildBuild));
+    g_closeDlgWithName(route::UIGuildBuild);
     driver.tap("UIGuildHall/Button_skill");
     driver.waitFor(
         "30级开启", [&] { return std::ranges::count(driver.toasts(), "30级开启") > 0; }, 5);

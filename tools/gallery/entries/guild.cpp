@@ -191,6 +191,14 @@ const GalleryEntry log{route::UIGuildLog, Setting::Veteran, [](Driver& driver) {
                            driver.wait(0.5);
                        }};
 
+const GalleryEntry donation{route::UIGuildBuild, Setting::Veteran, [](Driver& driver) {
+                                joinWithRoster(driver);
+                                NetWorkManager::sendMsg(msg::MSGID_FACTION_LIST_REQ);
+                                driver.wait(0.3);
+                                g_openDlgWithName(route::UIGuildBuild, {});
+                                driver.wait(0.5);
+                            }};
+
 const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) {
                             g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{41}});
                             driver.wait(0.5);
