@@ -43,14 +43,7 @@ class UIMartialArtsShop final : public Screen<route::UIMartialArtsShop> {
         return positions;
     }
 
-    static const goods::Goods* goodsAt(uint32_t position) {
-        const shop::Shop* shop = ladderShop();
-        if (!shop) return nullptr;
-        for (const goods::Goods& goods : shop->goods()) {
-            if (goods.position() == position) return &goods;
-        }
-        return nullptr;
-    }
+    static const goods::Goods* goodsAt(uint32_t position) { return findGoods(kLadderShop, position); }
 
     /// A purchase redraws the cells in place; a shop stocked anew fills the list again.
     void drawList() {
@@ -77,17 +70,7 @@ class UIMartialArtsShop final : public Screen<route::UIMartialArtsShop> {
         const goods::Goods* goods = goodsAt(position);
         if (!goods) return;
         if (isSoldOutInCentre(goods->max_buy(), goods->buy_count())) return g_showTipsById(kSoldOut);
-        const int costid = static_cast<int>(goods->costid());
-        if (ItemCache::getItemCount(costid) < goods->price()) return g_showItemNotEnough(costid);
-        g_openDlgWithName(route::UIShopBuy, {.from = route::ShopBuyRoute::Shop,
-                                             .costid = costid,
-                                             .price = goods->price(),
-                                             .max_buy = goods->max_buy(),
-                                             .buy_count = goods->buy_count(),
-                                             .itemId = static_cast<int>(goods->itemid()),
-                                             .num = goods->num(),
-                                             .shopId = kLadderShop,
-                                             .position = goods->position()});
+        openGoodsPurchase(*goods, kLadderShop);
     }
 
     std::vector<uint32_t> m_positions;
