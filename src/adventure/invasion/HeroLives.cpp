@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adventure/invasion/RowCells.h"
 #include "base/Format.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
@@ -17,17 +18,9 @@ constexpr size_t kPerRow = 5;
 void listHeroLives(ListView& list, const Widget& rowModel, const std::vector<InvasionHero>& heroes,
                    const std::function<void(const hero::Hero&)>& tap) {
     list.removeAllItems();
-    Widget* row = nullptr;
     for (size_t i = 0; i < heroes.size(); ++i) {
-        if (i % kPerRow == 0) {
-            row = &list.addClone(rowModel);
-            row->setVisible(true);
-            for (size_t slot = 1; slot <= kPerRow; ++slot)
-                row->get(fmt::format("Panel_hero_{}", slot)).setVisible(false);
-        }
         const InvasionHero& hero = heroes[i];
-        Widget& cell = row->get<Widget>(fmt::format("Panel_hero_{}", i % kPerRow + 1));
-        cell.setVisible(true);
+        Widget& cell = cellOfRows(list, rowModel, "Panel_hero_{}", kPerRow, i);
         ItemIcon& icon = showIcon(cell.get("Panel_icon"), iconOf(hero.hero));
         icon.setMark(ItemIcon::Mark::Leased, hero.lease);
         icon.setMark(ItemIcon::Mark::Dead, hero.hp() <= 0);

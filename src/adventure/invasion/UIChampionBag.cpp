@@ -1,6 +1,7 @@
 // The relics held in the invasion, the best first.
 #include "adventure/invasion/InvasionRules.h"
 #include "adventure/invasion/RelicCard.h"
+#include "adventure/invasion/RowCells.h"
 #include "base/Format.h"
 #include "engine/widgets/ListView.h"
 #include "screens/Screen.h"
@@ -28,17 +29,8 @@ class UIChampionBag final : public Screen<route::UIChampionBag> {
         list.removeAllItems();
         const std::vector<int> relics = relicsByQuality(held);
         widget("Image_empty").setVisible(held.empty());
-        const Widget& rowModel = widget("Panel_row");
-        Widget* row = nullptr;
         for (size_t i = 0; i < relics.size(); ++i) {
-            if (i % kPerRow == 0) {
-                row = &list.addClone(rowModel);
-                row->setVisible(true);
-                for (size_t slot = 1; slot <= kPerRow; ++slot)
-                    row->get(fmt::format("Panel_card_{}", slot)).setVisible(false);
-            }
-            Widget& card = row->get<Widget>(fmt::format("Panel_card_{}", i % kPerRow + 1));
-            card.setVisible(true);
+            Widget& card = cellOfRows(list, widget("Panel_row"), "Panel_card_{}", kPerRow, i);
             drawRelicCard(card, relics[i]);
             card.get("Image_choose").setVisible(false);
         }

@@ -2,6 +2,7 @@
 // offer left unchosen waits for a later visit.
 #include "adventure/invasion/InvasionMode.h"
 #include "adventure/invasion/RelicCard.h"
+#include "adventure/invasion/RowCells.h"
 #include "base/Error.h"
 #include "engine/widgets/ListView.h"
 #include "screens/Screen.h"
@@ -31,17 +32,8 @@ private:
     void drawSelect() {
         auto& list = widget<ListView>("ListView_relic");
         list.removeAllItems();
-        const Widget& rowModel = widget("Panel_row");
-        Widget* row = nullptr;
         for (size_t i = 0; i < m_cell->skillids.size(); ++i) {
-            if (i % kPerRow == 0) {
-                row = &list.addClone(rowModel);
-                row->setVisible(true);
-                for (size_t slot = 1; slot <= kPerRow; ++slot)
-                    row->get(fmt::format("Panel_card_{}", slot)).setVisible(false);
-            }
-            Widget& card = row->get<Widget>(fmt::format("Panel_card_{}", i % kPerRow + 1));
-            card.setVisible(true);
+            Widget& card = cellOfRows(list, widget("Panel_row"), "Panel_card_{}", kPerRow, i);
             const int id = m_cell->skillids[i];
             drawRelicCard(card, id);
             card.get("Image_choose").setVisible(false);

@@ -2,6 +2,7 @@
 // one flag on the device, shared by every shop, and set only once the server has let the player in.
 #include "adventure/invasion/InvasionMode.h"
 #include "adventure/invasion/InvasionRules.h"
+#include "adventure/invasion/RowCells.h"
 #include "base/Error.h"
 #include "base/Format.h"
 #include "cache/ItemCache.h"
@@ -55,17 +56,8 @@ class UIChampionShop final : public Screen<route::UIChampionShop> {
 
         auto& list = widget<ListView>("ListView_goods");
         list.removeAllItems();
-        const Widget& rowModel = widget("Panel_row");
-        Widget* row = nullptr;
         for (size_t i = 0; i < m_cell->goods.size(); ++i) {
-            if (i % kPerRow == 0) {
-                row = &list.addClone(rowModel);
-                row->setVisible(true);
-                for (size_t slot = 1; slot <= kPerRow; ++slot)
-                    row->get(fmt::format("Panel_goods_{}", slot)).setVisible(false);
-            }
-            Widget& cell = row->get<Widget>(fmt::format("Panel_goods_{}", i % kPerRow + 1));
-            cell.setVisible(true);
+            Widget& cell = cellOfRows(list, widget("Panel_row"), "Panel_goods_{}", kPerRow, i);
             updateDraw(cell, m_cell->goods[i], shopping);
         }
     }
