@@ -16,7 +16,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kPoolTitle{943};
+constexpr TextId kPoolTitle{5052};
 constexpr TextId kRevivalTitle{944};
 constexpr TextId kPoolText{945};
 constexpr TextId kRevivalText{946};
