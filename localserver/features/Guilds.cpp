@@ -1,7 +1,7 @@
 // Guilds: the cast's guilds that can be joined, founding one, asking to join, joining with one key, and the own
 // guild's record, members, join requests and log; ranks, removals, impeachment, quitting, dissolving and answering
-// join requests; the notice, the name and the badge; donations with the day's total and its chests; activity with
-// its tasks and levels. The guilds are the world's, shared by every role.
+// join requests; the notice, the name, the badge and the join conditions; donations with the day's total and its
+// chests; activity with its tasks and levels. The guilds are the world's, shared by every role.
 #include "localserver/features/Guilds.h"
 
 #include "base/Strings.h"
@@ -541,6 +541,16 @@ faction::MSG_FACTION_NAME_RESP rename(Role& role, const faction::MSG_FACTION_NAM
     return {};
 }
 
+faction::MSG_FACTION_CONDITION_RESP setConditions(Role& role, const faction::MSG_FACTION_CONDITION_REQ& request) {
+    faction::Faction& guild = ownGuild(role);
+    require(rightsOf(role).Condition, msg::ERR_NO_AUTHORITY);
+    guild.set_needlv(request.lv());
+    guild.set_verify(request.verify() == 1 ? 1 : 0);
+    guild.set_needpower(std::max<int64_t>(request.power(), 0));
+    pushBase(role, guild);
+    return {};
+}
+
 /// Also asked on entering, when a player without a guild has none to read.
 faction::MSG_FACTION_LOG_RESP readLog(Role& role) {
     if (role.player.factionid() == 0) return {};
@@ -705,6 +715,7 @@ const Feature kGuilds([](Registry& on) {
     on.request(setNotice);
     on.request(rename);
     on.request(changeBadge);
+    on.request(setConditions);
     on.request(donate);
     on.request(claimChest);
     on.request(listTasks);

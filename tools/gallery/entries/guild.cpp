@@ -213,6 +213,14 @@ const GalleryEntry activityRewards{route::UIGuildActiveReward, Setting::Veteran,
                                        driver.wait(0.5);
                                    }};
 
+const GalleryEntry joinConditions{route::UIGuildSetJoinNeed, Setting::Veteran, [](Driver& driver) {
+                                      foundGuild(driver);
+                                      NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
+                                      driver.wait(0.3);
+                                      g_openDlgWithName(route::UIGuildSetJoinNeed, {});
+                                      driver.wait(0.5);
+                                  }};
+
 const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) {
                             g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{41}});
                             driver.wait(0.5);
