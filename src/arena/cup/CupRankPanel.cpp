@@ -23,27 +23,10 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kNotRanked{660};
-constexpr TextId kScore{1823};
-constexpr int kMedals = 3;
 constexpr float kBulletEvery = 4;
 constexpr float kBytePoints = 18;
 constexpr float kBulletHeight = 30;
 constexpr int kHeights = 100;
-
-void showRank(Widget& row, uint32_t rank) {
-    auto& medal = row.get<Image>("Image_rank_all");
-    auto& number = row.get<Label>("Text_rank_all");
-    const bool isMedal = rank >= 1 && rank <= kMedals;
-    medal.setVisible(isMedal);
-    number.setVisible(!isMedal);
-    if (isMedal) medal.setPicture(fmt::format("res/images/ranking/number_{}.png", rank));
-    number.setText(rank == 0 ? std::string(g_getStrById(kNotRanked)) : std::to_string(rank));
-}
-
-std::string scoreText(uint32_t score) {
-    return fmt::format("{}{}", g_getStrById(kScore), score);
-}
 
 }  // namespace
 
@@ -59,7 +42,7 @@ void CupRankPanel::drawMyUI() {
     own.get<Label>("Text_rankpower_num").setText(g_player.fightpower);
     own.get<Label>("Text_clickit").setText(cup.myPraise);
     own.get<Label>("Text_tryouts").setText(scoreText(cup.myScore));
-    showRank(own, cup.myRank);
+    showRank(own, "", cup.myRank);
 }
 
 void CupRankPanel::drawRankList() {
@@ -80,7 +63,7 @@ void CupRankPanel::updateItem(Widget& row, size_t index) {
     row.get<Label>("Text_rank_name").setText(entry.name);
     row.get<Label>("Text_rankpower_num").setText(entry.power);
     row.get<Label>("Text_tryouts").setText(scoreText(entry.score));
-    showRank(row, entry.rankid);
+    showRank(row, "", entry.rankid);
     row.get<Label>("Text_clickit").setText(entry.praise);
     auto& praise = row.get<Widget>("Button_clickit");
     const bool praisable = entry.isCanPraise != 0;
