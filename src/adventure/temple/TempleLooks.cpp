@@ -4,22 +4,16 @@
 #include "data/tables/AttributeTable.h"
 #include "data/tables/AvatarTables.h"
 #include "engine/widgets/Image.h"
-#include "platform/FileSystem.h"
-#include "screens/effects/GameEffect.h"
+#include "widgets/ranking/RankingBoard.h"
 
 namespace tarn {
 namespace {
 constexpr double kPerCent = 100;
 }  // namespace
 
-void standFigure(Node& holder, int64_t modelId, float scale) {
+void replaceFigure(Node& holder, int64_t modelId, float scale) {
     holder.removeAllChildren();
-    if (!FileSystem::current().exists(fmt::format("res/sanim/sanim_{}.skel", modelId))) return;
-    GameEffect& figure = GameEffect::createEffect(EffectKind::sanim, modelId,
-                                                  {.animation = "holdon", .loop = Loop::Forever, .isRemove = false});
-    figure.setScale(scale);
-    holder.addChild(figure);
-    figure.setPosition({holder.size().width / 2, 0});
+    standFigure(holder, modelId, scale);
 }
 
 void showTitlePicture(Image& picture, int titleId) {

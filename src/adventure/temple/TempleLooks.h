@@ -11,9 +11,8 @@ namespace tarn {
 class Node;
 class Image;
 
-/// The figure of that model, looping its idle stance, standing at the foot of `holder`; nothing for a model without
-/// a file.
-void standFigure(Node& holder, int64_t modelId, float scale);
+/// The figure of that model in place of the one that stood in `holder`.
+void replaceFigure(Node& holder, int64_t modelId, float scale);
 /// A title's picture; none for an unknown title.
 void showTitlePicture(Image& picture, int titleId);
 /// "攻击+2.5%".

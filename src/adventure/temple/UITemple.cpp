@@ -93,7 +93,8 @@ class UITemple final : public Screen<route::UITemple> {
                 name.setText(seat->s_Name);
                 name.setTextColor(kVacantName);
             }
-            standFigure(panel.get("Panel_figure"), held ? boss.info().configid() : seat->guardianModel(), kFigureScale);
+            replaceFigure(panel.get("Panel_figure"), held ? boss.info().configid() : seat->guardianModel(),
+                          kFigureScale);
         }
     }
 

@@ -95,7 +95,7 @@ class UITempleBoss final : public Screen<route::UITempleBoss> {
     void drawSeat() {
         const temple::OccupationInfo& info = m_boss->info();
         const bool held = info.id() != 0;
-        standFigure(widget("Panel_figure"), info.configid(), kFigureScale);
+        replaceFigure(widget("Panel_figure"), info.configid(), kFigureScale);
         widget<Label>("Text_seat_name").setText(m_seat->s_Name);
         widget("Panel_holder").setVisible(held);
         widget<Label>("Text_evolution")
