@@ -1,0 +1,125 @@
+// The maze played against the local server: the heroes chosen, a layer walked in its fog, its cells collected and
+// picked up, its bosses fought with and without playback, and the way down to the next layer.
+#include <fmt/ranges.h>
+
+#include "base/Format.h"
+#include "battle/Battles.h"
+#include "data/Texts.h"
+#include "island/maze/MazeBattle.h"
+#include "island/maze/MazeCache.h"
+#include "island/maze/MazeRules.h"
+#include "net/NetWorkManager.h"
+#include "screens/Navigation.h"
+#include "screens/routes/battle.h"
+#include "screens/routes/island.h"
+#include "tests/cache/Model.h"
+
+namespace tarn::test {
+namespace {
+using testing::Contains;
+using testing::HasSubstr;
+
+struct MazeJourney : testing::Test {
+    MazeJourney() {
+        driver.login();
+        driver.wait(0.5, 0.1);
+    }
+
+    bool toasted(int id) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{id})) > 0; }
+    std::vector<std::string> sent() {
+        std::vector<std::string> lines;
+        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
+        driver.takeRequests(lines.size());
+        return lines;
+    }
+
+    /// Through the island's menu and the choice of the strongest heroes.
+    void enterMaze() {
+        g_openDlgWithName(route::UIIsland, {}, Layer::_view);
+        driver.step();
+        driver.tap("UIIsland/Panel_island_1");
+        driver.until("UIMazeLine/ListView_line_hero");
+        driver.tap("UIMazeLine/Button_line");
+        sent();
+        driver.tap("UIMazeLine/Button_battle");
+        driver.until("UIMaze/Panel_box_7/Panel_pos");
+    }
+
+    /// Fights boss `boss` from its cell, through the set-up, until the maze has come back.
+    void fight(int boss) {
+        const int cell = kMazeBossCells.at(boss - 1);
+        driver.tap(fmt::format("UIMaze/Panel_box_{}/Panel_pos/Panel_respond", cell));
+        driver.until("UIMazeFight/Button_fight");
+        driver.tap("UIMazeFight/Button_fight");
+    }
+
+    /// The battle on the screen goes on behind it until its result.
+    void playBackground() {
+        driver.until("UILine");
+        closeBattleScreen(FightType::Maze);
+        driver.waitFor(
+            "the battle's end", [] { return !isBattleRunning(FightType::Maze); }, 120);
+        driver.wait(1, 0.1);
+    }
+
+    /// Fights the boss until it falls.
+    void defeat(int boss) {
+        const int cell = kMazeBossCells.at(boss - 1);
+        for (int attempt = 0; attempt < 5 && !MazeCache::maze().isOpened(cell); ++attempt) {
+            fight(boss);
+            playBackground();
+        }
+        ASSERT_TRUE(MazeCache::maze().isOpened(cell));
+        driver.wait(2, 0.1);  // the cells it revealed collect themselves
+    }
+
+    Driver driver{{.profile = "veteran"}};
+};
+
+TEST_F(MazeJourney, ALayerFromItsHeroesToTheNextLayer) {
+    enterMaze();
+    EXPECT_THAT(MazeCache::maze().herolist, testing::SizeIs(5));
+    // A fresh layer: the outer bosses stand, the centre is locked, and the fog answers with a toast.
+    driver.tap("UIMaze/Image_box_1");
+    EXPECT_TRUE(toasted(1467));
+    EXPECT_FALSE(driver.isShown("UIMaze/Panel_box_13/Panel_pos/Panel_monster_hp"));
+
+    setMazeSkipsPlayback(false);
+    fight(1);
+    EXPECT_THAT(sent(), Contains("MSGID_MAZE_SELECTPOS_REQ openpos=7 val=1"));
+    playBackground();
+    // Won or lost, the maze was asked for again once the battle had ended.
+    EXPECT_THAT(sent(), Contains("MSGID_MAZE_OPEN_REQ"));
+    defeat(1);
+    // What boss 1 kept in the fog collected itself, and said what it gave once the server had granted it.
+    EXPECT_TRUE(MazeCache::maze().isOpened(2) && MazeCache::maze().isOpened(6));
+    EXPECT_THAT(driver.toasts(), Contains(formatText(g_getStrById(TextId{1647}), 20000)));
+    EXPECT_THAT(driver.toasts(), Contains(HasSubstr(formatText(g_getStrById(TextId{1645}), ""))));
+    EXPECT_FALSE(MazeCache::maze().isOpened(1)) << "a treasure box waits for a touch";
+
+    // Three raids do not reach four bosses; once one more has fallen they reach the three left.
+    driver.wait(3, 0.1);
+    driver.tap("UIMaze/Button_raiding");
+    driver.step();
+    EXPECT_TRUE(toasted(1455)) << fmt::format("{}", fmt::join(driver.toasts(), " | "));
+    defeat(2);
+    driver.tap("UIMaze/Button_raiding");
+    driver.until("UISureAgain");
+    EXPECT_THAT(driver.text("UISureAgain/Text_tips"), HasSubstr("3"));
+    driver.tap("UISureAgain/Button_Sure");
+    driver.wait(3, 0.1);
+    EXPECT_THAT(sent(), Contains("MSGID_MAZE_AUTOCHENALL_REQ"));
+    EXPECT_TRUE(MazeCache::maze().isOpened(13));
+
+    // The centre is now the way down.
+    driver.tap("UIMaze/Panel_box_13/Panel_pos/Panel_respond");
+    driver.until("UISureAgain");
+    driver.tap("UISureAgain/Button_Sure");
+    driver.until("UIMazeGet/ListView_reward");
+    driver.wait(0.5);
+    EXPECT_EQ(MazeCache::maze().curlayer, 2);
+    EXPECT_THAT(MazeCache::maze().openpos, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tarn::test
