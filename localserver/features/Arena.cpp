@@ -187,6 +187,8 @@ arena::MSG_ARENA_INIT_RESP showArena(Role& role) {
         if (place <= 3) reply.add_praise(place);
     });
     reply.set_rank(placeOf(rows, role.player.id()));
+    // The temple admits by the place last shown.
+    role.store.number("arena.place") = reply.rank();
     reply.set_score(static_cast<uint32_t>(role.store.number("arena.score")));
     reply.set_bepraise(static_cast<uint32_t>(praiseOf(Board::Qualifying, role.player.id())));
     reply.set_start_time(seasonStart());

@@ -74,5 +74,37 @@ const GalleryEntry rewards{route::UIMazeGet, Setting::Veteran, [](Driver& driver
                                driver.wait(1);
                            }};
 
+/// A popup of a cell, opened over the maze as a touch of its cell opens it.
+void openCell(Driver& driver, const Route<route::MazeCellArgs>& popup, route::MazeCellArgs at) {
+    enterMaze(driver);
+    g_openDlgWithName(popup, at);
+    driver.until(fmt::format("{}/Panel_touch", popup.className()));
+    driver.wait(0.5);
+}
+
+const GalleryEntry quiz{route::UIMazeEvent, Setting::Veteran,
+                        [](Driver& driver) { openCell(driver, route::UIMazeEvent, {.pos = 16, .parm = 1}); }};
+const GalleryEntry box{route::UIMazeOpenBox, Setting::Veteran,
+                       [](Driver& driver) { openCell(driver, route::UIMazeOpenBox, {.pos = 1, .parm = 1}); }};
+const GalleryEntry divination{route::UIMazeDivine, Setting::Veteran,
+                              [](Driver& driver) { openCell(driver, route::UIMazeDivine, {.pos = 11}); }};
+
+const GalleryEntry potion{route::UIMazeHp, Setting::Veteran, [](Driver& driver) {
+                              enterMaze(driver);
+                              driver.tap("UIMaze/Button_hp");
+                              driver.wait(0.3);
+                              if (!isScreenOpen(route::UIMazeHp))
+                                  g_openDlgWithName(route::UIMazeHp, {.type = 1}, Layer::_border);
+                              driver.until("UIMazeHp/ListView_hero");
+                              driver.wait(0.5);
+                          }};
+const GalleryEntry exorcism{"UIMazeHp.exorcism", Setting::Veteran, [](Driver& driver) {
+                                enterMaze(driver);
+                                driver.tap("UIMaze/Button_kill");
+                                driver.until("UIMazeHp/ListView_hero");
+                                driver.tap("UIMazeHp/ListView_hero/2");
+                                driver.wait(0.5);
+                            }};
+
 }  // namespace
 }  // namespace tarn
