@@ -171,12 +171,16 @@ faction::MSG_FACTION_LIST_RESP& seededGuilds() {
     return list;
 }
 
+}  // namespace
+
 faction::Faction* findGuild(uint32_t guildId) {
     for (faction::Faction& guild : *seededGuilds().mutable_faction()) {
         if (guild.id() == guildId) return &guild;
     }
     return nullptr;
 }
+
+namespace {
 /// A day after it began, an impeachment gives the chair to the most active of the others.
 void settleImpeachment(faction::Faction& guild) {
     if (guild.impeach_time() == 0 || World::now() < int64_t{guild.impeach_time()} + kImpeachmentLasts) return;

@@ -256,12 +256,12 @@ TEST_F(Hall, AnIncompleteRecordKeepsTheLabelsAndTheWarShut) {
     EXPECT_EQ(driver.text("UIGuildHall/Text_main_man_num"), "6/15");
     driver.tap("UIGuildHall/Button_war");
     expectToast(369);
-    auto& wars = StandIn<route::UIGuildWar>::install();
+    EXPECT_FALSE(isScreenOpen(route::UIGuildWar));
     NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
     reply<faction::MSG_FACTION_INFO_RESP>(fmt::format("faction {{ id: 101 {} }}", kGuild));
     EXPECT_EQ(driver.text("UIGuildHall/Text_main_man_num"), "6/12");
     driver.tap("UIGuildHall/Button_war");
-    EXPECT_EQ(wars.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UIGuildWar));
 }
 
 TEST_F(Hall, LockedBuildingsTellTheLevelAndOpenOnceReached) {
