@@ -1,6 +1,7 @@
 #include "screens/routes/adventure.h"
 
 #include "engine/widgets/ListView.h"
+#include "proto/player.pb.h"
 #include "screens/Navigation.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
@@ -174,6 +175,97 @@ const GalleryEntry towerWon{route::UITowerEnd, Setting::Veteran,
                             [](Driver&) { g_openDlgWithNameMore(route::UITowerEnd, towerWin(3)); }};
 const GalleryEntry towerWonMore{"UITowerEnd.seven", Setting::Veteran,
                                 [](Driver&) { g_openDlgWithNameMore(route::UITowerEnd, towerWin(7)); }};
+
+// The otherworld invasion, laid out by the local server and walked to a cell of a layer.
+void invasionAt(Driver& driver, int layer, int location) {
+    driver.server().command(fmt::format("invasion {} {}", layer, location));
+    g_openDlgWithName(route::UIChampion, {}, Layer::_view);
+    driver.wait(0.5, 0.1);
+}
+void invasionPopup(Driver& driver, int layer, int location, const std::function<void()>& open) {
+    invasionAt(driver, layer, location);
+    open();
+    driver.wait(0.5, 0.1);
+}
+
+const GalleryEntry invasion{route::UIChampion, Setting::Veteran, [](Driver& driver) { invasionAt(driver, 1, 4); }};
+/// At the last cell, its reward waiting.
+const GalleryEntry invasionExit{"UIChampion.exit", Setting::Veteran, [](Driver& driver) { invasionAt(driver, 1, 19); }};
+const GalleryEntry invasionFight{route::UIChampionFight, Setting::Veteran, [](Driver& driver) {
+                                     invasionPopup(driver, 1, 4,
+                                                   [] { g_openDlgWithName(route::UIChampionFight, {.position = 5}); });
+                                 }};
+const GalleryEntry invasionHire{route::UIChampionHelp, Setting::Veteran, [](Driver& driver) {
+                                    invasionPopup(driver, 1, 1,
+                                                  [] { g_openDlgWithName(route::UIChampionHelp, {.position = 2}); });
+                                }};
+const GalleryEntry invasionRelics{
+    route::UIChampionSelect, Setting::Veteran, [](Driver& driver) {
+        invasionPopup(driver, 1, 5, [] { g_openDlgWithName(route::UIChampionSelect, {.position = 5}); });
+    }};
+const GalleryEntry invasionBag{route::UIChampionBag, Setting::Veteran, [](Driver& driver) {
+                                   invasionPopup(driver, 1, 4, [] { g_openDlgWithName(route::UIChampionBag); });
+                               }};
+const GalleryEntry invasionPool{route::UIChampionRecover, Setting::Veteran, [](Driver& driver) {
+                                    invasionPopup(driver, 1, 6,
+                                                  [] { g_openDlgWithName(route::UIChampionRecover, {.position = 7}); });
+                                }};
+const GalleryEntry invasionRevive{route::UIChampionRevive, Setting::Veteran, [](Driver& driver) {
+                                      invasionPopup(driver, 1, 4, [] { g_openDlgWithName(route::UIChampionRevive); });
+                                  }};
+const GalleryEntry invasionHeroes{
+    route::UIChampionSpriteBag, Setting::Veteran,
+    [](Driver& driver) { invasionPopup(driver, 1, 4, [] { g_openDlgWithName(route::UIChampionSpriteBag); }); }};
+const GalleryEntry invasionShop{route::UIChampionShop, Setting::Veteran, [](Driver& driver) {
+                                    invasionPopup(driver, 3, 6,
+                                                  [] { g_openDlgWithName(route::UIChampionShop, {.position = 7}); });
+                                }};
+const GalleryEntry invasionFinal{route::UIChampionDifficulty, Setting::Veteran,
+                                 [](Driver&) { g_openDlgWithName(route::UIChampionDifficulty); }};
+const GalleryEntry invasionOver{route::UIChampionOver, Setting::Veteran,
+                                [](Driver&) { g_openDlgWithName(route::UIChampionOver); }};
+
+// The temple, its seats held by nobody yet.
+const GalleryEntry temple{route::UITemple, Setting::Veteran, [](Driver& driver) {
+                              g_openDlgWithName(route::UITemple, {}, Layer::_view);
+                              driver.wait(0.5, 0.1);
+                          }};
+const GalleryEntry templeSeat{route::UITempleBoss, Setting::Veteran, [](Driver& driver) {
+                                  g_openDlgWithName(route::UITempleBoss, {.pos = 2, .arenarank = 12}, Layer::_view);
+                                  driver.wait(0.5, 0.1);
+                              }};
+
+temple::ChallengeLog challengeLog(std::string name, uint32_t result, uint32_t count) {
+    temple::ChallengeLog log;
+    log.set_name(std::move(name));
+    log.set_powerval(61350 + 1000 * count);
+    log.set_fighttime(1767081234 - 3600 * count);
+    log.set_battleid(1);
+    log.set_evolutioncount(count);
+    log.set_result(result);
+    log.set_linetype(count == 5 ? 0 : 2);
+    for (const uint32_t hero : {11513u, 22512u, 31514u, 42502u, 0u}) {
+        temple::FightLine& line = *log.add_linelist();
+        line.set_configid(hero);
+        line.set_starlv(5);
+        line.set_lv(hero == 0 ? 0 : 120);
+    }
+    return log;
+}
+const GalleryEntry templeRecords{route::UITempleRecords, Setting::Veteran, [](Driver&) {
+                                     g_openDlgWithName(
+                                         route::UITempleRecords,
+                                         {.loglist = {challengeLog("雾林游侠", 1, 10), challengeLog("镜湖旅人", 0, 5),
+                                                      challengeLog("风过松林", 1, 1)}});
+                                 }};
+const GalleryEntry templeNoRecords{"UITempleRecords.empty", Setting::Veteran,
+                                   [](Driver&) { g_openDlgWithName(route::UITempleRecords, {}); }};
+const GalleryEntry templeTitle{route::UITempleReward, Setting::Veteran, [](Driver&) {
+                                   auto title = std::make_shared<player::AppearanceData>();
+                                   title->set_appearancetype(3);
+                                   title->set_configid(6);
+                                   g_openDlgWithName(route::UITempleReward, {.data = title}, Layer::_view);
+                               }};
 
 }  // namespace
 }  // namespace tarn

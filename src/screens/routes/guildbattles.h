@@ -1,0 +1,67 @@
+// The guild's battles: the boss dungeon's result, damage ranking and rank rewards, and the guild war's screens.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "proto/battle.pb.h"
+#include "proto/faction.pb.h"
+#include "proto/factionwar.pb.h"
+#include "proto/item.pb.h"
+#include "screens/Route.h"
+#include "screens/routes/battle.h"
+
+namespace tarn {
+
+struct BattleRecord;
+
+namespace route {
+
+struct GuildCopiesEndArgs {
+    std::shared_ptr<const BattleRecord> battleData;
+    std::vector<battle::NoteItem> notes;
+    std::vector<item::Award> award;
+    /// The chapter fought.
+    uint32_t leveleid = 0;
+};
+/// What a boss battle played to its end brought the member; it closes itself after a while.
+inline const Route<GuildCopiesEndArgs> UIGuildCopiesEnd{"UIGuildCopiesEnd"};
+
+struct GuildCopiesRankArgs {
+    /// One boss's records, highest damage first; none when the boss's record was not known.
+    std::optional<std::vector<faction::LevelLog>> loglist;
+};
+/// Every member's damage on one boss, with praise for the first three and each member's battle.
+inline const Route<GuildCopiesRankArgs> UIGuildCopiesRank{"UIGuildCopiesRank"};
+
+struct GuildCopiesRewardArgs {
+    uint32_t levelid = 0;
+};
+/// The rewards of each band of damage ranks on one boss.
+inline const Route<GuildCopiesRewardArgs> UIGuildCopiesReward{"UIGuildCopiesReward"};
+
+struct GuildWarChallengeArgs {
+    factionwar::StrongholdInfo data;
+    /// Its place in the enemy's list from 1, which is its row of TAB_GuildWarAtk.
+    int index = 1;
+    uint32_t tserverid = 0;
+    uint32_t tfactionid = 0;
+};
+/// An enemy fort: its defenders and what a win pays, and a challenge at one of three difficulties, or of its ruins.
+inline const Route<GuildWarChallengeArgs> UIGuildWarChallenge{"UIGuildWarChallenge"};
+
+struct GuildWarDefArgs {
+    /// The guild that holds the fort.
+    uint32_t tserverid = 0;
+    uint32_t tfactionid = 0;
+    factionwar::StrongholdInfo hold;
+};
+/// A fort's defenders and the attacks made on it, each with its replay.
+inline const Route<GuildWarDefArgs> UIGuildWarDef{"UIGuildWarDef"};
+/// A won guild war battle's rewards.
+inline const Route<BattleResultArgs> UIGuildWarWin{"UIGuildWarWin"};
+
+}  // namespace route
+}  // namespace tarn

@@ -1,0 +1,128 @@
+#include "screens/routes/guildbattles.h"
+
+#include "battle/playback/BattleRecord.h"
+#include "cache/GuildCache.h"
+#include "engine/widgets/ListView.h"
+#include "guild/war/GuildWarCache.h"
+#include "net/NetWorkManager.h"
+#include "proto/faction.pb.h"
+#include "screens/Navigation.h"
+#include "screens/routes/guild.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// The cast's first guild has fought its way to the third boss.
+constexpr uint32_t kSeasonedGuild = 101;
+
+void joinSeasonedGuild(Driver& driver) {
+    driver.server().command("get factionid");
+    faction::MSG_FACTION_REQUEST_REQ request;
+    request.set_factionid(kSeasonedGuild);
+    NetWorkManager::sendMsg(request);
+    driver.wait(0.3);
+    g_closeDlgWithName(route::UIGuildHall);
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_LIST_REQ);
+    driver.wait(0.3);
+}
+
+void openDungeon(Driver& driver) {
+    joinSeasonedGuild(driver);
+    g_openDlgWithName(route::UIGuildCopies, {}, Layer::_view);
+    driver.until("UIGuildCopies/ListView_hurt_rank/Cell_3/Text_player_name");
+    driver.wait(0.5);
+}
+
+const GalleryEntry dungeon{route::UIGuildCopies, Setting::Veteran, openDungeon};
+
+const GalleryEntry cleared{"UIGuildCopies.cleared", Setting::Veteran, [](Driver& driver) {
+                               openDungeon(driver);
+                               driver.find("UIGuildCopies/ListView_monster").as<ListView>()->scrollToStart();
+                               driver.step();
+                               driver.tap("UIGuildCopies/ListView_monster/Cell_1");
+                               driver.wait(0.5);
+                           }};
+
+const GalleryEntry ranking{route::UIGuildCopiesRank, Setting::Veteran, [](Driver& driver) {
+                               openDungeon(driver);
+                               driver.tap("UIGuildCopies/Text_look_hurt");
+                               driver.until("UIGuildCopiesRank/ListView_guild_rank/Cell_4/Text_name");
+                               driver.wait(0.5);
+                           }};
+
+const GalleryEntry rewards{route::UIGuildCopiesReward, Setting::Veteran, [](Driver& driver) {
+                               openDungeon(driver);
+                               driver.tap("UIGuildCopies/Button_rewards");
+                               driver.wait(0.6);
+                           }};
+
+/// The member's record on the boss is the server's; the battle's statistics and awards are the challenge's.
+const GalleryEntry result{route::UIGuildCopiesEnd, Setting::Veteran, [](Driver& driver) {
+                              openDungeon(driver);
+                              NetWorkManager::sendMsg(msg::MSGID_FACTION_LEVEL_REQ);
+                              driver.wait(0.3);
+                              std::vector<battle::NoteItem> notes(2);
+                              notes[0].set_configid(24511), notes[0].set_hurt(182000), notes[0].set_star(5);
+                              notes[0].set_lv(60), notes[0].set_position(2);
+                              notes[1].set_configid(36003), notes[1].set_hurt(96000), notes[1].set_position(11);
+                              std::vector<item::Award> awards(2);
+                              awards[0].set_configid(8007), awards[0].set_count(120);
+                              awards[1].set_configid(8001), awards[1].set_count(25000);
+                              g_closeDlgWithName(route::UIGuildCopies);
+                              g_openDlgWithName(route::UIGuildCopiesEnd,
+                                                {.notes = notes, .award = awards, .leveleid = 3});
+                              driver.wait(0.8);
+                          }};
+
+/// Wednesday noon, in the fight's hours: the war of the seasoned guild against the next of the cast's.
+void openWar(Driver& driver) {
+    joinSeasonedGuild(driver);
+    g_openDlgWithName(route::UIGuildWar, {}, Layer::_view);
+    driver.until("UIGuildWar/ScrollView_map/forts_3");
+    driver.wait(0.5);
+}
+
+const GalleryEntry war{route::UIGuildWar, Setting::Veteran, openWar};
+
+const GalleryEntry ownForts{"UIGuildWar.own", Setting::Veteran, [](Driver& driver) {
+                                openWar(driver);
+                                driver.tap("UIGuildWar/Button_switch");
+                                driver.wait(0.5);
+                            }};
+
+const GalleryEntry challenge{route::UIGuildWarChallenge, Setting::Veteran, [](Driver& driver) {
+                                 openWar(driver);
+                                 driver.tap("UIGuildWar/ScrollView_map/forts_1");
+                                 driver.wait(0.6);
+                             }};
+
+/// After a challenge that the battle screen does not show, the fort's record holds it.
+const GalleryEntry defence{
+    route::UIGuildWarDef, Setting::Veteran, [](Driver& driver) {
+        openWar(driver);
+        const auto& war = *GuildWarCache::war();
+        factionwar::MSG_FACTIONWAR_CHANGELL_REQ request;
+        request.set_factionid(war.tfactionid());
+        request.set_id(war.targer(0).id());
+        request.set_difficulty(2);
+        NetWorkManager::sendMsg(request);
+        driver.wait(0.5);
+        g_openDlgWithName(route::UIGuildWarDef,
+                          {.tserverid = war.tserverid(), .tfactionid = war.tfactionid(), .hold = war.targer(0)});
+        driver.until("UIGuildWarDef/ListView_video/Cell_1/Text_challenger");
+        driver.wait(0.5);
+    }};
+
+const GalleryEntry warWon{route::UIGuildWarWin, Setting::Veteran, [](Driver& driver) {
+                              std::vector<item::Award> awards(2);
+                              awards[0].set_configid(8011), awards[0].set_count(40);
+                              awards[1].set_configid(8001), awards[1].set_count(30000);
+                              g_openDlgWithNameMore(route::UIGuildWarWin, {.fight_des = "北境霜狼", .award = awards});
+                              driver.wait(0.8);
+                          }};
+
+}  // namespace
+}  // namespace tarn
