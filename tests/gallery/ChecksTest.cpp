@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Director.h"
 #include "screens/ScreenClass.h"
+#include "tools/drive/Inspection.h"
 #include "tools/gallery/Findings.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Stage.h"
@@ -28,8 +30,10 @@ std::vector<Shard> everyShard() {
 
 class Checks : public testing::TestWithParam<Shard> {};
 
-// Every entry at every size, as ./dev gallery plays them: what the checks find is a failure unless the list of known
-// faults holds it, and a line of the list that no longer fails is one too.
+// Every entry at every size, as ./dev gallery plays them: it shows its screen and closes without an error; what the
+// checks find is a failure unless the list of known faults holds it, and a line of the list that no longer fails is
+// one too. At the size that the game is made for, a text that no player should see and a control that no tap
+// reaches fail whatever the list and the entry's exemptions say.
 TEST_P(Checks, FindOnlyTheKnownFaults) {
     const auto& [frame, run] = GetParam();
     const std::string size = sizeName(frame);
@@ -40,6 +44,10 @@ TEST_P(Checks, FindOnlyTheKnownFaults) {
         guarded([&] {
             Driver& driver = stage.show(*entry);
             if (ScreenClass::find(entry->className())) EXPECT_TRUE(driver.isShown(entry->className()));
+            if (frame == kGallerySizes[0]) {
+                EXPECT_THAT(findBlemishes(Director::current().scene()), testing::IsEmpty());
+                EXPECT_THAT(findCoveredControls(), testing::IsEmpty());
+            }
             const auto verdict = known.judge(entry->name, size, lookAt(*entry, driver));
             for (const Finding& finding : verdict.faults) ADD_FAILURE() << finding.describe();
             for (const KnownFaults::Line* line : verdict.mended) {

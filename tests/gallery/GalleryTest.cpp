@@ -4,11 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "base/Strings.h"
-#include "engine/scene/Director.h"
-#include "screens/DlgManager.h"
 #include "screens/ScreenClass.h"
-#include "tools/drive/Inspection.h"
 #include "tools/gallery/Findings.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Stage.h"
@@ -80,24 +76,6 @@ TEST(GalleryRuns, CutEachSettingIntoFewRunsOfNearlyEqualLength) {
     std::ranges::sort(played);
     EXPECT_EQ(played, all);
 }
-
-class Entry : public testing::TestWithParam<const GalleryEntry*> {};
-
-TEST_P(Entry, OpensTidyAndCloses) {
-    const auto driver = GetParam()->stage();
-    const std::string_view className = GetParam()->className();
-    if (ScreenClass::find(className)) EXPECT_TRUE(driver->isShown(className));
-    EXPECT_THAT(findBlemishes(Director::current().scene()), testing::IsEmpty());
-    EXPECT_THAT(findCoveredControls(), testing::IsEmpty());
-    for (UIBase* screen : g_manager().screens()) {
-        if (screen->className() == className) screen->close();
-    }
-    driver->wait(0.5);
-}
-
-// The entries register themselves before main(), and this list is read inside it.
-INSTANTIATE_TEST_SUITE_P(Gallery, Entry, testing::ValuesIn(GalleryEntry::all()),
-                         [](const auto& test) { return replaceAll(test.param->name, ".", "_"); });
 
 }  // namespace
 }  // namespace tarn
