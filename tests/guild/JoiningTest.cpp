@@ -267,22 +267,21 @@ TEST_F(Hall, AnIncompleteRecordKeepsTheLabelsAndTheWarShut) {
 TEST_F(Hall, LockedBuildingsTellTheLevelAndOpenOnceReached) {
     openHall(kGuild, 2, "lv: 29");
     EXPECT_TRUE(driver.isShown("UIGuildHall/Button_change_manifesto"));
-    auto& skills = StandIn<route::UIGuildSkill>::install();
     driver.tap("UIGuildHall/Button_donate");
     EXPECT_TRUE(isScreenOpen(route::UIGuildBuild));
     g_closeDlgWithName(route::UIGuildBuild);
     driver.tap("UIGuildHall/Button_skill");
     driver.waitFor(
         "30级开启", [&] { return std::ranges::count(driver.toasts(), "30级开启") > 0; }, 5);
-    EXPECT_TRUE(skills.empty());
+    EXPECT_FALSE(isScreenOpen(route::UIGuildSkill));
 
     update("factionid: 101 authority: 2 lv: 30");
     driver.tap("UIGuildHall/Button_skill");  // a level alone changes nothing
-    EXPECT_TRUE(skills.empty());
+    EXPECT_FALSE(isScreenOpen(route::UIGuildSkill));
     NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
     reply<faction::MSG_FACTION_INFO_RESP>(fmt::format("faction {{ id: 101 {} }}", kGuild));
     driver.tap("UIGuildHall/Button_skill");
-    EXPECT_EQ(skills.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UIGuildSkill));
 }
 
 TEST_F(Hall, TheMiniGameWaitsForTheGuildLevel) {
