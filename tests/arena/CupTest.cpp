@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "arena/model/TournamentCache.h"
 #include "arena/rules/CupRules.h"
 #include "battle/playback/ReplayReplies.h"
 #include "proto/arena.pb.h"
@@ -147,6 +148,23 @@ TEST_F(CupScreen, EachCupsPushesReachOnlyItsOwnScreen) {
     receive<arena::MSG_ARENA_CHAMP_END_RESP>("returncode: 1019");
     driver.step();
     EXPECT_FALSE(isScreenOpen(route::UIArenaHigh));
+}
+
+TEST_F(CupScreen, CommentsScrollAsTheyWereWrittenAndASentOneJoinsTheListOnce) {
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    EXPECT_EQ(sent(), "ARENA_CHAMP_BULLET_LIST");
+    // Another player's words are text: markup in them is shown as written.
+    receive<arena::MSG_ARENA_CHAMP_BULLET_LIST_RESP>("bullet { playerid: 11 context: '#C(#FF0000)红' }");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_bullet/Panel_bullet_item/Text_bullet"), "#C(#FF0000)红");
+    EXPECT_FALSE(driver.isShown("UIArenaHigh/Panel_bullet/Panel_bullet_item/Image_bullet_frame"));
+
+    receive<arena::MSG_ARENA_CHAMP_SEND_BULLET_RESP>(
+        fmt::format("bullet {{ playerid: {} context: '决赛见' }}", Model::kMe));
+    driver.step();
+    ASSERT_EQ(ArenaHighCache::current().bulletList.size(), 2u);
+    EXPECT_EQ(ArenaHighCache::current().bulletList.back().context, "决赛见");
 }
 
 TEST_F(CupScreen, TheStatisticsOfAMatchNameEachSideAndLeaveLaterReplaysOpen) {

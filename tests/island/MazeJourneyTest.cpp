@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "battle/Battles.h"
 #include "data/Texts.h"
+#include "engine/widgets/Progress.h"
 #include "island/maze/MazeBattle.h"
 #include "island/maze/MazeCache.h"
 #include "island/maze/MazeRules.h"
@@ -13,6 +14,7 @@
 #include "screens/routes/battle.h"
 #include "screens/routes/island.h"
 #include "tests/cache/Model.h"
+#include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
 namespace {
@@ -73,6 +75,19 @@ struct MazeJourney : testing::Test {
         driver.wait(2, 0.1);  // the cells it revealed collect themselves
     }
 
+    /// The layer as the server would tell it, with the player's first maze hero, to stage a case.
+    std::string stagedLayer(std::string_view extra) const {
+        const MazeHero& hero = MazeCache::maze().herolist.front();
+        return fmt::format(
+            "curlayer: 1 maxlayer: 1 mould: 1 resettime: {} selecthero: {} info {{ keynum: 0 }} "
+            "herolist {{ id: {} configid: {} power: {} value: [0, {}] }} {} {}",
+            driver.clock.nowSeconds() + 86400, hero.id, hero.id, hero.configid, hero.power, heroHealth, bosses, extra);
+    }
+    int64_t heroHealth = 10000;
+    std::string bosses =
+        "bosslist { pos: 1 curhp: 10000 } bosslist { pos: 2 curhp: 10000 } bosslist { pos: 3 curhp: 10000 } "
+        "bosslist { pos: 4 curhp: 10000 } bosslist { pos: 5 curhp: 10000 }";
+
     Driver driver{{.profile = "veteran"}};
 };
 
@@ -91,6 +106,7 @@ TEST_F(MazeJourney, ALayerFromItsHeroesToTheNextLayer) {
     // Won or lost, the maze was asked for again once the battle had ended.
     EXPECT_THAT(sent(), Contains("MSGID_MAZE_OPEN_REQ"));
     defeat(1);
+    EXPECT_TRUE(toasted(1666)) << "a boss won over while the maze is open";
     // What boss 1 kept in the fog collected itself, and said what it gave once the server had granted it.
     EXPECT_TRUE(MazeCache::maze().isOpened(2) && MazeCache::maze().isOpened(6));
     EXPECT_THAT(driver.toasts(), Contains(formatText(g_getStrById(TextId{1647}), 20000)));
@@ -119,6 +135,57 @@ TEST_F(MazeJourney, ALayerFromItsHeroesToTheNextLayer) {
     driver.wait(0.5);
     EXPECT_EQ(MazeCache::maze().curlayer, 2);
     EXPECT_THAT(MazeCache::maze().openpos, testing::IsEmpty());
+}
+
+// A key is said to be picked up only once the server has given it.
+TEST_F(MazeJourney, AKeyIsToastedOnTheReplyNotOnTheTouch) {
+    enterMaze();
+    receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer("openpos: [9, 19]"));
+    driver.step();
+    driver.server().command("refuse MAZE_SELECTPOS_REQ 1");
+    driver.tap("UIMaze/Panel_box_15/Panel_pos/Panel_respond");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains("MSGID_MAZE_SELECTPOS_REQ openpos=15 val=1"));
+    EXPECT_FALSE(toasted(1650));
+    driver.server().command("answer MAZE_SELECTPOS_REQ");
+    driver.tap("UIMaze/Panel_box_15/Panel_pos/Panel_respond");
+    driver.wait(0.5);
+    EXPECT_TRUE(toasted(1650));
+}
+
+// Between skipped fights the set-up shows the health that each maze-open reply brings.
+TEST_F(MazeJourney, TheFightSetUpFollowsTheMazesHealth) {
+    enterMaze();
+    driver.tap("UIMaze/Panel_box_9/Panel_pos/Panel_respond");
+    driver.until("UIMazeFight/Button_fight");
+    const auto percentOf = [this](std::string_view path) {
+        return static_cast<Progress&>(*driver.find(path)).percent();
+    };
+    EXPECT_FLOAT_EQ(percentOf("UIMazeFight/Panel_hero_enemy/LoadingBar_hp"), 100);
+    heroHealth = 2500;
+    bosses.replace(bosses.find("pos: 2 curhp: 10000"), 19, "pos: 2 curhp: 4000");
+    receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer(""));
+    driver.step();
+    EXPECT_FLOAT_EQ(percentOf("UIMazeFight/Panel_hero_enemy/LoadingBar_hp"), 40);
+    EXPECT_FLOAT_EQ(percentOf("UIMazeFight/Panel_hero_my/LoadingBar_hp"), 25);
+}
+
+// A bought exorcism counts at once: when the use that follows is refused, the next press only uses it.
+TEST_F(MazeJourney, AnExorcismBoughtIsNotBoughtAgainWhenItsUseFails) {
+    enterMaze();
+    driver.tap("UIMaze/Button_kill");
+    driver.until("UIMazeHp/Panel_monster_1");
+    driver.tap("UIMazeHp/Panel_monster_1");
+    driver.server().command("refuse MAZE_USEEXORCISM_REQ 1");
+    sent();
+    driver.tap("UIMazeHp/Button_use");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), ElementsAre("MSGID_MAZE_BUYPOISON_REQ count=1", "MSGID_MAZE_USEEXORCISM_REQ bossindex=1"));
+    EXPECT_TRUE(isScreenOpen(route::UIMazeHp));
+    driver.tap("UIMazeHp/Button_use");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), ElementsAre("MSGID_MAZE_USEEXORCISM_REQ bossindex=1", "MSGID_MAZE_OPEN_REQ"));
+    EXPECT_FALSE(isScreenOpen(route::UIMazeHp)) << "used, it closes";
 }
 
 }  // namespace

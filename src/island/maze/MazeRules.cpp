@@ -54,6 +54,16 @@ std::vector<int> defeatedBosses(std::span<const int> openedCells) {
     return bosses;
 }
 
+std::vector<int> livingBosses(std::span<const int> openedCells) {
+    const std::vector<int> dead = defeatedBosses(openedCells);
+    std::vector<int> living;
+    for (int boss = 1; boss <= kMazeCentreBoss; ++boss) {
+        if (std::ranges::count(dead, boss) > 0) continue;
+        if (boss < kMazeCentreBoss || dead.size() == kMazeCentreBoss - 1) living.push_back(boss);
+    }
+    return living;
+}
+
 std::optional<uint64_t> nextFighter(const MazeData& maze) {
     const MazeHero* chosen = maze.hero(maze.selecthero);
     if (chosen && !chosen->fallen()) return std::nullopt;

@@ -44,6 +44,9 @@ MazeCellState mazeCellState(const MazeData& maze, int cell);
 /// The boss numbers defeated, in the order of the opened cells.
 std::vector<int> defeatedBosses(std::span<const int> openedCells);
 
+/// The bosses that an exorcism may strike, in their order: the outer ones alive, and the centre once it alone stands.
+std::vector<int> livingBosses(std::span<const int> openedCells);
+
 /// When the chosen hero has fallen: the living hero of the most power; none when all have fallen or it lives.
 std::optional<uint64_t> nextFighter(const MazeData& maze);
 

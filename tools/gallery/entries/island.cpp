@@ -74,5 +74,67 @@ const GalleryEntry rewards{route::UIMazeGet, Setting::Veteran, [](Driver& driver
                                driver.wait(1);
                            }};
 
+/// A popup of a cell, opened over the maze as a touch of its cell opens it.
+void openCell(Driver& driver, const Route<route::MazeCellArgs>& popup, route::MazeCellArgs at) {
+    enterMaze(driver);
+    g_openDlgWithName(popup, at);
+    driver.until(fmt::format("{}/Panel_touch", popup.className()));
+    driver.wait(0.5);
+}
+
+const GalleryEntry quiz{route::UIMazeEvent, Setting::Veteran,
+                        [](Driver& driver) { openCell(driver, route::UIMazeEvent, {.pos = 16, .parm = 1}); }};
+const GalleryEntry box{route::UIMazeOpenBox, Setting::Veteran,
+                       [](Driver& driver) { openCell(driver, route::UIMazeOpenBox, {.pos = 1, .parm = 1}); }};
+const GalleryEntry divination{route::UIMazeDivine, Setting::Veteran,
+                              [](Driver& driver) { openCell(driver, route::UIMazeDivine, {.pos = 11}); }};
+
+const GalleryEntry potion{route::UIMazeHp, Setting::Veteran, [](Driver& driver) {
+                              enterMaze(driver);
+                              driver.tap("UIMaze/Button_hp");
+                              driver.wait(0.3);
+                              if (!isScreenOpen(route::UIMazeHp))
+                                  g_openDlgWithName(route::UIMazeHp, {.type = 1}, Layer::_border);
+                              driver.until("UIMazeHp/ListView_hero");
+                              driver.wait(0.5);
+                          }};
+const GalleryEntry exorcism{"UIMazeHp.exorcism", Setting::Veteran, [](Driver& driver) {
+                                enterMaze(driver);
+                                driver.tap("UIMaze/Button_kill");
+                                driver.until("UIMazeHp/ListView_hero");
+                                driver.tap("UIMazeHp/ListView_hero/2");
+                                driver.wait(0.5);
+                            }};
+
+const GalleryEntry shop{route::UIMazeShop, Setting::Veteran, [](Driver& driver) {
+                            enterMaze(driver);
+                            driver.tap("UIMaze/Button_shop");
+                            driver.until("UIMazeShop/ListView_rank");
+                            driver.wait(1);
+                        }};
+
+maze::MazeGoods offer(uint32_t pos, int item, int64_t price, uint32_t bought, uint32_t discount) {
+    maze::MazeGoods goods;
+    goods.set_pos(pos);
+    goods.set_itemid(item);
+    goods.set_itemnum(1);
+    goods.set_costid(8001);
+    goods.set_costnum(price);
+    goods.set_buycount(bought);
+    goods.set_limitcount(1);
+    goods.set_discount(discount);
+    goods.set_summon(1);
+    return goods;
+}
+
+const GalleryEntry merchant{route::UIMazeStore, Setting::Veteran, [](Driver& driver) {
+                                enterMaze(driver);
+                                g_openDlgWithName(route::UIMazeStore, {.goods = {offer(10, 1014, 40000, 0, 10000),
+                                                                                 offer(11, 1027, 90000, 1, 8000),
+                                                                                 offer(12, 1013, 20000, 0, 7500)}});
+                                driver.until("UIMazeStore/ListView_item");
+                                driver.wait(1);
+                            }};
+
 }  // namespace
 }  // namespace tarn
