@@ -136,5 +136,19 @@ const GalleryEntry merchant{route::UIMazeStore, Setting::Veteran, [](Driver& dri
                                 driver.wait(1);
                             }};
 
+const GalleryEntry ranking{route::UIMazeRank, Setting::Veteran, [](Driver& driver) {
+                               enterMaze(driver);
+                               driver.tap("UIMaze/Button_rank_show");
+                               driver.until("UIMazeRank/Panel_my");
+                               driver.wait(1.5);
+                           }};
+
+const GalleryEntry goals{route::UIMazeReward, Setting::Veteran, [](Driver& driver) {
+                             enterMaze(driver);
+                             g_openDlgWithName(route::UIMazeReward, {.index = 2, .killnum = 12});
+                             driver.until("UIMazeReward/ListView_chapter_reward");
+                             driver.wait(1.5);
+                         }};
+
 }  // namespace
 }  // namespace tarn
