@@ -2,6 +2,8 @@
 // guild's record, members, join requests and log; ranks, removals, impeachment, quitting, dissolving and answering
 // join requests; the notice, the name and the badge; donations with the day's total and its chests. The guilds are
 // the world's, shared by every role.
+#include "localserver/features/Guilds.h"
+
 #include "base/Strings.h"
 #include "data/Tunables.h"
 #include "data/rules/Items.h"
@@ -61,9 +63,13 @@ std::string keyOf(uint32_t guildId) {
     return fmt::format("guild/{}", guildId);
 }
 
+}  // namespace
+
 faction::MSG_FACTION_MEMBER_RESP& membersOf(uint32_t guildId) {
     return World::current().store.record<faction::MSG_FACTION_MEMBER_RESP>(keyOf(guildId));
 }
+
+namespace {
 
 faction::MSG_FACTION_REQUEST_LIST_RESP& requestsTo(uint32_t guildId) {
     return World::current().store.record<faction::MSG_FACTION_REQUEST_LIST_RESP>(keyOf(guildId));
@@ -187,6 +193,8 @@ void settleImpeachment(faction::Faction& guild) {
     guild.set_chairmanname(heir->name());
 }
 
+}  // namespace
+
 faction::Faction& ownGuild(Role& role) {
     faction::Faction* guild = findGuild(role.player.factionid());
     require(guild != nullptr, msg::ERR_NO_JOIN_FACTION);
@@ -194,6 +202,8 @@ faction::Faction& ownGuild(Role& role) {
     settleDonations(*guild);
     return *guild;
 }
+
+namespace {
 
 bool hasAsked(uint32_t guildId, uint32_t playerId) {
     const auto& requests = requestsTo(guildId).request();
@@ -251,7 +261,7 @@ faction::MSG_FACTION_LIST_RESP listGuilds(Role& role) {
     for (const faction::Faction& guild : reply.faction()) {
         if (hasAsked(guild.id(), role.player.id())) reply.add_requested(guild.id());
     }
-    reply.set_levelid(1);
+    reply.set_levelid(role.player.factionid() != 0 ? currentGuildBoss(role.player.factionid()) : 1);
     reply.set_exitcount(static_cast<uint32_t>(role.store.number("guild.exits")));
     reply.set_boxreward(static_cast<uint32_t>(role.store.number("guild.chestsClaimed")));
     return reply;
