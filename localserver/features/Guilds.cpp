@@ -1,7 +1,7 @@
 // Guilds: the cast's guilds that can be joined, founding one, asking to join, joining with one key, and the own
 // guild's record, members, join requests and log; ranks, removals, impeachment, quitting, dissolving and answering
-// join requests; the notice, the name and the badge; donations with the day's total and its chests. The guilds are
-// the world's, shared by every role.
+// join requests; the notice, the name, the badge and the join conditions; donations with the day's total and its
+// chests; activity with its tasks and levels. The guilds are the world's, shared by every role.
 #include "localserver/features/Guilds.h"
 
 #include "base/Strings.h"
@@ -24,6 +24,8 @@ constexpr uint32_t kChairByHandOver = 4;
 constexpr int64_t kImpeachableAfter = 3 * 86400;
 constexpr int64_t kImpeachmentLasts = 86400;
 constexpr int64_t kDonationsADay = 1;
+/// The kind of guild task that a donation of a kind counts towards.
+constexpr int kDonationTask = 5;
 constexpr int kGuildExperience = 8008;
 /// What each of the cast gives a day, so that a cast's guild has reached a chest or two.
 constexpr int64_t kCastDonation = 250;
@@ -539,10 +541,93 @@ faction::MSG_FACTION_NAME_RESP rename(Role& role, const faction::MSG_FACTION_NAM
     return {};
 }
 
+faction::MSG_FACTION_CONDITION_RESP setConditions(Role& role, const faction::MSG_FACTION_CONDITION_REQ& request) {
+    faction::Faction& guild = ownGuild(role);
+    require(rightsOf(role).Condition, msg::ERR_NO_AUTHORITY);
+    guild.set_needlv(request.lv());
+    guild.set_verify(request.verify() == 1 ? 1 : 0);
+    guild.set_needpower(std::max<int64_t>(request.power(), 0));
+    pushBase(role, guild);
+    return {};
+}
+
 /// Also asked on entering, when a player without a guild has none to read.
 faction::MSG_FACTION_LOG_RESP readLog(Role& role) {
     if (role.player.factionid() == 0) return {};
     return logOf(ownGuild(role).id());
+}
+
+// Activity.
+
+int64_t& activity(Role& role, std::string_view what) {
+    return role.store.number(fmt::format("guild.activity.{}", what));
+}
+
+int64_t& taskDone(Role& role, int task) {
+    return role.store.number(fmt::format("guild.task.{}", task));
+}
+
+/// The member's points, the guild's with them; the member hears at once.
+void gainActivity(Role& role, int64_t points) {
+    for (const char* total : {"total", "day", "week"}) activity(role, total) += points;
+    if (faction::Faction* guild = findGuild(role.player.factionid())) {
+        guild->set_enliven(guild->enliven() + static_cast<uint32_t>(points));
+        if (faction::Member* self = memberIn(guild->id(), role.player.id()))
+            self->set_enliven(self->enliven() + static_cast<uint32_t>(points));
+    }
+    faction::MSG_FACTION_ACTIVE_UPDATE_RESP gained;
+    gained.set_num(static_cast<uint32_t>(points));
+    role.push(gained);
+}
+
+/// A deed of a task's kind counts towards it; the task gives its points once done.
+void countTask(Role& role, int kind, int parameter) {
+    for (const TAB_GuildActive& task : g_tabSrc<TAB_GuildActive>()) {
+        if (task.u_Type.kind != kind || task.u_Type.parameter != parameter) continue;
+        int64_t& done = taskDone(role, task.id);
+        if (done >= task.Time) continue;
+        if (++done == task.Time) gainActivity(role, task.ActiveReward);
+    }
+}
+
+faction::MSG_FACTION_GETTASK_RESP listTasks(Role& role) {
+    faction::MSG_FACTION_GETTASK_RESP reply;
+    if (role.player.factionid() == 0) return reply;
+    reply.set_totalactive(static_cast<uint32_t>(activity(role, "total")));
+    reply.set_dayactive(static_cast<uint32_t>(activity(role, "day")));
+    reply.set_weekactive(static_cast<uint32_t>(activity(role, "week")));
+    reply.set_activelv(static_cast<uint32_t>(activity(role, "level")));
+    for (const TAB_GuildActive& task : g_tabSrc<TAB_GuildActive>()) {
+        faction::FactionTask& listed = *reply.add_tasklist();
+        listed.set_id(static_cast<uint32_t>(task.id));
+        listed.set_progress(static_cast<uint32_t>(taskDone(role, task.id)));
+    }
+    return reply;
+}
+
+/// One level a claim, once the total has reached it.
+faction::MSG_FACTION_ACTIVEUP_RESP claimActivityLevel(Role& role) {
+    ownGuild(role);
+    int64_t& level = activity(role, "level");
+    const auto next = g_tab<TAB_GuildMembersLv>(level + 1);
+    require(next && activity(role, "total") >= next->LvActive, msg::ERR_FACTION_ENLIVEN);
+    ++level;
+    faction::MSG_FACTION_ACTIVEUP_RESP reply;
+    grant(role, next->u_Reward, reply.mutable_award());
+    reply.set_activelv(static_cast<uint32_t>(level));
+    return reply;
+}
+
+/// Daily tasks start again each day, weekly ones on Mondays.
+void renewTasks(Role& role) {
+    constexpr int kDaily = 1;
+    constexpr int64_t kThursday = 3;  // the weekday of the first day of 1970, from Monday
+    const bool monday = (World::today() / 86400 + kThursday) % 7 == 0;
+    activity(role, "day") = 0;
+    if (monday) activity(role, "week") = 0;
+    for (const TAB_GuildActive& task : g_tabSrc<TAB_GuildActive>()) {
+        if (task.ResetType == kDaily || monday) taskDone(role, task.id) = 0;
+    }
 }
 
 // Donations.
@@ -591,7 +676,7 @@ faction::MSG_FACTION_BUILD_RESP donate(Role& role, const faction::MSG_FACTION_BU
     entry.set_log(fmt::format("{}进行了{}", literal(role.player.name()), kind->s_Describe));
     entry.set_log_type(faction::lt_build);
     entry.set_create_time(World::now());
-    ++role.store.number(fmt::format("guild.donated.{}", kind->id));
+    countTask(role, kDonationTask, kind->id);
     pushBase(role, guild);
     return reply;
 }
@@ -630,11 +715,20 @@ const Feature kGuilds([](Registry& on) {
     on.request(setNotice);
     on.request(rename);
     on.request(changeBadge);
+    on.request(setConditions);
     on.request(donate);
     on.request(claimChest);
+    on.request(listTasks);
+    on.request(claimActivityLevel);
     on.newDay([](Role& role) {
         role.player.set_buildcount(kDonationsADay);
         role.store.number("guild.chestsClaimed") = 0;
+        renewTasks(role);
+    });
+    // The role gains activity points, as guild tasks would give.
+    on.command("guild-activity POINTS", [](const Arguments& arguments) {
+        gainActivity(World::current().currentRole(), std::max<int64_t>(arguments.number(0), 0));
+        return "";
     });
     // The battle lineup and the envelopes are not kept yet: a guild has none.
     on.acknowledgeUnlessHandled(msg::MSGID_FACTION_LINEUP_REQ);

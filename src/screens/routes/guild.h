@@ -55,6 +55,8 @@ inline const Route<> UIGuildSkill{"UIGuildSkill"};
 inline const Route<> UIGuildWar{"UIGuildWar"};
 inline const Route<> UIGuildGame{"UIGuildGame"};
 inline const Route<> UIGuildActive{"UIGuildActive"};
+/// What each activity level gives.
+inline const Route<> UIGuildActiveReward{"UIGuildActiveReward"};
 struct GuildRankArgs {
     /// The leaderboard that it asks for; 16 ranks the guilds.
     int rankType = 16;

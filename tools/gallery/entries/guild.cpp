@@ -199,6 +199,28 @@ const GalleryEntry donation{route::UIGuildBuild, Setting::Veteran, [](Driver& dr
                                 driver.wait(0.5);
                             }};
 
+const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& driver) {
+                                joinWithRoster(driver);
+                                driver.server().command("guild-activity 75");
+                                driver.wait(0.3);
+                                g_openDlgWithName(route::UIGuildActive, {}, Layer::_view);
+                                driver.until("UIGuildActive/ListView_mission/Cell_4/Text_mission_name");
+                                driver.wait(0.5);
+                            }};
+
+const GalleryEntry activityRewards{route::UIGuildActiveReward, Setting::Veteran, [](Driver& driver) {
+                                       g_openDlgWithName(route::UIGuildActiveReward, {});
+                                       driver.wait(0.5);
+                                   }};
+
+const GalleryEntry joinConditions{route::UIGuildSetJoinNeed, Setting::Veteran, [](Driver& driver) {
+                                      foundGuild(driver);
+                                      NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
+                                      driver.wait(0.3);
+                                      g_openDlgWithName(route::UIGuildSetJoinNeed, {});
+                                      driver.wait(0.5);
+                                  }};
+
 const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) {
                             g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{41}});
                             driver.wait(0.5);
