@@ -169,5 +169,25 @@ TEST_F(Boards, ABoxIsClaimedOnceReachedAndItsDotsGoWithoutAskingAgain) {
     EXPECT_EQ(driver.text("UIRankShow/ListView_show/Cell_1/Text_time"), "2020-03-03 09:05 07");
 }
 
+TEST_F(Boards, ABoardOfTenThousandOpensAtOnceAndStillFindsThePlayerAtItsEnd) {
+    g_openDlgWithName(route::UITowerRank, {5});
+    driver.step();
+    EXPECT_EQ(sent(), "RANKING_INFO rank=5");
+    ranking::MSG_RANKING_INFO_RESP board;
+    for (uint32_t place = 1; place <= 10000; ++place) {
+        ranking::Ranker& row = *board.add_ranker();
+        row.set_id(place == 10000 ? g_player.id : 100000 + place);
+        row.set_name(fmt::format("玩家{}", place));
+        row.set_param(20000 - place);
+    }
+    peer.deliver(board);
+    driver.step();
+    // The first view is there in the frame after the reply, and the player's own place with it, long before the rows
+    // near the end are built.
+    EXPECT_TRUE(driver.find("UITowerRank/ListView_rank/Cell_1"));
+    EXPECT_EQ(driver.text("UITowerRank/Panel_own/Text_rank"), "10000");
+    EXPECT_EQ(driver.text("UITowerRank/Panel_own/Text_score"), "10000");
+}
+
 }  // namespace
 }  // namespace tarn::test
