@@ -26,7 +26,7 @@ constexpr size_t kCommentLength = 40;
 constexpr int kGuessCoins = 8029;
 constexpr int64_t kWinPoints = 3;
 constexpr std::string_view kComments[] = {
-    "这一轮稳了！", "#C(#FF2C5E)红色的字#C(#5A3A1C)不会变色", "冲冲冲", "半决赛见", "<b>加油</b>", "好期待决赛",
+    "这一轮稳了！", "红方加油", "冲冲冲", "半决赛见", "蓝方必胜", "好期待决赛",
 };
 
 struct Moment {

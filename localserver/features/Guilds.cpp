@@ -1,7 +1,8 @@
 // Guilds: the cast's guilds that can be joined, founding one, asking to join, joining with one key, and the own
 // guild's record, members, join requests and log; ranks, removals, impeachment, quitting, dissolving and answering
 // join requests; the notice, the name, the badge and the join conditions; donations with the day's total and its
-// chests; activity with its tasks and levels. The guilds are the world's, shared by every role.
+// chests; activity with its tasks and levels; the skills, raised and reset. The guilds are the world's, shared by every
+// role.
 #include "localserver/features/Guilds.h"
 
 #include "base/Strings.h"
@@ -12,6 +13,7 @@
 #include "localserver/role/Cast.h"
 #include "localserver/role/Rewards.h"
 #include "proto/faction.pb.h"
+#include "proto/player.pb.h"
 
 namespace tarn::server {
 namespace {
@@ -169,12 +171,16 @@ faction::MSG_FACTION_LIST_RESP& seededGuilds() {
     return list;
 }
 
+}  // namespace
+
 faction::Faction* findGuild(uint32_t guildId) {
     for (faction::Faction& guild : *seededGuilds().mutable_faction()) {
         if (guild.id() == guildId) return &guild;
     }
     return nullptr;
 }
+
+namespace {
 /// A day after it began, an impeachment gives the chair to the most active of the others.
 void settleImpeachment(faction::Faction& guild) {
     if (guild.impeach_time() == 0 || World::now() < int64_t{guild.impeach_time()} + kImpeachmentLasts) return;
@@ -203,6 +209,30 @@ faction::Faction& ownGuild(Role& role) {
     settleImpeachment(*guild);
     settleDonations(*guild);
     return *guild;
+}
+
+ranking::MSG_RANKING_INFO_RESP guildRanking() {
+    constexpr uint32_t kFigures[] = {214071, 115131, 145111};
+    std::vector<const faction::Faction*> ranked;
+    for (const faction::Faction& guild : seededGuilds().faction()) ranked.push_back(&guild);
+    std::ranges::stable_sort(ranked, std::greater{}, [](const faction::Faction* guild) { return guild->power(); });
+    ranking::MSG_RANKING_INFO_RESP reply;
+    for (const faction::Faction* guild : ranked) {
+        ranking::Ranker& ranker = *reply.add_ranker();
+        ranker.set_rank(kGuildBoard);
+        ranker.set_index(static_cast<uint32_t>(reply.ranker_size()));
+        ranker.set_factionid(guild->id());
+        ranker.set_value(guild->name());
+        ranker.set_param(guild->lv());
+        ranker.add_params(guild->max_member());
+        ranker.add_params(guild->curr_member());
+        ranker.set_param2(guild->power());
+        ranker.set_name(guild->chairmanname());
+        ranker.set_id(guild->chairmanid());
+        ranker.set_configid(World::current().role(guild->chairmanid()).player.configid());
+        ranker.set_modelid(kFigures[(ranker.index() - 1) % std::size(kFigures)]);
+    }
+    return reply;
 }
 
 namespace {
@@ -630,6 +660,124 @@ void renewTasks(Role& role) {
     }
 }
 
+// Skills.
+
+constexpr uint32_t kStatKind = 0;
+constexpr uint32_t kSkillSlots[] = {6, 5};  ///< by kind
+constexpr int kSkillTask = 2;
+
+int64_t& skillLevel(Role& role, uint32_t kind, uint32_t profession, uint32_t pos) {
+    return role.store.number(fmt::format("guild.skill.{}.{}.{}", kind, profession, pos));
+}
+
+int64_t& skillResets(Role& role, uint32_t kind, uint32_t profession) {
+    return role.store.number(fmt::format("guild.skillResets.{}.{}", kind, profession));
+}
+
+int64_t skillKey(uint32_t profession, uint32_t pos, int64_t level) {
+    return int64_t{profession} * 10000 + int64_t{pos} * 1000 + level;
+}
+
+player::TRICKINFO skillRecord(Role& role, uint32_t kind, uint32_t profession, uint32_t pos) {
+    player::TRICKINFO record;
+    record.set_profession(profession);
+    record.set_pos(pos);
+    record.set_skilltype(kind);
+    record.set_lv(static_cast<uint32_t>(skillLevel(role, kind, profession, pos)));
+    record.set_resetcount(static_cast<uint32_t>(skillResets(role, kind, profession)));
+    return record;
+}
+
+player::MSG_PLAYER_TRICKINFO_RESP listSkills(Role& role) {
+    player::MSG_PLAYER_TRICKINFO_RESP reply;
+    if (role.player.factionid() == 0) return reply;
+    for (const uint32_t kind : {0u, 1u}) {
+        for (uint32_t profession = 1; profession <= 4; ++profession) {
+            for (uint32_t pos = 1; pos <= kSkillSlots[kind]; ++pos)
+                *reply.add_tricklist() = skillRecord(role, kind, profession, pos);
+        }
+    }
+    return reply;
+}
+
+/// The skill raised next in a cycle: the first whose level falls below the one before it.
+uint32_t nextInCycle(Role& role, uint32_t kind, uint32_t profession, uint32_t slots) {
+    for (uint32_t pos = 1; pos < slots; ++pos) {
+        if (skillLevel(role, kind, profession, pos) != skillLevel(role, kind, profession, pos + 1)) return pos + 1;
+    }
+    return 1;
+}
+
+void chargeSkill(Role& role, std::span<const RefundableCost> costs) {
+    for (const RefundableCost& cost : costs) {
+        if (cost.id != 0) charge(role, {cost.id, cost.count});
+    }
+}
+
+/// Stat skills are raised in turn, as are the first four gifts; the special gift on its own.
+player::MSG_PLAYER_TRICK_RESP raiseSkill(Role& role, const player::MSG_PLAYER_TRICK_REQ& request) {
+    ownGuild(role);
+    const uint32_t kind = request.skilltype();
+    const uint32_t profession = request.profession();
+    const uint32_t pos = request.pos();
+    require(kind <= 1 && profession >= 1 && profession <= 4 && pos >= 1 && pos <= kSkillSlots[kind],
+            msg::ERR_INVAILD_REQUEST);
+    int64_t& level = skillLevel(role, kind, profession, pos);
+    if (kind == kStatKind) {
+        require(pos == nextInCycle(role, kind, profession, 6), msg::ERR_TRICK_LV_NOT_ENOUGH);
+        const auto row = g_tab<TAB_GuildSkill>(skillKey(profession, pos, level + 1));
+        require(static_cast<bool>(row), msg::ERR_TRICK_LV_MAX);
+        chargeSkill(role, row->u_NeedItem);
+    } else {
+        require(pos == 5 || pos == nextInCycle(role, kind, profession, 4), msg::ERR_TRICK_LV_NOT_ENOUGH);
+        const auto row = g_tab<TAB_GuildPvpSkill>(skillKey(profession, pos, level));
+        require(row && g_tab<TAB_GuildPvpSkill>(skillKey(profession, pos, level + 1)), msg::ERR_TRICK_LV_MAX);
+        chargeSkill(role, row->u_NeedItem);
+    }
+    ++level;
+    countTask(role, kSkillTask, 0);
+    player::MSG_PLAYER_TRICK_RESP reply;
+    reply.set_profession(profession);
+    reply.set_pos(pos);
+    reply.set_lv(static_cast<uint32_t>(level));
+    reply.set_skilltype(kind);
+    return reply;
+}
+
+/// Back to level 0 for diamonds; the costs of the levels bought come back by their refund percents.
+player::MSG_PLAYER_TRICKRESET_RESP resetSkills(Role& role, const player::MSG_PLAYER_TRICKRESET_REQ& request) {
+    ownGuild(role);
+    const uint32_t kind = request.skilltype();
+    const uint32_t profession = request.profession();
+    require(kind <= 1 && profession >= 1 && profession <= 4, msg::ERR_INVAILD_REQUEST);
+    int64_t statLevels = 0;
+    for (uint32_t pos = 1; pos <= 6; ++pos) statLevels += skillLevel(role, kStatKind, profession, pos);
+    int64_t& resets = skillResets(role, kind, profession);
+    const int64_t price = resets == 0 ? 300 : std::max<int64_t>(500, (kind == kStatKind ? 4 : 6) * statLevels * 15);
+    std::map<int, int64_t> refund;
+    for (uint32_t pos = 1; pos <= kSkillSlots[kind]; ++pos) {
+        int64_t& level = skillLevel(role, kind, profession, pos);
+        for (int64_t bought = 1; bought <= level; ++bought) {
+            const List<RefundableCost> costs =
+                kind == kStatKind ? g_tab<TAB_GuildSkill>(skillKey(profession, pos, bought))->u_NeedItem
+                                  : g_tab<TAB_GuildPvpSkill>(skillKey(profession, pos, bought - 1))->u_NeedItem;
+            for (const RefundableCost& cost : costs) {
+                if (cost.id != 0) refund[cost.id] += cost.count * cost.refundPercent / 100;
+            }
+        }
+    }
+    charge(role, {itemId::kDiamond, price});
+    for (uint32_t pos = 1; pos <= kSkillSlots[kind]; ++pos) skillLevel(role, kind, profession, pos) = 0;
+    ++resets;
+    player::MSG_PLAYER_TRICKRESET_RESP reply;
+    reply.set_skilltype(kind);
+    reply.set_profession(profession);
+    for (const auto& [item, count] : refund) {
+        if (count > 0) grant(role, {item, count}, reply.mutable_award());
+    }
+    return reply;
+}
+
 // Donations.
 
 /// Guild experience that raises the guild's level as it reaches the next.
@@ -719,6 +867,9 @@ const Feature kGuilds([](Registry& on) {
     on.request(donate);
     on.request(claimChest);
     on.request(listTasks);
+    on.request(listSkills);
+    on.request(raiseSkill);
+    on.request(resetSkills);
     on.request(claimActivityLevel);
     on.newDay([](Role& role) {
         role.player.set_buildcount(kDonationsADay);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "arena/model/TournamentCache.h"
 #include "arena/rules/CupRules.h"
 #include "battle/playback/ReplayReplies.h"
 #include "proto/arena.pb.h"
@@ -147,6 +148,41 @@ TEST_F(CupScreen, EachCupsPushesReachOnlyItsOwnScreen) {
     receive<arena::MSG_ARENA_CHAMP_END_RESP>("returncode: 1019");
     driver.step();
     EXPECT_FALSE(isScreenOpen(route::UIArenaHigh));
+}
+
+TEST_F(CupScreen, CommentsScrollAsTheyWereWrittenAndASentOneJoinsTheListOnce) {
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    EXPECT_EQ(sent(), "ARENA_CHAMP_BULLET_LIST");
+    // Another player's words are text: markup in them is shown as written.
+    receive<arena::MSG_ARENA_CHAMP_BULLET_LIST_RESP>("bullet { playerid: 11 context: '#C(#FF0000)红' }");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_bullet/Panel_bullet_item/Text_bullet"), "#C(#FF0000)红");
+    EXPECT_FALSE(driver.isShown("UIArenaHigh/Panel_bullet/Panel_bullet_item/Image_bullet_frame"));
+
+    receive<arena::MSG_ARENA_CHAMP_SEND_BULLET_RESP>(
+        fmt::format("bullet {{ playerid: {} context: '决赛见' }}", Model::kMe));
+    driver.step();
+    ASSERT_EQ(ArenaHighCache::current().bulletList.size(), 2u);
+    EXPECT_EQ(ArenaHighCache::current().bulletList.back().context, "决赛见");
+}
+
+TEST_F(CupScreen, ACrossServerStakeShowsAndIsBoundByTheZonesOwnCoins) {
+    receive<player::MSG_PLAYER_UPDATE_RESP>(fmt::format("player {{ id: {} guess_money: 5000 }}", Model::kMe));
+    receive<zone::MSG_ZONE_CHAMP_GUESS_MONEY_RESP>("guessnum: 25");
+    receive<zone::MSG_ZONE_CHAMP_GUESS_INFO_RESP>(
+        "vs { atk { actorid: 701 name: '甲' } def { actorid: 702 name: '乙' } } atk_odds: 15500 def_odds: 19500");
+    g_openDlgWithName(route::UIArenaHighGuessCost, {.side = 1, ._type = route::kCrossServerCup});
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHighGuessCost/Text_cost_num"), "25");
+    EXPECT_EQ(driver.text("UIArenaHighGuessCost/Text_get_num"), "15.5");
+    driver.tap("UIArenaHighGuessCost/Button_max");
+    EXPECT_EQ(driver.text("UIArenaHighGuessCost/Text_coin_num"), "20");
+    driver.tap("UIArenaHighGuessCost/Button_Sure");
+    EXPECT_EQ(sent(), "ZONE_CHAMP_GUESS actorid=701 num=20");
+    reply<zone::MSG_ZONE_CHAMP_GUESS_RESP>("actorid: 701");
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighGuessCost));
+    EXPECT_EQ(ZoneChampion::current().guessed.guessed, 1u);
 }
 
 TEST_F(CupScreen, TheStatisticsOfAMatchNameEachSideAndLeaveLaterReplaysOpen) {

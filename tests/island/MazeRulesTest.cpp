@@ -1,5 +1,6 @@
 // The maze's rules as tables of cases: what each cell shows and does, the fighter picked anew, the kill goal, the
 // raid, the skipped fights, the bosses an exorcism may strike, the buffs' lines and the choice of heroes.
+#include "island/maze/MazeGoods.h"
 #include "island/maze/MazeLineup.h"
 #include "island/maze/MazeRules.h"
 #include "tests/support/TestTables.h"
@@ -95,6 +96,30 @@ TEST(MazeRules, RaidsSkipsAndExorcisms) {
     EXPECT_THAT(livingBosses(std::vector{7, 9, 17, 19}), ElementsAre(5));
 
     EXPECT_EQ(mazeBuffText(1, 150), "生命+1.5%") << "three buffs of 50 add up to 1.5";
+}
+
+TEST(MazeGoods, SoldOutDiscountAndTheCellThatOffersThem) {
+    struct Case {
+        uint32_t limit, bought, discount;
+        bool soldOut;
+        std::optional<std::string> shown;
+    };
+    const Case cases[] = {{0, 99, 10000, false, std::nullopt},
+                          {3, 3, 8000, true, "8"},
+                          {3, 2, 7500, false, "7.5"},
+                          {1, 2, 10000, true, std::nullopt}};
+    for (const Case& each : cases) {
+        maze::MazeGoods goods;
+        goods.set_limitcount(each.limit);
+        goods.set_buycount(each.bought);
+        goods.set_discount(each.discount);
+        EXPECT_EQ(isSoldOut(goods), each.soldOut) << each.limit << " " << each.bought;
+        EXPECT_EQ(discountOf(goods), each.shown) << each.discount;
+    }
+    maze::MazeGoods riddle;
+    riddle.set_coordinates(2 * 25 + 3);
+    EXPECT_TRUE(isOfferedAt(riddle, 3, 3));
+    EXPECT_FALSE(isOfferedAt(riddle, 2, 3)) << "the same cell of another layer";
 }
 
 TEST(MazeLineup, FiveSlotsFilledFrontFirstAndNeverTwoCopiesOfAHero) {

@@ -6,6 +6,7 @@
 #include "data/Texts.h"
 #include "data/rules/Arena.h"
 #include "data/tables/ArtifactTables.h"
+#include "data/tables/BattleTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -105,7 +106,11 @@ void CupMatchPanel::drawSide(Widget& block, const Contestant& side, int firstSlo
     block.get<Label>("Text_name").setText(side.name);
     block.get<Label>("Text_lv").setText(fmt::format("Lv.{}", side.lv));
     block.get<Label>("Text_power").setText(side.power);
-    block.get<Image>("Image_formation").setPicture(fmt::format("ui_linearray_{}.png", side.line.formationid()));
+    // A formation that the table does not know has no picture.
+    auto& formation = block.get<Image>("Image_formation");
+    const bool known = static_cast<bool>(g_tab<TAB_Arrangment>(static_cast<int>(side.line.formationid())));
+    formation.setVisible(known);
+    if (known) formation.setPicture(fmt::format("ui_linearray_{}.png", side.line.formationid()));
     auto& artifact = block.get<Image>("Image_artifact");
     const auto row = g_tab<TAB_Artifact>(static_cast<int>(side.line.weaponid()));
     artifact.setVisible(static_cast<bool>(row));

@@ -19,7 +19,7 @@ namespace tarn {
 namespace {
 constexpr int kCards = 4;
 constexpr int kChosenEffect = 61;
-constexpr TextId kDivine{9211};
+constexpr TextId kDivine{9223};
 
 class UIMazeDivine final : public Screen<route::UIMazeDivine> {
     void onInit() override {

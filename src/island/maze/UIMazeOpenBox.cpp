@@ -18,7 +18,7 @@ constexpr float kCloseDelay = 0.5f;
 constexpr int kKeysNeeded = 1;
 constexpr TextId kKeysHeld{1264};
 constexpr TextId kNoKey{1649};
-constexpr TextId kOpen{9210};
+constexpr TextId kOpen{9222};
 
 class UIMazeOpenBox final : public Screen<route::UIMazeOpenBox> {
     void onInit() override {

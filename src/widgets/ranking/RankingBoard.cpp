@@ -79,7 +79,7 @@ void RankingBoard::draw(const ranking::MSG_RANKING_INFO_RESP& ranking) {
     // The player's own place is known from the list, before his row is built: on a long board that may be much later.
     for (int position = 0; position < m_ranking.ranker_size(); ++position) {
         const ranking::Ranker& ranker = m_ranking.ranker(position);
-        if (ranker.id() != g_player.id) continue;
+        if (!(m_widgets.isOwn ? m_widgets.isOwn(ranker) : ranker.id() == g_player.id)) continue;
         showPlace(m_widgets.own, position + 1);
         m_widgets.own.get<Label>("Text_score").setText(ranker.param());
         if (m_widgets.more) m_widgets.more(m_widgets.own, &ranker);

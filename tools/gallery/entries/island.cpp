@@ -106,5 +106,49 @@ const GalleryEntry exorcism{"UIMazeHp.exorcism", Setting::Veteran, [](Driver& dr
                                 driver.wait(0.5);
                             }};
 
+const GalleryEntry shop{route::UIMazeShop, Setting::Veteran, [](Driver& driver) {
+                            enterMaze(driver);
+                            driver.tap("UIMaze/Button_shop");
+                            driver.until("UIMazeShop/ListView_rank");
+                            driver.wait(1);
+                        }};
+
+maze::MazeGoods offer(uint32_t pos, int item, int64_t price, uint32_t bought, uint32_t discount) {
+    maze::MazeGoods goods;
+    goods.set_pos(pos);
+    goods.set_itemid(item);
+    goods.set_itemnum(1);
+    goods.set_costid(8001);
+    goods.set_costnum(price);
+    goods.set_buycount(bought);
+    goods.set_limitcount(1);
+    goods.set_discount(discount);
+    goods.set_summon(1);
+    return goods;
+}
+
+const GalleryEntry merchant{route::UIMazeStore, Setting::Veteran, [](Driver& driver) {
+                                enterMaze(driver);
+                                g_openDlgWithName(route::UIMazeStore, {.goods = {offer(10, 1014, 40000, 0, 10000),
+                                                                                 offer(11, 1027, 90000, 1, 8000),
+                                                                                 offer(12, 1013, 20000, 0, 7500)}});
+                                driver.until("UIMazeStore/ListView_item");
+                                driver.wait(1);
+                            }};
+
+const GalleryEntry ranking{route::UIMazeRank, Setting::Veteran, [](Driver& driver) {
+                               enterMaze(driver);
+                               driver.tap("UIMaze/Button_rank_show");
+                               driver.until("UIMazeRank/Panel_my");
+                               driver.wait(1.5);
+                           }};
+
+const GalleryEntry goals{route::UIMazeReward, Setting::Veteran, [](Driver& driver) {
+                             enterMaze(driver);
+                             g_openDlgWithName(route::UIMazeReward, {.index = 2, .killnum = 12});
+                             driver.until("UIMazeReward/ListView_chapter_reward");
+                             driver.wait(1.5);
+                         }};
+
 }  // namespace
 }  // namespace tarn
