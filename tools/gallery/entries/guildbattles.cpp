@@ -116,6 +116,30 @@ const GalleryEntry defence{
         driver.wait(0.5);
     }};
 
+const GalleryEntry pairings{route::UIGuildWarList, Setting::Veteran, [](Driver& driver) {
+                                openWar(driver);
+                                driver.tap("UIGuildWar/Button_faceoff");
+                                driver.until("UIGuildWarList/ListView_other_fight/Cell_2/Text_guild_name");
+                                driver.wait(0.5);
+                            }};
+
+/// Two challenges that the battle screen does not show, in the war's log.
+const GalleryEntry battleLog{route::UIGuildWarLog, Setting::Veteran, [](Driver& driver) {
+                                 openWar(driver);
+                                 const auto& war = *GuildWarCache::war();
+                                 for (const int fort : {0, 1}) {
+                                     factionwar::MSG_FACTIONWAR_CHANGELL_REQ request;
+                                     request.set_factionid(war.tfactionid());
+                                     request.set_id(war.targer(fort).id());
+                                     request.set_difficulty(1);
+                                     NetWorkManager::sendMsg(request);
+                                     driver.wait(0.3);
+                                 }
+                                 driver.tap("UIGuildWar/Button_logbook");
+                                 driver.until("UIGuildWarLog/ListView_journal/Cell_2/Text_time");
+                                 driver.wait(0.5);
+                             }};
+
 const GalleryEntry warWon{route::UIGuildWarWin, Setting::Veteran, [](Driver& driver) {
                               std::vector<item::Award> awards(2);
                               awards[0].set_configid(8011), awards[0].set_count(40);
