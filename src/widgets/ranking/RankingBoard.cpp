@@ -94,7 +94,7 @@ void RankingBoard::fillRow(Widget& row, size_t position) {
     addTouchEventListenerWithType(row.get<Widget>("Image_head"), [id = ranker.id()] { g_look_other_player(id); });
     if (place <= kMedals && m_widgets.podium[place - 1]) standOnPodium(*m_widgets.podium[place - 1], ranker);
     if (m_widgets.more) m_widgets.more(row, &ranker);
-    if (ranker.id() == g_player.id) {
+    if (m_widgets.isOwn ? m_widgets.isOwn(ranker) : ranker.id() == g_player.id) {
         showPlace(m_widgets.own, place);
         m_widgets.own.get<Label>("Text_score").setText(ranker.param());
         if (m_widgets.more) m_widgets.more(m_widgets.own, &ranker);
