@@ -21,15 +21,19 @@ constexpr uint32_t kTakesPart = 1;
 constexpr uint32_t kRuin = 3;
 constexpr uint32_t kEnemyServer = 2;
 constexpr uint32_t kFirstGuild = 101;
-constexpr uint32_t kLastGuild = 106;
+constexpr uint32_t kHasBye = 2;
 
 std::string keyOf(uint32_t guildId) {
     return fmt::format("guildwar/{}", guildId);
 }
 
-/// The next of the cast's guilds, the last paired with the first.
+/// The guilds are paired in the order of their ids, the first with the second; one without a partner has a bye.
 uint32_t enemyOf(uint32_t guildId) {
-    return guildId >= kFirstGuild && guildId < kLastGuild ? guildId + 1 : kFirstGuild;
+    return (guildId - kFirstGuild) % 2 == 0 ? guildId + 1 : guildId - 1;
+}
+
+factionwar::MSG_FACTIONWAR_RECORD_RESP& battleLogOf(uint32_t guildId) {
+    return World::current().store.record<factionwar::MSG_FACTIONWAR_RECORD_RESP>(keyOf(guildId) + "/log");
 }
 
 factionwar::StrongholdInfo fortOf(Role& member) {
@@ -66,13 +70,18 @@ factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
     const faction::Faction& guild = ownGuild(role);
     require(guild.lv() >= static_cast<uint32_t>(tunable(Tunable::GuildWarGuildLevel)), msg::ERR_INVAILD_REQUEST);
     auto& war = World::current().store.record<factionwar::MSG_FACTIONWAR_OPEN_RESP>(keyOf(guild.id()));
-    if (war.status() == kTakesPart) return war;
+    if (war.status() != 0) return war;
     const uint32_t enemyId = enemyOf(guild.id());
+    const faction::Faction* enemy = findGuild(enemyId);
+    if (!enemy) {
+        war.set_status(kHasBye);
+        return war;
+    }
     war.set_status(kTakesPart);
     war.set_serverid(role.player.instance());
     war.set_tserverid(kEnemyServer);
     war.set_tfactionid(enemyId);
-    if (const faction::Faction* enemy = findGuild(enemyId)) war.set_tfactionname(enemy->name());
+    war.set_tfactionname(enemy->name());
     addForts(*war.mutable_mine(), guild.id());
     addForts(*war.mutable_targer(), enemyId);
     // The cast of the own guild has fought already, the first of them best.
@@ -138,6 +147,7 @@ factionwar::MSG_FACTIONWAR_RANK_RESP ranking(Role& role) {
 
 factionwar::MSG_FACTIONWAR_CHANGELL_RESP challenge(Role& role, const factionwar::MSG_FACTIONWAR_CHANGELL_REQ& request) {
     factionwar::MSG_FACTIONWAR_OPEN_RESP& war = warOf(role);
+    require(war.status() == kTakesPart, msg::ERR_INVAILD_REQUEST);
     require(request.factionid() == war.tfactionid(), msg::ERR_INVAILD_REQUEST);
     require(fightsOf(role) < tunable(Tunable::GuildWarAttacks), msg::ERR_INVAILD_REQUEST);
     factionwar::StrongholdInfo* fort = nullptr;
@@ -195,6 +205,22 @@ factionwar::MSG_FACTIONWAR_CHANGELL_RESP challenge(Role& role, const factionwar:
     entry.set_difficulty(static_cast<uint32_t>(percent));
     *entry.mutable_heros() = fortOf(role).heros();
 
+    // The battle log of the war, on the attackers' side.
+    factionwar::FactionwarLog& told = *battleLogOf(ownGuild(role).id()).add_recordlist();
+    told.set_ftype(ruin ? 2 : 1);
+    told.set_rival(ownGuild(role).id());
+    told.set_ackid(role.player.id());
+    told.set_ackname(role.player.name());
+    told.set_defid(fort->id());
+    told.set_name(fort->name());
+    told.set_result(fought.won() ? 1 : 0);
+    told.set_star(starsTaken);
+    told.set_record(merit);
+    told.set_addlevel(ruin && fought.won() ? 1 : 0);
+    told.set_factionname(ownGuild(role).name());
+    told.set_curstar(war.mstar());
+    told.set_createtime(static_cast<uint32_t>(World::now()));
+
     factionwar::MSG_FACTIONWAR_UPDATE_RESP update;
     update.set_mstar(war.mstar());
     update.set_tstar(war.tstar());
@@ -212,7 +238,36 @@ factionwar::MSG_FACTIONWAR_LOG_RESP defenceRecord(Role& role, const factionwar::
     return reply;
 }
 
+/// Newest first.
+factionwar::MSG_FACTIONWAR_RECORD_RESP battleLog(Role& role) {
+    factionwar::MSG_FACTIONWAR_RECORD_RESP reply = battleLogOf(ownGuild(role).id());
+    std::reverse(reply.mutable_recordlist()->begin(), reply.mutable_recordlist()->end());
+    return reply;
+}
+
+/// Every pair of the cast's guilds, the day's winner by stars once the fight is over.
+factionwar::MSG_FACTIONWAR_GETFIGHTLIST_RESP pairings(Role& role) {
+    ownGuild(role);
+    factionwar::MSG_FACTIONWAR_GETFIGHTLIST_RESP reply;
+    uint32_t rank = 1;
+    for (uint32_t first = kFirstGuild;; first += 2) {
+        const faction::Faction* one = findGuild(first);
+        const faction::Faction* other = findGuild(first + 1);
+        if (!one || !other) break;
+        factionwar::FIGHTDATA& match = *reply.add_fightlist();
+        for (const faction::Faction* side : {one, other}) {
+            match.add_serverid(side == one ? role.player.instance() : kEnemyServer);
+            match.add_rank(rank++);
+            match.add_factionid(side->id());
+            match.add_factionname(side->name());
+        }
+    }
+    return reply;
+}
+
 const Feature kGuildWar([](Registry& on) {
+    on.request(battleLog);
+    on.request(pairings);
     on.request(open);
     on.request(ranking);
     on.request(challenge);

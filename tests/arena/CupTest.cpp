@@ -167,6 +167,24 @@ TEST_F(CupScreen, CommentsScrollAsTheyWereWrittenAndASentOneJoinsTheListOnce) {
     EXPECT_EQ(ArenaHighCache::current().bulletList.back().context, "决赛见");
 }
 
+TEST_F(CupScreen, ACrossServerStakeShowsAndIsBoundByTheZonesOwnCoins) {
+    receive<player::MSG_PLAYER_UPDATE_RESP>(fmt::format("player {{ id: {} guess_money: 5000 }}", Model::kMe));
+    receive<zone::MSG_ZONE_CHAMP_GUESS_MONEY_RESP>("guessnum: 25");
+    receive<zone::MSG_ZONE_CHAMP_GUESS_INFO_RESP>(
+        "vs { atk { actorid: 701 name: '甲' } def { actorid: 702 name: '乙' } } atk_odds: 15500 def_odds: 19500");
+    g_openDlgWithName(route::UIArenaHighGuessCost, {.side = 1, ._type = route::kCrossServerCup});
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHighGuessCost/Text_cost_num"), "25");
+    EXPECT_EQ(driver.text("UIArenaHighGuessCost/Text_get_num"), "15.5");
+    driver.tap("UIArenaHighGuessCost/Button_max");
+    EXPECT_EQ(driver.text("UIArenaHighGuessCost/Text_coin_num"), "20");
+    driver.tap("UIArenaHighGuessCost/Button_Sure");
+    EXPECT_EQ(sent(), "ZONE_CHAMP_GUESS actorid=701 num=20");
+    reply<zone::MSG_ZONE_CHAMP_GUESS_RESP>("actorid: 701");
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighGuessCost));
+    EXPECT_EQ(ZoneChampion::current().guessed.guessed, 1u);
+}
+
 TEST_F(CupScreen, TheStatisticsOfAMatchNameEachSideAndLeaveLaterReplaysOpen) {
     g_openDlgWithName(route::UIArenaHighRecords);
     driver.step();

@@ -9,12 +9,14 @@
 #include "guild/rules/GuildWar.h"
 #include "guild/war/GuildWarCache.h"
 #include "guild/war/GuildWarMode.h"
+#include "guild/war/WarSentence.h"
 #include "proto/factionwar.pb.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/routes/guild.h"
 #include "screens/routes/guildbattles.h"
 #include "screens/routes/widgets.h"
+#include "screens/text/Markup.h"
 #include "tests/guild/GuildScreens.h"
 
 namespace tarn::test {
@@ -196,6 +198,49 @@ TEST_F(War, AWonBattleEndsOnTheWarsVictoryAndALostOneOnTheRewardPopup) {
         DlgManager::current().cleanUp(Layer::_window);
         driver.step();
     }
+}
+
+TEST_F(War, TheLogTellsEachBattleWithTheNamesAsWrittenAndTheListPutsTheOwnMatchFirst) {
+    join();
+    struct Case {
+        std::string_view entry;
+        std::string_view prefix;
+        std::string_view says;
+    };
+    const Case cases[] = {
+        {"ftype: 1 rival: 101 result: 1 star: 2 ackname: '白桦' name: '#C(#FF0000)红' record: 113 factionname: '镜湖' "
+         "curstar: 5",
+         "我方", "我方白桦攻破【#C(#FF0000)红】夺得2星，战功+113，镜湖共5星"},
+        {"ftype: 1 rival: 101 result: 1 star: 2 ackname: '白桦' name: '乙' record: 113 factionname: '镜湖' curstar: 5",
+         "", "白桦攻破【乙】夺得2星"},
+        {"ftype: 2 rival: 102 result: 0 ackname: '#I(x)' name: '丁'", "我方", "敌方#I(x)挑战我方废墟【丁】失败"},
+        {"ftype: 1 rival: 102 result: 1 star: 9 ackname: '丙' name: '甲' record: 5 factionname: '霜狼' curstar: 4", "",
+         "敌方丙攻破我方【甲】夺走3星"},
+    };
+    for (const Case& entry : cases) {
+        const std::string sentence =
+            warLogSentence(parsed<factionwar::FactionwarLog>(std::string(entry.entry)), 101, entry.prefix);
+        std::string shown;
+        for (const MarkupRun& run : parseMarkup(sentence)) {
+            if (!run.isImage) shown += run.content;
+        }
+        EXPECT_THAT(shown, testing::HasSubstr(std::string(entry.says))) << entry.entry;
+    }
+
+    g_openDlgWithName(route::UIGuildWarList, {});
+    driver.step();
+    EXPECT_EQ(sent(), "FACTIONWAR_GETFIGHTLIST");
+    reply<factionwar::MSG_FACTIONWAR_GETFIGHTLIST_RESP>(
+        "fightlist { serverid: [3, 4] rank: [1, 2] factionid: [201, 202] factionname: ['天', '地'] winid: 202 } "
+        "fightlist { serverid: [1, 2] rank: [5, 6] factionid: [102, 101] factionname: ['霜狼', '镜湖'] } "
+        "fightlist { serverid: [5, 6] rank: [3, 4] factionid: [301, 302] factionname: ['风', '雨'] winid: 0 }");
+    driver.wait(0.3);
+    EXPECT_EQ(driver.text("UIGuildWarList/Panel_myguild_show/Text_otherguild_name"), "镜湖");
+    EXPECT_EQ(driver.text("UIGuildWarList/ListView_other_fight/Cell_1/Text_guild_name"), "天");
+    EXPECT_EQ(driver.text("UIGuildWarList/ListView_other_fight/Cell_2/Text_guild_name"), "风");
+    EXPECT_TRUE(driver.isShown("UIGuildWarList/ListView_other_fight/Cell_1/Image_win_2"));
+    EXPECT_FALSE(driver.isShown("UIGuildWarList/ListView_other_fight/Cell_2/Text_over"));
+    EXPECT_FALSE(driver.isShown("UIGuildWarList/Image_no_list"));
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ constexpr TextId kFightIsOver{1291};
 constexpr TextId kAid{1430};
 constexpr TextId kNotTakingPart{1769};
 constexpr TextId kNoWarToday{7631};
+constexpr TextId kPairings{7648};
+constexpr TextId kBattleLog{7649};
 constexpr TextId kTheFightIsAhead{7632};
 constexpr TextId kBye{1770};
 constexpr TextId kEmptyPlace{660};
@@ -69,6 +71,12 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
         createNode();
         addTouchEventListenerWithType("Button_back", [this] { close(); });
         addTouchEventListenerWithType("Button_switch", [this] { switchSides(); });
+        for (const std::string_view list : {"Button_list", "Button_faceoff"}) {
+            addTouchEventListenerWithType(list, [] { g_openDlgWithName(route::UIGuildWarList, {}); },
+                                          {.text = kPairings});
+        }
+        addTouchEventListenerWithType("Button_logbook", [] { g_openDlgWithName(route::UIGuildWarLog, {}); },
+                                      {.text = kBattleLog});
         m_fortModel = widget("Panel_forts");
         m_fortModel->setVisible(false);
         m_rankModel = widget("Panel_rankshow");
@@ -92,6 +100,8 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
     void showParts(bool war) {
         for (const std::string_view part : kNoWarParts) widget(part).setVisible(!war);
         for (const std::string_view part : kWarParts) widget(part).setVisible(war);
+        // The pairings are known from the morning of a war day on.
+        widget("Button_list").setVisible(m_day.state == WarDayState::BeforeFight);
     }
 
     /// From the held war, which is the last open reply patched by the updates since.

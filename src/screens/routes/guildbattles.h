@@ -60,6 +60,10 @@ struct GuildWarDefArgs {
 };
 /// A fort's defenders and the attacks made on it, each with its replay.
 inline const Route<GuildWarDefArgs> UIGuildWarDef{"UIGuildWarDef"};
+/// The war's pairings, the own guild's first.
+inline const Route<> UIGuildWarList{"UIGuildWarList"};
+/// The battles of the own guild's war, as sentences.
+inline const Route<> UIGuildWarLog{"UIGuildWarLog"};
 /// A won guild war battle's rewards.
 inline const Route<BattleResultArgs> UIGuildWarWin{"UIGuildWarWin"};
 

@@ -1,8 +1,10 @@
 #include "screens/routes/adventure.h"
 
+#include "adventure/AdventureCache.h"
 #include "engine/widgets/ListView.h"
 #include "proto/player.pb.h"
 #include "screens/Navigation.h"
+#include "screens/routes/idle.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -266,6 +268,29 @@ const GalleryEntry templeTitle{route::UITempleReward, Setting::Veteran, [](Drive
                                    title->set_configid(6);
                                    g_openDlgWithName(route::UITempleReward, {.data = title}, Layer::_view);
                                }};
+
+// The dispatch board: one mission under way for three hours, the others still to send.
+const GalleryEntry dispatch{route::UIRisks, Setting::Veteran, [](Driver& driver) {
+                                driver.server().command("dispatch-mission 10 3");
+                                g_openDlgWithName(route::UIRisks);
+                                driver.wait(0.5, 0.1);
+                            }};
+const GalleryEntry dispatchDone{"UIRisks.done", Setting::Veteran, [](Driver& driver) {
+                                    driver.server().command("dispatch-mission 60 30");
+                                    g_openDlgWithName(route::UIRisks);
+                                    driver.wait(0.5, 0.1);
+                                }};
+const GalleryEntry dispatchHeroes{route::UIRisksDispatch, Setting::Veteran, [](Driver& driver) {
+                                      driver.server().command("dispatch-mission 28 -1");
+                                      g_openDlgWithName(route::UIRisks);
+                                      driver.wait(0.5, 0.1);
+                                      const auto& missions = *AdventureCache::AdventureList();
+                                      const auto first = std::ranges::find(missions, 28, &DispatchMission::configid);
+                                      if (first == missions.end()) return;
+                                      g_openDlgWithName(route::UIRisksDispatch, {.id = first->id, .configid = 28});
+                                      driver.step();
+                                      driver.tap("UIRisksDispatch/Button_challenge");
+                                  }};
 
 }  // namespace
 }  // namespace tarn

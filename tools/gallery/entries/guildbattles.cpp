@@ -100,6 +100,19 @@ const GalleryEntry challenge{route::UIGuildWarChallenge, Setting::Veteran, [](Dr
                              }};
 
 /// After a challenge that the battle screen does not show, the fort's record holds it.
+/// A fort that has lost its three stars, as the map hands it over.
+const GalleryEntry ruin{
+    "UIGuildWarChallenge.ruin", Setting::Veteran, [](Driver& driver) {
+        openWar(driver);
+        const auto& war = *GuildWarCache::war();
+        factionwar::StrongholdInfo fort = war.targer(1);
+        fort.set_star(3);
+        fort.set_ruinsnum(2);
+        g_openDlgWithName(route::UIGuildWarChallenge,
+                          {.data = fort, .index = 2, .tserverid = war.tserverid(), .tfactionid = war.tfactionid()});
+        driver.wait(0.6);
+    }};
+
 const GalleryEntry defence{
     route::UIGuildWarDef, Setting::Veteran, [](Driver& driver) {
         openWar(driver);
@@ -115,6 +128,30 @@ const GalleryEntry defence{
         driver.until("UIGuildWarDef/ListView_video/Cell_1/Text_challenger");
         driver.wait(0.5);
     }};
+
+const GalleryEntry pairings{route::UIGuildWarList, Setting::Veteran, [](Driver& driver) {
+                                openWar(driver);
+                                driver.tap("UIGuildWar/Button_faceoff");
+                                driver.until("UIGuildWarList/ListView_other_fight/Cell_2/Text_guild_name");
+                                driver.wait(0.5);
+                            }};
+
+/// Two challenges that the battle screen does not show, in the war's log.
+const GalleryEntry battleLog{route::UIGuildWarLog, Setting::Veteran, [](Driver& driver) {
+                                 openWar(driver);
+                                 const auto& war = *GuildWarCache::war();
+                                 for (const int fort : {0, 1}) {
+                                     factionwar::MSG_FACTIONWAR_CHANGELL_REQ request;
+                                     request.set_factionid(war.tfactionid());
+                                     request.set_id(war.targer(fort).id());
+                                     request.set_difficulty(1);
+                                     NetWorkManager::sendMsg(request);
+                                     driver.wait(0.3);
+                                 }
+                                 driver.tap("UIGuildWar/Button_logbook");
+                                 driver.until("UIGuildWarLog/ListView_journal/Cell_2/Text_time");
+                                 driver.wait(0.5);
+                             }};
 
 const GalleryEntry warWon{route::UIGuildWarWin, Setting::Veteran, [](Driver& driver) {
                               std::vector<item::Award> awards(2);
