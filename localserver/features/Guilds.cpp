@@ -1,6 +1,10 @@
 // Guilds: the cast's guilds that can be joined, founding one, asking to join, joining with one key, and the own
 // guild's record, members, join requests and log; ranks, removals, impeachment, quitting, dissolving and answering
-// join requests; the notice, the name and the badge. The guilds are the world's, shared by every role.
+// join requests; the notice, the name and the badge; donations with the day's total and its chests. The guilds are
+// the world's, shared by every role.
+#include "localserver/features/Guilds.h"
+
+#include "base/Strings.h"
 #include "data/Tunables.h"
 #include "data/rules/Items.h"
 #include "data/tables/GuildTables.h"
@@ -19,6 +23,10 @@ constexpr uint32_t kLeader = 3;
 constexpr uint32_t kChairByHandOver = 4;
 constexpr int64_t kImpeachableAfter = 3 * 86400;
 constexpr int64_t kImpeachmentLasts = 86400;
+constexpr int64_t kDonationsADay = 1;
+constexpr int kGuildExperience = 8008;
+/// What each of the cast gives a day, so that a cast's guild has reached a chest or two.
+constexpr int64_t kCastDonation = 250;
 
 struct Founding {
     std::string_view name;
@@ -55,9 +63,13 @@ std::string keyOf(uint32_t guildId) {
     return fmt::format("guild/{}", guildId);
 }
 
+}  // namespace
+
 faction::MSG_FACTION_MEMBER_RESP& membersOf(uint32_t guildId) {
     return World::current().store.record<faction::MSG_FACTION_MEMBER_RESP>(keyOf(guildId));
 }
+
+namespace {
 
 faction::MSG_FACTION_REQUEST_LIST_RESP& requestsTo(uint32_t guildId) {
     return World::current().store.record<faction::MSG_FACTION_REQUEST_LIST_RESP>(keyOf(guildId));
@@ -96,11 +108,28 @@ faction::Member castMemberOf(const Role& role, uint32_t authority, size_t seat) 
     return member;
 }
 
+/// A name in a log entry, which is markup, shows as it is spelt.
+std::string literal(std::string_view name) {
+    return replaceAll(name, "#", "#\u2060");
+}
+
 void writeLog(uint32_t guildId, std::string text) {
     faction::Log& entry = *logOf(guildId).add_log();
     entry.set_log(std::move(text));
     entry.set_log_type(faction::lt_normal);
     entry.set_create_time(World::now());
+}
+
+int64_t& castDonationOf(uint32_t guildId) {
+    return World::current().store.number(fmt::format("guild/{}/castDonation", guildId));
+}
+
+/// The donation total is the day's: a new day starts it from what the cast gives.
+void settleDonations(faction::Faction& guild) {
+    int64_t& day = World::current().store.number(fmt::format("guild/{}/donationDay", guild.id()));
+    if (day == World::today()) return;
+    day = World::today();
+    guild.set_donate(static_cast<uint32_t>(castDonationOf(guild.id())));
 }
 
 /// Made on first use from the cast.
@@ -132,7 +161,8 @@ faction::MSG_FACTION_LIST_RESP& seededGuilds() {
             }
         }
         guild.set_curr_member(static_cast<uint32_t>(membersOf(guild.id()).member_size()));
-        writeLog(guild.id(), fmt::format("{}创建了公会", guild.chairmanname()));
+        castDonationOf(guild.id()) = kCastDonation * guild.curr_member();
+        writeLog(guild.id(), fmt::format("{}创建了公会", literal(guild.chairmanname())));
     }
     return list;
 }
@@ -163,12 +193,17 @@ void settleImpeachment(faction::Faction& guild) {
     guild.set_chairmanname(heir->name());
 }
 
+}  // namespace
+
 faction::Faction& ownGuild(Role& role) {
     faction::Faction* guild = findGuild(role.player.factionid());
     require(guild != nullptr, msg::ERR_NO_JOIN_FACTION);
     settleImpeachment(*guild);
+    settleDonations(*guild);
     return *guild;
 }
+
+namespace {
 
 bool hasAsked(uint32_t guildId, uint32_t playerId) {
     const auto& requests = requestsTo(guildId).request();
@@ -205,7 +240,7 @@ void enter(Role& role, faction::Faction& guild, uint32_t authority) {
     role.player.set_factionid(guild.id());
     role.player.set_authority(authority);
     withdrawRequests(role.player.id());
-    writeLog(guild.id(), fmt::format("{}加入了公会", role.player.name()));
+    writeLog(guild.id(), fmt::format("{}加入了公会", literal(role.player.name())));
 }
 
 void requireNoGuild(const Role& role) {
@@ -226,8 +261,9 @@ faction::MSG_FACTION_LIST_RESP listGuilds(Role& role) {
     for (const faction::Faction& guild : reply.faction()) {
         if (hasAsked(guild.id(), role.player.id())) reply.add_requested(guild.id());
     }
-    reply.set_levelid(1);
+    reply.set_levelid(role.player.factionid() != 0 ? currentGuildBoss(role.player.factionid()) : 1);
     reply.set_exitcount(static_cast<uint32_t>(role.store.number("guild.exits")));
+    reply.set_boxreward(static_cast<uint32_t>(role.store.number("guild.chestsClaimed")));
     return reply;
 }
 
@@ -262,7 +298,7 @@ faction::MSG_FACTION_CREATE_RESP found(Role& role, const faction::MSG_FACTION_CR
     guild.set_chairmanid(role.player.id());
     guild.set_chairmanname(role.player.name());
     logOf(guild.id()).clear_log();
-    writeLog(guild.id(), fmt::format("{}创建了公会", role.player.name()));
+    writeLog(guild.id(), fmt::format("{}创建了公会", literal(role.player.name())));
     enter(role, guild, kLeader);
     askFromTheFreeCast(guild.id());
     return {};
@@ -374,7 +410,7 @@ faction::MSG_FACTION_AUTHORITY_RESP appoint(Role& role, const faction::MSG_FACTI
         guild.set_chairmanid(target->playerid());
         guild.set_chairmanname(target->name());
         guild.set_impeach_time(0);
-        writeLog(guild.id(), fmt::format("{}将会长转让给了{}", role.player.name(), target->name()));
+        writeLog(guild.id(), fmt::format("{}将会长转让给了{}", literal(role.player.name()), literal(target->name())));
         pushBase(role, guild);
         return {};
     }
@@ -386,8 +422,8 @@ faction::MSG_FACTION_AUTHORITY_RESP appoint(Role& role, const faction::MSG_FACTI
         require(seats && held < seats->ViceChairman, msg::ERR_AUTHORITY_FULL);
     }
     setRank(role, guild.id(), *target, wanted);
-    writeLog(guild.id(), wanted == kViceLeader ? fmt::format("{}被任命为副会长", target->name())
-                                               : fmt::format("{}不再是副会长", target->name()));
+    writeLog(guild.id(), wanted == kViceLeader ? fmt::format("{}被任命为副会长", literal(target->name()))
+                                               : fmt::format("{}不再是副会长", literal(target->name())));
     return {};
 }
 
@@ -396,7 +432,7 @@ faction::MSG_FACTION_CLICK_RESP removeMember(Role& role, const faction::MSG_FACT
     const faction::Member* target = memberIn(guild.id(), request.playerid());
     require(target != nullptr, msg::ERR_NO_MEMBER);
     require(rightsOf(role).Click && target->authority() < role.player.authority(), msg::ERR_NO_AUTHORITY);
-    writeLog(guild.id(), fmt::format("{}被移出了公会", target->name()));
+    writeLog(guild.id(), fmt::format("{}被移出了公会", literal(target->name())));
     takeOut(guild.id(), request.playerid());
     faction::MSG_FACTION_DELETE_MEMBER_RESP gone;
     gone.set_memberid(request.playerid());
@@ -414,7 +450,7 @@ faction::MSG_FACTION_IMPEACH_RESP impeach(Role& role) {
         msg::ERR_FACTION_IMPEACH_CONDITION);
     charge(role, {itemId::kDiamond, tunable(Tunable::ImpeachmentDiamonds)});
     guild.set_impeach_time(static_cast<uint32_t>(World::now()));
-    writeLog(guild.id(), fmt::format("{}发起了对会长{}的弹劾", role.player.name(), chairman->name()));
+    writeLog(guild.id(), fmt::format("{}发起了对会长{}的弹劾", literal(role.player.name()), literal(chairman->name())));
     pushBase(role, guild);
     return {};
 }
@@ -422,7 +458,7 @@ faction::MSG_FACTION_IMPEACH_RESP impeach(Role& role) {
 faction::MSG_FACTION_EXIT_RESP quit(Role& role) {
     faction::Faction& guild = ownGuild(role);
     require(role.player.authority() != kLeader, msg::ERR_CHAIRMAN_NOT_EXIT);
-    writeLog(guild.id(), fmt::format("{}退出了公会", role.player.name()));
+    writeLog(guild.id(), fmt::format("{}退出了公会", literal(role.player.name())));
     takeOut(guild.id(), role.player.id());
     ++role.store.number("guild.exits");
     return {};
@@ -497,7 +533,7 @@ faction::MSG_FACTION_NAME_RESP rename(Role& role, const faction::MSG_FACTION_NAM
     const auto taken = [&](const faction::Faction& other) { return other.name() == request.name(); };
     require(std::ranges::none_of(seededGuilds().faction(), taken), msg::ERR_FACTION_NAME_EXIST);
     charge(role, {itemId::kDiamond, tunable(Tunable::GuildRenameDiamonds)});
-    writeLog(guild.id(), fmt::format("{}将公会改名为{}", role.player.name(), request.name()));
+    writeLog(guild.id(), fmt::format("{}将公会改名为{}", literal(role.player.name()), literal(request.name())));
     guild.set_name(request.name());
     pushBase(role, guild);
     return {};
@@ -507,6 +543,73 @@ faction::MSG_FACTION_NAME_RESP rename(Role& role, const faction::MSG_FACTION_NAM
 faction::MSG_FACTION_LOG_RESP readLog(Role& role) {
     if (role.player.factionid() == 0) return {};
     return logOf(ownGuild(role).id());
+}
+
+// Donations.
+
+/// Guild experience that raises the guild's level as it reaches the next.
+void raiseGuild(faction::Faction& guild, int64_t experience) {
+    int64_t exp = int64_t{guild.exp()} + experience;
+    for (auto level = g_tab<TAB_Guild>(guild.lv()); level && level->Exp > 0 && exp >= level->Exp;
+         level = g_tab<TAB_Guild>(guild.lv())) {
+        if (!g_tab<TAB_Guild>(int64_t{guild.lv()} + 1)) break;
+        exp -= level->Exp;
+        guild.set_lv(guild.lv() + 1);
+        guild.set_max_member(memberLimit(guild.lv()));
+    }
+    guild.set_exp(static_cast<uint32_t>(exp));
+}
+
+faction::MSG_FACTION_BUILD_RESP donate(Role& role, const faction::MSG_FACTION_BUILD_REQ& request) {
+    faction::Faction& guild = ownGuild(role);
+    const auto kind = g_tab<TAB_GuildBuild>(request.build());
+    require(static_cast<bool>(kind), msg::ERR_INVAILD_REQUEST);
+    require(role.player.buildcount() > 0, msg::ERR_INVAILD_REQUEST);
+    charge(role, kind->u_NeedItem);
+    role.player.set_buildcount(role.player.buildcount() - 1);
+    faction::MSG_FACTION_BUILD_RESP reply;
+    int64_t experience = 0;
+    for (const ItemCount& gain : kind->u_Reward) {
+        if (gain.id != kGuildExperience) {
+            grant(role, gain, reply.mutable_award());
+            continue;
+        }
+        // The guild's, not the donor's.
+        experience += gain.count;
+        item::Award& award = *reply.add_award();
+        award.set_award_type(item::at_item);
+        award.set_configid(static_cast<uint32_t>(gain.id));
+        award.set_count(gain.count);
+    }
+    raiseGuild(guild, experience);
+    guild.set_donate(guild.donate() + static_cast<uint32_t>(experience));
+    if (faction::Member* self = memberIn(guild.id(), role.player.id())) {
+        self->set_todaydonate(self->todaydonate() + static_cast<uint32_t>(experience));
+        self->set_alldonate(self->alldonate() + static_cast<uint32_t>(experience));
+    }
+    faction::Log& entry = *logOf(guild.id()).add_log();
+    entry.set_log(fmt::format("{}进行了{}", literal(role.player.name()), kind->s_Describe));
+    entry.set_log_type(faction::lt_build);
+    entry.set_create_time(World::now());
+    ++role.store.number(fmt::format("guild.donated.{}", kind->id));
+    pushBase(role, guild);
+    return reply;
+}
+
+/// Each chest once a day, once the day's donations have reached it.
+faction::MSG_FACTION_DONATEBOX_RESP claimChest(Role& role, const faction::MSG_FACTION_DONATEBOX_REQ& request) {
+    const faction::Faction& guild = ownGuild(role);
+    const auto chest = g_tab<TAB_GuildContribute>(request.boxindex());
+    require(static_cast<bool>(chest) && request.boxindex() <= 32, msg::ERR_INVAILD_REQUEST);
+    require(guild.donate() >= chest->TotalExp, msg::ERR_INVAILD_REQUEST);
+    int64_t& claimed = role.store.number("guild.chestsClaimed");
+    const int64_t bit = int64_t{1} << (request.boxindex() - 1);
+    require((claimed & bit) == 0, msg::ERR_BOX_ISGET);
+    claimed |= bit;
+    faction::MSG_FACTION_DONATEBOX_RESP reply;
+    grantDrop(role, chest->Dropid, reply.mutable_award());
+    reply.set_boxreward(static_cast<uint32_t>(claimed));
+    return reply;
 }
 
 const Feature kGuilds([](Registry& on) {
@@ -527,6 +630,12 @@ const Feature kGuilds([](Registry& on) {
     on.request(setNotice);
     on.request(rename);
     on.request(changeBadge);
+    on.request(donate);
+    on.request(claimChest);
+    on.newDay([](Role& role) {
+        role.player.set_buildcount(kDonationsADay);
+        role.store.number("guild.chestsClaimed") = 0;
+    });
     // The battle lineup and the envelopes are not kept yet: a guild has none.
     on.acknowledgeUnlessHandled(msg::MSGID_FACTION_LINEUP_REQ);
     on.acknowledgeUnlessHandled(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);

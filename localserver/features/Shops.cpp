@@ -12,7 +12,7 @@
 
 namespace tarn::server {
 namespace {
-constexpr std::array<uint32_t, 11> kShops{1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20};
+constexpr std::array<uint32_t, 12> kShops{1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 19, 20};
 constexpr int kDayLimit = 1;
 /// The item shop and the pages of the shop centre; a purchase there may open a pack of rare materials.
 constexpr uint32_t kLastCityShop = 9;

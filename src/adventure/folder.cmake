@@ -3,4 +3,5 @@
 # folders ask by name; the daily dungeons with their battle mode (dungeons/); the tower with its city door, floor
 # popups, records and victory (tower/); the endless trial's run, which one type (trial/TrialRun.h) takes from level to
 # level on the battle screen and in the background, with its battle mode, run panel, skill choice, result, main
-# screen, ranking, reward tables and friend help (trial/) (docs/caches.md).
+# screen, ranking, reward tables and friend help (trial/); the otherworld invasion's grid map, its cell popups and its
+# battle mode (invasion/) (docs/caches.md).

@@ -154,14 +154,46 @@ bool GuildCache::takeRequests(const Inbound& message) {
 }
 
 bool GuildCache::takeDungeon(const Inbound& message) {
+    auto& dungeon = m_myGuildData.GuildCopy;
     if (const auto* levels = message.success<faction::MSG_FACTION_LEVEL_LIST_RESP>()) {
-        m_myGuildData.GuildCopy = *levels;
+        dungeon = *levels;
     } else if (const auto* progress = message.success<faction::MSG_FACTION_LEVEL_UPDATE_RESP>()) {
         m_myGuildData.killed = std::exchange(m_myGuildData.curLevel, progress->levelid()) < progress->levelid();
+        if (!dungeon) return true;
+        dungeon->set_curhp(progress->curhp());
+        dungeon->set_maxhp(progress->maxhp());
+        if (progress->has_curlevel()) {
+            if (dungeon->level_size() == 0) dungeon->add_level();
+            *dungeon->mutable_level(0) = progress->curlevel();
+        }
+    } else if (!dungeon) {
+        return false;
+    } else if (const auto* bought = message.success<faction::MSG_FACTION_BUY_LEVEL_RESP>()) {
+        dungeon->set_count(bought->count());
+        dungeon->set_buycount(bought->buycount());
+    } else if (message.success<faction::MSG_FACTION_LEVELAUTO_RESP>()) {
+        if (dungeon->count() > 0) dungeon->set_count(dungeon->count() - 1);
+    } else if (const auto* bonus = message.success<faction::MSG_FACTION_LEVEL_BUY_RESP>()) {
+        dungeon->set_addcount(bonus->addcount());
+        dungeon->set_endtime(bonus->endtime());
+    } else if (const auto* praise = message.success<faction::MSG_FACTION_LEVELPRAISE_RESP>()) {
+        notePraise(praise->roleid());
     } else {
         return false;
     }
     return true;
+}
+
+/// On the current boss's records, where the ranking that sent it found them.
+void GuildCache::notePraise(uint32_t playerId) {
+    for (faction::Level& level : *m_myGuildData.GuildCopy->mutable_level()) {
+        if (level.levelid() != m_myGuildData.curLevel) continue;
+        for (faction::LevelLog& record : *level.mutable_loglist()) {
+            if (record.playerid() != playerId) continue;
+            record.set_praise(record.praise() + 1);
+            record.set_praised(1);
+        }
+    }
 }
 
 bool GuildCache::takeEnvelopes(const Inbound& message) {

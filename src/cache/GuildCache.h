@@ -93,7 +93,9 @@ private:
     bool takeGuilds(const Inbound& message);
     bool takeMembers(const Inbound& message);
     bool takeRequests(const Inbound& message);
+    /// The boss's list reply, kept whole and brought up to date by purchases, sweeps, praise and progress pushes.
     bool takeDungeon(const Inbound& message);
+    void notePraise(uint32_t playerId);
     bool takeEnvelopes(const Inbound& message);
     bool takeSkills(const Inbound& message);
     void putEnvelope(const faction::RedEnvelope& envelope);

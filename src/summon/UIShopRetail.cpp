@@ -78,14 +78,7 @@ class UIShopRetail final : public Screen<route::UIShopRetail> {
         return positions;
     }
 
-    const goods::Goods* goodsAt(uint32_t position) const {
-        const shop::Shop* shop = ShopCache::getShopData(m_look.shopId);
-        if (!shop) return nullptr;
-        for (const goods::Goods& goods : shop->goods()) {
-            if (goods.position() == position) return &goods;
-        }
-        return nullptr;
-    }
+    const goods::Goods* goodsAt(uint32_t position) const { return findGoods(m_look.shopId, position); }
 
     void changeType(int tab) {
         m_tab = tab;
@@ -144,17 +137,7 @@ class UIShopRetail final : public Screen<route::UIShopRetail> {
         if (!goods) return;
         if (isSoldOutInCentre(goods->max_buy(), goods->buy_count()))
             return g_showListTips({.text = std::string(g_getStrById(kSoldOut))});
-        const int costid = static_cast<int>(goods->costid());
-        if (ItemCache::getItemCount(costid) < goods->price()) return g_showItemNotEnough(costid);
-        g_openDlgWithName(route::UIShopBuy, {.from = route::ShopBuyRoute::Shop,
-                                             .costid = costid,
-                                             .price = goods->price(),
-                                             .max_buy = goods->max_buy(),
-                                             .buy_count = goods->buy_count(),
-                                             .itemId = static_cast<int>(goods->itemid()),
-                                             .num = goods->num(),
-                                             .shopId = static_cast<uint32_t>(m_look.shopId),
-                                             .position = goods->position()});
+        openGoodsPurchase(*goods, m_look.shopId);
     }
 
     ShopLook m_look{};

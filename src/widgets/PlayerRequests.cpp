@@ -20,13 +20,17 @@ void g_look_other_player(uint32_t playerId, std::optional<uint32_t> serverInstan
     NetWorkManager::sendMsg(request);
 }
 
-void g_shareMsg(TextTable data, ShareKind kind, chat::CHANNEL channel, uint32_t playerId) {
+chat::MSG_CHAT_CHANNEL_REQ shareRequest(TextTable data, ShareKind kind, chat::CHANNEL channel, uint32_t playerId) {
     chat::MSG_CHAT_CHANNEL_REQ request;
     request.set_channel(channel);
     request.set_context("");
     request.set_param(tableToStr({{"_type", static_cast<int>(kind)}, {"data", std::move(data)}}));
     request.set_playerid(playerId);
-    NetWorkManager::sendMsg(request);
+    return request;
+}
+
+void g_shareMsg(TextTable data, ShareKind kind, chat::CHANNEL channel, uint32_t playerId) {
+    NetWorkManager::sendMsg(shareRequest(std::move(data), kind, channel, playerId));
 }
 
 }  // namespace tarn

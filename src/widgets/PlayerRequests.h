@@ -17,6 +17,9 @@ void g_look_other_player(uint32_t playerId, std::optional<uint32_t> serverInstan
 
 enum class ShareKind { HeroOrText = 1, AdventureInvitation = 2, BattleReport = 3, GuildInvitation = 4 };
 
+/// The request that posts a record to a chat channel, for a sender that waits for its reply.
+chat::MSG_CHAT_CHANNEL_REQ shareRequest(TextTable data, ShareKind kind, chat::CHANNEL channel = chat::CHANNEL_WORLD,
+                                        uint32_t playerId = 0);
 /// Posts a record to a chat channel.
 void g_shareMsg(TextTable data, ShareKind kind, chat::CHANNEL channel = chat::CHANNEL_WORLD, uint32_t playerId = 0);
 

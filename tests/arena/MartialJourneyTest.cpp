@@ -2,6 +2,8 @@
 // closed arena.
 #include "arena/model/ZoneCache.h"
 #include "screens/Navigation.h"
+#include "screens/routes/battle.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/ladder.h"
 #include "screens/routes/widgets.h"
 #include "tests/arena/Heard.h"
@@ -104,6 +106,80 @@ TEST_F(MartialOnServer, BoughtAttemptsArePaidAndAutomaticBattlesSpendThem) {
     driver.until("UIReward");
     EXPECT_FALSE(isScreenOpen(route::UIMartialArtsBuy));
     EXPECT_EQ(driver.text("UIMartialArts/Text_challenge_num"), "剩余挑战次数：1");
+}
+
+TEST_F(MartialOnServer, AFoughtChallengeIsReportedAndReplayedBesideTheStrongestsBattles) {
+    openHub();
+    const PlayerBrief fought = ZoneCache::current().ZoneChallengePlayer.back();
+    driver.tap("UIMartialArts/Panel_hero_5/Button_fight");
+    driver.until("UIMartialArtsWin/Panel_player/Text_player_rank", 300);
+    driver.tap("UIMartialArtsWin/Button_sure");
+    driver.untilGone("UIMartialArtsWin");
+    sent();
+
+    driver.tap("UIMartialArts/Button_log");
+    EXPECT_EQ(sent(), "ZONE_ARENA_LOG");
+    driver.until("UIMartialArtsReport/ListView_myreport/Cell_1/Button_video");
+    const std::string cell = "UIMartialArtsReport/ListView_myreport/Cell_1/";
+    EXPECT_EQ(driver.text(cell + "Text_name_my"), fought.name);
+    const std::string result = driver.text(cell + "Text_myrank");
+    EXPECT_TRUE(result == "挑战成功" || result == "挑战失败") << result;
+    const LadderReport& report = ZoneCache::current().myLogData.front();
+    driver.tap(cell + "Button_video");
+    EXPECT_EQ(sent(), fmt::format("ZONE_BATTLE_PLAY_BACK battleid={}", report.battleid));
+    driver.until("UIFight");
+    g_closeDlgWithName(route::UIFight);
+
+    driver.tap("UIMartialArtsReport/Button_hero");
+    EXPECT_EQ(sent(), "ZONE_ARENA_STRONG_LOG");
+    driver.until("UIMartialArtsReport/ListView_other/Cell_1/Button_look");
+    EXPECT_FALSE(driver.isShown("UIMartialArtsReport/Image_no_list"));
+}
+
+TEST_F(MartialOnServer, TheShopSellsForCoinsRefusesWhatIsShortOrSoldOutAndCountsWhatIsBought) {
+    driver.server().command("take 8036 " + driver.server().command("count 8036"));
+    driver.server().command("grant 8036 2000");
+    driver.wait(0.5);
+    openHub();
+    driver.tap("UIMartialArts/Button_shop");
+    driver.until("UIMartialArtsShop/ListView_rank/Cell_8/Text_price");
+    // The first goods costs 2,500 coins: its sources open instead of the dialog.
+    EXPECT_EQ(driver.text("UIMartialArtsShop/ListView_rank/Cell_1/Text_price"), "2500");
+    driver.tap("UIMartialArtsShop/ListView_rank/Cell_1/Panel_buy");
+    driver.wait(0.3);
+    EXPECT_FALSE(isScreenOpen(route::UIShopBuy));
+    EXPECT_TRUE(isScreenOpen(route::UIGetAway));
+    g_closeDlgWithName(route::UIGetAway);
+    driver.untilGone("UIGetAway");
+
+    // The second, 500 coins and five a day: bought twice, then four at once sell it out.
+    driver.tap("UIMartialArtsShop/ListView_rank/Cell_2/Panel_buy");
+    driver.until("UIShopBuy/Button_buy");
+    driver.tap("UIShopBuy/Button_buy");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), testing::HasSubstr("SHOP_BUY_GOODS configid=14 position=2 count=1"));
+    driver.until("UIReward");
+    g_closeDlgWithName(route::UIReward);
+    driver.wait(0.5);
+    EXPECT_EQ(driver.server().command("count 8036"), "1500");
+    EXPECT_EQ(driver.text("UIMartialArts/Text_coinitem_num"), "1500");
+    driver.server().command("grant 8036 2000");
+    driver.wait(0.5);
+    driver.tap("UIMartialArtsShop/ListView_rank/Cell_2/Panel_buy");
+    driver.until("UIShopBuy/Button_buy");
+    for (int more = 0; more < 3; ++more) driver.tap("UIShopBuy/Button_add");
+    driver.tap("UIShopBuy/Button_buy");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), testing::HasSubstr("SHOP_BUY_GOODS configid=14 position=2 count=4"));
+    driver.until("UIReward");
+    g_closeDlgWithName(route::UIReward);
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.isShown("UIMartialArtsShop/ListView_rank/Cell_2/Image_sold_out"));
+    driver.tap("UIMartialArtsShop/ListView_rank/Cell_2/Panel_buy");
+    driver.wait(0.3);
+    EXPECT_FALSE(isScreenOpen(route::UIShopBuy));
+    EXPECT_EQ(std::ranges::count(driver.toasts(), "该商品已售罄"), 1);
+    EXPECT_EQ(sent(), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The martial arena: its weekend window at every bound, and the hub, the opponent's detail and the result over
 // replies fed to the ladder model, with what they send.
+#include "arena/martial/LadderReports.h"
 #include "arena/martial/LadderRewards.h"
 #include "arena/martial/MartialWindow.h"
 #include "arena/model/ZoneCache.h"
@@ -9,6 +10,8 @@
 #include "engine/widgets/Widget.h"
 #include "screens/Navigation.h"
 #include "screens/routes/ladder.h"
+#include "screens/routes/replays.h"
+#include "screens/text/ChatFormat.h"
 #include "simulator/SampleBattles.h"
 #include "tests/arena/Heard.h"
 #include "tests/cache/Model.h"
@@ -304,6 +307,108 @@ TEST_F(Martial, APraisedTopPlayerKeepsHisCountAndHisGreyButtonUntilTheNextLogin)
     EXPECT_TRUE(driver.find("UIMartialArtsTop/Panel_top_1/Button_click").as<Widget>()->isGrey());
     // The third place has nobody to praise.
     EXPECT_EQ(driver.text("UIMartialArtsTop/Panel_top_3/Text_name"), "虚位以待");
+}
+
+TEST(LadderReports, EachSideOfAWinOrALossReadsAsThePlayerFaredAndTheRankItLeft) {
+    Driver driver{{.withServer = false}};
+    TestTables tables;
+    struct Case {
+        uint32_t attacker;
+        bool atkwin;
+        int result;
+        bool filled;
+        int64_t rank;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {700001, true, 832, true, 150, "乙"},    // attacked at 200 and won, 50 places up
+        {700001, false, 833, false, 200, "乙"},  // attacked and lost
+        {700009, true, 925, false, 150, "甲"},   // defended at 100 and lost, 50 places down
+        {700009, false, 924, true, 100, "甲"},   // defended and held
+    };
+    for (const bool knowsHimself : {false, true}) {
+        if (knowsHimself) receive<zone::MSG_ZONE_ARENA_INIT_RESP>("actorid: 700001");
+        for (const Case& entry : cases) {
+            LadderReport report{.atk = {.id = entry.attacker, .name = "甲"},
+                                .def = {.id = 5, .name = "乙"},
+                                .atk_rank = 200,
+                                .def_rank = 100,
+                                .atkwin = entry.atkwin,
+                                .off_rank = entry.atkwin ? (entry.attacker == 700001 ? -50 : 50) : 0};
+            const OwnReportLine line = ownReportLine(report);
+            // Before the ladder names the player's actor, every report reads as defended.
+            if (!knowsHimself && entry.attacker == 700001) continue;
+            EXPECT_EQ(static_cast<int>(line.result), entry.result) << entry.attacker << entry.atkwin;
+            EXPECT_EQ(line.rankFilled, entry.filled) << entry.attacker << entry.atkwin;
+            EXPECT_EQ(line.rank, entry.rank) << entry.attacker << entry.atkwin;
+            EXPECT_EQ(line.shown->name, entry.shown) << entry.attacker << entry.atkwin;
+        }
+        if (!knowsHimself) {
+            const LadderReport mine{.atk = {.id = 700001, .name = "甲"}, .def = {.id = 5, .name = "乙"}};
+            EXPECT_EQ(ownReportLine(mine).shown->name, "甲");
+        }
+    }
+}
+
+TEST_F(Martial, TheReportsAskOncePerTabReplayAndShareWithTheNamesSwapped) {
+    auto& pickers = StandIn<route::UIVideoShareTips>::install();
+    g_openDlgWithName(route::UIMartialArtsReport);
+    driver.step();
+    EXPECT_EQ(sent(), "ZONE_ARENA_LOG");
+    driver.tap("UIMartialArtsReport/Button_my");
+    EXPECT_EQ(sent(), "");
+    reply<zone::MSG_ZONE_ARENA_LOG_RESP>(
+        "log { atk_id: 700001 atk_name: 'me' atk_rank: 200 def_id: 700105 def_name: '对手5' def_rank: 150 def_power: "
+        "88000 atkwin: true off_rank: -50 battleid: 9001 create_time: 1583197507 atk_serverid: 1 def_serverid: 2 } "
+        "log { atk_id: 700102 atk_name: '对手2' atk_rank: 140 def_id: 700001 def_rank: 130 atkwin: true off_rank: 10 "
+        "battleid: 9002 }");
+    driver.wait(0.3, 0.05);
+    const auto cell = [](int row, std::string_view name) {
+        return fmt::format("UIMartialArtsReport/ListView_myreport/Cell_{}/{}", row, name);
+    };
+    EXPECT_FALSE(driver.isShown("UIMartialArtsReport/Image_no_list"));
+    EXPECT_EQ(driver.text(cell(1, "Text_name_my")), "对手5");
+    EXPECT_EQ(driver.text(cell(1, "Text_power_num")), "88000");
+    EXPECT_EQ(driver.text(cell(1, "Text_myrank")), "挑战成功");
+    EXPECT_EQ(driver.text(cell(1, "Text_rankup")), "排名升至150");
+    // 3 March 2020, 09:05:07 in the driver's UTC+8.
+    EXPECT_EQ(driver.text(cell(1, "Text_mytimes")), "2020-03-03 09:05 07");
+    EXPECT_EQ(driver.text(cell(2, "Text_name_my")), "对手2");
+    EXPECT_EQ(driver.text(cell(2, "Text_myrank")), "防守失败");
+    EXPECT_EQ(driver.text(cell(2, "Text_rankup")), "排名：140");
+
+    driver.tap(cell(1, "Button_video"));
+    EXPECT_EQ(sent(), "ZONE_BATTLE_PLAY_BACK battleid=9001");
+    driver.tap(cell(1, "Button_share"));
+    ASSERT_EQ(pickers.size(), 1u);
+    EXPECT_EQ(pickers[0].type, 3);
+    const std::optional<ChatShare> shared = readShare(pickers[0].data);
+    ASSERT_TRUE(shared);
+    const auto* battle = std::get_if<BattleShare>(&shared->body);
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->atkName, "对手5");
+    EXPECT_EQ(battle->defName, "me");
+    EXPECT_EQ(battle->battleId, 9001u);
+    EXPECT_EQ(battle->serverType, 1);
+
+    driver.tap("UIMartialArtsReport/Button_hero");
+    EXPECT_EQ(sent(), "ZONE_ARENA_STRONG_LOG");
+    EXPECT_FALSE(driver.isShown("UIMartialArtsReport/Panel_myreport"));
+    reply<zone::MSG_ZONE_ARENA_STRONG_LOG_RESP>("");
+    EXPECT_TRUE(driver.isShown("UIMartialArtsReport/Image_no_list"));
+    reply<zone::MSG_ZONE_ARENA_STRONG_LOG_RESP>(
+        "log { atk_id: 3 atk_name: '甲' atk_rank: 2 def_id: 4 def_name: '乙' def_rank: 1 battleid: 9003 }");
+    driver.wait(0.3, 0.05);
+    const std::string strong = "UIMartialArtsReport/ListView_other/Cell_1/";
+    EXPECT_FALSE(driver.isShown("UIMartialArtsReport/Image_no_list"));
+    EXPECT_EQ(driver.text(strong + "Text_rank"), "排名:2");
+    EXPECT_EQ(driver.text(strong + "Text_rank_other"), "排名:1");
+    EXPECT_FALSE(driver.isShown(strong + "Image_win_my"));
+    EXPECT_TRUE(driver.isShown(strong + "Image_win_other"));
+    driver.tap(strong + "Button_look");
+    EXPECT_EQ(sent(), "ZONE_BATTLE_PLAY_BACK battleid=9003");
+    driver.tap("UIMartialArtsReport/Button_my");
+    EXPECT_EQ(sent(), "ZONE_ARENA_LOG");
 }
 
 }  // namespace

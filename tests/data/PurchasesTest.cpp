@@ -50,5 +50,40 @@ TEST(Purchases, TheSliderNeverGoesBelowOnePieceAndSnapsToWholeQuantities) {
     EXPECT_EQ(offsetOfQuantity(0, 0, kTrack), 0);
 }
 
+TEST(Purchases, ADialogThatTellsItsBoundsKeepsBetweenOneAndTheMaximumAndSaysWhenItStops) {
+    using enum QuantityNote;
+    struct Step {
+        const char* what;
+        QuantityChange made;
+        QuantityChange expected;
+    };
+    const Step steps[] = {
+        {"minus from 5", reducedQuantity(5, 10), {4}},
+        {"minus to 1 says so", reducedQuantity(2, 10), {1, AtLeastOne}},
+        {"minus at 1 stays", reducedQuantity(1, 10), {1, AtLeastOne}},
+        {"minus with nothing affordable", reducedQuantity(0, 0), {0}},
+        {"plus from 4", addedQuantity(4, 10), {5}},
+        {"plus onto the maximum", addedQuantity(9, 10), {10}},
+        {"plus past the maximum", addedQuantity(10, 10), {10, AtMost}},
+        {"plus with nothing affordable", addedQuantity(0, 0), {0}},
+        {"plus from none typed", addedQuantity(0, 10), {1}},
+        {"typed 7", typedQuantity("7", 3, 10), {7}},
+        {"typed past the maximum", typedQuantity("12", 3, 10), {10, AtMost}},
+        {"typed 0", typedQuantity("0", 3, 10), {1, AtLeastOne}},
+        {"typed 000", typedQuantity("000", 3, 10), {1, AtLeastOne}},
+        {"typed with a leading zero", typedQuantity("07", 3, 10), {7}},
+        {"typed a letter keeps the quantity", typedQuantity("3a", 5, 10), {5, NotANumber}},
+        {"typed a sign", typedQuantity("-2", 5, 10), {5, NotANumber}},
+        {"typed a fraction", typedQuantity("2.5", 5, 10), {5, NotANumber}},
+        {"typed nothing", typedQuantity("", 5, 10), {0}},
+        {"typed beyond any number", typedQuantity("99999999999999999999999", 5, 10), {10, AtMost}},
+        {"typed with nothing affordable", typedQuantity("4", 0, 0), {0}},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(step.made.quantity, step.expected.quantity) << step.what;
+        EXPECT_EQ(step.made.note, step.expected.note) << step.what;
+    }
+}
+
 }  // namespace
 }  // namespace tarn::test

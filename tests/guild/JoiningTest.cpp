@@ -2,12 +2,16 @@
 // fed to the caches, with what they send.
 #include "base/Strings.h"
 #include "cache/GuildCache.h"
+#include "cache/ServerClock.h"
 #include "data/Texts.h"
+#include "engine/widgets/ListView.h"
 #include "engine/widgets/Widget.h"
 #include "guild/rules/GuildJoining.h"
 #include "net/NetWorkManager.h"
 #include "proto/faction.pb.h"
+#include "runtime/Config.h"
 #include "screens/Navigation.h"
+#include "screens/lists/ListCell.h"
 #include "screens/routes/guild.h"
 #include "tests/guild/GuildScreens.h"
 
@@ -264,9 +268,9 @@ TEST_F(Hall, LockedBuildingsTellTheLevelAndOpenOnceReached) {
     openHall(kGuild, 2, "lv: 29");
     EXPECT_TRUE(driver.isShown("UIGuildHall/Button_change_manifesto"));
     auto& skills = StandIn<route::UIGuildSkill>::install();
-    auto& donations = StandIn<route::UIGuildBuild>::install();
     driver.tap("UIGuildHall/Button_donate");
-    EXPECT_EQ(donations.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UIGuildBuild));
+    g_closeDlgWithName(route::UIGuildBuild);
     driver.tap("UIGuildHall/Button_skill");
     driver.waitFor(
         "30级开启", [&] { return std::ranges::count(driver.toasts(), "30级开启") > 0; }, 5);
@@ -285,6 +289,120 @@ TEST_F(Hall, TheMiniGameWaitsForTheGuildLevel) {
     openHall(kGuild);
     driver.tap("UIGuildHall/Button_disport");
     expectToast(1486);
+}
+
+// The chooser and the join list.
+
+struct JoinList : Screens {
+    void openList() {
+        g_openDlgWithName(route::UIGuildHome, {});
+        driver.step();
+        driver.tap("UIGuildHome/Button_join");
+        EXPECT_EQ(sent(), "FACTION_LIST");
+        reply<faction::MSG_FACTION_LIST_RESP>(kList);
+    }
+    std::string cell(int place, std::string_view name) {
+        return fmt::format("UIGuildList/ListView_join_content/{}/{}", place, name);
+    }
+};
+
+TEST_F(JoinList, RowsShowPlaceConditionAndPendingMark) {
+    openList();
+    reply<faction::MSG_FACTION_LIST_RESP>(kList + " requested: 102");
+    EXPECT_EQ(driver.text(cell(1, "Text_join_name")), "镜湖守望者");
+    EXPECT_TRUE(driver.isShown(cell(1, "Image_rank")));
+    EXPECT_EQ(driver.text(cell(1, "Text_limit_lev")), g_getStrById(TextId{1097}));
+    EXPECT_EQ(driver.text(cell(2, "Text_limit_lev")), g_getStrById(TextId{1096}));
+    EXPECT_EQ(driver.text(cell(3, "Text_limit_lev")), fmt::format("{}60", g_getStrById(TextId{402})));
+    EXPECT_EQ(driver.text(cell(2, "Text_apply")), g_getStrById(TextId{7301}));
+    EXPECT_TRUE(grey(cell(2, "Button_apply")));
+    EXPECT_FALSE(grey(cell(1, "Button_apply")));
+}
+
+TEST_F(JoinList, ApplyingChecksLevelCooldownAndPendingCountInThatOrder) {
+    openList();
+    const auto leftAgo = [&](int64_t seconds) {
+        update(fmt::format("lv: 40 exit_faction_time: {}", g_server_time() - seconds));
+    };
+    leftAgo(3599);
+    driver.tap(cell(1, "Button_apply"));
+    EXPECT_EQ(sent(), "");
+    driver.tap(cell(3, "Button_apply"));  // asks for level 60: the level speaks first
+    expectToast(942);
+    expectToast(333);
+    EXPECT_EQ(sent(), "");
+    leftAgo(3600);
+    driver.tap(cell(1, "Button_apply"));
+    EXPECT_EQ(sent(), "FACTION_REQUEST factionid=101");
+    reply<faction::MSG_FACTION_REQUEST_RESP>();
+    EXPECT_EQ(driver.text(cell(1, "Text_apply")), g_getStrById(TextId{7301}));
+
+    reply<faction::MSG_FACTION_LIST_RESP>(kList + " requested: [1, 2, 3, 4, 5]");
+    driver.tap(cell(2, "Button_apply"));
+    expectToast(7302);
+    EXPECT_EQ(sent(), "");
+}
+
+TEST_F(JoinList, ARefusedRequestMarksNothing) {
+    openList();
+    driver.tap(cell(1, "Button_apply"));
+    reply<faction::MSG_FACTION_REQUEST_RESP>("returncode: 1069");
+    EXPECT_EQ(driver.text(cell(1, "Text_apply")), g_getStrById(TextId{7300}));
+    EXPECT_TRUE(GuildCache::myRequestId().empty());
+}
+
+TEST_F(JoinList, OneKeyJoinLeadsToTheHallOnceAndClosesTheChooser) {
+    openList();
+    sent();
+    driver.tap("UIGuildList/Button_accede");
+    driver.tap("UIGuildList/Button_accede");
+    EXPECT_EQ(sent(), "FACTION_AUTO_ENTER");
+    reply<faction::MSG_FACTION_AUTO_ENTER_RESP>("returncode: 1070");
+    EXPECT_TRUE(isScreenOpen(route::UIGuildList));
+    EXPECT_FALSE(isScreenOpen(route::UIGuildHall));
+    driver.tap("UIGuildList/Button_accede");
+    sent();
+    reply<faction::MSG_FACTION_AUTO_ENTER_RESP>();
+    EXPECT_EQ(sent(), "FACTION_INFO");
+    EXPECT_TRUE(isScreenOpen(route::UIGuildHall));
+    EXPECT_FALSE(isScreenOpen(route::UIGuildHome));
+    EXPECT_FALSE(isScreenOpen(route::UIGuildList));
+}
+
+TEST_F(JoinList, ALongListBuildsOnlyTheRowsNearTheView) {
+    openList();
+    std::string many;
+    for (int id = 1; id <= 30; ++id)
+        many += fmt::format("faction {{ id: {} name: '公会{}' lv: {} curr_member: 1 max_member: 10 }} ", id, id, id);
+    reply<faction::MSG_FACTION_LIST_RESP>(many);
+    EXPECT_EQ(driver.text(cell(1, "Text_join_name")), "公会30");  // the highest level first
+    EXPECT_EQ(driver.text(cell(4, "Text_rank_num")), "4");
+    EXPECT_FALSE(driver.isShown(cell(4, "Image_rank")));
+    auto& list = *driver.find("UIGuildList/ListView_join_content").as<ListView>();
+    const auto built = [&] {
+        return std::ranges::count_if(
+            list.items(), [](Node* item) { return static_cast<bool>(static_cast<ListCell*>(item)->root()); });
+    };
+    EXPECT_LT(built(), 15);
+    EXPECT_GE(built(), 7);
+}
+
+TEST_F(JoinList, FoundingForTheVipPublisherWaitsForVipExperience) {
+    struct Case {
+        std::string_view publisher;
+        int64_t vipExp;
+        bool opens;
+    };
+    g_openDlgWithName(route::UIGuildHome, {});
+    for (const Case entry : {Case{"mirel", 299, false}, Case{"mirel", 300, true}, Case{"quopal", 0, true}}) {
+        Config::current().FAXINGNAME = std::string(entry.publisher);
+        update(fmt::format("vipexp: {}", entry.vipExp));
+        driver.tap("UIGuildHome/Button_found");
+        EXPECT_EQ(isScreenOpen(route::UIGuildCreate), entry.opens) << entry.publisher << entry.vipExp;
+        if (!entry.opens) expectToast(1903);
+        g_closeDlgWithName(route::UIGuildCreate);
+        driver.step();
+    }
 }
 
 }  // namespace

@@ -85,6 +85,33 @@ TEST_F(Log, ALongEntryGrowsItsRowAndANewListRedraws) {
     EXPECT_EQ(driver.find("UIGuildLog/ListView_log").as<ListView>()->itemCount(), 2u);
 }
 
+TEST_F(Log, NamesInAnEntryShowAsSpeltAndOnlyColoursAct) {
+    struct Case {
+        std::string entry;
+        std::string shown;
+    };
+    const Case cases[] = {
+        // as the server writes a name that holds markup
+        {"#\u2060C(#\u2060FF0000)红名#\u2060I(T0)res/icon/x.png加入了公会",
+         "#C(#FF0000)红名#I(T0)res/icon/x.png加入了公会"},
+        // a picture that the game does not ship, and a link, written in the clear
+        {"#I(T0)../secret.png加入了公会", "#I(T0)../secret.png加入了公会"},
+        {"甲#C(#B4500F)捐献了金币", "甲捐献了金币"},
+    };
+    for (const Case& entry : cases) {
+        faction::MSG_FACTION_LOG_RESP log;
+        faction::Log& line = *log.add_log();
+        line.set_log(entry.entry);
+        line.set_log_type(faction::lt_normal);
+        line.set_create_time(static_cast<uint32_t>(driver.clock.nowSeconds()));
+        push<faction::MSG_FACTION_LOG_RESP>(log.ShortDebugString());
+        openLog();
+        EXPECT_EQ(driver.text("UIGuildLog/ListView_log/2/Text_log_des_2"), entry.shown) << entry.entry;
+        g_closeDlgWithName(route::UIGuildLog);
+        driver.step();
+    }
+}
+
 TEST_F(Screens, TheGuildRulePopupShowsTheRulesTitleAndParagraphInOrder) {
     g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{10}});  // one entry: a title and its paragraph
     driver.step();

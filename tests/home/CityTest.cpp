@@ -1,6 +1,8 @@
 #include "cache/HeroCache.h"
 #include "cache/TrialSkillChoice.h"
+#include "data/tables/UnlockTables.h"
 #include "engine/render/DrawList.h"
+#include "engine/widgets/Button.h"
 #include "proto/hearten.pb.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/framework.h"
@@ -142,6 +144,75 @@ TEST(City, FillsATallScreen) {
     driver.login();
     driver.wait(0.5, 0.1);
     EXPECT_GE(driver.find("Image_sky")->worldBounds().height, Director::current().visibleSize().height - 0.01f);
+}
+
+bool isDrawn(const Node& node) {
+    for (Handle<Node> each{const_cast<Node&>(node)}; each; each = each->parent()) {
+        if (!each->isVisible() || each->opacity() == 0) return false;
+    }
+    return true;
+}
+
+void collectButtons(const Node& under, std::vector<const Node*>& found) {
+    for (const Node* child : under.children()) {
+        if (!isDrawn(*child)) continue;
+        if (dynamic_cast<const Button*>(child)) {
+            found.push_back(child);
+        } else {
+            collectButtons(*child, found);
+        }
+    }
+}
+
+/// What stands over the town: the city's own columns and toggle, and the activity bar's buttons where a touch
+/// reaches them (a scrolled grid clips the rest).
+std::vector<const Node*> doorsOverTheCity(const Driver& driver) {
+    std::vector<const Node*> doors;
+    collectButtons(*driver.find("UICity/Panel_side"), doors);
+    doors.push_back(&*driver.find("UICity/Button_action"));
+    std::vector<const Node*> bar;
+    collectButtons(*driver.find("UICityActivity/Panel_root"), bar);
+    for (const Node* button : bar) {
+        if (Director::current().input().reaches(*button, button->worldBounds().center())) doors.push_back(button);
+    }
+    return doors;
+}
+
+// At every size, wherever the town is panned, no door of the city or of the activity bar stands over a building's
+// name plate or the line of its opening level.
+TEST(City, NoDoorHidesABuildingsPlateAtAnySize) {
+    for (const Size frame : {Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}}) {
+        Driver driver({.profile = "veteran", .frame = frame});
+        driver.login();
+        driver.wait(0.5, 0.1);
+        if (!driver.isShown("UICity/ListView_side_1")) driver.tap("UICity/Button_action");
+        driver.wait(0.5, 0.1);
+        const Size visible = Director::current().visibleSize();
+        const float y = visible.height * 0.5f;
+        // From the west end of the town to its east end, a little at a time.
+        driver.dragBetween({visible.width * 0.2f, y}, {visible.width * 0.8f, y});
+        driver.dragBetween({visible.width * 0.2f, y}, {visible.width * 0.8f, y});
+        for (int step = 0; step < 12; ++step) {
+            driver.dragBetween({visible.width * 0.6f, y}, {visible.width * 0.4f, y});
+            driver.wait(1, 0.1);
+            const std::vector<const Node*> doors = doorsOverTheCity(driver);
+            ASSERT_GE(doors.size(), 6u);
+            for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
+                if (row.Type != ButtonPlace::Building) continue;
+                const Handle<Node> plate = driver.find(fmt::format("UICity/Image_{}", row.s_ImageName));
+                if (!isDrawn(*plate)) continue;
+                Rect bounds = plate->worldBounds();
+                if (const Handle<Node> level = plate->find("Text_openlv"); level && isDrawn(*level))
+                    bounds = bounds.united(level->worldBounds());
+                for (const Node* door : doors) {
+                    EXPECT_FALSE(door->worldBounds().intersects(bounds))
+                        << frame.width << "x" << frame.height << ", panned " << layerX(driver, 1) << ": "
+                        << door->name() << " over the plate of " << row.s_ImageName;
+                }
+            }
+        }
+        EXPECT_LT(layerX(driver, 1), -850) << "the sweep reaches the town's east end";
+    }
 }
 
 }  // namespace

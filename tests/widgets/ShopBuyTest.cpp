@@ -112,5 +112,68 @@ TEST_F(ShopBuy, AShopPurchaseWaitsForItsReplyAndARefusalKeepsTheChoice) {
     EXPECT_TRUE(isScreenOpen(route::UIReward));
 }
 
+TEST_F(ShopBuy, AnItemOfferTakesATypedQuantityAndSaysWhereItsBoundsAre) {
+    const auto tickets = [] {
+        return route::ShopBuyOffer{
+            .from = route::ShopBuyRoute::Item, .costid = 8002, .price = 20, .itemId = 1007, .typed = true};
+    };
+    receive<player::MSG_PLAYER_UPDATE_RESP>("player { id: 7 diamond: 200 }");
+    g_openDlgWithName(route::UIShopBuy, tickets());
+    EXPECT_EQ(quantity(), "1");
+    EXPECT_EQ(driver.text("UIShopBuy/Text_total"), "200/20");
+    for (int tap = 0; tap < 4; ++tap) driver.tap("UIShopBuy/Button_add");
+    EXPECT_EQ(driver.text("UIShopBuy/Text_total"), "200/100");
+    EXPECT_FALSE(isGrey("Button_reduce"));
+
+    // Each action is looked at once the toasts of the one before have gone.
+    const auto settle = [&] {
+        driver.waitFor(
+            "the toasts to go", [&] { return driver.toasts().empty(); }, 10, 0.1);
+    };
+    const auto added = [&] { return driver.toasts(); };
+    using Toasts = std::vector<std::string>;
+    struct Typed {
+        const char* text;
+        const char* quantity;
+        Toasts toasts;
+    };
+    const Typed typings[] = {
+        {"12", "10", {"已达到可挑战的最大次数"}},
+        {"3a", "10", {"请输入数字"}},
+        {"0", "1", {"至少挑战1次"}},
+        {"4", "4", {}},
+        {"", "0", {}},
+    };
+    for (const Typed& typing : typings) {
+        settle();
+        driver.type("UIShopBuy/TextField_num", typing.text);
+        EXPECT_EQ(quantity(), typing.quantity) << typing.text;
+        EXPECT_EQ(added(), typing.toasts) << typing.text;
+        EXPECT_EQ(driver.text("UIShopBuy/TextField_num"), "") << typing.text;
+    }
+    // An emptied quantity buys nothing and asks for one.
+    settle();
+    driver.tap("UIShopBuy/Button_buy");
+    EXPECT_EQ(added(), Toasts{"至少挑战1次"});
+    settle();
+    driver.tap("UIShopBuy/Button_add");
+    driver.tap("UIShopBuy/Button_reduce");
+    EXPECT_EQ(quantity(), "1");
+    EXPECT_EQ(added(), Toasts{"至少挑战1次"});
+    driver.tap("UIShopBuy/Button_buy");
+    const auto request = peer.expect<shop::MSG_SHOP_SIMPLE_BUY_REQ>();
+    EXPECT_EQ(request.configid(), 1007u);
+    EXPECT_EQ(request.num(), 1u);
+    driver.tap("UIShopBuy/Button_close");
+
+    // 19 diamonds pay for none: it stays at none whatever is pressed.
+    receive<player::MSG_PLAYER_UPDATE_RESP>("player { id: 7 diamond: 19 }");
+    g_openDlgWithName(route::UIShopBuy, tickets());
+    EXPECT_EQ(quantity(), "0");
+    driver.tap("UIShopBuy/Button_add");
+    driver.type("UIShopBuy/TextField_num", "3");
+    EXPECT_EQ(quantity(), "0");
+}
+
 }  // namespace
 }  // namespace tarn::test

@@ -1,12 +1,17 @@
 #include "activities/shops/GoodsCell.h"
 
 #include "activities/shops/ShopRules.h"
+#include "cache/ItemCache.h"
+#include "cache/ShopCache.h"
 #include "data/Texts.h"
 #include "data/rules/Items.h"
 #include "data/tables/ItemTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "screens/Navigation.h"
+#include "screens/Toasts.h"
 #include "screens/Wiring.h"
+#include "screens/routes/widgets.h"
 #include "screens/text/Amounts.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/IconSpec.h"
@@ -37,6 +42,29 @@ void drawGoodsCell(Widget& cell, const goods::Goods& goods, bool soldOut) {
     cell.get("Image_sold_out").setVisible(soldOut);
     setGrey(badge, soldOut);
     setGrey(cell.get("Image_info"), soldOut);
+}
+
+const goods::Goods* findGoods(int shopId, uint32_t position) {
+    const shop::Shop* shop = ShopCache::getShopData(shopId);
+    if (!shop) return nullptr;
+    for (const goods::Goods& goods : shop->goods()) {
+        if (goods.position() == position) return &goods;
+    }
+    return nullptr;
+}
+
+void openGoodsPurchase(const goods::Goods& goods, int shopId) {
+    const int costid = static_cast<int>(goods.costid());
+    if (ItemCache::getItemCount(costid) < goods.price()) return g_showItemNotEnough(costid);
+    g_openDlgWithName(route::UIShopBuy, {.from = route::ShopBuyRoute::Shop,
+                                         .costid = costid,
+                                         .price = goods.price(),
+                                         .max_buy = goods.max_buy(),
+                                         .buy_count = goods.buy_count(),
+                                         .itemId = static_cast<int>(goods.itemid()),
+                                         .num = goods.num(),
+                                         .shopId = static_cast<uint32_t>(shopId),
+                                         .position = goods.position()});
 }
 
 }  // namespace tarn

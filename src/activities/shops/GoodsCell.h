@@ -1,6 +1,8 @@
 // One goods of a shop, as the item shop's slots and the shop centre's cells draw it: its icon, name, price, discount
-// badge and sold-out mark. The cell's layout names them alike.
+// badge and sold-out mark. The cell's layout names them alike. And the purchase that a tap on it starts.
 #pragma once
+
+#include <cstdint>
 
 #include "proto/goods.pb.h"
 
@@ -10,5 +12,10 @@ class Widget;
 
 /// The goods and its cost must have rows; `soldOut` by the screen's own rule.
 void drawGoodsCell(Widget& cell, const goods::Goods& goods, bool soldOut);
+
+/// The goods in that slot of a shop of the shop cache; null when there is none.
+const goods::Goods* findGoods(int shopId, uint32_t position);
+/// The quantity dialog for a goods of a shop when the player holds its price, else the ways to get what it costs.
+void openGoodsPurchase(const goods::Goods& goods, int shopId);
 
 }  // namespace tarn

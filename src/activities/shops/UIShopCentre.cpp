@@ -207,17 +207,7 @@ class UIShopCentre final : public Screen<route::UIShopCentre> {
         const goods::Goods& goods = shop->goods(static_cast<int>(index));
         if (isSoldOutInCentre(goods.max_buy(), goods.buy_count()))
             return g_showListTips({.text = std::string(g_getStrById(kSoldOut))});
-        const int costid = static_cast<int>(goods.costid());
-        if (ItemCache::getItemCount(costid) < goods.price()) return g_showItemNotEnough(costid);
-        g_openDlgWithName(route::UIShopBuy, {.from = route::ShopBuyRoute::Shop,
-                                             .costid = costid,
-                                             .price = goods.price(),
-                                             .max_buy = goods.max_buy(),
-                                             .buy_count = goods.buy_count(),
-                                             .itemId = static_cast<int>(goods.itemid()),
-                                             .num = goods.num(),
-                                             .shopId = static_cast<uint32_t>(m_shopId),
-                                             .position = goods.position()});
+        openGoodsPurchase(goods, m_shopId);
     }
 
     void drawBottomPanel() {

@@ -65,17 +65,6 @@ const InvasionHero* PlanewarCache::getHeroInfo(uint64_t id) {
     return found == heroes.end() ? nullptr : &*found;
 }
 
-void PlanewarCache::setCounters(int64_t item1, int64_t item2) {
-    modify([&](PlanewarCache& self) {
-        self.m_item1 = item1;
-        self.m_item2 = item2;
-    });
-}
-
-void PlanewarCache::setExitClaimed() {
-    modify([](PlanewarCache& self) { self.m_bosreward = true; });
-}
-
 void PlanewarCache::initGridData(const planewar::MSG_PLANEWAR_OPEN_RESP& reply) {
     std::vector<std::shared_ptr<InvasionCell>> cells;
     for (const planewar::Grid& grid : reply.gridlist()) {
@@ -144,6 +133,12 @@ bool PlanewarCache::onMessage(const Inbound& message) {
         updateGridData(*update);
     } else if (const auto* heroes = message.success<planewar::MSG_PLANEWAR_HIREHEROLIST_RESP>()) {
         updateHeroData(*heroes);
+    } else if (const auto* acted = message.success<planewar::MSG_PLANEWAR_SELETE_RESP>()) {
+        // Every action of a cell reports both counters.
+        m_item1 = acted->item_1();
+        m_item2 = acted->item_2();
+    } else if (message.success<planewar::MSG_PLANEWAR_GETREWARD_RESP>()) {
+        m_bosreward = true;
     } else {
         return false;
     }

@@ -60,10 +60,6 @@ public:
     static std::optional<int> layer() { return current().m_layer; }
     static std::optional<bool> bosreward() { return current().m_bosreward; }
 
-    /// What a selection reply or a claim reports; the screens say so.
-    static void setCounters(int64_t item1, int64_t item2);
-    static void setExitClaimed();
-
     static bool reddotAdvChampion(const RedDotQuery& query);
 
     bool onMessage(const Inbound& message) override;

@@ -9,7 +9,6 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kAward{1564};
 constexpr TextId kNoPraiseLeft{1611};
 constexpr TextId kPastPraisedPlaces{1840};
 }  // namespace
@@ -31,14 +30,6 @@ bool mayPraise(int board, uint32_t praisedToday, uint32_t rank, bool checkPlaces
         return false;
     }
     return true;
-}
-
-void showPraiseAwards(const PraiseAwards& awards) {
-    for (const item::Award& award : awards) {
-        const auto row = g_tab<TAB_Item>(static_cast<int>(award.configid()));
-        const std::string name = row ? std::string(row->s_Name) : std::to_string(award.configid());
-        g_showListTips({.text = formatText(g_getStrById(kAward), literalText(name), award.count()), .rich = true});
-    }
 }
 
 void takeCupPraise(bool crossServer, uint32_t rank, const PraiseAwards& awards, uint32_t praisedToday) {

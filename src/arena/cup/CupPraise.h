@@ -5,18 +5,15 @@
 #include <cstdint>
 
 #include "proto/item.pb.h"
+#include "widgets/ranking/PraiseAwards.h"
 
 namespace tarn {
-
-using PraiseAwards = google::protobuf::RepeatedPtrField<item::Award>;
 
 /// Refuses, with its toast, a praise on the board of that TAB_Thumbsup row past the day's limit, or past the board's
 /// praised places when asked to.
 bool mayPraise(int board, uint32_t praisedToday, uint32_t rank, bool checkPlaces);
 /// The same for a champion cup.
 bool mayPraiseCup(bool crossServer, uint32_t rank, bool checkPlaces);
-/// A toast line for each award, in order.
-void showPraiseAwards(const PraiseAwards& awards);
 /// The awards shown, and the place's new count and the day's praises given in the cup's model.
 void takeCupPraise(bool crossServer, uint32_t rank, const PraiseAwards& awards, uint32_t praisedToday);
 

@@ -12,6 +12,7 @@
 #include "base/Random.h"
 #include "battle/Battles.h"
 #include "cache/ItemCache.h"
+#include "cache/PlayerCache.h"
 #include "data/Texts.h"
 #include "data/tables/AvatarTables.h"
 #include "engine/widgets/Image.h"
@@ -64,7 +65,8 @@ class UIMartialArts final : public Screen<route::UIMartialArts> {
         widget("Text_20").setVisible(false);
         drawWindow();
         widget<Image>("Image_coinitem").setPicture(fmt::format("res/icon/Item/item_{}.png", kShopCoin));
-        redrawOn<ZoneCache, ItemCache>(&UIMartialArts::updateRank);
+        // The coins are a field of the player record, counted as an item.
+        redrawOn<ZoneCache, ItemCache, PlayerCache>(&UIMartialArts::updateRank);
         redrawOn<ZoneCache>(&UIMartialArts::drawHero);
     }
 

@@ -37,7 +37,8 @@ void openTicketPurchase() {
     g_openDlgWithName(route::UIShopBuy, {.from = route::ShopBuyRoute::Item,
                                          .costid = itemId::kDiamond,
                                          .price = arenarules::kTicketPrice,
-                                         .itemId = arenarules::kTicket});
+                                         .itemId = arenarules::kTicket,
+                                         .typed = true});
 }
 
 bool checkArenaAttack() {

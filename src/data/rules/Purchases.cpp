@@ -25,4 +25,32 @@ double offsetOfQuantity(int64_t quantity, int64_t maximum, double trackLength) {
                       trackLength);
 }
 
+QuantityChange reducedQuantity(int64_t quantity, int64_t maximum) {
+    if (maximum <= 0) return {};
+    const int64_t less = quantity - 1;
+    if (less <= 1) return {1, QuantityNote::AtLeastOne};
+    return {std::min(less, maximum)};
+}
+
+QuantityChange addedQuantity(int64_t quantity, int64_t maximum) {
+    if (maximum <= 0) return {};
+    const int64_t more = quantity + 1;
+    if (more > maximum) return {maximum, QuantityNote::AtMost};
+    return {std::max<int64_t>(more, 1)};
+}
+
+QuantityChange typedQuantity(std::string_view text, int64_t quantity, int64_t maximum) {
+    if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return {quantity, QuantityNote::NotANumber};
+    if (maximum <= 0 || text.empty()) return {};
+    // Leading zeros say nothing; a number longer than any maximum is past it.
+    const std::string_view digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    if (digits.empty()) return {1, QuantityNote::AtLeastOne};
+    if (digits.size() > 18) return {maximum, QuantityNote::AtMost};
+    int64_t typed = 0;
+    for (const char digit : digits) typed = typed * 10 + (digit - '0');
+    if (typed > maximum) return {maximum, QuantityNote::AtMost};
+    return {typed};
+}
+
 }  // namespace tarn

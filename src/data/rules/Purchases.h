@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace tarn {
 
@@ -29,5 +30,26 @@ constexpr int64_t firstQuantity(int64_t maximum) {
 int64_t quantityAtOffset(double x, double trackLength, int64_t maximum);
 /// Where the thumb stands for a quantity, in whole points from the track's start.
 double offsetOfQuantity(int64_t quantity, int64_t maximum, double trackLength);
+
+/// For a dialog that tells the player where the bounds are instead of greying its buttons: what a change made of the
+/// quantity, and what to say about it.
+enum class QuantityNote {
+    None,
+    AtLeastOne,  ///< pushed up to one piece
+    AtMost,      ///< pulled down to the maximum
+    NotANumber,  ///< the typed text held something else than digits; the quantity stays
+};
+struct QuantityChange {
+    int64_t quantity = 0;
+    QuantityNote note = QuantityNote::None;
+    friend bool operator==(const QuantityChange&, const QuantityChange&) = default;
+};
+/// One piece less: at one piece or below it stays at one and says so (also when it reaches one).
+QuantityChange reducedQuantity(int64_t quantity, int64_t maximum);
+/// One piece more: past the maximum it stays there and says so.
+QuantityChange addedQuantity(int64_t quantity, int64_t maximum);
+/// A typed quantity: digits only; nothing typed is none; 0 becomes one piece and more than the maximum the maximum,
+/// each said. With a maximum of 0 it is always none.
+QuantityChange typedQuantity(std::string_view text, int64_t quantity, int64_t maximum);
 
 }  // namespace tarn

@@ -12,6 +12,20 @@ constexpr std::string_view kCellPicture = "the picture of an invasion cell";
 
 TARN_TABLE(TAB_ConquerRegister) {}
 
+TARN_TABLE(TAB_ConquerMap) {
+    table.check([](const TAB_ConquerMap& row, DataCheck& check) {
+        check.require(row.u_Content.size() == 19, row, "u_Content", "needs the 19 cells of a road");
+    });
+}
+
+TARN_TABLE(TAB_ConquerReward) {
+    table.refers(&TAB_ConquerReward::Dropid, "TAB_Drop.DropID");
+}
+
+TARN_TABLE(TAB_ConquerEmploy) {
+    table.refers(&TAB_ConquerEmploy::u_Employ, "TAB_Hero");
+}
+
 TARN_TABLE(TAB_ConquerChallenger) {
     table.refers(&TAB_ConquerChallenger::Dropid, "TAB_Drop.DropID");
     table.refers(&TAB_ConquerChallenger::u_DropSkill, "TAB_ConquerSkill");

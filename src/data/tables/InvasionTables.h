@@ -13,6 +13,33 @@ struct TAB_ConquerRegister {
     int Icon;  ///< "res/icon/UIChampion/ui_champion_<n>.png"
 };
 
+/// One cell of a layer's road, by its config id.
+struct ConquerCell {
+    static constexpr std::string_view kRefersTo = "TAB_ConquerRegister";
+
+    int id;
+};
+
+/// A road of 19 cells, for one layer.
+struct TAB_ConquerMap {
+    int id;
+    int Layer;  ///< 1 to 4
+    List<ConquerCell> u_Content;
+    int Weight;
+};
+
+/// What the exit of a layer gives, by the layer.
+struct TAB_ConquerReward {
+    int id;
+    int Dropid;
+};
+
+/// The heroes that a hire cell offers.
+struct TAB_ConquerEmploy {
+    int id;
+    List<int> u_Employ;  ///< of TAB_Hero
+};
+
 /// A rival's cell.
 struct TAB_ConquerChallenger {
     int id;
@@ -29,7 +56,9 @@ struct TAB_ConquerCave {
 /// By the cave cell's `monsterlv`.
 struct TAB_ConquerCaveMonster {
     int id;
+    std::string_view s_Name;
     List<MonsterPlace> u_Monster;  ///< the first is the boss
+    int Formationid;
 };
 
 /// Whom a relic strengthens.

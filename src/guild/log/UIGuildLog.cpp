@@ -7,12 +7,14 @@
 #include "guild/rules/GuildLog.h"
 #include "screens/Screen.h"
 #include "screens/routes/guild.h"
+#include "screens/text/PlayerText.h"
 #include "screens/text/RichText.h"
 
 namespace tarn {
 namespace {
 /// The height of one line of an entry; a taller entry makes its row grow.
 constexpr float kOneLine = 27;
+constexpr Color kEntryColor = Color::rgb(0x6B6B6B);
 
 struct Filter {
     std::string_view box;
@@ -76,9 +78,9 @@ class UIGuildLog final : public Screen<route::UIGuildLog> {
         auto& time = row.get<Label>("Text_log_des");
         time.setText(fmt::format("【{:02}:{:02}】", line.time.hour, line.time.minute));
         // The server writes the entry, with colour runs of its own after the grey start, which is dark enough to
-        // read on the light list.
-        RichText& text = g_createRichLabelByCopy(row.get<Label>("Text_log_des_2"), "#C(#6B6B6B)" + line.entry->log(),
-                                                 {.wrap = true});
+        // read on the light list. It holds players' names, so only its colours act.
+        RichText& text = g_createRichLabelByCopy(row.get<Label>("Text_log_des_2"),
+                                                 playerMarkup(line.entry->log(), kEntryColor), {.wrap = true});
         const float extra = text.size().height - kOneLine;
         if (extra > 0) {
             row.setSize({row.size().width, row.size().height + extra});

@@ -3,6 +3,7 @@
 
 #include "proto/nfriend.pb.h"
 #include "proto/ranking.pb.h"
+#include "proto/temple.pb.h"
 #include "proto/tower.pb.h"
 #include "screens/reddots/RedDot.h"
 #include "screens/routes/battle.h"
@@ -24,8 +25,49 @@ inline const Route<AdventureDailyArgs> UIAdventureDaily{"UIAdventureDaily"};
 inline const Route<> UIAdventureTrial{"UIAdventureTrial"};
 /// The otherworld invasion's grid map.
 inline const Route<> UIChampion{"UIChampion"};
+/// The choice between the two final layers of the invasion.
+inline const Route<> UIChampionDifficulty{"UIChampionDifficulty"};
+/// The end of an invasion run, when the final layer's reward is claimed.
+inline const Route<> UIChampionOver{"UIChampionOver"};
+struct ChampionCellArgs {
+    /// The cell's location on the grid, 1 to 19.
+    int position = 0;
+};
+/// The fight preview of a rival or a cave guardian.
+inline const Route<ChampionCellArgs> UIChampionFight{"UIChampionFight"};
+/// The heroes that a hire cell offers.
+inline const Route<ChampionCellArgs> UIChampionHelp{"UIChampionHelp"};
+/// The choice of a relic.
+inline const Route<ChampionCellArgs> UIChampionSelect{"UIChampionSelect"};
+/// The relics held in the invasion.
+inline const Route<> UIChampionBag{"UIChampionBag"};
+/// A healing pool or a revival cell.
+inline const Route<ChampionCellArgs> UIChampionRecover{"UIChampionRecover"};
+/// The revival potion, used on the invasion's heroes.
+inline const Route<> UIChampionRevive{"UIChampionRevive"};
+/// A shop cell.
+inline const Route<ChampionCellArgs> UIChampionShop{"UIChampionShop"};
+/// The invasion's heroes with what life they have left.
+inline const Route<> UIChampionSpriteBag{"UIChampionSpriteBag"};
+
 /// The temple's seats.
 inline const Route<> UITemple{"UITemple"};
+struct TempleBossArgs {
+    /// The seat, 1 to 6.
+    int pos = 0;
+    /// The player's arena rank and last failed challenge, as the seats' screen last heard them.
+    int arenarank = 0;
+    int64_t faildtime = 0;
+    /// Whether the player holds any seat.
+    bool holdsASeat = false;
+};
+/// One seat of the temple in detail.
+inline const Route<TempleBossArgs> UITempleBoss{"UITempleBoss"};
+struct TempleRecordsArgs {
+    std::vector<temple::ChallengeLog> loglist;
+};
+/// A seat's challenges, each with its replay.
+inline const Route<TempleRecordsArgs> UITempleRecords{"UITempleRecords"};
 
 struct TrialSelectArgs {
     bool canclose = false;
@@ -84,8 +126,13 @@ struct TowerRecordsArgs {
 inline const Route<TowerRecordsArgs> UITowerVideo{"UITowerVideo"};
 /// A won floor, with the way on to the next; a further instance on the window layer.
 inline const Route<BattleResultArgs> UITowerEnd{"UITowerEnd"};
-/// The dispatch missions, opened from the idle screen's dispatch list.
-inline const Route<> UIRisksDispatch{"UIRisksDispatch", {{kClosedWithBattleScreen, 4}}};
+struct RisksDispatchArgs {
+    /// The mission sent, and its row of TAB_AdventureMission.
+    uint64_t id = 0;
+    int configid = 0;
+};
+/// The heroes sent on a dispatch mission.
+inline const Route<RisksDispatchArgs> UIRisksDispatch{"UIRisksDispatch", {{kClosedWithBattleScreen, 4}}};
 
 }  // namespace route
 

@@ -12,9 +12,10 @@ namespace tarn {
 namespace route {
 
 struct VideoShareTipsArgs {
-    /// What is posted, when the share has a text of its own: an achievement's is its text, "|" and its id.
+    /// What is posted: for an achievement its text, "|" and its id; for a battle (kind 3) the share record as the
+    /// chat message carries it (writeShare of a BattleShare).
     std::string data;
-    /// What is shared; 5 an advanced achievement.
+    /// What is shared; 3 a battle, 5 an advanced achievement.
     int type = 0;
     /// Of the button that asked, in the world, for the picker to stand beside.
     Vec2 pos;

@@ -134,6 +134,9 @@ struct ShopBuyOffer {
     int64_t num = 1;
     /// The title on the chaos route, in place of the item's name.
     std::string s_Name;
+    /// The quantity may also be typed, and the dialog says where its bounds are instead of greying its buttons; the
+    /// total reads what is held of the currency over what the quantity costs.
+    bool typed = false;
 
     uint32_t shopId = 0;    ///< shop route: the shop's row of TAB_Shop
     uint32_t position = 0;  ///< shop route: the goods' slot

@@ -8,6 +8,7 @@
 #include "data/rules/Items.h"
 #include "data/rules/Purchases.h"
 #include "data/tables/ItemTables.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -21,6 +22,7 @@
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
 #include "screens/routes/widgets.h"
+#include "screens/text/Amounts.h"
 #include "widgets/Rewards.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/IconSpec.h"
@@ -30,15 +32,30 @@ namespace {
 constexpr TextId kLeft{270};
 constexpr TextId kMost{3310};
 constexpr TextId kBuy{3311};
+constexpr TextId kNotANumber{904};
+constexpr TextId kAtLeastOne{1100};
+constexpr TextId kAtMost{1101};
 
 class UIShopBuy final : public Screen<route::UIShopBuy> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
-        addTouchEventListenerWithType("Button_reduce", [this] { setQuantity(std::max<int64_t>(m_quantity - 1, 1)); });
-        addTouchEventListenerWithType("Button_add", [this] { setQuantity(m_quantity + 1); });
+        addTouchEventListenerWithType("Button_reduce", [this] {
+            if (args().typed) return change(reducedQuantity(m_quantity, m_maximum));
+            setQuantity(std::max<int64_t>(m_quantity - 1, 1));
+        });
+        addTouchEventListenerWithType("Button_add", [this] {
+            if (args().typed) return change(addedQuantity(m_quantity, m_maximum));
+            setQuantity(m_quantity + 1);
+        });
         addTouchEventListenerWithType("Button_max", [this] { setQuantity(m_maximum); }, {.text = kMost});
+        auto& field = widget<EditBox>("TextField_num");
+        field.setVisible(args().typed);
+        field.setEditHandler([this](EditEvent event) {
+            if (event == EditEvent::Began) widget("Text_quantity").setVisible(false);
+            if (event == EditEvent::Ended) typed();
+        });
         addTouchEventListenerWithType("Button_buy", [this] { buy(); }, {.text = kBuy});
         widget<Widget>("Image_thumb").setTouchHandler([this](TouchPhase phase, const Touch& touch) {
             drag(phase, touch);
@@ -70,10 +87,32 @@ class UIShopBuy final : public Screen<route::UIShopBuy> {
         left.setText(formatText(g_getStrById(kLeft), offer.max_buy - offer.buy_count));
     }
 
+    void typed() {
+        auto& field = widget<EditBox>("TextField_num");
+        const QuantityChange made = typedQuantity(field.text(), m_quantity, m_maximum);
+        field.setText("");
+        widget("Text_quantity").setVisible(true);
+        change(made);
+    }
+
+    void change(QuantityChange made) {
+        switch (made.note) {
+            case QuantityNote::None: break;
+            case QuantityNote::AtLeastOne: g_showTipsById(kAtLeastOne); break;
+            case QuantityNote::AtMost: g_showTipsById(kAtMost); break;
+            case QuantityNote::NotANumber: g_showTipsById(kNotANumber); break;
+        }
+        setQuantity(made.quantity);
+    }
+
     void setQuantity(int64_t quantity) {
+        const route::ShopBuyOffer& offer = args();
         m_quantity = std::clamp<int64_t>(quantity, 0, m_maximum);
         widget<Label>("Text_quantity").setText(m_quantity);
-        widget<Label>("Text_total").setText(m_quantity * args().price);
+        const int64_t total = m_quantity * offer.price;
+        widget<Label>("Text_total")
+            .setText(offer.typed ? fmt::format("{}/{}", g_getBigNumString(ItemCache::getItemCount(offer.costid)), total)
+                                 : std::to_string(total));
 
         Widget& track = widget<Widget>("Panel_track");
         const double offset = offsetOfQuantity(m_quantity, m_maximum, track.size().width);
@@ -81,6 +120,8 @@ class UIShopBuy final : public Screen<route::UIShopBuy> {
         widget<ProgressBar>("LoadingBar_fill")
             .setPercent(m_maximum > 0 ? static_cast<float>(m_quantity) * 100 / static_cast<float>(m_maximum) : 0);
 
+        // A dialog that tells its bounds keeps its buttons pressable, so that a press at a bound is answered.
+        if (offer.typed) return;
         setPressable(widget("Button_reduce"), m_quantity > 1);
         setPressable(widget("Button_add"), m_quantity < m_maximum);
         setPressable(widget("Button_max"), m_quantity < m_maximum);
@@ -142,8 +183,9 @@ class UIShopBuy final : public Screen<route::UIShopBuy> {
     }
 
     void buyItem(uint32_t count) {
-        // Nothing is affordable: say what is short rather than ask for nothing.
-        if (count == 0) return g_showItemNotEnough(args().costid);
+        // Nothing is affordable: say what is short rather than ask for nothing; an emptied quantity asks for one.
+        if (count == 0 && m_maximum == 0) return g_showItemNotEnough(args().costid);
+        if (count == 0) return g_showTipsById(kAtLeastOne);
         shop::MSG_SHOP_SIMPLE_BUY_REQ request;
         request.set_configid(static_cast<uint32_t>(args().itemId));
         request.set_num(count);

@@ -175,5 +175,54 @@ const GalleryEntry towerWon{route::UITowerEnd, Setting::Veteran,
 const GalleryEntry towerWonMore{"UITowerEnd.seven", Setting::Veteran,
                                 [](Driver&) { g_openDlgWithNameMore(route::UITowerEnd, towerWin(7)); }};
 
+// The otherworld invasion, laid out by the local server and walked to a cell of a layer.
+void invasionAt(Driver& driver, int layer, int location) {
+    driver.server().command(fmt::format("invasion {} {}", layer, location));
+    g_openDlgWithName(route::UIChampion, {}, Layer::_view);
+    driver.wait(0.5, 0.1);
+}
+void invasionPopup(Driver& driver, int layer, int location, const std::function<void()>& open) {
+    invasionAt(driver, layer, location);
+    open();
+    driver.wait(0.5, 0.1);
+}
+
+const GalleryEntry invasion{route::UIChampion, Setting::Veteran, [](Driver& driver) { invasionAt(driver, 1, 4); }};
+/// At the last cell, its reward waiting.
+const GalleryEntry invasionExit{"UIChampion.exit", Setting::Veteran, [](Driver& driver) { invasionAt(driver, 1, 19); }};
+const GalleryEntry invasionFight{route::UIChampionFight, Setting::Veteran, [](Driver& driver) {
+                                     invasionPopup(driver, 1, 4,
+                                                   [] { g_openDlgWithName(route::UIChampionFight, {.position = 5}); });
+                                 }};
+const GalleryEntry invasionHire{route::UIChampionHelp, Setting::Veteran, [](Driver& driver) {
+                                    invasionPopup(driver, 1, 1,
+                                                  [] { g_openDlgWithName(route::UIChampionHelp, {.position = 2}); });
+                                }};
+const GalleryEntry invasionRelics{
+    route::UIChampionSelect, Setting::Veteran, [](Driver& driver) {
+        invasionPopup(driver, 1, 5, [] { g_openDlgWithName(route::UIChampionSelect, {.position = 5}); });
+    }};
+const GalleryEntry invasionBag{route::UIChampionBag, Setting::Veteran, [](Driver& driver) {
+                                   invasionPopup(driver, 1, 4, [] { g_openDlgWithName(route::UIChampionBag); });
+                               }};
+const GalleryEntry invasionPool{route::UIChampionRecover, Setting::Veteran, [](Driver& driver) {
+                                    invasionPopup(driver, 1, 6,
+                                                  [] { g_openDlgWithName(route::UIChampionRecover, {.position = 7}); });
+                                }};
+const GalleryEntry invasionRevive{route::UIChampionRevive, Setting::Veteran, [](Driver& driver) {
+                                      invasionPopup(driver, 1, 4, [] { g_openDlgWithName(route::UIChampionRevive); });
+                                  }};
+const GalleryEntry invasionHeroes{
+    route::UIChampionSpriteBag, Setting::Veteran,
+    [](Driver& driver) { invasionPopup(driver, 1, 4, [] { g_openDlgWithName(route::UIChampionSpriteBag); }); }};
+const GalleryEntry invasionShop{route::UIChampionShop, Setting::Veteran, [](Driver& driver) {
+                                    invasionPopup(driver, 3, 6,
+                                                  [] { g_openDlgWithName(route::UIChampionShop, {.position = 7}); });
+                                }};
+const GalleryEntry invasionFinal{route::UIChampionDifficulty, Setting::Veteran,
+                                 [](Driver&) { g_openDlgWithName(route::UIChampionDifficulty); }};
+const GalleryEntry invasionOver{route::UIChampionOver, Setting::Veteran,
+                                [](Driver&) { g_openDlgWithName(route::UIChampionOver); }};
+
 }  // namespace
 }  // namespace tarn

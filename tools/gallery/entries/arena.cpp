@@ -83,6 +83,14 @@ const GalleryEntry arenaRanking{"UIArena.ranking", Setting::Veteran, arenaOn(2)}
 const GalleryEntry arenaDaily{"UIArena.daily", Setting::Veteran, arenaOn(3)};
 const GalleryEntry arenaSeason{"UIArena.season", Setting::Veteran, arenaOn(4)};
 
+/// Tickets for the diamonds held, a few chosen.
+const GalleryEntry tickets{"UIShopBuy.arenaTickets", Setting::Veteran, [](Driver& driver) {
+                               openTicketPurchase();
+                               driver.until("UIShopBuy/Button_buy");
+                               driver.tap("UIShopBuy/Button_add");
+                               driver.tap("UIShopBuy/Button_add");
+                           }};
+
 /// A challenge of the first rival shown at once, with its result.
 const GalleryEntry arenaEnd{route::UIArenaEnd, Setting::Veteran, [](Driver& driver) {
                                 arenaFilled(driver);

@@ -56,6 +56,17 @@ const GalleryEntry results{"UIGuildCreate.search", Setting::Veteran, [](Driver& 
                                driver.tap("UIGuildCreate/Button_find_to");
                            }};
 
+const GalleryEntry chooser{route::UIGuildHome, Setting::Veteran, [](Driver& driver) {
+                               g_openDlgWithName(route::UIGuildHome, {});
+                               driver.wait(0.5);
+                           }};
+
+const GalleryEntry joinList{route::UIGuildList, Setting::Veteran, [](Driver& driver) {
+                                g_openDlgWithName(route::UIGuildList, {});
+                                driver.until("UIGuildList/ListView_join_content/Cell_4/Text_join_name");
+                                driver.wait(0.5);
+                            }};
+
 /// Founds a guild of the player's own, which the cast's newcomers ask to join.
 void foundGuild(Driver& driver) {
     markChanged(driver);
@@ -179,6 +190,14 @@ const GalleryEntry log{route::UIGuildLog, Setting::Veteran, [](Driver& driver) {
                            g_openDlgWithName(route::UIGuildLog, {});
                            driver.wait(0.5);
                        }};
+
+const GalleryEntry donation{route::UIGuildBuild, Setting::Veteran, [](Driver& driver) {
+                                joinWithRoster(driver);
+                                NetWorkManager::sendMsg(msg::MSGID_FACTION_LIST_REQ);
+                                driver.wait(0.3);
+                                g_openDlgWithName(route::UIGuildBuild, {});
+                                driver.wait(0.5);
+                            }};
 
 const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) {
                             g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{41}});

@@ -1,6 +1,7 @@
 #include "screens/routes/ladder.h"
 
 #include "arena/martial/MartialWindow.h"
+#include "arena/model/ZoneCache.h"
 #include "battle/Battles.h"
 #include "net/NetWorkManager.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -78,6 +79,37 @@ const GalleryEntry purchase{route::UIMartialArtsSure, Setting::Veteran, [](Drive
                                 driver.tap("UIMartialArts/Button_coins_add");
                                 driver.tap("UIMartialArtsSure/Button_add");
                             }};
+
+/// The reports after one challenge: the player's own, and then the strongest's.
+void openReports(Driver& driver) {
+    openHub(driver);
+    if (ZoneCache::current().myLogData.empty()) {
+        driver.tap("UIMartialArts/Panel_hero_4/Button_fight");
+        driver.until("UILine");
+        closeBattleScreen(FightType::MartialArena);
+        driver.until("UIMartialArtsWin/Button_sure", 300);
+        driver.tap("UIMartialArtsWin/Button_sure");
+        driver.untilGone("UIMartialArtsWin");
+    }
+    driver.tap("UIMartialArts/Button_log");
+}
+
+const GalleryEntry reports{route::UIMartialArtsReport, Setting::Veteran, [](Driver& driver) {
+                               openReports(driver);
+                               driver.until("UIMartialArtsReport/ListView_myreport/Cell_1/Button_share");
+                           }};
+
+const GalleryEntry strongest{"UIMartialArtsReport.strongest", Setting::Veteran, [](Driver& driver) {
+                                 openReports(driver);
+                                 driver.tap("UIMartialArtsReport/Button_hero");
+                                 driver.until("UIMartialArtsReport/ListView_other/Cell_1/Button_look");
+                             }};
+
+const GalleryEntry shop{route::UIMartialArtsShop, Setting::Veteran, [](Driver& driver) {
+                            openHub(driver);
+                            driver.tap("UIMartialArts/Button_shop");
+                            driver.until("UIMartialArtsShop/ListView_rank/Cell_8/Text_price");
+                        }};
 
 }  // namespace
 }  // namespace tarn

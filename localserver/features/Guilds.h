@@ -1,0 +1,15 @@
+// The world's guilds, for the features that guilds share: the boss dungeon and the war.
+#pragma once
+
+#include "localserver/role/Role.h"
+#include "proto/faction.pb.h"
+
+namespace tarn::server {
+
+/// The role's guild; refuses the request when it has none.
+faction::Faction& ownGuild(Role& role);
+faction::MSG_FACTION_MEMBER_RESP& membersOf(uint32_t guildId);
+/// The chapter of the boss dungeon that the guild fights, from 1.
+uint32_t currentGuildBoss(uint32_t guildId);
+
+}  // namespace tarn::server

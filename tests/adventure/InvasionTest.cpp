@@ -1,0 +1,205 @@
+// The otherworld invasion: its rules as tables, and the grid map and its shop against the local server, with the
+// exit that follows the player on the last cell and the shop flag that only an allowed entry sets.
+#include "adventure/invasion/InvasionRules.h"
+#include "adventure/invasion/PlanewarCache.h"
+#include "base/Format.h"
+#include "cache/PlayerRecord.h"
+#include "screens/DlgManager.h"
+#include "screens/Navigation.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/home.h"
+#include "screens/routes/widgets.h"
+#include "tests/support/Errors.h"
+#include "tests/support/TestTables.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+InvasionHero heroWith(uint64_t id, int64_t hp, int64_t maxHp = 100, bool lease = false) {
+    InvasionHero hero;
+    hero.hero.set_id(id);
+    for (const auto& [attribute, value] : {std::pair{1, hp}, std::pair{2, maxHp}}) {
+        auto& entry = *hero.hero.add_attribute();
+        entry.set_id(static_cast<uint32_t>(attribute));
+        entry.set_value(value);
+    }
+    hero.lease = lease;
+    return hero;
+}
+
+TEST(InvasionRules, TheExitDoesWhatTheLayerAndItsRewardAllow) {
+    struct Case {
+        bool armed;
+        std::optional<int> layer;
+        std::optional<bool> claimed;
+        int64_t tower;
+        ExitTouch touch;
+    };
+    const Case cases[] = {
+        {false, 1, false, 0, {}},
+        {true, std::nullopt, std::nullopt, 0, {}},
+        {true, 1, false, 0, {ExitAction::ClaimReward, 1}},
+        {true, 3, false, 0, {ExitAction::ClaimReward, 3}},
+        {true, 1, true, 0, {ExitAction::NextLayer, 2}},
+        {true, 2, true, 299, {ExitAction::NextLayer, 3}},
+        {true, 2, true, 300, {ExitAction::ChooseDifficulty, 0}},
+        {true, 3, true, 999, {}},
+        {true, 4, true, 999, {}},
+    };
+    for (const Case& entry : cases)
+        EXPECT_EQ(exitTouch(entry.armed, entry.layer, entry.claimed, entry.tower), entry.touch)
+            << entry.layer.value_or(0) << " " << entry.tower;
+}
+
+TEST(InvasionRules, ACellLooksAsItsStatusAndKindSay) {
+    EXPECT_EQ(latticeOf(CellStatus::Dark, CellKind::Rival), (Lattice{1, 2}));
+    EXPECT_EQ(latticeOf(CellStatus::Revealed, CellKind::Empty), (Lattice{1, 2}));
+    EXPECT_EQ(latticeOf(CellStatus::Occupied, CellKind::Shop), (Lattice{2, 1}));
+    EXPECT_EQ(latticeOf(CellStatus::Selectable, CellKind::Empty), (Lattice{2, 1}));
+    EXPECT_EQ(latticeOf(CellStatus::Selectable, CellKind::Pool), (Lattice{3, 1}));
+    EXPECT_EQ(latticeOf(CellStatus::Revealed, CellKind::Cave), (Lattice{3, 2}));
+    EXPECT_EQ(latticeOf(CellStatus::Destroyed, CellKind::Rival), std::nullopt);
+}
+
+TEST(InvasionRules, AChallengeWithTheSavedLineupAsksFirstWhenFewerThanFiveStand) {
+    const std::vector<InvasionHero> heroes = {heroWith(1, 50), heroWith(2, 0), heroWith(3, 0), heroWith(4, 0),
+                                              heroWith(5, 0)};
+    struct Case {
+        std::vector<uint64_t> lineup;
+        FightCheck check;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4, 0, 0, 0, 0, 0}, FightCheck::AskFirst},
+        {{1, 2, 3, 4, 5, 0, 0, 0, 0}, FightCheck::Go},
+        {{0, 2, 3, 4, 5, 0, 0, 0, 0}, FightCheck::NoneAlive},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0}, FightCheck::NoneAlive},
+        // A hero that the list lacks is not alive, but takes its place.
+        {{1, 2, 3, 4, 99, 0, 0, 0, 0}, FightCheck::Go},
+    };
+    for (const Case& entry : cases) EXPECT_EQ(checkInvasionFight(entry.lineup, heroes), entry.check);
+}
+
+TEST(InvasionRules, APoolHelpsTheWoundedLivingAndAnAltarTheFallenToo) {
+    const std::vector<InvasionHero> fullAndDead = {heroWith(1, 100), heroWith(2, 0)};
+    EXPECT_FALSE(someoneNeedsTheCell(CellKind::Pool, fullAndDead));
+    EXPECT_TRUE(someoneNeedsTheCell(CellKind::Revival, fullAndDead));
+    EXPECT_TRUE(someoneNeedsTheCell(CellKind::Pool, {heroWith(1, 40)}));
+    EXPECT_FALSE(someoneNeedsTheCell(CellKind::Revival, {heroWith(1, 100)}));
+    EXPECT_TRUE(someoneIsHurt(fullAndDead));
+}
+
+TEST(InvasionRules, AnOfferShowsItsDiscountAndSellsOutAtItsLimit) {
+    planewar::GridGoods goods;
+    goods.set_discount(10000);
+    EXPECT_EQ(discountNumber(goods), std::nullopt);
+    goods.set_discount(8000);
+    EXPECT_EQ(discountNumber(goods), "8");
+    goods.set_discount(7500);
+    EXPECT_EQ(discountNumber(goods), "7.5");
+    goods.set_limitcount(0);
+    goods.set_buycount(12);
+    EXPECT_FALSE(isSoldOut(goods));
+    goods.set_limitcount(3);
+    goods.set_buycount(2);
+    EXPECT_FALSE(isSoldOut(goods));
+    goods.set_buycount(3);
+    EXPECT_TRUE(isSoldOut(goods));
+}
+
+TEST(InvasionRules, HeldRelicsAreCountedByQualityAndListedTheBestFirst) {
+    const TestTables tables;
+    // Qualities 2, 4, 3 and 4; 99 has no row.
+    const std::vector<int> held = {10081, 10013, 10082, 10043, 99};
+    const RelicTally tally = tallyRelics(held);
+    EXPECT_EQ(tally.counts[0], 1);
+    EXPECT_EQ(tally.counts[1], 1);
+    EXPECT_EQ(tally.counts[2], 2);
+    EXPECT_EQ(tally.power, 400);
+    const std::vector<int> listed = relicsByQuality(held);
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[2], 10082);
+    EXPECT_EQ(listed[3], 10081);
+}
+
+struct Invasion : testing::Test {
+    Invasion() : driver({.profile = "veteran"}) {
+        driver.login();
+        g_closeDlgWithName(route::UICity);
+    }
+    void walkTo(int layer, int location) {
+        driver.server().command(fmt::format("invasion {} {}", layer, location));
+        g_openDlgWithName(route::UIChampion, {}, Layer::_view);
+        driver.wait(0.5, 0.1);
+        driver.sent();
+    }
+
+    Driver driver;
+};
+
+TEST_F(Invasion, TheExitStaysArmedWhileThePlayerStandsOnTheLastCellWhateverCellIsDrawn) {
+    walkTo(1, 19);
+    const auto tapExit = [this] { driver.tapAt(driver.find("UIChampion/Panel_exit")->worldBounds().center()); };
+    // Another cell changes after the last one was drawn.
+    driver.server().command("push PLANEWAR_UPDATE_GRID_RESP grid { location: 5 status: 1 gtype: 1 configid: 10003 }");
+    driver.wait(0.3, 0.1);
+    tapExit();
+    EXPECT_THAT(driver.sent(), Contains(HasSubstr("MSGID_PLANEWAR_GETREWARD_REQ")));
+    driver.wait(0.5, 0.1);
+    EXPECT_EQ(PlanewarCache::bosreward(), true);
+    EXPECT_TRUE(isScreenOpen(route::UIReward));
+    EXPECT_FALSE(isScreenOpen(route::UIChampionOver)) << "only the final layers end the run";
+    g_closeDlgWithName(route::UIReward);
+
+    tapExit();
+    EXPECT_THAT(driver.sent(), Contains(HasSubstr("MSGID_PLANEWAR_NEXTLAYER_REQ")));
+    driver.wait(0.5, 0.1);
+    EXPECT_EQ(PlanewarCache::layer(), 2);
+    tapExit();
+    EXPECT_THAT(driver.sent(), Not(Contains(HasSubstr("MSGID_PLANEWAR_GETREWARD_REQ"))))
+        << "the player begins the new layer on its first cell";
+}
+
+TEST_F(Invasion, ACellUpdateOffTheGridIsReportedAndTheMapGoesOn) {
+    walkTo(1, 4);
+    {
+        ExpectedErrors errors;
+        driver.server().command("push PLANEWAR_UPDATE_GRID_RESP grid { location: 40 status: 3 }");
+        driver.wait(0.3, 0.1);
+        ASSERT_EQ(errors.messages.size(), 1u);
+        EXPECT_THAT(errors.messages[0], HasSubstr("no cell 40"));
+    }
+    driver.tap("UIChampion/Panel_lattice5/Panel_cell/Panel_touch_cell");
+    driver.step();
+    EXPECT_TRUE(isScreenOpen(route::UIChampionFight)) << "the next rival can still be looked at";
+}
+
+TEST_F(Invasion, ARefusedEntryLeavesTheShopsClosed) {
+    walkTo(3, 6);
+    g_openDlgWithName(route::UIChampionShop, {.position = 7});
+    driver.step();
+    driver.server().command("refuse PLANEWAR_SELETE_REQ 1019");
+    driver.tap("UIChampionShop/Button_enter");
+    driver.wait(0.5, 0.1);
+    EXPECT_FALSE(isShopping()) << "the server did not let the player in";
+    EXPECT_FALSE(driver.isShown("UIChampionShop/Button_giveup"));
+
+    driver.tap("UIChampionShop/Button_enter");
+    ASSERT_FALSE(driver.unreadRequests().empty());
+    EXPECT_THAT(driver.unreadRequests().back().describe(), HasSubstr("selectpos=7 param=5"))
+        << "four offers, and one to enter";
+    driver.sent();
+    driver.wait(0.5, 0.1);
+    EXPECT_TRUE(isShopping());
+    EXPECT_TRUE(driver.isShown("UIChampionShop/Button_giveup"));
+    driver.tap("UIChampionShop/Button_giveup");
+    EXPECT_FALSE(isShopping());
+    EXPECT_FALSE(isScreenOpen(route::UIChampionShop));
+}
+
+}  // namespace
+}  // namespace tarn::test

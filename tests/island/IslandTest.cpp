@@ -1,0 +1,158 @@
+// The relic island's menu and the maze's model: the modes' gates, where entering the maze leads, and the model read
+// afresh from every maze-open reply, with the replies that it refuses.
+#include "cache/HeroCache.h"
+#include "island/maze/MazeCache.h"
+#include "net/NetWorkManager.h"
+#include "proto/maze.pb.h"
+#include "screens/Navigation.h"
+#include "screens/routes/island.h"
+#include "tests/cache/Model.h"
+#include "tests/support/Errors.h"
+#include "tests/support/ScriptedPeer.h"
+
+namespace tarn::test {
+namespace {
+using testing::HasSubstr;
+
+constexpr std::string_view kLayer =
+    "curlayer: 1 maxlayer: 3 mould: 1 resettime: 5000 selecthero: 11 autonum: 1 "
+    "info { hppotion: 2 exorcism: 1 summon: 1 killnum: 4 keynum: 1 } bufflist: [1, 1] "
+    "bosslist { pos: 1 curhp: 10000 } bosslist { pos: 2 curhp: 4000 } openpos: [7, 1] ";
+constexpr std::string_view kHeroes =
+    "herolist { id: 11 configid: 101 power: 900 value: [0, 10000] position: 2 } "
+    "herolist { id: 12 configid: 102 power: 800 value: [0, 0, 5] }";
+
+std::string reply(std::string_view extra = "") {
+    return fmt::format("{} {} {}", kLayer, kHeroes, extra);
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+using MazeModel = Model;
+
+TEST_F(MazeModel, EachOpenReplyReplacesTheWholeMaze) {
+    EXPECT_FALSE(MazeCache::current().data);
+    receive<maze::MSG_MAZE_OPEN_RESP>(reply());
+    receive<maze::MSG_MAZE_OPEN_RESP>(reply());
+    const MazeData& maze = MazeCache::maze();
+    EXPECT_EQ(maze.curlayer, 1);
+    EXPECT_EQ(maze.counters.hppotion, 2);
+    EXPECT_THAT(maze.openpos, ElementsAre(7, 1)) << "lists never grow across fills";
+    EXPECT_THAT(maze.bufflist, ElementsAre(1, 1));
+    EXPECT_THAT(each(maze.herolist, &MazeHero::position), ElementsAre(2, 0));
+    EXPECT_TRUE(maze.herolist[1].fallen());
+    EXPECT_EQ(maze.boss(2)->curhp, 4000);
+    EXPECT_TRUE(maze.isOpened(7));
+
+    receive<maze::MSG_MAZE_OPEN_RESP>(std::string(kLayer));
+    EXPECT_THAT(MazeCache::maze().herolist, IsEmpty());
+}
+
+// A reply that the grid cannot stand for ends its handler with an error that names the fault, and the maze stays as
+// the last good reply left it, so that it can still be drawn and left.
+TEST_F(MazeModel, ARefusedReplyLeavesTheMazeAsItWas) {
+    receive<maze::MSG_MAZE_OPEN_RESP>(reply());
+    struct Case {
+        std::string reply;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {reply("openpos: 26"), "cell 26"},
+        {reply("openpos: 0"), "cell 0"},
+        {reply("bosslist { pos: 6 }"), "unknown boss 6"},
+        {reply("bufflist: 999"), "unknown buff 999"},
+        {reply("herolist { id: 13 value: [0] }"), "without its health"},
+        {replaced(reply(), "curlayer: 1", "curlayer: 999"), "layer 999"},
+        {replaced(reply(), "mould: 1", "mould: 999"), "layout 999"},
+    };
+    for (const Case& each : cases) {
+        ExpectedErrors errors;
+        receive<maze::MSG_MAZE_OPEN_RESP>(each.reply);
+        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr(each.error))) << each.reply;
+        EXPECT_THAT(MazeCache::maze().openpos, ElementsAre(7, 1));
+        EXPECT_EQ(MazeCache::maze().herolist.size(), 2u);
+    }
+}
+
+/// A player of the given level on a server of the given age, in the island's menu, over a peer that answers nothing.
+struct Island : Model {
+    void openMenu(int level, int days) {
+        enter(fmt::format("lv: {} open_time: {}", level, now() - (days - 1) * 86400));
+        g_openDlgWithName(route::UIIsland, {}, Layer::_view);
+        driver.step();
+    }
+    bool isLocked(int mode) const { return driver.isShown(fmt::format("UIIsland/Panel_island_{}/Image_lock", mode)); }
+
+    void deliver(const std::string& text) {
+        receive<maze::MSG_MAZE_OPEN_RESP>(text);
+        driver.step();
+    }
+};
+
+struct IslandOverAPeer : Island {
+    IslandOverAPeer() {
+        NetWorkManager::connect(peer.address());
+        peer.accept();
+        pollUntil(NetWorkManager::isConnected);
+    }
+    ScriptedPeer peer;
+};
+
+TEST_F(Island, EachModeOpensAtItsLevelAndServerAge) {
+    struct Case {
+        int level;
+        int days;
+        bool maze, chaos, boss;
+    };
+    const Case cases[] = {{49, 90, false, false, false},
+                          {84, 40, true, true, false},
+                          {90, 30, true, true, true},
+                          {90, 29, true, true, false}};
+    for (const Case& each : cases) {
+        openMenu(each.level, each.days);
+        EXPECT_EQ(isLocked(1), !each.maze) << each.level << ", day " << each.days;
+        EXPECT_EQ(isLocked(2), !each.chaos) << each.level << ", day " << each.days;
+        EXPECT_EQ(isLocked(3), !each.boss) << each.level << ", day " << each.days;
+        g_closeDlgWithName(route::UIIsland);
+    }
+}
+
+TEST_F(IslandOverAPeer, AClosedModeSaysItsGateAndAnOpenOneEnters) {
+    auto& chaos = StandIn<route::UIChaos>::install();
+    openMenu(84, 40);
+    driver.tap("UIIsland/Panel_island_3");
+    EXPECT_THAT(driver.toasts(), ElementsAre("85级且开服30天后开启"));
+    driver.tap("UIIsland/Panel_island_2");
+    EXPECT_EQ(chaos.size(), 1u);
+    driver.sent();
+    driver.tap("UIIsland/Panel_island_1");
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_MAZE_OPEN_REQ"));
+}
+
+// Entering the maze leads to the choice of heroes while none were taken, and into the maze once they were.
+TEST(IslandMenu, TheMazeReplyLeadsToTheHeroChoiceOrIntoTheMaze) {
+    Driver driver({.profile = "veteran"});
+    driver.login();
+    auto& choice = StandIn<route::UIMazeLine>::install();
+    auto& layer = StandIn<route::UIMaze>::install();
+    g_openDlgWithName(route::UIIsland, {}, Layer::_view);
+    driver.step();
+    driver.tap("UIIsland/Panel_island_1");
+    driver.wait(0.5);
+    EXPECT_EQ(choice.size(), 1u);
+    EXPECT_TRUE(layer.empty());
+
+    maze::MSG_MAZE_SETHERO_REQ heroes;
+    heroes.add_id(HeroCache::heroInfo().front().id());
+    NetWorkManager::sendMsg(heroes);
+    driver.wait(0.5);
+    driver.tap("UIIsland/Panel_island_1");
+    driver.wait(0.5);
+    EXPECT_EQ(layer.size(), 1u);
+    EXPECT_EQ(MazeCache::maze().herolist.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarn::test
