@@ -187,6 +187,8 @@ arena::MSG_ARENA_INIT_RESP showArena(Role& role) {
         if (place <= 3) reply.add_praise(place);
     });
     reply.set_rank(placeOf(rows, role.player.id()));
+    // The temple admits by the place last shown.
+    role.store.number("arena.place") = reply.rank();
     reply.set_score(static_cast<uint32_t>(role.store.number("arena.score")));
     reply.set_bepraise(static_cast<uint32_t>(praiseOf(Board::Qualifying, role.player.id())));
     reply.set_start_time(seasonStart());
@@ -222,6 +224,12 @@ arena::MSG_ARENA_CHAMP_INIT_RESP showCup(Role& role) {
     reply.set_fight_count(static_cast<uint32_t>(role.store.number("cup.fights")));
     reply.set_win_count(static_cast<uint32_t>(role.store.number("cup.wins")));
     reply.set_praisednum(static_cast<uint32_t>(praisedToday(role, Board::Champion)));
+    // The evening that runs, as the cup's commands set it.
+    Store& store = World::current().store;
+    reply.set_stage(static_cast<uint32_t>(store.number("cup.at.stage")));
+    reply.set_round(static_cast<uint32_t>(store.number("cup.at.round")));
+    reply.set_section(static_cast<uint32_t>(store.number("cup.at.section")));
+    reply.set_start_time(static_cast<uint32_t>(store.number("cup.startTime")));
     return reply;
 }
 
@@ -236,17 +244,6 @@ arena::MSG_ARENA_CHAMP_RANK_RESP rankCup(Role& role) {
 
 arena::MSG_ARENA_CHAMP_RANK_PRAISE_RESP praiseCup(Role& role, const arena::MSG_ARENA_CHAMP_RANK_PRAISE_REQ& request) {
     return praise<arena::MSG_ARENA_CHAMP_RANK_PRAISE_RESP>(role, Board::Champion, request.rank());
-}
-
-/// No evening has been played in this season yet: every stage is empty.
-arena::MSG_ARENA_CHAMP_STAGE_RESP showCupStage(Role&, const arena::MSG_ARENA_CHAMP_STAGE_REQ& request) {
-    arena::MSG_ARENA_CHAMP_STAGE_RESP reply;
-    reply.set_req_stage(request.stage());
-    return reply;
-}
-
-arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP showCupGuess(Role&) {
-    return {};
 }
 
 // ---- The qualifying arena's fights ----
@@ -430,6 +427,11 @@ zone::MSG_ZONE_CHAMP_STAGE_RESP showZoneCupStage(Role&, const zone::MSG_ZONE_CHA
     return reply;
 }
 
+/// The zone's evenings are announced by the zone alone; between them no match takes bets.
+zone::MSG_ZONE_CHAMP_GUESS_INFO_RESP showZoneCupGuess(Role&) {
+    return {};
+}
+
 const Feature kArena([](Registry& on) {
     on.request(showArena);
     on.request(listArena);
@@ -443,12 +445,11 @@ const Feature kArena([](Registry& on) {
     on.request(showCup);
     on.request(rankCup);
     on.request(praiseCup);
-    on.request(showCupStage);
-    on.request(showCupGuess);
     on.request(showZoneCup);
     on.request(rankZoneCup);
     on.request(praiseZoneCup);
     on.request(showZoneCupStage);
+    on.request(showZoneCupGuess);
     on.newDay([](Role& role) {
         for (const Board board : {Board::Qualifying, Board::Champion, Board::CrossServer}) {
             praisedPlaces(role, board) = 0;

@@ -1,7 +1,8 @@
 // Guilds: the cast's guilds that can be joined, founding one, asking to join, joining with one key, and the own
 // guild's record, members, join requests and log; ranks, removals, impeachment, quitting, dissolving and answering
-// join requests; the notice, the name and the badge; donations with the day's total and its chests. The guilds are
-// the world's, shared by every role.
+// join requests; the notice, the name, the badge and the join conditions; donations with the day's total and its
+// chests; activity with its tasks and levels; the skills, raised and reset. The guilds are the world's, shared by every
+// role.
 #include "localserver/features/Guilds.h"
 
 #include "base/Strings.h"
@@ -12,6 +13,7 @@
 #include "localserver/role/Cast.h"
 #include "localserver/role/Rewards.h"
 #include "proto/faction.pb.h"
+#include "proto/player.pb.h"
 
 namespace tarn::server {
 namespace {
@@ -24,6 +26,8 @@ constexpr uint32_t kChairByHandOver = 4;
 constexpr int64_t kImpeachableAfter = 3 * 86400;
 constexpr int64_t kImpeachmentLasts = 86400;
 constexpr int64_t kDonationsADay = 1;
+/// The kind of guild task that a donation of a kind counts towards.
+constexpr int kDonationTask = 5;
 constexpr int kGuildExperience = 8008;
 /// What each of the cast gives a day, so that a cast's guild has reached a chest or two.
 constexpr int64_t kCastDonation = 250;
@@ -167,12 +171,16 @@ faction::MSG_FACTION_LIST_RESP& seededGuilds() {
     return list;
 }
 
+}  // namespace
+
 faction::Faction* findGuild(uint32_t guildId) {
     for (faction::Faction& guild : *seededGuilds().mutable_faction()) {
         if (guild.id() == guildId) return &guild;
     }
     return nullptr;
 }
+
+namespace {
 /// A day after it began, an impeachment gives the chair to the most active of the others.
 void settleImpeachment(faction::Faction& guild) {
     if (guild.impeach_time() == 0 || World::now() < int64_t{guild.impeach_time()} + kImpeachmentLasts) return;
@@ -539,10 +547,211 @@ faction::MSG_FACTION_NAME_RESP rename(Role& role, const faction::MSG_FACTION_NAM
     return {};
 }
 
+faction::MSG_FACTION_CONDITION_RESP setConditions(Role& role, const faction::MSG_FACTION_CONDITION_REQ& request) {
+    faction::Faction& guild = ownGuild(role);
+    require(rightsOf(role).Condition, msg::ERR_NO_AUTHORITY);
+    guild.set_needlv(request.lv());
+    guild.set_verify(request.verify() == 1 ? 1 : 0);
+    guild.set_needpower(std::max<int64_t>(request.power(), 0));
+    pushBase(role, guild);
+    return {};
+}
+
 /// Also asked on entering, when a player without a guild has none to read.
 faction::MSG_FACTION_LOG_RESP readLog(Role& role) {
     if (role.player.factionid() == 0) return {};
     return logOf(ownGuild(role).id());
+}
+
+// Activity.
+
+int64_t& activity(Role& role, std::string_view what) {
+    return role.store.number(fmt::format("guild.activity.{}", what));
+}
+
+int64_t& taskDone(Role& role, int task) {
+    return role.store.number(fmt::format("guild.task.{}", task));
+}
+
+/// The member's points, the guild's with them; the member hears at once.
+void gainActivity(Role& role, int64_t points) {
+    for (const char* total : {"total", "day", "week"}) activity(role, total) += points;
+    if (faction::Faction* guild = findGuild(role.player.factionid())) {
+        guild->set_enliven(guild->enliven() + static_cast<uint32_t>(points));
+        if (faction::Member* self = memberIn(guild->id(), role.player.id()))
+            self->set_enliven(self->enliven() + static_cast<uint32_t>(points));
+    }
+    faction::MSG_FACTION_ACTIVE_UPDATE_RESP gained;
+    gained.set_num(static_cast<uint32_t>(points));
+    role.push(gained);
+}
+
+/// A deed of a task's kind counts towards it; the task gives its points once done.
+void countTask(Role& role, int kind, int parameter) {
+    for (const TAB_GuildActive& task : g_tabSrc<TAB_GuildActive>()) {
+        if (task.u_Type.kind != kind || task.u_Type.parameter != parameter) continue;
+        int64_t& done = taskDone(role, task.id);
+        if (done >= task.Time) continue;
+        if (++done == task.Time) gainActivity(role, task.ActiveReward);
+    }
+}
+
+faction::MSG_FACTION_GETTASK_RESP listTasks(Role& role) {
+    faction::MSG_FACTION_GETTASK_RESP reply;
+    if (role.player.factionid() == 0) return reply;
+    reply.set_totalactive(static_cast<uint32_t>(activity(role, "total")));
+    reply.set_dayactive(static_cast<uint32_t>(activity(role, "day")));
+    reply.set_weekactive(static_cast<uint32_t>(activity(role, "week")));
+    reply.set_activelv(static_cast<uint32_t>(activity(role, "level")));
+    for (const TAB_GuildActive& task : g_tabSrc<TAB_GuildActive>()) {
+        faction::FactionTask& listed = *reply.add_tasklist();
+        listed.set_id(static_cast<uint32_t>(task.id));
+        listed.set_progress(static_cast<uint32_t>(taskDone(role, task.id)));
+    }
+    return reply;
+}
+
+/// One level a claim, once the total has reached it.
+faction::MSG_FACTION_ACTIVEUP_RESP claimActivityLevel(Role& role) {
+    ownGuild(role);
+    int64_t& level = activity(role, "level");
+    const auto next = g_tab<TAB_GuildMembersLv>(level + 1);
+    require(next && activity(role, "total") >= next->LvActive, msg::ERR_FACTION_ENLIVEN);
+    ++level;
+    faction::MSG_FACTION_ACTIVEUP_RESP reply;
+    grant(role, next->u_Reward, reply.mutable_award());
+    reply.set_activelv(static_cast<uint32_t>(level));
+    return reply;
+}
+
+/// Daily tasks start again each day, weekly ones on Mondays.
+void renewTasks(Role& role) {
+    constexpr int kDaily = 1;
+    constexpr int64_t kThursday = 3;  // the weekday of the first day of 1970, from Monday
+    const bool monday = (World::today() / 86400 + kThursday) % 7 == 0;
+    activity(role, "day") = 0;
+    if (monday) activity(role, "week") = 0;
+    for (const TAB_GuildActive& task : g_tabSrc<TAB_GuildActive>()) {
+        if (task.ResetType == kDaily || monday) taskDone(role, task.id) = 0;
+    }
+}
+
+// Skills.
+
+constexpr uint32_t kStatKind = 0;
+constexpr uint32_t kSkillSlots[] = {6, 5};  ///< by kind
+constexpr int kSkillTask = 2;
+
+int64_t& skillLevel(Role& role, uint32_t kind, uint32_t profession, uint32_t pos) {
+    return role.store.number(fmt::format("guild.skill.{}.{}.{}", kind, profession, pos));
+}
+
+int64_t& skillResets(Role& role, uint32_t kind, uint32_t profession) {
+    return role.store.number(fmt::format("guild.skillResets.{}.{}", kind, profession));
+}
+
+int64_t skillKey(uint32_t profession, uint32_t pos, int64_t level) {
+    return int64_t{profession} * 10000 + int64_t{pos} * 1000 + level;
+}
+
+player::TRICKINFO skillRecord(Role& role, uint32_t kind, uint32_t profession, uint32_t pos) {
+    player::TRICKINFO record;
+    record.set_profession(profession);
+    record.set_pos(pos);
+    record.set_skilltype(kind);
+    record.set_lv(static_cast<uint32_t>(skillLevel(role, kind, profession, pos)));
+    record.set_resetcount(static_cast<uint32_t>(skillResets(role, kind, profession)));
+    return record;
+}
+
+player::MSG_PLAYER_TRICKINFO_RESP listSkills(Role& role) {
+    player::MSG_PLAYER_TRICKINFO_RESP reply;
+    if (role.player.factionid() == 0) return reply;
+    for (const uint32_t kind : {0u, 1u}) {
+        for (uint32_t profession = 1; profession <= 4; ++profession) {
+            for (uint32_t pos = 1; pos <= kSkillSlots[kind]; ++pos)
+                *reply.add_tricklist() = skillRecord(role, kind, profession, pos);
+        }
+    }
+    return reply;
+}
+
+/// The skill raised next in a cycle: the first whose level falls below the one before it.
+uint32_t nextInCycle(Role& role, uint32_t kind, uint32_t profession, uint32_t slots) {
+    for (uint32_t pos = 1; pos < slots; ++pos) {
+        if (skillLevel(role, kind, profession, pos) != skillLevel(role, kind, profession, pos + 1)) return pos + 1;
+    }
+    return 1;
+}
+
+void chargeSkill(Role& role, std::span<const RefundableCost> costs) {
+    for (const RefundableCost& cost : costs) {
+        if (cost.id != 0) charge(role, {cost.id, cost.count});
+    }
+}
+
+/// Stat skills are raised in turn, as are the first four gifts; the special gift on its own.
+player::MSG_PLAYER_TRICK_RESP raiseSkill(Role& role, const player::MSG_PLAYER_TRICK_REQ& request) {
+    ownGuild(role);
+    const uint32_t kind = request.skilltype();
+    const uint32_t profession = request.profession();
+    const uint32_t pos = request.pos();
+    require(kind <= 1 && profession >= 1 && profession <= 4 && pos >= 1 && pos <= kSkillSlots[kind],
+            msg::ERR_INVAILD_REQUEST);
+    int64_t& level = skillLevel(role, kind, profession, pos);
+    if (kind == kStatKind) {
+        require(pos == nextInCycle(role, kind, profession, 6), msg::ERR_TRICK_LV_NOT_ENOUGH);
+        const auto row = g_tab<TAB_GuildSkill>(skillKey(profession, pos, level + 1));
+        require(static_cast<bool>(row), msg::ERR_TRICK_LV_MAX);
+        chargeSkill(role, row->u_NeedItem);
+    } else {
+        require(pos == 5 || pos == nextInCycle(role, kind, profession, 4), msg::ERR_TRICK_LV_NOT_ENOUGH);
+        const auto row = g_tab<TAB_GuildPvpSkill>(skillKey(profession, pos, level));
+        require(row && g_tab<TAB_GuildPvpSkill>(skillKey(profession, pos, level + 1)), msg::ERR_TRICK_LV_MAX);
+        chargeSkill(role, row->u_NeedItem);
+    }
+    ++level;
+    countTask(role, kSkillTask, 0);
+    player::MSG_PLAYER_TRICK_RESP reply;
+    reply.set_profession(profession);
+    reply.set_pos(pos);
+    reply.set_lv(static_cast<uint32_t>(level));
+    reply.set_skilltype(kind);
+    return reply;
+}
+
+/// Back to level 0 for diamonds; the costs of the levels bought come back by their refund percents.
+player::MSG_PLAYER_TRICKRESET_RESP resetSkills(Role& role, const player::MSG_PLAYER_TRICKRESET_REQ& request) {
+    ownGuild(role);
+    const uint32_t kind = request.skilltype();
+    const uint32_t profession = request.profession();
+    require(kind <= 1 && profession >= 1 && profession <= 4, msg::ERR_INVAILD_REQUEST);
+    int64_t statLevels = 0;
+    for (uint32_t pos = 1; pos <= 6; ++pos) statLevels += skillLevel(role, kStatKind, profession, pos);
+    int64_t& resets = skillResets(role, kind, profession);
+    const int64_t price = resets == 0 ? 300 : std::max<int64_t>(500, (kind == kStatKind ? 4 : 6) * statLevels * 15);
+    std::map<int, int64_t> refund;
+    for (uint32_t pos = 1; pos <= kSkillSlots[kind]; ++pos) {
+        int64_t& level = skillLevel(role, kind, profession, pos);
+        for (int64_t bought = 1; bought <= level; ++bought) {
+            const List<RefundableCost> costs =
+                kind == kStatKind ? g_tab<TAB_GuildSkill>(skillKey(profession, pos, bought))->u_NeedItem
+                                  : g_tab<TAB_GuildPvpSkill>(skillKey(profession, pos, bought - 1))->u_NeedItem;
+            for (const RefundableCost& cost : costs) {
+                if (cost.id != 0) refund[cost.id] += cost.count * cost.refundPercent / 100;
+            }
+        }
+    }
+    charge(role, {itemId::kDiamond, price});
+    for (uint32_t pos = 1; pos <= kSkillSlots[kind]; ++pos) skillLevel(role, kind, profession, pos) = 0;
+    ++resets;
+    player::MSG_PLAYER_TRICKRESET_RESP reply;
+    reply.set_skilltype(kind);
+    reply.set_profession(profession);
+    for (const auto& [item, count] : refund) {
+        if (count > 0) grant(role, {item, count}, reply.mutable_award());
+    }
+    return reply;
 }
 
 // Donations.
@@ -591,7 +800,7 @@ faction::MSG_FACTION_BUILD_RESP donate(Role& role, const faction::MSG_FACTION_BU
     entry.set_log(fmt::format("{}进行了{}", literal(role.player.name()), kind->s_Describe));
     entry.set_log_type(faction::lt_build);
     entry.set_create_time(World::now());
-    ++role.store.number(fmt::format("guild.donated.{}", kind->id));
+    countTask(role, kDonationTask, kind->id);
     pushBase(role, guild);
     return reply;
 }
@@ -630,11 +839,23 @@ const Feature kGuilds([](Registry& on) {
     on.request(setNotice);
     on.request(rename);
     on.request(changeBadge);
+    on.request(setConditions);
     on.request(donate);
     on.request(claimChest);
+    on.request(listTasks);
+    on.request(listSkills);
+    on.request(raiseSkill);
+    on.request(resetSkills);
+    on.request(claimActivityLevel);
     on.newDay([](Role& role) {
         role.player.set_buildcount(kDonationsADay);
         role.store.number("guild.chestsClaimed") = 0;
+        renewTasks(role);
+    });
+    // The role gains activity points, as guild tasks would give.
+    on.command("guild-activity POINTS", [](const Arguments& arguments) {
+        gainActivity(World::current().currentRole(), std::max<int64_t>(arguments.number(0), 0));
+        return "";
     });
     // The battle lineup and the envelopes are not kept yet: a guild has none.
     on.acknowledgeUnlessHandled(msg::MSGID_FACTION_LINEUP_REQ);

@@ -9,6 +9,8 @@ namespace tarn::server {
 /// The role's guild; refuses the request when it has none.
 faction::Faction& ownGuild(Role& role);
 faction::MSG_FACTION_MEMBER_RESP& membersOf(uint32_t guildId);
+/// Null for a guild that is not.
+faction::Faction* findGuild(uint32_t guildId);
 /// The chapter of the boss dungeon that the guild fights, from 1.
 uint32_t currentGuildBoss(uint32_t guildId);
 

@@ -4,4 +4,5 @@
 # popups, records and victory (tower/); the endless trial's run, which one type (trial/TrialRun.h) takes from level to
 # level on the battle screen and in the background, with its battle mode, run panel, skill choice, result, main
 # screen, ranking, reward tables and friend help (trial/); the otherworld invasion's grid map, its cell popups and its
-# battle mode (invasion/) (docs/caches.md).
+# battle mode (invasion/); the temple's seats, records, title and battle mode (temple/); the dispatch missions' board
+# and hero selection (dispatch/) (docs/caches.md).

@@ -241,6 +241,14 @@ bool GuildCache::takeSkills(const Inbound& message) {
         for (player::TRICKINFO& skill : skills->at(raised->profession())) {
             if (skill.pos() == raised->pos()) skill.set_lv(raised->lv());
         }
+    } else if (const auto* reset = message.success<player::MSG_PLAYER_TRICKRESET_RESP>(); reset && mine.skill) {
+        // The reply carries no count, so the next price is told by counting the reset here.
+        MyGuild::Skills* skills = skillsOf(reset->skilltype());
+        if (!skills || !skills->contains(reset->profession())) return false;
+        for (player::TRICKINFO& skill : skills->at(reset->profession())) {
+            skill.set_lv(0);
+            skill.set_resetcount(skill.resetcount() + 1);
+        }
     } else {
         return false;
     }

@@ -256,33 +256,32 @@ TEST_F(Hall, AnIncompleteRecordKeepsTheLabelsAndTheWarShut) {
     EXPECT_EQ(driver.text("UIGuildHall/Text_main_man_num"), "6/15");
     driver.tap("UIGuildHall/Button_war");
     expectToast(369);
-    auto& wars = StandIn<route::UIGuildWar>::install();
+    EXPECT_FALSE(isScreenOpen(route::UIGuildWar));
     NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
     reply<faction::MSG_FACTION_INFO_RESP>(fmt::format("faction {{ id: 101 {} }}", kGuild));
     EXPECT_EQ(driver.text("UIGuildHall/Text_main_man_num"), "6/12");
     driver.tap("UIGuildHall/Button_war");
-    EXPECT_EQ(wars.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UIGuildWar));
 }
 
 TEST_F(Hall, LockedBuildingsTellTheLevelAndOpenOnceReached) {
     openHall(kGuild, 2, "lv: 29");
     EXPECT_TRUE(driver.isShown("UIGuildHall/Button_change_manifesto"));
-    auto& skills = StandIn<route::UIGuildSkill>::install();
     driver.tap("UIGuildHall/Button_donate");
     EXPECT_TRUE(isScreenOpen(route::UIGuildBuild));
     g_closeDlgWithName(route::UIGuildBuild);
     driver.tap("UIGuildHall/Button_skill");
     driver.waitFor(
         "30级开启", [&] { return std::ranges::count(driver.toasts(), "30级开启") > 0; }, 5);
-    EXPECT_TRUE(skills.empty());
+    EXPECT_FALSE(isScreenOpen(route::UIGuildSkill));
 
     update("factionid: 101 authority: 2 lv: 30");
     driver.tap("UIGuildHall/Button_skill");  // a level alone changes nothing
-    EXPECT_TRUE(skills.empty());
+    EXPECT_FALSE(isScreenOpen(route::UIGuildSkill));
     NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
     reply<faction::MSG_FACTION_INFO_RESP>(fmt::format("faction {{ id: 101 {} }}", kGuild));
     driver.tap("UIGuildHall/Button_skill");
-    EXPECT_EQ(skills.size(), 1u);
+    EXPECT_TRUE(isScreenOpen(route::UIGuildSkill));
 }
 
 TEST_F(Hall, TheMiniGameWaitsForTheGuildLevel) {

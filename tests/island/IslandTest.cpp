@@ -1,6 +1,5 @@
 // The relic island's menu and the maze's model: the modes' gates, where entering the maze leads, and the model read
 // afresh from every maze-open reply, with the replies that it refuses.
-#include "cache/HeroCache.h"
 #include "island/maze/MazeCache.h"
 #include "net/NetWorkManager.h"
 #include "proto/maze.pb.h"
@@ -129,29 +128,6 @@ TEST_F(IslandOverAPeer, AClosedModeSaysItsGateAndAnOpenOneEnters) {
     driver.sent();
     driver.tap("UIIsland/Panel_island_1");
     EXPECT_THAT(driver.sent(), ElementsAre("MSGID_MAZE_OPEN_REQ"));
-}
-
-// Entering the maze leads to the choice of heroes while none were taken, and into the maze once they were.
-TEST(IslandMenu, TheMazeReplyLeadsToTheHeroChoiceOrIntoTheMaze) {
-    Driver driver({.profile = "veteran"});
-    driver.login();
-    auto& choice = StandIn<route::UIMazeLine>::install();
-    auto& layer = StandIn<route::UIMaze>::install();
-    g_openDlgWithName(route::UIIsland, {}, Layer::_view);
-    driver.step();
-    driver.tap("UIIsland/Panel_island_1");
-    driver.wait(0.5);
-    EXPECT_EQ(choice.size(), 1u);
-    EXPECT_TRUE(layer.empty());
-
-    maze::MSG_MAZE_SETHERO_REQ heroes;
-    heroes.add_id(HeroCache::heroInfo().front().id());
-    NetWorkManager::sendMsg(heroes);
-    driver.wait(0.5);
-    driver.tap("UIIsland/Panel_island_1");
-    driver.wait(0.5);
-    EXPECT_EQ(layer.size(), 1u);
-    EXPECT_EQ(MazeCache::maze().herolist.size(), 1u);
 }
 
 }  // namespace

@@ -27,10 +27,12 @@ class UIChampionBag final : public Screen<route::UIChampionBag> {
     void drawBag(const std::vector<int>& held) {
         auto& list = widget<ListView>("ListView_relic");
         list.removeAllItems();
+        // Taken before the first clone, which bears its name.
+        const Widget& rowModel = widget("Panel_row");
         const std::vector<int> relics = relicsByQuality(held);
         widget("Image_empty").setVisible(held.empty());
         for (size_t i = 0; i < relics.size(); ++i) {
-            Widget& card = cellOfRows(list, widget("Panel_row"), "Panel_card_{}", kPerRow, i);
+            Widget& card = cellOfRows(list, rowModel, "Panel_card_{}", kPerRow, i);
             drawRelicCard(card, relics[i]);
             card.get("Image_choose").setVisible(false);
         }

@@ -26,6 +26,7 @@ constexpr TextId kOk{73};
 class UIChampionRecover final : public Screen<route::UIChampionRecover> {
     void onInit() override {
         createNode();
+        m_rowModel = widget("Panel_row");
         m_cell = PlanewarCache::cellAt(args().position);
         if (!m_cell) fail("the invasion has no cell {}", args().position);
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
@@ -44,7 +45,7 @@ class UIChampionRecover final : public Screen<route::UIChampionRecover> {
     }
 
     void drawHeroes() {
-        listHeroLives(widget<ListView>("ListView_hero"), widget("Panel_row"), PlanewarCache::heroData());
+        listHeroLives(widget<ListView>("ListView_hero"), *m_rowModel, PlanewarCache::heroData());
         m_needed = someoneNeedsTheCell(m_cell->gtype, PlanewarCache::heroData());
     }
 
@@ -63,6 +64,8 @@ class UIChampionRecover final : public Screen<route::UIChampionRecover> {
 
     std::shared_ptr<InvasionCell> m_cell;
     bool m_needed = false;
+    /// Taken before any row is cloned from it, as the rows bear its name.
+    Handle<Widget> m_rowModel;
 };
 
 const RegisterScreen<UIChampionRecover> registration;

@@ -30,6 +30,7 @@ constexpr TextId kUse{5030};
 class UIChampionRevive final : public Screen<route::UIChampionRevive> {
     void onInit() override {
         createNode();
+        m_rowModel = widget("Panel_row");
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
         addTouchEventListenerWithType("Button_rule", [] { g_openDlgWithName(route::UIRule, {.rule = kPotionRules}); });
@@ -49,7 +50,7 @@ class UIChampionRevive final : public Screen<route::UIChampionRevive> {
     void drawHeroes() {
         const std::vector<InvasionHero> heroes = byStarsThenPower(PlanewarCache::heroData());
         m_needed = someoneIsHurt(heroes);
-        listHeroLives(widget<ListView>("ListView_hero"), widget("Panel_row"), heroes, [](const hero::Hero& record) {
+        listHeroLives(widget<ListView>("ListView_hero"), *m_rowModel, heroes, [](const hero::Hero& record) {
             g_openDlgWithName(route::UISpaceHeroMessage, {.heroData = std::make_shared<const hero::Hero>(record)});
         });
     }
@@ -75,6 +76,8 @@ class UIChampionRevive final : public Screen<route::UIChampionRevive> {
     }
 
     bool m_needed = false;
+    /// Taken before any row is cloned from it, as the rows bear its name.
+    Handle<Widget> m_rowModel;
 };
 
 const RegisterScreen<UIChampionRevive> registration;

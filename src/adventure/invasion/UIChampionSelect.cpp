@@ -32,8 +32,10 @@ private:
     void drawSelect() {
         auto& list = widget<ListView>("ListView_relic");
         list.removeAllItems();
+        // Taken before the first clone, which bears its name.
+        const Widget& rowModel = widget("Panel_row");
         for (size_t i = 0; i < m_cell->skillids.size(); ++i) {
-            Widget& card = cellOfRows(list, widget("Panel_row"), "Panel_card_{}", kPerRow, i);
+            Widget& card = cellOfRows(list, rowModel, "Panel_card_{}", kPerRow, i);
             const int id = m_cell->skillids[i];
             drawRelicCard(card, id);
             card.get("Image_choose").setVisible(false);

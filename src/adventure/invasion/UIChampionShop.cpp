@@ -56,8 +56,10 @@ class UIChampionShop final : public Screen<route::UIChampionShop> {
 
         auto& list = widget<ListView>("ListView_goods");
         list.removeAllItems();
+        // Taken before the first clone, which bears its name.
+        const Widget& rowModel = widget("Panel_row");
         for (size_t i = 0; i < m_cell->goods.size(); ++i) {
-            Widget& cell = cellOfRows(list, widget("Panel_row"), "Panel_goods_{}", kPerRow, i);
+            Widget& cell = cellOfRows(list, rowModel, "Panel_goods_{}", kPerRow, i);
             updateDraw(cell, m_cell->goods[i], shopping);
         }
     }

@@ -13,6 +13,7 @@ namespace {
 class UIChampionSpriteBag final : public Screen<route::UIChampionSpriteBag> {
     void onInit() override {
         createNode();
+        m_rowModel = widget("Panel_row");
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         send(msg::MSGID_PLANEWAR_HIREHEROLIST_REQ,
              [self = whileOpen(*this)](const planewar::MSG_PLANEWAR_HIREHEROLIST_RESP& reply) {
@@ -21,12 +22,14 @@ class UIChampionSpriteBag final : public Screen<route::UIChampionSpriteBag> {
     }
 
     void drawHeroes() {
-        listHeroLives(widget<ListView>("ListView_hero"), widget("Panel_row"),
-                      byStarsThenPower(PlanewarCache::heroData()), [](const hero::Hero& record) {
+        listHeroLives(widget<ListView>("ListView_hero"), *m_rowModel, byStarsThenPower(PlanewarCache::heroData()),
+                      [](const hero::Hero& record) {
                           g_openDlgWithName(route::UISpaceHeroMessage,
                                             {.heroData = std::make_shared<const hero::Hero>(record)});
                       });
     }
+    /// Taken before any row is cloned from it, as the rows bear its name.
+    Handle<Widget> m_rowModel;
 };
 
 const RegisterScreen<UIChampionSpriteBag> registration;

@@ -4,6 +4,8 @@
 #include "data/Texts.h"
 #include "data/tables/ArenaTables.h"
 #include "data/tables/ItemTables.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "screens/Toasts.h"
 #include "screens/text/Markup.h"
 
@@ -11,7 +13,24 @@ namespace tarn {
 namespace {
 constexpr TextId kNoPraiseLeft{1611};
 constexpr TextId kPastPraisedPlaces{1840};
+constexpr TextId kNotRanked{660};
+constexpr TextId kScore{1823};
+constexpr int kMedals = 3;
 }  // namespace
+
+void showRank(Widget& row, std::string_view suffix, uint32_t rank) {
+    auto& medal = row.get<Image>(fmt::format("Image_rank_all{}", suffix));
+    auto& number = row.get<Label>(fmt::format("Text_rank_all{}", suffix));
+    const bool isMedal = rank >= 1 && rank <= kMedals;
+    medal.setVisible(isMedal);
+    number.setVisible(!isMedal);
+    if (isMedal) medal.setPicture(fmt::format("res/images/ranking/number_{}.png", rank));
+    number.setText(rank == 0 ? std::string(g_getStrById(kNotRanked)) : std::to_string(rank));
+}
+
+std::string scoreText(uint32_t score) {
+    return fmt::format("{}{}", g_getStrById(kScore), score);
+}
 
 bool mayPraiseCup(bool crossServer, uint32_t rank, bool checkPlaces) {
     return mayPraise(crossServer ? TAB_Thumbsup::kCrossServerCup : TAB_Thumbsup::kChampionCup,

@@ -3,11 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "proto/item.pb.h"
 #include "widgets/ranking/PraiseAwards.h"
 
 namespace tarn {
+
+class Widget;
+
+/// A place of a cup's ranking: a medal for the first three, the number for the others, and "not ranked" for none, in
+/// the row's "Image_rank_all" and "Text_rank_all" followed by `suffix`.
+void showRank(Widget& row, std::string_view suffix, uint32_t rank);
+/// "积分：2200".
+std::string scoreText(uint32_t score);
 
 /// Refuses, with its toast, a praise on the board of that TAB_Thumbsup row past the day's limit, or past the board's
 /// praised places when asked to.

@@ -24,25 +24,6 @@
 namespace tarn {
 namespace {
 
-constexpr TextId kNotRanked{660};
-constexpr TextId kScore{1823};
-constexpr int kMedals = 3;
-
-/// A medal for the first three places, the number for the others, and "not ranked" for none.
-void showRank(Widget& row, std::string_view suffix, uint32_t rank) {
-    auto& medal = row.get<Image>(fmt::format("Image_rank_all{}", suffix));
-    auto& number = row.get<Label>(fmt::format("Text_rank_all{}", suffix));
-    const bool isMedal = rank >= 1 && rank <= kMedals;
-    medal.setVisible(isMedal);
-    number.setVisible(!isMedal);
-    if (isMedal) medal.setPicture(fmt::format("res/images/ranking/number_{}.png", rank));
-    number.setText(rank == 0 ? std::string(g_getStrById(kNotRanked)) : std::to_string(rank));
-}
-
-std::string scoreText(uint32_t score) {
-    return fmt::format("{}{}", g_getStrById(kScore), score);
-}
-
 class UIArenaHighRank final : public Screen<route::UIArenaHighRank> {
     void onInit() override {
         createNode();

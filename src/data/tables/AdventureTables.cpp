@@ -1,11 +1,26 @@
 #include "data/tables/AdventureTables.h"
 
 #include "data/TableDefinition.h"
+#include "data/tables/AvatarTables.h"
+#include "data/tables/BattleTables.h"
+#include "data/tables/SkillTables.h"
 
 namespace tarn {
 
 TARN_TABLE(TAB_Adventure) {
     table.refers(&TAB_Adventure::u_ItemShow, "TAB_Item");
+}
+
+TARN_TABLE(TAB_Temple) {
+    table.refers(&TAB_Temple::GetTitle, "TAB_RoleTitle");
+    table.refers(&TAB_Temple::Formationid, "TAB_Arrangment");
+    table.check([](const TAB_Temple& row, DataCheck& check) {
+        check.require(row.u_Show.size() == 3 && row.guardianModel() != 0, row, "u_Show",
+                      "needs the guardian's figure, its active skills and its passive ones");
+        for (size_t which = 1; which < row.u_Show.size(); ++which) {
+            for (const int skill : row.u_Show[which]) check.requireRow<TAB_Skill>(skill, "a guardian's skill");
+        }
+    });
 }
 
 TARN_TABLE(TAB_AdventureMission) {

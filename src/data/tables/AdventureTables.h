@@ -15,6 +15,24 @@ struct TAB_Adventure {
     int IconShow;  ///< "res/icon/UIAdventure/ui_adventure_<n>.png"
 };
 
+/// A seat of the temple, by its place 1 to 6.
+struct TAB_Temple {
+    int id;
+    std::string_view s_Name;  ///< shown while no player holds it, and fought as the guardian's name
+    int GetTitle;             ///< the TAB_RoleTitle that its holder bears
+    int NeedArena;            ///< the worst arena rank that may challenge it
+    /// The guardian's figure (a list of one model id), its active skills and its passive ones.
+    List<List<int>> u_Show;
+    int CdTime;  ///< seconds after a failed challenge before the next
+    List<MonsterPlace> u_Monster;
+    int Formationid;
+    int64_t FightValueRecommend;
+
+    /// 0 when the row gives none.
+    int guardianModel() const { return u_Show.empty() || u_Show[0].empty() ? 0 : u_Show[0][0]; }
+    List<int> skills(size_t which) const { return u_Show.size() > which ? u_Show[which] : List<int>(); }
+};
+
 struct SpeedUpStep {
     int hours;
     int item;

@@ -48,6 +48,7 @@ struct TAB_RoleModel {
 
 struct TAB_RoleTitle {
     int id;
+    std::string_view s_Name;
     int TitlesIcon;  ///< 0 for none
     List<AttributeValue> u_AddAttribute;
     std::string_view s_Describe;  ///< how it is gained

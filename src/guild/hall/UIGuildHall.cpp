@@ -29,15 +29,14 @@ constexpr route::ShopCentreArgs kGuildShop{.page = 3, .subPage = 3};
 struct LevelGate {
     std::string_view button;
     int sourceRow;
-    const Route<>& screen;
-    Layer layer;
+    void (*open)();
 };
 
 const LevelGate kLevelGates[] = {
-    {"Button_donate", 4, route::UIGuildBuild, Layer::_window},
-    {"Button_copy", 5, route::UIGuildCopies, Layer::_view},
-    {"Button_skill", 52, route::UIGuildSkill, Layer::_view},
-    {"Button_red", 73, route::UIGuildRed, Layer::_view},
+    {"Button_donate", 4, [] { g_openDlgWithName(route::UIGuildBuild, {}, Layer::_window); }},
+    {"Button_copy", 5, [] { g_openDlgWithName(route::UIGuildCopies, {}, Layer::_view); }},
+    {"Button_skill", 52, [] { g_openDlgWithName(route::UIGuildSkill, {}, Layer::_view); }},
+    {"Button_red", 73, [] { g_openDlgWithName(route::UIGuildRed, {}, Layer::_view); }},
 };
 
 class UIGuildHall final : public Screen<route::UIGuildHall> {
@@ -110,7 +109,7 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
 
     void openGated(const LevelGate& gate) {
         if (const int needed = m_neededLevel[gate.sourceRow]) return g_showTipsById(kOpensAtLevel, {needed});
-        g_openDlgWithName(gate.screen, {}, gate.layer);
+        gate.open();
     }
 
     /// Until the guild's record is whole the labels keep what they show, and the war stays shut.

@@ -11,6 +11,7 @@
 #include "heroes/cache/SacristyCache.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/routes/guild.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/widgets.h"
 
@@ -105,9 +106,7 @@ class UIMyHeroAttribute final : public Screen<route::UIMyHeroAttribute> {
     void go(int panel, int job) {
         if (panel != 1) return g_showTipsById(kNotAvailable);
         if (!GuildCache::myGuild().joined()) return g_showTipsById(kJoinAGuild);
-        // The guild's skills are the guild's screen, reached by its name; it opens on the first job's page.
-        (void)job;
-        openScreenNamed("UIGuildSkill", Layer::_border);
+        g_openDlgWithName(route::UIGuildSkill, {.selectPage = job}, Layer::_border);
         close();
     }
 };

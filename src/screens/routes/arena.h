@@ -40,6 +40,20 @@ struct CupArgs {
 inline const Route<CupArgs> UIArenaHigh{"UIArenaHigh"};
 /// The cup's ranking with its praise.
 inline const Route<CupArgs> UIArenaHighRank{"UIArenaHighRank"};
+struct CupBetArgs {
+    /// 1 the attacker, 2 the defender.
+    int side = 1;
+    /// Set for the cross-server cup.
+    std::optional<int> _type;
+};
+/// The stake on a side of the match open for betting.
+inline const Route<CupBetArgs> UIArenaHighGuessCost{"UIArenaHighGuessCost"};
+/// Writes a comment that scrolls over the cup's screen.
+inline const Route<> UIArenaHighBullet{"UIArenaHighBullet"};
+/// The player's bets of the cup, with their matches' replays.
+inline const Route<CupArgs> UIArenaHighGuess{"UIArenaHighGuess"};
+/// The player's own matches of the cup, with the points each brought.
+inline const Route<CupArgs> UIArenaHighRecords{"UIArenaHighRecords"};
 /// The cup's winners, once after each cup.
 inline const Route<> UIArenaHighWiner{"UIArenaHighWiner"};
 /// The player's results of the last cup.

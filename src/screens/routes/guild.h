@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "proto/faction.pb.h"
+#include "proto/player.pb.h"
 #include "screens/Route.h"
 #include "screens/routes/widgets.h"
 
@@ -51,10 +52,34 @@ inline const Route<> UIGuildBuild{"UIGuildBuild"};
 inline const Route<> UIGuildRed{"UIGuildRed"};
 /// The guild boss, which a gather call in chat leads to.
 inline const Route<> UIGuildCopies{"UIGuildCopies"};
-inline const Route<> UIGuildSkill{"UIGuildSkill"};
+struct GuildSkillArgs {
+    /// The profession shown first, 1 to 4.
+    int selectPage = 1;
+};
+inline const Route<GuildSkillArgs> UIGuildSkill{"UIGuildSkill"};
+struct GuildSkillResetArgs {
+    int page = 1;
+    /// The open tab's current row, of the stat or the gift table by `kind`.
+    int64_t row = 0;
+    uint32_t kind = 0;
+};
+/// Gives a profession's skills of one kind back for diamonds, with a refund.
+inline const Route<GuildSkillResetArgs> UIGuildSkillReset{"UIGuildSkillReset"};
+struct GuildSpecialSkillArgs {
+    player::TRICKINFO record;
+};
+/// The special gift skill of a profession, and its next level.
+inline const Route<GuildSpecialSkillArgs> UIGuildSkillUp{"UIGuildSkillUp"};
+struct GuildSkillLevelArgs {
+    /// The gift row reached.
+    int64_t row = 0;
+};
+inline const Route<GuildSkillLevelArgs> UIGuildSkillLvUp{"UIGuildSkillLvUp"};
 inline const Route<> UIGuildWar{"UIGuildWar"};
 inline const Route<> UIGuildGame{"UIGuildGame"};
 inline const Route<> UIGuildActive{"UIGuildActive"};
+/// What each activity level gives.
+inline const Route<> UIGuildActiveReward{"UIGuildActiveReward"};
 struct GuildRankArgs {
     /// The leaderboard that it asks for; 16 ranks the guilds.
     int rankType = 16;

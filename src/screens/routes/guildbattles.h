@@ -8,8 +8,10 @@
 
 #include "proto/battle.pb.h"
 #include "proto/faction.pb.h"
+#include "proto/factionwar.pb.h"
 #include "proto/item.pb.h"
 #include "screens/Route.h"
+#include "screens/routes/battle.h"
 
 namespace tarn {
 
@@ -39,6 +41,31 @@ struct GuildCopiesRewardArgs {
 };
 /// The rewards of each band of damage ranks on one boss.
 inline const Route<GuildCopiesRewardArgs> UIGuildCopiesReward{"UIGuildCopiesReward"};
+
+struct GuildWarChallengeArgs {
+    factionwar::StrongholdInfo data;
+    /// Its place in the enemy's list from 1, which is its row of TAB_GuildWarAtk.
+    int index = 1;
+    uint32_t tserverid = 0;
+    uint32_t tfactionid = 0;
+};
+/// An enemy fort: its defenders and what a win pays, and a challenge at one of three difficulties, or of its ruins.
+inline const Route<GuildWarChallengeArgs> UIGuildWarChallenge{"UIGuildWarChallenge"};
+
+struct GuildWarDefArgs {
+    /// The guild that holds the fort.
+    uint32_t tserverid = 0;
+    uint32_t tfactionid = 0;
+    factionwar::StrongholdInfo hold;
+};
+/// A fort's defenders and the attacks made on it, each with its replay.
+inline const Route<GuildWarDefArgs> UIGuildWarDef{"UIGuildWarDef"};
+/// The war's pairings, the own guild's first.
+inline const Route<> UIGuildWarList{"UIGuildWarList"};
+/// The battles of the own guild's war, as sentences.
+inline const Route<> UIGuildWarLog{"UIGuildWarLog"};
+/// A won guild war battle's rewards.
+inline const Route<BattleResultArgs> UIGuildWarWin{"UIGuildWarWin"};
 
 }  // namespace route
 }  // namespace tarn

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "proto/maze.pb.h"
+#include "proto/ranking.pb.h"
 #include "screens/Route.h"
 
 namespace tarn {
@@ -11,14 +14,70 @@ namespace route {
 
 /// The island's menu: a row for each of its three modes, behind their gates. A building of the city.
 inline const Route<> UIIsland{"UIIsland"};
-/// The illusion maze's layer: its 25 cells in the fog, its bosses, heroes and counters.
-inline const Route<> UIMaze{"UIMaze"};
-/// The choice of the heroes who enter the maze, before its first layer.
-inline const Route<> UIMazeLine{"UIMazeLine"};
 /// The chaos realm's race of the day.
 inline const Route<> UIChaos{"UIChaos"};
 /// The dimension boss that the whole server fights.
 inline const Route<> UIReverse{"UIReverse"};
+
+/// The illusion maze's layer: its 25 cells in the fog, its bosses, heroes and counters.
+inline const Route<> UIMaze{"UIMaze"};
+/// The choice of the heroes who enter the maze, before its first layer.
+inline const Route<> UIMazeLine{"UIMazeLine"};
+
+/// A cell of the layer, 1 to 25, with its event's parameter.
+struct MazeCellArgs {
+    int pos = 0;
+    int parm = 0;
+};
+/// A question with three answers.
+inline const Route<MazeCellArgs> UIMazeEvent{"UIMazeEvent"};
+/// A treasure box that a key opens.
+inline const Route<MazeCellArgs> UIMazeOpenBox{"UIMazeOpenBox"};
+/// A diviner, who tells a fortune for a price.
+inline const Route<MazeCellArgs> UIMazeDivine{"UIMazeDivine"};
+/// The goods of a riddle-shop cell.
+inline const Route<MazeCellArgs> UIMazeRiddles{"UIMazeRiddles"};
+
+struct MazeFightArgs {
+    int bossId = 0;             ///< 1 to 5
+    std::vector<int> bossData;  ///< the layer's five monsters
+    int pos = 0;                ///< the boss's cell
+};
+/// Before a boss fight: the hero who fights and the boss, with their health, and the choice to skip playback.
+inline const Route<MazeFightArgs> UIMazeFight{"UIMazeFight"};
+
+struct MazeHpArgs {
+    int type = 1;  ///< 1 a healing potion on a hero, 2 an exorcism on a boss
+};
+/// Spends a healing potion or an exorcism.
+inline const Route<MazeHpArgs> UIMazeHp{"UIMazeHp"};
+
+/// Every goods of the maze, with the time to its reset.
+inline const Route<> UIMazeShop{"UIMazeShop"};
+struct MazeStoreArgs {
+    std::vector<maze::MazeGoods> goods;
+};
+/// The merchant that a summon brought.
+inline const Route<MazeStoreArgs> UIMazeStore{"UIMazeStore"};
+
+struct MazeRewardArgs {
+    int64_t index = 0;  ///< kill goals claimed
+    int64_t killnum = 0;
+};
+/// The kill goals with their rewards.
+inline const Route<MazeRewardArgs> UIMazeReward{"UIMazeReward"};
+
+struct MazeGetArgs {
+    std::vector<maze::SumReward> reward;
+};
+/// What the layer just left gave.
+inline const Route<MazeGetArgs> UIMazeGet{"UIMazeGet"};
+
+struct MazeRankArgs {
+    std::optional<std::vector<ranking::Ranker>> loglist;  ///< none when the ranking is empty
+};
+/// The maze's ranking.
+inline const Route<MazeRankArgs> UIMazeRank{"UIMazeRank"};
 
 }  // namespace route
 }  // namespace tarn

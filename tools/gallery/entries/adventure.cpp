@@ -1,7 +1,10 @@
 #include "screens/routes/adventure.h"
 
+#include "adventure/AdventureCache.h"
 #include "engine/widgets/ListView.h"
+#include "proto/player.pb.h"
 #include "screens/Navigation.h"
+#include "screens/routes/idle.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -223,6 +226,71 @@ const GalleryEntry invasionFinal{route::UIChampionDifficulty, Setting::Veteran,
                                  [](Driver&) { g_openDlgWithName(route::UIChampionDifficulty); }};
 const GalleryEntry invasionOver{route::UIChampionOver, Setting::Veteran,
                                 [](Driver&) { g_openDlgWithName(route::UIChampionOver); }};
+
+// The temple, its seats held by nobody yet.
+const GalleryEntry temple{route::UITemple, Setting::Veteran, [](Driver& driver) {
+                              g_openDlgWithName(route::UITemple, {}, Layer::_view);
+                              driver.wait(0.5, 0.1);
+                          }};
+const GalleryEntry templeSeat{route::UITempleBoss, Setting::Veteran, [](Driver& driver) {
+                                  g_openDlgWithName(route::UITempleBoss, {.pos = 2, .arenarank = 12}, Layer::_view);
+                                  driver.wait(0.5, 0.1);
+                              }};
+
+temple::ChallengeLog challengeLog(std::string name, uint32_t result, uint32_t count) {
+    temple::ChallengeLog log;
+    log.set_name(std::move(name));
+    log.set_powerval(61350 + 1000 * count);
+    log.set_fighttime(1767081234 - 3600 * count);
+    log.set_battleid(1);
+    log.set_evolutioncount(count);
+    log.set_result(result);
+    log.set_linetype(count == 5 ? 0 : 2);
+    for (const uint32_t hero : {11513u, 22512u, 31514u, 42502u, 0u}) {
+        temple::FightLine& line = *log.add_linelist();
+        line.set_configid(hero);
+        line.set_starlv(5);
+        line.set_lv(hero == 0 ? 0 : 120);
+    }
+    return log;
+}
+const GalleryEntry templeRecords{route::UITempleRecords, Setting::Veteran, [](Driver&) {
+                                     g_openDlgWithName(
+                                         route::UITempleRecords,
+                                         {.loglist = {challengeLog("雾林游侠", 1, 10), challengeLog("镜湖旅人", 0, 5),
+                                                      challengeLog("风过松林", 1, 1)}});
+                                 }};
+const GalleryEntry templeNoRecords{"UITempleRecords.empty", Setting::Veteran,
+                                   [](Driver&) { g_openDlgWithName(route::UITempleRecords, {}); }};
+const GalleryEntry templeTitle{route::UITempleReward, Setting::Veteran, [](Driver&) {
+                                   auto title = std::make_shared<player::AppearanceData>();
+                                   title->set_appearancetype(3);
+                                   title->set_configid(6);
+                                   g_openDlgWithName(route::UITempleReward, {.data = title}, Layer::_view);
+                               }};
+
+// The dispatch board: one mission under way for three hours, the others still to send.
+const GalleryEntry dispatch{route::UIRisks, Setting::Veteran, [](Driver& driver) {
+                                driver.server().command("dispatch-mission 10 3");
+                                g_openDlgWithName(route::UIRisks);
+                                driver.wait(0.5, 0.1);
+                            }};
+const GalleryEntry dispatchDone{"UIRisks.done", Setting::Veteran, [](Driver& driver) {
+                                    driver.server().command("dispatch-mission 60 30");
+                                    g_openDlgWithName(route::UIRisks);
+                                    driver.wait(0.5, 0.1);
+                                }};
+const GalleryEntry dispatchHeroes{route::UIRisksDispatch, Setting::Veteran, [](Driver& driver) {
+                                      driver.server().command("dispatch-mission 28 -1");
+                                      g_openDlgWithName(route::UIRisks);
+                                      driver.wait(0.5, 0.1);
+                                      const auto& missions = *AdventureCache::AdventureList();
+                                      const auto first = std::ranges::find(missions, 28, &DispatchMission::configid);
+                                      if (first == missions.end()) return;
+                                      g_openDlgWithName(route::UIRisksDispatch, {.id = first->id, .configid = 28});
+                                      driver.step();
+                                      driver.tap("UIRisksDispatch/Button_challenge");
+                                  }};
 
 }  // namespace
 }  // namespace tarn

@@ -42,6 +42,69 @@ const GalleryEntry ranking{route::UIArenaHighRank, Setting::Veteran, rankingOf({
 const GalleryEntry zoneRanking{"UIArenaHighRank.crossServer", Setting::Veteran,
                                rankingOf({._type = route::kCrossServerCup})};
 
+/// The cup's screen on a tab at a moment of the evening (0 0 0 before it), with the player ranked. The comments, which
+/// cross it at random heights, are switched off unless asked for.
+auto cupAt(int stage, int round, int section, int tab, route::CupArgs args = {}, bool comments = false) {
+    return [=](Driver& driver) {
+        driver.server().command("arena-day 3");
+        driver.server().command("cup-rank 14 6");
+        NetWorkManager::sendMsg(msg::MSGID_ARENA_INIT_REQ);
+        driver.step();
+        driver.server().command(fmt::format("cup-at {} {} {}", stage, round, section));
+        NetWorkManager::sendMsg(args._type ? msg::MSGID_ZONE_CHAMP_INIT_REQ : msg::MSGID_ARENA_CHAMP_INIT_REQ);
+        driver.step();
+        driver.step();
+        g_openDlgWithName(route::UIArenaHigh, args, Layer::_view);
+        driver.until("UIArenaHigh/Text_title");
+        driver.step();
+        if (!comments) driver.tap("UIArenaHigh/Button_barrage");
+        if (tab != 1) driver.tap(fmt::format("UIArenaHigh/Button_tab_{}", tab));
+        driver.wait(1);
+    };
+}
+
+const GalleryEntry cupWaiting{route::UIArenaHigh, Setting::Veteran, cupAt(0, 0, 0, 1)};
+const GalleryEntry cupMyMatch{"UIArenaHigh.myMatch", Setting::Veteran, cupAt(1, 3, 3, 1)};
+const GalleryEntry cupGuessing{"UIArenaHigh.guessing", Setting::Veteran, cupAt(2, 2, 2, 2)};
+const GalleryEntry cupGroups{"UIArenaHigh.groups", Setting::Veteran, cupAt(2, 3, 3, 3)};
+const GalleryEntry cupFinals{"UIArenaHigh.finals", Setting::Veteran, cupAt(3, 2, 3, 3)};
+const GalleryEntry cupRanking{"UIArenaHigh.ranking", Setting::Veteran, cupAt(2, 1, 1, 4)};
+const GalleryEntry cupComments{
+    "UIArenaHigh.comments",
+    Setting::Veteran,
+    cupAt(1, 2, 2, 1, {}, true),
+    {{"overlap", "UIArenaHigh", "the comments cross the screen over whatever it shows, as they are meant to"},
+     {"covered", "UIArenaHigh", "the comments cross the screen over whatever it shows, as they are meant to"}}};
+const GalleryEntry cupCrossServer{"UIArenaHigh.crossServer", Setting::Veteran,
+                                  cupAt(0, 0, 0, 1, {._type = route::kCrossServerCup})};
+
+const GalleryEntry cupBet{route::UIArenaHighGuessCost, Setting::Veteran, [](Driver& driver) {
+                              cupAt(2, 2, 2, 2)(driver);
+                              driver.tap("UIArenaHigh/Button_vote_blue");
+                              driver.until("UIArenaHighGuessCost/Button_Sure");
+                              driver.tap("UIArenaHighGuessCost/Button_add");
+                          }};
+const GalleryEntry cupComment{route::UIArenaHighBullet, Setting::Veteran, [](Driver& driver) {
+                                  cupAt(1, 1, 1, 1)(driver);
+                                  driver.tap("UIArenaHigh/Button_write");
+                                  driver.until("UIArenaHighBullet/Button_sure");
+                                  driver.type("UIArenaHighBullet/TextField_notice_des", "决赛见！");
+                              }};
+const GalleryEntry cupBets{route::UIArenaHighGuess, Setting::Veteran, [](Driver& driver) {
+                               cupAt(2, 2, 2, 2)(driver);
+                               driver.tap("UIArenaHigh/Button_vote_red");
+                               driver.until("UIArenaHighGuessCost/Button_Sure");
+                               driver.tap("UIArenaHighGuessCost/Button_Sure");
+                               driver.untilGone("UIArenaHighGuessCost");
+                               driver.tap("UIArenaHigh/Button_records");
+                               driver.until("UIArenaHighGuess/ListView_mu_video/1/Text_player_name");
+                           }};
+const GalleryEntry cupMatches{route::UIArenaHighRecords, Setting::Veteran, [](Driver& driver) {
+                                  cupAt(2, 1, 3, 1)(driver);
+                                  driver.tap("UIArenaHigh/Button_notes");
+                                  driver.until("UIArenaHighRecords/ListView_mu_video/1/Text_player_name");
+                              }};
+
 /// After a cup in which the player fought, with the cup's leaders known.
 void afterACup(Driver& driver) {
     driver.server().command("cup-rank 14 6");

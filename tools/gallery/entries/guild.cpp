@@ -4,6 +4,7 @@
 #include "cache/PlayerRecord.h"
 #include "net/NetWorkManager.h"
 #include "proto/faction.pb.h"
+#include "proto/player.pb.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
@@ -198,6 +199,83 @@ const GalleryEntry donation{route::UIGuildBuild, Setting::Veteran, [](Driver& dr
                                 g_openDlgWithName(route::UIGuildBuild, {});
                                 driver.wait(0.5);
                             }};
+
+const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& driver) {
+                                joinWithRoster(driver);
+                                driver.server().command("guild-activity 75");
+                                driver.wait(0.3);
+                                g_openDlgWithName(route::UIGuildActive, {}, Layer::_view);
+                                driver.until("UIGuildActive/ListView_mission/Cell_4/Text_mission_name");
+                                driver.wait(0.5);
+                            }};
+
+const GalleryEntry activityRewards{route::UIGuildActiveReward, Setting::Veteran, [](Driver& driver) {
+                                       g_openDlgWithName(route::UIGuildActiveReward, {});
+                                       driver.wait(0.5);
+                                   }};
+
+const GalleryEntry joinConditions{route::UIGuildSetJoinNeed, Setting::Veteran, [](Driver& driver) {
+                                      foundGuild(driver);
+                                      NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
+                                      driver.wait(0.3);
+                                      g_openDlgWithName(route::UIGuildSetJoinNeed, {});
+                                      driver.wait(0.5);
+                                  }};
+
+/// A member with guild coin and honour, whose first profession has raised a few skills of each kind.
+void raiseSomeSkills(Driver& driver) {
+    joinWithRoster(driver);
+    driver.server().command("grant 8007 50000");
+    driver.server().command("grant 8011 5000");
+    for (const auto& [kind, positions] : {std::pair{0u, std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 1, 2}},
+                                          std::pair{1u, std::vector<uint32_t>{1, 2, 5}}}) {
+        for (const uint32_t pos : positions) {
+            player::MSG_PLAYER_TRICK_REQ request;
+            request.set_profession(1);
+            request.set_pos(pos);
+            request.set_skilltype(kind);
+            NetWorkManager::sendMsg(request);
+            driver.wait(0.1);
+        }
+    }
+    driver.wait(0.3);
+}
+
+const GalleryEntry skills{route::UIGuildSkill, Setting::Veteran, [](Driver& driver) {
+                              raiseSomeSkills(driver);
+                              g_openDlgWithName(route::UIGuildSkill, {}, Layer::_view);
+                              driver.wait(0.8);
+                          }};
+
+const GalleryEntry giftSkills{"UIGuildSkill.gifts", Setting::Veteran, [](Driver& driver) {
+                                  raiseSomeSkills(driver);
+                                  g_openDlgWithName(route::UIGuildSkill, {}, Layer::_view);
+                                  driver.step();
+                                  driver.tap("UIGuildSkill/Button_pvp");
+                                  driver.wait(0.8);
+                              }};
+
+const GalleryEntry skillReset{route::UIGuildSkillReset, Setting::Veteran, [](Driver& driver) {
+                                  raiseSomeSkills(driver);
+                                  g_openDlgWithName(route::UIGuildSkillReset, {.page = 1, .row = 13002, .kind = 0});
+                                  driver.wait(0.5);
+                              }};
+
+const GalleryEntry specialSkill{route::UIGuildSkillUp, Setting::Veteran, [](Driver& driver) {
+                                    raiseSomeSkills(driver);
+                                    player::TRICKINFO record;
+                                    record.set_profession(1);
+                                    record.set_pos(5);
+                                    record.set_skilltype(1);
+                                    record.set_lv(1);
+                                    g_openDlgWithName(route::UIGuildSkillUp, {record});
+                                    driver.wait(0.5);
+                                }};
+
+const GalleryEntry specialLevel{route::UIGuildSkillLvUp, Setting::Veteran, [](Driver& driver) {
+                                    g_openDlgWithName(route::UIGuildSkillLvUp, {.row = 15002});
+                                    driver.wait(0.5);
+                                }};
 
 const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) {
                             g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{41}});

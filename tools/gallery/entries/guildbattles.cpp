@@ -3,6 +3,7 @@
 #include "battle/playback/BattleRecord.h"
 #include "cache/GuildCache.h"
 #include "engine/widgets/ListView.h"
+#include "guild/war/GuildWarCache.h"
 #include "net/NetWorkManager.h"
 #include "proto/faction.pb.h"
 #include "screens/Navigation.h"
@@ -73,6 +74,77 @@ const GalleryEntry result{route::UIGuildCopiesEnd, Setting::Veteran, [](Driver& 
                               g_closeDlgWithName(route::UIGuildCopies);
                               g_openDlgWithName(route::UIGuildCopiesEnd,
                                                 {.notes = notes, .award = awards, .leveleid = 3});
+                              driver.wait(0.8);
+                          }};
+
+/// Wednesday noon, in the fight's hours: the war of the seasoned guild against the next of the cast's.
+void openWar(Driver& driver) {
+    joinSeasonedGuild(driver);
+    g_openDlgWithName(route::UIGuildWar, {}, Layer::_view);
+    driver.until("UIGuildWar/ScrollView_map/forts_3");
+    driver.wait(0.5);
+}
+
+const GalleryEntry war{route::UIGuildWar, Setting::Veteran, openWar};
+
+const GalleryEntry ownForts{"UIGuildWar.own", Setting::Veteran, [](Driver& driver) {
+                                openWar(driver);
+                                driver.tap("UIGuildWar/Button_switch");
+                                driver.wait(0.5);
+                            }};
+
+const GalleryEntry challenge{route::UIGuildWarChallenge, Setting::Veteran, [](Driver& driver) {
+                                 openWar(driver);
+                                 driver.tap("UIGuildWar/ScrollView_map/forts_1");
+                                 driver.wait(0.6);
+                             }};
+
+/// After a challenge that the battle screen does not show, the fort's record holds it.
+const GalleryEntry defence{
+    route::UIGuildWarDef, Setting::Veteran, [](Driver& driver) {
+        openWar(driver);
+        const auto& war = *GuildWarCache::war();
+        factionwar::MSG_FACTIONWAR_CHANGELL_REQ request;
+        request.set_factionid(war.tfactionid());
+        request.set_id(war.targer(0).id());
+        request.set_difficulty(2);
+        NetWorkManager::sendMsg(request);
+        driver.wait(0.5);
+        g_openDlgWithName(route::UIGuildWarDef,
+                          {.tserverid = war.tserverid(), .tfactionid = war.tfactionid(), .hold = war.targer(0)});
+        driver.until("UIGuildWarDef/ListView_video/Cell_1/Text_challenger");
+        driver.wait(0.5);
+    }};
+
+const GalleryEntry pairings{route::UIGuildWarList, Setting::Veteran, [](Driver& driver) {
+                                openWar(driver);
+                                driver.tap("UIGuildWar/Button_faceoff");
+                                driver.until("UIGuildWarList/ListView_other_fight/Cell_2/Text_guild_name");
+                                driver.wait(0.5);
+                            }};
+
+/// Two challenges that the battle screen does not show, in the war's log.
+const GalleryEntry battleLog{route::UIGuildWarLog, Setting::Veteran, [](Driver& driver) {
+                                 openWar(driver);
+                                 const auto& war = *GuildWarCache::war();
+                                 for (const int fort : {0, 1}) {
+                                     factionwar::MSG_FACTIONWAR_CHANGELL_REQ request;
+                                     request.set_factionid(war.tfactionid());
+                                     request.set_id(war.targer(fort).id());
+                                     request.set_difficulty(1);
+                                     NetWorkManager::sendMsg(request);
+                                     driver.wait(0.3);
+                                 }
+                                 driver.tap("UIGuildWar/Button_logbook");
+                                 driver.until("UIGuildWarLog/ListView_journal/Cell_2/Text_time");
+                                 driver.wait(0.5);
+                             }};
+
+const GalleryEntry warWon{route::UIGuildWarWin, Setting::Veteran, [](Driver& driver) {
+                              std::vector<item::Award> awards(2);
+                              awards[0].set_configid(8011), awards[0].set_count(40);
+                              awards[1].set_configid(8001), awards[1].set_count(30000);
+                              g_openDlgWithNameMore(route::UIGuildWarWin, {.fight_des = "北境霜狼", .award = awards});
                               driver.wait(0.8);
                           }};
 

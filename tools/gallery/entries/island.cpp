@@ -1,14 +1,154 @@
 #include "screens/routes/island.h"
 
+#include "battle/Battles.h"
+#include "island/maze/MazeCache.h"
+#include "screens/Navigation.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
 namespace {
 
-const GalleryEntry menu{route::UIIsland, Setting::Veteran, [](Driver& driver) {
-                            driver.tap("UICity/Button_vestiges");
-                            driver.until("UIIsland/ListView_island/3/ListView_item");
+void openMenu(Driver& driver) {
+    driver.tap("UICity/Button_vestiges");
+    driver.until("UIIsland/ListView_island/3/ListView_item");
+}
+
+/// Into the maze with the strongest heroes, its first layer as the local server holds it.
+void enterMaze(Driver& driver) {
+    openMenu(driver);
+    driver.tap("UIIsland/Panel_island_1");
+    driver.waitFor("the maze or its choice of heroes",
+                   [] { return isScreenOpen(route::UIMazeLine) || isScreenOpen(route::UIMaze); });
+    driver.step();
+    if (isScreenOpen(route::UIMazeLine)) {
+        driver.tap("UIMazeLine/Button_line");
+        driver.tap("UIMazeLine/Button_battle");
+    }
+    driver.until("UIMaze/Text_title");
+}
+
+/// Boss 1 fought in the background until it falls, and the cells it kept in the fog collected.
+void defeatFirstBoss(Driver& driver) {
+    enterMaze(driver);
+    for (int attempt = 0; attempt < 5 && !MazeCache::maze().isOpened(7); ++attempt) {
+        driver.tap("UIMaze/Panel_box_7/Panel_pos/Panel_respond");
+        driver.until("UIMazeFight/Button_fight");
+        driver.tap("UIMazeFight/Button_fight");
+        driver.until("UILine");
+        closeBattleScreen(FightType::Maze);
+        driver.waitFor(
+            "the battle's end", [] { return !isBattleRunning(FightType::Maze); }, 120);
+        driver.wait(1, 0.1);
+    }
+    driver.wait(2.5, 0.1);
+}
+
+const GalleryEntry menu{route::UIIsland, Setting::Veteran, openMenu};
+
+const GalleryEntry line{route::UIMazeLine, Setting::Veteran, [](Driver& driver) {
+                            openMenu(driver);
+                            g_openDlgWithName(route::UIMazeLine);
+                            driver.until("UIMazeLine/ListView_hero");
+                            driver.tap("UIMazeLine/Button_line");
+                            driver.wait(0.5);
                         }};
+
+const GalleryEntry layer{route::UIMaze, Setting::Veteran, [](Driver& driver) { defeatFirstBoss(driver); }};
+
+const GalleryEntry fight{route::UIMazeFight, Setting::Veteran, [](Driver& driver) {
+                             enterMaze(driver);
+                             driver.tap("UIMaze/Panel_box_9/Panel_pos/Panel_respond");
+                             driver.until("UIMazeFight/ListView_all_hero");
+                             driver.wait(0.5);
+                         }};
+
+const GalleryEntry rewards{route::UIMazeGet, Setting::Veteran, [](Driver& driver) {
+                               enterMaze(driver);
+                               g_openDlgWithName(route::UIMazeGet, {.reward = {[] {
+                                                                        maze::SumReward gold;
+                                                                        gold.set_item(8001);
+                                                                        gold.set_itemnum(200000);
+                                                                        return gold;
+                                                                    }()}});
+                               driver.until("UIMazeGet/ListView_reward");
+                               driver.wait(1);
+                           }};
+
+/// A popup of a cell, opened over the maze as a touch of its cell opens it.
+void openCell(Driver& driver, const Route<route::MazeCellArgs>& popup, route::MazeCellArgs at) {
+    enterMaze(driver);
+    g_openDlgWithName(popup, at);
+    driver.until(fmt::format("{}/Panel_touch", popup.className()));
+    driver.wait(0.5);
+}
+
+const GalleryEntry quiz{route::UIMazeEvent, Setting::Veteran,
+                        [](Driver& driver) { openCell(driver, route::UIMazeEvent, {.pos = 16, .parm = 1}); }};
+const GalleryEntry box{route::UIMazeOpenBox, Setting::Veteran,
+                       [](Driver& driver) { openCell(driver, route::UIMazeOpenBox, {.pos = 1, .parm = 1}); }};
+const GalleryEntry divination{route::UIMazeDivine, Setting::Veteran,
+                              [](Driver& driver) { openCell(driver, route::UIMazeDivine, {.pos = 11}); }};
+
+const GalleryEntry potion{route::UIMazeHp, Setting::Veteran, [](Driver& driver) {
+                              enterMaze(driver);
+                              driver.tap("UIMaze/Button_hp");
+                              driver.wait(0.3);
+                              if (!isScreenOpen(route::UIMazeHp))
+                                  g_openDlgWithName(route::UIMazeHp, {.type = 1}, Layer::_border);
+                              driver.until("UIMazeHp/ListView_hero");
+                              driver.wait(0.5);
+                          }};
+const GalleryEntry exorcism{"UIMazeHp.exorcism", Setting::Veteran, [](Driver& driver) {
+                                enterMaze(driver);
+                                driver.tap("UIMaze/Button_kill");
+                                driver.until("UIMazeHp/ListView_hero");
+                                driver.tap("UIMazeHp/ListView_hero/2");
+                                driver.wait(0.5);
+                            }};
+
+const GalleryEntry shop{route::UIMazeShop, Setting::Veteran, [](Driver& driver) {
+                            enterMaze(driver);
+                            driver.tap("UIMaze/Button_shop");
+                            driver.until("UIMazeShop/ListView_rank");
+                            driver.wait(1);
+                        }};
+
+maze::MazeGoods offer(uint32_t pos, int item, int64_t price, uint32_t bought, uint32_t discount) {
+    maze::MazeGoods goods;
+    goods.set_pos(pos);
+    goods.set_itemid(item);
+    goods.set_itemnum(1);
+    goods.set_costid(8001);
+    goods.set_costnum(price);
+    goods.set_buycount(bought);
+    goods.set_limitcount(1);
+    goods.set_discount(discount);
+    goods.set_summon(1);
+    return goods;
+}
+
+const GalleryEntry merchant{route::UIMazeStore, Setting::Veteran, [](Driver& driver) {
+                                enterMaze(driver);
+                                g_openDlgWithName(route::UIMazeStore, {.goods = {offer(10, 1014, 40000, 0, 10000),
+                                                                                 offer(11, 1027, 90000, 1, 8000),
+                                                                                 offer(12, 1013, 20000, 0, 7500)}});
+                                driver.until("UIMazeStore/ListView_item");
+                                driver.wait(1);
+                            }};
+
+const GalleryEntry ranking{route::UIMazeRank, Setting::Veteran, [](Driver& driver) {
+                               enterMaze(driver);
+                               driver.tap("UIMaze/Button_rank_show");
+                               driver.until("UIMazeRank/Panel_my");
+                               driver.wait(1.5);
+                           }};
+
+const GalleryEntry goals{route::UIMazeReward, Setting::Veteran, [](Driver& driver) {
+                             enterMaze(driver);
+                             g_openDlgWithName(route::UIMazeReward, {.index = 2, .killnum = 12});
+                             driver.until("UIMazeReward/ListView_chapter_reward");
+                             driver.wait(1.5);
+                         }};
 
 }  // namespace
 }  // namespace tarn

@@ -1,0 +1,30 @@
+// The match panel of the cup's screen: the two sides face to face with their heroes, VS before the fight and the
+// winner after it with the replay; on the guessing tab the odds, the support and the vote buttons below it.
+#pragma once
+
+#include "arena/cup/CupView.h"
+#include "screens/ScreenPart.h"
+
+namespace tarn {
+
+class CupMatchPanel final : public ScreenPart {
+public:
+    CupMatchPanel(UIBase& host, CupView& view);
+
+    /// Hides the panel for no match. `decidedInBracket`: the bracket showed the match's result.
+    void drawCompete(const Pairing* match, bool decidedInBracket = false);
+    void drawInfo(const CurrentGuess& guess);
+
+private:
+    void drawSide(Widget& block, const Contestant& side, int firstSlot);
+    void lookAt(const Contestant& side) const;
+    void openHero(const Contestant& side, uint32_t heroId) const;
+    void vote(int side) const;
+    void fightVideo() const;
+
+    CupView& m_view;
+    /// The sides and the battle of the match drawn, kept for the taps on it.
+    Pairing m_match;
+};
+
+}  // namespace tarn

@@ -1,0 +1,22 @@
+// Activity points gained are told wherever the player is; the numbers of the activity screen follow its next list.
+#include "cache/Cache.h"
+#include "data/Texts.h"
+#include "proto/faction.pb.h"
+#include "screens/Navigation.h"
+#include "screens/Toasts.h"
+#include "screens/routes/framework.h"
+#include "widgets/Doors.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kGuildActivity{752};
+
+const RegisterMessageReaction<faction::MSG_FACTION_ACTIVE_UPDATE_RESP> guildActivity{
+    [](const faction::MSG_FACTION_ACTIVE_UPDATE_RESP& points) {
+        g_openTips(fmt::format("{}+{}", g_getStrById(kGuildActivity), points.num()));
+    }};
+
+/// The mask of a guild task that the tutorial shows stays over every tab of the home bar.
+const StaysOnEveryTab tutorialMask{route::UIGuildTask};
+}  // namespace
+}  // namespace tarn

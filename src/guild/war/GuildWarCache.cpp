@@ -1,0 +1,41 @@
+#include "guild/war/GuildWarCache.h"
+
+#include "net/Inbound.h"
+
+namespace tarn {
+namespace {
+const RegisterCache<GuildWarCache> registration{ReceiverRank::OtherCaches};
+}  // namespace
+
+bool GuildWarCache::onMessage(const Inbound& message) {
+    if (const auto* open = message.success<factionwar::MSG_FACTIONWAR_OPEN_RESP>()) {
+        m_open = *open;
+    } else if (const auto* rank = message.success<factionwar::MSG_FACTIONWAR_RANK_RESP>()) {
+        m_rank = *rank;
+    } else if (const auto* update = message.success<factionwar::MSG_FACTIONWAR_UPDATE_RESP>()) {
+        return patch(*update);
+    } else if (message.success<factionwar::MSG_FACTIONWAR_CHANGELL_RESP>()) {
+        // Every fought challenge spends one of the day's, whether it was won or lost.
+        if (!m_open) return false;
+        m_open->set_fightcount(m_open->fightcount() + 1);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool GuildWarCache::patch(const factionwar::MSG_FACTIONWAR_UPDATE_RESP& update) {
+    if (!m_open) return false;
+    m_open->set_mstar(update.mstar());
+    m_open->set_tstar(update.tstar());
+    m_open->set_bufflevel(update.bufflevel());
+    if (!update.has_info()) return true;
+    for (auto* side : {m_open->mutable_targer(), m_open->mutable_mine()}) {
+        for (factionwar::StrongholdInfo& fort : *side) {
+            if (fort.id() == update.info().id()) fort = update.info();
+        }
+    }
+    return true;
+}
+
+}  // namespace tarn

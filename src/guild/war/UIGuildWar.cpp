@@ -1,0 +1,258 @@
+// The guild war's hub: the state of the war day by the device's clock, the two guilds' stars and the own war buff, the
+// forts of either side on a scrolling map, the countdown of the fight and the top three of the war ranking.
+#include "base/Calendar.h"
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "base/Random.h"
+#include "cache/GuildCache.h"
+#include "data/Texts.h"
+#include "data/Tunables.h"
+#include "data/tables/AttributeTable.h"
+#include "data/tables/BattleTables.h"
+#include "data/tables/GuildBattleTables.h"
+#include "data/tables/HeroTables.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
+#include "guild/rules/GuildWar.h"
+#include "guild/war/GuildWarCache.h"
+#include "net/NetWorkManager.h"
+#include "screens/Navigation.h"
+#include "screens/Screen.h"
+#include "screens/Toasts.h"
+#include "screens/Wiring.h"
+#include "screens/routes/guild.h"
+#include "screens/routes/guildbattles.h"
+#include "screens/text/Amounts.h"
+#include "screens/text/Markup.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kShowOwnForts{1196};
+constexpr TextId kShowEnemyForts{1197};
+constexpr TextId kChallengesLeft{1198};
+constexpr TextId kBuffLevel{7630};
+constexpr TextId kResultsOfTheDay{1219};
+constexpr TextId kFortName{1220};
+constexpr TextId kFightIsOver{1291};
+constexpr TextId kAid{1430};
+constexpr TextId kNotTakingPart{1769};
+constexpr TextId kNoWarToday{7631};
+constexpr TextId kPairings{7648};
+constexpr TextId kBattleLog{7649};
+constexpr TextId kTheFightIsAhead{7632};
+constexpr TextId kBye{1770};
+constexpr TextId kEmptyPlace{660};
+constexpr uint32_t kTakesPart = 1;
+constexpr uint32_t kHasBye = 2;
+/// Darker than the gold of a dark map, so that it reads on the fort's light card.
+constexpr Color kOwnFortColor{160, 104, 0};
+constexpr Color kEnemyFortColor{251, 54, 12};
+/// The height of the map that one slot takes.
+constexpr float kSlotHeight = 124;
+constexpr size_t kTopShown = 3;
+
+/// What shows in each state: the day's note before the fight, the two sides during and after it.
+constexpr std::string_view kNoWarParts[] = {"Panel_inform_noopen", "Panel_noopen"};
+constexpr std::string_view kWarParts[] = {"Panel_inform_left", "Panel_inform_right", "Image_buff",   "Panel_countdown",
+                                          "ScrollView_map",    "Panel_rank",         "Button_switch"};
+
+std::string buffIcon() {
+    const auto buff = g_tab<TAB_ExtraAttributes>(TAB_ExtraAttributes::kGuildWar);
+    const auto attribute =
+        buff && !buff->u_AddAtt.empty() ? g_tab<TAB_Attribute>(buff->u_AddAtt.nth(1).id) : RowRef<TAB_Attribute>();
+    return fmt::format("res/icon/UIAttribute/attribute_{}.png", attribute ? attribute->Icon : 1);
+}
+
+class UIGuildWar final : public Screen<route::UIGuildWar> {
+    void onInit() override {
+        createNode();
+        addTouchEventListenerWithType("Button_back", [this] { close(); });
+        addTouchEventListenerWithType("Button_switch", [this] { switchSides(); });
+        for (const std::string_view list : {"Button_list", "Button_faceoff"}) {
+            addTouchEventListenerWithType(list, [] { g_openDlgWithName(route::UIGuildWarList, {}); },
+                                          {.text = kPairings});
+        }
+        addTouchEventListenerWithType("Button_logbook", [] { g_openDlgWithName(route::UIGuildWarLog, {}); },
+                                      {.text = kBattleLog});
+        m_fortModel = widget("Panel_forts");
+        m_fortModel->setVisible(false);
+        m_rankModel = widget("Panel_rankshow");
+        m_rankModel->setVisible(false);
+        checkSchedule();
+        redrawOn<GuildWarCache>(&UIGuildWar::drawWar);
+    }
+
+    /// Runs again whenever a countdown ends.
+    void checkSchedule() {
+        m_day = warDayAt(localTime(), tunable(Tunable::GuildWarOpeningHour), tunable(Tunable::GuildWarClosingHour));
+        const bool war = m_day.state == WarDayState::Fighting || m_day.state == WarDayState::AfterFight;
+        showParts(war);
+        widget<Label>("Text_tips_show")
+            .setText(m_day.state == WarDayState::NoWar ? g_getStrById(kNoWarToday) : g_getStrById(kTheFightIsAhead));
+        if (!war) return;
+        NetWorkManager::sendMsg(msg::MSGID_FACTIONWAR_OPEN_REQ);
+        NetWorkManager::sendMsg(msg::MSGID_FACTIONWAR_RANK_REQ);
+    }
+
+    void showParts(bool war) {
+        for (const std::string_view part : kNoWarParts) widget(part).setVisible(!war);
+        for (const std::string_view part : kWarParts) widget(part).setVisible(war);
+        // The pairings are known from the morning of a war day on.
+        widget("Button_list").setVisible(m_day.state == WarDayState::BeforeFight);
+    }
+
+    /// From the held war, which is the last open reply patched by the updates since.
+    void drawWar() {
+        drawRanking();
+        const auto& war = GuildWarCache::war();
+        if (!war || (m_day.state != WarDayState::Fighting && m_day.state != WarDayState::AfterFight)) return;
+        if (war->status() != kTakesPart) {
+            showParts(false);
+            widget<Label>("Text_tips_show").setText(g_getStrById(war->status() == kHasBye ? kBye : kNotTakingPart));
+            return;
+        }
+        widget<Label>("Text_myguild").setText(GuildCache::myGuild().base.name());
+        widget<Label>("Text_mystar_num").setText(std::to_string(war->mstar()));
+        widget<Label>("Text_guild").setText(war->tfactionname());
+        widget<Label>("Text_star_num").setText(std::to_string(war->tstar()));
+        widget<Label>("Text_buff_lv")
+            .setText(
+                formatText(g_getStrById(kBuffLevel), war->bufflevel(), tunable(Tunable::GuildWarRuinsBuffMaxLevel)));
+        widget<Image>("Image_buff_icon").setPicture(buffIcon());
+        const bool fighting = m_day.state == WarDayState::Fighting;
+        const std::optional<bool> won = fighting ? std::nullopt : ownGuildWon(war->mstar(), war->tstar());
+        widget("Image_mywinner").setVisible(won == true);
+        widget("Image_winner").setVisible(won == false);
+        widget<Label>("Text_challenge_num")
+            .setText(fighting ? formatText(g_getStrById(kChallengesLeft),
+                                           warChallengesLeft(tunable(Tunable::GuildWarAttacks), war->fightcount()),
+                                           tunable(Tunable::GuildWarAttacks))
+                              : std::string(g_getStrById(kResultsOfTheDay)));
+        setCaption(widget("Button_switch"), m_ownSide ? kShowEnemyForts : kShowOwnForts);
+        drawMap(*war);
+    }
+
+    void switchSides() {
+        m_ownSide = !m_ownSide;
+        drawWar();
+    }
+
+    /// The slots are laid once for each side, so that the forts stay where they are.
+    void drawMap(const factionwar::MSG_FACTIONWAR_OPEN_RESP& war) {
+        auto& scroll = widget<ScrollView>("ScrollView_map");
+        if (m_slots[0].empty()) {
+            const size_t count = fortSlotCount(static_cast<size_t>(war.targer_size()),
+                                               static_cast<size_t>(g_tab<TAB_GuildWarAtk>().count()));
+            // The slots come from the enemy's forts; an own side of more forts than that takes as many, on a taller
+            // map, so that none is left off.
+            const size_t own = std::max(count, static_cast<size_t>(war.mine_size()));
+            m_mapHeight = static_cast<float>(own + 1) * kSlotHeight;
+            const Size fort = m_fortModel->size();
+            const auto jitter = [](size_t) { return static_cast<float>(40 * (0.5 - Random::current().real())); };
+            m_slots[0] = fortSlotPlaces(
+                count, {scroll.size().width, m_mapHeight * static_cast<float>(count) / static_cast<float>(own)},
+                {fort.width, fort.height}, jitter);
+            for (SlotPlace& slot : m_slots[0])
+                slot.y += m_mapHeight - m_mapHeight * static_cast<float>(count) / static_cast<float>(own);
+            m_slots[1] = fortSlotPlaces(own, {scroll.size().width, m_mapHeight}, {fort.width, fort.height}, jitter);
+            scroll.setContentSize({scroll.size().width, m_mapHeight});
+            m_map = create<Panel>();
+            m_map->setSize({scroll.size().width, m_mapHeight});
+            scroll.content().addChild(*m_map);
+        }
+        m_map->removeAllChildren();
+        const auto& forts = m_ownSide ? war.mine() : war.targer();
+        const auto& slots = m_slots[m_ownSide ? 1 : 0];
+        for (int i = 0; i < forts.size(); ++i) {
+            Widget& cell = clone(*m_fortModel);
+            cell.setName(fmt::format("forts_{}", i + 1));
+            cell.setVisible(true);
+            const auto place = static_cast<size_t>(i);
+            if (place >= slots.size()) break;
+            const SlotPlace at = slots[place];
+            cell.setAnchor({0, 0});
+            cell.setPosition({at.x, at.y});
+            drawFort(cell, forts[i], i + 1, war);
+            m_map->addChild(cell);
+        }
+    }
+
+    void drawFort(Widget& cell, const factionwar::StrongholdInfo& fort, int index,
+                  const factionwar::MSG_FACTIONWAR_OPEN_RESP& war) {
+        auto& buff = cell.get<Image>("Image_buff");
+        buff.setVisible(fort.star() >= 3);
+        if (fort.star() >= 3) buff.setPicture(buffIcon());
+        cell.get<Label>("Text_serial_num").setText(std::to_string(index));
+        // The name is another player's: it goes in as it stands.
+        const std::string name = fort.help() == 1 ? std::string(g_getStrById(kAid)) + "·" + fort.name() : fort.name();
+        auto& label = cell.get<Label>("Text_sever_name");
+        label.setText(formatText(g_getStrById(kFortName), m_ownSide ? war.serverid() : war.tserverid(), name));
+        label.setTextColor(m_ownSide ? kOwnFortColor : kEnemyFortColor);
+        cell.get<Label>("Text_fight").setText(std::to_string(fort.power()));
+        for (uint32_t star = 1; star <= 3; ++star) {
+            cell.get(fmt::format("Image_star_light_{}", star)).setVisible(star <= fort.star());
+        }
+        addTouchEventListenerWithType(cell, [this, id = fort.id(), index] { openFort(id, index); });
+    }
+
+    void openFort(uint32_t id, int index) {
+        const auto& war = GuildWarCache::war();
+        if (!war) return;
+        const auto& forts = m_ownSide ? war->mine() : war->targer();
+        if (index < 1 || index > forts.size() || forts[index - 1].id() != id) return;
+        const factionwar::StrongholdInfo& fort = forts[index - 1];
+        if (m_ownSide) {
+            g_openDlgWithName(
+                route::UIGuildWarDef,
+                {.tserverid = war->serverid(), .tfactionid = GuildCache::myGuild().base.id(), .hold = fort});
+            return;
+        }
+        if (m_day.state != WarDayState::Fighting) return g_showTipsById(kFightIsOver);
+        g_openDlgWithName(
+            route::UIGuildWarChallenge,
+            {.data = fort, .index = index, .tserverid = war->tserverid(), .tfactionid = war->tfactionid()});
+    }
+
+    void drawRanking() {
+        auto& list = widget<ListView>("ListView_rank");
+        list.removeAllItems();
+        const auto& ranking = GuildWarCache::ranking();
+        for (size_t place = 1; place <= kTopShown; ++place) {
+            Widget& row = clone(*m_rankModel);
+            row.setVisible(true);
+            row.get<Image>("Image_11").setPicture(fmt::format("number_{}.png", place));
+            const bool ranked = ranking && static_cast<int>(place) <= ranking->ranklist_size();
+            row.get<Label>("Text_10").setText(ranked ? ranking->ranklist(static_cast<int>(place) - 1).name()
+                                                     : std::string(g_getStrById(kEmptyPlace)));
+            list.addItem(row);
+        }
+    }
+
+    /// The countdown by the device's clock; at its end the day's next state is drawn. The last state waits for the
+    /// new day, which has no war, instead of asking again every frame of its last second.
+    void update(float) override {
+        if (!m_day.endtime) return;
+        const int64_t left = *m_day.endtime - static_cast<int64_t>(Clock::current().now());
+        widget<Label>("Text_countdown").setText(g_getLeaveTimeH(std::max<int64_t>(0, left)));
+        if (left > 0) return;
+        if (m_day.state == WarDayState::AfterFight && left > -1) return;
+        checkSchedule();
+        drawWar();
+    }
+
+    WarDay m_day;
+    bool m_ownSide = false;
+    /// The enemy's slots, then the own.
+    std::vector<SlotPlace> m_slots[2];
+    float m_mapHeight = 0;
+    Handle<Panel> m_map;
+    Handle<Widget> m_fortModel;
+    Handle<Widget> m_rankModel;
+};
+
+const RegisterScreen<UIGuildWar> registration;
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,117 @@
+// The temple: what stops a challenge before the lineup, and a seat challenged from the seats' screen through a real
+// battle to its result, with the cooldown told by the server's clock.
+#include "adventure/temple/TempleMode.h"
+#include "base/Format.h"
+#include "battle/Battles.h"
+#include "cache/ServerClock.h"
+#include "data/Texts.h"
+#include "screens/DlgManager.h"
+#include "screens/Navigation.h"
+#include "screens/routes/adventure.h"
+#include "screens/routes/home.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST(TempleRules, RankCooldownAndCountStopAChallengeInThatOrder) {
+    constexpr int64_t kNow = 1'000'000;
+    struct Case {
+        int rank;
+        int64_t failedAt;
+        std::optional<int> count;
+        TempleRefusal refusal;
+    };
+    const Case cases[] = {
+        {20, 0, 1, TempleRefusal::None},
+        {21, 0, 1, TempleRefusal::Rank},
+        {0, 0, 1, TempleRefusal::None},  // no rank is not refused here; the server judges it
+        {21, kNow, std::nullopt, TempleRefusal::Rank},
+        {5, kNow - 599, 1, TempleRefusal::Cooldown},
+        {5, kNow - 600, 1, TempleRefusal::None},
+        {5, kNow - 600, std::nullopt, TempleRefusal::NoCount},
+    };
+    for (const Case& entry : cases)
+        EXPECT_EQ(checkTempleChallenge(entry.rank, 20, entry.failedAt, 600, kNow, entry.count), entry.refusal)
+            << entry.rank << " " << entry.failedAt;
+}
+
+struct Temple : testing::Test {
+    Temple() : driver({.profile = "veteran"}) {
+        driver.login();
+        g_closeDlgWithName(route::UICity);
+        driver.server().command("temple-place 5");
+        results = g_manager().screenOpened.connect([this](UIBase& screen) {
+            const std::string name(screen.className());
+            if (name == "UIWin" || name == "UILose") shown.push_back(name);
+        });
+    }
+    void playUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 6000 && !condition(); ++frame) driver.step(0.1);
+        ASSERT_TRUE(condition());
+    }
+    std::vector<std::string> sent() {
+        std::vector<std::string> lines;
+        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
+        driver.takeRequests(lines.size());
+        return lines;
+    }
+
+    Driver driver;
+    std::vector<std::string> shown;
+    Subscription results;
+};
+
+TEST_F(Temple, ASeatIsChallengedForTheChosenCountAndItsTitleFollowsTheVictory) {
+    g_openDlgWithName(route::UITemple, {}, Layer::_view);
+    driver.wait(0.5, 0.1);
+    driver.tap("UITemple/Panel_seat_6");
+    driver.wait(0.5, 0.1);
+    ASSERT_TRUE(isScreenOpen(route::UITempleBoss));
+    driver.tap("UITempleBoss/CheckBox_count_3");
+    driver.tap("UITempleBoss/Button_challenge");
+    driver.wait(0.5, 0.1);
+    EXPECT_FALSE(isScreenOpen(route::UITempleBoss));
+    ASSERT_TRUE(isBattleScreenOpen(FightType::Temple));
+    sent();
+    driver.tap("UILine/Button_battle");
+    driver.tap("UILine/Button_challenge");
+    std::vector<std::string> requests = sent();
+    EXPECT_THAT(requests, Contains(HasSubstr("MSGID_TEMPLE_CHALLENGE_REQ pos=6 evolutioncount=10")));
+    playUntil([&] { return !shown.empty(); });
+    ASSERT_EQ(shown.front(), "UIWin") << "the veteran beats the weakest guardian";
+    for (std::string& later : sent()) requests.push_back(std::move(later));
+    EXPECT_THAT(requests, Contains(HasSubstr("MSGID_TEMPLE_OPEN_REQ"))) << "the seats come again after the challenge";
+    driver.tap("UIWin/Button_sure");
+    driver.wait(0.3, 0.1);
+    EXPECT_TRUE(isScreenOpen(route::UITempleReward)) << "the seat's title is presented";
+}
+
+TEST_F(Temple, TheCooldownIsToldByTheServersClockWhateverTheDevicesSays) {
+    // The device's clock is a day behind the server's.
+    ServerClock::current().g_sub_time += 24 * 3600;
+    g_openDlgWithName(route::UITempleBoss, {.pos = 4, .arenarank = 5, .faildtime = g_server_time() - 700},
+                      Layer::_view);
+    driver.wait(0.5, 0.1);
+    driver.tap("UITempleBoss/Button_challenge");
+    driver.wait(0.3, 0.1);
+    EXPECT_TRUE(driver.toasts().empty());
+    EXPECT_TRUE(isBattleScreenOpen(FightType::Temple)) << "the seat's ten minutes have passed on the server";
+
+    closeBattleScreen(FightType::Temple);
+    g_openDlgWithName(route::UITempleBoss, {.pos = 4, .arenarank = 5, .faildtime = g_server_time() - 500},
+                      Layer::_view);
+    driver.wait(0.5, 0.1);
+    driver.tap("UITempleBoss/Button_challenge");
+    ASSERT_FALSE(driver.toasts().empty());
+    std::string cooling(g_getStrById(TextId{719}));
+    cooling.resize(cooling.find("%s"));
+    EXPECT_THAT(driver.toasts().back(), HasSubstr(cooling));
+    EXPECT_TRUE(isScreenOpen(route::UITempleBoss));
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "arena/model/TournamentCache.h"
+#include "arena/rules/CupRules.h"
+#include "battle/playback/ReplayReplies.h"
+#include "proto/arena.pb.h"
+#include "proto/player.pb.h"
+#include "proto/zone.pb.h"
+#include "screens/Navigation.h"
+#include "screens/routes/arena.h"
+#include "screens/routes/battle.h"
+#include "tests/arena/Heard.h"
+
+namespace tarn::test {
+namespace {
+
+TEST(CupRules, AMatchShowsItsResultOnceFoughtAndAsksForItsReplayOnceAfterAPush) {
+    using enum MatchLook;
+    using enum CupTab;
+    struct Case {
+        const char* what;
+        MatchDrawingInput input;
+        MatchDrawing drawing;
+    };
+    const Case cases[] = {
+        {"ready section",
+         {.tab = MyMatch, .matchStage = 1, .matchRound = 3, .stage = 1, .round = 3, .section = 1},
+         {Versus, false}},
+        {"guess section",
+         {.tab = MyMatch, .matchStage = 1, .matchRound = 3, .stage = 1, .round = 3, .section = 2},
+         {Versus, false}},
+        {"battle section after a push",
+         {.tab = MyMatch, .matchStage = 1, .matchRound = 3, .stage = 1, .round = 3, .section = 3, .playArmed = true},
+         {Result, true}},
+        {"battle section, replay already asked",
+         {.tab = MyMatch, .matchStage = 1, .matchRound = 3, .stage = 1, .round = 3, .section = 3},
+         {Result, false}},
+        {"an earlier stage and round",
+         {.tab = Bracket, .matchStage = 1, .matchRound = 6, .stage = 2, .round = 1, .section = 1, .playArmed = true},
+         {Result, false}},
+        // Decided in the bracket: its result, in the ready and guess sections too, and no replay of its own.
+        {"decided in the bracket",
+         {.tab = Bracket,
+          .matchStage = 2,
+          .matchRound = 2,
+          .stage = 2,
+          .round = 2,
+          .section = 1,
+          .playArmed = true,
+          .decidedInBracket = true},
+         {Result, false}},
+        {"between evenings",
+         {.tab = MyMatch, .matchStage = 2, .matchRound = 2, .stage = 2, .round = 2},
+         {AsBefore, false}},
+        {"the guessing tab follows the section",
+         {.tab = Guessing, .matchStage = 1, .matchRound = 6, .stage = 2, .round = 1, .section = 2},
+         {Versus, false}},
+        {"the guessing tab after the cup", {.tab = Guessing, .playArmed = true, .guessHeld = true}, {Result, true}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(matchDrawing(c.input), c.drawing) << c.what;
+}
+
+TEST(CupRules, ABracketShowsTheResultsThatTheCupHasReached) {
+    // A group's seven matches come round by round: four, then two, then its final.
+    EXPECT_EQ(groupResultsShown(2, 4), 0u);
+    EXPECT_EQ(groupResultsShown(2, 5), 4u);
+    EXPECT_EQ(groupResultsShown(2, 6), 4u);
+    EXPECT_EQ(groupResultsShown(2, 7), 6u);
+    EXPECT_EQ(groupResultsShown(3, 7), 7u);
+    EXPECT_EQ(groupResultsShown(0, 7), 7u);
+    EXPECT_EQ(groupResultsShown(1, 7), 0u);
+
+    EXPECT_EQ(localTopResultsShown(3, 1, 3), 0u);
+    EXPECT_EQ(localTopResultsShown(3, 2, 1), 2u);
+    EXPECT_EQ(localTopResultsShown(3, 2, 3), 3u);
+    EXPECT_EQ(localTopResultsShown(0, 0, 0), 3u);
+    EXPECT_EQ(localTopResultsShown(2, 3, 3), 0u);
+
+    // The zone's semifinal round, in its guess section: the quarterfinals are fought, the semifinals not.
+    EXPECT_TRUE(crossTopShowsResult(1, 3, 2, 2));
+    EXPECT_FALSE(crossTopShowsResult(2, 3, 2, 2));
+    EXPECT_TRUE(crossTopShowsResult(2, 3, 2, 3));
+    EXPECT_FALSE(crossTopShowsResult(3, 3, 2, 3));
+    EXPECT_TRUE(crossTopShowsResult(3, 0, 0, 0));
+}
+
+TEST(CupRules, AStakeStaysBetweenOneUnitAndTheCoinsHeldAndPreviewsItsReturn) {
+    EXPECT_EQ(stake::maximum(9), 0);
+    EXPECT_EQ(stake::maximum(25), 2);
+    EXPECT_EQ(stake::maximum(-5), 0);
+    struct Step {
+        int64_t made;
+        int64_t expected;
+    };
+    const Step steps[] = {
+        {stake::reduced(1, 0), 0}, {stake::added(1, 0), 0},  // fewer than ten coins: every change makes it none
+        {stake::reduced(1, 1), 1}, {stake::added(1, 1), 1},  // one unit
+        {stake::reduced(2, 2), 1}, {stake::reduced(1, 2), 1}, {stake::added(1, 2), 2}, {stake::added(5, 9), 6},
+    };
+    for (size_t at = 0; at < std::size(steps); ++at) EXPECT_EQ(steps[at].made, steps[at].expected) << "step " << at;
+    EXPECT_EQ(stake::returnText(1, 15000), "15");
+    EXPECT_EQ(stake::returnText(1, 15500), "15.5");
+    EXPECT_EQ(stake::returnText(3, 15500), "46.5");
+    EXPECT_EQ(oddsText(17500), "1.75");
+}
+
+TEST(CupRules, ACommentHasOneToFortyCharactersOfAnyWidth) {
+    EXPECT_FALSE(isSendableComment(""));
+    EXPECT_TRUE(isSendableComment("a"));
+    std::string chinese;
+    for (int at = 0; at < 40; ++at) chinese += "冠";
+    EXPECT_TRUE(isSendableComment(chinese));
+    EXPECT_FALSE(isSendableComment(chinese + "军"));
+    EXPECT_FALSE(isSendableComment(std::string(41, 'x')));
+}
+
+}  // namespace
+}  // namespace tarn::test
+
+namespace tarn::test {
+namespace {
+
+/// The cup's screens over the models, connected to a peer that answers nothing.
+struct CupScreen : OverAPeer {
+    CupScreen() {
+        receive<player::MSG_PLAYER_ENTER_SECEN_RESP>(
+            fmt::format("player {{ id: {} servertime: {} lv: 90 name: 'me' }}", Model::kMe, now()));
+        sent();
+    }
+};
+
+TEST_F(CupScreen, EachCupsPushesReachOnlyItsOwnScreen) {
+    g_openDlgWithName(route::UIArenaHigh, {route::kCrossServerCup}, Layer::_view);
+    driver.step();
+    // The local cup ends: the cross-server screen stays.
+    receive<arena::MSG_ARENA_CHAMP_END_RESP>("");
+    driver.step();
+    EXPECT_TRUE(isScreenOpen(route::UIArenaHigh));
+    g_closeMoreDlgWithName(route::UIArenaHigh, std::nullopt);
+    driver.step();
+
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    receive<zone::MSG_ZONE_CHAMP_END_RESP>("");
+    driver.step();
+    EXPECT_TRUE(isScreenOpen(route::UIArenaHigh));
+    // Its own end closes it, even one that reports a fault.
+    receive<arena::MSG_ARENA_CHAMP_END_RESP>("returncode: 1019");
+    driver.step();
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHigh));
+}
+
+TEST_F(CupScreen, CommentsScrollAsTheyWereWrittenAndASentOneJoinsTheListOnce) {
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    EXPECT_EQ(sent(), "ARENA_CHAMP_BULLET_LIST");
+    // Another player's words are text: markup in them is shown as written.
+    receive<arena::MSG_ARENA_CHAMP_BULLET_LIST_RESP>("bullet { playerid: 11 context: '#C(#FF0000)红' }");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_bullet/Panel_bullet_item/Text_bullet"), "#C(#FF0000)红");
+    EXPECT_FALSE(driver.isShown("UIArenaHigh/Panel_bullet/Panel_bullet_item/Image_bullet_frame"));
+
+    receive<arena::MSG_ARENA_CHAMP_SEND_BULLET_RESP>(
+        fmt::format("bullet {{ playerid: {} context: '决赛见' }}", Model::kMe));
+    driver.step();
+    ASSERT_EQ(ArenaHighCache::current().bulletList.size(), 2u);
+    EXPECT_EQ(ArenaHighCache::current().bulletList.back().context, "决赛见");
+}
+
+TEST_F(CupScreen, ACrossServerStakeShowsAndIsBoundByTheZonesOwnCoins) {
+    receive<player::MSG_PLAYER_UPDATE_RESP>(fmt::format("player {{ id: {} guess_money: 5000 }}", Model::kMe));
+    receive<zone::MSG_ZONE_CHAMP_GUESS_MONEY_RESP>("guessnum: 25");
+    receive<zone::MSG_ZONE_CHAMP_GUESS_INFO_RESP>(
+        "vs { atk { actorid: 701 name: '甲' } def { actorid: 702 name: '乙' } } atk_odds: 15500 def_odds: 19500");
+    g_openDlgWithName(route::UIArenaHighGuessCost, {.side = 1, ._type = route::kCrossServerCup});
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHighGuessCost/Text_cost_num"), "25");
+    EXPECT_EQ(driver.text("UIArenaHighGuessCost/Text_get_num"), "15.5");
+    driver.tap("UIArenaHighGuessCost/Button_max");
+    EXPECT_EQ(driver.text("UIArenaHighGuessCost/Text_coin_num"), "20");
+    driver.tap("UIArenaHighGuessCost/Button_Sure");
+    EXPECT_EQ(sent(), "ZONE_CHAMP_GUESS actorid=701 num=20");
+    reply<zone::MSG_ZONE_CHAMP_GUESS_RESP>("actorid: 701");
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighGuessCost));
+    EXPECT_EQ(ZoneChampion::current().guessed.guessed, 1u);
+}
+
+TEST_F(CupScreen, TheStatisticsOfAMatchNameEachSideAndLeaveLaterReplaysOpen) {
+    g_openDlgWithName(route::UIArenaHighRecords);
+    driver.step();
+    EXPECT_EQ(sent(), "ARENA_CHAMP_LOG");
+    receive<arena::MSG_ARENA_CHAMP_LOG_RESP>(
+        "log { atk_id: 11 atk_name: '攻方' def_id: 12 def_name: '守方' battleid: 77 atkwin: 1 off_score: -3 stage: 2 "
+        "round: 3 }");
+    driver.until("UIArenaHighRecords/ListView_mu_video/1/Button_video");
+    EXPECT_EQ(driver.text("UIArenaHighRecords/ListView_mu_video/1/Text_race"), "8强赛");
+    driver.tap("UIArenaHighRecords/ListView_mu_video/1/Button_video");
+    EXPECT_EQ(sent(), "PLAYER_PLAY_BACK battleid=77");
+    EXPECT_TRUE(ReplayReplies::current().isNotOpenFight);
+    // A refusal ends the mark too: a replay asked for elsewhere afterwards opens.
+    reply<player::MSG_PLAYER_PLAY_BACK_RESP>("returncode: 1019");
+    EXPECT_FALSE(ReplayReplies::current().isNotOpenFight);
+    EXPECT_FALSE(isScreenOpen(route::UIFightData));
+
+    driver.tap("UIArenaHighRecords/ListView_mu_video/1/Button_video");
+    sent();
+    reply<player::MSG_PLAYER_PLAY_BACK_RESP>("data { goundid: 5000 }");
+    EXPECT_FALSE(ReplayReplies::current().isNotOpenFight);
+    EXPECT_FALSE(isScreenOpen(route::UIFight));
+    ASSERT_TRUE(isScreenOpen(route::UIFightData));
+    // The left list is the attackers' (positions 1 to 9), under the left name.
+    EXPECT_EQ(driver.text("UIFightData/Text_def_camp"), "攻方");
+    EXPECT_EQ(driver.text("UIFightData/Text_atk_camp"), "守方");
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,192 @@
+// The maze played against the local server: the heroes chosen, a layer walked in its fog, its cells collected and
+// picked up, its bosses fought with and without playback, and the way down to the next layer.
+#include <fmt/ranges.h>
+
+#include "base/Format.h"
+#include "battle/Battles.h"
+#include "data/Texts.h"
+#include "engine/widgets/Progress.h"
+#include "island/maze/MazeBattle.h"
+#include "island/maze/MazeCache.h"
+#include "island/maze/MazeRules.h"
+#include "net/NetWorkManager.h"
+#include "screens/Navigation.h"
+#include "screens/routes/battle.h"
+#include "screens/routes/island.h"
+#include "tests/cache/Model.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+using testing::Contains;
+using testing::HasSubstr;
+
+struct MazeJourney : testing::Test {
+    MazeJourney() {
+        driver.login();
+        driver.wait(0.5, 0.1);
+    }
+
+    bool toasted(int id) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{id})) > 0; }
+    std::vector<std::string> sent() {
+        std::vector<std::string> lines;
+        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
+        driver.takeRequests(lines.size());
+        return lines;
+    }
+
+    /// Through the island's menu and the choice of the strongest heroes.
+    void enterMaze() {
+        g_openDlgWithName(route::UIIsland, {}, Layer::_view);
+        driver.step();
+        driver.tap("UIIsland/Panel_island_1");
+        driver.until("UIMazeLine/ListView_line_hero");
+        driver.tap("UIMazeLine/Button_line");
+        sent();
+        driver.tap("UIMazeLine/Button_battle");
+        driver.until("UIMaze/Panel_box_7/Panel_pos");
+    }
+
+    /// Fights boss `boss` from its cell, through the set-up, until the maze has come back.
+    void fight(int boss) {
+        const int cell = kMazeBossCells.at(boss - 1);
+        driver.tap(fmt::format("UIMaze/Panel_box_{}/Panel_pos/Panel_respond", cell));
+        driver.until("UIMazeFight/Button_fight");
+        driver.tap("UIMazeFight/Button_fight");
+    }
+
+    /// The battle on the screen goes on behind it until its result.
+    void playBackground() {
+        driver.until("UILine");
+        closeBattleScreen(FightType::Maze);
+        driver.waitFor(
+            "the battle's end", [] { return !isBattleRunning(FightType::Maze); }, 120);
+        driver.wait(1, 0.1);
+    }
+
+    /// Fights the boss until it falls.
+    void defeat(int boss) {
+        const int cell = kMazeBossCells.at(boss - 1);
+        for (int attempt = 0; attempt < 5 && !MazeCache::maze().isOpened(cell); ++attempt) {
+            fight(boss);
+            playBackground();
+        }
+        ASSERT_TRUE(MazeCache::maze().isOpened(cell));
+        driver.wait(2, 0.1);  // the cells it revealed collect themselves
+    }
+
+    /// The layer as the server would tell it, with the player's first maze hero, to stage a case.
+    std::string stagedLayer(std::string_view extra) const {
+        const MazeHero& hero = MazeCache::maze().herolist.front();
+        return fmt::format(
+            "curlayer: 1 maxlayer: 1 mould: 1 resettime: {} selecthero: {} info {{ keynum: 0 }} "
+            "herolist {{ id: {} configid: {} power: {} value: [0, {}] }} {} {}",
+            driver.clock.nowSeconds() + 86400, hero.id, hero.id, hero.configid, hero.power, heroHealth, bosses, extra);
+    }
+    int64_t heroHealth = 10000;
+    std::string bosses =
+        "bosslist { pos: 1 curhp: 10000 } bosslist { pos: 2 curhp: 10000 } bosslist { pos: 3 curhp: 10000 } "
+        "bosslist { pos: 4 curhp: 10000 } bosslist { pos: 5 curhp: 10000 }";
+
+    Driver driver{{.profile = "veteran"}};
+};
+
+TEST_F(MazeJourney, ALayerFromItsHeroesToTheNextLayer) {
+    enterMaze();
+    EXPECT_THAT(MazeCache::maze().herolist, testing::SizeIs(5));
+    // A fresh layer: the outer bosses stand, the centre is locked, and the fog answers with a toast.
+    driver.tap("UIMaze/Image_box_1");
+    EXPECT_TRUE(toasted(1467));
+    EXPECT_FALSE(driver.isShown("UIMaze/Panel_box_13/Panel_pos/Panel_monster_hp"));
+
+    setMazeSkipsPlayback(false);
+    fight(1);
+    EXPECT_THAT(sent(), Contains("MSGID_MAZE_SELECTPOS_REQ openpos=7 val=1"));
+    playBackground();
+    // Won or lost, the maze was asked for again once the battle had ended.
+    EXPECT_THAT(sent(), Contains("MSGID_MAZE_OPEN_REQ"));
+    defeat(1);
+    EXPECT_TRUE(toasted(1666)) << "a boss won over while the maze is open";
+    // What boss 1 kept in the fog collected itself, and said what it gave once the server had granted it.
+    EXPECT_TRUE(MazeCache::maze().isOpened(2) && MazeCache::maze().isOpened(6));
+    EXPECT_THAT(driver.toasts(), Contains(formatText(g_getStrById(TextId{1647}), 20000)));
+    EXPECT_THAT(driver.toasts(), Contains(HasSubstr(formatText(g_getStrById(TextId{1645}), ""))));
+    EXPECT_FALSE(MazeCache::maze().isOpened(1)) << "a treasure box waits for a touch";
+
+    // Three raids do not reach four bosses; once one more has fallen they reach the three left.
+    driver.wait(3, 0.1);
+    driver.tap("UIMaze/Button_raiding");
+    driver.step();
+    EXPECT_TRUE(toasted(1455)) << fmt::format("{}", fmt::join(driver.toasts(), " | "));
+    defeat(2);
+    driver.tap("UIMaze/Button_raiding");
+    driver.until("UISureAgain");
+    EXPECT_THAT(driver.text("UISureAgain/Text_tips"), HasSubstr("3"));
+    driver.tap("UISureAgain/Button_Sure");
+    driver.wait(3, 0.1);
+    EXPECT_THAT(sent(), Contains("MSGID_MAZE_AUTOCHENALL_REQ"));
+    EXPECT_TRUE(MazeCache::maze().isOpened(13));
+
+    // The centre is now the way down.
+    driver.tap("UIMaze/Panel_box_13/Panel_pos/Panel_respond");
+    driver.until("UISureAgain");
+    driver.tap("UISureAgain/Button_Sure");
+    driver.until("UIMazeGet/ListView_reward");
+    driver.wait(0.5);
+    EXPECT_EQ(MazeCache::maze().curlayer, 2);
+    EXPECT_THAT(MazeCache::maze().openpos, testing::IsEmpty());
+}
+
+// A key is said to be picked up only once the server has given it.
+TEST_F(MazeJourney, AKeyIsToastedOnTheReplyNotOnTheTouch) {
+    enterMaze();
+    receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer("openpos: [9, 19]"));
+    driver.step();
+    driver.server().command("refuse MAZE_SELECTPOS_REQ 1");
+    driver.tap("UIMaze/Panel_box_15/Panel_pos/Panel_respond");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), Contains("MSGID_MAZE_SELECTPOS_REQ openpos=15 val=1"));
+    EXPECT_FALSE(toasted(1650));
+    driver.server().command("answer MAZE_SELECTPOS_REQ");
+    driver.tap("UIMaze/Panel_box_15/Panel_pos/Panel_respond");
+    driver.wait(0.5);
+    EXPECT_TRUE(toasted(1650));
+}
+
+// Between skipped fights the set-up shows the health that each maze-open reply brings.
+TEST_F(MazeJourney, TheFightSetUpFollowsTheMazesHealth) {
+    enterMaze();
+    driver.tap("UIMaze/Panel_box_9/Panel_pos/Panel_respond");
+    driver.until("UIMazeFight/Button_fight");
+    const auto percentOf = [this](std::string_view path) {
+        return static_cast<Progress&>(*driver.find(path)).percent();
+    };
+    EXPECT_FLOAT_EQ(percentOf("UIMazeFight/Panel_hero_enemy/LoadingBar_hp"), 100);
+    heroHealth = 2500;
+    bosses.replace(bosses.find("pos: 2 curhp: 10000"), 19, "pos: 2 curhp: 4000");
+    receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer(""));
+    driver.step();
+    EXPECT_FLOAT_EQ(percentOf("UIMazeFight/Panel_hero_enemy/LoadingBar_hp"), 40);
+    EXPECT_FLOAT_EQ(percentOf("UIMazeFight/Panel_hero_my/LoadingBar_hp"), 25);
+}
+
+// A bought exorcism counts at once: when the use that follows is refused, the next press only uses it.
+TEST_F(MazeJourney, AnExorcismBoughtIsNotBoughtAgainWhenItsUseFails) {
+    enterMaze();
+    driver.tap("UIMaze/Button_kill");
+    driver.until("UIMazeHp/Panel_monster_1");
+    driver.tap("UIMazeHp/Panel_monster_1");
+    driver.server().command("refuse MAZE_USEEXORCISM_REQ 1");
+    sent();
+    driver.tap("UIMazeHp/Button_use");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), ElementsAre("MSGID_MAZE_BUYPOISON_REQ count=1", "MSGID_MAZE_USEEXORCISM_REQ bossindex=1"));
+    EXPECT_TRUE(isScreenOpen(route::UIMazeHp));
+    driver.tap("UIMazeHp/Button_use");
+    driver.wait(0.5);
+    EXPECT_THAT(sent(), ElementsAre("MSGID_MAZE_USEEXORCISM_REQ bossindex=1", "MSGID_MAZE_OPEN_REQ"));
+    EXPECT_FALSE(isScreenOpen(route::UIMazeHp)) << "used, it closes";
+}
+
+}  // namespace
+}  // namespace tarn::test
