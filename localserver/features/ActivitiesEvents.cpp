@@ -5,6 +5,7 @@
 #include "data/rules/Items.h"
 #include "localserver/core/World.h"
 #include "localserver/features/ActivityCalendar.h"
+#include "localserver/features/Guilds.h"
 #include "localserver/role/Cast.h"
 #include "localserver/role/Rewards.h"
 #include "proto/activity.pb.h"
@@ -429,6 +430,7 @@ std::optional<int64_t> keptScore(Role& role, uint32_t board) {
 }
 
 ranking::MSG_RANKING_INFO_RESP showRanking(Role& role, const ranking::MSG_RANKING_INFO_REQ& request) {
+    if (request.rank() == kGuildBoard) return guildRanking();
     struct Row {
         uint32_t id;
         int64_t score;

@@ -211,6 +211,30 @@ faction::Faction& ownGuild(Role& role) {
     return *guild;
 }
 
+ranking::MSG_RANKING_INFO_RESP guildRanking() {
+    constexpr uint32_t kFigures[] = {214071, 115131, 145111};
+    std::vector<const faction::Faction*> ranked;
+    for (const faction::Faction& guild : seededGuilds().faction()) ranked.push_back(&guild);
+    std::ranges::stable_sort(ranked, std::greater{}, [](const faction::Faction* guild) { return guild->power(); });
+    ranking::MSG_RANKING_INFO_RESP reply;
+    for (const faction::Faction* guild : ranked) {
+        ranking::Ranker& ranker = *reply.add_ranker();
+        ranker.set_rank(kGuildBoard);
+        ranker.set_index(static_cast<uint32_t>(reply.ranker_size()));
+        ranker.set_factionid(guild->id());
+        ranker.set_value(guild->name());
+        ranker.set_param(guild->lv());
+        ranker.add_params(guild->max_member());
+        ranker.add_params(guild->curr_member());
+        ranker.set_param2(guild->power());
+        ranker.set_name(guild->chairmanname());
+        ranker.set_id(guild->chairmanid());
+        ranker.set_configid(World::current().role(guild->chairmanid()).player.configid());
+        ranker.set_modelid(kFigures[(ranker.index() - 1) % std::size(kFigures)]);
+    }
+    return reply;
+}
+
 namespace {
 
 bool hasAsked(uint32_t guildId, uint32_t playerId) {

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "battle/Battles.h"
 #include "data/Texts.h"
+#include "data/tables/HeroTables.h"
 #include "engine/widgets/Progress.h"
 #include "island/maze/MazeBattle.h"
 #include "island/maze/MazeCache.h"
@@ -186,6 +187,68 @@ TEST_F(MazeJourney, AnExorcismBoughtIsNotBoughtAgainWhenItsUseFails) {
     driver.wait(0.5);
     EXPECT_THAT(sent(), ElementsAre("MSGID_MAZE_USEEXORCISM_REQ bossindex=1", "MSGID_MAZE_OPEN_REQ"));
     EXPECT_FALSE(isScreenOpen(route::UIMazeHp)) << "used, it closes";
+}
+
+/// A battle of one round against the maze's first boss, won when `returncode` is 1.
+Battle mazeBattle(int returncode) {
+    const int hero = g_tabSrc<TAB_Hero>().front().id;
+    const auto unit = [hero](int id) {
+        return fmt::format("warrior {{ id: {0} wtype: herotp configid: {1} position: 5 curr_hp: 100 max_hp: 100 }}", id,
+                           hero);
+    };
+    const std::string record = fmt::format(
+        "goundid: 9000 returncode: {} atk {{ name: 'me' {} }} def {{ name: '守卫' {} }} round {{ round: 1 }}",
+        returncode, unit(1), unit(10));
+    Battle battle;
+    battle.record = getBattleData(parsed<battle::BattleData>(record));
+    battle.mode = std::make_shared<MazeMode>(1);
+    return battle;
+}
+
+// The end of a boss fight asks for the maze in every case; only while the maze is open does it say the boss fell,
+// or show the defeat.
+TEST_F(MazeJourney, ABossFightsResultShowsOnlyOverTheMaze) {
+    enterMaze();
+    sent();
+    MazeMode(1).showResult(mazeBattle(2), BattleEnding::InBackground);
+    driver.step();
+    EXPECT_THAT(driver.screens(), Contains("UILose"));
+    EXPECT_THAT(sent(), Contains("MSGID_MAZE_OPEN_REQ"));
+    MazeMode(5).showResult(mazeBattle(1), BattleEnding::OnScreen);
+    driver.step();
+    EXPECT_TRUE(toasted(1773)) << "the centre boss has a toast of its own";
+
+    g_closeDlgWithName(route::UIMaze);
+    g_closeMoreDlgWithName(route::UILose, std::nullopt);
+    sent();
+    MazeMode(2).showResult(mazeBattle(2), BattleEnding::InBackground);
+    driver.step();
+    EXPECT_THAT(sent(), ElementsAre("MSGID_MAZE_OPEN_REQ"));
+    EXPECT_THAT(driver.screens(), testing::Not(Contains("UILose")));
+}
+
+// A riddle shop opens its cell on the first visit and lists what the reply offers; on the next, its goods come from
+// the maze and nothing is asked. A purchase marks the goods bought.
+TEST_F(MazeJourney, ARiddleShopOpensItsCellOnceAndSellsItsGoods) {
+    enterMaze();
+    defeat(1);
+    defeat(2);
+    sent();
+    driver.tap("UIMaze/Panel_box_3/Panel_pos/Panel_respond");
+    driver.until("UIMazeRiddles/ListView_item");
+    driver.wait(1);
+    EXPECT_THAT(sent(), Contains("MSGID_MAZE_SELECTPOS_REQ openpos=3 val=15"));
+    g_closeDlgWithName(route::UIMazeRiddles);
+    driver.wait(1);
+    sent();
+    driver.tap("UIMaze/Panel_box_3/Panel_pos/Panel_respond");
+    driver.until("UIMazeRiddles/ListView_item");
+    driver.wait(1);
+    EXPECT_THAT(sent(), testing::Not(Contains(HasSubstr("MSGID_MAZE_SELECTPOS_REQ"))));
+    driver.tap("UIMazeRiddles/ListView_item/Cell_1/Button_costbuy");
+    driver.wait(1);
+    EXPECT_THAT(sent(), Contains(HasSubstr("MSGID_MAZE_BUYSHOP_REQ")));
+    EXPECT_TRUE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Image_soldout")) << "its one unit is sold";
 }
 
 }  // namespace

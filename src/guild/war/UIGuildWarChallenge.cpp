@@ -118,7 +118,7 @@ class UIGuildWarChallenge final : public Screen<route::UIGuildWarChallenge> {
             .setText(formatText(g_getStrById(kChallengesLeft), warChallengesLeft(attacks, used()), attacks));
         if (args().data.star() < kRuin) return;
         const int top = tunable(Tunable::GuildWarRuinsBuffMaxLevel);
-        widget<Label>("Text_lv").setText(formatText(g_getStrById(kBuffLevel), buffLevel(), top));
+        widget<Label>("Text_buff_level").setText(formatText(g_getStrById(kBuffLevel), buffLevel(), top));
         widget<ProgressBar>("LoadingBar_lv")
             .setPercent(
                 top > 0 ? static_cast<float>(std::min<int64_t>(buffLevel(), top)) * 100 / static_cast<float>(top) : 0);

@@ -1,6 +1,5 @@
 // The doors of the city whose features are not built yet, kept here until they are. A feature that is built moves its
 // door to its own folder; left in both places, it stops the client at start-up, which names the two.
-#include "cache/RankCache.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/arena.h"
@@ -15,7 +14,6 @@ namespace tarn {
 namespace {
 
 const RegisterDoor reports{route::UIVideo, {.dot = RedDot{[] { return kReportsRedDot(); }}}};
-const RegisterDoor ranks{route::UIRank, {.dot = RedDot{RankCache::reddotReward}}};
 }  // namespace
 
 }  // namespace tarn

@@ -75,7 +75,10 @@ void MazeGrid::draw() {
     }
     for (int cell = 1; cell <= kMazeCells; ++cell) {
         Drawn drawn{.state = mazeCellState(maze, cell), .built = true};
-        if (drawn.state.view == MazeCellView::Boss) drawn.bossHealth = maze.boss(*drawn.state.boss)->curhp;
+        if (drawn.state.view == MazeCellView::Boss) {
+            const MazeBoss* boss = maze.boss(*drawn.state.boss);
+            drawn.bossHealth = boss ? boss->curhp : 0;  // a boss that the reply left out shows no health
+        }
         if (drawn.state.collects && !m_collecting.contains(cell)) m_waiting.insert(cell);
         if (m_drawn[cell - 1] == drawn) continue;
         build(cell, drawn);

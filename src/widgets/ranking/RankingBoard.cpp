@@ -76,6 +76,14 @@ void RankingBoard::draw(const ranking::MSG_RANKING_INFO_RESP& ranking) {
     m_ranking = ranking;
     reset();
     if (m_widgets.empty) m_widgets.empty->setVisible(m_ranking.ranker().empty());
+    // The player's own place is known from the list, before his row is built: on a long board that may be much later.
+    for (int position = 0; position < m_ranking.ranker_size(); ++position) {
+        const ranking::Ranker& ranker = m_ranking.ranker(position);
+        if (!(m_widgets.isOwn ? m_widgets.isOwn(ranker) : ranker.id() == g_player.id)) continue;
+        showPlace(m_widgets.own, position + 1);
+        m_widgets.own.get<Label>("Text_score").setText(ranker.param());
+        if (m_widgets.more) m_widgets.more(m_widgets.own, &ranker);
+    }
     m_cells = g_createListViewItem(static_cast<ListView&>(m_widgets.list),
                                    {.model = m_widgets.rowModel,
                                     .count = static_cast<size_t>(m_ranking.ranker_size()),
@@ -94,11 +102,6 @@ void RankingBoard::fillRow(Widget& row, size_t position) {
     addTouchEventListenerWithType(row.get<Widget>("Image_head"), [id = ranker.id()] { g_look_other_player(id); });
     if (place <= kMedals && m_widgets.podium[place - 1]) standOnPodium(*m_widgets.podium[place - 1], ranker);
     if (m_widgets.more) m_widgets.more(row, &ranker);
-    if (ranker.id() == g_player.id) {
-        showPlace(m_widgets.own, place);
-        m_widgets.own.get<Label>("Text_score").setText(ranker.param());
-        if (m_widgets.more) m_widgets.more(m_widgets.own, &ranker);
-    }
 }
 
 }  // namespace tarn

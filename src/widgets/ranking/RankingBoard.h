@@ -1,5 +1,6 @@
 // What every ranking shows: the medal of a place, the podium of the first three with their figures, and a list of the
-// players with the player's own place and score in a row of its own. Arenas and guilds reuse them.
+// players with the player's own place and score in a row of its own. Arenas and guilds reuse them; a board of guilds
+// names the player's own entry by its guild.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,8 @@ struct RankingWidgets {
     /// Fills the columns that a board adds to those above, for a player's row or for the own row (no entry while the
     /// player has no place).
     std::function<void(Widget& row, const ranking::Ranker* entry)> more;
+    /// Whether an entry is the player's own; by default, the one of the player's id.
+    std::function<bool(const ranking::Ranker& entry)> isOwn;
 };
 
 class RankingBoard {

@@ -277,6 +277,13 @@ const GalleryEntry specialLevel{route::UIGuildSkillLvUp, Setting::Veteran, [](Dr
                                     driver.wait(0.5);
                                 }};
 
+const GalleryEntry ranking{route::UIGuildRank, Setting::Veteran, [](Driver& driver) {
+                               joinWithRoster(driver);
+                               g_openDlgWithName(route::UIGuildRank, {.rankType = 16});
+                               driver.until("UIGuildRank/ListView_guild_rank/Cell_4/Text_name");
+                               driver.wait(0.8);
+                           }};
+
 const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) {
                             g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{41}});
                             driver.wait(0.5);

@@ -100,6 +100,19 @@ const GalleryEntry challenge{route::UIGuildWarChallenge, Setting::Veteran, [](Dr
                              }};
 
 /// After a challenge that the battle screen does not show, the fort's record holds it.
+/// A fort that has lost its three stars, as the map hands it over.
+const GalleryEntry ruin{
+    "UIGuildWarChallenge.ruin", Setting::Veteran, [](Driver& driver) {
+        openWar(driver);
+        const auto& war = *GuildWarCache::war();
+        factionwar::StrongholdInfo fort = war.targer(1);
+        fort.set_star(3);
+        fort.set_ruinsnum(2);
+        g_openDlgWithName(route::UIGuildWarChallenge,
+                          {.data = fort, .index = 2, .tserverid = war.tserverid(), .tfactionid = war.tfactionid()});
+        driver.wait(0.6);
+    }};
+
 const GalleryEntry defence{
     route::UIGuildWarDef, Setting::Veteran, [](Driver& driver) {
         openWar(driver);

@@ -1,6 +1,7 @@
 #include "screens/routes/island.h"
 
 #include "battle/Battles.h"
+#include "data/rules/Maze.h"
 #include "island/maze/MazeCache.h"
 #include "screens/Navigation.h"
 #include "tools/gallery/Gallery.h"
@@ -27,11 +28,11 @@ void enterMaze(Driver& driver) {
     driver.until("UIMaze/Text_title");
 }
 
-/// Boss 1 fought in the background until it falls, and the cells it kept in the fog collected.
-void defeatFirstBoss(Driver& driver) {
-    enterMaze(driver);
-    for (int attempt = 0; attempt < 5 && !MazeCache::maze().isOpened(7); ++attempt) {
-        driver.tap("UIMaze/Panel_box_7/Panel_pos/Panel_respond");
+/// A boss fought in the background until it falls, and the cells it kept in the fog collected.
+void defeatBoss(Driver& driver, int boss) {
+    const int cell = kMazeBossCells.at(boss - 1);
+    for (int attempt = 0; attempt < 5 && !MazeCache::maze().isOpened(cell); ++attempt) {
+        driver.tap(fmt::format("UIMaze/Panel_box_{}/Panel_pos/Panel_respond", cell));
         driver.until("UIMazeFight/Button_fight");
         driver.tap("UIMazeFight/Button_fight");
         driver.until("UILine");
@@ -41,6 +42,11 @@ void defeatFirstBoss(Driver& driver) {
         driver.wait(1, 0.1);
     }
     driver.wait(2.5, 0.1);
+}
+
+void defeatFirstBoss(Driver& driver) {
+    enterMaze(driver);
+    defeatBoss(driver, 1);
 }
 
 const GalleryEntry menu{route::UIIsland, Setting::Veteran, openMenu};
@@ -149,6 +155,14 @@ const GalleryEntry goals{route::UIMazeReward, Setting::Veteran, [](Driver& drive
                              driver.until("UIMazeReward/ListView_chapter_reward");
                              driver.wait(1.5);
                          }};
+
+const GalleryEntry riddles{route::UIMazeRiddles, Setting::Veteran, [](Driver& driver) {
+                               defeatFirstBoss(driver);
+                               defeatBoss(driver, 2);
+                               driver.tap("UIMaze/Panel_box_3/Panel_pos/Panel_respond");
+                               driver.until("UIMazeRiddles/ListView_item");
+                               driver.wait(1.5);
+                           }};
 
 }  // namespace
 }  // namespace tarn
