@@ -67,6 +67,17 @@ TEST(Eyesores, AFaintTextUnlessItsOutlineStandsOut) {
     EXPECT_THAT(dialog.find(), IsEmpty());
 }
 
+TEST(Eyesores, AFaintTextStaysFaintUntilItIsMostlyFadedOut) {
+    RuleDialog dialog;
+    Panel& ground = dialog.addPanel(dialog.frame(), {40, 200, 400, 60}, Color::rgb(0x8a6a4a));
+    Panel& holder = dialog.addPanel(ground, {0, 0, 400, 60}, kTransparent);
+    dialog.addLabel(holder, "深色的说明文字", {200, 30}, Color::rgb(0x6e5238));
+    holder.setOpacity(200);
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("faint", "Text_planted_3")));
+    holder.setOpacity(90);  // a word that floats away, or a banner as it leaves
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
 TEST(Eyesores, TextsOverEachOther) {
     RuleDialog dialog;
     dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
@@ -121,6 +132,37 @@ TEST(Eyesores, TwoDialogsThatBothShowTheirTitlesOrHints) {
     g_closeDlgWithName(route::UISureAgain);
     dialog.driver.wait(1, 0.1);
     EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+/// The first label under a node whose text `wanted` accepts.
+Handle<Label> labelUnder(Node& node, const std::function<bool(std::string_view)>& wanted) {
+    if (auto* label = dynamic_cast<Label*>(&node); label && wanted(label->text())) return Handle<Label>(*label);
+    for (Node* child : node.children()) {
+        if (const Handle<Label> found = labelUnder(*child, wanted)) return found;
+    }
+    return {};
+}
+
+// The upper dialog's title, in exactly the place of the lower one's, hides it: its letters are not the lower's.
+TEST(Eyesores, NoStackWhereTheUpperTitleHidesTheLowerOne) {
+    RuleDialog dialog;
+    g_openDlgWithName(route::UISureAgain, {.text = "是否花费50钻石购买1次挑战次数？"});
+    dialog.driver.wait(1, 0.1);
+    const Handle<Label> upper =
+        labelUnder(*dialog.driver.find("UISureAgain/Panel_frame"), [](std::string_view text) { return !text.empty(); });
+    ASSERT_TRUE(upper);
+    Label& lower = *dialog.driver.find("UIRule/Text_title").as<Label>();
+    lower.setText(upper->text());
+    const Handle<Label> hint =
+        labelUnder(*dialog.driver.find("UIRule"), [](std::string_view text) { return text.starts_with("点击"); });
+    ASSERT_TRUE(hint);
+    hint->setVisible(false);
+    Node& rule = *dialog.driver.find("UIRule");
+    rule.setPosition(rule.position() + (upper->worldBounds().center() - lower.worldBounds().center()));
+    EXPECT_THAT(dialog.find(), IsEmpty());
+    // A little aside, the lower one's letters show beside the upper's.
+    rule.setPosition(rule.position() + Vec2{0, 60});
+    EXPECT_THAT(dialog.find(), Contains(eyesore("stacked", "UIRule/")));
 }
 
 TEST(Eyesores, ABuildingOverAnothersPlate) {

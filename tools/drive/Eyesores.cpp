@@ -35,6 +35,9 @@ constexpr double kFaintShare = 0.4;
 // pixel counts as hidden when less than a share of it shows: a mask that dims a sold-out card hides nothing.
 constexpr double kHiddenShare = 0.12;
 constexpr double kLeftShowing = 0.3;
+// A text shown at under this share of its opacity, by its own or what holds it, is fading in or out: a float's word
+// or a banner as it leaves is not read then, so it is not judged faint.
+constexpr double kFadingOpacity = 0.6;
 // Below these counts of pixels, at one pixel a point, a measure says nothing.
 constexpr double kLeastSolidPixels = 30;
 constexpr double kLeastOverlapPixels = 14;
@@ -245,6 +248,13 @@ private:
     std::vector<T> m_values;
 };
 
+/// The share of its opacity that a node shows with, what holds it multiplied in.
+double shownOpacity(const Node& node) {
+    double shown = node.opacity() / 255.0;
+    for (Handle<Node> up = node.parent(); up; up = up->parent()) shown *= up->opacity() / 255.0;
+    return shown;
+}
+
 double inkAt(const Bitmap& marks, int x, int y) {
     return marks.pixels[(static_cast<size_t>(y) * static_cast<size_t>(marks.width) + static_cast<size_t>(x)) * 4] /
            static_cast<double>(kInk);
@@ -405,7 +415,9 @@ private:
             // An empty field's placeholder is pale on purpose, beside what is typed.
             const auto* field = dynamic_cast<const EditBox*>(&node);
             const bool placeholder = field && field->text().empty();
-            if (!placeholder && text.solid >= pixels(kLeastSolidPixels) && text.faintSolid > kFaintShare * text.solid) {
+            const bool fading = shownOpacity(node) < kFadingOpacity;
+            if (!placeholder && !fading && text.solid >= pixels(kLeastSolidPixels) &&
+                text.faintSolid > kFaintShare * text.solid) {
                 note("faint", node,
                      fmt::format("{:.0f}% of its glyphs stand out less than {}:1 from what is behind them",
                                  100 * text.faintSolid / text.solid, kLeastContrast));
@@ -608,9 +620,12 @@ private:
         std::set<const Node*> lines;
         for (const auto& [screen, headings] : dialogs) lines.insert(headings.begin(), headings.end());
         const auto isLineInk = [&](size_t i) { return m_frame.isInk(i) && lines.contains(m_frame.owner(i)->node); };
-        const Bitmap shown = m_frame.render([&](size_t i) { return isLineInk(i) ? Paint::Mark : Paint::Erase; });
         const Bitmap alone = m_frame.render([&](size_t i) { return isLineInk(i) ? Paint::Mark : Paint::Hide; });
         const auto showsThrough = [&](const Node& line) {
+            // Only this line's letters count as seen: another dialog's line drawn in the same place hides it.
+            const Bitmap shown = m_frame.render([&](size_t i) {
+                return m_frame.isInk(i) && m_frame.owner(i)->node == &line ? Paint::Mark : Paint::Erase;
+            });
             double all = 0, seen = 0;
             for (size_t i = 0; i < m_frame.quadCount(); ++i) {
                 if (!isLineInk(i) || m_frame.owner(i)->node != &line) continue;

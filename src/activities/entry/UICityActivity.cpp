@@ -34,6 +34,9 @@ constexpr std::string_view kChampionsEntry = "UICityTips";
 /// left of the island's plate, in rows a little closer, which end above the towers' doors.
 constexpr float kFiveColumnsFit = 1430;
 constexpr float kShortRowPitch = 98;
+/// A button's red dot sits inside its top-right corner, clear of the name of the button above it even in the closer
+/// rows.
+constexpr Vec2 kDotOffset{-10, -18};
 constexpr float kSnapSeconds = 0.15f;
 
 const StaysOnEveryTab activityBar{route::UICityActivity};
@@ -196,13 +199,14 @@ private:
         Widget& tap = cell.get<Widget>("Button_activity");
         addTouchEventListenerWithType(tap, [button] { btnEventsTouch(button); });
         if (button.gmid) {
-            addReddot(tap, {.predicate = [gmid = *button.gmid](const RedDotQuery& query) {
-                          return reddotEachActRewards(gmid, query);
-                      }});
+            addReddot(tap, {.predicate = [gmid = *button.gmid](
+                                             const RedDotQuery& query) { return reddotEachActRewards(gmid, query); },
+                            .offset = kDotOffset});
         } else {
-            addReddot(tap, {.predicate = [slot = button.slot](const RedDotQuery& query) {
-                          return reddotEachActRewardsOfSlot(slot, query);
-                      }});
+            addReddot(tap,
+                      {.predicate = [slot = button.slot](
+                                        const RedDotQuery& query) { return reddotEachActRewardsOfSlot(slot, query); },
+                       .offset = kDotOffset});
         }
         return cell;
     }

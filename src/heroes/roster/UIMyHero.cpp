@@ -33,12 +33,13 @@ constexpr TextId kNoBreakInTower{1510};
 constexpr TextId kBreakthrough{133};
 constexpr int kTalentStar = 6;
 constexpr int kLevelUpEffect = 20;
-/// The figure's picture is square: the most it is drawn at, and the bare share of it below the feet and above the head.
+/// The figure's picture is square: the most it is drawn at, and the least bare share of it below the feet and above
+/// the head among the portraits, so that the tallest figure keeps clear of the buttons and none stands in the tabs.
 constexpr float kFigureSide = 460;
-constexpr float kFigureFoot = 0.12f;
-constexpr float kFigureHead = 0.17f;
-/// The header and its row of buttons, from the top.
-constexpr float kHeaderHeight = 168;
+constexpr float kFigureFoot = 0.10f;
+constexpr float kFigureHead = 0.09f;
+/// Between the figure's room and the row of buttons above it.
+constexpr float kBelowButtons = 8;
 
 struct TabButton {
     HostedPlace place;
@@ -243,7 +244,10 @@ void UIMyHero::drawHeader() {
 void UIMyHero::standFigure() {
     const Node& tabs = widget("Panel_tabs");
     const float floor = tabs.position().y + tabs.size().height;
-    const float room = root().size().height - kHeaderHeight - floor;
+    // The room ends under the row of buttons below the header, wherever the layout puts it.
+    const Rect screen = root().worldBounds(), buttons = widget("Button_lock").worldBounds();
+    const float buttonsBottom = (buttons.y - screen.y) * root().size().height / screen.height;
+    const float room = buttonsBottom - kBelowButtons - floor;
     const float side = std::clamp(room / (1 - kFigureFoot - kFigureHead), 0.f, kFigureSide);
     const float middle = floor - kFigureFoot * side + side / 2;
     Node& figure = widget("Image_draw");

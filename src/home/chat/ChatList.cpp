@@ -158,7 +158,10 @@ void ChatList::draw(Widget& cell, const Entry& entry) const {
 
     auto& look = view.get<Label>("Text_look");
     look.setVisible(row.kind == RowKind::Share);
-    if (row.lookColor) look.setTextColor(g_getColor(*row.lookColor));
+    if (row.lookColor) {
+        look.setTextColor(g_getColor(*row.lookColor));
+        look.setOutline(Color{0x1c, 0x12, 0x10}, 2);  // a quality's colour may be as light as the panel
+    }
     look.setPositionX(row.own ? top.x - 8 : top.x + bubbleSize.width + 8);
     look.setPositionY(bubble.position().y - std::min(bubbleSize.height, kOneLineBubble) / 2);
     if (row.kind == RowKind::Share && m_actions.tap)

@@ -107,10 +107,17 @@ class UIRuneRecast final : public Screen<route::UIRuneRecast> {
         drawBottom();
     }
 
+    // A row as wide as its list, whatever the list's width at this size.
+    static Widget& addRow(ListView& list, Widget& model) {
+        Widget& row = list.addClone(model);
+        row.setSize({list.size().width, row.size().height});
+        return row;
+    }
+
     void drawColumn(ListView& list, const Column& column) {
         list.removeAllItems();
         for (const ::item::RuneProp& prop : column.props) {
-            Widget& row = list.addClone(widget("Panel_attr"));
+            Widget& row = addRow(list, widget("Panel_attr"));
             const auto attribute = g_tab<TAB_Attribute>(static_cast<int>(prop.id()));
             row.get("Image_attr").setVisible(static_cast<bool>(attribute));
             if (!attribute) continue;
@@ -121,7 +128,7 @@ class UIRuneRecast final : public Screen<route::UIRuneRecast> {
         for (const uint32_t id : column.skills) {
             const auto skill = g_tab<TAB_Skill>(static_cast<int>(id));
             if (!skill) continue;
-            Widget& row = list.addClone(widget("Panel_skill"));
+            Widget& row = addRow(list, widget("Panel_skill"));
             Widget& picture = row.get<Widget>("Image_skill");
             static_cast<Image&>(picture).setPicture(skillIconPath(skill->Icon));
             addTouchEventListenerWithType(picture, [group = skill->GroupID, lv = skill->Level] {
@@ -130,6 +137,7 @@ class UIRuneRecast final : public Screen<route::UIRuneRecast> {
             Label& name = row.get<Label>("Text_skill_name");
             name.setText(skill->s_Name);
             name.setTextColor(g_getColor(skill->Quality));
+            name.setOutline(Color{0x1c, 0x12, 0x10}, 2);  // a quality's colour may be as light as the card
             row.get<Label>("Text_skill_des").setText(skill->s_Describe);
         }
     }
@@ -137,12 +145,12 @@ class UIRuneRecast final : public Screen<route::UIRuneRecast> {
     void drawPlaceholders(ListView& list, const Column& now) {
         list.removeAllItems();
         for (size_t i = 0; i < now.props.size(); ++i) {
-            Widget& row = list.addClone(widget("Panel_attr"));
+            Widget& row = addRow(list, widget("Panel_attr"));
             row.get("Image_attr").setVisible(false);
             row.get<Label>("Text_attr").setText("");
         }
         for (size_t i = 0; i < now.skills.size(); ++i) {
-            Widget& row = list.addClone(widget("Panel_skill"));
+            Widget& row = addRow(list, widget("Panel_skill"));
             row.get<Image>("Image_skill").setPicture("res/icon/UIEquip/pending.png");
             row.get<Label>("Text_skill_name").setText(g_getStrById(kPendingSkill));
             row.get<Label>("Text_skill_des").setText("");
