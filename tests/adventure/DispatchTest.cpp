@@ -85,12 +85,7 @@ struct Dispatch : testing::Test {
         driver.login();
         g_closeDlgWithName(route::UICity);
     }
-    std::vector<std::string> sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
-        driver.takeRequests(lines.size());
-        return lines;
-    }
+    std::vector<std::string> sent() { return driver.sentWithFields(); }
     const DispatchMission* missionOfRow(int row) {
         for (const DispatchMission& mission : *AdventureCache::AdventureList()) {
             if (mission.configid == row) return &mission;

@@ -53,12 +53,7 @@ struct Temple : testing::Test {
         for (int frame = 0; frame < 6000 && !condition(); ++frame) driver.step(0.1);
         ASSERT_TRUE(condition());
     }
-    std::vector<std::string> sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
-        driver.takeRequests(lines.size());
-        return lines;
-    }
+    std::vector<std::string> sent() { return driver.sentWithFields(); }
 
     Driver driver;
     std::vector<std::string> shown;

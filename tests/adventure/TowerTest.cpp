@@ -75,12 +75,7 @@ struct Tower : testing::Test {
     }
 
     /// Each request sent since the last look, with its fields.
-    std::vector<std::string> sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
-        driver.takeRequests(lines.size());
-        return lines;
-    }
+    std::vector<std::string> sent() { return driver.sentWithFields(); }
 
     Driver driver;
     std::vector<std::string> shown;

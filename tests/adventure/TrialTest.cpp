@@ -94,12 +94,7 @@ struct TrialRun : testing::Test {
         g_closeDlgWithName(route::UICity);
         driver.wait(0.5, 0.1);
     }
-    std::vector<std::string> sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
-        driver.takeRequests(lines.size());
-        return lines;
-    }
+    std::vector<std::string> sent() { return driver.sentWithFields(); }
     void playUntil(const std::function<bool()>& condition) {
         for (int frame = 0; frame < 9000 && !condition(); ++frame) driver.step(0.1);
         ASSERT_TRUE(condition());

@@ -41,12 +41,7 @@ struct Home : testing::Test {
     }
 
     /// Each request sent since the last look, with its fields.
-    std::vector<std::string> sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
-        driver.takeRequests(lines.size());
-        return lines;
-    }
+    std::vector<std::string> sent() { return driver.sentWithFields(); }
     bool toasted(int id) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{id})) > 0; }
 
     Vec2 middleOf(std::string_view path) const {

@@ -29,12 +29,7 @@ struct MazeJourney : testing::Test {
     }
 
     bool toasted(int id) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{id})) > 0; }
-    std::vector<std::string> sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
-        driver.takeRequests(lines.size());
-        return lines;
-    }
+    std::vector<std::string> sent() { return driver.sentWithFields(); }
 
     /// Through the island's menu and the choice of the strongest heroes.
     void enterMaze() {

@@ -366,6 +366,13 @@ void Driver::takeRequests(size_t count) {
     sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(std::min(count, sent.size())));
 }
 
+std::vector<std::string> Driver::sentWithFields() {
+    std::vector<std::string> lines;
+    for (const SentRequest& request : unreadRequests()) lines.push_back(request.describe());
+    takeRequests(lines.size());
+    return lines;
+}
+
 const DrawList& Driver::drawList() const {
     return m_session->frame;
 }

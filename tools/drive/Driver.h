@@ -110,6 +110,8 @@ public:
     const std::vector<SentRequest>& unreadRequests() const;
     /// Takes the first `count` of them.
     void takeRequests(size_t count);
+    /// The requests sent since the last call, each with its fields, taken so that the next call does not see them.
+    std::vector<std::string> sentWithFields();
     /// The last frame, as quads.
     const DrawList& drawList() const;
     Bitmap picture();

@@ -28,12 +28,7 @@ struct ExchangeShop : testing::Test {
     }
 
     /// The requests sent since the last look, with their fields.
-    std::vector<std::string> sent() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
-        driver.takeRequests(lines.size());
-        return lines;
-    }
+    std::vector<std::string> sent() { return driver.sentWithFields(); }
 
     bool tabChosen(int cell) {
         const auto tab = driver.find(fmt::format("UIActivityShop/ListView_tab/Cell_{}/Button_tab", cell));

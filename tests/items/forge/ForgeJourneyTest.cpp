@@ -41,12 +41,7 @@ struct Forge : ForgeFixture {
         driver.sent();
     }
     /// The requests since the last call, with their fields.
-    std::vector<std::string> sentWithFields() {
-        std::vector<std::string> lines;
-        for (const SentRequest& request : driver.unreadRequests()) lines.push_back(request.describe());
-        driver.takeRequests(driver.unreadRequests().size());
-        return lines;
-    }
+    std::vector<std::string> sentWithFields() { return driver.sentWithFields(); }
     bool toasted(int textId) { return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0; }
     RunePage& runePage() { return findScreen<UIEquip>()->runePage(); }
 };
