@@ -1,5 +1,6 @@
 #include "arena/cup/CupPraise.h"
 
+#include "arena/model/Briefs.h"
 #include "arena/model/TournamentCache.h"
 #include "data/Texts.h"
 #include "data/tables/ArenaTables.h"
@@ -8,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "screens/Toasts.h"
 #include "screens/text/Markup.h"
+#include "widgets/icons/PlayerIcon.h"
 
 namespace tarn {
 namespace {
@@ -30,6 +32,20 @@ void showRank(Widget& row, std::string_view suffix, uint32_t rank) {
 
 std::string scoreText(uint32_t score) {
     return fmt::format("{}{}", g_getStrById(kScore), score);
+}
+
+void drawRankedPlayer(Widget& row, const PlayerBrief& entry, std::string_view scoreLabel) {
+    row.get<Label>("Text_rank_name").setText(entry.name);
+    row.get<Label>("Text_rankpower_num").setText(entry.power);
+    row.get<Label>(scoreLabel).setText(scoreText(entry.score));
+    showRank(row, "", entry.rankid);
+    row.get<Label>("Text_clickit").setText(entry.praise);
+    auto& praise = row.get<Widget>("Button_clickit");
+    const bool praisable = entry.isCanPraise != 0;
+    praise.setBright(praisable);
+    praise.setGrey(!praisable);
+    praise.setTouchEnabled(praisable);
+    g_setPlayerIcon(row.get<Image>("Image_rankhead"), entry.headid, entry.frameid, entry.lv);
 }
 
 bool mayPraiseCup(bool crossServer, uint32_t rank, bool checkPlaces) {

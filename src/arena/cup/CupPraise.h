@@ -12,12 +12,17 @@
 namespace tarn {
 
 class Widget;
+struct PlayerBrief;
 
 /// A place of a cup's ranking: a medal for the first three, the number for the others, and "not ranked" for none, in
 /// the row's "Image_rank_all" and "Text_rank_all" followed by `suffix`.
 void showRank(Widget& row, std::string_view suffix, uint32_t rank);
 /// "积分：2200".
 std::string scoreText(uint32_t score);
+/// A row of a cup's ranking: the player's name, power, head, place and score (in the label named `scoreLabel`), and
+/// the place's praises with its praise button pressable only where the entry says it may be praised. What a tap on the
+/// button or the head does is the screen's.
+void drawRankedPlayer(Widget& row, const PlayerBrief& entry, std::string_view scoreLabel);
 
 /// Refuses, with its toast, a praise on the board of that TAB_Thumbsup row past the day's limit, or past the board's
 /// praised places when asked to.

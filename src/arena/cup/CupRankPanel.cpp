@@ -60,19 +60,10 @@ void CupRankPanel::updateItem(Widget& row, size_t index) {
     const std::vector<PlayerBrief>& ranking = m_view.cup().RankList;
     if (index >= ranking.size()) return;
     const PlayerBrief& entry = ranking[index];
-    row.get<Label>("Text_rank_name").setText(entry.name);
-    row.get<Label>("Text_rankpower_num").setText(entry.power);
-    row.get<Label>("Text_tryouts").setText(scoreText(entry.score));
-    showRank(row, "", entry.rankid);
-    row.get<Label>("Text_clickit").setText(entry.praise);
+    drawRankedPlayer(row, entry, "Text_tryouts");
     auto& praise = row.get<Widget>("Button_clickit");
-    const bool praisable = entry.isCanPraise != 0;
-    praise.setBright(praisable);
-    praise.setGrey(!praisable);
-    praise.setTouchEnabled(praisable);
     addTouchEventListenerWithType(praise, [this, rank = entry.rankid, &praise] { rankPraise(rank, praise); });
     auto& head = row.get<Image>("Image_rankhead");
-    g_setPlayerIcon(head, entry.headid, entry.frameid, entry.lv);
     const bool own = m_view.crossServer ? ZoneCache::isMe(entry.actorid) : entry.playerid == g_player.id;
     if (own) return;
     addTouchEventListenerWithType(head, [this, playerid = entry.playerid, actorid = entry.actorid] {

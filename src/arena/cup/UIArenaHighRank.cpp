@@ -65,20 +65,10 @@ class UIArenaHighRank final : public Screen<route::UIArenaHighRank> {
         const std::vector<PlayerBrief>& ranking = cup().RankList;
         if (index >= ranking.size()) return;
         const PlayerBrief& entry = ranking[index];
-        row.get<Label>("Text_rank_name").setText(entry.name);
-        row.get<Label>("Text_rankpower_num").setText(entry.power);
-        row.get<Label>("Text_tryouts_my").setText(scoreText(entry.score));
-        showRank(row, "", entry.rankid);
-        row.get<Label>("Text_clickit").setText(entry.praise);
+        drawRankedPlayer(row, entry, "Text_tryouts_my");
         auto& praise = row.get<Widget>("Button_clickit");
         addTouchEventListenerWithType(praise, [this, rank = entry.rankid, &praise] { rankPraise(rank, praise); });
-        const bool praisable = entry.isCanPraise != 0;
-        praise.setBright(praisable);
-        praise.setGrey(!praisable);
-        praise.setTouchEnabled(praisable);
-        auto& head = row.get<Image>("Image_rankhead");
-        g_setPlayerIcon(head, entry.headid, entry.frameid, entry.lv);
-        addTouchEventListenerWithType(head, [this, index] { lookAt(index); });
+        addTouchEventListenerWithType(row.get<Image>("Image_rankhead"), [this, index] { lookAt(index); });
     }
 
     void drawMy() {
