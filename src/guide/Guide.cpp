@@ -201,6 +201,13 @@ std::vector<std::string_view> screensOf(const TAB_Guide& row) {
 
 }  // namespace
 
+// A battle screen is tested for before it is made; once it stands, the step that waits for it is tested again.
+Guide::Guide()
+    : m_openings(g_manager().screenOpened.connect([this](UIBase& screen) {
+          if (findScreenNamed(screen.className()).is(screen)) return;
+          if (!isScreenOpen(route::UIGuildTask) || g_is_guide_task) g_checkLearnTaskEnd();
+      })) {}
+
 bool Guide::running() {
     return Tutorial::available() && dynamic_cast<Guide*>(&Tutorial::current()) != nullptr;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Signal.h"
 #include "data/rules/ScreenCommand.h"
 #include "data/tables/GuideTables.h"
 #include "screens/Tutorial.h"
@@ -14,6 +15,8 @@ namespace tarn {
 
 class Guide final : public Tutorial {
 public:
+    Guide();
+
     static Guide& current() { return static_cast<Guide&>(Tutorial::current()); }
     /// Whether the guide is the tutorial in force (a test may run with the finished one).
     static bool running();
@@ -57,6 +60,7 @@ private:
     void moveTo(int stepId);
     void run(const std::optional<ScreenCommand>& statement) const;
 
+    Subscription m_openings;
     bool m_begun = false;
     int m_depth = 0;  ///< of re-entered dispatches, which a row that leads round in a circle would not end
     std::map<int, Statements> m_statements;
