@@ -125,6 +125,8 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         m_cycling = !cup().bulletList.empty();
         m_bullets->bulletAction(m_view.crossServer, 0);
         m_firstIn = true;
+        // A zone evening that runs already shows its round from the first frame.
+        m_zoneOpen = m_view.crossServer && cup().starTime != 0;
         changeType(CupTab::MyMatch);
         // A bet taken marks its side at once; the odds follow their pushes.
         if (m_view.crossServer) {
@@ -246,7 +248,11 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         auto& title = widget<Label>("Text_title");
         Widget& section = widget("Text_section");
         if (m_view.crossServer) {
-            if (m_zoneOpen) return;
+            if (m_zoneOpen) {
+                if (standing.stage == 0) return;
+                title.setText(roundName(standing, true));
+                return section.setVisible(true);
+            }
             const CupWindow window = crossServerWindow(Clock::current().nowSeconds(), Clock::current());
             title.setText(formatText(g_getStrById(kStartsOn), cupDate(window.start - 1)));
             section.setVisible(false);
