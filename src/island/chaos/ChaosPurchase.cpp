@@ -1,19 +1,26 @@
 #include "island/chaos/ChaosPurchase.h"
 
+#include <algorithm>
+
+#include "base/Format.h"
 #include "cache/PlayerRecord.h"
 #include "data/Table.h"
 #include "data/Texts.h"
 #include "data/rules/Vip.h"
 #include "data/tables/PlayerTables.h"
+#include "engine/widgets/Label.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
 #include "screens/routes/widgets.h"
+#include "screens/text/RichText.h"
 
 namespace tarn {
 namespace {
 constexpr TextId kNoPurchasesLeft{9550};
 constexpr TextId kFreeChallengesLeft{1739};
 constexpr TextId kChallenges{9551};
+constexpr TextId kFreeOf{1264};
+constexpr TextId kPurchasesLeft{1540};
 constexpr int kChallengeItem = 1007;  // its icon stands for a challenge
 constexpr int kDiamond = 8002;
 
@@ -28,6 +35,13 @@ ChaosCounts chaosCounts() {
             .bought = g_player.chaos_buy_count,
             .freeAllowance = allowance(VipPrivilege::FreeChaosChallenges),
             .buyAllowance = allowance(VipPrivilege::BuyableChaosChallenges)};
+}
+
+void drawChaosCounts(Label& free, Label& purchases) {
+    const ChaosCounts counts = chaosCounts();
+    free.setText(formatText(g_getStrById(kFreeOf), counts.free, counts.freeAllowance));
+    g_createRichLabelByCopy(purchases,
+                            formatText(g_getStrById(kPurchasesLeft), std::max<int64_t>(counts.purchasesLeft(), 0)));
 }
 
 void buyChaosChallenges() {

@@ -26,8 +26,6 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kFreeOf{1264};
-constexpr TextId kPurchasesLeft{1540};
 constexpr TextId kBuy{9554};
 constexpr TextId kRank{9555};
 constexpr RuleId kChaosRules{32};
@@ -89,12 +87,7 @@ class UIChaos final : public Screen<route::UIChaos> {
         g_openDlgWithName(route::UIChaosMain, {.race = race}, Layer::_view);
     }
 
-    void drawCounts() {
-        const ChaosCounts counts = chaosCounts();
-        widget<Label>("Text_free_num").setText(formatText(g_getStrById(kFreeOf), counts.free, counts.freeAllowance));
-        g_createRichLabelByCopy(widget<Label>("Text_buy_num"),
-                                formatText(g_getStrById(kPurchasesLeft), std::max<int64_t>(counts.purchasesLeft(), 0)));
-    }
+    void drawCounts() { drawChaosCounts(widget<Label>("Text_free_num"), widget<Label>("Text_buy_num")); }
 
     void askRanking() {
         send(msg::MSGID_CHAOS_RANK_REQ, [self = whileOpen(*this)](const chaos::MSG_CHAOS_RANK_RESP& reply) {

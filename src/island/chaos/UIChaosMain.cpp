@@ -32,8 +32,6 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kFreeOf{1264};
-constexpr TextId kPurchasesLeft{1540};
 constexpr TextId kDifficulty{1738};
 constexpr TextId kSweepAllQuestion{1288};
 constexpr TextId kChallenge{9209};
@@ -79,10 +77,7 @@ class UIChaosMain final : public Screen<route::UIChaosMain> {
     }
 
     void drawCounts() {
-        const ChaosCounts counts = chaosCounts();
-        widget<Label>("Text_free_num").setText(formatText(g_getStrById(kFreeOf), counts.free, counts.freeAllowance));
-        g_createRichLabelByCopy(widget<Label>("Text_buy_num"),
-                                formatText(g_getStrById(kPurchasesLeft), std::max<int64_t>(counts.purchasesLeft(), 0)));
+        drawChaosCounts(widget<Label>("Text_free_num"), widget<Label>("Text_buy_num"));
         widget("Button_fast").setVisible(cleared() >= kChaosLevels);
     }
 
