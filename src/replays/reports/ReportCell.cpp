@@ -45,11 +45,6 @@ constexpr int kSlotsOfASide = 9;
 constexpr const char* kWinningArrow = "common_209.png";
 constexpr const char* kLosingArrow = "common_210.png";
 
-int64_t praiseAllowance() {
-    const auto row = g_tab<TAB_Video>(TAB_Video::kRow);
-    return row ? row->time : 0;
-}
-
 const Report* findReport(ReportScreen screen, uint64_t reportId) {
     const auto& reports = VideoCache::list(listOf(screen));
     const auto found = std::ranges::find(reports, reportId, &Report::id);
@@ -96,6 +91,11 @@ void greyPraise(Widget& button, bool relabel) {
 }
 
 }  // namespace
+
+int64_t praiseAllowance() {
+    const auto row = g_tab<TAB_Video>(TAB_Video::kRow);
+    return row ? row->time : 0;
+}
 
 ReportList listOf(ReportScreen screen) {
     switch (screen) {

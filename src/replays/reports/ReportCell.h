@@ -17,6 +17,9 @@ enum class ReportScreen { Hub, Collected, Own };
 
 ReportList listOf(ReportScreen screen);
 
+/// The praises a player may give in a day.
+int64_t praiseAllowance();
+
 struct ReportCellLook {
     ReportScreen screen = ReportScreen::Hub;
     /// The praise button carries a mark; it is drawn with the cell and not asked again.

@@ -7,7 +7,6 @@
 #include "cache/PlayerCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
-#include "data/tables/SocialTables.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "proto/warreport.pb.h"
@@ -26,11 +25,6 @@ constexpr TextId kPraisesGiven{999};
 constexpr TextId kNoPraiseLeft{1611};
 constexpr TextId kCollection{7806};
 constexpr TextId kOwnReports{7807};
-
-int64_t praiseAllowance() {
-    const auto row = g_tab<TAB_Video>(TAB_Video::kRow);
-    return row ? row->time : 0;
-}
 
 class UIVideo final : public Screen<route::UIVideo> {
     void onInit() override {

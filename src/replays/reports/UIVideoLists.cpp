@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
-#include "data/tables/SocialTables.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "net/NetWorkManager.h"
@@ -19,8 +18,7 @@ constexpr TextId kCollectedCount{1009};
 
 /// Drawn by the hub's test whenever a cell is built; a praise from these lists leaves it.
 bool praiseDot(const Report& /*report*/) {
-    const auto row = g_tab<TAB_Video>(TAB_Video::kRow);
-    return row && g_player.warreportpraise < row->time;
+    return g_player.warreportpraise < praiseAllowance();
 }
 
 /// Shows its list once its own request has been answered; until then the hub's reports are not its.
