@@ -193,6 +193,17 @@ void runScript(Driver& driver, std::istream& script, std::ostream& output) {
     }
 }
 
+void applyScriptHeader(std::string_view firstLine, Driver::Options& options) {
+    if (!firstLine.starts_with('#')) return;
+    const auto says = [&](std::string_view words) { return firstLine.find(words) != std::string_view::npos; };
+    if (options.profile.empty())
+        options.profile = says("profile veteran") ? "veteran" : says("profile loner") ? "loner" : "";
+    if (options.platform == Platform::Desktop)
+        options.platform = says("platform android") ? Platform::Android
+                           : says("platform ios")   ? Platform::Ios
+                                                    : Platform::Desktop;
+}
+
 std::string scriptHelp() {
     std::string help;
     for (const Command& command : kCommands) help += fmt::format("  {:26} {}\n", command.usage, command.purpose);
