@@ -31,7 +31,6 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kSelectionRound{1036};
 constexpr TextId kStartsOn{1037};
 constexpr TextId kSections[] = {TextId{1046}, TextId{1047}, TextId{1048}};
 constexpr TextId kOver{1746};
@@ -62,11 +61,6 @@ constexpr float kDrawerSlide = 100;
 /// " 03-07 ", as the cup's dates are written in its title.
 std::string cupDate(int64_t moment) {
     return formatTime(" %m-%d ", moment);
-}
-
-std::string roundName(const TournamentState& cup, bool crossServer) {
-    if (cup.stage == 1) return formatText(g_getStrById(kSelectionRound), cup.round);
-    return std::string(g_getStrById(roundLabel(cup.stage, cup.round, crossServer)));
 }
 
 class UIArenaHigh final : public Screen<route::UIArenaHigh> {
@@ -125,6 +119,8 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         m_cycling = !cup().bulletList.empty();
         m_bullets->bulletAction(m_view.crossServer, 0);
         m_firstIn = true;
+        // A zone evening that runs already shows its round from the first frame.
+        m_zoneOpen = m_view.crossServer && cup().starTime != 0;
         changeType(CupTab::MyMatch);
         // A bet taken marks its side at once; the odds follow their pushes.
         if (m_view.crossServer) {
@@ -246,7 +242,11 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         auto& title = widget<Label>("Text_title");
         Widget& section = widget("Text_section");
         if (m_view.crossServer) {
-            if (m_zoneOpen) return;
+            if (m_zoneOpen) {
+                if (standing.stage == 0) return;
+                title.setText(roundName(standing.stage, standing.round, true));
+                return section.setVisible(true);
+            }
             const CupWindow window = crossServerWindow(Clock::current().nowSeconds(), Clock::current());
             title.setText(formatText(g_getStrById(kStartsOn), cupDate(window.start - 1)));
             section.setVisible(false);
@@ -264,7 +264,7 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
             title.setText(g_getStrById(kOver));
             section.setVisible(false);
         } else if (standing.stage != 0) {
-            title.setText(roundName(standing, false));
+            title.setText(roundName(standing.stage, standing.round, false));
             section.setVisible(true);
         }
     }
@@ -278,7 +278,7 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         const bool crossServer = m_view.crossServer;
         const bool running = crossServer ? m_zoneOpen : true;
         if (running && standing.stage != 0 && (crossServer || standing.round != 0)) {
-            title.setText(roundName(standing, crossServer));
+            title.setText(roundName(standing.stage, standing.round, crossServer));
             section.setVisible(true);
         }
         if (running && standing.stage != 0 && standing.section >= 1 && standing.section <= 3)
