@@ -406,6 +406,15 @@ zone::MSG_ZONE_CHAMP_INIT_RESP showZoneCup(Role& role) {
     if (reply.rank() != 0) reply.set_score(static_cast<uint32_t>(rows[reply.rank() - 1].score));
     reply.set_max_rank(static_cast<uint32_t>(role.store.number("zonecup.bestRank")));
     reply.set_praisednum(static_cast<uint32_t>(praisedToday(role, Board::CrossServer)));
+    // The zone's evening, as the cup's commands set it; its guess coins come first, in a push of their own.
+    Store& store = World::current().store;
+    reply.set_stage(static_cast<uint32_t>(store.number("zonecup.at.stage")));
+    reply.set_round(static_cast<uint32_t>(store.number("zonecup.at.round")));
+    reply.set_section(static_cast<uint32_t>(store.number("zonecup.at.section")));
+    reply.set_start_time(static_cast<uint32_t>(store.number("zonecup.startTime")));
+    zone::MSG_ZONE_CHAMP_GUESS_MONEY_RESP coins;
+    coins.set_guessnum(role.store.number("zonecup.coins"));
+    role.push(std::move(coins));
     return reply;
 }
 
@@ -419,17 +428,6 @@ zone::MSG_ZONE_CHAMP_RANK_RESP rankZoneCup(Role& role) {
 
 zone::MSG_ZONE_CHAMP_RANK_PRAISE_RESP praiseZoneCup(Role& role, const zone::MSG_ZONE_CHAMP_RANK_PRAISE_REQ& request) {
     return praise<zone::MSG_ZONE_CHAMP_RANK_PRAISE_RESP>(role, Board::CrossServer, request.rank());
-}
-
-zone::MSG_ZONE_CHAMP_STAGE_RESP showZoneCupStage(Role&, const zone::MSG_ZONE_CHAMP_STAGE_REQ& request) {
-    zone::MSG_ZONE_CHAMP_STAGE_RESP reply;
-    reply.set_req_stage(request.stage());
-    return reply;
-}
-
-/// The zone's evenings are announced by the zone alone; between them no match takes bets.
-zone::MSG_ZONE_CHAMP_GUESS_INFO_RESP showZoneCupGuess(Role&) {
-    return {};
 }
 
 const Feature kArena([](Registry& on) {
@@ -448,8 +446,6 @@ const Feature kArena([](Registry& on) {
     on.request(showZoneCup);
     on.request(rankZoneCup);
     on.request(praiseZoneCup);
-    on.request(showZoneCupStage);
-    on.request(showZoneCupGuess);
     on.newDay([](Role& role) {
         for (const Board board : {Board::Qualifying, Board::Champion, Board::CrossServer}) {
             praisedPlaces(role, board) = 0;

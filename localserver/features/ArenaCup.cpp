@@ -1,33 +1,105 @@
-// The champion cup's evening on this server: the role and the cast play a selection of six rounds, then four groups
-// of eight and the finals. A command sets the moment of the evening (stage, round, section), pushing what the server
-// sends then; the pairings follow from the seeds and the results fought, the match of each round taken for bets has
-// odds from the two sides' power, bets are paid once their match is fought, and comments come from the cast.
+// The champion cups' evenings on this server, this server's own and the zone's: the role and the cast play a selection
+// of six rounds, then four groups of eight and the finals. A command sets the moment of each cup's evening (stage,
+// round, section), pushing what the server sends then; the pairings follow from the seeds and the results fought, the
+// match of each round taken for bets has odds from the two sides' power, bets are paid once their match is fought, and
+// comments come from the cast. The zone knows its players by actor id and keeps their guess coins itself.
 #include <algorithm>
 #include <map>
 
 #include "data/rules/Items.h"
 #include "data/tables/ArenaTables.h"
 #include "localserver/core/World.h"
+#include "localserver/features/Zone.h"
 #include "localserver/role/Battles.h"
 #include "localserver/role/Cast.h"
 #include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
 #include "proto/arena.pb.h"
+#include "proto/zone.pb.h"
 
 namespace tarn::server {
 namespace {
 
 constexpr int kCupFightType = 5001;
-constexpr int kSeeds = 32;
-constexpr int kGroups = 4;
-constexpr uint32_t kRoundsOf[] = {0, 6, 3, 2};
 constexpr int64_t kCommentGold = 1000;
 constexpr size_t kCommentLength = 40;
 constexpr int kGuessCoins = 8029;
+/// The zone's guess coins that each player is given when one of its evenings begins.
+constexpr int64_t kZoneEveningCoins = 500;
 constexpr int64_t kWinPoints = 3;
 constexpr std::string_view kComments[] = {
     "这一轮稳了！", "红方加油", "冲冲冲", "半决赛见", "蓝方必胜", "好期待决赛",
 };
+
+/// The players of the zone's other servers, each fielding the team of a member of the cast.
+constexpr std::string_view kGuests[] = {
+    "远山来信", "白鹭晚归", "松间明月", "海边灯塔", "枫桥夜泊", "竹影清风", "落日熔金", "寒江独钓",
+    "青石板路", "星河长明", "梨花带雨", "黄昏信鸽", "雪落无声", "暮色苍茫", "岚山旧梦", "樱桃小丸",
+    "孤帆远影", "花间一壶", "千里快哉", "长亭送别", "柳岸闻莺", "秋水长天", "云开见日", "春江花月",
+    "墨染青衣", "听风者",   "逐浪人",   "溪边洗砚", "桃源过客", "灯下读书", "雁字回时",
+};
+constexpr uint32_t kFirstGuest = 900000;
+
+/// The cup of this server: 32 players, four groups, four in the finals.
+struct LocalCup {
+    static constexpr std::string_view kKey = "cup";
+    static constexpr bool kZone = false;
+    static constexpr int kSeeds = 32;
+    static constexpr uint32_t kGroups = 4;
+    static constexpr uint32_t kRoundsOf[] = {0, 6, 3, 2};
+    using Versus = arena::ChampVersus;
+    using Actor = arena::ChampActor;
+    using StageReq = arena::MSG_ARENA_CHAMP_STAGE_REQ;
+    using StageResp = arena::MSG_ARENA_CHAMP_STAGE_RESP;
+    using GuessInfoResp = arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP;
+    using GuessReq = arena::MSG_ARENA_CHAMP_GUESS_REQ;
+    using GuessResp = arena::MSG_ARENA_CHAMP_GUESS_RESP;
+    using GuessListResp = arena::MSG_ARENA_CHAMP_GUESS_LIST_RESP;
+    using LogResp = arena::MSG_ARENA_CHAMP_LOG_RESP;
+    using StartResp = arena::MSG_ARENA_CHAMP_START_RESP;
+    using EndResp = arena::MSG_ARENA_CHAMP_END_RESP;
+    using UpdateResp = arena::MSG_ARENA_CHAMP_UPDATE_RESP;
+    using VersusResp = arena::MSG_ARENA_CHAMP_VERSUS_RESP;
+    using GuessAwardResp = arena::MSG_ARENA_CHAMP_GUESS_AWARD_RESP;
+
+    static uint32_t sideOf(const GuessReq& request) { return request.playerid(); }
+    static void setSide(GuessResp& reply, uint32_t playerId) { reply.set_playerid(playerId); }
+};
+
+/// The zone's cup, of players from several servers: 64 players, eight groups, eight in the finals, whose two halves
+/// are groups 1 and 2.
+struct ZoneCup {
+    static constexpr std::string_view kKey = "zonecup";
+    static constexpr bool kZone = true;
+    static constexpr int kSeeds = 64;
+    static constexpr uint32_t kGroups = 8;
+    static constexpr uint32_t kRoundsOf[] = {0, 6, 3, 3};
+    using Versus = zone::ChampVersus;
+    using Actor = zone::ChampActor;
+    using StageReq = zone::MSG_ZONE_CHAMP_STAGE_REQ;
+    using StageResp = zone::MSG_ZONE_CHAMP_STAGE_RESP;
+    using GuessInfoResp = zone::MSG_ZONE_CHAMP_GUESS_INFO_RESP;
+    using GuessReq = zone::MSG_ZONE_CHAMP_GUESS_REQ;
+    using GuessResp = zone::MSG_ZONE_CHAMP_GUESS_RESP;
+    using GuessListResp = zone::MSG_ZONE_CHAMP_GUESS_LIST_RESP;
+    using LogResp = zone::MSG_ZONE_CHAMP_LOG_RESP;
+    using StartResp = zone::MSG_ZONE_CHAMP_START_RESP;
+    using EndResp = zone::MSG_ZONE_CHAMP_END_RESP;
+    using UpdateResp = zone::MSG_ZONE_CHAMP_UPDATE_RESP;
+    using VersusResp = zone::MSG_ZONE_CHAMP_VERSUS_RESP;
+    using GuessAwardResp = zone::MSG_ZONE_CHAMP_GUESS_AWARD_RESP;
+
+    /// An actor id that names nobody of the zone names no side.
+    static uint32_t sideOf(const GuessReq& request) {
+        return request.actorid() > kZoneActorBase ? request.actorid() - kZoneActorBase : 0;
+    }
+    static void setSide(GuessResp& reply, uint32_t playerId) { reply.set_actorid(zoneActorOf(playerId)); }
+};
+
+template <class Cup>
+std::string keyOf(std::string_view name) {
+    return fmt::format("{}.{}", Cup::kKey, name);
+}
 
 struct Moment {
     uint32_t stage = 0;
@@ -35,30 +107,54 @@ struct Moment {
     uint32_t section = 0;
 };
 
+template <class Cup>
 Moment now() {
     Store& store = World::current().store;
-    return {static_cast<uint32_t>(store.number("cup.at.stage")), static_cast<uint32_t>(store.number("cup.at.round")),
-            static_cast<uint32_t>(store.number("cup.at.section"))};
+    return {static_cast<uint32_t>(store.number(keyOf<Cup>("at.stage"))),
+            static_cast<uint32_t>(store.number(keyOf<Cup>("at.round"))),
+            static_cast<uint32_t>(store.number(keyOf<Cup>("at.section")))};
 }
 
 /// Whether the matches of that round are fought by now.
+template <class Cup>
 bool isDecided(const Moment& at, uint32_t stage, uint32_t round) {
-    if (at.stage == 0) return World::current().store.number("cup.played") != 0;
+    if (at.stage == 0) return World::current().store.number(keyOf<Cup>("played")) != 0;
     if (stage != at.stage) return stage < at.stage;
     return round < at.round || (round == at.round && at.section == 3);
 }
 
-/// The role first, then the cast.
+bool isGuest(uint32_t id) {
+    return id >= kFirstGuest && id < kFirstGuest + std::size(kGuests);
+}
+
+/// The role first, then the cast; the zone seeds the cast the other way round, then its guests.
+template <class Cup>
 std::vector<uint32_t> seeds(Role& role) {
     std::vector<uint32_t> ids{role.player.id()};
-    for (const uint32_t id : castIds()) {
-        if (ids.size() < kSeeds) ids.push_back(id);
+    std::vector<uint32_t> cast = castIds();
+    if constexpr (Cup::kZone) {
+        std::ranges::reverse(cast);
+        for (uint32_t guest = 0; guest < std::size(kGuests); ++guest) cast.push_back(kFirstGuest + guest);
     }
+    for (const uint32_t id : cast) {
+        if (ids.size() < Cup::kSeeds) ids.push_back(id);
+    }
+    require(ids.size() == Cup::kSeeds);
     return ids;
 }
 
+/// The role whose record and team stand for a player: a guest fields a member of the cast's.
 Role& roleOf(Role& role, uint32_t id) {
-    return id == role.player.id() ? role : World::current().role(id);
+    if (id == role.player.id()) return role;
+    if (isGuest(id)) {
+        const std::vector<uint32_t> cast = castIds();
+        return World::current().role(cast[(id - kFirstGuest) % cast.size()]);
+    }
+    return World::current().role(id);
+}
+
+std::string nameOf(Role& role, uint32_t id) {
+    return isGuest(id) ? std::string(kGuests[id - kFirstGuest]) : roleOf(role, id).player.name();
 }
 
 sim::Team cupTeam(Role& player) {
@@ -72,7 +168,8 @@ struct Result {
     bool atkWon = false;
 };
 
-/// Each match is fought once, when its result is first asked for.
+/// Each match of a cup is fought once, when its result is first asked for.
+template <class Cup>
 Result resultOf(Role& role, uint32_t atk, uint32_t def) {
     static std::map<std::pair<uint32_t, uint32_t>, Result> fought;
     const auto key = std::pair{atk, def};
@@ -87,27 +184,30 @@ struct Match {
     uint32_t group = 1;
 };
 
+template <class Cup>
 uint32_t winnerOf(Role& role, const Match& match) {
-    return resultOf(role, match.atk, match.def).atkWon ? match.atk : match.def;
+    return resultOf<Cup>(role, match.atk, match.def).atkWon ? match.atk : match.def;
 }
 
 /// The matches of a round, whichever the moment: those of later rounds follow from the earlier results.
+template <class Cup>
 std::vector<Match> roundOf(Role& role, uint32_t stage, uint32_t round) {
-    const std::vector<uint32_t> players = seeds(role);
+    constexpr int kHalf = Cup::kSeeds / 2;
+    const std::vector<uint32_t> players = seeds<Cup>(role);
     std::vector<Match> matches;
     if (stage == 1) {
-        for (int index = 0; index < kSeeds / 2; ++index)
-            matches.push_back({players[index], players[kSeeds / 2 + (index + round - 1) % (kSeeds / 2)],
-                               static_cast<uint32_t>(index / kGroups + 1)});
+        for (int index = 0; index < kHalf; ++index)
+            matches.push_back({players[index], players[kHalf + (index + round - 1) % kHalf],
+                               static_cast<uint32_t>(index / (kHalf / Cup::kGroups) + 1)});
         return matches;
     }
     if (stage == 2) {
-        for (uint32_t group = 1; group <= kGroups; ++group) {
+        for (uint32_t group = 1; group <= Cup::kGroups; ++group) {
             std::vector<uint32_t> left(players.begin() + (group - 1) * 8, players.begin() + group * 8);
             for (uint32_t earlier = 1; earlier < round; ++earlier) {
                 std::vector<uint32_t> winners;
                 for (size_t at = 0; at + 1 < left.size(); at += 2)
-                    winners.push_back(winnerOf(role, {left[at], left[at + 1], group}));
+                    winners.push_back(winnerOf<Cup>(role, {left[at], left[at + 1], group}));
                 left = winners;
             }
             for (size_t at = 0; at + 1 < left.size(); at += 2) matches.push_back({left[at], left[at + 1], group});
@@ -115,20 +215,33 @@ std::vector<Match> roundOf(Role& role, uint32_t stage, uint32_t round) {
         return matches;
     }
     std::vector<uint32_t> left;
-    for (const Match& final : roundOf(role, 2, 3)) left.push_back(winnerOf(role, final));
+    for (const Match& final : roundOf<Cup>(role, 2, 3)) left.push_back(winnerOf<Cup>(role, final));
     for (uint32_t earlier = 1; earlier < round; ++earlier) {
         std::vector<uint32_t> winners;
-        for (size_t at = 0; at + 1 < left.size(); at += 2) winners.push_back(winnerOf(role, {left[at], left[at + 1]}));
+        for (size_t at = 0; at + 1 < left.size(); at += 2)
+            winners.push_back(winnerOf<Cup>(role, {left[at], left[at + 1]}));
         left = winners;
     }
-    for (size_t at = 0; at + 1 < left.size(); at += 2) matches.push_back({left[at], left[at + 1], 1});
+    const size_t count = left.size() / 2;
+    for (size_t at = 0; at + 1 < left.size(); at += 2) {
+        // The zone's finals are two halves until the final itself.
+        const bool secondHalf = Cup::kZone && count > 1 && at / 2 >= count / 2;
+        matches.push_back({left[at], left[at + 1], secondHalf ? 2u : 1u});
+    }
     return matches;
 }
 
-void fillActor(arena::ChampActor& actor, Role& role, uint32_t id) {
+/// The server of the zone that a player stands for.
+uint32_t serverOf(uint32_t id) {
+    return 1 + id % 3;
+}
+
+template <class Cup>
+void fillActor(typename Cup::Actor& actor, Role& role, uint32_t id) {
     Role& player = roleOf(role, id);
+    if constexpr (Cup::kZone) actor.set_actorid(zoneActorOf(id));
     actor.set_playerid(id);
-    actor.set_name(player.player.name());
+    actor.set_name(nameOf(role, id));
     actor.set_lv(static_cast<uint32_t>(player.player.lv()));
     actor.set_headid(player.player.configid());
     actor.set_frameid(player.player.head_frame());
@@ -145,42 +258,45 @@ int64_t powerOf(Role& role, uint32_t id) {
     return power;
 }
 
-void fillVersus(arena::ChampVersus& versus, Role& role, const Match& match, bool decided) {
-    fillActor(*versus.mutable_atk(), role, match.atk);
-    fillActor(*versus.mutable_def(), role, match.def);
+template <class Cup>
+void fillVersus(typename Cup::Versus& versus, Role& role, const Match& match, bool decided) {
+    fillActor<Cup>(*versus.mutable_atk(), role, match.atk);
+    fillActor<Cup>(*versus.mutable_def(), role, match.def);
     versus.set_groupid(match.group);
     if (!decided) return;
-    const Result result = resultOf(role, match.atk, match.def);
+    const Result result = resultOf<Cup>(role, match.atk, match.def);
     versus.set_battleid(result.battleid);
     versus.set_atkwin(result.atkWon ? 1 : 0);
 }
 
-arena::MSG_ARENA_CHAMP_STAGE_RESP showStage(Role& role, const arena::MSG_ARENA_CHAMP_STAGE_REQ& request) {
-    const Moment at = now();
-    arena::MSG_ARENA_CHAMP_STAGE_RESP reply;
+template <class Cup>
+typename Cup::StageResp showStage(Role& role, const typename Cup::StageReq& request) {
+    const Moment at = now<Cup>();
+    typename Cup::StageResp reply;
     reply.set_req_stage(request.stage());
     reply.set_curr_stage(at.stage);
     reply.set_curr_round(at.round);
     reply.set_curr_section(at.section);
     const uint32_t stage = request.stage();
     require(stage >= 1 && stage <= 3);
-    const bool played = World::current().store.number("cup.played") != 0;
-    const uint32_t last = at.stage == 0       ? (played ? kRoundsOf[stage] : 0)
-                          : stage < at.stage  ? kRoundsOf[stage]
+    const bool played = World::current().store.number(keyOf<Cup>("played")) != 0;
+    const uint32_t last = at.stage == 0       ? (played ? Cup::kRoundsOf[stage] : 0)
+                          : stage < at.stage  ? Cup::kRoundsOf[stage]
                           : stage == at.stage ? at.round
                                               : 0;
     for (uint32_t round = 1; round <= last; ++round) {
-        arena::ChampRound& shown = *reply.add_round();
-        for (const Match& match : roundOf(role, stage, round))
-            fillVersus(*shown.add_versus(), role, match, isDecided(at, stage, round));
+        auto& shown = *reply.add_round();
+        for (const Match& match : roundOf<Cup>(role, stage, round))
+            fillVersus<Cup>(*shown.add_versus(), role, match, isDecided<Cup>(at, stage, round));
     }
     return reply;
 }
 
 /// The round's match for bets: the first one without the role.
+template <class Cup>
 std::optional<Match> guessMatch(Role& role, const Moment& at) {
     if (at.stage == 0) return std::nullopt;
-    for (const Match& match : roundOf(role, at.stage, at.round)) {
+    for (const Match& match : roundOf<Cup>(role, at.stage, at.round)) {
         if (match.atk != role.player.id() && match.def != role.player.id()) return match;
     }
     return std::nullopt;
@@ -197,83 +313,132 @@ std::pair<uint32_t, uint32_t> oddsOf(Role& role, const Match& match) {
     return {17500, 17500};
 }
 
+template <class Cup>
 std::string betKey(const Moment& at) {
-    return fmt::format("cup.bet.{}.{}", at.stage, at.round);
+    return fmt::format("{}.bet.{}.{}", Cup::kKey, at.stage, at.round);
 }
 
-arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP showGuess(Role& role) {
-    arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP reply;
-    const Moment at = now();
-    const std::optional<Match> match = guessMatch(role, at);
+template <class Cup>
+typename Cup::GuessInfoResp showGuess(Role& role) {
+    typename Cup::GuessInfoResp reply;
+    const Moment at = now<Cup>();
+    const std::optional<Match> match = guessMatch<Cup>(role, at);
     if (!match) return reply;
-    fillVersus(*reply.mutable_vs(), role, *match, isDecided(at, at.stage, at.round));
+    fillVersus<Cup>(*reply.mutable_vs(), role, *match, isDecided<Cup>(at, at.stage, at.round));
     const auto [atkOdds, defOdds] = oddsOf(role, *match);
     reply.set_atk_odds(atkOdds);
     reply.set_def_odds(defOdds);
-    reply.set_guessed(role.store.number(betKey(at) + ".side") != 0 ? 1 : 0);
+    reply.set_guessed(role.store.number(betKey<Cup>(at) + ".side") != 0 ? 1 : 0);
     return reply;
+}
+
+/// The zone's guess coins of the role, which the zone tells in a push of their own.
+int64_t& zoneCoins(Role& role) {
+    return role.store.number("zonecup.coins");
+}
+
+void pushZoneCoins(Role& role) {
+    zone::MSG_ZONE_CHAMP_GUESS_MONEY_RESP coins;
+    coins.set_guessnum(zoneCoins(role));
+    role.push(std::move(coins));
+}
+
+template <class Cup>
+void chargeStake(Role& role, int64_t stake) {
+    if constexpr (Cup::kZone) {
+        require(stake <= zoneCoins(role), msg::ERR_ITEM_NOT_ENOUGH);
+        zoneCoins(role) -= stake;
+        pushZoneCoins(role);
+    } else {
+        charge(role, {kGuessCoins, stake});
+    }
+}
+
+template <class Cup>
+void payOut(Role& role, int64_t paid, Awards* awards) {
+    if constexpr (Cup::kZone) {
+        zoneCoins(role) += paid;
+        pushZoneCoins(role);
+        item::Award& award = *awards->Add();
+        award.set_award_type(item::at_item);
+        award.set_configid(kGuessCoins);
+        award.set_count(paid);
+    } else {
+        grant(role, {kGuessCoins, paid}, awards);
+    }
 }
 
 /// A bet of guess coins on a side of the round's match, while bets are taken, once a round.
-arena::MSG_ARENA_CHAMP_GUESS_RESP takeBet(Role& role, const arena::MSG_ARENA_CHAMP_GUESS_REQ& request) {
-    const Moment at = now();
-    const std::optional<Match> match = guessMatch(role, at);
+template <class Cup>
+typename Cup::GuessResp takeBet(Role& role, const typename Cup::GuessReq& request) {
+    const Moment at = now<Cup>();
+    const std::optional<Match> match = guessMatch<Cup>(role, at);
     require(match && at.section == 2);
-    require(request.playerid() == match->atk || request.playerid() == match->def);
+    const uint32_t side = Cup::sideOf(request);
+    require(side != 0 && (side == match->atk || side == match->def));
     require(request.num() >= 10 && request.num() % 10 == 0);
-    require(role.store.number(betKey(at) + ".side") == 0);
-    charge(role, {kGuessCoins, request.num()});
-    role.store.number(betKey(at) + ".side") = request.playerid();
-    role.store.number(betKey(at) + ".num") = request.num();
+    require(role.store.number(betKey<Cup>(at) + ".side") == 0);
+    chargeStake<Cup>(role, request.num());
+    role.store.number(betKey<Cup>(at) + ".side") = side;
+    role.store.number(betKey<Cup>(at) + ".num") = request.num();
     const auto [atkOdds, defOdds] = oddsOf(role, *match);
-    role.store.number(betKey(at) + ".odds") = request.playerid() == match->atk ? atkOdds : defOdds;
-    arena::MSG_ARENA_CHAMP_GUESS_RESP reply;
-    reply.set_playerid(request.playerid());
+    role.store.number(betKey<Cup>(at) + ".odds") = side == match->atk ? atkOdds : defOdds;
+    typename Cup::GuessResp reply;
+    Cup::setSide(reply, side);
     return reply;
 }
 
+template <class Cup>
 void fillSides(auto& log, Role& role, const Match& match) {
     Role& atk = roleOf(role, match.atk);
     Role& def = roleOf(role, match.def);
     log.set_atk_id(match.atk);
-    log.set_atk_name(atk.player.name());
+    log.set_atk_name(nameOf(role, match.atk));
     log.set_atk_lv(static_cast<uint32_t>(atk.player.lv()));
     log.set_atk_configid(atk.player.configid());
     log.set_atk_headframe(atk.player.head_frame());
     log.set_def_id(match.def);
-    log.set_def_name(def.player.name());
+    log.set_def_name(nameOf(role, match.def));
     log.set_def_lv(static_cast<uint32_t>(def.player.lv()));
     log.set_def_configid(def.player.configid());
     log.set_def_headframe(def.player.head_frame());
+    if constexpr (requires { log.set_atk_serverid(1u); }) {
+        if constexpr (Cup::kZone) {
+            log.set_atk_serverid(serverOf(match.atk));
+            log.set_def_serverid(serverOf(match.def));
+        }
+    }
 }
 
 /// Every round of the evening up to the moment, in order.
-template <class Each>
+template <class Cup, class Each>
 void eachRoundSoFar(const Moment& at, Each each) {
     for (uint32_t stage = 1; stage <= 3; ++stage) {
-        for (uint32_t round = 1; round <= kRoundsOf[stage]; ++round) {
+        for (uint32_t round = 1; round <= Cup::kRoundsOf[stage]; ++round) {
             if (at.stage != 0 && (stage > at.stage || (stage == at.stage && round > at.round))) return;
             each(stage, round);
         }
     }
 }
 
-arena::MSG_ARENA_CHAMP_GUESS_LIST_RESP listBets(Role& role) {
-    arena::MSG_ARENA_CHAMP_GUESS_LIST_RESP reply;
-    eachRoundSoFar(now(), [&](uint32_t stage, uint32_t round) {
+template <class Cup>
+typename Cup::GuessListResp listBets(Role& role) {
+    typename Cup::GuessListResp reply;
+    const Moment at = now<Cup>();
+    eachRoundSoFar<Cup>(at, [&](uint32_t stage, uint32_t round) {
         const Moment of{stage, round, 0};
-        const int64_t side = role.store.number(betKey(of) + ".side");
+        const int64_t side = role.store.number(betKey<Cup>(of) + ".side");
         if (side == 0) return;
-        const std::optional<Match> match = guessMatch(role, {stage, round, 1});
+        const std::optional<Match> match = guessMatch<Cup>(role, {stage, round, 1});
         if (!match) return;
-        arena::GuessLog& log = *reply.add_log();
-        fillSides(log, role, *match);
+        auto& log = *reply.add_log();
+        fillSides<Cup>(log, role, *match);
         log.set_stage(stage);
         log.set_round(round);
-        log.set_betnum(role.store.number(betKey(of) + ".num"));
-        log.set_awardnum(role.store.number(betKey(of) + ".paid"));
-        if (isDecided(now(), stage, round)) {
-            const Result result = resultOf(role, match->atk, match->def);
+        log.set_betnum(role.store.number(betKey<Cup>(of) + ".num"));
+        log.set_awardnum(role.store.number(betKey<Cup>(of) + ".paid"));
+        if (isDecided<Cup>(at, stage, round)) {
+            const Result result = resultOf<Cup>(role, match->atk, match->def);
             log.set_battleid(result.battleid);
             log.set_atkwin(result.atkWon ? 1 : 0);
         }
@@ -281,16 +446,17 @@ arena::MSG_ARENA_CHAMP_GUESS_LIST_RESP listBets(Role& role) {
     return reply;
 }
 
-arena::MSG_ARENA_CHAMP_LOG_RESP listMatches(Role& role) {
-    arena::MSG_ARENA_CHAMP_LOG_RESP reply;
-    const Moment at = now();
-    eachRoundSoFar(at, [&](uint32_t stage, uint32_t round) {
-        if (!isDecided(at, stage, round)) return;
-        for (const Match& match : roundOf(role, stage, round)) {
+template <class Cup>
+typename Cup::LogResp listMatches(Role& role) {
+    typename Cup::LogResp reply;
+    const Moment at = now<Cup>();
+    eachRoundSoFar<Cup>(at, [&](uint32_t stage, uint32_t round) {
+        if (!isDecided<Cup>(at, stage, round)) return;
+        for (const Match& match : roundOf<Cup>(role, stage, round)) {
             if (match.atk != role.player.id() && match.def != role.player.id()) continue;
-            const Result result = resultOf(role, match.atk, match.def);
-            arena::ChampionLog& log = *reply.add_log();
-            fillSides(log, role, match);
+            const Result result = resultOf<Cup>(role, match.atk, match.def);
+            auto& log = *reply.add_log();
+            fillSides<Cup>(log, role, match);
             log.set_battleid(result.battleid);
             log.set_atkwin(result.atkWon ? 1 : 0);
             const bool won = result.atkWon == (match.atk == role.player.id());
@@ -337,72 +503,108 @@ arena::MSG_ARENA_CHAMP_SEND_BULLET_RESP takeComment(Role& role, const arena::MSG
     return reply;
 }
 
+/// The zone's comments are not asked for: it sends each new one as it is written, here one of the cast's a section.
+void pushZoneComment(Role& role) {
+    int64_t& written = World::current().store.number("zonecup.comments");
+    const std::vector<uint32_t> cast = castIds();
+    zone::MSG_ZONE_CHAMP_BULLET_LIST_RESP list;
+    zone::Bullet& bullet = *list.add_bullet();
+    bullet.set_playerid(cast[static_cast<size_t>(written) % cast.size()]);
+    bullet.set_context(std::string(kComments[static_cast<size_t>(written) % std::size(kComments)]));
+    ++written;
+    role.push(std::move(list));
+}
+
 /// Bets whose match is fought are paid at their odds, and the pay-out pushed.
+template <class Cup>
 void settleBets(Role& role) {
-    const Moment at = now();
-    eachRoundSoFar(at, [&](uint32_t stage, uint32_t round) {
-        const std::string key = betKey({stage, round, 0});
+    const Moment at = now<Cup>();
+    eachRoundSoFar<Cup>(at, [&](uint32_t stage, uint32_t round) {
+        const std::string key = betKey<Cup>({stage, round, 0});
         const int64_t side = role.store.number(key + ".side");
-        if (side == 0 || role.store.number(key + ".settled") != 0 || !isDecided(at, stage, round)) return;
+        if (side == 0 || role.store.number(key + ".settled") != 0 || !isDecided<Cup>(at, stage, round)) return;
         role.store.number(key + ".settled") = 1;
-        const std::optional<Match> match = guessMatch(role, {stage, round, 1});
-        if (!match || winnerOf(role, *match) != static_cast<uint32_t>(side)) return;
+        const std::optional<Match> match = guessMatch<Cup>(role, {stage, round, 1});
+        if (!match || winnerOf<Cup>(role, *match) != static_cast<uint32_t>(side)) return;
         const int64_t paid = role.store.number(key + ".num") * role.store.number(key + ".odds") / 10000;
         role.store.number(key + ".paid") = paid;
-        arena::MSG_ARENA_CHAMP_GUESS_AWARD_RESP award;
-        grant(role, {kGuessCoins, paid}, award.mutable_award());
+        typename Cup::GuessAwardResp award;
+        payOut<Cup>(role, paid, award.mutable_award());
         role.push(std::move(award));
     });
 }
 
 /// Moves the evening to a moment and pushes what the server sends then.
+template <class Cup>
 void moveTo(Role& role, Moment to) {
     Store& store = World::current().store;
-    const Moment from = now();
-    store.number("cup.at.stage") = to.stage;
-    store.number("cup.at.round") = to.round;
-    store.number("cup.at.section") = to.section;
+    const Moment from = now<Cup>();
+    store.number(keyOf<Cup>("at.stage")) = to.stage;
+    store.number(keyOf<Cup>("at.round")) = to.round;
+    store.number(keyOf<Cup>("at.section")) = to.section;
     if (to.stage != 0) {
-        store.number("cup.played") = 1;
-        if (store.number("cup.startTime") == 0) store.number("cup.startTime") = World::now();
+        store.number(keyOf<Cup>("played")) = 1;
+        if (store.number(keyOf<Cup>("startTime")) == 0) store.number(keyOf<Cup>("startTime")) = World::now();
     }
-    if (from.stage == 0 && to.stage != 0) role.push(arena::MSG_ARENA_CHAMP_START_RESP{});
-    settleBets(role);
+    if (from.stage == 0 && to.stage != 0) {
+        if constexpr (Cup::kZone) {
+            zoneCoins(role) += kZoneEveningCoins;
+            pushZoneCoins(role);
+        }
+        role.push(typename Cup::StartResp{});
+    }
+    settleBets<Cup>(role);
     if (to.stage == 0) {
-        store.number("cup.startTime") = 0;
-        if (from.stage != 0) role.push(arena::MSG_ARENA_CHAMP_END_RESP{});
+        store.number(keyOf<Cup>("startTime")) = 0;
+        if (from.stage != 0) role.push(typename Cup::EndResp{});
         return;
     }
     if (to.section == 1) {
-        for (const Match& match : roundOf(role, to.stage, to.round)) {
+        for (const Match& match : roundOf<Cup>(role, to.stage, to.round)) {
             if (match.atk != role.player.id() && match.def != role.player.id()) continue;
-            arena::MSG_ARENA_CHAMP_VERSUS_RESP versus;
-            fillVersus(*versus.mutable_versus(), role, match, false);
+            typename Cup::VersusResp versus;
+            fillVersus<Cup>(*versus.mutable_versus(), role, match, false);
             role.push(std::move(versus));
         }
     }
-    arena::MSG_ARENA_CHAMP_UPDATE_RESP update;
+    if constexpr (Cup::kZone) pushZoneComment(role);
+    typename Cup::UpdateResp update;
     update.set_stage(to.stage);
     update.set_round(to.round);
     update.set_section(to.section);
     role.push(std::move(update));
 }
 
+/// The words of a command that moves an evening: a stage (1 to 3), round and section (1 ready, 2 bets, 3 battle);
+/// 0 0 0 ends it.
+template <class Cup>
+Moment momentOf(const Arguments& arguments) {
+    const auto stage = static_cast<uint32_t>(std::clamp<int64_t>(arguments.number(0), 0, 3));
+    const auto round =
+        stage == 0 ? 0 : static_cast<uint32_t>(std::clamp<int64_t>(arguments.number(1), 1, Cup::kRoundsOf[stage]));
+    const auto section = stage == 0 ? 0 : static_cast<uint32_t>(std::clamp<int64_t>(arguments.number(2), 1, 3));
+    return {stage, round, section};
+}
+
 const Feature kArenaCup([](Registry& on) {
-    on.request(showStage);
-    on.request(showGuess);
-    on.request(takeBet);
-    on.request(listBets);
-    on.request(listMatches);
+    on.request(&showStage<LocalCup>);
+    on.request(&showGuess<LocalCup>);
+    on.request(&takeBet<LocalCup>);
+    on.request(&listBets<LocalCup>);
+    on.request(&listMatches<LocalCup>);
     on.request(listComments);
     on.request(takeComment);
-    // The evening at a stage (1 to 3), round and section (1 ready, 2 bets, 3 battle); 0 0 0 ends it.
+    on.request(&showStage<ZoneCup>);
+    on.request(&showGuess<ZoneCup>);
+    on.request(&takeBet<ZoneCup>);
+    on.request(&listBets<ZoneCup>);
+    on.request(&listMatches<ZoneCup>);
     on.command("cup-at STAGE ROUND SECTION", [](const Arguments& arguments) {
-        const auto stage = static_cast<uint32_t>(std::clamp<int64_t>(arguments.number(0), 0, 3));
-        const auto round =
-            stage == 0 ? 0 : static_cast<uint32_t>(std::clamp<int64_t>(arguments.number(1), 1, kRoundsOf[stage]));
-        const auto section = stage == 0 ? 0 : static_cast<uint32_t>(std::clamp<int64_t>(arguments.number(2), 1, 3));
-        moveTo(World::current().currentRole(), {stage, round, section});
+        moveTo<LocalCup>(World::current().currentRole(), momentOf<LocalCup>(arguments));
+        return "";
+    });
+    on.command("zonecup-at STAGE ROUND SECTION", [](const Arguments& arguments) {
+        moveTo<ZoneCup>(World::current().currentRole(), momentOf<ZoneCup>(arguments));
         return "";
     });
 });

@@ -7,6 +7,7 @@
 
 #include "data/rules/Items.h"
 #include "localserver/core/World.h"
+#include "localserver/features/Zone.h"
 #include "localserver/role/Battles.h"
 #include "localserver/role/Cast.h"
 #include "localserver/role/Heroes.h"
@@ -16,7 +17,7 @@
 namespace tarn::server {
 namespace {
 
-constexpr uint32_t kActorBase = 700000;
+constexpr uint32_t kActorBase = kZoneActorBase;
 constexpr int kFightType = 5002;
 constexpr int64_t kDailyAttempts = 5;
 constexpr int64_t kDailyPurchases = 10;

@@ -150,6 +150,48 @@ TEST_F(CupScreen, EachCupsPushesReachOnlyItsOwnScreen) {
     EXPECT_FALSE(isScreenOpen(route::UIArenaHigh));
 }
 
+TEST_F(CupScreen, ARoundAboutToBeFoughtIsToldAwayFromTheCupAndLeadsToItsOwnCup) {
+    // The zone's round: its notice names it and leads to the cross-server screen.
+    receive<zone::MSG_ZONE_CHAMP_UPDATE_RESP>("stage: 2 round: 1 section: 1");
+    driver.step();
+    sent();
+    ASSERT_TRUE(isScreenOpen(route::UIArenaHighTips));
+    EXPECT_EQ(driver.text("UIArenaHighTips/Text_title"), "跨服冠军赛");
+    EXPECT_THAT(driver.text("UIArenaHighTips/Text_des"), testing::StartsWith("64强赛即将开战"));
+    driver.tap("UIArenaHighTips/Button_go");
+    driver.step();
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighTips));
+    ASSERT_TRUE(isScreenOpen(route::UIArenaHigh));
+    EXPECT_EQ(sent(), "ZONE_CHAMP_GUESS_INFO");
+
+    // Neither the battle nor the betting section tells anything, and nor does a round while the cup is on screen.
+    for (const char* section : {"section: 2", "section: 3", "section: 1"}) {
+        receive<zone::MSG_ZONE_CHAMP_UPDATE_RESP>(fmt::format("stage: 2 round: 2 {}", section));
+        driver.step();
+        EXPECT_FALSE(isScreenOpen(route::UIArenaHighTips)) << section;
+    }
+    g_closeMoreDlgWithName(route::UIArenaHigh, std::nullopt);
+    g_openDlgWithName(route::UIArenaMain, {}, Layer::_view);
+    driver.step();
+    receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 1 round: 2 section: 1");
+    driver.step();
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighTips));
+    g_closeMoreDlgWithName(route::UIArenaMain, std::nullopt);
+    driver.step();
+
+    // The local cup's, named as its own screen names it.
+    receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 1 round: 3 section: 1");
+    driver.step();
+    ASSERT_TRUE(isScreenOpen(route::UIArenaHighTips));
+    EXPECT_EQ(driver.text("UIArenaHighTips/Text_title"), "冠军赛");
+    EXPECT_THAT(driver.text("UIArenaHighTips/Text_des"), testing::StartsWith("选拔赛第3轮即将开战"));
+    // It goes by itself once the cup's screen is open.
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    driver.step();
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighTips));
+}
+
 TEST_F(CupScreen, CommentsScrollAsTheyWereWrittenAndASentOneJoinsTheListOnce) {
     g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
     driver.step();

@@ -115,5 +115,28 @@ TEST_F(Script, ACellIsFoundByItsPlaceInTheList) {
     EXPECT_THAT(play("expect ListView_rows/2/1 x"), HasSubstr("Panel_row is no list, so it has no cell 1"));
 }
 
+TEST(ScriptHeader, TheFirstLineSetsUpWhatTheCommandLineLeftOpen) {
+    struct Case {
+        std::string_view firstLine;
+        Driver::Options given;
+        std::string profile;
+        Platform platform;
+    };
+    const Case cases[] = {
+        {"# profile veteran", {}, "veteran", Platform::Desktop},
+        {"# profile loner, platform ios", {}, "loner", Platform::Ios},
+        {"# platform android", {}, "", Platform::Android},
+        {"login", {}, "", Platform::Desktop},
+        {"tap UIX/profile veteran", {}, "", Platform::Desktop},
+        {"# profile veteran", {.profile = "loner", .platform = Platform::Ios}, "loner", Platform::Ios},
+    };
+    for (const Case& each : cases) {
+        Driver::Options options = each.given;
+        applyScriptHeader(each.firstLine, options);
+        EXPECT_EQ(options.profile, each.profile) << each.firstLine;
+        EXPECT_EQ(options.platform, each.platform) << each.firstLine;
+    }
+}
+
 }  // namespace
 }  // namespace tarn

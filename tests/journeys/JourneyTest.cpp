@@ -21,16 +21,6 @@ std::set<std::string> scriptNames() {
     return names;
 }
 
-Driver::Options optionsIn(const std::string& firstLine) {
-    const auto says = [&](std::string_view words) { return firstLine.find(words) != std::string::npos; };
-    return {.profile = says("profile veteran") ? "veteran"
-                       : says("profile loner") ? "loner"
-                                               : "",
-            .platform = says("platform android") ? Platform::Android
-                        : says("platform ios")   ? Platform::Ios
-                                                 : Platform::Desktop};
-}
-
 class Journey : public testing::TestWithParam<std::string> {};
 
 TEST_P(Journey, Plays) {
@@ -39,7 +29,9 @@ TEST_P(Journey, Plays) {
     std::getline(script, firstLine);
     script.seekg(0);
 
-    Driver driver(optionsIn(firstLine));
+    Driver::Options options;
+    applyScriptHeader(firstLine, options);
+    Driver driver(options);
     const TempDirectory screenshots;
     driver.screenshotFolder = screenshots.path();
     driver.start();

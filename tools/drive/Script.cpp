@@ -145,6 +145,7 @@ constexpr Command kCommands[] = {
     {"swipe X Y X Y", "drags between two points", [](Call& c) { const Vec2 from = c.point(); c.driver.dragBetween(from, c.point()); }},
     {"keys TEXT", "types into whatever has the keyboard", [](Call& c) { Director::current().input().typeText(c.rest); c.driver.step(); }},
     {"press KEY [TIMES]", "presses an editing key where the keyboard is: backspace, delete, left, right, home, end, enter, escape", pressKeys},
+    {"later SECONDS", "moves the clock of the phone and of the server on by that long at once, as over a night away, and plays a frame", [](Call& c) { c.driver.clock.setNow(c.driver.clock.now() + c.number()); c.driver.step(); }},
     {"wait SECONDS [FRAME]", "lets time pass, in frames of that length", [](Call& c) { const float seconds = c.number(); c.driver.wait(seconds, c.frameSeconds()); }},
     {"until PATH [SECONDS]", "waits for a screen or widget to show; A|B for either", [](Call& c) { const auto path = c.word(); c.driver.until(path, c.timeout()); }},
     {"gone PATH [SECONDS]", "waits for it to go", [](Call& c) { const auto path = c.word(); c.driver.untilGone(path, c.timeout()); }},
@@ -191,6 +192,17 @@ void runScript(Driver& driver, std::istream& script, std::ostream& output) {
         if (firstError) fail("line {}: {}: {}", number, command, *firstError);
         output.flush();
     }
+}
+
+void applyScriptHeader(std::string_view firstLine, Driver::Options& options) {
+    if (!firstLine.starts_with('#')) return;
+    const auto says = [&](std::string_view words) { return firstLine.find(words) != std::string_view::npos; };
+    if (options.profile.empty())
+        options.profile = says("profile veteran") ? "veteran" : says("profile loner") ? "loner" : "";
+    if (options.platform == Platform::Desktop)
+        options.platform = says("platform android") ? Platform::Android
+                           : says("platform ios")   ? Platform::Ios
+                                                    : Platform::Desktop;
 }
 
 std::string scriptHelp() {

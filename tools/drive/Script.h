@@ -3,6 +3,9 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
+
+#include "tools/drive/Driver.h"
 
 namespace tarn {
 
@@ -12,5 +15,7 @@ class Driver;
 void runScript(Driver& driver, std::istream& script, std::ostream& output);
 /// One line a command.
 std::string scriptHelp();
+/// What a script's first line sets up, such as "# profile veteran" or "# platform ios", into `options`.
+void applyScriptHeader(std::string_view firstLine, Driver::Options& options);
 
 }  // namespace tarn

@@ -50,10 +50,15 @@ int main(int argc, char** argv) {
         failed = true;
     });
     guarded([&] {
+        // A script says what it starts from on its first line, as the journeys do; the command line wins.
+        std::ifstream file(script);
+        std::string firstLine;
+        if (!script.empty() && std::getline(file, firstLine)) applyScriptHeader(firstLine, options);
+        file.clear();
+        file.seekg(0);
         Driver driver(options);
         driver.screenshotFolder = shots;
         driver.start();
-        std::ifstream file(script);
         if (!failed) runScript(driver, script.empty() ? std::cin : file, std::cout);
         if (frameReport) std::cout << driver.frames.describe();
     });

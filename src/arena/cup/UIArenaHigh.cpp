@@ -31,7 +31,6 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kSelectionRound{1036};
 constexpr TextId kStartsOn{1037};
 constexpr TextId kSections[] = {TextId{1046}, TextId{1047}, TextId{1048}};
 constexpr TextId kOver{1746};
@@ -64,15 +63,11 @@ std::string cupDate(int64_t moment) {
     return formatTime(" %m-%d ", moment);
 }
 
-std::string roundName(const TournamentState& cup, bool crossServer) {
-    if (cup.stage == 1) return formatText(g_getStrById(kSelectionRound), cup.round);
-    return std::string(g_getStrById(roundLabel(cup.stage, cup.round, crossServer)));
-}
-
 class UIArenaHigh final : public Screen<route::UIArenaHigh> {
     void onInit() override {
-        createNode();
         m_view.crossServer = args()._type.has_value();
+        // Each cup's own backdrop, named before the layout is read, so that no other is read and dropped.
+        createNode({{"background", m_view.crossServer ? "res/images/arena_bg.png" : "res/images/arena/cup_bg.jpg"}});
         addTouchEventListenerWithType("Button_close", [this] { openArenaMain(); });
         if (m_view.crossServer) {
             NetWorkManager::sendMsg(msg::MSGID_ZONE_CHAMP_GUESS_INFO_REQ);
@@ -115,16 +110,17 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         m_rank = std::make_unique<CupRankPanel>(*this, m_view);
         m_bullets = std::make_unique<CupBullets>(*this, m_view);
 
-        if (m_view.crossServer) {
-            widget<Image>("Image_wait").setPicture("res/common_bg/common_bg_73.png");
-            widget<Image>("Image_bg").setPicture("res/images/arena_bg.png");
-        }
+        // The layout names no picture here, so that the cup's own is the only one read.
+        widget<Image>("Image_wait")
+            .setPicture(m_view.crossServer ? "res/common_bg/common_bg_73.png" : "res/images/arena/cup_wait.png");
         drawWaiting();
         widget<Label>("Text_nocompete").setText(formatText(g_getStrById(kNoMatch), kLocalEntrantCount));
         m_drawerHome = widget("Panel_drawer").position();
         m_cycling = !cup().bulletList.empty();
         m_bullets->bulletAction(m_view.crossServer, 0);
         m_firstIn = true;
+        // A zone evening that runs already shows its round from the first frame.
+        m_zoneOpen = m_view.crossServer && cup().starTime != 0;
         changeType(CupTab::MyMatch);
         // A bet taken marks its side at once; the odds follow their pushes.
         if (m_view.crossServer) {
@@ -246,7 +242,11 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         auto& title = widget<Label>("Text_title");
         Widget& section = widget("Text_section");
         if (m_view.crossServer) {
-            if (m_zoneOpen) return;
+            if (m_zoneOpen) {
+                if (standing.stage == 0) return;
+                title.setText(roundName(standing.stage, standing.round, true));
+                return section.setVisible(true);
+            }
             const CupWindow window = crossServerWindow(Clock::current().nowSeconds(), Clock::current());
             title.setText(formatText(g_getStrById(kStartsOn), cupDate(window.start - 1)));
             section.setVisible(false);
@@ -264,7 +264,7 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
             title.setText(g_getStrById(kOver));
             section.setVisible(false);
         } else if (standing.stage != 0) {
-            title.setText(roundName(standing, false));
+            title.setText(roundName(standing.stage, standing.round, false));
             section.setVisible(true);
         }
     }
@@ -278,7 +278,7 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         const bool crossServer = m_view.crossServer;
         const bool running = crossServer ? m_zoneOpen : true;
         if (running && standing.stage != 0 && (crossServer || standing.round != 0)) {
-            title.setText(roundName(standing, crossServer));
+            title.setText(roundName(standing.stage, standing.round, crossServer));
             section.setVisible(true);
         }
         if (running && standing.stage != 0 && standing.section >= 1 && standing.section <= 3)

@@ -49,8 +49,10 @@ class UIArenaHighGuessCost final : public Screen<route::UIArenaHighGuessCost> {
     const TournamentState& cup() const { return tournamentOf(isCrossServer()); }
 
     void onMessage(const Inbound& message) override {
-        // A stage listing comes when a section other than betting begins: betting is over.
-        if (message.success<arena::MSG_ARENA_CHAMP_STAGE_RESP>()) close();
+        // A stage listing of the cup bet in comes when a section other than betting begins: betting is over.
+        const bool stageListing = isCrossServer() ? message.success<zone::MSG_ZONE_CHAMP_STAGE_RESP>() != nullptr
+                                                  : message.success<arena::MSG_ARENA_CHAMP_STAGE_RESP>() != nullptr;
+        if (stageListing) close();
     }
 
     void setUnits(int64_t units) {

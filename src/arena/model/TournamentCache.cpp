@@ -270,6 +270,7 @@ bool Tournament<Self, Cup>::onMessage(const Inbound& message) {
             default: break;
         }
         refreshMyMatch();
+        if (update->section() == 1) roundReady.emit();
         return true;
     }
     if (message.success<typename Cup::StartResp>()) {

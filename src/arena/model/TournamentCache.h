@@ -67,6 +67,8 @@ public:
     /// Before the winners of the week are shown: once after each start of a cup, at the first init reply outside a
     /// running evening.
     mutable Signal<> winnersDue;
+    /// When the ready section of a round begins.
+    mutable Signal<> roundReady;
 
     /// Refreshes `myMatch` from the brackets: the last match of the player walking the finals, then the elimination,
     /// then the selection, so that a selection match wins over later ones. Without one it keeps what it held.

@@ -20,6 +20,7 @@ constexpr TextId kTicketLine{864};
 constexpr TextId kSeasonLine{865};
 constexpr TextId kScheduleLine{911};
 constexpr TextId kSelection{912};
+constexpr TextId kSelectionRound{1036};
 constexpr TextId kNotBegun{913};
 constexpr TextId kBestRankLine{914};
 constexpr TextId kPassed{1201};
@@ -75,6 +76,11 @@ TextId roundLabel(uint32_t stage, uint32_t round, bool crossServer) {
     round = std::clamp<uint32_t>(round, 1, 3);
     if (stage == 1) return kSelection;
     return TextId{(crossServer ? kCrossServerRounds : kLocalRounds)[stage - 2][round - 1]};
+}
+
+std::string roundName(uint32_t stage, uint32_t round, bool crossServer) {
+    if (stage == 1) return formatText(g_getStrById(kSelectionRound), round);
+    return std::string(g_getStrById(roundLabel(stage, round, crossServer)));
 }
 
 std::optional<uint32_t> bestRank(uint32_t maxRank, uint32_t rank) {

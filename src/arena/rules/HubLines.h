@@ -20,6 +20,8 @@ std::string hoursMinutesText(int64_t seconds);
 
 /// The round's name in the cup's calendar; a stage or round of 0 counts as 1.
 TextId roundLabel(uint32_t stage, uint32_t round, bool crossServer);
+/// A round as the cup's screens title it: "选拔赛第2轮", or the round's label after the selection.
+std::string roundName(uint32_t stage, uint32_t round, bool crossServer);
 
 /// The better of the two ranks, leaving out one of 0, which stands for no rank; none when neither is a rank.
 std::optional<uint32_t> bestRank(uint32_t maxRank, uint32_t rank);

@@ -54,6 +54,8 @@ inline const Route<> UIArenaHighBullet{"UIArenaHighBullet"};
 inline const Route<CupArgs> UIArenaHighGuess{"UIArenaHighGuess"};
 /// The player's own matches of the cup, with the points each brought.
 inline const Route<CupArgs> UIArenaHighRecords{"UIArenaHighRecords"};
+/// Tells that a round of the cup is about to be fought, and leads to the cup.
+inline const Route<CupArgs> UIArenaHighTips{"UIArenaHighTips"};
 /// The cup's winners, once after each cup.
 inline const Route<> UIArenaHighWiner{"UIArenaHighWiner"};
 /// The player's results of the last cup.

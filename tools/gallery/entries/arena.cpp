@@ -50,7 +50,8 @@ auto cupAt(int stage, int round, int section, int tab, route::CupArgs args = {},
         driver.server().command("cup-rank 14 6");
         NetWorkManager::sendMsg(msg::MSGID_ARENA_INIT_REQ);
         driver.step();
-        driver.server().command(fmt::format("cup-at {} {} {}", stage, round, section));
+        driver.server().command(
+            fmt::format("{} {} {} {}", args._type ? "zonecup-at" : "cup-at", stage, round, section));
         NetWorkManager::sendMsg(args._type ? msg::MSGID_ZONE_CHAMP_INIT_REQ : msg::MSGID_ARENA_CHAMP_INIT_REQ);
         driver.step();
         driver.step();
@@ -77,6 +78,22 @@ const GalleryEntry cupComments{
      {"covered", "UIArenaHigh", "the comments cross the screen over whatever it shows, as they are meant to"}}};
 const GalleryEntry cupCrossServer{"UIArenaHigh.crossServer", Setting::Veteran,
                                   cupAt(0, 0, 0, 1, {._type = route::kCrossServerCup})};
+const GalleryEntry zoneMyMatch{"UIArenaHigh.crossServerMyMatch", Setting::Veteran,
+                               cupAt(1, 3, 3, 1, {._type = route::kCrossServerCup})};
+const GalleryEntry zoneGuessing{"UIArenaHigh.crossServerGuessing", Setting::Veteran,
+                                cupAt(2, 2, 2, 2, {._type = route::kCrossServerCup})};
+const GalleryEntry zoneGroups{"UIArenaHigh.crossServerGroups", Setting::Veteran,
+                              cupAt(2, 3, 3, 3, {._type = route::kCrossServerCup})};
+
+/// The notice of a round about to be fought, from the city.
+auto roundNotice(bool crossServer) {
+    return [crossServer](Driver& driver) {
+        driver.server().command(crossServer ? "zonecup-at 2 1 1" : "cup-at 1 2 1");
+        driver.until("UIArenaHighTips/Button_go");
+    };
+}
+const GalleryEntry tips{route::UIArenaHighTips, Setting::Veteran, roundNotice(false)};
+const GalleryEntry zoneTips{"UIArenaHighTips.crossServer", Setting::Veteran, roundNotice(true)};
 
 const GalleryEntry cupBet{route::UIArenaHighGuessCost, Setting::Veteran, [](Driver& driver) {
                               cupAt(2, 2, 2, 2)(driver);
