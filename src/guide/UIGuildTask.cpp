@@ -4,8 +4,7 @@
 #include "battle/line/UILine.h"
 #include "data/Tunables.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/MaskNode.h"
-#include "engine/scene/Shapes.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "guide/Guide.h"
@@ -116,17 +115,19 @@ private:
         needPlayUIAction = false;
         createNode();
         const Size visible = Director::current().visibleSize();
-        // Under the layout, whose skip button and hint stand above the grey and take their own touches.
-        m_mask = create<MaskNode>();
-        root().insertChild(*m_mask, 0);
-        m_mask->setSize(visible);
-        m_mask->setInverted(true);
-        m_grey = m_mask->add<Panel>();
-        m_grey->setSize(visible);
-        m_grey->setBackgroundColor(kBlack);
-        m_grey->setOpacity(0);
-        m_hole = create<Shapes>();
-        m_mask->setStencil(*m_hole);
+        // Under the layout, whose skip button and hint stand above the grey and take their own touches. The grey is a
+        // picture with a round hole and four bands around it, so that moving the hole moves five nodes.
+        m_grey = create<Node>();
+        root().insertChild(*m_grey, 0);
+        m_hole = m_grey->add<Image>("res/ui/guide_hole.png");
+        m_hole->setAnchor({0.5f, 0.5f});
+        for (Handle<Panel>& band : m_bands) {
+            band = m_grey->add<Panel>();
+            band->setBackgroundColor(kBlack);
+            band->setAnchor({0, 0});
+        }
+        placeGrey(std::nullopt);
+        dim(0);
 
         TouchFilter& filter = create<TouchFilter>();
         root().insertChild(filter, 1);
@@ -163,11 +164,17 @@ private:
     void clearTarget() {
         m_aim.reset();
         m_lastArea.reset();
-        m_hole->clear();
+        placeGrey(std::nullopt);
         if (m_finger) m_finger->removeFromParent();
         if (m_tap) m_tap->removeFromParent();
         m_bubble->setVisible(false);
-        m_grey->setOpacity(0);
+        dim(0);
+    }
+
+    void dim(int opacity) {
+        const auto value = static_cast<uint8_t>(std::clamp(opacity, 0, 255));
+        m_hole->setOpacity(value);
+        for (const Handle<Panel>& band : m_bands) band->setOpacity(value);
     }
 
     void aimAtStep() {
@@ -280,11 +287,39 @@ private:
 
     /// A circle cut out of the grey layer over the target, as large as the target's own scale makes it.
     void drawStencilNode() {
-        m_hole->clear();
-        const Rect area = m_aim->area();
-        const Vec2 scale = m_aim->widget->scale();
-        const float radius = static_cast<float>(tunable(Tunable::GuideHoleRadius)) * scale.x;
-        m_hole->addCircle(m_mask->toLocal(area.center()), radius);
+        const float radius = static_cast<float>(tunable(Tunable::GuideHoleRadius)) * m_aim->widget->scale().x;
+        placeGrey(Circle{root().toLocal(m_aim->area().center()), radius});
+    }
+
+    struct Circle {
+        Vec2 center;
+        float radius;
+    };
+    /// The bands fill the screen around the hole's square; without a hole, the first fills it all.
+    void placeGrey(std::optional<Circle> hole) {
+        const Size visible = Director::current().visibleSize();
+        m_hole->setVisible(hole.has_value());
+        if (!hole) {
+            m_bands[0]->setPosition({0, 0});
+            m_bands[0]->setSize(visible);
+            for (size_t band = 1; band < m_bands.size(); ++band) m_bands[band]->setSize({0, 0});
+            return;
+        }
+        const auto [center, radius] = *hole;
+        m_hole->setPosition(center);
+        m_hole->setSize({2 * radius, 2 * radius});
+        const float left = center.x - radius;
+        const float right = center.x + radius;
+        const float low = center.y - radius;
+        const float high = center.y + radius;
+        const auto place = [](Panel& band, Rect area) {
+            band.setPosition(area.origin());
+            band.setSize({std::max(area.width, 0.0f), std::max(area.height, 0.0f)});
+        };
+        place(*m_bands[0], {0, 0, left, visible.height});
+        place(*m_bands[1], {right, 0, visible.width - right, visible.height});
+        place(*m_bands[2], {left, 0, right - left, low});
+        place(*m_bands[3], {left, high, right - left, visible.height - high});
     }
 
     /// Keeps the hole, the finger and the hint over a target that moves, without redrawing anything else.
@@ -305,12 +340,12 @@ private:
                         .addTo(root(), root().toLocal(m_aim->area().center()));
             m_tap->setGlobalZ(kAboveEverything);
         }
-        m_grey->setOpacity(static_cast<uint8_t>(std::clamp(m_fixedMask, 0, 255)));
+        dim(m_fixedMask);
     }
 
-    Handle<MaskNode> m_mask;
-    Handle<Panel> m_grey;
-    Handle<Shapes> m_hole;
+    Handle<Node> m_grey;
+    Handle<Image> m_hole;
+    std::array<Handle<Panel>, 4> m_bands;
     Handle<Node> m_bubble;
     Handle<Node> m_finger;
     Handle<Node> m_tap;

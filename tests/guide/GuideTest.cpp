@@ -4,6 +4,7 @@
 
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
+#include "engine/render/Bitmap.h"
 #include "guide/Guide.h"
 #include "guide/UIGuildTask.h"
 #include "screens/Navigation.h"
@@ -75,6 +76,14 @@ TEST_F(Newcomer, TheMaskLetsOnlyItsTargetThroughAndASummonCompletesTheHeroStep) 
     driver.tapAt(driver.find("UIMainHome/Button_btn_func7")->worldBounds().center());
     driver.step();
     EXPECT_FALSE(isScreenOpen(route::UIMyHeroBag));
+
+    // That tap has dimmed the screen around the hole, and the target shows through it.
+    const Bitmap dimmed = driver.picture();
+    const Vec2 hole = guideOverlayTarget()->worldBounds().center();
+    const Color corner = dimmed.at(20, 640);
+    EXPECT_LT(int{corner.r} + corner.g + corner.b, 300) << "dimmed";
+    const Color inside = dimmed.at(static_cast<int>(hole.x), 1280 - static_cast<int>(hole.y));
+    EXPECT_GT(int{inside.r} + inside.g + inside.b, int{corner.r} + corner.g + corner.b);
 
     driver.tap("UICity/Button_call");
     driver.until(route::UICall);

@@ -14,6 +14,18 @@
 namespace tarn {
 namespace {
 
+/// The mask leaves only its target within reach: that is what it is for.
+std::vector<Exemption> underTheMask(std::initializer_list<std::string_view> screens) {
+    std::vector<Exemption> exemptions;
+    for (const std::string_view screen : screens) {
+        exemptions.push_back({"unreachable", screen, "the tutorial's mask lets only its target be touched"});
+    }
+    return exemptions;
+}
+const std::vector<Exemption> kMasked =
+    underTheMask({"UIMainHome", "UIMainHomeTitle", "UIMainHomeChat", "UICityActivity", "UICity", "UIHook",
+                  "UIHookFunction", "UIMyHeroBag", "UILine"});
+
 /// The tutorial at a step, at the level of that step, with its mask dimmed as after the first tap.
 auto atStep(int step, int level, std::function<void(Driver&)> before = {}) {
     return [=](Driver& driver) {
@@ -24,7 +36,8 @@ auto atStep(int step, int level, std::function<void(Driver&)> before = {}) {
         Tutorial::current().g_checkNeedGuildTask();
         driver.waitFor(
             "the mask's target", [] { return static_cast<bool>(guideOverlayTarget()); }, 5);
-        driver.tapAt({360, 40});  // a tap beside the target is swallowed and dims the screen
+        driver.wait(1);
+        driver.tapAt({40, 640});  // a tap beside the target is swallowed and dims the screen
     };
 }
 
@@ -49,24 +62,33 @@ void openBattle(Driver& driver) {
 
 // The mask over each kind of target: a building of the city, the home bar, a list cell, the battle screen's button and
 // its hero list, and a panel of the idle screen.
-const GalleryEntry city{route::UIGuildTask, Setting::InGame, atStep(1002, 1)};
-const GalleryEntry homeBar{"UIGuildTask.home_bar", Setting::InGame, atStep(1006, 1)};
-const GalleryEntry idle{"UIGuildTask.idle", Setting::InGame, atStep(1010, 1, [](Driver& driver) {
-                            g_openDlgWithName(route::UIHook, {}, Layer::_view);
-                            driver.wait(0.5);
-                        })};
-const GalleryEntry roster{"UIGuildTask.list_cell", Setting::InGame, atStep(1019, 1, [](Driver& driver) {
-                              driver.server().command("grant 31406 1");
-                              driver.step();
-                              g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
-                              driver.wait(0.5);
-                          })};
-const GalleryEntry battleButton{"UIGuildTask.battle", Setting::InGame, atStep(1008, 1, openBattle)};
-const GalleryEntry battleHero{"UIGuildTask.battle_hero", Setting::InGame, atStep(1007, 1, [](Driver& driver) {
-                                  driver.server().command("grant 31406 1");
-                                  driver.step();
-                                  openBattle(driver);
-                              })};
+const GalleryEntry city{"UIGuildTask", Setting::InGame, atStep(1002, 1), kMasked};
+const GalleryEntry homeBar{"UIGuildTask.home_bar", Setting::InGame, atStep(1006, 1), kMasked};
+const GalleryEntry idle{"UIGuildTask.idle", Setting::InGame,
+                        atStep(1010, 1,
+                               [](Driver& driver) {
+                                   g_openDlgWithName(route::UIHook, {}, Layer::_view);
+                                   driver.wait(0.5);
+                               }),
+                        kMasked};
+const GalleryEntry roster{"UIGuildTask.list_cell", Setting::InGame,
+                          atStep(1019, 1,
+                                 [](Driver& driver) {
+                                     driver.server().command("grant 31406 1");
+                                     driver.step();
+                                     g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
+                                     driver.wait(0.5);
+                                 }),
+                          kMasked};
+const GalleryEntry battleButton{"UIGuildTask.battle", Setting::InGame, atStep(1008, 1, openBattle), kMasked};
+const GalleryEntry battleHero{"UIGuildTask.battle_hero", Setting::InGame,
+                              atStep(1007, 1,
+                                     [](Driver& driver) {
+                                         driver.server().command("grant 31406 1");
+                                         driver.step();
+                                         openBattle(driver);
+                                     }),
+                              kMasked};
 
 const GalleryEntry talk{route::UIGuide, Setting::InGame, talkOf(1001, 1)};
 const GalleryEntry farewell{"UIGuide.farewell", Setting::InGame, talkOf(1095, 20)};
