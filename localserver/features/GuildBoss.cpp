@@ -328,6 +328,7 @@ const Feature kGuildBoss([](Registry& on) {
     on.request(claimEarlierChest);
     on.newDay([](Role& role) {
         challengesLeft(role) = tunable(Tunable::GuildEarlierAttempts);
+        tellChallenges(role);
         purchasesLeft(role) = kDailyPurchases;
         for (const uint32_t id : castIds()) role.store.number(fmt::format("guildboss.praised.{}", id)) = 0;
     });
