@@ -1,9 +1,13 @@
 // The guild war: each guild is paired with the next of the cast's guilds, whose members are its forts on another
 // server. A member's challenges are fought against the fort's lineup; a win takes as many stars as its difficulty, up
 // to three, after which the fort is a ruin whose challenges raise the attacking guild's buff. Each fight is pushed as
-// the fort's update before its reply and kept in the fort's defence record.
+// the fort's update before its reply and kept in the fort's defence record. Challenges are taken in the fight's hours
+// of a war day only, by the server's clock. After the fight each guild has the day's chests, one for each member; wins
+// count towards the achievements, and the war merit a member gains is the experience of his war shop.
+#include "base/Calendar.h"
 #include "data/Tunables.h"
 #include "data/tables/GuildBattleTables.h"
+#include "data/tables/ItemTables.h"
 #include "localserver/core/Refusal.h"
 #include "localserver/core/World.h"
 #include "localserver/features/Guilds.h"
@@ -22,6 +26,22 @@ constexpr uint32_t kRuin = 3;
 constexpr uint32_t kEnemyServer = 2;
 constexpr uint32_t kFirstGuild = 101;
 constexpr uint32_t kHasBye = 2;
+constexpr uint32_t kBronzeChests = 1;
+constexpr uint32_t kGoldChests = 2;
+/// A veteran has fought wars before: his wins and merit so far.
+constexpr int64_t kVeteranWins = 4;
+constexpr int64_t kVeteranMerit = 1200;
+
+enum class WarHours { NoWar, Before, Fight, After };
+
+/// By the server's clock: Monday, Wednesday and Friday are war days.
+WarHours warHoursNow() {
+    const LocalTime now = localTime(World::now());
+    if (now.weekday % 2 == 0) return WarHours::NoWar;
+    if (now.hour < tunable(Tunable::GuildWarOpeningHour)) return WarHours::Before;
+    if (now.hour < tunable(Tunable::GuildWarClosingHour)) return WarHours::Fight;
+    return WarHours::After;
+}
 
 std::string keyOf(uint32_t guildId) {
     return fmt::format("guildwar/{}", guildId);
@@ -63,13 +83,37 @@ void addForts(google::protobuf::RepeatedPtrField<factionwar::StrongholdInfo>& fo
     }
 }
 
+int64_t& fightsOf(Role& role) {
+    return role.store.number("guildwar.fights");
+}
+
+/// The member's war record so far, with a veteran's earlier wars in it.
+int64_t& winsOf(Role& role) {
+    if (std::exchange(role.store.number("guildwar.seeded"), 1) == 0) {
+        role.store.number("guildwar.wins") = kVeteranWins;
+        role.store.number("guildwar.merit") = kVeteranMerit;
+    }
+    return role.store.number("guildwar.wins");
+}
+
+int64_t& meritOf(Role& role) {
+    winsOf(role);
+    return role.store.number("guildwar.merit");
+}
+
+int64_t& guildWinsOf(uint32_t guildId) {
+    return World::current().store.number(keyOf(guildId) + "/wins");
+}
+
 void rank(Role& role, uint32_t guildId, uint32_t stars, uint32_t merit);
 
 /// Today's war of the role's guild, made on its first opening from the two guilds' members.
 factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
     const faction::Faction& guild = ownGuild(role);
     require(guild.lv() >= static_cast<uint32_t>(tunable(Tunable::GuildWarGuildLevel)), msg::ERR_INVAILD_REQUEST);
-    auto& war = World::current().store.record<factionwar::MSG_FACTIONWAR_OPEN_RESP>(keyOf(guild.id()));
+    // Each war day is a war of its own.
+    auto& war = World::current().store.record<factionwar::MSG_FACTIONWAR_OPEN_RESP>(
+        fmt::format("{}/{}", keyOf(guild.id()), World::today()));
     if (war.status() != 0) return war;
     const uint32_t enemyId = enemyOf(guild.id());
     const faction::Faction* enemy = findGuild(enemyId);
@@ -88,7 +132,10 @@ factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
     uint32_t merit = 400;
     for (const faction::Member& member : membersOf(guild.id()).member()) {
         if (member.playerid() == role.player.id()) continue;
-        rank(World::current().role(member.playerid()), guild.id(), 3, merit);
+        Role& fighter = World::current().role(member.playerid());
+        rank(fighter, guild.id(), 3, merit);
+        ++winsOf(fighter);
+        ++guildWinsOf(guild.id());
         merit = merit * 3 / 4;
     }
     // The enemy has been at it since the fight began: stars off the own first forts.
@@ -97,10 +144,6 @@ factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
         war.set_tstar(war.tstar() + static_cast<uint32_t>(i + 1));
     }
     return war;
-}
-
-int64_t& fightsOf(Role& role) {
-    return role.store.number("guildwar.fights");
 }
 
 factionwar::MSG_FACTIONWAR_LOG_RESP& defenceRecordOf(uint32_t fortId) {
@@ -129,6 +172,7 @@ void rank(Role& role, uint32_t guildId, uint32_t stars, uint32_t merit) {
     entry->set_level(role.player.lv());
     entry->set_star(entry->star() + stars);
     entry->set_record(entry->record() + merit);
+    meritOf(role) += merit;
     std::stable_sort(ranking.begin(), ranking.end(),
                      [](const auto& a, const auto& b) { return a.record() > b.record(); });
 }
@@ -146,6 +190,7 @@ factionwar::MSG_FACTIONWAR_RANK_RESP ranking(Role& role) {
 }
 
 factionwar::MSG_FACTIONWAR_CHANGELL_RESP challenge(Role& role, const factionwar::MSG_FACTIONWAR_CHANGELL_REQ& request) {
+    require(warHoursNow() == WarHours::Fight, msg::ERR_FACTION_SLEEP);
     factionwar::MSG_FACTIONWAR_OPEN_RESP& war = warOf(role);
     require(war.status() == kTakesPart, msg::ERR_INVAILD_REQUEST);
     require(request.factionid() == war.tfactionid(), msg::ERR_INVAILD_REQUEST);
@@ -182,6 +227,8 @@ factionwar::MSG_FACTIONWAR_CHANGELL_RESP challenge(Role& role, const factionwar:
             war.set_mstar(war.mstar() + starsTaken);
             merit = static_cast<uint32_t>(row->u_WinRecord.nth(difficulty));
         }
+        ++winsOf(role);
+        ++guildWinsOf(ownGuild(role).id());
     } else {
         grantDrop(role, row->LoseDorpid, reply.mutable_award());
         fort->set_defsussnum(fort->defsussnum() + 1);
@@ -265,6 +312,162 @@ factionwar::MSG_FACTIONWAR_GETFIGHTLIST_RESP pairings(Role& role) {
     return reply;
 }
 
+// The day's chests.
+
+/// What the chests hold, dealt out in turn from a shuffled start.
+constexpr ItemCount kChestContents[] = {{8011, 300}, {8007, 500}, {8002, 60}, {8011, 150}, {8001, 20000}, {8007, 250}};
+
+/// Made when first asked for after the day's fight, one for each member, gold for the guild that won the day; the
+/// first two of the cast have opened theirs by then. None before the fight is over, nor on a day without war.
+factionwar::MSG_FACTIONWAR_BOX_RESP& chestsOf(Role& role) {
+    const faction::Faction& guild = ownGuild(role);
+    auto& chests = World::current().store.record<factionwar::MSG_FACTIONWAR_BOX_RESP>(
+        fmt::format("{}/chests/{}", keyOf(guild.id()), World::today()));
+    if (chests.boxlist_size() > 0 || warHoursNow() != WarHours::After) return chests;
+    const factionwar::MSG_FACTIONWAR_OPEN_RESP& war = warOf(role);
+    if (war.status() != kTakesPart) return chests;
+    chests.set_boxtype(war.mstar() > war.tstar() ? kGoldChests : kBronzeChests);
+    const auto& members = membersOf(guild.id()).member();
+    std::vector<uint32_t> cast;
+    for (const faction::Member& member : members) {
+        if (member.playerid() != role.player.id()) cast.push_back(member.playerid());
+    }
+    const auto first =
+        static_cast<size_t>(World::current().random.between(0, static_cast<int>(std::size(kChestContents)) - 1));
+    for (int i = 0; i < members.size(); ++i) {
+        factionwar::FactionwarBox& chest = *chests.add_boxlist();
+        const ItemCount content = kChestContents[(first + static_cast<size_t>(i)) % std::size(kChestContents)];
+        chest.set_pos(static_cast<uint32_t>(i + 1));
+        chest.set_itemid(static_cast<uint32_t>(content.id));
+        chest.set_itemnum(static_cast<uint32_t>(content.count));
+        if (i >= 2 || static_cast<size_t>(i) >= cast.size()) continue;
+        chest.set_opendid(cast[static_cast<size_t>(i)]);
+        chest.set_name(World::current().role(cast[static_cast<size_t>(i)]).player.name());
+    }
+    return chests;
+}
+
+factionwar::MSG_FACTIONWAR_BOX_RESP chests(Role& role) {
+    return chestsOf(role);
+}
+
+factionwar::MSG_FACTIONWAR_GETBOX_RESP openChest(Role& role, const factionwar::MSG_FACTIONWAR_GETBOX_REQ& request) {
+    auto& list = *chestsOf(role).mutable_boxlist();
+    factionwar::FactionwarBox* chest = nullptr;
+    for (factionwar::FactionwarBox& each : list) {
+        require(each.opendid() != role.player.id(), msg::ERR_INVAILD_REQUEST);
+        if (each.pos() == request.pos()) chest = &each;
+    }
+    require(chest != nullptr && chest->opendid() == 0, msg::ERR_INVAILD_REQUEST);
+    chest->set_opendid(role.player.id());
+    chest->set_name(role.player.name());
+    factionwar::MSG_FACTIONWAR_GETBOX_RESP reply;
+    grant(role, ItemCount{static_cast<int>(chest->itemid()), chest->itemnum()}, reply.mutable_award());
+    *reply.mutable_boxinfo() = *chest;
+    return reply;
+}
+
+// Achievements.
+
+factionwar::MSG_FACTIONWAR_ACHIEVEMENT_RESP& claimedOf(Role& role) {
+    return role.store.record<factionwar::MSG_FACTIONWAR_ACHIEVEMENT_RESP>("guildwar.claimed");
+}
+
+bool claimed(Role& role, GuildWarGoal type, int index) {
+    return std::ranges::any_of(claimedOf(role).achievelist(), [&](const factionwar::ACHIEVEMENT& entry) {
+        return entry.atype() == static_cast<uint32_t>(type) && entry.rewardid() == static_cast<uint32_t>(index);
+    });
+}
+
+int64_t winsFor(Role& role, GuildWarGoal type) {
+    return type == GuildWarGoal::Personal ? winsOf(role) : guildWinsOf(ownGuild(role).id());
+}
+
+factionwar::MSG_FACTIONWAR_ACHIEVEMENT_RESP achievements(Role& role) {
+    factionwar::MSG_FACTIONWAR_ACHIEVEMENT_RESP reply;
+    reply.set_wincount(static_cast<uint32_t>(winsFor(role, GuildWarGoal::Personal)));
+    reply.set_factionwincount(static_cast<uint32_t>(winsFor(role, GuildWarGoal::Guild)));
+    for (const TAB_GuildWarAdv& row : g_tabSrc<TAB_GuildWarAdv>()) {
+        factionwar::ACHIEVEMENT& entry = *reply.add_achievelist();
+        entry.set_atype(static_cast<uint32_t>(row.Type));
+        entry.set_rewardid(static_cast<uint32_t>(row.RewardIndex));
+        entry.set_status(claimed(role, row.Type, row.RewardIndex) ? 1 : 0);
+    }
+    return reply;
+}
+
+factionwar::MSG_FACTIONWAR_GETACHIEVEMENT_RESP claimAchievement(
+    Role& role, const factionwar::MSG_FACTIONWAR_GETACHIEVEMENT_REQ& request) {
+    const auto type = static_cast<GuildWarGoal>(request.atype());
+    const auto row = findRow<TAB_GuildWarAdv>([&](const TAB_GuildWarAdv& each) {
+        return each.Type == type && each.RewardIndex == static_cast<int>(request.rewardid());
+    });
+    require(static_cast<bool>(row), msg::ERR_INVAILD_REQUEST);
+    require(!claimed(role, type, row->RewardIndex), msg::ERR_INVAILD_REQUEST);
+    require(winsFor(role, type) >= row->Param, msg::ERR_INVAILD_REQUEST);
+    factionwar::ACHIEVEMENT& entry = *claimedOf(role).add_achievelist();
+    entry.set_atype(request.atype());
+    entry.set_rewardid(request.rewardid());
+    entry.set_status(1);
+    factionwar::MSG_FACTIONWAR_GETACHIEVEMENT_RESP reply;
+    reply.set_atype(request.atype());
+    reply.set_rewardid(request.rewardid());
+    for (const ItemCount& gain : row->u_Reward) grant(role, gain, reply.mutable_award());
+    return reply;
+}
+
+// The war shop.
+
+factionwar::MSG_FACTIONWAR_OPENSHOP_RESP& shopOf(Role& role) {
+    auto& shop = role.store.record<factionwar::MSG_FACTIONWAR_OPENSHOP_RESP>("guildwar.shop");
+    const int64_t exp = meritOf(role);
+    uint32_t level = 0;
+    for (const TAB_GuildWarShop& row : g_tabSrc<TAB_GuildWarShop>()) {
+        if (row.NeedExp <= exp) level = static_cast<uint32_t>(row.id);
+    }
+    shop.set_shoplv(level);
+    shop.set_shopexp(static_cast<uint32_t>(exp));
+    return shop;
+}
+
+factionwar::MSG_FACTIONWAR_OPENSHOP_RESP openShop(Role& role) {
+    ownGuild(role);
+    return shopOf(role);
+}
+
+factionwar::MSG_FACTIONWAR_SHOPBUY_RESP buyInShop(Role& role, const factionwar::MSG_FACTIONWAR_SHOPBUY_REQ& request) {
+    ownGuild(role);
+    const auto row = g_tab<TAB_GuildWarGoods>(request.id());
+    require(row && request.num() >= 1, msg::ERR_INVAILD_REQUEST);
+    auto& shop = shopOf(role);
+    require(row->NeedLv <= static_cast<int64_t>(shop.shoplv()), msg::ERR_INVAILD_REQUEST);
+    factionwar::ShopData* bought = nullptr;
+    for (factionwar::ShopData& each : *shop.mutable_shoplist()) {
+        if (each.id() == request.id()) bought = &each;
+    }
+    if (!bought) {
+        bought = shop.add_shoplist();
+        bought->set_id(request.id());
+    }
+    require(bought->buycount() + request.num() <= static_cast<uint32_t>(row->BuyLimit), msg::ERR_GOODS_NOT_ENOUGH);
+    charge(role, ItemCount{row->u_Price.id, row->u_Price.count * request.num()});
+    bought->set_buycount(bought->buycount() + request.num());
+    factionwar::MSG_FACTIONWAR_SHOPBUY_RESP reply;
+    grant(role, ItemCount{row->ItemID, row->Num * request.num()}, reply.mutable_award());
+    *reply.mutable_shop() = *bought;
+    return reply;
+}
+
+/// The weekly goods start again on Monday.
+void newWeek(Role& role) {
+    if (localTime(World::now()).weekday != 1) return;
+    auto& list = *shopOf(role).mutable_shoplist();
+    for (factionwar::ShopData& each : list) {
+        const auto row = g_tab<TAB_GuildWarGoods>(each.id());
+        if (row && row->LimitType == GuildWarLimit::Weekly) each.set_buycount(0);
+    }
+}
+
 const Feature kGuildWar([](Registry& on) {
     on.request(battleLog);
     on.request(pairings);
@@ -272,7 +475,16 @@ const Feature kGuildWar([](Registry& on) {
     on.request(ranking);
     on.request(challenge);
     on.request(defenceRecord);
-    on.newDay([](Role& role) { fightsOf(role) = 0; });
+    on.request(chests);
+    on.request(openChest);
+    on.request(achievements);
+    on.request(claimAchievement);
+    on.request(openShop);
+    on.request(buyInShop);
+    on.newDay([](Role& role) {
+        fightsOf(role) = 0;
+        newWeek(role);
+    });
 });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "screens/routes/heroes.h"
 #include "screens/routes/replays.h"
 #include "screens/routes/skills.h"
+#include "screens/text/ChatFormat.h"
 #include "summon/Reveal.h"
 
 namespace tarn {
@@ -33,8 +34,7 @@ class UICallNew final : public Screen<route::UICallNew> {
         const int star = args().star > 0 ? args().star : hero.InitialStar;
         addTouchEventListenerWithType("Panel_touch", [this] { closeUI(); }, {.sound = false});
         addTouchEventListenerWithType("Button_skill", [this] { openHandbook(); }, {.text = kHandbook});
-        addTouchEventListenerWithType("Button_share", [] { g_openDlgWithName(route::UIVideoShareTips); },
-                                      {.text = kShare});
+        addTouchEventListenerWithType("Button_share", [this, star] { share(star); }, {.text = kShare});
         widget("Button_comment").setVisible(false);
 
         if (hero.Voice != 0) AudioUtils::playEffect(fmt::format("ui_{}", hero.Voice));
@@ -87,6 +87,15 @@ class UICallNew final : public Screen<route::UICallNew> {
                 g_openDlgWithName(route::UITipsSkill, {group, 1, route::SkillWording::Unlocked});
             });
         }
+    }
+
+    /// The hero as the player would have it at level 1.
+    void share(int star) const {
+        hero::Hero shown;
+        shown.set_configid(static_cast<uint32_t>(args().heroId));
+        shown.set_lv(1);
+        shown.set_star(static_cast<uint32_t>(star));
+        g_openDlgWithName(route::UIVideoShareTips, {.data = writeShare(HeroShare{shown}), .type = route::kShareHero});
     }
 
     /// The encyclopedia at the hero's own page, leafing through the owned heroes of its race in roster order.

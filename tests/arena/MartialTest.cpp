@@ -373,7 +373,6 @@ TEST(LadderReports, EachSideOfAWinOrALossReadsAsThePlayerFaredAndTheRankItLeft) 
 }
 
 TEST_F(Martial, TheReportsAskOncePerTabReplayAndShareWithTheNamesSwapped) {
-    auto& pickers = StandIn<route::UIVideoShareTips>::install();
     g_openDlgWithName(route::UIMartialArtsReport);
     driver.step();
     EXPECT_EQ(sent(), "ZONE_ARENA_LOG");
@@ -401,17 +400,15 @@ TEST_F(Martial, TheReportsAskOncePerTabReplayAndShareWithTheNamesSwapped) {
 
     driver.tap(cell(1, "Button_video"));
     EXPECT_EQ(sent(), "ZONE_BATTLE_PLAY_BACK battleid=9001");
+    // The picker posts the share record with the sides swapped: its attacker is the report's defender.
     driver.tap(cell(1, "Button_share"));
-    ASSERT_EQ(pickers.size(), 1u);
-    EXPECT_EQ(pickers[0].type, 3);
-    const std::optional<ChatShare> shared = readShare(pickers[0].data);
-    ASSERT_TRUE(shared);
-    const auto* battle = std::get_if<BattleShare>(&shared->body);
-    ASSERT_TRUE(battle);
-    EXPECT_EQ(battle->atkName, "对手5");
-    EXPECT_EQ(battle->defName, "me");
-    EXPECT_EQ(battle->battleId, 9001u);
-    EXPECT_EQ(battle->serverType, 1);
+    driver.until(route::UIVideoShareTips);
+    driver.tap("UIVideoShareTips/Button_world");
+    const std::string record = writeShare(BattleShare{.atkName = "对手5", .defName = "me", .battleId = 9001});
+    EXPECT_EQ(sent(), fmt::format("CHAT_CHANNEL channel=CHANNEL_WORLD context=\"\" playerid={} param=\"{}\"", kMe,
+                                  replaceAll(record, "\"", "\\\"")));
+    g_closeDlgWithName(route::UIVideoShareTips);
+    driver.step();
 
     driver.tap("UIMartialArtsReport/Button_hero");
     EXPECT_EQ(sent(), "ZONE_ARENA_STRONG_LOG");

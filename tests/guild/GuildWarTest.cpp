@@ -243,5 +243,169 @@ TEST_F(War, TheLogTellsEachBattleWithTheNamesAsWrittenAndTheListPutsTheOwnMatchF
     EXPECT_FALSE(driver.isShown("UIGuildWarList/Image_no_list"));
 }
 
+TEST(GuildWarRules, TheShopListsTheNextLevelLockedAndSoldOutGoodsLast) {
+    const std::vector<WarGoods> goods = {
+        {.id = 1, .needLv = 1, .buyLimit = 1, .bought = 1},  // sold out
+        {.id = 2, .needLv = 2, .buyLimit = 5},
+        {.id = 3, .needLv = 1, .buyLimit = 5, .bought = 4},
+        {.id = 4, .needLv = 3, .buyLimit = 5},  // two levels up at level 1
+        {.id = 5, .needLv = 1, .buyLimit = 2},
+    };
+    struct Case {
+        uint32_t level;
+        std::vector<int> listed;
+    };
+    const Case cases[] = {
+        {0, {3, 5, 1}},
+        {1, {3, 5, 2, 1}},
+        {2, {3, 5, 2, 4, 1}},
+    };
+    for (const Case& entry : cases) EXPECT_EQ(warShopListed(goods, entry.level), entry.listed) << entry.level;
+    EXPECT_FLOAT_EQ(warShopExpPercent(1090, 21800), 5);
+    EXPECT_FLOAT_EQ(warShopExpPercent(30000, 21800), 100);
+    EXPECT_FLOAT_EQ(warShopExpPercent(0, 0), 0);
+}
+
+TEST_F(War, AMemberOpensOneChestAndItsCellShowsWhatItHeld) {
+    join();
+    at(20, 30);
+    const int64_t end = toTimestamp({.year = 2025, .month = 1, .day = 15, .hour = 23, .minute = 59, .second = 59});
+    g_openDlgWithName(route::UIGuildWarBox, {.eventstate = 3, .endtime = end});
+    driver.step();
+    EXPECT_EQ(sent(), "FACTIONWAR_BOX");
+    EXPECT_EQ(driver.text("UIGuildWarBox/Text_times"), "宝箱关闭倒计时：03:29:59");
+    reply<factionwar::MSG_FACTIONWAR_BOX_RESP>(
+        "boxtype: 2 boxlist { pos: 1 itemid: 8011 itemnum: 300 opendid: 77 name: '甲' } "
+        "boxlist { pos: 2 itemid: 8002 itemnum: 60 } boxlist { pos: 3 itemid: 8007 itemnum: 500 }");
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.isShown("UIGuildWarBox/Image_no_list"));
+    EXPECT_EQ(driver.text("UIGuildWarBox/ListView_box/Cell_1/Text_item_name"), "甲");
+    EXPECT_FALSE(driver.isShown("UIGuildWarBox/ListView_box/Cell_1/Image_box"));
+    driver.tap("UIGuildWarBox/ListView_box/Cell_2/Image_box");
+    driver.tap("UIGuildWarBox/ListView_box/Cell_3/Image_box");  // the first is still unanswered
+    EXPECT_EQ(sent(), "FACTIONWAR_GETBOX pos=2");
+    reply<factionwar::MSG_FACTIONWAR_GETBOX_RESP>(fmt::format(
+        "boxinfo {{ pos: 2 itemid: 8002 itemnum: 60 opendid: {} name: '白桦' }} award {{ configid: 8002 count: 60 }}",
+        kMe));
+    EXPECT_TRUE(driver.isShown(route::UIReward));
+    EXPECT_EQ(driver.text("UIGuildWarBox/ListView_box/Cell_2/Text_item_name"), "白桦");
+    DlgManager::current().cleanUp(Layer::_tips);
+    driver.step();
+    driver.tap("UIGuildWarBox/ListView_box/Cell_3/Image_box");
+    expectToast(1756);
+    EXPECT_EQ(sent(), "");
+    g_closeDlgWithName(route::UIGuildWarBox);
+
+    // Before the evening the label stays empty, and a day without chests says so.
+    g_openDlgWithName(route::UIGuildWarBox, {.eventstate = 2, .endtime = end});
+    driver.step();
+    reply<factionwar::MSG_FACTIONWAR_BOX_RESP>("boxtype: 1");
+    EXPECT_EQ(driver.text("UIGuildWarBox/Text_times"), "");
+    EXPECT_TRUE(driver.isShown("UIGuildWarBox/Image_no_list"));
+}
+
+TEST_F(War, AnAchievementReachedExactlyIsClaimedAndLeavesTheListAtOnce) {
+    join();
+    g_openDlgWithName(route::UIGuildWarReward, {});
+    driver.step();
+    EXPECT_EQ(sent(), "FACTIONWAR_ACHIEVEMENT");
+    // Personal 1 needs 6 wins and guild 1 needs 3; personal 2 is claimed; an index of no row is not listed.
+    reply<factionwar::MSG_FACTIONWAR_ACHIEVEMENT_RESP>(
+        "wincount: 6 factionwincount: 2 "
+        "achievelist { atype: 1 rewardid: 1 } achievelist { atype: 1 rewardid: 2 status: 1 } "
+        "achievelist { atype: 1 rewardid: 3 } achievelist { atype: 1 rewardid: 999 } "
+        "achievelist { atype: 2 rewardid: 1 }");
+    driver.wait(0.5);
+    const std::string first = "UIGuildWarReward/ListView_reward/Cell_1/";
+    EXPECT_EQ(driver.text(first + "Text_frequency"), "（6/6）");
+    EXPECT_EQ(driver.text("UIGuildWarReward/ListView_reward/Cell_2/Text_frequency"), "（6/18）");
+    EXPECT_FALSE(driver.isShown("UIGuildWarReward/ListView_reward/Cell_3"));
+    EXPECT_TRUE(grey("UIGuildWarReward/ListView_reward/Cell_2/Button_receive"));
+    driver.tap(first + "Button_receive");
+    EXPECT_EQ(sent(), "FACTIONWAR_GETACHIEVEMENT atype=1 rewardid=1");
+    reply<factionwar::MSG_FACTIONWAR_GETACHIEVEMENT_RESP>("atype: 1 rewardid: 1 award { configid: 8007 count: 3000 }");
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.isShown(route::UIReward));
+    EXPECT_EQ(driver.text(first + "Text_frequency"), "（6/18）");
+    EXPECT_EQ(sent(), "");
+
+    // The guild's tab weighs the guild's wins.
+    DlgManager::current().cleanUp(Layer::_tips);
+    driver.tap("UIGuildWarReward/Button_guild");
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text(first + "Text_frequency"), "（2/3）");
+    EXPECT_TRUE(grey(first + "Button_receive"));
+}
+
+TEST_F(War, TheRankingFillsThePodiumItHasAndTheOwnRow) {
+    join();
+    g_openDlgWithName(route::UIGuildWarRank, {});
+    driver.step();
+    EXPECT_EQ(sent(), "FACTIONWAR_RANK");
+    reply<factionwar::MSG_FACTIONWAR_RANK_RESP>(
+        fmt::format("ranklist {{ id: 5 name: '先锋' star: 9 record: 1200 }} "
+                    "ranklist {{ id: {} name: '白桦' star: 2 record: 113 }}",
+                    kMe));
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text("UIGuildWarRank/Panel_hero_1/Text_name"), "先锋");
+    EXPECT_EQ(driver.text("UIGuildWarRank/Panel_hero_3/Text_name"), "虚位以待");
+    EXPECT_EQ(driver.text("UIGuildWarRank/ListView_rank/Cell_1/Text_star"), "9");
+    EXPECT_EQ(driver.text("UIGuildWarRank/Panel_own/Text_rank"), "");  // the medal of place 2
+    EXPECT_TRUE(driver.isShown("UIGuildWarRank/Panel_own/Image_rank"));
+    EXPECT_EQ(driver.text("UIGuildWarRank/Panel_own/Text_score"), "113");
+    EXPECT_EQ(driver.text("UIGuildWarRank/Panel_own/Text_star"), "2");
+
+    g_openDlgWithName(route::UIGuildWarPrizes, {});
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.isShown("UIGuildWarPrizes/ListView_rank_reward/Cell_2/Image_rank"));
+    EXPECT_EQ(driver.text("UIGuildWarPrizes/ListView_rank_reward/Cell_4/Text_rank"), "4-10");
+    EXPECT_FALSE(driver.isShown("UIGuildWarPrizes/ListView_rank_reward/Cell_4/Image_rank"));
+}
+
+TEST_F(War, TheShopLocksTheNextLevelAndAPurchaseRedrawsItsGoodsInPlace) {
+    join();
+    update("factionid: 101 authority: 1 name: '白桦' diamond: 500");
+    sent();
+    g_openDlgWithName(route::UIGuildWarShop, {});
+    driver.step();
+    EXPECT_EQ(sent(), "FACTIONWAR_OPENSHOP");
+    reply<factionwar::MSG_FACTIONWAR_OPENSHOP_RESP>("shoplv: 1 shopexp: 30000 shoplist { id: 21 buycount: 4 }");
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text("UIGuildWarShop/Text_exp"), "30000/21800");
+    EXPECT_EQ(driver.text("UIGuildWarShop/Text_deposit"), "500");
+    // Weekly: 21 of level 1 and 22 of level 2, locked; 23 of level 5 is not listed.
+    const std::string first = "UIGuildWarShop/ListView_commodity/Cell_1/";
+    const std::string second = "UIGuildWarShop/ListView_commodity/Cell_2/";
+    EXPECT_EQ(driver.text(first + "Text_lock"), "本周限购：4/5");
+    EXPECT_EQ(driver.text(first + "Text_discount"), "5折");
+    EXPECT_EQ(driver.text(first + "Text_race"), "225");
+    EXPECT_EQ(driver.text(second + "Text_lock"), "商店2级解锁");
+    EXPECT_FALSE(driver.isShown("UIGuildWarShop/ListView_commodity/Cell_3"));
+    driver.tap(second + "Panel_buy");
+    expectToast(1209);
+    EXPECT_FALSE(driver.isShown(route::UIShopBuy));
+
+    driver.tap(first + "Panel_buy");
+    ASSERT_TRUE(driver.isShown(route::UIShopBuy));
+    driver.tap("UIShopBuy/Button_buy");
+    EXPECT_EQ(sent(), "FACTIONWAR_SHOPBUY id=21 num=1");
+    reply<factionwar::MSG_FACTIONWAR_SHOPBUY_RESP>("shop { id: 21 buycount: 5 } award { configid: 3033 count: 1 }");
+    EXPECT_TRUE(driver.isShown(route::UIReward));
+    EXPECT_EQ(driver.text(first + "Text_lock"), "本周限购：5/5");
+    EXPECT_EQ(driver.text(first + "Text_discount"), g_getStrById(TextId{1212}));
+    EXPECT_TRUE(driver.isShown(first + "Image_mask"));
+
+    // Sold out, it goes behind the others when the tab is chosen again; a goods for good has its own line.
+    DlgManager::current().cleanUp(Layer::_tips);
+    driver.tap("UIGuildWarShop/Button_ever");
+    driver.tap("UIGuildWarShop/Button_week");
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text(first + "Text_lock"), "商店2级解锁");
+    driver.tap("UIGuildWarShop/Button_ever");
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text(first + "Text_lock"), "永久限购：0/1");
+    EXPECT_EQ(driver.text(first + "Text_discount"), "1折");
+}
+
 }  // namespace
 }  // namespace tarn::test

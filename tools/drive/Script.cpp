@@ -145,6 +145,7 @@ constexpr Command kCommands[] = {
     {"swipe X Y X Y", "drags between two points", [](Call& c) { const Vec2 from = c.point(); c.driver.dragBetween(from, c.point()); }},
     {"keys TEXT", "types into whatever has the keyboard", [](Call& c) { Director::current().input().typeText(c.rest); c.driver.step(); }},
     {"press KEY [TIMES]", "presses an editing key where the keyboard is: backspace, delete, left, right, home, end, enter, escape", pressKeys},
+    {"later SECONDS", "moves the clock of the phone and of the server on by that long at once, as over a night away, and plays a frame", [](Call& c) { c.driver.clock.setNow(c.driver.clock.now() + c.number()); c.driver.step(); }},
     {"wait SECONDS [FRAME]", "lets time pass, in frames of that length", [](Call& c) { const float seconds = c.number(); c.driver.wait(seconds, c.frameSeconds()); }},
     {"until PATH [SECONDS]", "waits for a screen or widget to show; A|B for either", [](Call& c) { const auto path = c.word(); c.driver.until(path, c.timeout()); }},
     {"gone PATH [SECONDS]", "waits for it to go", [](Call& c) { const auto path = c.word(); c.driver.untilGone(path, c.timeout()); }},

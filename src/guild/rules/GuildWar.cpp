@@ -63,4 +63,24 @@ std::string warBuffValue(int64_t perLevel, uint32_t level, bool percent) {
     return fmt::format("{}%", static_cast<double>(value) / 100);
 }
 
+std::vector<int> warShopListed(const std::vector<WarGoods>& goods, uint32_t shopLevel) {
+    std::vector<WarGoods> kept;
+    for (const WarGoods& each : goods) {
+        if (each.needLv <= static_cast<int64_t>(shopLevel) + 1) kept.push_back(each);
+    }
+    std::ranges::stable_sort(kept, [](const WarGoods& a, const WarGoods& b) {
+        if (warGoodsSoldOut(a) != warGoodsSoldOut(b)) return !warGoodsSoldOut(a);
+        return a.needLv < b.needLv;
+    });
+    std::vector<int> ids;
+    for (const WarGoods& each : kept) ids.push_back(each.id);
+    return ids;
+}
+
+float warShopExpPercent(int64_t exp, int64_t lastLevelExp) {
+    if (lastLevelExp <= 0) return exp > 0 ? 100.0f : 0.0f;
+    return static_cast<float>(
+        std::min<double>(100, static_cast<double>(exp) * 100 / static_cast<double>(lastLevelExp)));
+}
+
 }  // namespace tarn

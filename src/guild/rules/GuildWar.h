@@ -1,5 +1,6 @@
 // The guild war's rules: the state of the war day by the device's clock, the slots of the fort map, the challenges
-// left, what a win over a fort pays, and how the day's winner and the war buff are shown.
+// left, what a win over a fort pays, how the day's winner and the war buff are shown, and which goods the war shop
+// lists.
 #pragma once
 
 #include <cstdint>
@@ -57,5 +58,25 @@ std::optional<bool> ownGuildWon(uint32_t ownStars, uint32_t enemyStars);
 
 /// A value of the war buff at a level: a percentage attribute shows its hundredths with "%".
 std::string warBuffValue(int64_t perLevel, uint32_t level, bool percent);
+
+/// A goods of the war shop as a tab weighs it.
+struct WarGoods {
+    int id = 0;
+    int needLv = 0;
+    int buyLimit = 0;
+    /// In the goods' limit period; a goods that the shop's state leaves out has bought none.
+    int64_t bought = 0;
+};
+
+/// Goods of the next shop level are listed, locked; those of two levels up or more are not. Those not sold out come
+/// first, then by the level that unlocks them; otherwise in the order given.
+std::vector<int> warShopListed(const std::vector<WarGoods>& goods, uint32_t shopLevel);
+
+inline bool warGoodsSoldOut(const WarGoods& goods) {
+    return goods.bought >= goods.buyLimit;
+}
+
+/// The shop's experience bar, in percent of the last level's experience: never past 100.
+float warShopExpPercent(int64_t exp, int64_t lastLevelExp);
 
 }  // namespace tarn

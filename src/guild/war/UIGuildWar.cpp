@@ -42,6 +42,11 @@ constexpr TextId kNotTakingPart{1769};
 constexpr TextId kNoWarToday{7631};
 constexpr TextId kPairings{7648};
 constexpr TextId kBattleLog{7649};
+constexpr TextId kChests{7655};
+constexpr TextId kAchievements{7656};
+constexpr TextId kShop{7657};
+constexpr TextId kPrizes{7658};
+constexpr TextId kRanking{7659};
 constexpr TextId kTheFightIsAhead{7632};
 constexpr TextId kBye{1770};
 constexpr TextId kEmptyPlace{660};
@@ -56,8 +61,9 @@ constexpr size_t kTopShown = 3;
 
 /// What shows in each state: the day's note before the fight, the two sides during and after it.
 constexpr std::string_view kNoWarParts[] = {"Panel_inform_noopen", "Panel_noopen"};
-constexpr std::string_view kWarParts[] = {"Panel_inform_left", "Panel_inform_right", "Image_buff",   "Panel_countdown",
-                                          "ScrollView_map",    "Panel_rank",         "Button_switch"};
+constexpr std::string_view kWarParts[] = {"Panel_inform_left", "Panel_inform_right", "Image_buff",
+                                          "Panel_countdown",   "ScrollView_map",     "Panel_rank",
+                                          "Button_switch",     "Panel_war_buttons"};
 
 std::string buffIcon() {
     const auto buff = g_tab<TAB_ExtraAttributes>(TAB_ExtraAttributes::kGuildWar);
@@ -77,6 +83,27 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
         }
         addTouchEventListenerWithType("Button_logbook", [] { g_openDlgWithName(route::UIGuildWarLog, {}); },
                                       {.text = kBattleLog});
+        // The chests, achievements and shop open on every day, from the note's buttons or from the fight's.
+        for (const std::string_view box : {"Button_box_show", "Button_box"}) {
+            addTouchEventListenerWithType(box,
+                                          [this] {
+                                              g_openDlgWithName(route::UIGuildWarBox,
+                                                                {.eventstate = static_cast<int>(m_day.state),
+                                                                 .endtime = m_day.endtime.value_or(0)});
+                                          },
+                                          {.text = kChests});
+        }
+        for (const std::string_view achieve : {"Button_achieve_show", "Button_achieve"}) {
+            addTouchEventListenerWithType(achieve, [] { g_openDlgWithName(route::UIGuildWarReward, {}); },
+                                          {.text = kAchievements});
+        }
+        for (const std::string_view shop : {"Button_shop_show", "Button_shop"}) {
+            addTouchEventListenerWithType(shop, [] { g_openDlgWithName(route::UIGuildWarShop, {}); }, {.text = kShop});
+        }
+        addTouchEventListenerWithType("Button_reward", [] { g_openDlgWithName(route::UIGuildWarPrizes, {}); },
+                                      {.text = kPrizes});
+        addTouchEventListenerWithType("Button_view_rank", [] { g_openDlgWithName(route::UIGuildWarRank, {}); },
+                                      {.text = kRanking});
         m_fortModel = widget("Panel_forts");
         m_fortModel->setVisible(false);
         m_rankModel = widget("Panel_rankshow");

@@ -21,6 +21,7 @@
 #include "screens/Toasts.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/replays.h"
+#include "screens/text/ChatFormat.h"
 #include "widgets/icons/IconPictures.h"
 #include "widgets/icons/Stars.h"
 
@@ -131,7 +132,9 @@ void UIMyHero::onInit() {
     addTouchEventListenerWithType("Button_comment", [this] {
         g_openDlgWithName(route::UIComment, {.configid = static_cast<int>(hero().configid()), .heroId = raw(m_hero)});
     });
-    addTouchEventListenerWithType("Button_share", [] { g_openDlgWithName(route::UIVideoShareTips); });
+    addTouchEventListenerWithType("Button_share", [this] {
+        g_openDlgWithName(route::UIVideoShareTips, {.data = writeShare(HeroShare{hero()}), .type = route::kShareHero});
+    });
     addTouchEventListenerWithType("Button_rebirth",
                                   [this] { g_openDlgWithName(route::UIMyHeroRebirth, {raw(m_hero)}, Layer::_border); });
     addTouchEventListenerWithType("Button_culture_mark", [this] {

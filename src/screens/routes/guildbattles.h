@@ -67,5 +67,22 @@ inline const Route<> UIGuildWarLog{"UIGuildWarLog"};
 /// A won guild war battle's rewards.
 inline const Route<BattleResultArgs> UIGuildWarWin{"UIGuildWarWin"};
 
+struct GuildWarBoxArgs {
+    /// The state of the war day as the map found it: the chests' countdown runs in the evening after the fight.
+    int eventstate = 0;
+    /// When the day's chests close, on the device's clock.
+    int64_t endtime = 0;
+};
+/// The chests of the war day: the members open one each.
+inline const Route<GuildWarBoxArgs> UIGuildWarBox{"UIGuildWarBox"};
+/// The war's achievements of the member and of the guild, by wins, and their claims.
+inline const Route<> UIGuildWarReward{"UIGuildWarReward"};
+/// The members' war ranking by merit, with the podium of the first three.
+inline const Route<> UIGuildWarRank{"UIGuildWarRank"};
+/// The prizes of each band of war ranks.
+inline const Route<> UIGuildWarPrizes{"UIGuildWarPrizes"};
+/// The war shop: goods by shop level, each limited by week or for good.
+inline const Route<> UIGuildWarShop{"UIGuildWarShop"};
+
 }  // namespace route
 }  // namespace tarn

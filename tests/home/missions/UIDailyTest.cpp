@@ -191,7 +191,6 @@ TEST_F(Missions, AnAchievementClaimMovesItsChainOnToTheNextStep) {
 }
 
 TEST_F(Missions, AnEarnedAdvancedAchievementIsClaimedThenShared) {
-    auto& pickers = StandIn<route::UIVideoShareTips>::install();
     command("deed 15 100");
     open(3);
     EXPECT_EQ(text("UIDaily/ListView_groups/Group_1/Text_group_num"), "0/55");
@@ -211,9 +210,13 @@ TEST_F(Missions, AnEarnedAdvancedAchievementIsClaimedThenShared) {
     driver.wait(0.3, 0.1);
     EXPECT_EQ(text(row("ListView_advanced", 7, "Text_name")), "公会先锋");
     driver.tap(row("ListView_advanced", 7, "Button_share"));
-    ASSERT_EQ(pickers.size(), 1u);
-    EXPECT_EQ(pickers[0].data, "我达成了高级成就【公会先锋】，一起来挑战吧！|1");
-    EXPECT_EQ(pickers[0].type, 5);
+    driver.until(route::UIVideoShareTips);
+    driver.tap("UIVideoShareTips/Button_world");
+    EXPECT_THAT(sent(),
+                Contains(testing::HasSubstr("MSGID_CHAT_CHANNEL_REQ channel=CHANNEL_WORLD "
+                                            "context=\"#C(#5F4A2F)我达成了高级成就【公会先锋】，一起来挑战吧！|1\"")));
+    // The player's own line comes back, and the picker has done.
+    driver.untilGone(route::UIVideoShareTips);
 }
 
 TEST_F(Missions, BelowItsLevelTheLastTwoTabsRefuse) {

@@ -1,8 +1,11 @@
 #include "screens/routes/guildbattles.h"
 
+#include "base/Calendar.h"
 #include "battle/playback/BattleRecord.h"
 #include "cache/GuildCache.h"
+#include "data/Tunables.h"
 #include "engine/widgets/ListView.h"
+#include "guild/rules/GuildWar.h"
 #include "guild/war/GuildWarCache.h"
 #include "net/NetWorkManager.h"
 #include "proto/faction.pb.h"
@@ -160,6 +163,62 @@ const GalleryEntry warWon{route::UIGuildWarWin, Setting::Veteran, [](Driver& dri
                               g_openDlgWithNameMore(route::UIGuildWarWin, {.fight_des = "北境霜狼", .award = awards});
                               driver.wait(0.8);
                           }};
+
+/// The evening after the fight: the day's chests, the first two opened by the cast.
+const GalleryEntry chests{route::UIGuildWarBox, Setting::Veteran, [](Driver& driver) {
+                              joinSeasonedGuild(driver);
+                              driver.clock.setNow(driver.clock.now() + 8.5 * 3600);
+                              driver.step();
+                              const WarDay day = warDayAt(localTime(), tunable(Tunable::GuildWarOpeningHour),
+                                                          tunable(Tunable::GuildWarClosingHour));
+                              g_openDlgWithName(route::UIGuildWarBox, {.eventstate = static_cast<int>(day.state),
+                                                                       .endtime = day.endtime.value_or(0)});
+                              driver.until("UIGuildWarBox/ListView_box/Cell_3/Image_card");
+                              driver.wait(0.6);
+                          }};
+
+const GalleryEntry achievements{route::UIGuildWarReward, Setting::Veteran, [](Driver& driver) {
+                                    joinSeasonedGuild(driver);
+                                    g_openDlgWithName(route::UIGuildWarReward, {});
+                                    driver.until("UIGuildWarReward/ListView_reward/Cell_3/Text_frequency");
+                                    driver.wait(0.6);
+                                }};
+
+const GalleryEntry guildAchievements{"UIGuildWarReward.guild", Setting::Veteran, [](Driver& driver) {
+                                         openWar(driver);
+                                         g_openDlgWithName(route::UIGuildWarReward, {});
+                                         driver.until("UIGuildWarReward/ListView_reward/Cell_3/Text_frequency");
+                                         driver.tap("UIGuildWarReward/Button_guild");
+                                         driver.wait(0.6);
+                                     }};
+
+const GalleryEntry warRanking{route::UIGuildWarRank, Setting::Veteran, [](Driver& driver) {
+                                  openWar(driver);
+                                  driver.tap("UIGuildWar/Button_view_rank");
+                                  driver.until("UIGuildWarRank/ListView_rank/Cell_3/Text_name");
+                                  driver.wait(0.8);
+                              }};
+
+const GalleryEntry prizes{route::UIGuildWarPrizes, Setting::Veteran, [](Driver& driver) {
+                              joinSeasonedGuild(driver);
+                              g_openDlgWithName(route::UIGuildWarPrizes, {});
+                              driver.wait(0.6);
+                          }};
+
+const GalleryEntry shop{route::UIGuildWarShop, Setting::Veteran, [](Driver& driver) {
+                            joinSeasonedGuild(driver);
+                            g_openDlgWithName(route::UIGuildWarShop, {});
+                            driver.until("UIGuildWarShop/ListView_commodity/Cell_2/Text_name");
+                            driver.wait(0.6);
+                        }};
+
+const GalleryEntry shopForGood{"UIGuildWarShop.ever", Setting::Veteran, [](Driver& driver) {
+                                   joinSeasonedGuild(driver);
+                                   g_openDlgWithName(route::UIGuildWarShop, {});
+                                   driver.until("UIGuildWarShop/ListView_commodity/Cell_2/Text_name");
+                                   driver.tap("UIGuildWarShop/Button_ever");
+                                   driver.wait(0.8);
+                               }};
 
 }  // namespace
 }  // namespace tarn

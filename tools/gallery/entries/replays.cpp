@@ -1,3 +1,5 @@
+#include "screens/routes/replays.h"
+
 #include "battle/stage/Stage.h"
 #include "data/tables/SkillTables.h"
 #include "engine/render/Textures.h"
@@ -112,6 +114,42 @@ const GalleryEntry fallen{"UIFight.fallen", Setting::Blank,
                               driver.wait(0.6);
                           },
                           0};
+
+// ---- The battle reports ----
+
+/// The hub at a tab, once its list has come.
+void openReports(Driver& driver, int fighttype) {
+    g_openDlgWithName(route::UIVideo, {.type = fighttype}, Layer::_view);
+    driver.until("UIVideo/ListView_video/Cell_1/Panel_video");
+}
+
+const GalleryEntry reports{route::UIVideo, Setting::Veteran, [](Driver& driver) { openReports(driver, 0); }};
+const GalleryEntry rankedReports{"UIVideo.ranked", Setting::Veteran, [](Driver& driver) { openReports(driver, 16); }};
+
+/// A report of two tabs collected first.
+const GalleryEntry collected{route::UIVideoCollect, Setting::Veteran, [](Driver& driver) {
+                                 for (const int fighttype : {18, 16}) {
+                                     openReports(driver, fighttype);
+                                     driver.tap("UIVideo/ListView_video/Cell_1/Panel_video/Button_collect");
+                                     g_closeDlgWithName(route::UIVideo);
+                                     driver.step();
+                                 }
+                                 openReports(driver, 0);
+                                 g_openDlgWithName(route::UIVideoCollect, {}, Layer::_view);
+                                 driver.until("UIVideoCollect/ListView_video/Cell_2/Panel_video");
+                                 driver.wait(3);  // the toasts of the two collects are gone
+                             }};
+
+const GalleryEntry own{route::UIVideoRecords, Setting::Veteran, [](Driver& driver) {
+                           openReports(driver, 0);
+                           g_openDlgWithName(route::UIVideoRecords, {}, Layer::_view);
+                           driver.until("UIVideoRecords/ListView_video/Cell_1/Panel_video");
+                       }};
+
+const GalleryEntry share{route::UIVideoShareTips, Setting::Veteran, [](Driver& driver) {
+                             openReports(driver, 0);
+                             driver.tap("UIVideo/ListView_video/Cell_1/Panel_video/Button_share");
+                         }};
 
 }  // namespace
 }  // namespace tarn
