@@ -133,13 +133,14 @@ void rankingScrolled(benchmark::State& state) {
 /// A frame of the martial arena's ranking of 1,000 while it scrolls from one end to the other and back.
 void ladderRankingScrolled(benchmark::State& state) {
     const auto driver = cupEvening();
+    const auto head = static_cast<uint32_t>(g_tabSrc<TAB_RoleHead>().front().id);
     zone::MSG_ZONE_ARENA_RANK_RESP ranking;
     for (int i = 0; i < kRanked; ++i) {
         zone::Actor& actor = *ranking.add_actor();
         actor.set_actorid(static_cast<uint32_t>(800000 + i));
         actor.set_playerid(static_cast<uint32_t>(50000 + i));
         actor.set_name(fmt::format("旅人{}号", i + 1));
-        actor.set_headid(1);
+        actor.set_headid(head);
         actor.set_power(9'000'000 - i * 997);
         actor.set_rank(static_cast<uint32_t>(i + 1));
         if (i % 3 == 0) {
