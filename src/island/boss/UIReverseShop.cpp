@@ -39,21 +39,9 @@ class UIReverseShop final : public Screen<route::UIReverseShop> {
         widget<Label>("Text_currency").setText(g_getBigNumString(ItemCache::getItemCount(m_currency)));
     }
 
-    std::vector<uint32_t> listed() const {
-        std::vector<uint32_t> positions;
-        if (const shop::Shop* shop = ShopCache::getShopData(kBossShop)) {
-            for (const goods::Goods& goods : shop->goods()) {
-                if (g_tab<TAB_Item>(static_cast<int>(goods.itemid())) &&
-                    g_tab<TAB_Item>(static_cast<int>(goods.costid())))
-                    positions.push_back(goods.position());
-            }
-        }
-        return positions;
-    }
-
     /// A purchase redraws the cells in place; a shop stocked anew fills the list again.
     void drawList() {
-        std::vector<uint32_t> positions = listed();
+        std::vector<uint32_t> positions = listedGoods(kBossShop);
         if (m_cells && positions == m_positions) return m_cells->refresh();
         m_positions = std::move(positions);
         widget("Panel_empty").setVisible(m_positions.empty());
@@ -69,14 +57,9 @@ class UIReverseShop final : public Screen<route::UIReverseShop> {
         cell.setVisible(goods != nullptr);
         if (!goods) return;
         drawGoodsCell(cell, *goods, isSoldOutInCentre(goods->max_buy(), goods->buy_count()));
-        addTouchEventListenerWithType(cell.get<Widget>("Panel_buy"), [position = goods->position()] { buy(position); });
-    }
-
-    static void buy(uint32_t position) {
-        const goods::Goods* goods = findGoods(kBossShop, position);
-        if (!goods) return;
-        if (isSoldOutInCentre(goods->max_buy(), goods->buy_count())) return g_showTipsById(kSoldOut);
-        openGoodsPurchase(*goods, kBossShop);
+        addTouchEventListenerWithType(cell.get<Widget>("Panel_buy"), [position = goods->position()] {
+            buyListedGoods(kBossShop, position, kSoldOut);
+        });
     }
 
     int m_currency = 0;
