@@ -170,9 +170,11 @@ int64_t& purchasesLeft(Role& role) {
     return role.store.number("guildboss.buycount");
 }
 
+/// A challenge or a sweep; either counts as a challenge among the guild tasks.
 void spendChallenge(Role& role) {
     require(challengesLeft(role) > 0, msg::ERR_INVAILD_REQUEST);
     --challengesLeft(role);
+    countGuildTask(role, GuildTask::BossChallenge);
 }
 
 // Requests.
@@ -255,6 +257,7 @@ faction::MSG_FACTION_LEVEL_BUY_RESP buyBonus(Role& role) {
     auto& bonus = bonusOf(guildId);
     bonus.set_addcount(stacks + 1);
     bonus.set_endtime(static_cast<uint32_t>(World::now() + (extra ? extra->Duration : 0)));
+    countGuildTask(role, GuildTask::BossBonus);
     return bonus;
 }
 
