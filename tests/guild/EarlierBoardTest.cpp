@@ -40,6 +40,7 @@ TEST(EarlierBoardRules, ChestsAreBitsOfTheClaimWordAndTheBossesProgressFollowsTh
     EXPECT_EQ(earlierBossProgress(3, 3, 1000, 2000), 0);
     EXPECT_EQ(earlierBossProgress(3, 3, 0, 0), 0);  // no maximum known yet
     EXPECT_EQ(earlierBossProgress(4, 3, 1000, 0), 0);
+    EXPECT_EQ(earlierBossProgress(3, 3, INT64_MAX, INT64_MAX / 2), 5000);  // no overflow on a huge boss
 
     const auto fought = parsed<battle::BattleData>(
         "atk { warrior { id: 1 } warrior { id: 2 } } def { warrior { id: 11 } } "

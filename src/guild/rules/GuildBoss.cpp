@@ -78,7 +78,10 @@ int64_t earlierBossProgress(uint32_t boss, uint32_t currentBoss, int64_t maxhp, 
     constexpr int64_t kWhole = 10000;
     if (boss < currentBoss) return kWhole;
     if (boss > currentBoss || maxhp <= 0) return 0;
-    return std::clamp<int64_t>((maxhp - std::clamp<int64_t>(curhp, 0, maxhp)) * kWhole / maxhp, 0, kWhole);
+    // In floating point: hit points times 10000 may pass what 64 bits hold.
+    const long double taken =
+        static_cast<long double>(maxhp - std::clamp<int64_t>(curhp, 0, maxhp)) / static_cast<long double>(maxhp);
+    return std::clamp<int64_t>(static_cast<int64_t>(taken * kWhole), 0, kWhole);
 }
 
 int64_t attackersDamage(const battle::BattleData& battle) {
