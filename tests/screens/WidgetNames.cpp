@@ -16,6 +16,8 @@ const std::regex kDefaultLayout{R"re(\bcreateNode\(\s*(?:\)|\{\{|\w+\(\)\)))re"}
 const std::regex kGivenLayout{R"re(\b(?:createNode|loadLayout)\(\s*"([^"]+)\")re"};
 /// What a member function's body is in: a class's own, or one defined outside of it.
 const std::regex kClassScope{R"re(\b(enum\s+)?class\s+(\w+)\b[^;{]*\{|\b(\w+)::~?\w+\([^;{]*\)[^;{]*\{)re"};
+/// A screen made from a class template under the names of its routes: `using UIGuildWin = GuildBattleEnd<...>`.
+const std::regex kAlias{R"re(\busing\s+(\w+)\s*=\s*(\w+)\s*<)re"};
 const std::regex kInclude{R"re(#\s*include\s+"([^"]+)\")re"};
 /// The look-ups that fail when the widget is missing: a screen's `widget` and wiring by name, a node's `get` and
 /// `g_seekWidgetByName`. `find` is for a widget that may be missing, and is not checked.
@@ -47,7 +49,12 @@ std::set<std::string> layoutsLoadedBy(const std::string& text) {
     for (auto call = std::sregex_iterator(text.begin(), text.end(), kDefaultLayout); call != std::sregex_iterator();
          ++call) {
         const std::string owner = classAt(text, call->position());
-        if (!owner.empty()) layouts.insert(fmt::format("ccs/{}.xml", owner));
+        if (owner.empty()) continue;
+        layouts.insert(fmt::format("ccs/{}.xml", owner));
+        for (auto alias = std::sregex_iterator(text.begin(), text.end(), kAlias); alias != std::sregex_iterator();
+             ++alias) {
+            if ((*alias)[2].str() == owner) layouts.insert(fmt::format("ccs/{}.xml", (*alias)[1].str()));
+        }
     }
     for (auto call = std::sregex_iterator(text.begin(), text.end(), kGivenLayout); call != std::sregex_iterator();
          ++call) {

@@ -58,6 +58,16 @@ class UIChest final : public Screen<route::UIChest> {
         widget("Panel_root");
     }
 };)"},
+    {"idle/UIChestEnd.cpp", R"(template <const auto& Which, bool Won>
+class ChestEnd final : public Screen<Which> {
+    void onInit() override {
+        this->createNode();
+        this->widget("Text_won");
+        this->widget("Text_gone");
+    }
+};
+using UIChestWon = ChestEnd<route::UIChestWon, true>;
+using UIChestLost = ChestEnd<route::UIChestLost, false>;)"},
     {"idle/ChestRows.h", "void fillRows(Node& layout);"},
     {"idle/ChestRows.cpp", R"(void fillRows(Node& layout) {
     layout.get<ListView>("ListView_rows");
@@ -79,6 +89,8 @@ TEST(WidgetNames, AMisspeltOrMisplacedNameFailsWithItsFileAndLine) {
     const LayoutNames namesOf = [](const std::string& path) -> std::set<std::string> {
         if (path == "ccs/UIChest.xml") return {"Button_open", "Text_title", "ListView_rows"};
         if (path == "ccs/ChestPart.xml") return {"Text_count"};
+        if (path == "ccs/UIChestWon.xml") return {"Text_won"};
+        if (path == "ccs/UIChestLost.xml") return {"Text_lost"};
         return {};
     };
     EXPECT_THAT(layoutsOf(kPlanted, "idle/ChestRows.cpp"), ElementsAre("ccs/UIChest.xml"));
@@ -87,7 +99,9 @@ TEST(WidgetNames, AMisspeltOrMisplacedNameFailsWithItsFileAndLine) {
                 UnorderedElementsAre("idle/UIChest.cpp:8: Text_tilte is in none of ccs/UIChest.xml",
                                      "idle/ChestRows.cpp:3: Image_gem is in none of ccs/UIChest.xml",
                                      "idle/ChestPart.cpp:3: Text_title is in none of ccs/ChestPart.xml",
-                                     "idle/Orphan.cpp:3: Button_opne is in none of ccs/UIChest.xml"));
+                                     "idle/Orphan.cpp:3: Button_opne is in none of ccs/UIChest.xml",
+                                     "idle/UIChestEnd.cpp:6: Text_gone is in none of ccs/ChestEnd.xml, "
+                                     "ccs/UIChestLost.xml, ccs/UIChestWon.xml"));
 }
 
 }  // namespace
