@@ -1,4 +1,5 @@
-// A battle of 18 units on the battle screen, with the title bar over it and its floating numbers, as a player sees it.
+// A battle of 18 units on the battle screen, with the title bar over it and its floating numbers, as a player sees it;
+// and the prologue's scripted battles.
 #include <algorithm>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/battle.h"
 #include "screens/routes/home.h"
+#include "screens/routes/login.h"
 #include "simulator/SampleBattles.h"
 #include "tests/support/AllocationCounter.h"
 #include "tools/drive/Driver.h"
@@ -69,5 +71,43 @@ void battleFrame(benchmark::State& state) {
 }
 
 BENCHMARK(battleFrame)->Name("Frame/Battle")->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+/// The same for the prologue, played from its script from the first beat, and begun anew at its end.
+void prologueFrame(benchmark::State& state) {
+    Driver driver({.withServer = false});
+    Textures::current().decodeInBackground(Textures::backgroundWorkers());
+    Handle<UIBase> prologue;
+    const auto begin = [&] {
+        prologue = g_openDlgWithName(route::UITheFirst, {.battleId = 1}, Layer::_tips);
+        driver.step();
+    };
+    begin();
+
+    DrawList list;
+    size_t mostCalls = 0;
+    double slowest = 0;
+    const test::AllocationCounter allocations;
+    for (auto _ : state) {
+        if (!prologue) {
+            state.PauseTiming();
+            g_closeDlgWithName(route::UIRole);
+            begin();
+            state.ResumeTiming();
+        }
+        const double took = cpuMsOf([&] {
+            counted([&] {
+                Director::current().tick(static_cast<float>(kFrameInterval));
+                Director::current().draw(list);
+            });
+        });
+        slowest = std::max(slowest, took);
+        mostCalls = std::max(mostCalls, list.batches().size());
+    }
+    state.counters["allocations"] = {static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations};
+    state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
+    state.counters["slowestMs"] = slowest;
+}
+
+BENCHMARK(prologueFrame)->Name("Frame/Prologue")->Iterations(3000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace tarn

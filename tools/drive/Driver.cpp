@@ -153,6 +153,7 @@ void Driver::signIn(std::string_view account) {
 void Driver::login() {
     signIn();
     tap("UILoginMain/Button_enter_game");
+    skipPrologue();
     if (isShown(route::UIRole)) {
         type("UIRole/TextField_name", "湖畔旅人");
         tap("UIRole/Button_role");
@@ -161,6 +162,14 @@ void Driver::login() {
     // Entering asks for the running activities and then their details one at a time; a test starts once they are in.
     waitFor(
         "the activities' details", [] { return !ActivityCache::isFetching(); }, 5);
+}
+
+void Driver::skipPrologue() {
+    const Handle<UIBase> prologue = findScreen(route::UITheFirst);
+    if (!prologue) return;
+    prologue->closeUI();
+    g_openDlgWithName(route::UIRole);
+    step();
 }
 
 // Time.
