@@ -881,9 +881,8 @@ const Feature kGuilds([](Registry& on) {
         gainActivity(World::current().currentRole(), std::max<int64_t>(arguments.number(0), 0));
         return "";
     });
-    // The battle lineup and the envelopes are not kept yet: a guild has none.
+    // The battle lineup is not kept yet: a guild has none.
     on.acknowledgeUnlessHandled(msg::MSGID_FACTION_LINEUP_REQ);
-    on.acknowledgeUnlessHandled(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);
 });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/tables/MazeTables.h"
 #include "localserver/core/World.h"
 #include "localserver/role/Battles.h"
+#include "localserver/role/Cast.h"
 #include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
 #include "proto/maze.pb.h"
@@ -397,7 +398,18 @@ maze::MSG_MAZE_BUYPOISON_RESP buyExorcisms(Role& role, const maze::MSG_MAZE_BUYP
     return reply;
 }
 
+constexpr uint32_t kMazeBoard = 15;
+constexpr int64_t kCastLevelsALayer = 3;
+
+/// The maze's board ranks the deepest layer reached; the cast's follow their levels.
+std::optional<int64_t> deepestLayer(Role& role, uint32_t board) {
+    if (board != kMazeBoard) return std::nullopt;
+    if (isCastMember(role.player.id())) return role.player.lv() / kCastLevelsALayer;
+    return int64_t{mazeOf(role).maxlayer()};
+}
+
 const Feature kMaze([](Registry& on) {
+    on.rankingBoard(deepestLayer);
     on.request(openMaze);
     on.request(setHeroes);
     on.request(selectHero);

@@ -91,7 +91,9 @@ void renewAllowances(Role& role) {
     player.set_fast_cost(nextPurchasePrice(PriceLadder::FastBattle, 0));
     player.set_tower_curr_count(allowance(VipPrivilege::FreeTowerAttempts));
     player.set_tower_buy_count(0);
-    player.set_chaos_free_count(allowance(VipPrivilege::FreeChaosChallenges));
+    // The chaos realm's allowance is its level's own row, with no base added.
+    const auto chaosFree = vipRow(VipPrivilege::FreeChaosChallenges, role.vipLevel());
+    player.set_chaos_free_count(chaosFree ? chaosFree->value() : 0);
     player.set_chaos_buy_count(0);
     player.set_rank_free_atk_num(0);
     player.set_friend_apply_count(0);

@@ -1,2 +1,3 @@
 # The hall with its buildings, finding, joining and founding a guild, and what joining and leaving show
-# (docs/caches.md); the guild's boss dungeon with its battle (boss/) and the guild war (war/).
+# (docs/caches.md); the red envelopes (redpacks/); the guild's boss dungeon with its battle (boss/) and the guild war
+# (war/).

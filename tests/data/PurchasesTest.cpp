@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "data/rules/Purchases.h"
@@ -29,6 +31,28 @@ TEST(Purchases, TheMaximumIsWhatThePlayerCanPayWithinWhatIsLeft) {
     }
     EXPECT_EQ(firstQuantity(0), 0);
     EXPECT_EQ(firstQuantity(7), 1);
+}
+
+// A ladder's pieces are counted on from those bought before: the sum of the next steps, the last step past its end.
+TEST(Purchases, ALadderCostsTheStepsAfterThoseBoughtAndBoundsWhatIsAffordable) {
+    const std::vector<int64_t> ladder{20, 30, 30, 40, 40, 50};
+    struct Case {
+        int64_t bought;
+        int64_t quantity;
+        int64_t cost;
+    };
+    const Case cases[] = {
+        {0, 1, 20}, {0, 3, 80}, {2, 2, 70}, {5, 1, 50}, {5, 3, 150}, {9, 2, 100}, {0, 0, 0}, {0, 6, 210},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ladderCost(ladder, c.bought, c.quantity), c.cost) << c.quantity << " after " << c.bought;
+    }
+    EXPECT_EQ(ladderCost({}, 0, 3), 0);
+    // 100 diamonds after one bought: 30 + 30 + 40 = 100 pays three; the limit of 6 leaves five.
+    EXPECT_EQ(purchaseMaximum({.holding = 100, .price = 20, .maxBuy = 6, .bought = 1, .ladder = ladder}), 3);
+    EXPECT_EQ(purchaseMaximum({.holding = 99, .price = 20, .maxBuy = 6, .bought = 1, .ladder = ladder}), 2);
+    EXPECT_EQ(purchaseMaximum({.holding = 9999, .price = 20, .maxBuy = 6, .bought = 4, .ladder = ladder}), 2);
+    EXPECT_EQ(purchaseMaximum({.holding = 19, .price = 20, .maxBuy = 6, .ladder = ladder}), 0);
 }
 
 TEST(Purchases, TheSliderNeverGoesBelowOnePieceAndSnapsToWholeQuantities) {

@@ -119,13 +119,14 @@ TEST_F(Island, EachModeOpensAtItsLevelAndServerAge) {
 }
 
 TEST_F(IslandOverAPeer, AClosedModeSaysItsGateAndAnOpenOneEnters) {
-    auto& chaos = StandIn<route::UIChaos>::install();
     openMenu(84, 40);
     driver.tap("UIIsland/Panel_island_3");
     EXPECT_THAT(driver.toasts(), ElementsAre("85级且开服30天后开启"));
-    driver.tap("UIIsland/Panel_island_2");
-    EXPECT_EQ(chaos.size(), 1u);
     driver.sent();
+    driver.tap("UIIsland/Panel_island_2");
+    EXPECT_TRUE(isScreenOpen(route::UIChaos));
+    EXPECT_THAT(driver.sent(), ElementsAre("MSGID_CHAOS_INIT_REQ"));
+    g_closeDlgWithName(route::UIChaos);
     driver.tap("UIIsland/Panel_island_1");
     EXPECT_THAT(driver.sent(), ElementsAre("MSGID_MAZE_OPEN_REQ"));
 }

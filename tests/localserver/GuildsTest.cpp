@@ -1,12 +1,18 @@
-// The local server's guilds: what it writes into a guild's log, which the client draws as markup.
+// The local server's guilds: what it writes into a guild's log, which the client draws as markup, and its red
+// envelopes, whose shares add up to their totals and are grabbed once.
 #include "base/Strings.h"
+#include "data/tables/GuildTables.h"
 #include "proto/faction.pb.h"
+#include "proto/recharge.pb.h"
 #include "tests/localserver/LocalServer.h"
+#include "tests/support/TestTables.h"
 
 namespace tarn::test {
 namespace {
 
-struct Guilds : LocalServerTest {};
+struct Guilds : LocalServerTest {
+    TestTables tables;
+};
 
 TEST_F(Guilds, ANameInTheLogShowsAsSpeltWhateverMarkupItHolds) {
     const std::string name = "#C(#F00)红#I(T0)x";
@@ -29,6 +35,64 @@ TEST_F(Guilds, ANameInTheLogShowsAsSpeltWhateverMarkupItHolds) {
     EXPECT_EQ(replaceAll(entry, "#\u2060", "").find('#'), std::string::npos) << entry;
     const std::string spelt = replaceAll(entry, "#\u2060", "#");
     EXPECT_EQ(spelt, name + "加入了公会");
+}
+
+TEST_F(Guilds, EnvelopesSplitHonestlyAPurchasePlacesOneAndEachIsGrabbedOnceWhileSharesLast) {
+    play();
+    faction::MSG_FACTION_REQUEST_REQ join;
+    join.set_factionid(101);
+    ASSERT_EQ(ask(join).returnCode(), 0);
+    const auto listed = [&] {
+        NetWorkManager::sendMsg(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);
+        return *received().back().as<faction::MSG_FACTION_REDENVELOPE_LIST_RESP>();
+    };
+    const faction::MSG_FACTION_REDENVELOPE_LIST_RESP list = listed();
+    ASSERT_EQ(list.envelope_size(), 2);
+    // The cast's envelope that is all taken: its random part adds up to the row's total, each share at least its least.
+    const faction::RedEnvelope& taken = list.envelope(0);
+    const auto row = g_tab<TAB_GuildRedEnvelope>(taken.configid());
+    ASSERT_EQ(taken.member_size(), row->Issued);
+    int64_t total = 0;
+    for (const faction::RedEnvelopeMember& grab : taken.member()) {
+        EXPECT_GE(grab.num(), row->Min);
+        total += grab.num();
+    }
+    EXPECT_EQ(total, row->ItemCount);
+
+    faction::MSG_FACTION_REDENVELOPE_ROB_REQ grab;
+    grab.set_redenvelopeid(taken.id());
+    EXPECT_EQ(ask(grab).returnCode(), msg::ERR_REDENVELOPE_ROBED_OVERD);
+
+    // The open one: the share comes with a push of the envelope before the reply, and a second grab is refused.
+    grab.set_redenvelopeid(list.envelope(1).id());
+    NetWorkManager::sendMsg(grab);
+    const std::vector<Inbound> messages = received();
+    ASSERT_GE(messages.size(), 2u);
+    const faction::MSG_FACTION_REDENVELOPE_RESP* pushed = nullptr;
+    for (const Inbound& message : messages)
+        pushed = pushed ? pushed : message.as<faction::MSG_FACTION_REDENVELOPE_RESP>();
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(pushed->envelope().member_size(), list.envelope(1).member_size() + 1);
+    const auto* share = messages.back().as<faction::MSG_FACTION_REDENVELOPE_ROB_RESP>();
+    ASSERT_NE(share, nullptr);
+    const auto awarded = [&](uint32_t item) {
+        int64_t count = 0;
+        for (const item::Award& award : share->award()) count += award.configid() == item ? award.count() : 0;
+        return count;
+    };
+    const auto open = g_tab<TAB_GuildRedEnvelope>(list.envelope(1).configid());
+    EXPECT_EQ(awarded(open->ItemId), pushed->envelope().member().rbegin()->num()) << share->DebugString();
+    EXPECT_EQ(awarded(open->ItemFixedId), open->ItemFixedCount / open->Issued) << share->DebugString();
+    EXPECT_EQ(ask(grab).returnCode(), msg::ERR_INVAILD_REQUEST);
+
+    // A pack bought gives its goods and puts an envelope of its kind in the guild.
+    const std::vector<MessageId> pushes = pushedBy("paid 5203");
+    EXPECT_THAT(pushes, testing::Contains(MessageId{msg::MSGID_FACTION_REDENVELOPE_RESP}));
+    EXPECT_THAT(pushes, testing::Contains(MessageId{msg::MSGID_RECHARGE_BUY_RESP}));
+    const faction::MSG_FACTION_REDENVELOPE_LIST_RESP after = listed();
+    ASSERT_EQ(after.envelope_size(), 3);
+    EXPECT_EQ(after.envelope(2).configid(), 3u);
+    EXPECT_EQ(after.envelope(2).member_size(), 0);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ class UIAdventureDaily final : public Screen<route::UIAdventureDaily> {
             }
         }
         const auto levels = dungeonLevels(kind);
-        if (!levels.empty()) widget<Image>("Image_kind").setPicture(pictureOf(levels.front().Icon));
+        widget<Image>("Image_kind").setPicture(pictureOf(levels.empty() ? 1 : levels.front().Icon));
 
         ListView& list = widget<ListView>("ListView_level");
         list.removeAllItems();

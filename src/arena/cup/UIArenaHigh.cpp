@@ -65,8 +65,9 @@ std::string cupDate(int64_t moment) {
 
 class UIArenaHigh final : public Screen<route::UIArenaHigh> {
     void onInit() override {
-        createNode();
         m_view.crossServer = args()._type.has_value();
+        // Each cup's own backdrop, named before the layout is read, so that no other is read and dropped.
+        createNode({{"background", m_view.crossServer ? "res/images/arena_bg.png" : "res/images/arena/cup_bg.jpg"}});
         addTouchEventListenerWithType("Button_close", [this] { openArenaMain(); });
         if (m_view.crossServer) {
             NetWorkManager::sendMsg(msg::MSGID_ZONE_CHAMP_GUESS_INFO_REQ);
@@ -109,10 +110,9 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         m_rank = std::make_unique<CupRankPanel>(*this, m_view);
         m_bullets = std::make_unique<CupBullets>(*this, m_view);
 
-        if (m_view.crossServer) {
-            widget<Image>("Image_wait").setPicture("res/common_bg/common_bg_73.png");
-            widget<Image>("Image_bg").setPicture("res/images/arena_bg.png");
-        }
+        // The layout names no picture here, so that the cup's own is the only one read.
+        widget<Image>("Image_wait")
+            .setPicture(m_view.crossServer ? "res/common_bg/common_bg_73.png" : "res/images/arena/cup_wait.png");
         drawWaiting();
         widget<Label>("Text_nocompete").setText(formatText(g_getStrById(kNoMatch), kLocalEntrantCount));
         m_drawerHome = widget("Panel_drawer").position();

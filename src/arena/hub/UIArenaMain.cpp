@@ -74,9 +74,12 @@ class UIArenaMain final : public Screen<route::UIArenaMain> {
         if (isCrossServer()) {
             widget("Panel_title_all").setVisible(false);
             widget("Image_week_title").setVisible(true);
-            for (int place = 1; place <= kPodiumPlaces; ++place)
-                widget<Panel>(fmt::format("Panel_hero_{}", place))
-                    .setPicture(fmt::format("res/common_bg/common_bg_{}.png", 68 + place));
+        }
+        // The layout names no podium, so that the mode's own is the only one read.
+        for (int place = 1; place <= kPodiumPlaces; ++place) {
+            widget<Panel>(fmt::format("Panel_hero_{}", place))
+                .setPicture(isCrossServer() ? fmt::format("res/common_bg/common_bg_{}.png", 68 + place)
+                                            : fmt::format("res/images/ranking/podium_{}.png", place));
         }
         resetPodium();
         showLines(false);

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kFloatOrder = 10'000'000;
 constexpr float kMoveDelay = 0.22f;
-constexpr float kChestShare = 0.35f;  // of the height over the feet, where a status word starts
 /// What a float keeps from the frame's edges.
 constexpr float kEdgeRoom = 8;
 /// How many places, one over the other, a number may take over its plate, and how far to either side of it.
@@ -34,9 +33,9 @@ constexpr size_t kNumberSteps = 6;
 constexpr std::array kShorterRises{0.5f, 0.25f};
 constexpr float kShorterRiseCost = 80;
 constexpr std::array kNumberAsides{0.f, 12.f, -12.f, 24.f, -24.f, 36.f, -36.f, 48.f, -48.f, 60.f, -60.f, 72.f, -72.f};
-/// How far a status word may step down from the chest, or up, to keep clear of the plates: a short figure under a
-/// plate leaves it only a few points to spare. Where none of those is clear, it may stand smaller.
-constexpr std::array kWordSteps{0.f, -5.f, -10.f, -15.f, -20.f, -25.f, -30.f, -35.f, -42.f, 7.f, 14.f, 28.f};
+/// How far a status word may step up from the feet, to keep clear of the plates and the other floats: a short figure
+/// under a plate leaves it only a few points to spare. Where none of those is clear, it may stand smaller.
+constexpr std::array kWordSteps{0.f, 7.f, 14.f, 21.f, 28.f, 35.f, 42.f};
 constexpr std::array kWordAsides{0.f, 16.f, -16.f, 32.f, -32.f, 48.f, -48.f};
 constexpr std::array kWordScales{1.f, 0.8f};
 constexpr float kSmallerWordCost = 40;
@@ -514,24 +513,25 @@ void Floats::buffText(std::string_view text, BuffTone tone) const {
     label.setAnchor({0.5f, 0});
     std::vector<FloatMotion> ways;
     for (const float scale : kWordScales) ways.push_back(FloatMotion::word(scale));
-    Float& holder = holding(label, ways.front(), m_unit.height * kChestShare);
+    // Low, at the feet, so that the figure's face stays in view however many words come at once.
+    Float& holder = holding(label, ways.front(), 0);
     holder.measure();
 
-    // From the chest, or a step from it or to either side; wherever it goes, it stays over the feet.
-    const float chest = label.height() / 2;
+    // From the feet, or a step over them or to either side; wherever it goes, it stays over the feet.
+    const float low = label.height() / 2;
     const float feet = holder.feetRaisedBy(0).y;
     std::vector<std::pair<float, Place>> places;
     for (size_t way = 0; way < ways.size(); ++way) {
         const FloatSweep atTheChest = holder.sweep(ways[way]);
         const float cost = way == 0 ? 0 : kSmallerWordCost;
         for (const float step : kWordSteps) {
-            const float lift = chest + step;
+            const float lift = low + step;
             if (!std::ranges::all_of(atTheChest, [&](const Rect& box) { return box.y + lift >= feet; })) continue;
             for (const float across : kWordAsides)
                 places.push_back({cost + std::abs(step) + std::abs(across), {{across, lift}, way}});
         }
     }
-    if (places.empty()) places.push_back({0, {{0, chest}, 0}});
+    if (places.empty()) places.push_back({0, {{0, low}, 0}});
     std::ranges::stable_sort(places, {}, &std::pair<float, Place>::first);
     std::vector<Place> ordered;
     for (const auto& [cost, place] : places) ordered.push_back(place);

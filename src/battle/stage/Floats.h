@@ -67,8 +67,8 @@ public:
     void heal(int64_t number) const;
     /// A picture that is missing is logged, and nothing floats.
     void flag(const FlagFloat& flag) const;
-    /// A word in the colour of its tone, outlined as the numbers are, that rises a little from the chest, or from a
-    /// little lower or higher where that keeps it off the plates and the other floats.
+    /// A word in the colour of its tone, outlined as the numbers are, that rises a little from the feet, or from a
+    /// little higher or aside where that keeps it off the plates and the other floats; it leaves the face in view.
     void buffText(std::string_view text, BuffTone tone) const;
     /// Draws the glyphs of such a word ahead of it, which spares the frame that first shows it.
     static void warmWord(std::string_view text, BuffTone tone);

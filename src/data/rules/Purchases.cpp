@@ -8,8 +8,25 @@ namespace tarn {
 int64_t purchaseMaximum(const PurchaseLimits& limits) {
     const int64_t bound = limits.maxBuy > 0 ? limits.maxBuy - limits.bought : limits.cap;
     if (bound <= 0) return 0;
+    if (!limits.ladder.empty()) {
+        int64_t affordable = 0;
+        for (int64_t cost = 0; affordable < bound; ++affordable) {
+            cost += ladderCost(limits.ladder, limits.bought + affordable, 1);
+            if (cost > limits.holding) break;
+        }
+        return affordable;
+    }
     if (limits.price <= 0) return bound;
     return std::clamp<int64_t>(limits.holding / limits.price, 0, bound);
+}
+
+int64_t ladderCost(std::span<const int64_t> ladder, int64_t bought, int64_t quantity) {
+    if (ladder.empty() || quantity <= 0) return 0;
+    const auto steps = static_cast<int64_t>(ladder.size());
+    const int64_t first = std::max<int64_t>(bought, 0);
+    int64_t cost = 0;
+    for (int64_t piece = first; piece < first + quantity; ++piece) cost += ladder[std::min(piece, steps - 1)];
+    return cost;
 }
 
 int64_t quantityAtOffset(double x, double trackLength, int64_t maximum) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace tarn {
@@ -16,10 +17,16 @@ struct PurchaseLimits {
     int64_t bought = 0;
     /// The most that one purchase takes of an offer without a limit.
     int64_t cap = 0;
+    /// When not empty, the price of each piece in turn from the piece after `bought` on, in place of `price`.
+    std::span<const int64_t> ladder;
 };
 
 /// 0 when the player cannot pay one piece, or none is left.
 int64_t purchaseMaximum(const PurchaseLimits& limits);
+
+/// What `quantity` pieces cost on a ladder of prices when `bought` were bought before: the sum of its steps from the
+/// one after them, its last price for every piece past its end. An empty ladder costs nothing.
+int64_t ladderCost(std::span<const int64_t> ladder, int64_t bought, int64_t quantity);
 
 /// One, unless nothing can be bought.
 constexpr int64_t firstQuantity(int64_t maximum) {

@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -7,7 +8,6 @@
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
-#include <freetype/ftstroke.h>
 
 #include "base/Error.h"
 
@@ -24,15 +24,6 @@ FT_Pos toFixed(float pixels) {
     return std::lround(pixels * 64);
 }
 
-/// Replaces the glyph by the band that reaches `radius` to both sides of its contours.
-bool stroke(FT_Glyph& glyph, float radius) {
-    FT_Stroker created = nullptr;
-    if (FT_Stroker_New(glyph->library, &created)) return false;
-    const Owned<FT_Stroker, FT_Stroker_Done> stroker(created);
-    FT_Stroker_Set(created, toFixed(radius), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    return FT_Glyph_Stroke(&glyph, created, true) == 0;
-}
-
 GlyphBitmap copyOf(const FT_BitmapGlyphRec& glyph) {
     GlyphBitmap bitmap{static_cast<int>(glyph.bitmap.width), static_cast<int>(glyph.bitmap.rows), glyph.left,
                        glyph.top};
@@ -44,26 +35,53 @@ GlyphBitmap copyOf(const FT_BitmapGlyphRec& glyph) {
     return bitmap;
 }
 
-GlyphBitmap render(FT_GlyphSlot slot, float strokeRadius) {
+GlyphBitmap render(FT_GlyphSlot slot) {
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(slot, &glyph)) return {};
-    const bool drawn = (strokeRadius <= 0 || stroke(glyph, strokeRadius)) &&
-                       FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+    const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
     const Owned<FT_Glyph, FT_Done_Glyph> owned(glyph);
     return drawn ? copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphBitmap{};
 }
 
-/// Adds the body of a glyph to the band round it, which is hollow where the strokes are thick.
-void fillIn(GlyphBitmap& band, const GlyphBitmap& body) {
+/// The body grown by `radius` all round, with a soft edge a pixel wide. A pixel of coverage c covers about c of
+/// itself, so the shape reaches to about c - 1/2 of a pixel past its centre: each pixel of the result takes the most
+/// that a covered pixel within reach lends it, c + radius - distance, in pixels. The body is first laid on a blank of
+/// the band's size, so that each step of a lend is one run over all its bytes, which the compiler does sixteen at a
+/// time; its margin is as wide as the reach, so no step carries a pixel into the next row.
+GlyphBitmap grown(const GlyphBitmap& body, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius + 1));
+    GlyphBitmap band{body.width + 2 * reach, body.height + 2 * reach, body.left - reach, body.top + reach};
+    const auto pixels = static_cast<ptrdiff_t>(band.width) * band.height;
+    std::vector<uint8_t> laid(static_cast<size_t>(pixels), 0);
     for (int y = 0; y < body.height; ++y) {
-        for (int x = 0; x < body.width; ++x) {
-            const int column = x + body.left - band.left;
-            const int row = y + band.top - body.top;
-            if (column < 0 || column >= band.width || row < 0 || row >= band.height) continue;
-            uint8_t& pixel = band.coverage[row * band.width + column];
-            pixel = static_cast<uint8_t>(std::min(255, pixel + body.coverage[y * body.width + x]));
+        std::copy_n(&body.coverage[static_cast<size_t>(y) * body.width], body.width,
+                    &laid[static_cast<size_t>(y + reach) * band.width + reach]);
+    }
+    band.coverage.assign(laid.size(), 0);
+    const uint8_t* from = laid.data();
+    uint8_t* to = band.coverage.data();
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const float share = radius - std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+            if (share <= -1) continue;
+            const int lent = std::clamp(static_cast<int>(std::lround(share * 255)), -255, 255);
+            const auto add = static_cast<uint8_t>(std::max(lent, 0));
+            const auto take = static_cast<uint8_t>(std::max(-lent, 0));
+            const ptrdiff_t step = static_cast<ptrdiff_t>(dy) * band.width + dx;
+            const ptrdiff_t first = std::max<ptrdiff_t>(0, -step);
+            const ptrdiff_t end = pixels - std::max<ptrdiff_t>(0, step);
+            for (ptrdiff_t i = first; i < end; ++i) {
+                const uint8_t coverage = from[i];
+                // Saturating, in bytes: c + add at most 255, then less take at least 0.
+                auto more = static_cast<uint8_t>(coverage + add);
+                more = more < coverage ? uint8_t{255} : more;
+                auto given = static_cast<uint8_t>(more - take);
+                given = given > more ? uint8_t{0} : given;
+                to[i + step] = std::max(to[i + step], coverage == 0 ? uint8_t{0} : given);
+            }
         }
     }
+    return band;
 }
 
 }  // namespace
@@ -110,11 +128,9 @@ GlyphBitmap Font::rasterize(const GlyphShape& shape) const {
     if (shape.bold) FT_Outline_Embolden(&face->glyph->outline, toFixed(shape.size * kBoldShare));
     if (shape.italic) FT_Outline_Transform(&face->glyph->outline, &kItalicShear);
 
-    GlyphBitmap body = render(face->glyph, 0);
-    if (shape.outline <= 0) return body;
-    GlyphBitmap band = render(face->glyph, shape.outline);
-    fillIn(band, body);
-    return band;
+    GlyphBitmap body = render(face->glyph);
+    if (shape.outline <= 0 || body.coverage.empty()) return body;
+    return grown(body, shape.outline);
 }
 
 }  // namespace tarn

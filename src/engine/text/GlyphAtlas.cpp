@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tarn {
 namespace {
@@ -10,13 +11,21 @@ constexpr int kBorder = 1;
 constexpr int kShelfStep = 4;
 
 /// Partly covered pixels are strengthened, or the thin strokes of small Chinese text would fade.
-uint8_t strengthened(uint8_t coverage) {
-    return static_cast<uint8_t>(coverage + coverage * (255 - coverage) / 510);
-}
+constexpr std::array<uint8_t, 256> kStrengthened = [] {
+    std::array<uint8_t, 256> table{};
+    for (int coverage = 0; coverage < 256; ++coverage)
+        table[coverage] = static_cast<uint8_t>(coverage + coverage * (255 - coverage) / 510);
+    return table;
+}();
 
 std::vector<uint8_t> toPremultipliedWhite(const std::vector<uint8_t>& coverage) {
     std::vector<uint8_t> pixels(coverage.size() * 4);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = strengthened(coverage[i / 4]);
+    uint8_t* pixel = pixels.data();
+    for (const uint8_t each : coverage) {
+        const uint8_t value = kStrengthened[each];
+        pixel[0] = pixel[1] = pixel[2] = pixel[3] = value;
+        pixel += 4;
+    }
     return pixels;
 }
 

@@ -316,7 +316,7 @@ class UIChat final : public Screen<route::UIChat> {
                     delayFunc([this] { close(); }, kCloseDelay);
                 } else if constexpr (std::is_same_v<Tap, GrabEnvelope>) {
                     close();
-                    g_openDlgWithName(route::UIGuildRed, {}, Layer::_border);
+                    g_openDlgWithName(route::UIGuildRed, {.grab = true}, Layer::_border);
                 }
             },
             row.tap);

@@ -124,9 +124,11 @@ class UIMap final : public Screen<route::UIMap> {
     /// The backdrop is the ground of the region whose area is nearest the figure.
     void moveStrip(float x) {
         m_move->setPositionX(x);
-        if (m_strip.pages.empty() || m_width <= 0) return;
-        const int page = std::clamp(static_cast<int>(std::lround(-x / m_width)), 0, m_pages - 1);
-        const int chapter = m_strip.pages[static_cast<size_t>(page)].chapter;
+        int chapter = 1;  // the layout names no ground, since the region's replaces it at once
+        if (!m_strip.pages.empty() && m_width > 0) {
+            const int page = std::clamp(static_cast<int>(std::lround(-x / m_width)), 0, m_pages - 1);
+            chapter = m_strip.pages[static_cast<size_t>(page)].chapter;
+        }
         if (chapter == m_groundChapter) return;
         m_groundChapter = chapter;
         widget<Image>("Image_ground").setPicture(regionPicture(kGroundPicture, chapter));

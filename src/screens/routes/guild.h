@@ -49,7 +49,11 @@ inline const Route<GuildNoticeArgs> UIGuildNotice{"UIGuildNotice"};
 inline const Route<> UIGuildRename{"UIGuildRename"};
 inline const Route<> UIGuildSetJoinNeed{"UIGuildSetJoinNeed"};
 inline const Route<> UIGuildBuild{"UIGuildBuild"};
-inline const Route<> UIGuildRed{"UIGuildRed"};
+struct GuildRedArgs {
+    /// Shows the envelopes to grab in place of the packs for sale, also on the open screen.
+    bool grab = false;
+};
+inline const Route<GuildRedArgs> UIGuildRed{"UIGuildRed"};
 /// The guild boss, which a gather call in chat leads to.
 inline const Route<> UIGuildCopies{"UIGuildCopies"};
 struct GuildSkillArgs {
@@ -77,6 +81,8 @@ struct GuildSkillLevelArgs {
 inline const Route<GuildSkillLevelArgs> UIGuildSkillLvUp{"UIGuildSkillLvUp"};
 inline const Route<> UIGuildWar{"UIGuildWar"};
 inline const Route<> UIGuildGame{"UIGuildGame"};
+/// The mini-game's rewards for each number of creatures found.
+inline const Route<> UIGuildGameReward{"UIGuildGameReward"};
 inline const Route<> UIGuildActive{"UIGuildActive"};
 /// What each activity level gives.
 inline const Route<> UIGuildActiveReward{"UIGuildActiveReward"};

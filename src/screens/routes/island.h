@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "proto/chaos.pb.h"
 #include "proto/maze.pb.h"
 #include "proto/ranking.pb.h"
 #include "screens/Route.h"
@@ -16,6 +18,28 @@ namespace route {
 inline const Route<> UIIsland{"UIIsland"};
 /// The chaos realm's race of the day.
 inline const Route<> UIChaos{"UIChaos"};
+struct ChaosMainArgs {
+    int race = 0;  ///< the realm, 1 to 5, also its race
+};
+/// A realm's ten levels, challenged, swept and bought for.
+inline const Route<ChaosMainArgs> UIChaosMain{"UIChaosMain"};
+
+struct ChaosTipsArgs {
+    int64_t cost = 0;  ///< diamonds for one challenge
+    int64_t freeCount = 0;
+    int64_t extraCount = 0;
+    /// After the prompt has closed, on its confirm.
+    std::function<void()> onOk;
+};
+/// Asked for when a challenge finds none at hand.
+inline const Route<ChaosTipsArgs> UIChaosTips{"UIChaosTips"};
+
+struct ChaosRankArgs {
+    std::vector<chaos::ChaosActor> loglist;  ///< best first
+};
+/// The chaos realm's ranking and its reward bands.
+inline const Route<ChaosRankArgs> UIChaosRank{"UIChaosRank"};
+
 /// The dimension boss that the whole server fights.
 inline const Route<> UIReverse{"UIReverse"};
 

@@ -126,6 +126,9 @@ struct ShopBuyOffer {
     /// The item paid with, a currency or not, and the price of one piece, any discount in it.
     int costid = 0;
     int64_t price = 0;
+    /// When given, the pieces cost these prices in turn, counted on from `buy_count`, the last one past its end; the
+    /// total is their sum and `price` is not read.
+    std::vector<int64_t> priceLadder;
     /// Pieces that the offer allows in its period (0 no limit), and those bought in it.
     int64_t max_buy = 0;
     int64_t buy_count = 0;

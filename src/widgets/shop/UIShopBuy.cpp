@@ -67,7 +67,8 @@ class UIShopBuy final : public Screen<route::UIShopBuy> {
                                      .price = offer.price,
                                      .maxBuy = offer.max_buy,
                                      .bought = offer.buy_count,
-                                     .cap = tunable(Tunable::PurchaseQuantityCap)});
+                                     .cap = tunable(Tunable::PurchaseQuantityCap),
+                                     .ladder = offer.priceLadder});
         drawOffer();
         setQuantity(firstQuantity(m_maximum));
     }
@@ -81,7 +82,8 @@ class UIShopBuy final : public Screen<route::UIShopBuy> {
         const std::string costPicture = itemIconPath(*g_tab<TAB_Item>(offer.costid));
         widget<Image>("Image_cost").setPicture(costPicture);
         widget<Image>("Image_total_cost").setPicture(costPicture);
-        widget<Label>("Text_price").setText(offer.price);
+        widget<Label>("Text_price")
+            .setText(offer.priceLadder.empty() ? offer.price : ladderCost(offer.priceLadder, offer.buy_count, 1));
         Label& left = widget<Label>("Text_left");
         left.setVisible(offer.max_buy > 0);
         left.setText(formatText(g_getStrById(kLeft), offer.max_buy - offer.buy_count));
@@ -109,7 +111,8 @@ class UIShopBuy final : public Screen<route::UIShopBuy> {
         const route::ShopBuyOffer& offer = args();
         m_quantity = std::clamp<int64_t>(quantity, 0, m_maximum);
         widget<Label>("Text_quantity").setText(m_quantity);
-        const int64_t total = m_quantity * offer.price;
+        const int64_t total = offer.priceLadder.empty() ? m_quantity * offer.price
+                                                        : ladderCost(offer.priceLadder, offer.buy_count, m_quantity);
         widget<Label>("Text_total")
             .setText(offer.typed ? fmt::format("{}/{}", g_getBigNumString(ItemCache::getItemCount(offer.costid)), total)
                                  : std::to_string(total));

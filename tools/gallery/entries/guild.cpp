@@ -200,6 +200,52 @@ const GalleryEntry donation{route::UIGuildBuild, Setting::Veteran, [](Driver& dr
                                 driver.wait(0.5);
                             }};
 
+const GalleryEntry envelopes{route::UIGuildRed, Setting::Veteran, [](Driver& driver) {
+                                 joinWithRoster(driver);
+                                 NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
+                                 NetWorkManager::sendMsg(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);
+                                 driver.wait(0.3);
+                                 g_openDlgWithName(route::UIGuildRed, {}, Layer::_view);
+                                 driver.until("UIGuildRed/ListView_red/3/Text_name");
+                                 driver.wait(0.5);
+                             }};
+
+/// The grid with an envelope of each state.
+void showEnvelopeGrid(Driver& driver) {
+    joinWithRoster(driver);
+    driver.server().command("guild-envelope 3");
+    NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);
+    driver.wait(0.3);
+    g_openDlgWithName(route::UIGuildRed, {.grab = true}, Layer::_view);
+    driver.until("UIGuildRed/ListView_rob/Cell_3/Text_name");
+    driver.wait(0.5);
+}
+
+const GalleryEntry envelopeGrid{"UIGuildRed.grab", Setting::Veteran, showEnvelopeGrid};
+
+/// The detail of an envelope that the player has just grabbed.
+const GalleryEntry envelopeDetail{"UIGuildRed.detail", Setting::Veteran, [](Driver& driver) {
+                                      showEnvelopeGrid(driver);
+                                      driver.tap("UIGuildRed/ListView_rob/Cell_1");
+                                      driver.wait(1.5);
+                                      g_closeDlgWithName(route::UIReward);
+                                      driver.wait(0.5);
+                                  }};
+
+const GalleryEntry envelopeRanking{"UIGuildRed.ranking", Setting::Veteran, [](Driver& driver) {
+                                       joinWithRoster(driver);
+                                       driver.server().command("paid 5202");
+                                       NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
+                                       driver.wait(0.3);
+                                       g_closeDlgWithName(route::UIReward);
+                                       g_openDlgWithName(route::UIGuildRed, {}, Layer::_view);
+                                       driver.wait(0.3);
+                                       driver.tap("UIGuildRed/Button_rank");
+                                       driver.until("UIGuildRed/ListView_rank/Cell_3/Text_player_name");
+                                       driver.wait(0.5);
+                                   }};
+
 const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& driver) {
                                 joinWithRoster(driver);
                                 driver.server().command("guild-activity 75");

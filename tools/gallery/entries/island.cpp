@@ -4,6 +4,7 @@
 #include "data/rules/Maze.h"
 #include "island/maze/MazeCache.h"
 #include "screens/Navigation.h"
+#include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -163,6 +164,47 @@ const GalleryEntry riddles{route::UIMazeRiddles, Setting::Veteran, [](Driver& dr
                                driver.until("UIMazeRiddles/ListView_item");
                                driver.wait(1.5);
                            }};
+
+/// The chaos realm from the island's menu, on the stepped clock's Wednesday: the third realm is open.
+void openChaos(Driver& driver) {
+    openMenu(driver);
+    driver.tap("UIIsland/Panel_island_2");
+    driver.until("UIChaos/Button_realm_3");
+}
+
+void openRealm(Driver& driver, int cleared) {
+    driver.server().command(fmt::format("chaos-cleared 3 {}", cleared));
+    openChaos(driver);
+    driver.tap("UIChaos/Button_realm_3");
+    driver.until("UIChaosMain/ListView_level/1/Cell_4");
+}
+
+const GalleryEntry chaos{route::UIChaos, Setting::Veteran, [](Driver& driver) {
+                             openChaos(driver);
+                             driver.wait(1);
+                         }};
+const GalleryEntry realm{route::UIChaosMain, Setting::Veteran, [](Driver& driver) { openRealm(driver, 3); }};
+const GalleryEntry realmCleared{"UIChaosMain.cleared", Setting::Veteran, [](Driver& driver) { openRealm(driver, 10); }};
+const GalleryEntry noChallenges{route::UIChaosTips, Setting::Veteran, [](Driver& driver) {
+                                    openRealm(driver, 3);
+                                    g_openDlgWithName(route::UIChaosTips,
+                                                      {.cost = 20, .freeCount = 10, .extraCount = 2});
+                                    driver.until("UIChaosTips/Button_sure");
+                                }};
+const GalleryEntry chaosRanking{route::UIChaosRank, Setting::Veteran, [](Driver& driver) {
+                                    driver.server().command("chaos-cleared 3 6");
+                                    openChaos(driver);
+                                    driver.tap("UIChaos/Button_rank");
+                                    driver.until("UIChaosRank/Panel_own");
+                                    driver.wait(1);
+                                }};
+const GalleryEntry chaosRewards{"UIChaosRank.rewards", Setting::Veteran, [](Driver& driver) {
+                                    openChaos(driver);
+                                    driver.tap("UIChaos/Button_rank");
+                                    driver.until("UIChaosRank/Button_tab_2");
+                                    driver.tap("UIChaosRank/Button_tab_2");
+                                    driver.until("UIChaosRank/ListView_reward/1/Cell_4");
+                                }};
 
 }  // namespace
 }  // namespace tarn

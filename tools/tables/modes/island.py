@@ -60,7 +60,7 @@ def _skills_of(hero, count):
 
 def _chaos_levels(monsters):
     return [(realm, level, f"{RACE_NAMES[realm]}领域第{level}关",
-             team(monsters, five(50000 + 1000 * realm + 10 * level), PLACES[1], fight, realm), 1, 6001,
+             team(monsters, five(50000 + 1000 * realm + 10 * level), PLACES[1], fight // 3, realm), 1, 6001,
              15900 + 100 * realm + level, fight, 16400 + 100 * realm + level)
             for realm in RACES for level, fight in enumerate(CHAOS_POWER, 1)]
 
