@@ -121,5 +121,25 @@ TEST_F(PrologueTest, TheSkipOfTheSecondBattleLeadsToTheRole) {
     EXPECT_FALSE(isScreenOpen(route::UITheFirst));
 }
 
+TEST(PrologueBadScript, ABeatOfTheWrongShapeIsReportedAndPassedOverAndABattleMissingEndsInTheRole) {
+    Driver driver{{.withServer = false}};
+    TestTables tables;
+    // Battle 1 of two units; its second blow lists one life, and battle 2 is missing.
+    tables.replace("TAB_FirstFightHero", "BattleId, ConfigId, Position, HeroHp, HeroLv, Isinit",
+                   {"1: 1, 31512, 2, 1000, 10, 1", "2: 1, 31513, 12, 1000, 10, 1"});
+    tables.replace("TAB_FirstFightPlay",
+                   "Battle_id, Round, Position, Skill_id, Effect_id, u_Hp, u_Strike, u_BuffId, u_BuffShow",
+                   {"1: 1, 1, 2, 3151201, 31512010, {1000,900}, {0,0}, {{},{}}, {{},{}}",
+                    "2: 1, 1, 12, 3151301, 31513010, {800}, {0}, {{}}, {{}}",
+                    "3: 1, 1, 12, 3151301, 31513010, {700,900}, {0,0}, {{},{}}, {{},{}}"});
+    ExpectedErrors errors;
+    g_openDlgWithName(route::UITheFirst, {.battleId = 1}, Layer::_tips);
+    for (double played = 0; played < 120 && !isScreenOpen(route::UIRole); played += 0.1) driver.step(0.1);
+    EXPECT_TRUE(isScreenOpen(route::UIRole));
+    EXPECT_FALSE(isScreenOpen(route::UITheFirst));
+    EXPECT_THAT(errors.messages, testing::Contains(testing::HasSubstr("prologue beat 2 lists 1 lives")));
+    EXPECT_THAT(errors.messages, testing::Contains(testing::HasSubstr("the prologue has no battle 2")));
+}
+
 }  // namespace
 }  // namespace tarn::test

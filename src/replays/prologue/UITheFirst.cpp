@@ -101,18 +101,25 @@ class UITheFirst final : public Screen<route::UITheFirst> {
         if (m_running > 0 && --m_running == 0) fightBegin();
     }
 
+    /// A beat that the script cannot play is reported and passed over; a battle that cannot be built ends the prologue
+    /// for the role's creation, so that nothing leaves the player before a screen that takes every touch.
     void fightBegin() {
         if (m_beat >= m_battle->beats().size()) {
-            if (m_battle->battleId() == 1) return runView(2);
-            return closeUI();
+            if (m_battle->battleId() == 2) return closeUI();
+            if (!guarded([this] { runView(2); })) skip();
+            return;
         }
+        if (!guarded([this] { playBeat(); })) nextBegin();
+    }
+
+    void playBeat() {
         const TAB_FirstFightPlay& beat = *m_battle->beats()[m_beat];
         drawRound(beat.Round);
         if (m_battle->battleId() == 2 && m_beat + 1 >= kSkippableFrom) widget("Button_jump").setVisible(true);
         if (beat.StoryGroup_id > 0) return tellStory(beat);
         if (beat.Qipao_id > 0) return showQipao(beat);
         setWeaponRound(beat.Round);
-        heroUseSkill();
+        strike();
     }
 
     /// The beat is over: the next plays a moment later.
@@ -148,7 +155,7 @@ class UITheFirst final : public Screen<route::UITheFirst> {
         const auto bubble = g_tab<TAB_FirstFightBubble>(beat.Qipao_id);
         if (!bubble || !isOnField(beat.Position)) {
             setWeaponRound(beat.Round);
-            return heroUseSkill();
+            return strike();
         }
         Widget& panel = widget(beat.Position <= kLastAttackerPosition ? "Panel_left" : "Panel_right");
         panel.get<Label>("Text_Event").setText(bubble->s_Content);
@@ -162,7 +169,7 @@ class UITheFirst final : public Screen<route::UITheFirst> {
                                       act::call([this, &panel, round = beat.Round] {
                                           panel.setVisible(false);
                                           setWeaponRound(round);
-                                          heroUseSkill();
+                                          strike();
                                       })));
         panel.runAction(act::sequence(act::delay(1.1f), act::fadeTo(0.1f, 0)));
     }
@@ -172,6 +179,10 @@ class UITheFirst final : public Screen<route::UITheFirst> {
         if (round == m_pipRound) return;
         m_pipRound = round;
         m_stage->setUpAllies(m_battle->record(), round);
+    }
+
+    void strike() {
+        if (!guarded([this] { heroUseSkill(); })) nextBegin();
     }
 
     /// Whose life the beat changes are its targets, and the actor deals the blow to them.
