@@ -53,7 +53,8 @@ target_compile_definitions(tarn_pch_tests PRIVATE GTEST_HAS_PTHREAD=1)
 # archives, keep the screens, caches and handlers that register themselves and that nothing else names.
 function(tarn_library name directory pch)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    # A program's main and its sanitizer options go into each program (tarn_program), never into a library.
+    list(FILTER sources EXCLUDE REGEX "/(main|SanitizerOptions)\\.cpp$")
     if(TARN_SHARED)
         add_library(${name} SHARED ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
     else()
@@ -67,7 +68,9 @@ endfunction()
 # tarn_program(NAME PCH SOURCES files... LIBRARIES targets...)
 function(tarn_program name pch)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
-    add_executable(${name} ${arg_SOURCES})
+    # The sanitizers' runtime, linked into the program, has a default of its own for the options, which wins over one
+    # in a shared library: ours has to be in the program itself.
+    add_executable(${name} ${arg_SOURCES} ${PROJECT_SOURCE_DIR}/src/base/SanitizerOptions.cpp)
     target_link_libraries(${name} PRIVATE tarn_options ${arg_LIBRARIES})
     target_precompile_headers(${name} REUSE_FROM tarn_pch_${pch})
 endfunction()

@@ -103,7 +103,7 @@ int run(int argc, char** argv) {
     app.add_option("--updates", options.world.updates, "The folder of update packages [DIR/updates]");
     app.add_option("--bundle", options.bundle, "The bundle whose tables are used");
     app.add_option("--profile", profile, "What a new role starts with")
-        ->check(CLI::IsMember({"beginner", "veteran", "loner"}));
+        ->check(CLI::IsMember({"beginner", "veteran", "loner", "newcomer"}));
     app.add_flag("--review", options.world.reviewMode, "Put clients into review mode");
     app.add_flag("--control", options.control, "Take commands on standard input, and end when that does");
     app.add_option("--clock", options.clock, "Run in lockstep, from this time in epoch seconds");
@@ -115,6 +115,7 @@ int run(int argc, char** argv) {
     if (options.world.updates.empty()) options.world.updates = options.world.directory / "updates";
     if (profile == "veteran") options.world.profile = Profile::Veteran;
     if (profile == "loner") options.world.profile = Profile::Loner;
+    if (profile == "newcomer") options.world.profile = Profile::Newcomer;
     if (!*seed && !options.clock) options.world.seed = std::random_device()();
     std::signal(SIGPIPE, SIG_IGN);
     return guarded(serve, options) ? 0 : 1;

@@ -116,7 +116,3 @@ sources() {
 }
 
 export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-16 UBSAN_OPTIONS=print_stacktrace=1
-# The leak check at a test's end walks the dynamic TLS blocks that it saw handed out, and this toolchain's walk can read a
-# block that the C library has since reused, which kills the check with a segfault in whichever test the memory layout
-# of the day picks. Static TLS and the stacks are still scanned.
-export ASAN_OPTIONS=intercept_tls_get_addr=0

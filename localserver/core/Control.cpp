@@ -37,6 +37,12 @@ std::string setClock(const Arguments& arguments) {
     return {};
 }
 
+/// Starts the random source afresh, so that what follows rolls the same whatever was rolled before.
+std::string setSeed(const Arguments& arguments) {
+    World::current().random.seed(static_cast<uint64_t>(arguments.number(0)));
+    return {};
+}
+
 std::string setMood(const Arguments& arguments) {
     const std::map<std::string, Gateway::Mood> moods{
         {"open", Gateway::Mood::Open}, {"refusing", Gateway::Mood::Refusing}, {"down", Gateway::Mood::Down}};
@@ -76,6 +82,7 @@ std::string scriptHttp(const Arguments& arguments) {
 const Feature kControl([](Registry& on) {
     on.command("help", listCommands);
     on.command("clock EPOCH_SECONDS", setClock);
+    on.command("seed NUMBER", setSeed);
     on.command("problems", [](const Arguments&) { return takeLines(World::current().problems); });
     on.command("gateway open|refusing|down", setMood);
     on.command("drop", drop);

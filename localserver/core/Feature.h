@@ -113,6 +113,8 @@ public:
     /// 0 leaves the role off the board.
     using BoardScore = std::function<std::optional<int64_t>(Role&, uint32_t board)>;
     void rankingBoard(BoardScore score) { boardScores.push_back(std::move(score)); }
+    /// The second figure that a board of the feature's shows beside the score, as the best battle beside a total.
+    void rankingSecondFigure(BoardScore figure) { boardSecondFigures.push_back(std::move(figure)); }
 
     // What the core reads.
     /// Which handler of a request wins: a feature's own over a fallback, and a fallback over a mere acknowledgement.
@@ -137,6 +139,7 @@ public:
     std::vector<RoleHook> paidHooks;
     std::vector<Catalogue> catalogues;
     std::vector<BoardScore> boardScores;
+    std::vector<BoardScore> boardSecondFigures;
 
 private:
     static constexpr MessageId requestIdOf(MessageId reply) { return reply - (kFirstReplyId - kFirstRequestId); }

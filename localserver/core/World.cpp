@@ -86,7 +86,10 @@ uint32_t World::today() {
 
 uint32_t World::openingTime() {
     int64_t& time = store.number("world.opened");
-    if (time == 0) time = today() - (options.profile != Profile::Beginner ? kVeteranServerAgeDays * kSecondsPerDay : 0);
+    if (time == 0)
+        time = today() - (options.profile == Profile::Veteran || options.profile == Profile::Loner
+                              ? kVeteranServerAgeDays * kSecondsPerDay
+                              : 0);
     return static_cast<uint32_t>(time);
 }
 

@@ -462,6 +462,9 @@ ranking::MSG_RANKING_INFO_RESP showRanking(Role& role, const ranking::MSG_RANKIN
         ranker.set_power(player.player.fightpower());
         ranker.set_modelid(kPodiumFigures[place % std::size(kPodiumFigures)]);
         ranker.set_param(row.score);
+        for (const Registry::BoardScore& second : Registry::all().boardSecondFigures) {
+            if (const std::optional<int64_t> figure = second(player, request.rank())) ranker.set_param2(*figure);
+        }
     }
     return reply;
 }

@@ -2,6 +2,7 @@
 // player comes and by each of the player's challenges and sweeps; the member's daily challenges and purchases, the
 // guild's damage bonus, each member's record on each boss with praise and the stored battle.
 #include "data/Tunables.h"
+#include "data/rules/Guild.h"
 #include "data/rules/Items.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/GuildBattleTables.h"
@@ -17,7 +18,6 @@
 namespace tarn::server {
 namespace {
 constexpr int kFightType = 4000;
-constexpr int64_t kDailyChallenges = 2;
 constexpr int64_t kDailyPurchases = 3;
 constexpr int kAttemptPrices = 9;
 /// The boss of chapter n has n times this many hit points.
@@ -170,9 +170,15 @@ int64_t& purchasesLeft(Role& role) {
     return role.store.number("guildboss.buycount");
 }
 
+/// The player record shows the challenges left too, which the earlier boss board reads.
+void tellChallenges(Role& role) {
+    role.player.set_factionlevel_count(static_cast<uint32_t>(challengesLeft(role)));
+}
+
 void spendChallenge(Role& role) {
     require(challengesLeft(role) > 0, msg::ERR_INVAILD_REQUEST);
     --challengesLeft(role);
+    tellChallenges(role);
 }
 
 // Requests.
@@ -238,6 +244,7 @@ faction::MSG_FACTION_BUY_LEVEL_RESP buyChallenge(Role& role, const faction::MSG_
     charge(role, {itemId::kDiamond, prices && !prices->u_Price.empty() ? prices->u_Price.nth(1) : 0});
     --purchasesLeft(role);
     ++challengesLeft(role);
+    tellChallenges(role);
     faction::MSG_FACTION_BUY_LEVEL_RESP reply;
     reply.set_count(static_cast<uint32_t>(challengesLeft(role)));
     reply.set_buycount(static_cast<uint32_t>(purchasesLeft(role)));
@@ -285,6 +292,31 @@ faction::MSG_FACTION_LEVEL_PLAY_BACK_RESP replay(Role&, const faction::MSG_FACTI
     return reply;
 }
 
+/// A chest of the earlier board: once the guild has taken its share of the boss's hit points, each member claims it
+/// once, marked in the player's claim flags, three a boss.
+faction::MSG_FACTION_LEVEL_AWARD_RESP claimEarlierChest(Role& role,
+                                                        const faction::MSG_FACTION_LEVEL_AWARD_REQ& request) {
+    const faction::MSG_FACTION_LEVEL_UPDATE_RESP& boss = bossOf(ownGuild(role).id());
+    const uint32_t number = request.difficulty();
+    const uint32_t chest = request.index();
+    require(number >= 1 && number <= static_cast<uint32_t>(kEarlierBosses) && chest >= 1 && chest <= 3,
+            msg::ERR_INVAILD_REQUEST);
+    const auto row = g_tab<TAB_GuildLevel>(number);
+    require(static_cast<bool>(row), msg::ERR_INVAILD_REQUEST);
+    const int64_t taken = number < boss.levelid()   ? 10000
+                          : number > boss.levelid() ? 0
+                          : boss.maxhp() > 0        ? (boss.maxhp() - boss.curhp()) * 10000 / boss.maxhp()
+                                                    : 0;
+    const EarlierChest reward = earlierBossChests(*row)[chest - 1];
+    require(taken >= int64_t{reward.threshold} * 100, msg::ERR_INVAILD_REQUEST);
+    const uint32_t bit = 1u << ((number - 1) * 3 + chest - 1);
+    require((role.player.faction_level_award() & bit) == 0, msg::ERR_FACTION_LEVEL_AWARDED);
+    role.player.set_faction_level_award(role.player.faction_level_award() | bit);
+    faction::MSG_FACTION_LEVEL_AWARD_RESP reply;
+    grant(role, reward.goods, reply.mutable_award());
+    return reply;
+}
+
 const Feature kGuildBoss([](Registry& on) {
     on.request(listBosses);
     on.request(challengeBoss);
@@ -293,8 +325,10 @@ const Feature kGuildBoss([](Registry& on) {
     on.request(buyBonus);
     on.request(praise);
     on.request(replay);
+    on.request(claimEarlierChest);
     on.newDay([](Role& role) {
-        challengesLeft(role) = kDailyChallenges;
+        challengesLeft(role) = tunable(Tunable::GuildEarlierAttempts);
+        tellChallenges(role);
         purchasesLeft(role) = kDailyPurchases;
         for (const uint32_t id : castIds()) role.store.number(fmt::format("guildboss.praised.{}", id)) = 0;
     });

@@ -1,11 +1,13 @@
 // The server's leaderboards of power, stage and tower: the player against the cast, whose stages and floors follow
-// their levels. A milestone box opens for everybody once anyone on its board reaches it; each player claims it once.
+// their levels; the guilds' board is the guilds' own, of which the first places show the strongest. A milestone box
+// opens for everybody once anyone on its board reaches it; each player claims it once.
 #include <algorithm>
 
 #include "data/Table.h"
 #include "data/tables/ArenaTables.h"
 #include "localserver/core/Feature.h"
 #include "localserver/core/World.h"
+#include "localserver/features/Guilds.h"
 #include "localserver/role/Cast.h"
 #include "localserver/role/Rewards.h"
 #include "proto/ranking.pb.h"
@@ -48,10 +50,28 @@ std::vector<Standing> standings(Role& role, uint32_t board) {
     return all;
 }
 
+/// The strongest guild, under its own name and badge, with its total power.
+void addStrongestGuild(ranking::MSG_RANKING_RANKFIRST_RESP& reply) {
+    const ranking::MSG_RANKING_INFO_RESP guilds = guildRanking();
+    if (guilds.ranker().empty()) return;
+    const ranking::Ranker& first = guilds.ranker(0);
+    const faction::Faction* guild = findGuild(first.factionid());
+    ranking::Ranker& ranker = *reply.add_list();
+    ranker.set_rank(kGuildBoard);
+    ranker.set_id(first.factionid());
+    ranker.set_name(first.value());
+    ranker.set_configid(guild ? guild->icon() : 0);
+    ranker.set_power(first.param2());
+}
+
 ranking::MSG_RANKING_RANKFIRST_RESP showFirsts(Role& role, const ranking::MSG_RANKING_RANKFIRST_REQ& request) {
     ranking::MSG_RANKING_RANKFIRST_RESP reply;
     for (const uint32_t board : request.ranktype()) {
-        if (!boardScore(role, board)) continue;  // no guild board here
+        if (board == kGuildBoard) {
+            addStrongestGuild(reply);
+            continue;
+        }
+        if (!boardScore(role, board)) continue;
         const Standing first = standings(role, board).front();
         ranking::Ranker& ranker = *reply.add_list();
         ranker.set_rank(board);

@@ -410,6 +410,13 @@ std::optional<int64_t> deepestLayer(Role& role, uint32_t board) {
 
 const Feature kMaze([](Registry& on) {
     on.rankingBoard(deepestLayer);
+    // Beside the layers, the cells explored: those of every layer left behind and those open on the current one.
+    on.rankingSecondFigure([](Role& role, uint32_t board) -> std::optional<int64_t> {
+        if (board != kMazeBoard) return std::nullopt;
+        if (isCastMember(role.player.id())) return role.player.lv() / kCastLevelsALayer * kMazeCells;
+        const State& state = mazeOf(role);
+        return int64_t{std::max<uint32_t>(state.curlayer(), 1) - 1} * kMazeCells + state.openpos_size();
+    });
     on.request(openMaze);
     on.request(setHeroes);
     on.request(selectHero);

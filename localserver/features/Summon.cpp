@@ -46,9 +46,21 @@ void makeRoom(Role& role, int count) {
     require(std::cmp_less_equal(role.heroes.all().size() + count, role.player.hero_bag_max()), msg::ERR_HERO_BAG_MAX);
 }
 
+/// The tutorial's first summon brings the hero that its next steps name; it stands until the step after it is stored.
+constexpr int kTutorialHero = 31406;
+constexpr uint32_t kStepAfterFirstSummon = 1004;
+
+bool isTutorialsFirstSummon(Role& role) {
+    return role.player.guidid() < kStepAfterFirstSummon && amountOf(role, kTutorialHero) == 0;
+}
+
 template <class Reply>
 Reply summon(Role& role, int count, Odds odds, int64_t pointsEach) {
     Reply reply;
+    if (isTutorialsFirstSummon(role)) {
+        grant(role, {kTutorialHero, 1}, reply.mutable_award());
+        --count;
+    }
     for (int i = 0; i < count; ++i) {
         Odds rolled = odds;
         if (odds == Odds::Senior) {

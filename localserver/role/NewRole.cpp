@@ -146,8 +146,10 @@ void setIdentity(Role& role, const RoleIdentity& identity) {
 }
 
 void equipNewRole(Role& role, Profile profile) {
-    const bool veteran = profile != Profile::Beginner;
+    const bool veteran = profile == Profile::Veteran || profile == Profile::Loner;
     veteran ? equipVeteran(role) : equipBeginner(role);
+    // Only a newcomer is led through the tutorial; the server has stored no step for it yet.
+    if (profile == Profile::Beginner) role.player.set_guidid(kGuideFinished);
     if (profile == Profile::Loner) role.store.number("role.loner") = 1;
     lineUpStrongest(role);
     if (veteran) placeOnTheLine(role);

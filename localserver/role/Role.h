@@ -15,7 +15,8 @@ namespace tarn::server {
 
 /// What a new role starts with. A loner is a veteran whom no companion has joined yet: the story that leads to the
 /// first is still to be played.
-enum class Profile { Beginner, Veteran, Loner };
+/// A beginner has finished the tutorial; a newcomer has not begun it.
+enum class Profile { Beginner, Veteran, Loner, Newcomer };
 
 /// A handler just changes it. The client is told of changed items, heroes and player fields before the reply.
 class Role {

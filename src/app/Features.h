@@ -4,6 +4,7 @@
 
 #include "battle/playback/ReplayReplies.h"
 #include "cache/Caches.h"
+#include "guide/Guide.h"
 #include "login/UIMessageList.h"
 #include "login/sdk/SdkBridge.h"
 #include "login/startup/VersionCheck.h"
@@ -22,6 +23,7 @@ struct Features {
     VersionCheck versionCheck;
     UIMessageList messageList;
     ReplayReplies replayReplies;
+    Guide guide;
 };
 
 }  // namespace tarn

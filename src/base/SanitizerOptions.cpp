@@ -1,5 +1,7 @@
 // The leak checker's own tracking of thread-local storage crashes on libraries that are loaded late, as the graphics
-// driver is.
+// driver is: its walk at a program's end can read a block that the C library has since reused. Static TLS and the
+// stacks are still scanned. Built into each program rather than into the base library, where the sanitizer runtime's
+// own default, in the program, would hide it.
 #if __has_feature(address_sanitizer)
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";

@@ -1,5 +1,6 @@
 #include "screens/ScreenCommands.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Log.h"
@@ -48,6 +49,12 @@ void CommandOpening::add(const RouteName& route, Open open) {
 
 CommandOperation::CommandOperation(const RouteName& route, std::string_view name, Call call) {
     registered<Operation>().push_back({route, name, std::move(call)});
+}
+
+bool hasScreenOperation(std::string_view screen, std::string_view name) {
+    return std::ranges::any_of(registered<Operation>(), [&](const Operation& operation) {
+        return screen == std::string_view(operation.route) && operation.name == name;
+    });
 }
 
 void runScreenCommand(const ScreenCommand& command, bool isGuide) {

@@ -37,6 +37,9 @@ struct CommandOperation {
     CommandOperation(const RouteName& route, std::string_view name, Call call);
 };
 
+/// Whether the screen has registered an operation of that name.
+bool hasScreenOperation(std::string_view screen, std::string_view name);
+
 /// A screen or an operation that does not exist is logged and skipped. For `isGuide`, see `OpenOptions::byGuide`.
 void runScreenCommand(const ScreenCommand& command, bool isGuide = false);
 

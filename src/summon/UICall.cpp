@@ -14,6 +14,7 @@
 #include "proto/hero.pb.h"
 #include "runtime/AudioUtils.h"
 #include "screens/Screen.h"
+#include "screens/ScreenCommands.h"
 #include "screens/Wiring.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/idle.h"
@@ -43,6 +44,14 @@ size_t slotOf(Pool pool) {
 }
 
 class UICall final : public Screen<route::UICall> {
+public:
+    /// The tutorial's statements select a pool by its number: {index = 1}.
+    void changeCall(const CommandArguments& record) {
+        const int index = record.named("index").value_or(1);
+        if (index >= 1 && index <= 3) changeCall(static_cast<Pool>(index));
+    }
+
+private:
     void onInit() override {
         createNode();
         for (const Pool pool : {Pool::Normal, Pool::Senior, Pool::Friendship}) {
@@ -160,6 +169,9 @@ class UICall final : public Screen<route::UICall> {
 };
 
 const RegisterScreen<UICall> registration;
+const CommandOperation changeCall{route::UICall, "changeCall", [](UIBase& screen, const CommandArguments& record) {
+                                      static_cast<UICall&>(screen).changeCall(record);
+                                  }};
 const RegisterDoor door{route::UICall, {.dot = RedDot{reddotCallHome}}};
 }  // namespace
 }  // namespace tarn

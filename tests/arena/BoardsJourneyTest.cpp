@@ -5,6 +5,7 @@
 #include "screens/reddots/RedDot.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/boards.h"
+#include "screens/routes/guild.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/widgets.h"
 #include "tests/arena/Heard.h"
@@ -39,6 +40,16 @@ TEST(BoardsOnServer, TheCitysDoorLeadsToEachBoardAndAClaimedBoxPutsItsDotsOut) {
     driver.until("UILevelRank/ListView_rank/Cell_3/Text_score");
     EXPECT_EQ(takeSent(driver), "RANKING_INFO rank=3");
     g_closeDlgWithName(route::UILevelRank);
+    driver.step();
+    // The strongest guild, with its badge and power and no one to look up, leads to the guilds' own board.
+    EXPECT_TRUE(driver.isShown("UIRank/ListView_rank/Cell_4/Image_guild"));
+    EXPECT_FALSE(driver.isShown("UIRank/ListView_rank/Cell_4/Image_head"));
+    EXPECT_FALSE(driver.text("UIRank/ListView_rank/Cell_4/Text_name").empty());
+    EXPECT_FALSE(driver.text("UIRank/ListView_rank/Cell_4/Text_guild_power").empty());
+    driver.tap("UIRank/ListView_rank/Cell_4");
+    driver.until("UIGuildRank");
+    EXPECT_EQ(takeSent(driver), "RANKING_INFO rank=16");
+    g_closeDlgWithName(route::UIGuildRank);
     driver.step();
 
     driver.tap("UIRank/ListView_rank/Cell_2/Button_box");

@@ -130,6 +130,16 @@ TEST_F(MartialOnServer, AFoughtChallengeIsReportedAndReplayedBesideTheStrongests
     driver.until("UIFight");
     g_closeDlgWithName(route::UIFight);
 
+    // Shared to the world: the share record names the report's defender as its attacker.
+    driver.tap(cell + "Button_share");
+    driver.until("UIVideoShareTips/Button_world");
+    driver.tap("UIVideoShareTips/Button_world");
+    const std::string shared = sent();
+    EXPECT_THAT(shared, testing::HasSubstr("CHAT_CHANNEL channel=CHANNEL_WORLD"));
+    EXPECT_THAT(shared, testing::HasSubstr(fmt::format("[\\\"battleid\\\"]={}", report.battleid)));
+    EXPECT_THAT(shared, testing::HasSubstr(fmt::format("[\\\"atk_name\\\"]=\\\"{}\\\"", report.def.name)));
+    driver.untilGone("UIVideoShareTips");
+
     driver.tap("UIMartialArtsReport/Button_hero");
     EXPECT_EQ(sent(), "ZONE_ARENA_STRONG_LOG");
     driver.until("UIMartialArtsReport/ListView_other/Cell_1/Button_look");

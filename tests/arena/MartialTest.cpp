@@ -232,6 +232,28 @@ TEST_F(Martial, TheDetailShowsTheOpponentsGuildAndChallengesOnlyOnceItHasCome) {
     EXPECT_EQ(sent(), "ZONE_ARENA_BATTLE rank=160");
 }
 
+TEST_F(Martial, AnOpponentWithoutActorOrRankIsNoneAndADetailOfSomeoneElseIsRefused) {
+    receive<zone::MSG_ZONE_ARENA_TARGET_RESP>(
+        "actor { playerid: 201 name: '无名' rank: 120 } actor { actorid: 700202 name: '零' rank: 0 } "
+        "actor { actorid: 700203 playerid: 203 name: '对手3' rank: 160 }");
+    sent();
+    open();
+    EXPECT_EQ(ZoneCache::current().ZoneChallengePlayer.size(), 1u);
+    EXPECT_EQ(text("Panel_hero_1/Text_hero_name"), "对手3");
+    EXPECT_FALSE(driver.isShown("UIMartialArts/Panel_hero_2/Panel_show"));
+    driver.tap("UIMartialArts/Panel_hero_2/Panel_hero_hold");
+    EXPECT_EQ(sent(), "");
+
+    // The detail that comes names another actor: nothing of it is shown or challenged, and the attempts stay.
+    driver.tap("UIMartialArts/Panel_hero_1/Panel_hero_hold");
+    EXPECT_EQ(sent(), "ZONE_ARENA_LOOK playerid=700203");
+    reply<zone::MSG_ZONE_ARENA_LOOK_RESP>("actor { actorid: 700999 name: '冒名' rank: 1 }");
+    EXPECT_TRUE(toasted(9374));
+    EXPECT_FALSE(isScreenOpen(route::UIMartialArtsChallenge));
+    EXPECT_EQ(sent(), "");
+    EXPECT_EQ(ZoneCache::current().count, 3u);
+}
+
 TEST_F(Martial, AGuildlessOpponentReadsNoneAndARobotsHeroesStayClosed) {
     open();
     g_openDlgWithName(route::UIMartialArtsChallenge, {.actorid = 700109, .playerid = 0, .name = "机", .rank = 7});

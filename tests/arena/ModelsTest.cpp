@@ -350,7 +350,8 @@ TEST_F(ZoneArena, TheLadderKnowsThePlayersActorAndAsksForOpponents) {
     receive<zone::MSG_ZONE_ARENA_RANK_RESP>("actor { actorid: 4 } praise: 1");
     receive<zone::MSG_ZONE_ARENA_RANK_RESP>("returncode: 2 actor { actorid: 5 }");
     EXPECT_EQ(ZoneCache::current().ZoneRankList.front().actorid, 4u);
-    receive<zone::MSG_ZONE_ARENA_TARGET_RESP>("actor { actorid: 6 } actor { actorid: 7 } actor { actorid: 8 }");
+    receive<zone::MSG_ZONE_ARENA_TARGET_RESP>(
+        "actor { actorid: 6 rank: 10 } actor { actorid: 7 rank: 11 } actor { actorid: 8 rank: 12 }");
     EXPECT_EQ(ZoneCache::current().ZoneChallengePlayer.size(), 3u);
     receive<zone::MSG_ZONE_ARENA_LOG_RESP>("log { atk_serverid: 3 def_serverid: 4 off_rank: -5 }");
     receive<zone::MSG_ZONE_ARENA_STRONG_LOG_RESP>("log { atk_serverid: 3 def_serverid: 4 }");

@@ -18,6 +18,7 @@
 #include "screens/routes/widgets.h"
 #include "screens/text/Markup.h"
 #include "tests/guild/GuildScreens.h"
+#include "tests/support/Errors.h"
 
 namespace tarn::test {
 namespace {
@@ -122,6 +123,15 @@ TEST_F(War, AFortUpdateForTheSideNotShownIsKeptAndShowsOnSwitching) {
     EXPECT_TRUE(driver.find(mapFort(1) + "/Image_star_light_3").as<Widget>()->isVisible());
     EXPECT_TRUE(driver.find(mapFort(1) + "/Image_buff").as<Widget>()->isVisible());
     EXPECT_EQ(driver.text("UIGuildWar/ListView_rank/2/Text_10"), g_getStrById(TextId{660}));
+
+    // A fort that neither side holds is refused, and the stars stay those of the last good update.
+    {
+        ExpectedErrors errors;
+        push<factionwar::MSG_FACTIONWAR_UPDATE_RESP>("mstar: 9 tstar: 9 bufflevel: 5 info " + fort(99, "外", 3));
+        EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("fort 99")));
+    }
+    EXPECT_EQ(driver.text("UIGuildWar/Text_star_num"), "4");
+    EXPECT_EQ(GuildWarCache::war()->bufflevel(), 0u);
 }
 
 TEST_F(War, AChallengeIsSentOnceAndItsReplyCountsAgainstTheDay) {

@@ -48,7 +48,6 @@ TEST_F(Home, TheCityFollowsADragGlidesOnAndBouncesOffItsEdge) {
     lift();
     EXPECT_NEAR(layerX(driver, 1), -30, 0.01) << "a touch that only bounces does not glide back";
 
-    StandIn<route::UIGuildTask>::install();
     g_openDlgWithName(route::UIGuildTask);
     touch(kSky, {{-100, 0}});
     lift();

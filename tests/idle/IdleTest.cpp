@@ -349,8 +349,14 @@ TEST_F(Idle, AFreshAccountPlaysThroughTenStages) {
     for (int stage = 1; stage <= 10; ++stage) {
         beginBattle();
         if (stage == 5) driver.tap("UIMainHome/Button_btn_func6");
+        // The first stage tells its story before its battle and after it.
         driver.waitFor(
-            "the victory", [&] { return driver.isShown(route::UIWin); }, 300, 0.25);
+            "the victory",
+            [&] {
+                if (driver.isShown("UIGuideFirst/Panel_touch_2")) driver.tap("UIGuideFirst/Panel_touch_2");
+                return driver.isShown(route::UIWin);
+            },
+            300, 0.25);
         driver.tap("UIWin/Button_sure");
         dismissPopups();
         if (stage == 5) driver.tap("UIMainHome/Button_btn_func9");

@@ -99,7 +99,6 @@ TEST_F(Rewards, ATapOnAnItemSwapsThePopupForItsDetails) {
 }
 
 TEST_F(Rewards, UnderTheTutorialsMaskATapOnAnItemOnlyAdvancesIt) {
-    StandIn<route::UIGuildTask>::install();
     g_showItemTips(addCell(), {.configid = itemId::kGold});
     tutorial.g_learn_id = 1001;
     g_openDlgWithName(route::UIGuildTask);

@@ -45,7 +45,7 @@ public:
     struct Options {
         /// Without a server, nothing is connected, and messages are fed with `g_sendOnMessage`.
         bool withServer = true;
-        /// "veteran", "loner", or empty for a beginner.
+        /// "veteran", "loner", "newcomer" (the tutorial ahead), or empty for a beginner (the tutorial done).
         std::string profile;
         Platform platform = Platform::Desktop;
         Size frame{720, 1280};

@@ -119,6 +119,14 @@ void expectNoBlemish(Call&) {
     if (!blemishes.empty()) fail("{}", fmt::join(blemishes, "\n"));
 }
 
+/// A story may or may not be told, as the first stage does and later ones do not.
+void readStory(Call& call) {
+    constexpr std::string_view kStoryTap = "UIGuideFirst/Panel_touch_2";
+    const double seconds = call.rest.empty() ? 1 : call.number();
+    for (double waited = 0; waited < seconds && !call.driver.isShown(kStoryTap); waited += 0.1) call.driver.wait(0.1);
+    for (int line = 0; line < 100 && call.driver.isShown(kStoryTap); ++line) call.driver.tap(kStoryTap);
+}
+
 void touchAt(Call& call) {
     const Vec2 point = call.point();
     if (call.rest.empty()) return call.driver.tapAt(point);
@@ -148,6 +156,7 @@ constexpr Command kCommands[] = {
     {"later SECONDS", "moves the clock of the phone and of the server on by that long at once, as over a night away, and plays a frame", [](Call& c) { c.driver.clock.setNow(c.driver.clock.now() + c.number()); c.driver.step(); }},
     {"wait SECONDS [FRAME]", "lets time pass, in frames of that length", [](Call& c) { const float seconds = c.number(); c.driver.wait(seconds, c.frameSeconds()); }},
     {"until PATH [SECONDS]", "waits for a screen or widget to show; A|B for either", [](Call& c) { const auto path = c.word(); c.driver.until(path, c.timeout()); }},
+    {"read [SECONDS]", "taps through the lines of a story, if one is told within that long", readStory},
     {"gone PATH [SECONDS]", "waits for it to go", [](Call& c) { const auto path = c.word(); c.driver.untilGone(path, c.timeout()); }},
     {"expect PATH TEXT", "fails unless the widget reads so", expectText},
     {"tidy", "fails on a missing, unfilled or overflowing text, or a control that another screen covers", expectNoBlemish},

@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
                          "./dev drive");
     commandLine
         .add_option("--profile", options.profile,
-                    "What a new role starts with: a veteran, or a loner, a veteran whom no companion has joined yet")
-        ->check(CLI::IsMember({"veteran", "loner"}));
+                    "What a new role starts with: a veteran, a loner (a veteran whom no companion has joined yet), or "
+                    "a newcomer who has not begun the tutorial")
+        ->check(CLI::IsMember({"veteran", "loner", "newcomer"}));
     commandLine.add_option("--platform", options.platform, "Runs against a simulated phone")
         ->transform(CLI::CheckedTransformer(platforms).description(""))
         ->type_name("android|ios");

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "base/Random.h"
 #include "screens/ScreenClass.h"
+#include "tools/drive/LocalServerProcess.h"
 
 namespace tarn {
 namespace {
@@ -27,9 +29,19 @@ std::unique_ptr<Driver> GalleryEntry::stage(Size frame) const {
                                                            .profile = setting == Setting::Veteran ? "veteran" : "",
                                                            .frame = frame});
     if (setting == Setting::InGame || setting == Setting::Veteran) driver->login();
+    seedRandom(*driver);
     show(*driver);
     driver->wait(settle);
     return driver;
+}
+
+void GalleryEntry::seedRandom(Driver& driver) const {
+    // FNV-1a of the name, kept positive for the server's command line.
+    uint64_t seed = 0xcbf29ce484222325;
+    for (const char c : name) seed = (seed ^ static_cast<uint8_t>(c)) * 0x100000001b3;
+    seed >>= 2;
+    Random::current().seed(seed);
+    if (setting != Setting::Blank) driver.server().command(fmt::format("seed {}", seed));
 }
 
 std::vector<const GalleryEntry*> GalleryEntry::all() {

@@ -54,6 +54,9 @@ struct GalleryEntry {
     std::string_view className() const { return std::string_view(name).substr(0, name.find('.')); }
     /// A client that shows the entry in a window of that size.
     std::unique_ptr<Driver> stage(Size frame = Driver::Options().frame) const;
+    /// Starts the client's random source, and the server's if there is one, from a seed of the entry's own, so that
+    /// what the entry rolls does not hang on the entries shown before it in the same client.
+    void seedRandom(Driver& driver) const;
 
     /// Sorted by name.
     static std::vector<const GalleryEntry*> all();

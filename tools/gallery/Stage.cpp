@@ -40,6 +40,7 @@ Driver& GalleryStage::show(const GalleryEntry& entry) {
             for (UIBase* screen : g_manager().screens()) m_standing.emplace_back(*screen);
         }
     }
+    entry.seedRandom(*m_driver);
     const auto commands = [&] { return entry.setting == Setting::Blank ? 0 : m_driver->server().commandCount(); };
     const size_t before = commands();
     entry.show(*m_driver);

@@ -44,6 +44,24 @@ void drawGoodsCell(Widget& cell, const goods::Goods& goods, bool soldOut) {
     setGrey(cell.get("Image_info"), soldOut);
 }
 
+std::vector<uint32_t> listedGoods(int shopId) {
+    std::vector<uint32_t> positions;
+    if (const shop::Shop* shop = ShopCache::getShopData(shopId)) {
+        for (const goods::Goods& goods : shop->goods()) {
+            if (g_tab<TAB_Item>(static_cast<int>(goods.itemid())) && g_tab<TAB_Item>(static_cast<int>(goods.costid())))
+                positions.push_back(goods.position());
+        }
+    }
+    return positions;
+}
+
+void buyListedGoods(int shopId, uint32_t position, TextId soldOut) {
+    const goods::Goods* goods = findGoods(shopId, position);
+    if (!goods) return;
+    if (isSoldOutInCentre(goods->max_buy(), goods->buy_count())) return g_showTipsById(soldOut);
+    openGoodsPurchase(*goods, shopId);
+}
+
 const goods::Goods* findGoods(int shopId, uint32_t position) {
     const shop::Shop* shop = ShopCache::getShopData(shopId);
     if (!shop) return nullptr;

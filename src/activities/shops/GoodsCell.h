@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "data/TextId.h"
 #include "proto/goods.pb.h"
 
 namespace tarn {
@@ -15,6 +17,11 @@ void drawGoodsCell(Widget& cell, const goods::Goods& goods, bool soldOut);
 
 /// The goods in that slot of a shop of the shop cache; null when there is none.
 const goods::Goods* findGoods(int shopId, uint32_t position);
+/// The slots of a shop of the shop cache whose goods and cost have rows, in the shop's order; none while it is absent.
+std::vector<uint32_t> listedGoods(int shopId);
+/// A tap on a goods: says it is sold out (`soldOut`, by the shop centre's rule), or starts its purchase.
+void buyListedGoods(int shopId, uint32_t position, TextId soldOut);
+
 /// The quantity dialog for a goods of a shop when the player holds its price, else the ways to get what it costs.
 void openGoodsPurchase(const goods::Goods& goods, int shopId);
 

@@ -24,6 +24,7 @@ constexpr TextId kHeroesHidden{1784};
 constexpr TextId kNoGuild{6901};
 constexpr TextId kFight{6907};
 constexpr TextId kDefence{6916};
+constexpr TextId kUnknownOpponent{9374};
 
 class UIMartialArtsChallenge final : public Screen<route::UIMartialArtsChallenge> {
     void onInit() override {
@@ -35,8 +36,14 @@ class UIMartialArtsChallenge final : public Screen<route::UIMartialArtsChallenge
         widget("Panel_detail").setVisible(false);
         zone::MSG_ZONE_ARENA_LOOK_REQ request;
         request.set_playerid(args().actorid);  // the field carries the actor id on the zone
-        send(request, [self = whileOpen(*this)](const zone::MSG_ZONE_ARENA_LOOK_RESP& reply) {
-            if (self && succeeded(reply)) self->drawDetail(reply);
+        send(request, [self = whileOpen(*this), asked = args().actorid](const zone::MSG_ZONE_ARENA_LOOK_RESP& reply) {
+            if (!self || !succeeded(reply)) return;
+            // A detail of someone else would be challenged by his rank: the opponent asked for is not known.
+            if (reply.actor().actorid() != asked) {
+                g_showTipsById(kUnknownOpponent);
+                return self->close();
+            }
+            self->drawDetail(reply);
         });
     }
 

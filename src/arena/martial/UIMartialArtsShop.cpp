@@ -31,23 +31,11 @@ class UIMartialArtsShop final : public Screen<route::UIMartialArtsShop> {
 
     static const shop::Shop* ladderShop() { return ShopCache::getShopData(kLadderShop); }
 
-    std::vector<uint32_t> listed() const {
-        std::vector<uint32_t> positions;
-        if (const shop::Shop* shop = ladderShop()) {
-            for (const goods::Goods& goods : shop->goods()) {
-                if (g_tab<TAB_Item>(static_cast<int>(goods.itemid())) &&
-                    g_tab<TAB_Item>(static_cast<int>(goods.costid())))
-                    positions.push_back(goods.position());
-            }
-        }
-        return positions;
-    }
-
     static const goods::Goods* goodsAt(uint32_t position) { return findGoods(kLadderShop, position); }
 
     /// A purchase redraws the cells in place; a shop stocked anew fills the list again.
     void drawList() {
-        std::vector<uint32_t> positions = listed();
+        std::vector<uint32_t> positions = listedGoods(kLadderShop);
         if (m_cells && positions == m_positions) return m_cells->refresh();
         m_positions = std::move(positions);
         widget("Panel_empty").setVisible(m_positions.empty());
@@ -63,14 +51,9 @@ class UIMartialArtsShop final : public Screen<route::UIMartialArtsShop> {
         cell.setVisible(goods != nullptr);
         if (!goods) return;
         drawGoodsCell(cell, *goods, isSoldOutInCentre(goods->max_buy(), goods->buy_count()));
-        addTouchEventListenerWithType(cell.get<Widget>("Panel_buy"), [position = goods->position()] { buy(position); });
-    }
-
-    static void buy(uint32_t position) {
-        const goods::Goods* goods = goodsAt(position);
-        if (!goods) return;
-        if (isSoldOutInCentre(goods->max_buy(), goods->buy_count())) return g_showTipsById(kSoldOut);
-        openGoodsPurchase(*goods, kLadderShop);
+        addTouchEventListenerWithType(cell.get<Widget>("Panel_buy"), [position = goods->position()] {
+            buyListedGoods(kLadderShop, position, kSoldOut);
+        });
     }
 
     std::vector<uint32_t> m_positions;

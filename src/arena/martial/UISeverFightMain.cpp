@@ -36,7 +36,9 @@ class UISeverFightMain final : public Screen<route::UISeverFightMain> {
         const auto needed = g_tab<TAB_GlobleValue>(mode.OpenLv);
         if (needed && g_player.lv >= needed->Value) row.get("Image_noopen").setVisible(false);
         const std::string screen(mode.s_OpenUI);
+        // The row and its picture open the mode; the rewards in the row open their own tips.
         addTouchEventListenerWithType(row, [screen] { openMode(screen); });
+        addTouchEventListenerWithType(row.get<Widget>("Image_fightmain"), [screen] { openMode(screen); });
     }
 
     static void openMode(const std::string& screen) {

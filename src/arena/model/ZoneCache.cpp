@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "net/NetWorkManager.h"
 
 namespace tarn {
@@ -113,6 +114,12 @@ bool ZoneCache::onMessage(const Inbound& message) {
     }
     if (const auto* targets = message.success<zone::MSG_ZONE_ARENA_TARGET_RESP>()) {
         ZoneChallengePlayer = ladderEntries(targets->actor(), {}, false, false);
+        // An opponent is challenged by his rank and looked at by his actor: one without either is no opponent.
+        std::erase_if(ZoneChallengePlayer, [](const PlayerBrief& entry) {
+            const bool unusable = entry.actorid.value_or(0) == 0 || entry.rank == 0;
+            if (unusable) logWarning("a ladder opponent without actor or rank is left out: {}", entry.name);
+            return unusable;
+        });
         return true;
     }
     return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/rules/Drops.h"
+
 namespace tarn {
 
 namespace {
@@ -53,6 +55,18 @@ double memberActivityProgress(int level, int64_t totalActivity) {
 
 int fortWinDrop(const TAB_GuildWarAtk& fort, int starsTaken) {
     return starsTaken <= 0 ? fort.AbWinDorpid : fort.u_WinDorpid.nthOrLast(starsTaken);
+}
+
+std::vector<EarlierChest> earlierBossChests(const TAB_GuildLevel& boss) {
+    constexpr size_t kGoods = 3;
+    const std::pair<int, int> chests[] = {{30, boss.u_Drop.damage}, {60, boss.u_Drop.spare}, {100, boss.u_Drop.kill}};
+    std::vector<EarlierChest> shown;
+    for (const auto& [threshold, drop] : chests) {
+        std::vector<ItemCount> goods = g_getRewardByDropId(drop);
+        if (goods.size() > kGoods) goods.resize(kGoods);
+        shown.push_back({threshold, std::move(goods)});
+    }
+    return shown;
 }
 
 }  // namespace tarn

@@ -1,4 +1,4 @@
-// Guild skills, member activity and the guild war's rewards.
+// Guild skills, member activity, the guild war's rewards and the chests of the earlier boss board.
 #pragma once
 
 #include <span>
@@ -28,5 +28,18 @@ double memberActivityProgress(int level, int64_t totalActivity);
 
 /// The drop previewed for beating a fort from which that many stars are taken.
 int fortWinDrop(const TAB_GuildWarAtk& fort, int starsTaken);
+
+/// The earlier boss board fights the first chapters' bosses, one after the other: as many as its claim flags hold.
+inline constexpr int kEarlierBosses = 10;
+
+/// A chest of an earlier boss, opened once that much of its hit points is gone.
+struct EarlierChest {
+    int threshold = 0;  ///< in percent of the boss's hit points; 100 is the kill
+    std::vector<ItemCount> goods;
+};
+
+/// The three chests of a chapter's boss: at 30 % the goods of its damage drop, at 60 % those of its spare drop, at the
+/// kill those of its kill drop, three at most each.
+std::vector<EarlierChest> earlierBossChests(const TAB_GuildLevel& boss);
 
 }  // namespace tarn

@@ -15,7 +15,8 @@ TARN_TABLE(TAB_Guide) {
         check.require(understood(row.u_InitialScript), row, "u_InitialScript", notACommand);
         check.require(understood(row.u_Other), row, "u_Other", notACommand);
         check.require(!row.u_Factor.empty(), row, "u_Factor", "needs a player level");
-        check.require(row.u_Reward.empty() || row.JumpId == row.id + 1, row, "JumpId",
+        const bool rewarded = !row.u_Reward.empty() && !row.u_Reward[0].empty();
+        check.require(!rewarded || row.JumpId == row.id + 1, row, "JumpId",
                       "a step with a reward must lead to the next id");
     });
 }

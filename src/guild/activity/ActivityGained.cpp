@@ -4,8 +4,6 @@
 #include "proto/faction.pb.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
-#include "screens/routes/framework.h"
-#include "widgets/Doors.h"
 
 namespace tarn {
 namespace {
@@ -15,8 +13,5 @@ const RegisterMessageReaction<faction::MSG_FACTION_ACTIVE_UPDATE_RESP> guildActi
     [](const faction::MSG_FACTION_ACTIVE_UPDATE_RESP& points) {
         g_openTips(fmt::format("{}+{}", g_getStrById(kGuildActivity), points.num()));
     }};
-
-/// The mask of a guild task that the tutorial shows stays over every tab of the home bar.
-const StaysOnEveryTab tutorialMask{route::UIGuildTask};
 }  // namespace
 }  // namespace tarn

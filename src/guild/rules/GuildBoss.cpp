@@ -67,4 +67,31 @@ const faction::LevelLog* recordOf(const faction::Level& level, int64_t playerId)
     return nullptr;
 }
 
+bool earlierChestClaimed(uint32_t flags, int boss, int chest) {
+    constexpr int kBits = 32;
+    const int bit = (boss - 1) * 3 + chest;
+    if (boss < 1 || chest < 1 || chest > 3 || bit > kBits) return false;
+    return (flags >> (bit - 1)) & 1u;
+}
+
+int64_t earlierBossProgress(uint32_t boss, uint32_t currentBoss, int64_t maxhp, int64_t curhp) {
+    constexpr int64_t kWhole = 10000;
+    if (boss < currentBoss) return kWhole;
+    if (boss > currentBoss || maxhp <= 0) return 0;
+    // In floating point: hit points times 10000 may pass what 64 bits hold.
+    const long double taken =
+        static_cast<long double>(maxhp - std::clamp<int64_t>(curhp, 0, maxhp)) / static_cast<long double>(maxhp);
+    return std::clamp<int64_t>(static_cast<int64_t>(taken * kWhole), 0, kWhole);
+}
+
+int64_t attackersDamage(const battle::BattleData& battle) {
+    int64_t total = 0;
+    for (const battle::NoteItem& note : battle.notes()) {
+        const bool attacker = std::ranges::any_of(
+            battle.atk().warrior(), [&](const battle::WarriorInfo& unit) { return unit.id() == note.id(); });
+        if (attacker) total += note.hurt();
+    }
+    return total;
+}
+
 }  // namespace tarn

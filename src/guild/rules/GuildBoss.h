@@ -1,5 +1,6 @@
 // The boss dungeon's arithmetic: where a chapter stands against the guild's current boss, the hit points and the
-// bonus as shown, where the chapter strip scrolls, and what a finished battle is summed up by.
+// bonus as shown, where the chapter strip scrolls, and what a finished battle is summed up by; and the earlier boss
+// board's chests, claim flags and progress.
 #pragma once
 
 #include <cstdint>
@@ -40,5 +41,16 @@ int64_t awardOf(std::span<const item::Award> awards, uint32_t itemId);
 
 /// The member's record among a boss's, or null.
 const faction::LevelLog* recordOf(const faction::Level& level, int64_t playerId);
+
+/// Whether chest `chest` (1 to 3) of boss `boss` (from 1) is claimed in the claim-flag word: bit (boss - 1) x 3 +
+/// chest, counted from 1. A bit past the word's 32 is never claimed.
+bool earlierChestClaimed(uint32_t flags, int boss, int chest);
+
+/// The hit points that the guild has taken off boss `boss`, per 10000: all of those before the current boss, none of
+/// those after it, and of the current one its share of the maximum (none while the maximum is unknown).
+int64_t earlierBossProgress(uint32_t boss, uint32_t currentBoss, int64_t maxhp, int64_t curhp);
+
+/// The damage of the attacking side: the units that the battle's attacker fields; a unit of neither side counts none.
+int64_t attackersDamage(const battle::BattleData& battle);
 
 }  // namespace tarn

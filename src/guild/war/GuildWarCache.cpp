@@ -1,5 +1,6 @@
 #include "guild/war/GuildWarCache.h"
 
+#include "base/Error.h"
 #include "net/Inbound.h"
 
 namespace tarn {
@@ -24,17 +25,22 @@ bool GuildWarCache::onMessage(const Inbound& message) {
     return true;
 }
 
+/// A fort of neither side is refused whole: its stars and buff would be another war's.
 bool GuildWarCache::patch(const factionwar::MSG_FACTIONWAR_UPDATE_RESP& update) {
     if (!m_open) return false;
+    factionwar::StrongholdInfo* held = nullptr;
+    if (update.has_info()) {
+        for (auto* side : {m_open->mutable_targer(), m_open->mutable_mine()}) {
+            for (factionwar::StrongholdInfo& fort : *side) {
+                if (fort.id() == update.info().id()) held = &fort;
+            }
+        }
+        if (!held) fail("the war's update names fort {}, which neither side holds", update.info().id());
+        *held = update.info();
+    }
     m_open->set_mstar(update.mstar());
     m_open->set_tstar(update.tstar());
     m_open->set_bufflevel(update.bufflevel());
-    if (!update.has_info()) return true;
-    for (auto* side : {m_open->mutable_targer(), m_open->mutable_mine()}) {
-        for (factionwar::StrongholdInfo& fort : *side) {
-            if (fort.id() == update.info().id()) fort = update.info();
-        }
-    }
     return true;
 }
 

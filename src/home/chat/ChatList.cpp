@@ -99,9 +99,12 @@ void ChatList::rebuild() {
     fillLazily(list, {.model = m_templates->get<Widget>("Panel_row"),
                       .count = entries->size(),
                       .fill = [this, entries](Widget& cell, size_t index) { draw(cell, (*entries)[index]); },
-                      .tap = {}});
-    for (size_t i = 0; i < entries->size(); ++i) list.item(i).setSize({list.width(), (*entries)[i].height});
-    list.scrollToItem(entries->size(), ListAlign::End);
+                      .tap = {},
+                      .size =
+                          [entries, width = list.width()](size_t index) {
+                              return Size{width, (*entries)[index].height};
+                          },
+                      .fromEnd = true});
 }
 
 void ChatList::draw(Widget& cell, const Entry& entry) const {

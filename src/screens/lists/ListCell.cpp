@@ -52,7 +52,13 @@ void fillLazily(ListView& list, LazyRows rows) {
     const auto source = std::make_shared<const ListCell::Source>(
         ListCell::Source{rows.model, std::move(rows.fill), std::move(rows.tap)});
     list.removeAllItems();
-    for (size_t i = 0; i < rows.count; ++i) list.addItem(create<ListCell>(source, i));
+    for (size_t i = 0; i < rows.count; ++i) {
+        ListCell& cell = create<ListCell>(source, i);
+        if (rows.size) cell.setSize(rows.size(i));
+        list.addItem(cell);
+    }
+    // Before any row is built, so that none is built that the view does not come near.
+    if (rows.fromEnd) list.scrollToItem(rows.count, ListAlign::End);
 
     const Size row = rows.model.boundingBox().size();
     const float margin = rows.margin * (list.direction() == ScrollDirection::Horizontal ? row.width : row.height);

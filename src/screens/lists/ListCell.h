@@ -16,6 +16,10 @@ struct LazyRows {
     std::function<void(size_t index)> tap;
     /// How many rows beyond each end of the view are kept built.
     float margin = 2;
+    /// Each row's size, where rows differ; the model's by default.
+    std::function<Size(size_t index)> size;
+    /// The view starts at the last row, as a chat does; only the rows near it are built.
+    bool fromEnd = false;
 };
 
 /// Replaces the list's items by one ListCell an entry, and keeps those near the view built from then on.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "screens/Route.h"
@@ -51,7 +52,13 @@ inline constexpr ScreenMark kHoldsTheChat{"HoldsTheChat"};
 /// While one is open, the tutorial does not yet look for its next task on entering the game.
 inline constexpr ScreenMark kHoldsTheTutorialTask{"HoldsTheTutorialTask"};
 
+struct GuildTaskArgs {
+    /// A row of TAB_GuideLevel to point out, in place of the current step.
+    std::optional<int> levelStep;
+    /// The artifact to pick in the artifacts' showcase.
+    bool magicGuide = false;
+};
 /// The tutorial's touch mask.
-inline const Route<> UIGuildTask{"UIGuildTask", {}, {kHoldsTheChat, kHoldsTheTutorialTask}};
+inline const Route<GuildTaskArgs> UIGuildTask{"UIGuildTask", {}, {kHoldsTheChat, kHoldsTheTutorialTask}};
 
 }  // namespace tarn::route

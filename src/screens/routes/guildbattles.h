@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "proto/battle.pb.h"
@@ -83,6 +84,25 @@ inline const Route<> UIGuildWarRank{"UIGuildWarRank"};
 inline const Route<> UIGuildWarPrizes{"UIGuildWarPrizes"};
 /// The war shop: goods by shop level, each limited by week or for good.
 inline const Route<> UIGuildWarShop{"UIGuildWarShop"};
+
+/// The earlier boss board: the first chapters' bosses in a line, each with three chests that the guild's damage opens
+/// to its members.
+inline const Route<> UIGuildMatch{"UIGuildMatch"};
+/// More attempts on the earlier board, bought for the whole guild.
+inline const Route<> UIGuildHint{"UIGuildHint"};
+/// What each earlier boss's chests hold.
+inline const Route<> UIGuildReward{"UIGuildReward"};
+
+struct GuildBattleEndArgs {
+    std::vector<battle::BattleData> battles;
+    /// The boss's name.
+    std::string fightDes;
+    /// The battle shown, of `battles`.
+    size_t index = 0;
+};
+/// An earlier boss battle won or lost: the damage of the attackers, its replay and its statistics.
+inline const Route<GuildBattleEndArgs> UIGuildWin{"UIGuildWin"};
+inline const Route<GuildBattleEndArgs> UIGuildFail{"UIGuildFail"};
 
 }  // namespace route
 }  // namespace tarn

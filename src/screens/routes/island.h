@@ -3,15 +3,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "proto/chaos.pb.h"
+#include "proto/item.pb.h"
 #include "proto/maze.pb.h"
 #include "proto/ranking.pb.h"
 #include "screens/Route.h"
 
 namespace tarn {
+
+struct BattleRecord;
+
 namespace route {
 
 /// The island's menu: a row for each of its three modes, behind their gates. A building of the city.
@@ -42,6 +48,46 @@ inline const Route<ChaosRankArgs> UIChaosRank{"UIChaosRank"};
 
 /// The dimension boss that the whole server fights.
 inline const Route<> UIReverse{"UIReverse"};
+
+struct ReverseEndArgs {
+    std::vector<item::Award> award;
+    std::string leftName;
+    std::string rightName;
+    int64_t rank = 0;     ///< the player's place on the damage ranking after the battle
+    int64_t curhurt = 0;  ///< the battle's damage
+    int64_t sumhurt = 0;  ///< the player's total
+    std::shared_ptr<const BattleRecord> battledata;
+};
+/// The result of a battle against the dimension boss, won or lost.
+inline const Route<ReverseEndArgs> UIReverseEnd{"UIReverseEnd"};
+
+struct ReverseHurtRewardArgs {
+    int64_t hurtsum = 0;  ///< the server's total when it opened
+};
+/// The rewards of the server's damage tiers.
+inline const Route<ReverseHurtRewardArgs> UIReverseHurtReward{"UIReverseHurtReward"};
+
+struct ReverseRankArgs {
+    std::vector<ranking::Ranker> ranker;  ///< best first
+};
+/// The damage ranking, the first three on a podium.
+inline const Route<ReverseRankArgs> UIReverseRank{"UIReverseRank"};
+
+struct ReverseRewardArgs {
+    std::optional<int64_t> myrank;
+    int bossindex = 0;
+};
+/// The rewards of the ranking's places, with the lucky one.
+inline const Route<ReverseRewardArgs> UIReverseReward{"UIReverseReward"};
+
+struct ReverseRuleArgs {
+    int bossindex = 0;
+};
+/// The boss's story.
+inline const Route<ReverseRuleArgs> UIReverseRule{"UIReverseRule"};
+
+/// The boss's shop, for its own currency.
+inline const Route<> UIReverseShop{"UIReverseShop"};
 
 /// The illusion maze's layer: its 25 cells in the fog, its bosses, heroes and counters.
 inline const Route<> UIMaze{"UIMaze"};

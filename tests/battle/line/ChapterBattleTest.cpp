@@ -108,21 +108,29 @@ TEST_F(ChapterBattle, TheLineupEditorIsAScreenOfItsOwnThatNeverFights) {
     EXPECT_EQ(returns, 0);
 }
 
-struct FirstStage : test::LineFixture {};
+/// The first stage tells its story before the battle and after it; a player reads it through.
+struct FirstStage : test::LineFixture {
+    void readStoriesUntil(const std::function<bool()>& condition) {
+        playUntil([&] {
+            if (driver.isShown("UIGuideFirst/Panel_touch_2")) driver.tap("UIGuideFirst/Panel_touch_2");
+            return condition();
+        });
+    }
+};
 
 TEST_F(FirstStage, TheReinforcementRunsInBeforeTheFirstAction) {
     openChapterBattle();
     driver.tap("UILine/Button_battle");
     driver.tap("UILine/Button_challenge");
     const auto screen = UILine::of(FightType::Chapter);
-    playUntil([&] { return screen->stage().isPlaying(); });
+    readStoriesUntil([&] { return screen->stage().isPlaying(); });
 
     const std::vector<Warrior>& own = screen->battle()->record->atk.warrior;
     const auto helper = std::ranges::find_if(own, &Warrior::reinforcement);
     ASSERT_NE(helper, own.end());
     EXPECT_TRUE(screen->stage().heroAt(helper->position)->isShown());
     EXPECT_GT(screen->stage().field().slot(helper->position).position().x, 0);
-    playToTheResult();
+    readStoriesUntil([this] { return !results.empty(); });
 }
 
 }  // namespace

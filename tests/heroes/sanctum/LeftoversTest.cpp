@@ -4,6 +4,7 @@
 #include "cache/ItemCache.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
+#include "guide/UIGuildTask.h"
 #include "heroes/HeroId.h"
 #include "heroes/roster/RosterEntries.h"
 #include "net/NetWorkManager.h"
@@ -13,6 +14,7 @@
 #include "screens/routes/framework.h"
 #include "screens/routes/heroes.h"
 #include "tests/cache/Model.h"
+#include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -120,12 +122,20 @@ struct CountingTutorial : Tutorial {
 
 TEST_F(HeroScreen, UnderTheTutorialsMaskTheEquipmentTabReportsItsStepAndAnEmptyBagsOneKeyPressToo) {
     CountingTutorial tutorial;
-    StandIn<route::UIGuildTask>::install();
+    test::TestTables tables;
+    tables.replace("TAB_Guide", "JumpId, FactorLv, u_Factor, Stage, Operate, u_ExecuteScript, Type",
+                   {"1001: 1002, 1, {1}, 1, 1, {'UIMyHero','Button_equip'}, 9",
+                    "1002: 1003, 1, {1}, 1, 1, {'UIMyHero','Button_equip_up'}, 9"});
     const uint64_t id = give(11202);
     openHero(id);
-    g_openDlgWithName(route::UIGuildTask);
+    tutorial.g_learn_id = 1001;
+    g_openDlgWithName(route::UIGuildTask, {}, Layer::_touchLayer);
+    driver.wait(0.6);
     driver.tap("UIMyHero/Button_equip");
     driver.until("UIMyHero/Button_equip_up");
+    tutorial.g_learn_id = 1002;
+    redrawGuideOverlay();
+    driver.wait(0.6);
     EXPECT_EQ(tutorial.reported, 1);
     EXPECT_GE(tutorial.retested, 1);
 

@@ -3,6 +3,7 @@
 
 #include "cache/ItemCache.h"
 #include "data/tables/ArtifactTables.h"
+#include "guide/UIGuildTask.h"
 #include "items/magic/ArtifactCache.h"
 #include "net/NetWorkManager.h"
 #include "proto/mission.pb.h"
@@ -14,6 +15,7 @@
 #include "screens/routes/lineup.h"
 #include "screens/routes/widgets.h"
 #include "tests/cache/Model.h"
+#include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -94,17 +96,24 @@ struct CountingTutorial : Tutorial {
 // Under the tutorial's mask only the second task's go button acts: to the idle line, and the step is done.
 TEST_F(ArtifactScreen, UnderTheTutorialsMaskOnlyTheSecondTaskLeadsOn) {
     CountingTutorial tutorial;
-    StandIn<route::UIGuildTask>::install();
+    test::TestTables tables;
+    tables.replace("TAB_Guide", "JumpId, FactorLv, u_Factor, Stage, Operate, u_ExecuteScript, Type",
+                   {"1001: 1002, 1, {1}, 1, 1, {'UIMagic','Button_go_1'}, 9",
+                    "1002: 1003, 1, {1}, 1, 1, {'UIMagic','Button_go_2'}, 9"});
     driver.login();
     open();
-    g_openDlgWithName(route::UIGuildTask, {}, Layer::_tips);
-    driver.step();
+    tutorial.g_learn_id = 1001;
+    g_openDlgWithName(route::UIGuildTask, {}, Layer::_touchLayer);
+    driver.wait(0.6);
     ASSERT_TRUE(driver.isShown("UIMagic/Button_go_1"));
     const std::vector<std::string> before = driver.screens();
     driver.tap("UIMagic/Button_go_1");
     driver.step();
     EXPECT_EQ(driver.screens(), before);  // its jump did not go
     EXPECT_EQ(tutorial.doneSteps, 0);
+    tutorial.g_learn_id = 1002;
+    redrawGuideOverlay();
+    driver.wait(0.6);
     driver.tap("UIMagic/Button_go_2");
     driver.until("UIHook");
     EXPECT_EQ(tutorial.doneSteps, 1);

@@ -4,6 +4,7 @@
 #include "battle/playback/BattleRecord.h"
 #include "cache/GuildCache.h"
 #include "data/Tunables.h"
+#include "data/tables/GuildBattleTables.h"
 #include "engine/widgets/ListView.h"
 #include "guild/rules/GuildWar.h"
 #include "guild/war/GuildWarCache.h"
@@ -217,6 +218,58 @@ const GalleryEntry shopForGood{"UIGuildWarShop.ever", Setting::Veteran, [](Drive
                                    g_openDlgWithName(route::UIGuildWarShop, {});
                                    driver.until("UIGuildWarShop/ListView_commodity/Cell_2/Text_name");
                                    driver.tap("UIGuildWarShop/Button_ever");
+                                   driver.wait(0.8);
+                               }};
+
+/// The earlier board of the seasoned guild, at its third boss: the first two killed, their chests open.
+const GalleryEntry earlierBoard{route::UIGuildMatch, Setting::Veteran, [](Driver& driver) {
+                                    joinSeasonedGuild(driver);
+                                    g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
+                                    driver.wait(0.8);
+                                }};
+
+const GalleryEntry earlierPurchase{route::UIGuildHint, Setting::Veteran, [](Driver& driver) {
+                                       joinSeasonedGuild(driver);
+                                       g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
+                                       driver.wait(0.3);
+                                       driver.tap("UIGuildMatch/Button_add");
+                                       driver.wait(0.6);
+                                   }};
+
+const GalleryEntry earlierRewards{route::UIGuildReward, Setting::Veteran, [](Driver& driver) {
+                                      joinSeasonedGuild(driver);
+                                      g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
+                                      driver.wait(0.3);
+                                      driver.tap("UIGuildMatch/Button_reward");
+                                      driver.wait(0.6);
+                                  }};
+
+/// A boss battle of the dungeon's, as the earlier result screens read it.
+route::GuildBattleEndArgs earlierBattle(Driver& driver) {
+    joinSeasonedGuild(driver);
+    battle::BattleData fought;
+    fought.set_goundid(4000);
+    fought.add_round()->set_round(1);
+    fought.mutable_atk()->set_name("湖畔旅人");
+    fought.mutable_def()->set_name("萤火巨像");
+    for (const auto& [id, hurt] : {std::pair{1u, 182000}, {2u, 96500}}) {
+        battle::WarriorInfo& unit = *fought.mutable_atk()->add_warrior();
+        unit.set_id(id);
+        battle::NoteItem& note = *fought.add_notes();
+        note.set_id(id);
+        note.set_configid(11202);
+        note.set_hurt(hurt);
+    }
+    return {.battles = {fought}, .fightDes = std::string(g_tab<TAB_GuildLevel>(1)->s_Name)};
+}
+
+const GalleryEntry earlierWon{route::UIGuildWin, Setting::Veteran, [](Driver& driver) {
+                                  g_openDlgWithName(route::UIGuildWin, earlierBattle(driver));
+                                  driver.wait(0.8);
+                              }};
+
+const GalleryEntry earlierLost{route::UIGuildFail, Setting::Veteran, [](Driver& driver) {
+                                   g_openDlgWithName(route::UIGuildFail, earlierBattle(driver));
                                    driver.wait(0.8);
                                }};
 

@@ -1,5 +1,7 @@
 #include "screens/routes/island.h"
 
+#include <cmath>
+
 #include "battle/Battles.h"
 #include "data/rules/Maze.h"
 #include "island/maze/MazeCache.h"
@@ -205,6 +207,78 @@ const GalleryEntry chaosRewards{"UIChaosRank.rewards", Setting::Veteran, [](Driv
                                     driver.tap("UIChaosRank/Button_tab_2");
                                     driver.until("UIChaosRank/ListView_reward/1/Cell_4");
                                 }};
+
+/// The next noon of a weekday (0 is Sunday) by the stepped clock's zone, never before now, so that entries that follow
+/// one another keep the clock going forward.
+double nextNoon(const Driver& driver, int weekday) {
+    constexpr double kDay = 86400;
+    // The stepped clock starts on a Wednesday's noon.
+    const double start = SteppedClock::kDefaultStart;
+    const double weeks = std::ceil((driver.clock.now() - start) / (7 * kDay));
+    const double noon = start + weeks * 7 * kDay + ((weekday - 3 + 7) % 7) * kDay;
+    return noon >= driver.clock.now() ? noon : noon + 7 * kDay;
+}
+
+/// The dimension boss on a Tuesday's noon, while it can be fought, or on a Wednesday's, when it cannot.
+void openBoss(Driver& driver, bool tuesday = true) {
+    driver.clock.setNow(nextNoon(driver, tuesday ? 2 : 3));
+    openMenu(driver);
+    driver.tap("UIIsland/Panel_island_3");
+    driver.until("UIReverse/Button_challenge");
+    driver.wait(0.5);
+}
+
+/// One battle fought to its end, so that the player stands on the ranking.
+void fightBoss(Driver& driver) {
+    openBoss(driver);
+    driver.tap("UIReverse/Button_challenge");
+    driver.until("UILine/Button_challenge");
+    driver.tap("UILine/Button_battle");
+    driver.tap("UILine/Button_challenge");
+    driver.until("UIReverseEnd/Text_rank", 120);
+    driver.wait(1.5);
+}
+
+const GalleryEntry boss{route::UIReverse, Setting::Veteran, [](Driver& driver) {
+                            fightBoss(driver);
+                            driver.tap("UIReverseEnd/Button_sure");
+                            driver.until("UIReverse/Button_challenge");
+                            driver.wait(1);
+                        }};
+const GalleryEntry bossClosed{"UIReverse.closed", Setting::Veteran, [](Driver& driver) { openBoss(driver, false); }};
+const GalleryEntry bossResult{route::UIReverseEnd, Setting::Veteran, fightBoss};
+const GalleryEntry bossTiers{route::UIReverseHurtReward, Setting::Veteran, [](Driver& driver) {
+                                 openBoss(driver);
+                                 driver.tap("UIReverse/Button_hurt_reward");
+                                 driver.until("UIReverseHurtReward/ListView_reward/1/Cell_4");
+                             }};
+const GalleryEntry bossRanking{route::UIReverseRank, Setting::Veteran, [](Driver& driver) {
+                                   fightBoss(driver);
+                                   driver.tap("UIReverseEnd/Button_sure");
+                                   driver.until("UIReverse/Button_rank");
+                                   driver.wait(0.5);
+                                   driver.tap("UIReverse/Button_rank");
+                                   driver.until("UIReverseRank/Panel_own");
+                                   driver.wait(1.5);
+                               }};
+const GalleryEntry bossRewards{route::UIReverseReward, Setting::Veteran, [](Driver& driver) {
+                                   fightBoss(driver);
+                                   driver.tap("UIReverseEnd/Button_sure");
+                                   driver.until("UIReverse/Button_reward");
+                                   driver.wait(0.5);
+                                   driver.tap("UIReverse/Button_reward");
+                                   driver.until("UIReverseReward/ListView_reward/1/Cell_4");
+                               }};
+const GalleryEntry bossStory{route::UIReverseRule, Setting::Veteran, [](Driver& driver) {
+                                 openBoss(driver);
+                                 driver.tap("UIReverse/Button_detail");
+                                 driver.until("UIReverseRule/Text_des");
+                             }};
+const GalleryEntry bossShop{route::UIReverseShop, Setting::Veteran, [](Driver& driver) {
+                                openBoss(driver);
+                                driver.tap("UIReverse/Button_shop");
+                                driver.until("UIReverseShop/ListView_goods/1/Cell_2");
+                            }};
 
 }  // namespace
 }  // namespace tarn

@@ -1,0 +1,118 @@
+// The tutorial's dialogue: the lines of a talk step or of a stage guide, one a second with the earlier ones above,
+// or one of the two fixed hints. A tap anywhere closes it, and closing it ends the talk.
+#include "cache/PlayerCache.h"
+#include "data/Texts.h"
+#include "engine/actions/Action.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+#include "guide/Guide.h"
+#include "screens/Navigation.h"
+#include "screens/Screen.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/guide.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kArtifactHint{1767};
+constexpr TextId kMapHint{1883};
+constexpr TextId kHintSpeaker{1884};
+constexpr float kSecondsALine = 1.0f;
+constexpr int kLineTimer = 7101;
+constexpr std::string_view kNpc = "npc";
+
+struct Line {
+    std::string name;
+    std::string text;
+};
+
+Line lineOf(const List<std::string_view>& entry) {
+    const std::string_view kind = entry.count() > 0 ? entry[0] : std::string_view();
+    return {kind == kNpc && entry.count() > 1 ? std::string(entry[1]) : g_player.name,
+            entry.count() > 2 ? std::string(entry[2]) : std::string()};
+}
+
+class UIGuide final : public Screen<route::UIGuide> {
+    void onInit() override {
+        createNode();
+        addTouchEventListenerWithType("Panel_touch_2", [this] { closeUI(); });
+        widget<ListView>("ListView_history").removeAllItems();
+        if (args().magicGuide || args().mapGuide) {
+            return show({std::string(g_getStrById(kHintSpeaker)),
+                         std::string(g_getStrById(args().magicGuide ? kArtifactHint : kMapHint))});
+        }
+        for (const List<std::string_view>& entry : dialogue()) m_lines.push_back(lineOf(entry));
+        if (m_lines.empty()) return show({});
+        show(m_lines.front());
+        if (m_lines.size() > 1)
+            every(
+                kSecondsALine, [this] { showNext(); }, kLineTimer);
+    }
+
+    List<List<std::string_view>> dialogue() const {
+        if (args().levelStep) {
+            const auto row = g_tab<TAB_GuideLevel>(*args().levelStep);
+            return row ? row->u_Dialogue : List<List<std::string_view>>();
+        }
+        const TAB_Guide* step = Guide::step();
+        return step ? step->u_Dialogue : List<List<std::string_view>>();
+    }
+
+    void show(const Line& line) {
+        widget<Label>("Text_guide_name").setText(line.name);
+        widget<Label>("Text_guide_des").setText(line.text);
+    }
+
+    /// The earlier lines stand above the new one, the latest first, each once.
+    void showNext() {
+        if (m_shown + 1 >= m_lines.size()) return stopAction(kLineTimer);
+        ++m_shown;
+        show(m_lines[m_shown]);
+        ListView& history = widget<ListView>("ListView_history");
+        history.removeAllItems();
+        for (size_t index = m_shown; index-- > 0;) {
+            Node& entry = widget("Panel_main_history").cloneTree();
+            entry.setVisible(true);
+            history.addItem(entry);
+            entry.get<Label>("Text_guide_name").setText(m_lines[index].name);
+            entry.get<Label>("Text_guide_des").setText(m_lines[index].text);
+            entry.setOpacity(100);
+            entry.runAction(act::fadeTo(0.2f, 255));
+        }
+    }
+
+    void closeUI() override {
+        stopAction(kLineTimer);
+        if (args().magicGuide) {
+            g_openDlgWithName(route::UIGuildTask, {.magicGuide = true}, Layer::_touchLayer);
+            return close();
+        }
+        if (args().mapGuide) return close();
+        if (args().levelStep) {
+            const auto row = g_tab<TAB_GuideLevel>(*args().levelStep);
+            close();
+            if (!row) return;
+            Guide::current().g_level_id = row->JumpId;
+            return Guide::current().g_overLevelLearn();
+        }
+        // A talk step ends once, however often the panel is tapped.
+        if (m_closing) return;
+        m_closing = true;
+        close();
+        if (Guide::running()) Guide::current().closeTalk();
+    }
+
+    std::vector<Line> m_lines;
+    size_t m_shown = 0;
+    bool m_closing = false;
+};
+
+/// The bare panel of a step that a battle starts; the tutorial closes it with the screens it does not keep.
+class UIGuideDialogue final : public Screen<route::UIGuideDialogue> {
+    void onInit() override { createNode("ccs/UIGuide.xml"); }
+};
+
+const RegisterScreen<UIGuide> guide;
+const RegisterScreen<UIGuideDialogue> dialogue;
+
+}  // namespace
+}  // namespace tarn

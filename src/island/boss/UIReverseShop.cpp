@@ -1,0 +1,73 @@
+// The dimension boss's shop: the goods of its shop, two a row, paid in its own currency and each bought through the
+// quantity dialog. Its cells follow the shop as each purchase updates it.
+#include "activities/shops/GoodsCell.h"
+#include "activities/shops/ShopRules.h"
+#include "cache/ItemCache.h"
+#include "cache/ShopCache.h"
+#include "data/Texts.h"
+#include "data/rules/Items.h"
+#include "data/tables/ItemTables.h"
+#include "data/tables/ShopTables.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
+#include "screens/Screen.h"
+#include "screens/Toasts.h"
+#include "screens/Wiring.h"
+#include "screens/lists/StagedCells.h"
+#include "screens/routes/island.h"
+#include "screens/text/Amounts.h"
+
+namespace tarn {
+namespace {
+constexpr TextId kSoldOut{9580};
+constexpr int kBossShop = 8;
+constexpr size_t kColumns = 2;
+
+class UIReverseShop final : public Screen<route::UIReverseShop> {
+    void onInit() override {
+        createNode();
+        addTouchEventListenerWithType("Panel_touch", [this] { close(); });
+        m_currency = g_tab<TAB_Shop>(kBossShop)->displayCost(1);
+        if (const auto currency = g_tab<TAB_Item>(m_currency))
+            widget<Image>("Image_currency").setPicture(itemIconPath(*currency));
+        redrawOn<ShopCache>(&UIReverseShop::drawList);
+        redrawOn<ItemCache>(&UIReverseShop::drawCurrency);
+    }
+
+    void drawCurrency() {
+        widget<Label>("Text_currency").setText(g_getBigNumString(ItemCache::getItemCount(m_currency)));
+    }
+
+    /// A purchase redraws the cells in place; a shop stocked anew fills the list again.
+    void drawList() {
+        std::vector<uint32_t> positions = listedGoods(kBossShop);
+        if (m_cells && positions == m_positions) return m_cells->refresh();
+        m_positions = std::move(positions);
+        widget("Panel_empty").setVisible(m_positions.empty());
+        m_cells = g_createListViewItem(widget<ListView>("ListView_goods"),
+                                       {.model = widget("Panel_goods"),
+                                        .count = m_positions.size(),
+                                        .fill = [this](Widget& cell, size_t index) { fillCell(cell, index); },
+                                        .columns = kColumns});
+    }
+
+    void fillCell(Widget& cell, size_t index) {
+        const goods::Goods* goods = index < m_positions.size() ? findGoods(kBossShop, m_positions[index]) : nullptr;
+        cell.setVisible(goods != nullptr);
+        if (!goods) return;
+        drawGoodsCell(cell, *goods, isSoldOutInCentre(goods->max_buy(), goods->buy_count()));
+        addTouchEventListenerWithType(cell.get<Widget>("Panel_buy"), [position = goods->position()] {
+            buyListedGoods(kBossShop, position, kSoldOut);
+        });
+    }
+
+    int m_currency = 0;
+    std::vector<uint32_t> m_positions;
+    Handle<StagedCells> m_cells;
+};
+
+const RegisterScreen<UIReverseShop> registration;
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,109 @@
+#include "screens/routes/guide.h"
+
+#include "cache/HeroCache.h"
+#include "guide/UIGuildTask.h"
+#include "screens/Tutorial.h"
+#include "screens/routes/battlescreen.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
+#include "screens/routes/idle.h"
+#include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Gallery.h"
+
+namespace tarn {
+namespace {
+
+/// The mask leaves only its target within reach: that is what it is for.
+std::vector<Exemption> underTheMask(std::initializer_list<std::string_view> screens) {
+    std::vector<Exemption> exemptions;
+    for (const std::string_view screen : screens) {
+        exemptions.push_back({"unreachable", screen, "the tutorial's mask lets only its target be touched"});
+    }
+    return exemptions;
+}
+const std::vector<Exemption> kMasked =
+    underTheMask({"UIMainHome", "UIMainHomeTitle", "UIMainHomeChat", "UICityActivity", "UICity", "UIHook",
+                  "UIHookFunction", "UIMyHeroBag", "UILine"});
+
+/// The tutorial at a step, at the level of that step, with its mask dimmed as after the first tap.
+auto atStep(int step, int level, std::function<void(Driver&)> before = {}) {
+    return [=](Driver& driver) {
+        driver.server().command(fmt::format("set lv {}", level));
+        driver.step();
+        if (before) before(driver);
+        Tutorial::current().g_learn_id = step;
+        Tutorial::current().g_checkNeedGuildTask();
+        driver.waitFor(
+            "the mask's target", [] { return static_cast<bool>(guideOverlayTarget()); }, 5);
+        driver.wait(1);
+        driver.tapAt({40, 640});  // a tap beside the target is swallowed and dims the screen
+    };
+}
+
+/// The talk of a step, all its lines shown.
+auto talkOf(int step, int level) {
+    return [=](Driver& driver) {
+        driver.server().command(fmt::format("set lv {}", level));
+        driver.step();
+        Tutorial::current().g_learn_id = step;
+        Tutorial::current().g_checkNeedGuildTask();
+        driver.until(route::UIGuide);
+        driver.wait(1.2);
+    };
+}
+
+void openBattle(Driver& driver) {
+    g_openDlgWithName(route::UIHook, {}, Layer::_view);
+    driver.step();
+    g_openDlgWithNameMore(route::UILine, {}, Layer::_view);
+    driver.wait(0.5);
+}
+
+// The mask over each kind of target: a building of the city, the home bar, a list cell, the battle screen's button and
+// its hero list, and a panel of the idle screen.
+const GalleryEntry city{"UIGuildTask", Setting::InGame, atStep(1002, 1), kMasked};
+const GalleryEntry homeBar{"UIGuildTask.home_bar", Setting::InGame, atStep(1006, 1), kMasked};
+const GalleryEntry idle{"UIGuildTask.idle", Setting::InGame,
+                        atStep(1010, 1,
+                               [](Driver& driver) {
+                                   g_openDlgWithName(route::UIHook, {}, Layer::_view);
+                                   driver.wait(0.5);
+                               }),
+                        kMasked};
+const GalleryEntry roster{"UIGuildTask.list_cell", Setting::InGame,
+                          atStep(1019, 1,
+                                 [](Driver& driver) {
+                                     driver.server().command("grant 31406 1");
+                                     driver.step();
+                                     g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
+                                     driver.wait(0.5);
+                                 }),
+                          kMasked};
+const GalleryEntry battleButton{"UIGuildTask.battle", Setting::InGame, atStep(1008, 1, openBattle), kMasked};
+const GalleryEntry battleHero{"UIGuildTask.battle_hero", Setting::InGame,
+                              atStep(1007, 1,
+                                     [](Driver& driver) {
+                                         driver.server().command("grant 31406 1");
+                                         driver.step();
+                                         openBattle(driver);
+                                     }),
+                              kMasked};
+
+const GalleryEntry talk{route::UIGuide, Setting::InGame, talkOf(1001, 1)};
+const GalleryEntry farewell{"UIGuide.farewell", Setting::InGame, talkOf(1095, 20)};
+const GalleryEntry mapHint{"UIGuide.map", Setting::InGame,
+                           [](Driver&) { g_openDlgWithName(route::UIGuide, {.mapGuide = true}, Layer::_tips); }};
+const GalleryEntry dialogue{route::UIGuideDialogue, Setting::InGame,
+                            [](Driver&) { g_openDlgWithName(route::UIGuideDialogue, {}, Layer::_tips); }};
+
+const GalleryEntry chapterStory{route::UIGuideFirst, Setting::InGame,
+                                [](Driver&) { g_openDlgWithName(route::UIGuideFirst, {.group = 1}, Layer::_window); }};
+const GalleryEntry prologueStory{"UIGuideFirst.prologue", Setting::InGame, [](Driver& driver) {
+                                     g_openDlgWithName(route::UIGuideFirst,
+                                                       {.type = route::StoryType::Prologue, .group = 1}, Layer::_tips);
+                                     driver.tap("UIGuideFirst/Panel_touch_2");
+                                 }};
+
+}  // namespace
+}  // namespace tarn
