@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "screens/Navigation.h"
 #include "screens/routes/battle.h"
+#include "screens/routes/guide.h"
 #include "screens/routes/home.h"
 #include "screens/routes/login.h"
 #include "simulator/SampleBattles.h"
@@ -88,10 +89,14 @@ void prologueFrame(benchmark::State& state) {
     double slowest = 0;
     const test::AllocationCounter allocations;
     for (auto _ : state) {
-        if (!prologue) {
+        // Its stories are read, and it begins anew at its end, out of the timing.
+        if (!prologue || driver.isShown("UIGuideFirst/Panel_touch_2")) {
             state.PauseTiming();
-            g_closeDlgWithName(route::UIRole);
-            begin();
+            if (driver.isShown("UIGuideFirst/Panel_touch_2")) driver.tap("UIGuideFirst/Panel_touch_2");
+            if (!prologue && !findScreen(route::UIGuideFirst)) {
+                g_closeDlgWithName(route::UIRole);
+                begin();
+            }
             state.ResumeTiming();
         }
         const double took = cpuMsOf([&] {

@@ -74,9 +74,12 @@ struct PrologueTest : testing::Test {
         driver.step();
     }
     Stage& stage() { return *driver.find("UITheFirst/Stage").as<Stage>(); }
-    /// Plays until `done`, a tenth of a second a frame.
+    /// Plays until `done`, a tenth of a second a frame, reading each story's lines as they come.
     void playUntil(const std::function<bool()>& done, double seconds = 300) {
-        for (double played = 0; played < seconds && !done(); played += 0.1) driver.step(0.1);
+        for (double played = 0; played < seconds && !done(); played += 0.1) {
+            if (driver.isShown("UIGuideFirst/Panel_touch_2")) driver.tap("UIGuideFirst/Panel_touch_2");
+            driver.step(0.1);
+        }
         ASSERT_TRUE(done());
     }
     /// Every unit's life as the script leaves it after that many beats of the battle.
@@ -102,6 +105,7 @@ TEST_F(PrologueTest, BothBattlesPlayTheirScriptToTheRolesCreation) {
     const auto secondBattle = [&] { return static_cast<bool>(stage().heroAt(1)); };
     for (double played = 0; played < 300 && !secondBattle(); played += 0.1) {
         EXPECT_FALSE(driver.isShown("UITheFirst/Button_jump")) << "the first battle cannot be skipped";
+        if (driver.isShown("UIGuideFirst/Panel_touch_2")) driver.tap("UIGuideFirst/Panel_touch_2");
         driver.step(0.1);
     }
     ASSERT_TRUE(secondBattle());
@@ -134,7 +138,10 @@ TEST(PrologueBadScript, ABeatOfTheWrongShapeIsReportedAndPassedOverAndABattleMis
                     "3: 1, 1, 12, 3151301, 31513010, {700,900}, {0,0}, {{},{}}, {{},{}}"});
     ExpectedErrors errors;
     g_openDlgWithName(route::UITheFirst, {.battleId = 1}, Layer::_tips);
-    for (double played = 0; played < 120 && !isScreenOpen(route::UIRole); played += 0.1) driver.step(0.1);
+    for (double played = 0; played < 120 && !isScreenOpen(route::UIRole); played += 0.1) {
+        if (driver.isShown("UIGuideFirst/Panel_touch_2")) driver.tap("UIGuideFirst/Panel_touch_2");
+        driver.step(0.1);
+    }
     EXPECT_TRUE(isScreenOpen(route::UIRole));
     EXPECT_FALSE(isScreenOpen(route::UITheFirst));
     EXPECT_THAT(errors.messages, testing::Contains(testing::HasSubstr("prologue beat 2 lists 1 lives")));

@@ -16,6 +16,7 @@
 #include "screens/DlgManager.h"
 #include "screens/overlays/UITipsList.h"
 #include "screens/routes/framework.h"
+#include "screens/routes/guide.h"
 #include "screens/routes/login.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -168,6 +169,7 @@ void Driver::skipPrologue() {
     const Handle<UIBase> prologue = findScreen(route::UITheFirst);
     if (!prologue) return;
     prologue->closeUI();
+    g_closeDlgWithName(route::UIGuideFirst);
     g_openDlgWithName(route::UIRole);
     step();
 }
