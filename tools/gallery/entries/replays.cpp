@@ -154,11 +154,14 @@ const GalleryEntry share{route::UIVideoShareTips, Setting::Veteran, [](Driver& d
 
 // ---- The prologue ----
 
-/// Played until `shown` is, a tenth of a second a frame.
+/// Played until `shown` is, a tenth of a second a frame, its stories read as they come.
 void playPrologue(Driver& driver, std::string_view shown) {
     g_openDlgWithName(route::UITheFirst, {.battleId = 1}, Layer::_tips);
-    driver.waitFor(
-        shown, [&] { return driver.isShown(shown); }, 120);
+    for (double played = 0; played < 300 && !driver.isShown(shown); played += 0.1) {
+        if (driver.isShown("UIGuideFirst/Panel_touch_2")) driver.tap("UIGuideFirst/Panel_touch_2");
+        driver.step(0.1);
+    }
+    driver.until(shown, 0.1);
 }
 
 /// The first battle's first taunt, over the apprentice who throws the first blow.
