@@ -175,10 +175,12 @@ void tellChallenges(Role& role) {
     role.player.set_factionlevel_count(static_cast<uint32_t>(challengesLeft(role)));
 }
 
+/// A challenge or a sweep; either counts as a challenge among the guild tasks.
 void spendChallenge(Role& role) {
     require(challengesLeft(role) > 0, msg::ERR_INVAILD_REQUEST);
     --challengesLeft(role);
     tellChallenges(role);
+    countGuildTask(role, GuildTask::BossChallenge);
 }
 
 // Requests.
@@ -262,6 +264,7 @@ faction::MSG_FACTION_LEVEL_BUY_RESP buyBonus(Role& role) {
     auto& bonus = bonusOf(guildId);
     bonus.set_addcount(stacks + 1);
     bonus.set_endtime(static_cast<uint32_t>(World::now() + (extra ? extra->Duration : 0)));
+    countGuildTask(role, GuildTask::BossBonus);
     return bonus;
 }
 

@@ -220,6 +220,7 @@ bool deliver(Role& role, int64_t product) {
     faction::MSG_FACTION_REDENVELOPE_RESP placed;
     *placed.mutable_envelope() =
         placeEnvelope(guild->id(), role, static_cast<uint32_t>(role.player.authority()), pack->row, World::now());
+    countGuildTask(role, GuildTask::Envelope);
     role.push(std::move(placed));
     role.push(std::move(receipt));
     return true;

@@ -26,8 +26,6 @@ constexpr uint32_t kChairByHandOver = 4;
 constexpr int64_t kImpeachableAfter = 3 * 86400;
 constexpr int64_t kImpeachmentLasts = 86400;
 constexpr int64_t kDonationsADay = 1;
-/// The kind of guild task that a donation of a kind counts towards.
-constexpr int kDonationTask = 5;
 constexpr int kGuildExperience = 8008;
 /// What each of the cast gives a day, so that a cast's guild has reached a chest or two.
 constexpr int64_t kCastDonation = 250;
@@ -620,6 +618,14 @@ void countTask(Role& role, int kind, int parameter) {
     }
 }
 
+}  // namespace
+
+void countGuildTask(Role& role, GuildTask kind, int parameter) {
+    if (role.player.factionid() != 0) countTask(role, static_cast<int>(kind), parameter);
+}
+
+namespace {
+
 faction::MSG_FACTION_GETTASK_RESP listTasks(Role& role) {
     faction::MSG_FACTION_GETTASK_RESP reply;
     if (role.player.factionid() == 0) return reply;
@@ -664,7 +670,6 @@ void renewTasks(Role& role) {
 
 constexpr uint32_t kStatKind = 0;
 constexpr uint32_t kSkillSlots[] = {6, 5};  ///< by kind
-constexpr int kSkillTask = 2;
 
 int64_t& skillLevel(Role& role, uint32_t kind, uint32_t profession, uint32_t pos) {
     return role.store.number(fmt::format("guild.skill.{}.{}.{}", kind, profession, pos));
@@ -735,7 +740,7 @@ player::MSG_PLAYER_TRICK_RESP raiseSkill(Role& role, const player::MSG_PLAYER_TR
         chargeSkill(role, row->u_NeedItem);
     }
     ++level;
-    countTask(role, kSkillTask, 0);
+    countTask(role, static_cast<int>(GuildTask::Skill), 0);
     player::MSG_PLAYER_TRICK_RESP reply;
     reply.set_profession(profession);
     reply.set_pos(pos);
@@ -824,7 +829,7 @@ faction::MSG_FACTION_BUILD_RESP donate(Role& role, const faction::MSG_FACTION_BU
     entry.set_log(fmt::format("{}进行了{}", literal(role.player.name()), kind->s_Describe));
     entry.set_log_type(faction::lt_build);
     entry.set_create_time(World::now());
-    countTask(role, kDonationTask, kind->id);
+    countTask(role, static_cast<int>(GuildTask::Donation), kind->id);
     pushBase(role, guild);
     return reply;
 }

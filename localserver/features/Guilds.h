@@ -15,6 +15,11 @@ faction::Faction* findGuild(uint32_t guildId);
 /// The board of the guilds, by power.
 inline constexpr uint32_t kGuildBoard = 16;
 ranking::MSG_RANKING_INFO_RESP guildRanking();
+/// What a guild task of that kind counts, as TAB_GuildActive names it.
+enum class GuildTask { BossBonus = 1, Skill = 2, BossChallenge = 3, ShopPurchase = 4, Donation = 5, Envelope = 6 };
+/// A deed of a task's kind (with its parameter, such as a donation's kind) counts towards the role's guild tasks; a
+/// task done gives its activity once.
+void countGuildTask(Role& role, GuildTask kind, int parameter = 0);
 /// The chapter of the boss dungeon that the guild fights, from 1.
 uint32_t currentGuildBoss(uint32_t guildId);
 

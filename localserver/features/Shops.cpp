@@ -6,6 +6,7 @@
 #include "data/tables/OfferTables.h"
 #include "data/tables/ShopTables.h"
 #include "localserver/core/World.h"
+#include "localserver/features/Guilds.h"
 #include "localserver/features/LimitedPacks.h"
 #include "localserver/role/Rewards.h"
 #include "proto/shop.pb.h"
@@ -16,6 +17,7 @@ constexpr std::array<uint32_t, 12> kShops{1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 19, 20}
 constexpr int kDayLimit = 1;
 /// The item shop and the pages of the shop centre; a purchase there may open a pack of rare materials.
 constexpr uint32_t kLastCityShop = 9;
+constexpr uint32_t kGuildShop = 3;
 
 shop::MSG_SHOP_INIT_RESP& shopsOf(Role& role) {
     return role.store.record<shop::MSG_SHOP_INIT_RESP>("shops");
@@ -137,6 +139,7 @@ shop::MSG_SHOP_BUY_GOODS_RESP buyGoods(Role& role, const shop::MSG_SHOP_BUY_GOOD
     grant(role, {static_cast<int>(goods.itemid()), int64_t{goods.num()} * count}, reply.mutable_award());
     *reply.mutable_goods() = goods;
     if (shop.configid() <= kLastCityShop) offerPacks(role, PackEvent::ShopPurchase);
+    if (shop.configid() == kGuildShop) countGuildTask(role, GuildTask::ShopPurchase);
     return reply;
 }
 

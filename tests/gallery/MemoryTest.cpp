@@ -8,8 +8,14 @@
 #include "simulator/SampleBattles.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Reopener.h"
+#include "tools/gallery/Stage.h"
 
 namespace tarn {
+
+void PrintTo(const GalleryRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
 namespace {
 
 /// A leak shows in the first round; more of them show what grows only now and then, so TARN_SOAK=1 asks
@@ -20,10 +26,30 @@ const int kBattles = kSoaking ? 50 : 1;
 /// Long enough for every delayed call and every touch effect to end.
 constexpr double kSettleSeconds = 6;
 
-void freeze(Node& node) {
-    node.setPaused(true);
-    for (Node* child : node.children()) freeze(*child);
-}
+/// Pauses a node and all that it holds for as long as it lives, so that a client shared with the next entry goes on
+/// as it was. Nothing in the game pauses a node, so the nodes go on unpaused.
+class Frozen {
+public:
+    explicit Frozen(const std::vector<UIBase*>& screens) {
+        for (UIBase* screen : screens) freeze(*screen);
+    }
+    ~Frozen() {
+        for (const Handle<Node>& node : m_frozen) {
+            if (node) node->setPaused(false);
+        }
+    }
+    Frozen(const Frozen&) = delete;
+    Frozen& operator=(const Frozen&) = delete;
+
+private:
+    void freeze(Node& node) {
+        m_frozen.emplace_back(node);
+        node.setPaused(true);
+        for (Node* child : node.children()) freeze(*child);
+    }
+
+    std::vector<Handle<Node>> m_frozen;
+};
 
 struct Census {
     int nodes = Node::liveCount();
@@ -49,30 +75,41 @@ Census afterRounds(int rounds, Reopener& screen, Driver& driver) {
     return takeCensus(driver);
 }
 
-std::vector<const GalleryEntry*> oneOfEachScreen() {
+/// One entry of each screen, in the runs that the gallery's checks play, so that the entries of a run share a client.
+std::vector<GalleryRun> oneOfEachScreen() {
     std::vector<const GalleryEntry*> entries = GalleryEntry::ofEveryScreen();
     const auto sameScreen = [](const auto* a, const auto* b) { return a->className() == b->className(); };
     entries.erase(std::unique(entries.begin(), entries.end(), sameScreen), entries.end());
-    return entries;
+    return galleryRuns(entries);
 }
 
-class Memory : public testing::TestWithParam<const GalleryEntry*> {};
+class Memory : public testing::TestWithParam<GalleryRun> {};
 
+// Each entry of the run is counted on its own: what lives after its screen has opened and closed once, against what
+// lives after it has done so several times more.
 TEST_P(Memory, OpeningAndClosingLeavesNoNodeAndNoTextureBehind) {
-    const auto driver = GetParam()->stage();
-    Reopener screen(GetParam()->className());
-    screen.close();
-    // What the screens below make and drop by themselves is not this one's.
-    for (UIBase* other : g_manager().screens()) freeze(*other);
+    GalleryStage stage;
+    for (const GalleryEntry* entry : GetParam().entries) {
+        SCOPED_TRACE(entry->name);
+        guarded([&] {
+            Driver& driver = stage.show(*entry);
+            Reopener screen(entry->className());
+            screen.close();
+            // What the screens below make and drop by themselves is not this one's.
+            const Frozen others(g_manager().screens());
 
-    const Census before = afterRounds(1, screen, *driver);
-    const Census after = afterRounds(kRounds, screen, *driver);
-    EXPECT_LE(after.nodes, before.nodes);
-    EXPECT_LE(after.textures, before.textures);
+            const Census before = afterRounds(1, screen, driver);
+            const Census after = afterRounds(kRounds, screen, driver);
+            EXPECT_LE(after.nodes, before.nodes);
+            EXPECT_LE(after.textures, before.textures);
+        });
+        guarded([&] { stage.closeEntry(); });
+    }
 }
 
+// The entries register themselves before main(), and this list is read inside it.
 INSTANTIATE_TEST_SUITE_P(Gallery, Memory, testing::ValuesIn(oneOfEachScreen()),
-                         [](const auto& test) { return replaceAll(test.param->name, ".", "_"); });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(BattleMemory, WholeBattlesLeaveNoNodeAndNoTextureBehind) {
     Driver driver({.withServer = false});

@@ -3,6 +3,7 @@
 #include "cache/HeroCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/tables/PlayerTables.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -143,6 +144,34 @@ TEST_F(VeteranHome, TheChatButtonLeavesTheNamePlateThatItIsDroppedOn) {
     g_closeDlgWithName(route::UIMainHomeChat);
     g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_ui);
     EXPECT_NEAR(middleOf(kChat).y, button.center().y, 1);
+}
+
+// A screen in front with a button where the chat button rests, as the invasion's shop has at the foot: the chat
+// button stands above or below it for as long as it is shown, then goes back where the player left it.
+TEST_F(VeteranHome, TheChatButtonMakesWayForAnotherScreensButtonAndComesBack) {
+    const Vec2 rest = middleOf(kChat);
+    const auto putButton = [&](const RouteName& on) -> Button& {
+        const Handle<UIBase> screen = findScreen(on);
+        EXPECT_TRUE(screen);
+        auto& button = screen->add<Button>();
+        button.setSize({200, 80});
+        button.setPosition(screen->toLocal(rest + Vec2{-40, 10}));
+        return button;
+    };
+    // The town's buildings fill it: the chat button may stand over them.
+    putButton(route::UICity);
+    driver.wait(0.5);
+    EXPECT_EQ(middleOf(kChat), rest);
+
+    Button& other = putButton(route::UIMainHome);
+    driver.wait(0.5);
+    const Rect chat = driver.find(kChat)->worldBounds();
+    EXPECT_FALSE(chat.intersects(other.worldBounds()));
+    EXPECT_NEAR(chat.center().x, rest.x, 0.5f);
+
+    other.setVisible(false);
+    driver.wait(0.5);
+    EXPECT_EQ(middleOf(kChat), rest);
 }
 
 TEST(ChatButtonPlace, ADropOnAPlateMovesToTheNearestClearPlaceAboveOrBelowOnScreen) {

@@ -2,8 +2,10 @@
 // envelopes, whose shares add up to their totals and are grabbed once.
 #include "base/Strings.h"
 #include "data/tables/GuildTables.h"
+#include "net/NetWorkManager.h"
 #include "proto/faction.pb.h"
 #include "proto/recharge.pb.h"
+#include "proto/shop.pb.h"
 #include "tests/localserver/LocalServer.h"
 #include "tests/support/TestTables.h"
 
@@ -93,6 +95,41 @@ TEST_F(Guilds, EnvelopesSplitHonestlyAPurchasePlacesOneAndEachIsGrabbedOnceWhile
     ASSERT_EQ(after.envelope_size(), 3);
     EXPECT_EQ(after.envelope(2).configid(), 3u);
     EXPECT_EQ(after.envelope(2).member_size(), 0);
+}
+
+TEST_F(Guilds, TheBossBonusAGuildShopPurchaseAndAnEnvelopeCountAsGuildTasks) {
+    play("veteran");
+    faction::MSG_FACTION_CREATE_REQ found;
+    found.set_name("白桦林");
+    ASSERT_EQ(ask(found).returnCode(), 0);
+    const auto progress = [&] {
+        std::map<uint32_t, uint32_t> done;
+        NetWorkManager::sendMsg(msg::MSGID_FACTION_GETTASK_REQ);
+        for (const Inbound& message : received()) {
+            if (const auto* tasks = message.as<faction::MSG_FACTION_GETTASK_RESP>())
+                for (const faction::FactionTask& task : tasks->tasklist()) done[task.id()] = task.progress();
+        }
+        return done;
+    };
+    EXPECT_EQ(progress()[1], 0u);
+
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_LEVEL_BUY_REQ);
+    EXPECT_EQ(received().back().returnCode(), 0) << "the boss bonus";
+    server->command("grant 8007 100000");
+    NetWorkManager::sendMsg(msg::MSGID_SHOP_INIT_REQ);
+    received();
+    shop::MSG_SHOP_BUY_GOODS_REQ buy;
+    buy.set_configid(3);
+    buy.set_position(1);
+    buy.set_count(1);
+    ASSERT_EQ(ask(buy).returnCode(), 0);
+    server->command("paid 5201");
+    received();
+    const std::map<uint32_t, uint32_t> done = progress();
+    EXPECT_EQ(done.at(1), 1u);  // the boss bonus bought
+    EXPECT_EQ(done.at(4), 1u);  // of the two purchases the task asks
+    EXPECT_EQ(done.at(8), 1u);  // an envelope sent
+    EXPECT_EQ(done.at(3), 0u);
 }
 
 }  // namespace

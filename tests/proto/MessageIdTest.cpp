@@ -70,8 +70,9 @@ TEST(MessageId, EveryIdFollowsTheNumberingRule) {
             EXPECT_EQ(messageIdName(replyIdOf(id)).empty(), id != msg::MSGID_HERO_DEBUG_REQ) << name;
         }
     }
-    EXPECT_EQ(byName.size(), 900u);
-    EXPECT_EQ(pairs, 416);
+    // With the guild mini-game's four pairs, which are this client's own.
+    EXPECT_EQ(byName.size(), 908u);
+    EXPECT_EQ(pairs, 420);
     EXPECT_THAT(unanswered, testing::ElementsAre("MSGID_EXPLORATION_LEAVE_REQ", "MSGID_HERO_DEBUG_REQ",
                                                  "MSGID_ITEM_DEBUG_REQ", "MSGID_MAIL_DEBUG_REQ"));
 }
@@ -87,7 +88,7 @@ TEST(MessageId, OnlyTheKnownIdsTravelWithoutAMessage) {
             emptyReplies.push_back(id);
         }
     }
-    EXPECT_EQ(emptyRequests, 164);
+    EXPECT_EQ(emptyRequests, 168);
     EXPECT_THAT(emptyReplies, testing::UnorderedElementsAre(
                                   msg::MSGID_HERO_AUTOLVUP_RESP, msg::MSGID_MISSION_MEDAL_REWARD_RESP,
                                   msg::MSGID_MISSION_MEDAL_CHALLENGE_RESP, msg::MSGID_MISSION_AUTO_GETREWARD_RESP,

@@ -228,6 +228,26 @@ TEST_F(Screens, ALongListBuildsOnlyTheRowsNearItsView) {
     EXPECT_EQ(tapped, 702);
 }
 
+TEST_F(Screens, AListThatStartsAtItsEndBuildsNoRowNearItsStart) {
+    UIBase& screen = open();
+    auto& list = screen.widget<ListView>("ListView_rows");
+    std::vector<size_t> filled;
+    const float width = list.width();
+    fillLazily(list, {.model = screen.widget("Panel_cell"),
+                      .count = 300,
+                      .fill = [&](Widget&, size_t index) { filled.push_back(index); },
+                      .size =
+                          [width](size_t index) {
+                              return Size{width, index % 2 == 0 ? 40.f : 90.f};
+                          },
+                      .fromEnd = true});
+    ASSERT_FALSE(filled.empty());
+    EXPECT_EQ(*std::ranges::max_element(filled), 299);
+    EXPECT_GT(*std::ranges::min_element(filled), 250);  // a view of rows 40 and 90 high, and two beyond it
+    EXPECT_EQ(list.item(298).size(), (Size{width, 40}));
+    EXPECT_EQ(list.item(299).size(), (Size{width, 90}));
+}
+
 /// Busy for that much of this thread's CPU time, as a cell of real widgets is.
 void spendCpu(double seconds) {
     for (const double until = threadCpuSeconds() + seconds; threadCpuSeconds() < until;) {

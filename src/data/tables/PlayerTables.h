@@ -26,6 +26,7 @@ enum class VipPrivilege {
     BuyableChaosChallenges = 10072,
     CompanionEnergy = 10081,
     IdleHours = 30000,
+    GuildGameSearches = 17,  ///< its level's row holds the count second
 };
 
 /// The kinds between these belong to the privilege cards.

@@ -5,11 +5,13 @@
 
 #include "cache/ChatCahe.h"
 #include "cache/PlayerRecord.h"
+#include "engine/widgets/Button.h"
 #include "home/city/Building.h"
 #include "home/frame/ChatButtonPlace.h"
 #include "home/frame/TabSwitch.h"
 #include "runtime/AudioUtils.h"
 #include "runtime/GameUserDefault.h"
+#include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
 #include "screens/Tutorial.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr Vec2 kDefaultPlace{690, 166};
 constexpr float kTapSlack = 5;
 constexpr int kAboveOtherWindows = 99999;
+/// How often the button looks whether a screen in front has put a button of its own under it.
+constexpr float kLookSeconds = 0.2f;
 
 std::string placeKey(char axis) {
     return fmt::format("{}_chat_{}", g_player.id, axis);
@@ -61,13 +65,37 @@ std::vector<Rect> cityPlates() {
     return plates;
 }
 
+/// The buttons shown on other screens than those that it may stand over, in world space: the chat button keeps off them
+/// as it keeps off the city's plates.
+std::vector<Rect> buttonsOfOtherScreens(const UIBase& chat) {
+    std::vector<std::string_view> under;
+    for (const MarkBearer& bearer : route::kUnderTheChat.members()) under.push_back(bearer.route->className());
+    std::vector<Rect> buttons;
+    const auto walk = [&](const auto& self, const Node& node) -> void {
+        if (!node.isVisible()) return;
+        if (const auto* button = dynamic_cast<const Button*>(&node); button && button->isTouchEnabled()) {
+            buttons.push_back(button->worldBounds());
+        }
+        for (const Node* child : node.children()) self(self, *child);
+    };
+    for (const UIBase* screen : g_manager().screens()) {
+        if (screen != &chat && screen->isShown() && std::ranges::find(under, screen->className()) == under.end()) {
+            walk(walk, *screen);
+        }
+    }
+    return buttons;
+}
+
 class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
     void onInit() override {
         createNode();
         addReddot(button(), {ChatCahe::reddotUnreadAllNum, {-10, -6}, PushType::Number});
         showReddot();
-        moveTo(storedPlace());
+        m_place = storedPlace();
+        moveTo(m_place);
         button().setTouchHandler([this](TouchPhase phase, const Touch& touch) { onTouch(phase, touch); });
+        // A screen that opens with a button where this one rests gets it back once it closes.
+        root().every(kLookSeconds, [this] { makeWay(); });
         keep(HomeSignals::current().levelUpShown.connect(applyChatGate));
     }
 
@@ -82,26 +110,42 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
     void onTouch(TouchPhase phase, const Touch& touch) {
         switch (phase) {
             case TouchPhase::Began:
+                m_touched = true;
                 AudioUtils::playButtonEffect();
                 m_dragged = false;
                 m_pressedAt = button().position();
                 break;
             case TouchPhase::Moved: follow(touch.location - touch.start); break;
-            case TouchPhase::Ended: m_dragged ? settle() : openChat(); break;
-            case TouchPhase::Cancelled: break;
+            case TouchPhase::Ended:
+                m_touched = false;
+                m_dragged ? settle() : openChat();
+                break;
+            case TouchPhase::Cancelled: m_touched = false; break;
         }
     }
 
     /// Off any plate of the city, in the button's own coordinates, and remembered there.
     void settle() {
+        moveTo(restOff(button().position(), cityPlates()));
+        m_place = button().position();
+        storePlace(m_place);
+    }
+
+    /// Where the button, put at `place`, covers none of `obstacles` (in world space).
+    Vec2 restOff(Vec2 place, const std::vector<Rect>& obstacles) const {
         const Node& holder = *button().parent();
-        std::vector<Rect> plates;
-        for (const Rect& plate : cityPlates()) {
-            const Vec2 low = holder.toLocal(plate.origin());
-            plates.push_back(Rect::between(low, holder.toLocal({plate.right(), plate.top()})));
+        std::vector<Rect> local;
+        for (const Rect& obstacle : obstacles) {
+            const Vec2 low = holder.toLocal(obstacle.origin());
+            local.push_back(Rect::between(low, holder.toLocal({obstacle.right(), obstacle.top()})));
         }
-        moveTo(chatButtonRest(button().position(), button().size(), plates, {0, 0, root().width(), root().height()}));
-        storePlace(button().position());
+        return chatButtonRest(place, button().size(), local, {0, 0, root().width(), root().height()});
+    }
+
+    /// Its remembered place, or the nearest one above or below that leaves the other screens' buttons free.
+    void makeWay() {
+        if (m_touched) return;
+        moveTo(restOff(m_place, buttonsOfOtherScreens(*this)));
     }
 
     void follow(Vec2 travel) {
@@ -111,7 +155,10 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
     }
 
     Vec2 m_pressedAt;
+    /// Where the player left it.
+    Vec2 m_place;
     bool m_dragged = false;
+    bool m_touched = false;
 };
 const RegisterScreen<UIMainHomeChat> registration;
 const StaysOnEveryTab staying{route::UIMainHomeChat};

@@ -12,13 +12,14 @@
 #include "proto/ranking.pb.h"
 #include "screens/Route.h"
 #include "screens/reddots/RedDot.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/widgets.h"
 
 namespace tarn {
 namespace route {
 
 /// The activity bar over the city.
-inline const Route<> UICityActivity{"UICityActivity"};
+inline const Route<> UICityActivity{"UICityActivity", {}, {kUnderTheChat}};
 
 struct RechargeTitleArgs {
     /// The tab, from 1.

@@ -6,14 +6,15 @@
 #include "proto/faction.pb.h"
 #include "proto/player.pb.h"
 #include "screens/Route.h"
+#include "screens/routes/framework.h"
 #include "screens/routes/widgets.h"
 
 namespace tarn::route {
 
 inline const Route<> UIGuildHome{"UIGuildHome"};
-inline const Route<> UIGuildCreate{"UIGuildCreate"};
-inline const Route<> UIGuildList{"UIGuildList"};
-inline const Route<> UIGuildHall{"UIGuildHall"};
+inline const Route<> UIGuildCreate{"UIGuildCreate", {}, {kHidesTheTitleBar}};
+inline const Route<> UIGuildList{"UIGuildList", {}, {kHidesTheTitleBar}};
+inline const Route<> UIGuildHall{"UIGuildHall", {}, {kHidesTheTitleBar}};
 inline const Route<> UIGuildMain{"UIGuildMain"};
 inline const Route<> UIGuildApplyList{"UIGuildApplyList"};
 struct GuildMemberArgs {
@@ -80,7 +81,7 @@ struct GuildSkillLevelArgs {
 };
 inline const Route<GuildSkillLevelArgs> UIGuildSkillLvUp{"UIGuildSkillLvUp"};
 inline const Route<> UIGuildWar{"UIGuildWar"};
-inline const Route<> UIGuildGame{"UIGuildGame"};
+inline const Route<> UIGuildGame{"UIGuildGame", {}, {kHidesTheTitleBar}};
 /// The mini-game's rewards for each number of creatures found.
 inline const Route<> UIGuildGameReward{"UIGuildGameReward"};
 inline const Route<> UIGuildActive{"UIGuildActive"};

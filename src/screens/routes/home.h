@@ -9,6 +9,7 @@
 
 #include "data/Pairs.h"
 #include "screens/Route.h"
+#include "screens/routes/framework.h"
 
 namespace player {
 class MSG_PLAYER_LOOK_RESP;
@@ -22,7 +23,7 @@ namespace tarn::route {
 inline const Route<> UIMainHomeTitle{"UIMainHomeTitle"};
 inline const Route<> UIMainHome{"UIMainHome"};
 inline const Route<> UIMainHomeChat{"UIMainHomeChat"};
-inline const Route<> UICity{"UICity"};
+inline const Route<> UICity{"UICity", {}, {kUnderTheChat}};
 
 struct SpaceArgs {
     /// Another player's card record; the player's own profile without one.

@@ -246,6 +246,26 @@ const GalleryEntry envelopeRanking{"UIGuildRed.ranking", Setting::Veteran, [](Dr
                                        driver.wait(0.5);
                                    }};
 
+void openGame(Driver& driver) {
+    joinWithRoster(driver);
+    g_openDlgWithName(route::UIGuildGame, {});
+    driver.wait(0.5);
+}
+
+/// After a search: the creature's slots glowing, the rest uncovered, and the reward for those found.
+const GalleryEntry game{route::UIGuildGame, Setting::Veteran, [](Driver& driver) {
+                            openGame(driver);
+                            driver.tap("UIGuildGame/Button_begin_find");
+                            driver.wait(1.5);
+                        }};
+
+const GalleryEntry gameCovered{"UIGuildGame.covered", Setting::Veteran, openGame};
+
+const GalleryEntry gameRewards{route::UIGuildGameReward, Setting::InGame, [](Driver& driver) {
+                                   g_openDlgWithName(route::UIGuildGameReward, {});
+                                   driver.wait(0.5);
+                               }};
+
 const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& driver) {
                                 joinWithRoster(driver);
                                 driver.server().command("guild-activity 75");

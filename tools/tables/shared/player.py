@@ -23,6 +23,8 @@ PRIVILEGES = {
     30000: ("挂机收益时长", "小时", lambda vip: 8 + vip // 2),
 }
 ARENA_ATTACKS = 10041  # its base is read by id, as row 114
+GUILD_GAME = 17
+GAME_SEARCHES = lambda vip: 3 + vip // 4  # noqa: E731
 COUNTED = (10022, 10032, 10052, 10081)  # read as a base plus an extra, like the arena's
 
 
@@ -73,6 +75,9 @@ def _privileges():
             yield AT_LEVEL, vip, privilege, [value(vip)], _line(label, value(vip), unit), 0, rose
     for privilege in COUNTED:  # last, since screens find a level's row by its position
         yield from _counted_rows(privilege)
+    for vip in VIP_LEVELS:  # the guild mini-game's searches, read as a level's second value
+        searches = GAME_SEARCHES(vip)
+        yield AT_LEVEL, vip, GUILD_GAME, [0, searches], _line("公会小游戏寻找次数", searches, "次"), 0, vip > 0 and searches > GAME_SEARCHES(vip - 1)
 
 
 def tables():
