@@ -1,4 +1,5 @@
-// A battle of 18 units on the battle screen, with the title bar over it and its floating numbers, as a player sees it.
+// A battle of 18 units on the battle screen, with the title bar over it and its floating numbers, as a player sees it;
+// and the prologue's scripted battles.
 #include <algorithm>
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,9 @@
 #include "engine/scene/Director.h"
 #include "screens/Navigation.h"
 #include "screens/routes/battle.h"
+#include "screens/routes/guide.h"
 #include "screens/routes/home.h"
+#include "screens/routes/login.h"
 #include "simulator/SampleBattles.h"
 #include "tests/support/AllocationCounter.h"
 #include "tools/drive/Driver.h"
@@ -69,5 +72,47 @@ void battleFrame(benchmark::State& state) {
 }
 
 BENCHMARK(battleFrame)->Name("Frame/Battle")->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+/// The same for the prologue, played from its script from the first beat, and begun anew at its end.
+void prologueFrame(benchmark::State& state) {
+    Driver driver({.withServer = false});
+    Textures::current().decodeInBackground(Textures::backgroundWorkers());
+    Handle<UIBase> prologue;
+    const auto begin = [&] {
+        prologue = g_openDlgWithName(route::UITheFirst, {.battleId = 1}, Layer::_tips);
+        driver.step();
+    };
+    begin();
+
+    DrawList list;
+    size_t mostCalls = 0;
+    double slowest = 0;
+    const test::AllocationCounter allocations;
+    for (auto _ : state) {
+        // Its stories are read, and it begins anew at its end, out of the timing.
+        if (!prologue || driver.isShown("UIGuideFirst/Panel_touch_2")) {
+            state.PauseTiming();
+            if (driver.isShown("UIGuideFirst/Panel_touch_2")) driver.tap("UIGuideFirst/Panel_touch_2");
+            if (!prologue && !findScreen(route::UIGuideFirst)) {
+                g_closeDlgWithName(route::UIRole);
+                begin();
+            }
+            state.ResumeTiming();
+        }
+        const double took = cpuMsOf([&] {
+            counted([&] {
+                Director::current().tick(static_cast<float>(kFrameInterval));
+                Director::current().draw(list);
+            });
+        });
+        slowest = std::max(slowest, took);
+        mostCalls = std::max(mostCalls, list.batches().size());
+    }
+    state.counters["allocations"] = {static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations};
+    state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
+    state.counters["slowestMs"] = slowest;
+}
+
+BENCHMARK(prologueFrame)->Name("Frame/Prologue")->Iterations(3000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace tarn

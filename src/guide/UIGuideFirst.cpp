@@ -68,7 +68,9 @@ class UIGuideFirst final : public Screen<route::UIGuideFirst> {
         Image& portrait = widget<Image>(left ? "Image_left" : "Image_right");
         widget(left ? "Image_right" : "Image_left").setVisible(false);
         portrait.setVisible(true);
-        const int64_t drawing = line.portrait == kPlayerPortrait ? g_player.gender : line.portrait;
+        // Before the role is made (the prologue) the player has no gender yet, and stands as the first.
+        const int64_t drawing =
+            line.portrait == kPlayerPortrait ? std::max<int64_t>(g_player.gender, kPlayerPortrait) : line.portrait;
         portrait.setPicture(fmt::format("res/icon/HeroMvp/heromvp_{}.png", drawing));
         widget<Label>("Text_guide_name").setText(line.speaker);
         Label& text = widget<Label>("Text_guide_des");

@@ -88,6 +88,11 @@ protected:
         twin.type(path, text);
     }
 
+    void key(char letter) {
+        desktop.xdotool(fmt::format("windowfocus {0} key --window {0} {1}", m_window, letter));
+        twin.key(Key{letter});
+    }
+
     TempDirectory files;
     Desktop desktop;
     Driver twin{{}};
@@ -125,6 +130,9 @@ TEST_F(RealWindow, ANewPlayerGetsFromTheSplashToTheCity) {
     type("UILogin/TextField_2", "open7Sesame");
     click("UILogin/Button_regist");
     click("UILoginMain/Button_enter_game");
+    // The prologue, left with the desktop's developer key.
+    awaitScreen(route::UITheFirst);
+    key('q');
     awaitScreen(route::UIRole);
     type("UIRole/TextField_name", "Wren7");
     click("UIRole/Button_role");

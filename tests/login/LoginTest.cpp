@@ -72,9 +72,15 @@ TEST(Login, CanEnterAgainAfterARefusalAndAfterLeavingRoleCreation) {
     driver.server().command("refuse LOGIN_ENTER_GAME_REQ 1200");
     driver.tap(kEnter);
     EXPECT_FALSE(driver.isShown(route::UIRole));
+    EXPECT_FALSE(driver.isShown(route::UITheFirst));
+    // A player without a role sees the prologue first, every time he enters.
     driver.tap(kEnter);
+    EXPECT_TRUE(driver.isShown(route::UITheFirst));
+    driver.skipPrologue();
     driver.tap("UIRole/Button_back");
     driver.tap(kEnter);
+    EXPECT_TRUE(driver.isShown(route::UITheFirst));
+    driver.skipPrologue();
     EXPECT_TRUE(driver.isShown(route::UIRole));
 }
 
@@ -83,6 +89,7 @@ TEST(Login, PicksAnotherServerAndRefusesABlockedName) {
     driver.signIn();
     driver.tap("UILoginMain/Text_change_server");
     driver.tap("UILoginServer/Server_5");
+    driver.skipPrologue();
     const std::string word(g_tabSrc<TAB_ScreenWord>().begin()->s_ScreenWord);
     EXPECT_THAT(maskBlockedWords("x" + word + "y"), testing::MatchesRegex(R"(x\*+y)"));
 

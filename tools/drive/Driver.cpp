@@ -16,6 +16,7 @@
 #include "screens/DlgManager.h"
 #include "screens/overlays/UITipsList.h"
 #include "screens/routes/framework.h"
+#include "screens/routes/guide.h"
 #include "screens/routes/login.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -153,6 +154,7 @@ void Driver::signIn(std::string_view account) {
 void Driver::login() {
     signIn();
     tap("UILoginMain/Button_enter_game");
+    skipPrologue();
     if (isShown(route::UIRole)) {
         type("UIRole/TextField_name", "湖畔旅人");
         tap("UIRole/Button_role");
@@ -161,6 +163,15 @@ void Driver::login() {
     // Entering asks for the running activities and then their details one at a time; a test starts once they are in.
     waitFor(
         "the activities' details", [] { return !ActivityCache::isFetching(); }, 5);
+}
+
+void Driver::skipPrologue() {
+    const Handle<UIBase> prologue = findScreen(route::UITheFirst);
+    if (!prologue) return;
+    prologue->closeUI();
+    g_closeDlgWithName(route::UIGuideFirst);
+    g_openDlgWithName(route::UIRole);
+    step();
 }
 
 // Time.

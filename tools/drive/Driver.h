@@ -67,6 +67,9 @@ public:
     /// The whole way from a client that is not yet started into the city, making a role if there is none, until the
     /// details of the running activities are in.
     void login();
+    /// A new player's prologue, if it is playing, left as the desktop's developer key leaves it: straight for the
+    /// role's creation.
+    void skipPrologue();
 
     // Time. The server has answered everything by the end of each frame.
     void step(double seconds = kFrameInterval);

@@ -14,6 +14,8 @@
 #include "screens/DlgManager.h"
 #include "screens/Toasts.h"
 #include "screens/overlays/Spinner.h"
+#include "screens/routes/guide.h"
+#include "screens/routes/login.h"
 #include "widgets/Payment.h"
 
 namespace tarn {
@@ -95,6 +97,9 @@ bool SdkBridge::resetLoginScreen() {
     const auto screen = findScreen<UILoginMain>();
     if (!screen) return false;
     if (const auto creation = findScreen<UIRole>()) creation->closeUI();
+    // A new player's prologue, and its story, stand over the login screen.
+    if (const Handle<UIBase> prologue = findScreen(route::UITheFirst)) prologue->closeUI();
+    g_closeDlgWithName(route::UIGuideFirst);
     screen->switchAcount();
     return true;
 }

@@ -39,7 +39,10 @@ const GalleryEntry account{route::UILogin, Setting::Offline, afterTapping("Butto
 const GalleryEntry servers{route::UILoginServer, Setting::Offline, afterTapping("Text_change_server")};
 const GalleryEntry notices{route::UILoginNotice, Setting::Offline, afterTapping("Button_announcement")};
 const GalleryEntry agreement{route::UILoginAgree, Setting::Offline, afterTapping("Text_help_4")};
-const GalleryEntry role{route::UIRole, Setting::Offline, afterTapping("Button_enter_game")};
+const GalleryEntry role{route::UIRole, Setting::Offline, [](Driver& driver) {
+                            afterTapping("Button_enter_game")(driver);
+                            driver.skipPrologue();
+                        }};
 
 }  // namespace
 }  // namespace tarn

@@ -4,6 +4,7 @@
 #include "data/tables/SkillTables.h"
 #include "engine/render/Textures.h"
 #include "screens/routes/battle.h"
+#include "screens/routes/login.h"
 #include "simulator/SampleBattles.h"
 #include "tools/gallery/Gallery.h"
 
@@ -150,6 +151,27 @@ const GalleryEntry share{route::UIVideoShareTips, Setting::Veteran, [](Driver& d
                              openReports(driver, 0);
                              driver.tap("UIVideo/ListView_video/Cell_1/Panel_video/Button_share");
                          }};
+
+// ---- The prologue ----
+
+/// Played until `shown` is, a tenth of a second a frame, its stories read as they come.
+void playPrologue(Driver& driver, std::string_view shown) {
+    g_openDlgWithName(route::UITheFirst, {.battleId = 1}, Layer::_tips);
+    for (double played = 0; played < 300 && !driver.isShown(shown); played += 0.1) {
+        if (driver.isShown("UIGuideFirst/Panel_touch_2")) driver.tap("UIGuideFirst/Panel_touch_2");
+        driver.step(0.1);
+    }
+    driver.until(shown, 0.1);
+}
+
+/// The first battle's first taunt, over the apprentice who throws the first blow.
+const GalleryEntry prologue{std::string(route::UITheFirst.className()), Setting::Blank,
+                            [](Driver& driver) { playPrologue(driver, "UITheFirst/Panel_left"); }, 0.3};
+/// The second battle once it can be skipped, a moment into a blow.
+const GalleryEntry prologueLate{"UITheFirst.skippable", Setting::Blank, [](Driver& driver) {
+                                    playPrologue(driver, "UITheFirst/Button_jump");
+                                    driver.wait(1.2);
+                                }};
 
 }  // namespace
 }  // namespace tarn
