@@ -105,9 +105,10 @@ TEST_F(LocalServerTest, AnswersAllThatAClientAsksOnEntering) {
                       [](const Inbound& message) { return message.id() == msg::MSGID_RECHARGE_LIMITGIFTPACK_RESP; }),
         1U);
     // The cross-server cup's guess coins come before its opening, in a push of their own.
-    EXPECT_EQ(std::erase_if(messages,
-                            [](const Inbound& message) { return message.id() == msg::MSGID_ZONE_CHAMP_GUESS_MONEY_RESP; }),
-              1U);
+    EXPECT_EQ(
+        std::erase_if(messages,
+                      [](const Inbound& message) { return message.id() == msg::MSGID_ZONE_CHAMP_GUESS_MONEY_RESP; }),
+        1U);
     EXPECT_THAT(messages, ElementsAreArray(replies));
 }
 
