@@ -31,12 +31,7 @@ private:
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-        m_board.emplace(
-            RankingWidgets{.list = widget("ListView_rank"),
-                           .rowModel = widget("Panel_rank"),
-                           .own = widget("Panel_own"),
-                           .podium = {&widget("Panel_hero_1"), &widget("Panel_hero_2"), &widget("Panel_hero_3")},
-                           .empty = &widget("Image_no_list")});
+        m_board.emplace(sharedBoardWidgets(*this));
         if (const auto caption = scoreCaptionOf(args().rankType))
             widget<Label>("Text_score_title").setText(g_getStrById(*caption));
         widget("Image_no_list").setVisible(false);

@@ -17,22 +17,14 @@ namespace {
 /// What a row of a requested board shows beside the player's name.
 enum class BoardValue { Power, Param };
 
-RankingWidgets boardWidgets(UIBase& screen, std::function<void(Widget&, const ranking::Ranker*)> more) {
-    return {.list = screen.widget("ListView_rank"),
-            .rowModel = screen.widget("Panel_rank"),
-            .own = screen.widget("Panel_own"),
-            .podium = {&screen.widget("Panel_hero_1"), &screen.widget("Panel_hero_2"), &screen.widget("Panel_hero_3")},
-            .empty = &screen.widget("Image_no_list"),
-            .more = std::move(more)};
-}
-
 template <const auto& kRoute, BoardValue kValue>
 class UIRequestedBoard final : public Screen<kRoute> {
     void onInit() override {
         this->createNode();
         this->addTouchEventListenerWithType("Panel_touch", [this] { this->close(); });
         this->widget("Image_no_list").setVisible(false);
-        m_board.emplace(boardWidgets(*this, [](Widget& row, const ranking::Ranker* entry) { showValue(row, entry); }));
+        m_board.emplace(
+            sharedBoardWidgets(*this, [](Widget& row, const ranking::Ranker* entry) { showValue(row, entry); }));
         ranking::MSG_RANKING_INFO_REQ request;
         request.set_rank(static_cast<uint32_t>(this->args().rankType));
         // The reply names no board, so only the one to this request is drawn.
@@ -78,7 +70,7 @@ class UIArenaRank final : public Screen<route::UIArenaRank> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         widget("Image_no_list").setVisible(false);
-        m_board.emplace(boardWidgets(*this, {}));
+        m_board.emplace(sharedBoardWidgets(*this));
         m_board->draw(boardOf(ArenaCache::current().ArenaRankList));
     }
 

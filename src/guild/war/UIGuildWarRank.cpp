@@ -31,15 +31,9 @@ class UIGuildWarRank final : public Screen<route::UIGuildWarRank> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-        m_board.emplace(
-            RankingWidgets{.list = widget("ListView_rank"),
-                           .rowModel = widget("Panel_rank"),
-                           .own = widget("Panel_own"),
-                           .podium = {&widget("Panel_hero_1"), &widget("Panel_hero_2"), &widget("Panel_hero_3")},
-                           .empty = &widget("Image_no_list"),
-                           .more = [](Widget& row, const ranking::Ranker* entry) {
-                               row.get<Label>("Text_star").setText(entry ? entry->param2() : 0);
-                           }});
+        m_board.emplace(sharedBoardWidgets(*this, [](Widget& row, const ranking::Ranker* entry) {
+            row.get<Label>("Text_star").setText(entry ? entry->param2() : 0);
+        }));
         widget("Image_no_list").setVisible(false);
         send(msg::MSGID_FACTIONWAR_RANK_REQ,
              [self = whileOpen(*this)](const factionwar::MSG_FACTIONWAR_RANK_RESP& reply) {

@@ -17,16 +17,10 @@ class UIReverseRank final : public Screen<route::UIReverseRank> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-        m_board.emplace(RankingWidgets{
-            .list = widget("ListView_rank"),
-            .rowModel = widget("Panel_rank"),
-            .own = widget("Panel_own"),
-            .podium = {&widget("Panel_hero_1"), &widget("Panel_hero_2"), &widget("Panel_hero_3")},
-            .empty = &widget("Image_no_list"),
-            .more = [](Widget& row, const ranking::Ranker* entry) {
-                row.get<Label>("Text_score").setText(formatText(g_getStrById(kTotal), entry ? entry->param() : 0));
-                row.get<Label>("Text_best").setText(formatText(g_getStrById(kBest), entry ? entry->param2() : 0));
-            }});
+        m_board.emplace(sharedBoardWidgets(*this, [](Widget& row, const ranking::Ranker* entry) {
+            row.get<Label>("Text_score").setText(formatText(g_getStrById(kTotal), entry ? entry->param() : 0));
+            row.get<Label>("Text_best").setText(formatText(g_getStrById(kBest), entry ? entry->param2() : 0));
+        }));
         ranking::MSG_RANKING_INFO_RESP ranking;
         for (const ranking::Ranker& entry : args().ranker) *ranking.add_ranker() = entry;
         m_board->draw(ranking);

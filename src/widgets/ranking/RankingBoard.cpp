@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "platform/FileSystem.h"
+#include "screens/UIBase.h"
 #include "screens/Wiring.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/lists/StagedCells.h"
@@ -56,6 +57,15 @@ void showPlace(Widget& holder, std::optional<int> place, std::string_view none) 
     medal.setVisible(isMedal);
     if (isMedal) medal.setPicture(fmt::format("res/images/ranking/number_{}.png", *place));
     number.setText(isMedal ? std::string() : place ? std::to_string(*place) : std::string(none));
+}
+
+RankingWidgets sharedBoardWidgets(UIBase& screen, std::function<void(Widget& row, const ranking::Ranker* entry)> more) {
+    return {.list = screen.widget("ListView_rank"),
+            .rowModel = screen.widget("Panel_rank"),
+            .own = screen.widget("Panel_own"),
+            .podium = {&screen.widget("Panel_hero_1"), &screen.widget("Panel_hero_2"), &screen.widget("Panel_hero_3")},
+            .empty = &screen.widget("Image_no_list"),
+            .more = std::move(more)};
 }
 
 RankingBoard::RankingBoard(RankingWidgets widgets) : m_widgets(widgets) {

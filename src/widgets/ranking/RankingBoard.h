@@ -13,6 +13,7 @@
 namespace tarn {
 
 class Node;
+class UIBase;
 class StagedCells;
 class Widget;
 
@@ -40,6 +41,11 @@ struct RankingWidgets {
     /// Whether an entry is the player's own; by default, the one of the player's id.
     std::function<bool(const ranking::Ranker& entry)> isOwn;
 };
+
+/// The widgets of a board in the shared board layout: the list "ListView_rank" with its row "Panel_rank", the own row
+/// "Panel_own", the podium's "Panel_hero_1" to "Panel_hero_3" and "Image_no_list".
+RankingWidgets sharedBoardWidgets(UIBase& screen,
+                                  std::function<void(Widget& row, const ranking::Ranker* entry)> more = {});
 
 class RankingBoard {
 public:
