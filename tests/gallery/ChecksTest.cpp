@@ -32,8 +32,9 @@ class Checks : public testing::TestWithParam<Shard> {};
 
 // Every entry at every size, as ./dev gallery plays them: it shows its screen and closes without an error; what the
 // checks find is a failure unless the list of known faults holds it, and a line of the list that no longer fails is
-// one too. At the size that the game is made for, a text that no player should see and a control that no tap
-// reaches fail whatever the list and the entry's exemptions say.
+// one too. At the size that the game is made for, a text that no player should see fails whatever the list and the
+// entry's exemptions say, and so does a control that no tap reaches, unless the entry exempts it from that rule with
+// its reason (the tutorial's mask is there to leave only its target within reach).
 TEST_P(Checks, FindOnlyTheKnownFaults) {
     const auto& [frame, run] = GetParam();
     const std::string size = sizeName(frame);
@@ -46,7 +47,14 @@ TEST_P(Checks, FindOnlyTheKnownFaults) {
             if (ScreenClass::find(entry->className())) EXPECT_TRUE(driver.isShown(entry->className()));
             if (frame == kGallerySizes[0]) {
                 EXPECT_THAT(findBlemishes(Director::current().scene()), testing::IsEmpty());
-                EXPECT_THAT(findCoveredControls(), testing::IsEmpty());
+                std::vector<std::string> unreachable = findCoveredControls();
+                std::erase_if(unreachable, [&](const std::string& line) {
+                    const std::string_view path = std::string_view(line).substr(0, line.find(": "));
+                    return std::ranges::any_of(entry->exemptions, [&](const Exemption& exemption) {
+                        return exemption.covers("unreachable", path);
+                    });
+                });
+                EXPECT_THAT(unreachable, testing::IsEmpty());
             }
             const auto verdict = known.judge(entry->name, size, lookAt(*entry, driver));
             for (const Finding& finding : verdict.faults) ADD_FAILURE() << finding.describe();
