@@ -141,9 +141,19 @@ TEST(Faults, ABattleOutlivesItsServerAndItsVictoryIsKept) {
     driver.login();
     for (const char* button : {"UIMainHome/Button_btn_func9", "UIHook/Button_challenge", "UILine/Button_challenge"})
         driver.tap(button);
+    // The first stage tells its story before its battle and after it; a player reads it through.
+    constexpr std::string_view kStory = "UIGuideFirst/Panel_touch_2";
+    const auto readStory = [&] {
+        if (driver.isShown(kStory)) driver.tap(kStory);
+        return false;
+    };
+    driver.waitFor(
+        "the story before the battle", [&] { return driver.isShown(kStory); }, 5, 0.1);
+    for (int line = 0; line < 100 && driver.isShown(kStory); ++line) driver.tap(kStory);
     driver.wait(1, 0.1);
     driver.restartServer();
-    until(driver, "UIWin");
+    driver.waitFor(
+        "UIWin", [&] { return readStory() || driver.isShown("UIWin"); }, 200, 0.1);
 
     driver.relaunch();
     driver.login();

@@ -3,7 +3,6 @@
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
-#include "cache/reddots/RedDotsToCome.h"
 #include "engine/scene/Node.h"
 #include "heroes/gear/GearRedDots.h"
 #include "heroes/roster/RosterRedDots.h"
