@@ -7,6 +7,7 @@
 #include "engine/widgets/ListView.h"
 #include "proto/zone.pb.h"
 #include "screens/Navigation.h"
+#include "screens/routes/guide.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
 #include "tests/home/Home.h"
@@ -36,7 +37,7 @@ struct ChapterMap : VeteranHome {
     }
     /// The picture of a region's own that an image shows: which region's it is.
     std::string region(const std::string& image) const { return driver.find(image).as<Image>()->pictureName(); }
-    bool guideAskedFor() const { return log.text.find("no screen UIGuide ") != std::string::npos; }
+    static bool guideAskedFor() { return isScreenOpen(route::UIGuide); }
 
     CapturedLog log;
 };
