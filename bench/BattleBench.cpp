@@ -29,6 +29,32 @@ size_t waitingFloats(const Node& node) {
     return waiting;
 }
 
+/// One frame ticked and drawn at a time, counted and timed by this thread's CPU time; the slowest and the most draw
+/// calls kept, and written as the benchmark's counters with its allocations.
+struct FrameMeter {
+    DrawList list;
+    size_t mostCalls = 0;
+    double slowest = 0;
+    test::AllocationCounter allocations;
+
+    void frame() {
+        const double took = cpuMsOf([&] {
+            counted([&] {
+                Director::current().tick(static_cast<float>(kFrameInterval));
+                Director::current().draw(list);
+            });
+        });
+        slowest = std::max(slowest, took);
+        mostCalls = std::max(mostCalls, list.batches().size());
+    }
+
+    void report(benchmark::State& state) const {
+        state.counters["allocations"] = {static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations};
+        state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
+        state.counters["slowestMs"] = slowest;
+    }
+};
+
 /// The mean frame up to its list of quads, and the slowest by this thread's CPU time. Pictures are decoded beside the
 /// frame loop, as in the game. The battle begins anew whenever it ends, out of the timing.
 void battleFrame(benchmark::State& state) {
@@ -43,31 +69,19 @@ void battleFrame(benchmark::State& state) {
     };
     begin();
 
-    DrawList list;
-    size_t mostCalls = 0;
     size_t mostWaiting = 0;
-    double slowest = 0;
     size_t frame = 0;
-    const test::AllocationCounter allocations;
+    FrameMeter meter;
     for (auto _ : state) {
         if (!viewer) {
             state.PauseTiming();
             begin();
             state.ResumeTiming();
         }
-        const double took = cpuMsOf([&] {
-            counted([&] {
-                Director::current().tick(static_cast<float>(kFrameInterval));
-                Director::current().draw(list);
-            });
-        });
-        slowest = std::max(slowest, took);
-        mostCalls = std::max(mostCalls, list.batches().size());
+        meter.frame();
         if (++frame % 8 == 0) mostWaiting = std::max(mostWaiting, waitingFloats(Director::current().scene()));
     }
-    state.counters["allocations"] = {static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations};
-    state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
-    state.counters["slowestMs"] = slowest;
+    meter.report(state);
     state.counters["mostWaitingFloats"] = static_cast<double>(mostWaiting);
 }
 
@@ -84,10 +98,7 @@ void prologueFrame(benchmark::State& state) {
     };
     begin();
 
-    DrawList list;
-    size_t mostCalls = 0;
-    double slowest = 0;
-    const test::AllocationCounter allocations;
+    FrameMeter meter;
     for (auto _ : state) {
         // Its stories are read, and it begins anew at its end, out of the timing.
         if (!prologue || driver.isShown("UIGuideFirst/Panel_touch_2")) {
@@ -99,18 +110,9 @@ void prologueFrame(benchmark::State& state) {
             }
             state.ResumeTiming();
         }
-        const double took = cpuMsOf([&] {
-            counted([&] {
-                Director::current().tick(static_cast<float>(kFrameInterval));
-                Director::current().draw(list);
-            });
-        });
-        slowest = std::max(slowest, took);
-        mostCalls = std::max(mostCalls, list.batches().size());
+        meter.frame();
     }
-    state.counters["allocations"] = {static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations};
-    state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
-    state.counters["slowestMs"] = slowest;
+    meter.report(state);
 }
 
 BENCHMARK(prologueFrame)->Name("Frame/Prologue")->Iterations(3000)->Unit(benchmark::kMicrosecond);
