@@ -143,7 +143,7 @@ struct Invasion : testing::Test {
 
 TEST_F(Invasion, TheExitStaysArmedWhileThePlayerStandsOnTheLastCellWhateverCellIsDrawn) {
     walkTo(1, 19);
-    const auto tapExit = [this] { driver.tapAt(driver.find("UIChampion/Panel_exit")->worldBounds().center()); };
+    const auto tapExit = [this] { driver.tap("UIChampion/Panel_exit"); };
     // Another cell changes after the last one was drawn.
     driver.server().command("push PLANEWAR_UPDATE_GRID_RESP grid { location: 5 status: 1 gtype: 1 configid: 10003 }");
     driver.wait(0.3, 0.1);
@@ -159,6 +159,8 @@ TEST_F(Invasion, TheExitStaysArmedWhileThePlayerStandsOnTheLastCellWhateverCellI
     EXPECT_THAT(driver.sent(), Contains(HasSubstr("MSGID_PLANEWAR_NEXTLAYER_REQ")));
     driver.wait(0.5, 0.1);
     EXPECT_EQ(PlanewarCache::layer(), 2);
+    // The new layer's map shows its first cell; the player scrolls up the road to the exit.
+    for (int drag = 0; drag < 3; ++drag) driver.drag("UIChampion/ScrollView_road", {0, -700});
     tapExit();
     EXPECT_THAT(driver.sent(), Not(Contains(HasSubstr("MSGID_PLANEWAR_GETREWARD_REQ"))))
         << "the player begins the new layer on its first cell";
