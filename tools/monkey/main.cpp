@@ -1,45 +1,11 @@
-#include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <optional>
 
 #include <CLI/CLI.hpp>
 
-#include "base/Calendar.h"
 #include "platform/Files.h"
 #include "tools/drive/Watchdog.h"
 #include "tools/monkey/Monkey.h"
-
-namespace tarn {
-namespace {
-
-/// The seconds from now to the next moment of the week like "Sun 11:58" on the phone's clock, now itself included.
-std::optional<int64_t> secondsUntil(std::string_view moment, int64_t now) {
-    constexpr std::string_view kDays[] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
-    std::string day(moment.substr(0, std::min<size_t>(3, moment.size())));
-    std::ranges::transform(day, day.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const auto weekday = std::ranges::find(kDays, day);
-    int hour = 0, minute = 0;
-    if (weekday == std::end(kDays) ||
-        std::sscanf(std::string(moment.substr(3)).c_str(), " %d:%d", &hour, &minute) != 2 || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59)
-        return std::nullopt;
-    const LocalTime today = localTime(now);
-    for (int ahead = 0; ahead <= 7; ++ahead) {
-        if ((today.weekday + ahead) % 7 != weekday - std::begin(kDays)) continue;
-        LocalTime at = today;
-        at.day += ahead;
-        at.hour = hour;
-        at.minute = minute;
-        at.second = 0;
-        if (const int64_t then = toTimestamp(at); then >= now) return then - now;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-}  // namespace tarn
 
 int main(int argc, char** argv) {
     using namespace tarn;
@@ -48,6 +14,7 @@ int main(int argc, char** argv) {
     int steps = 1000;
     std::string start;
     bool everyRoute = false;
+    int later = 0;
     CLI::App commandLine("Taps, drags, types, waits and drops the connection at random, against the local server.",
                          "./dev monkey");
     commandLine.add_option("--seed", options.seed, "The same seed makes the same moves")->capture_default_str();
@@ -64,16 +31,14 @@ int main(int argc, char** argv) {
                     "'city' logs in first; 'splash' plays the way in of a fresh install. By default every third seed "
                     "starts at the splash")
         ->check(CLI::IsMember({"city", "splash"}));
-    std::string at;
-    commandLine.add_option("--at", at,
-                           "Starts at the next such moment of the phone's week, as 'Sun 11:58' (the weekend, a cup's "
-                           "evening), the clocks of the phone and of the server moved on together; by default on "
-                           "the driver's Wednesday noon");
     commandLine.add_flag(
         "--reach", everyRoute,
         "At the end, a line for each screen of the gallery: whether the run opened it, and the slowest "
         "frames by the screen in front, with their CPU time (on the optimised build with "
         "TARN_PRESET=release)");
+    commandLine.add_option("--later", later,
+                           "Moves the clock of the phone and of the server on by that many seconds before the first "
+                           "move, as the drive command does: 86400 plays a Thursday, when the dimension boss is open");
     CLI11_PARSE(commandLine, argc, argv);
     if (start.empty()) start = options.seed % 3 == 0 ? "splash" : "city";
     if (profile.empty()) profile = options.seed % 10 == 9 ? "loner" : options.seed % 2 == 0 ? "veteran" : "beginner";
@@ -97,11 +62,7 @@ int main(int argc, char** argv) {
         Driver driver(client);
         driver.start();
         Monkey monkey(driver, options, script);
-        if (!at.empty()) {
-            const std::optional<int64_t> wait = secondsUntil(at, static_cast<int64_t>(driver.clock.now()));
-            if (!wait) fail("--at wants a day and a time of day, as 'Sun 11:58', not '{}'", at);
-            if (*wait > 0) monkey.perform(fmt::format("later {}", *wait));
-        }
+        if (later > 0) monkey.perform(fmt::format("later {}", later));
         if (start == "city") monkey.perform("login");
         int made = 0;
         for (; made < steps && !failed; ++made) {
