@@ -255,7 +255,8 @@ bool AdventureCache::reddotAdvTrialReward() {
     const std::vector<int> types = Types();
     if (types.empty()) return false;
     const int line = current().m_openData.ctype != 0 ? current().m_openData.ctype : types.front();
-    if (line == 0) return false;
+    // A line that the levels' table does not know has no milestones either.
+    if (!LocalData::getEndlessLevelData(line, 1)) return false;
     const Plan* plan = g_player.planOf(line + kPlanOffset);
     if (!plan) return false;
     const auto next = LocalData::getStageClearData(line + kPlanOffset, plan->rewardindex + 1);
