@@ -33,6 +33,7 @@ void waves(benchmark::State& state) {
     double slowest = 0;
     double slowestChange = 0;
     int changes = 0;
+    int frames = 0;
     for (auto _ : state) {
         trialrun::open(1);
         driver.until("UILine/Button_challenge");
@@ -43,7 +44,7 @@ void waves(benchmark::State& state) {
         driver.wait(1);
         const int first = levelReached();
         int sinceChange = kChangeFrames;
-        for (int frame = 0; frame < kLongestRun && levelReached() < first + kWaves; ++frame) {
+        for (; frames < kLongestRun && levelReached() < first + kWaves; ++frames) {
             const int before = levelReached();
             const double took = cpuMsOf([&] { driver.step(); });
             slowest = std::max(slowest, took);
@@ -59,6 +60,7 @@ void waves(benchmark::State& state) {
     state.counters["slowestMs"] = slowest;
     state.counters["slowestWaveChangeMs"] = slowestChange;
     state.counters["waveChanges"] = changes;
+    state.counters["frames"] = frames;
 }
 
 BENCHMARK(waves)->Name("Trial/Waves")->Iterations(1)->Unit(benchmark::kSecond);
