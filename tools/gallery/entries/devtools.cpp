@@ -14,7 +14,7 @@ const std::vector<Exemption> kOverTheGame{
     {"unreachable", "UICityActivity", "the developer's panel lies over the town until a key takes it away"}};
 
 /// The older guide's step and stage marks, which no play sets, filled in so that both marks show.
-const GalleryEntry guideDebug{route::UIGuideDebug, Setting::InGame,
+const GalleryEntry guideDebug{std::string(route::UIGuideDebug.className()), Setting::InGame,
                               [](Driver&) {
                                   g_openDlgWithName(route::UIGuideDebug, {.beginnerGuideId = 202, .stageMarks = 0b1011},
                                                     Layer::_touchLayer);
@@ -23,7 +23,8 @@ const GalleryEntry guideDebug{route::UIGuideDebug, Setting::InGame,
 
 /// As the developer key shows it in play.
 const GalleryEntry guideDebugUnset{"UIGuideDebug.unset", Setting::InGame,
-                                   [](Driver&) { g_openDlgWithName(route::UIGuideDebug, {}, Layer::_touchLayer); }};
+                                   [](Driver&) { g_openDlgWithName(route::UIGuideDebug, {}, Layer::_touchLayer); },
+                                   kOverTheGame};
 
 }  // namespace
 }  // namespace tarn
