@@ -547,11 +547,11 @@ void giveEveningCoins(Role& role) {
     pushZoneCoins(role);
 }
 
-/// The role's matches of the evening fought so far, and those won, which its standing in the cup reports.
+/// The role's matches of the evening fought so far, and those won, which its standing in the cup reports; between
+/// evenings those of the last one.
 template <class Cup>
 void countFights(Role& role) {
     const Moment at = now<Cup>();
-    if (at.stage == 0) return;
     int64_t fights = 0;
     int64_t wins = 0;
     eachRoundSoFar<Cup>(at, [&](uint32_t stage, uint32_t round) {
