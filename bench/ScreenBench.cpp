@@ -152,7 +152,11 @@ BENCHMARK(startUp)->Name("Start/LoginScreen")->Iterations(10)->MeasureProcessCPU
 }  // namespace
 
 void registerScreenBenchmarks() {
-    const std::map<std::string, const char*> restingPlaces{{"UIMainHomeTitle", "Frame/City"}, {"UIHook", "Frame/Idle"}};
+    // The maze and its shop count down to their resets in rich text that the frame redraws.
+    const std::map<std::string, const char*> restingPlaces{{"UIMainHomeTitle", "Frame/City"},
+                                                           {"UIHook", "Frame/Idle"},
+                                                           {"UIMaze", "Frame/Maze"},
+                                                           {"UIMazeShop", "Frame/MazeShop"}};
     for (const GalleryEntry* entry : GalleryEntry::ofEveryScreen()) {
         benchmark::RegisterBenchmark(("Screen/Open/" + entry->name).c_str(), openScreen, entry)
             ->Iterations(kOpenings)

@@ -11,6 +11,7 @@
 #include "data/tables/ArenaTables.h"
 #include "data/tables/ItemTables.h"
 #include "localserver/core/World.h"
+#include "localserver/features/ArenaSeason.h"
 #include "localserver/role/Battles.h"
 #include "localserver/role/Cast.h"
 #include "localserver/role/Heroes.h"
@@ -476,4 +477,9 @@ const Feature kArena([](Registry& on) {
 });
 
 }  // namespace
+
+uint32_t arenaSeasonStart() {
+    return seasonStart();
+}
+
 }  // namespace tarn::server

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     int steps = 1000;
     std::string start;
     bool everyRoute = false;
+    int later = 0;
     CLI::App commandLine("Taps, drags, types, waits and drops the connection at random, against the local server.",
                          "./dev monkey");
     commandLine.add_option("--seed", options.seed, "The same seed makes the same moves")->capture_default_str();
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
         "At the end, a line for each screen of the gallery: whether the run opened it, and the slowest "
         "frames by the screen in front, with their CPU time (on the optimised build with "
         "TARN_PRESET=release)");
+    commandLine.add_option("--later", later,
+                           "Moves the clock of the phone and of the server on by that many seconds before the first "
+                           "move, as the drive command does: 86400 plays a Thursday, when the dimension boss is open");
     CLI11_PARSE(commandLine, argc, argv);
     if (start.empty()) start = options.seed % 3 == 0 ? "splash" : "city";
     if (profile.empty()) profile = options.seed % 10 == 9 ? "loner" : options.seed % 2 == 0 ? "veteran" : "beginner";
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
         Driver driver(client);
         driver.start();
         Monkey monkey(driver, options, script);
+        if (later > 0) monkey.perform(fmt::format("later {}", later));
         if (start == "city") monkey.perform("login");
         int made = 0;
         for (; made < steps && !failed; ++made) {
