@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Counted.h"
 #include "bench/CpuTime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Textures.h"
@@ -43,9 +44,11 @@ void openScreen(benchmark::State& state, const GalleryEntry* entry) {
     state.counters["uncachedMs"] = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 
     for (auto _ : state) {
-        screen.close();
-        screen.open();
-        playFrame(list);
+        counted([&] {
+            screen.close();
+            screen.open();
+            playFrame(list);
+        });
     }
     state.counters["drawCalls"] = static_cast<double>(list.drawCalls());
 }
