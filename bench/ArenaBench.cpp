@@ -161,9 +161,6 @@ void ladderRankingScrolled(benchmark::State& state) {
 void boardScrolled(benchmark::State& state) {
     auto driver = std::make_unique<Driver>(Driver::Options{.profile = "veteran"});
     driver->login();
-    g_openDlgWithName(route::UITowerRank, {.rankType = 5});
-    // The server's own board first, then the long one in its place.
-    driver->wait(1, 0.1);
     const auto head = static_cast<uint32_t>(g_tabSrc<TAB_RoleHead>().front().id);
     ranking::MSG_RANKING_INFO_RESP board;
     for (int i = 0; i < kRanked; ++i) {
@@ -176,8 +173,12 @@ void boardScrolled(benchmark::State& state) {
         row.set_param(kRanked * 10 - i * 7);
         row.set_index(static_cast<uint32_t>(i + 1));
     }
-    g_sendOnMessage(Inbound::of(board));
+    // The server answers the board's request with the long one.
+    driver->server().command("answer RANKING_INFO_REQ " + board.ShortDebugString());
+    g_openDlgWithName(route::UITowerRank, {.rankType = 5});
     driver->wait(1, 0.1);
+    if (const std::string first = driver->text("UITowerRank/ListView_rank/Cell_1/Text_name"); first != "旅人1号")
+        return state.SkipWithError(fmt::format("the board of 1,000 did not come: {}", first).c_str());
     auto list = driver->find("UITowerRank/ListView_rank").as<ListView>();
     state.counters["slowestMs"] = slowestScrolledFrame(state, *list, kScrollFrames);
 }

@@ -88,12 +88,16 @@ void restingFrame(benchmark::State& state, const GalleryEntry* entry) {
     DrawList list;
     playFrame(list);
     size_t mostCalls = 0;
+    size_t allocating = 0;  // frames that allocate at all, such as those in which a countdown's text changes
     const test::AllocationCounter allocations;
     for (auto _ : state) {
+        const size_t before = allocations.count();
         playFrame(list);
         mostCalls = std::max(mostCalls, list.drawCalls());
+        if (allocations.count() != before) ++allocating;
     }
     state.counters["allocations"] = {static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations};
+    state.counters["allocatingFrames"] = static_cast<double>(allocating);
     state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
 }
 

@@ -547,6 +547,25 @@ void giveEveningCoins(Role& role) {
     pushZoneCoins(role);
 }
 
+/// The role's matches of the evening fought so far, and those won, which its standing in the cup reports; between
+/// evenings those of the last one.
+template <class Cup>
+void countFights(Role& role) {
+    const Moment at = now<Cup>();
+    int64_t fights = 0;
+    int64_t wins = 0;
+    eachRoundSoFar<Cup>(at, [&](uint32_t stage, uint32_t round) {
+        if (!isDecided<Cup>(at, stage, round)) return;
+        for (const Match& match : roundOf<Cup>(role, stage, round)) {
+            if (match.atk != role.player.id() && match.def != role.player.id()) continue;
+            ++fights;
+            wins += winnerOf<Cup>(role, match) == role.player.id() ? 1 : 0;
+        }
+    });
+    role.store.number(keyOf<Cup>("fights")) = fights;
+    role.store.number(keyOf<Cup>("wins")) = wins;
+}
+
 /// What the server pushes to a role when the evening moves.
 template <class Cup>
 void tell(Role& role, const Moment& from, const Moment& to) {
@@ -555,6 +574,7 @@ void tell(Role& role, const Moment& from, const Moment& to) {
         role.push(typename Cup::StartResp{});
     }
     settleBets<Cup>(role);
+    countFights<Cup>(role);
     if (to.stage == 0) {
         if (from.stage != 0) role.push(typename Cup::EndResp{});
         return;

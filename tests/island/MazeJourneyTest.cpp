@@ -16,6 +16,7 @@
 #include "screens/routes/battle.h"
 #include "screens/routes/island.h"
 #include "tests/cache/Model.h"
+#include "tests/support/Errors.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
@@ -192,6 +193,23 @@ TEST_F(MazeJourney, ABossFoughtWithoutPlaybackPlaysNothing) {
     EXPECT_THAT(asked, Contains("MSGID_MAZE_OPEN_REQ"));
     EXPECT_FALSE(isBattleRunning(FightType::Maze));
     EXPECT_THAT(driver.screens(), testing::Not(Contains("UILine")));
+}
+
+// A reply that the grid cannot stand for is refused with an error, and the screen still shows the last good layer and
+// can be left.
+TEST_F(MazeJourney, AfterABadReplyTheMazeStaysAsItWasAndCanBeLeft) {
+    enterMaze();
+    const auto open = MazeCache::maze().openpos;
+    {
+        ExpectedErrors errors;
+        receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer("openpos: [9, 26]"));
+        driver.step();
+        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("cell 26")));
+    }
+    EXPECT_EQ(MazeCache::maze().openpos, open);
+    EXPECT_TRUE(driver.isShown("UIMaze/Panel_box_7/Panel_pos"));
+    driver.tap("UIMaze/Button_back");
+    driver.untilGone("UIMaze");
 }
 
 // A bought exorcism counts at once: when the use that follows is refused, the next press only uses it.

@@ -97,6 +97,9 @@ TEST_F(CupHours, TheChampionCupsEveningBeginsAt2105AndPlaysItsElevenRoundsByTheT
     const auto after = askFor(msg::MSGID_ARENA_CHAMP_INIT_REQ).share<arena::MSG_ARENA_CHAMP_INIT_RESP>();
     EXPECT_EQ(after->start_time(), 0u);
     EXPECT_EQ(after->stage(), 0u);
+    // The player fought a match in each of the six rounds of the selection at least, which the settlement counts.
+    EXPECT_GE(after->fight_count(), 6u);
+    EXPECT_LE(after->win_count(), after->fight_count());
     // The results stand after the evening.
     arena::MSG_ARENA_CHAMP_STAGE_REQ finals;
     finals.set_stage(3);
@@ -149,6 +152,11 @@ TEST_F(CupHours, TheZonesCupRunsOnSundayFromNoonForAnHourWithItsCoins) {
     EXPECT_EQ(moments, sectionsOf({6, 3, 3}));
     clock.advance(30);
     EXPECT_TRUE(holds(received(), msg::MSGID_ZONE_CHAMP_END_RESP));
+    NetWorkManager::sendMsg(msg::MSGID_ZONE_CHAMP_INIT_REQ);
+    const std::vector<Inbound> standing = received();
+    const auto init = std::ranges::find(standing, msg::MSGID_ZONE_CHAMP_INIT_RESP, &Inbound::id);
+    ASSERT_NE(init, standing.end());
+    EXPECT_GE(init->as<zone::MSG_ZONE_CHAMP_INIT_RESP>()->fight_count(), 6u);
 }
 
 TEST_F(CupHours, AnyoneOfTheZoneIsLookedUpByActorIdGuestsOfOtherServersIncluded) {
