@@ -76,6 +76,8 @@ protected:
     Floats floats() const;
     /// The plates of the living units at home, with their rows of buffs, in the space of the float layer.
     std::vector<Rect> platesOnTheField() const;
+    /// The upper half of each living figure at home, where its face is, in the space of the float layer.
+    std::vector<Rect> facesOnTheField() const;
     /// Its plate and buff row, in the world.
     Rect plateBox() const;
 

@@ -6,6 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
 #include "screens/effects/GameEffect.h"
 
 namespace tarn {
@@ -100,6 +101,8 @@ Floats Hero::floats() const {
                   plateHeight,
                   m_position};
     if (const auto ceiling = host().floatsCeiling()) floats.setCeiling(*ceiling);
+    floats.setFaces(facesOnTheField());
+    floats.setFieldMoving(!host().isCameraAtRest());
     return floats;
 }
 
@@ -132,6 +135,23 @@ std::vector<Rect> Hero::platesOnTheField() const {
             Rect::between(layer.toLocal(box.origin() - away), layer.toLocal(Vec2{box.right(), box.top()} - away)));
     }
     return plates;
+}
+
+std::vector<Rect> Hero::facesOnTheField() const {
+    const Node& layer = host().floatLayer();
+    const Field& field = host().field();
+    std::vector<Rect> faces;
+    for (int position = 1; position <= kFieldPositions; ++position) {
+        const auto hero = host().heroAt(position);
+        if (!hero || !hero->isAlive() || !hero->m_body->isVisible()) continue;
+        Skeleton& skeleton = hero->figure().skeleton();
+        const Rect box = skeleton.worldTransform().bounds(skeleton.poseBounds());
+        const Vec2 away = field.container().toWorld(field.slot(position).position()) -
+                          field.container().toWorld(field.home(position));
+        const Vec2 low{box.x, box.y + box.height * (1 - kFaceShare)};
+        faces.push_back(Rect::between(layer.toLocal(low - away), layer.toLocal(Vec2{box.right(), box.top()} - away)));
+    }
+    return faces;
 }
 
 void Hero::playHitNum(const BattleTarget& target, Blow blow) {
