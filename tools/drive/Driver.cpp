@@ -95,7 +95,7 @@ struct Driver::Session {
 };
 
 Driver::Driver(Options options) : m_options(std::move(options)), m_directory(std::make_unique<TempDirectory>()) {
-    runtimeOptions = {.writableDirectory = m_directory->path() / "client"};
+    runtimeOptions = {.writableDirectory = m_directory->path() / "client", .developerKeys = m_options.developerKeys};
     if (m_options.withServer) {
         restartServer();
         runtimeOptions.settingsFile = m_server->settingsFile();

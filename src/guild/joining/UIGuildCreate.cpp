@@ -19,6 +19,7 @@
 #include "screens/Toasts.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/guild.h"
+#include "screens/text/PlayerText.h"
 
 namespace tarn {
 namespace {
@@ -165,11 +166,11 @@ private:
         row.setVisible(guild != nullptr);
         if (!guild) return;
         const JoinOffer offer = joinOffer(*guild, {g_player.lv, g_player.fightpower}, isPending(id));
-        row.get<Label>("Text_guild_name").setText(fmt::format("{}  (Lv {})", guild->name(), guild->lv()));
+        setNameText(row.get<Label>("Text_guild_name"), fmt::format("{}  (Lv {})", guild->name(), guild->lv()));
         auto& members = row.get<Label>("Text_member_num");
         members.setText(fmt::format("{}/{}", guild->curr_member(), guild->max_member()));
         members.setTextColor(offer.full ? kUnmet : kMet);
-        row.get<Label>("Text_master").setText(fmt::format("{}{}", g_getStrById(kChairman), guild->chairmanname()));
+        setNameText(row.get<Label>("Text_master"), fmt::format("{}{}", g_getStrById(kChairman), guild->chairmanname()));
 
         auto& level = row.get<Label>("Text_lv_need");
         level.setVisible(offer.showLevel);

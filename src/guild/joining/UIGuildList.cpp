@@ -13,6 +13,7 @@
 #include "screens/Toasts.h"
 #include "screens/lists/ListCell.h"
 #include "screens/routes/guild.h"
+#include "screens/text/PlayerText.h"
 
 namespace tarn {
 namespace {
@@ -68,7 +69,7 @@ class UIGuildList final : public Screen<route::UIGuildList> {
         row.get<Label>("Text_rank_num").setText(place <= kMedals ? std::string() : std::to_string(place));
         row.get<Image>("Image_join_head")
             .setPicture(fmt::format("res/icon/UIGuild/guild_head_icon_{}.png", guild.icon()));
-        row.get<Label>("Text_join_name").setText(guild.name());
+        setNameText(row.get<Label>("Text_join_name"), guild.name());
         row.get<Label>("Text_join_man_num").setText(fmt::format("{}/{}", guild.curr_member(), guild.max_member()));
         row.get<Label>("Text_join_man_lv").setText(guild.lv());
 
