@@ -55,6 +55,16 @@ TEST(DeveloperKeys, ActOnlyOnTheDesktopAndKeepTheVolumeInRange) {
     }
 }
 
+TEST(DeveloperKeys, ARestartFromTheSplashKeepsOneListener) {
+    Driver driver({.withServer = false, .developerKeys = true});
+    driver.start();
+    g_manager().sureReset();
+    driver.step();
+    AudioUtils::setMusicVolume(0.5);
+    driver.key(Key::Down);
+    EXPECT_NEAR(AudioUtils::getMusicVolume(), 0.4, 1e-6);
+}
+
 TEST(DeveloperKeys, AShippedBuildHasNone) {
     Driver driver({});
     driver.signIn();
@@ -77,8 +87,10 @@ TEST(DeveloperKeys, AreNeitherLoggedNorObeyedWhileTyping) {
     Driver driver({.developerKeys = true});
     driver.signIn();
     const test::CapturedLog log;
+    // Each press runs the script again.
     driver.key(Key::F9);
-    EXPECT_THAT(log.text, HasSubstr("========== 0 0"));
+    driver.key(Key::F9);
+    EXPECT_THAT(log.text, testing::ContainsRegex("========== 0 0\n(.|\n)*========== 0 0\n"));
 
     driver.tap("UILoginMain/Button_change_login");
     driver.tap("UILogin/TextField_2");

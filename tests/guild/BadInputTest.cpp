@@ -1,9 +1,10 @@
 // What the guild's screens make of replies and arguments that make no sense: a guild record without its guild,
-// members of ranks that no table knows, a skill page or record past the tables, and names that are far too long or
-// hold markup.
+// members of ranks that no table knows, a badge, a skill page or a record past the tables, and names that are far too
+// long or hold markup.
 #include "cache/GuildCache.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "guild/rules/GuildJoining.h"
 #include "proto/faction.pb.h"
 #include "proto/player.pb.h"
 #include "screens/Navigation.h"
@@ -70,6 +71,12 @@ TEST_F(BadInput, MembersOfNoKnownRankAreLeftOutAndTheRestListed) {
     EXPECT_EQ(GuildCache::getMemberPos(9), GuildRole::Leader);
     EXPECT_EQ(GuildCache::getMemberPos(12), std::nullopt);
     EXPECT_EQ(driver.text("UIGuildMain/Text_hall_main_man"), "成员：2/12");
+}
+
+TEST(GuildBadInput, ABadgePastTheSixteenShowsTheFirst) {
+    EXPECT_EQ(guildBadgePicture(15), "res/icon/UIGuild/guild_head_icon_15.png");
+    EXPECT_EQ(guildBadgePicture(16), "res/icon/UIGuild/guild_head_icon_0.png");
+    EXPECT_EQ(guildBadgePicture(UINT32_MAX), "res/icon/UIGuild/guild_head_icon_0.png");
 }
 
 TEST_F(BadInput, ASkillPageOrRecordPastTheTablesShowsTheNearestPage) {

@@ -50,10 +50,6 @@ constexpr Color kUnmet = Color::rgb(0xff0000);
 
 enum class Page { List = 1, Found, Search, Results };
 
-std::string badgePath(uint32_t badge) {
-    return fmt::format("res/icon/UIGuild/guild_head_icon_{}.png", badge);
-}
-
 const faction::Faction* guildOf(uint32_t id) {
     for (const faction::Faction& guild : GuildCache::guildList()) {
         if (guild.id() == id) return &guild;
@@ -84,7 +80,7 @@ class UIGuildCreate final : public Screen<route::UIGuildCreate> {
 public:
     void setGuildIcon(uint32_t badge) {
         m_form.badge = badge;
-        widget<Image>("Image_head_icon").setPicture(badgePath(badge));
+        widget<Image>("Image_head_icon").setPicture(guildBadgePicture(badge));
     }
 
 private:
