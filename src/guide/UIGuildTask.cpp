@@ -325,13 +325,23 @@ private:
     /// Keeps the hole, the finger and the hint over a target that moves, without redrawing anything else.
     void follow() {
         if (!m_aim) return;
-        if (!m_aim->widget) return clearTarget();
+        if (!m_aim->widget) return targetGone();
         const Rect area = m_aim->area();
         if (m_lastArea && *m_lastArea == area) return;
         m_lastArea = area;
         if (m_finger) m_finger->setPosition(root().toLocal(area.center()));
         placeBubble();
         drawStencilNode();
+    }
+
+    /// The target has left with its screen, as the back button of a step that waits for its screen to close takes
+    /// it along. Nothing else would test the step until another screen opens, and meanwhile every touch would be
+    /// blocked: the step is tested now, and when it stays, it is looked for again.
+    void targetGone() {
+        clearTarget();
+        if (args().magicGuide) return;
+        if (!args().levelStep && Guide::running() && Guide::current().g_checkLearnTaskEnd()) return;
+        if (isRunning()) drawLearnUI();
     }
 
     void onTap() {
