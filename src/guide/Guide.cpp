@@ -135,6 +135,12 @@ std::vector<std::string_view> frameAnd(std::initializer_list<const RouteName*> r
     return kept;
 }
 
+/// The last step leads to an id without a row; the tutorial is then finished, as the login and the idle reminder
+/// understand it, and so the server is told.
+int stepOrFinished(int stepId) {
+    return g_tab<TAB_Guide>(stepId) ? stepId : Tutorial::kFinished;
+}
+
 void tellServer(int step) {
     player::MSG_PLAYER_GUIDID_REQ request;
     request.set_guidid(static_cast<uint32_t>(step));
@@ -318,9 +324,7 @@ bool Guide::g_checkLearnTaskEnd(bool done, std::optional<int> stepId) {
 }
 
 void Guide::moveTo(int stepId) {
-    // The last step leads to an id without a row; the tutorial is then finished, as the login and the idle
-    // reminder understand it.
-    g_learn_id = g_tab<TAB_Guide>(stepId) ? stepId : kFinished;
+    g_learn_id = stepOrFinished(stepId);
 }
 
 void Guide::finish(const TAB_Guide& row) {
@@ -487,7 +491,7 @@ void Guide::skipStage() {
 void Guide::closeTalk() {
     const TAB_Guide* row = step();
     if (!row) return;
-    tellServer(row->JumpId);
+    tellServer(stepOrFinished(row->JumpId));
     if (g_player.lv == row->u_Factor[0]) {
         moveTo(row->JumpId);
         g_is_guide_task = false;
