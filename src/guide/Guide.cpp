@@ -61,6 +61,9 @@ constexpr int kGuildStep = 1085;
 const RouteName* const kFrame[] = {&route::UIMainHomeTitle, &route::UIMainHomeChat, &route::UICityActivity,
                                    &route::UIMainHome};
 
+/// The talk's panel and that of a step that a battle starts.
+const RouteName* const kPanels[] = {&route::UIGuide, &route::UIGuideDialogue};
+
 /// The popups that a step waits behind; closing them leads back through the stage guides.
 const RouteName* const kBlockingPopups[] = {&route::UIReward, &route::UILevelUp, &route::UIHangUp, &route::UIWin};
 
@@ -334,7 +337,10 @@ void Guide::finish(const TAB_Guide& row) {
     moveTo(row.JumpId);
     tellServer(g_learn_id);
     g_is_guide_task = false;
-    if (isScreenOpen(route::UIGuide)) g_closeDlgWithName(route::UIGuide);
+    // The panel of a step that a battle starts goes with its step, as the talk's does.
+    for (const RouteName* panel : kPanels) {
+        if (isScreenOpen(*panel)) g_closeDlgWithName(*panel);
+    }
 
     const Handle<UIBase> battle = g_manager().findMore(route::UILine, row.Fight);
     if (inBattle && battle) {
@@ -451,6 +457,8 @@ void Guide::presentAtLevel(const TAB_Guide& row) {
     if (g_player.lv < level) return closeOverlay();
 
     if (g_checkLearnTaskEnd()) return;
+    // A step of the activity bar does not wait behind the level-up popup: it closes it.
+    if (row.activity && isScreenOpen(route::UILevelUp)) g_closeDlgWithName(route::UILevelUp);
     if (anyOpen(kBlockingPopups)) return closeOverlay();
     g_is_guide_task = true;
     run(statementsOf(row).start);

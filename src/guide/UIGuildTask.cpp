@@ -224,7 +224,8 @@ private:
         if (!city || !city->isAncestorOf(target)) return;
         const float width = Director::current().visibleSize().width;
         for (Node* child : city->children()) {
-            if (auto* pan = dynamic_cast<CityPan*>(child)) return pan->bringIntoView(target, kViewMargin, width - kViewMargin);
+            if (auto* pan = dynamic_cast<CityPan*>(child))
+                return pan->bringIntoView(target, kViewMargin, width - kViewMargin);
         }
     }
 
