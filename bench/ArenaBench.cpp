@@ -1,6 +1,6 @@
 // The champion cup's screen: opened on an evening, 200 comments crossing it one after another, and a ranking of 1,000
 // players on its ranking tab and in its ranking dialog, from the frame that opens it while it scrolls; the martial
-// arena's ranking of 1,000 scrolling.
+// arena's ranking and a leaderboard of 1,000 each scrolling.
 #include <algorithm>
 
 #include <benchmark/benchmark.h>
@@ -13,9 +13,11 @@
 #include "engine/widgets/ListView.h"
 #include "net/FanOut.h"
 #include "proto/arena.pb.h"
+#include "proto/ranking.pb.h"
 #include "proto/zone.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/arena.h"
+#include "screens/routes/boards.h"
 #include "screens/routes/ladder.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -155,6 +157,32 @@ void ladderRankingScrolled(benchmark::State& state) {
     state.counters["slowestMs"] = slowestScrolledFrame(state, *list, kScrollFrames);
 }
 
+/// A frame of the tower's leaderboard of 1,000 while it scrolls from one end to the other and back.
+void boardScrolled(benchmark::State& state) {
+    auto driver = std::make_unique<Driver>(Driver::Options{.profile = "veteran"});
+    driver->login();
+    const auto head = static_cast<uint32_t>(g_tabSrc<TAB_RoleHead>().front().id);
+    ranking::MSG_RANKING_INFO_RESP board;
+    for (int i = 0; i < kRanked; ++i) {
+        ranking::Ranker& row = *board.add_ranker();
+        row.set_rank(5);
+        row.set_id(static_cast<uint32_t>(50000 + i));
+        row.set_name(fmt::format("旅人{}号", i + 1));
+        row.set_configid(head);
+        row.set_lv(static_cast<uint32_t>(150 - i % 100));
+        row.set_param(kRanked * 10 - i * 7);
+        row.set_index(static_cast<uint32_t>(i + 1));
+    }
+    // The server answers the board's request with the long one.
+    driver->server().command("answer RANKING_INFO_REQ " + board.ShortDebugString());
+    g_openDlgWithName(route::UITowerRank, {.rankType = 5});
+    driver->wait(1, 0.1);
+    if (const std::string first = driver->text("UITowerRank/ListView_rank/Cell_1/Text_name"); first != "旅人1号")
+        return state.SkipWithError(fmt::format("the board of 1,000 did not come: {}", first).c_str());
+    auto list = driver->find("UITowerRank/ListView_rank").as<ListView>();
+    state.counters["slowestMs"] = slowestScrolledFrame(state, *list, kScrollFrames);
+}
+
 BENCHMARK(comments)->Name("Cup/Comments/200")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(rankingOpened)
     ->Name("Cup/RankingOpened/1000")
@@ -165,5 +193,6 @@ BENCHMARK(rankingOpened)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(rankingScrolled)->Name("Cup/RankingScrolled/1000")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ladderRankingScrolled)->Name("Martial/RankingScrolled/1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(boardScrolled)->Name("Boards/Scrolled/1000")->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace tarn

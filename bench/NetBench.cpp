@@ -74,10 +74,13 @@ void dispatch(benchmark::State& state) {
     FanOut fanOut;
     GameConnection connection;
     int64_t taken = 0;
-    for (int rank = 0; rank <= static_cast<int>(ReceiverRank::Screens); ++rank) {
-        const auto receiver = [&](const Inbound& message) { taken += !!message.success<hero::MSG_HERO_UP_LV_RESP>(); };
-        fanOut.join(ReceiverRank{rank}, receiver).detach();
+    // As in the game: a cache a rank, each reading the ids that it names, and the screens, which hear everything.
+    constexpr MessageId kReads[] = {hero::MSG_HERO_UP_LV_RESP::kMessageId};
+    const auto receiver = [&](const Inbound& message) { taken += !!message.success<hero::MSG_HERO_UP_LV_RESP>(); };
+    for (int rank = 0; rank < static_cast<int>(ReceiverRank::Requester); ++rank) {
+        fanOut.join(ReceiverRank{rank}, kReads, receiver).detach();
     }
+    fanOut.join(ReceiverRank::Screens, receiver).detach();
     const std::string bytes = burst();
     // An id finds its message type the first time that it arrives, once a run; parsing alone has its types found
     // before it starts.

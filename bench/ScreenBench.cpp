@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Counted.h"
 #include "bench/CpuTime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Textures.h"
@@ -43,9 +44,11 @@ void openScreen(benchmark::State& state, const GalleryEntry* entry) {
     state.counters["uncachedMs"] = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 
     for (auto _ : state) {
-        screen.close();
-        screen.open();
-        playFrame(list);
+        counted([&] {
+            screen.close();
+            screen.open();
+            playFrame(list);
+        });
     }
     state.counters["drawCalls"] = static_cast<double>(list.drawCalls());
 }
@@ -85,12 +88,16 @@ void restingFrame(benchmark::State& state, const GalleryEntry* entry) {
     DrawList list;
     playFrame(list);
     size_t mostCalls = 0;
+    size_t allocating = 0;  // frames that allocate at all, such as those in which a countdown's text changes
     const test::AllocationCounter allocations;
     for (auto _ : state) {
+        const size_t before = allocations.count();
         playFrame(list);
         mostCalls = std::max(mostCalls, list.drawCalls());
+        if (allocations.count() != before) ++allocating;
     }
     state.counters["allocations"] = {static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations};
+    state.counters["allocatingFrames"] = static_cast<double>(allocating);
     state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
 }
 
@@ -149,7 +156,11 @@ BENCHMARK(startUp)->Name("Start/LoginScreen")->Iterations(10)->MeasureProcessCPU
 }  // namespace
 
 void registerScreenBenchmarks() {
-    const std::map<std::string, const char*> restingPlaces{{"UIMainHomeTitle", "Frame/City"}, {"UIHook", "Frame/Idle"}};
+    // The maze and its shop count down to their resets in rich text that the frame redraws.
+    const std::map<std::string, const char*> restingPlaces{{"UIMainHomeTitle", "Frame/City"},
+                                                           {"UIHook", "Frame/Idle"},
+                                                           {"UIMaze", "Frame/Maze"},
+                                                           {"UIMazeShop", "Frame/MazeShop"}};
     for (const GalleryEntry* entry : GalleryEntry::ofEveryScreen()) {
         benchmark::RegisterBenchmark(("Screen/Open/" + entry->name).c_str(), openScreen, entry)
             ->Iterations(kOpenings)

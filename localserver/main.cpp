@@ -65,7 +65,7 @@ void serve(const Options& options) {
     const std::shared_ptr<Clock> clock =
         options.clock ? std::shared_ptr<Clock>(std::make_shared<SteppedClock>(*options.clock, options.utcOffset))
                       : std::make_shared<SystemClock>();
-    const Tables tables(TableSource::folder(options.bundle.string()));
+    Tables tables(TableSource::folder(options.bundle.string()));
     ensureSettingsFile(options.settings);
     World world(options.world, Keys::load(options.settings));
     const ErrorHandler errors([&world](const ErrorReport& report) {

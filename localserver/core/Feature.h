@@ -96,6 +96,9 @@ public:
     void newDay(RoleHook hook) { newDayHooks.push_back(std::move(hook)); }
     /// A role has changed, in a request that is about to succeed: the place to advance missions and to push them.
     void roleChanged(RoleHook hook) { changeHooks.push_back(std::move(hook)); }
+    /// The server's clock may have moved on: the place for what happens at set hours. It runs often and outside any
+    /// transaction, so it opens one only when it has something to do.
+    void clockMoved(std::function<void()> hook) { clockHooks.push_back(std::move(hook)); }
     /// Adds what the feature gives to a hero's attributes. Call refreshHeroes() when that changes.
     void heroBonus(std::function<void(Role&, const hero::Hero&, AttributeTotals&)> add) {
         heroBonuses.push_back(std::move(add));
@@ -134,6 +137,7 @@ public:
     std::vector<RoleHook> newRoleHooks;
     std::vector<RoleHook> newDayHooks;
     std::vector<RoleHook> changeHooks;
+    std::vector<std::function<void()>> clockHooks;
     std::vector<std::function<void(Role&, const hero::Hero&, AttributeTotals&)>> heroBonuses;
     std::vector<Delivery> deliveries;
     std::vector<RoleHook> paidHooks;

@@ -70,10 +70,12 @@ Session* World::sessionOf(uint32_t roleId) const {
 }
 
 void World::tick() {
-    if (std::exchange(m_tickedDay, today()) == today()) return;
-    for (const Session* session : sessions) {
-        if (session->inScene) guarded([&] { transact([&] { session->role(); }); });
+    if (std::exchange(m_tickedDay, today()) != today()) {
+        for (const Session* session : sessions) {
+            if (session->inScene) guarded([&] { transact([&] { session->role(); }); });
+        }
     }
+    for (const auto& hook : Registry::all().clockHooks) guarded(hook);
 }
 
 uint32_t World::now() {

@@ -44,7 +44,7 @@ public:
     Role& currentRole();
     /// Null while the role is not in the scene.
     Session* sessionOf(uint32_t roleId) const;
-    /// Starts the new day of those who are playing at midnight.
+    /// Starts the new day of those who are playing at midnight, and runs what happens at set hours.
     void tick();
 
     /// Epoch seconds.

@@ -11,6 +11,7 @@
 #include "data/tables/ArenaTables.h"
 #include "data/tables/ItemTables.h"
 #include "localserver/core/World.h"
+#include "localserver/features/ArenaSeason.h"
 #include "localserver/role/Battles.h"
 #include "localserver/role/Cast.h"
 #include "localserver/role/Heroes.h"
@@ -405,6 +406,8 @@ zone::MSG_ZONE_CHAMP_INIT_RESP showZoneCup(Role& role) {
     reply.set_rank(placeOf(rows, role.player.id()));
     if (reply.rank() != 0) reply.set_score(static_cast<uint32_t>(rows[reply.rank() - 1].score));
     reply.set_max_rank(static_cast<uint32_t>(role.store.number("zonecup.bestRank")));
+    reply.set_fight_count(static_cast<uint32_t>(role.store.number("zonecup.fights")));
+    reply.set_win_count(static_cast<uint32_t>(role.store.number("zonecup.wins")));
     reply.set_praisednum(static_cast<uint32_t>(praisedToday(role, Board::CrossServer)));
     // The zone's evening, as the cup's commands set it; its guess coins come first, in a push of their own.
     Store& store = World::current().store;
@@ -476,4 +479,9 @@ const Feature kArena([](Registry& on) {
 });
 
 }  // namespace
+
+uint32_t arenaSeasonStart() {
+    return seasonStart();
+}
+
 }  // namespace tarn::server

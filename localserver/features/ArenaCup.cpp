@@ -1,14 +1,19 @@
 // The champion cups' evenings on this server, this server's own and the zone's: the role and the cast play a selection
-// of six rounds, then four groups of eight and the finals. A command sets the moment of each cup's evening (stage,
-// round, section), pushing what the server sends then; the pairings follow from the seeds and the results fought, the
-// match of each round taken for bets has odds from the two sides' power, bets are paid once their match is fought, and
-// comments come from the cast. The zone knows its players by actor id and keeps their guess coins itself.
+// of six rounds, then four groups of eight and the finals. Each evening runs at its hours by the server's clock (this
+// server's on days 2 and 5 of the arena's season from 21:05, the zone's on Sunday from 12:00), a round after another
+// as the cup's table times them; a command sets any moment of an evening (stage, round, section) instead, which stands
+// until the hours move the evening on. Each move pushes what the server sends then; the pairings follow from the seeds
+// and the results fought, the match of each round taken for bets has odds from the two sides' power, bets are paid once
+// their match is fought, and comments come from the cast. The zone knows its players by actor id and keeps their guess
+// coins itself.
 #include <algorithm>
 #include <map>
 
+#include "base/Calendar.h"
 #include "data/rules/Items.h"
 #include "data/tables/ArenaTables.h"
 #include "localserver/core/World.h"
+#include "localserver/features/ArenaSeason.h"
 #include "localserver/features/Zone.h"
 #include "localserver/role/Battles.h"
 #include "localserver/role/Cast.h"
@@ -30,15 +35,6 @@ constexpr int64_t kWinPoints = 3;
 constexpr std::string_view kComments[] = {
     "这一轮稳了！", "红方加油", "冲冲冲", "半决赛见", "蓝方必胜", "好期待决赛",
 };
-
-/// The players of the zone's other servers, each fielding the team of a member of the cast.
-constexpr std::string_view kGuests[] = {
-    "远山来信", "白鹭晚归", "松间明月", "海边灯塔", "枫桥夜泊", "竹影清风", "落日熔金", "寒江独钓",
-    "青石板路", "星河长明", "梨花带雨", "黄昏信鸽", "雪落无声", "暮色苍茫", "岚山旧梦", "樱桃小丸",
-    "孤帆远影", "花间一壶", "千里快哉", "长亭送别", "柳岸闻莺", "秋水长天", "云开见日", "春江花月",
-    "墨染青衣", "听风者",   "逐浪人",   "溪边洗砚", "桃源过客", "灯下读书", "雁字回时",
-};
-constexpr uint32_t kFirstGuest = 900000;
 
 /// The cup of this server: 32 players, four groups, four in the finals.
 struct LocalCup {
@@ -62,8 +58,21 @@ struct LocalCup {
     using VersusResp = arena::MSG_ARENA_CHAMP_VERSUS_RESP;
     using GuessAwardResp = arena::MSG_ARENA_CHAMP_GUESS_AWARD_RESP;
 
+    using Rule = TAB_ChampionRule;
+
     static uint32_t sideOf(const GuessReq& request) { return request.playerid(); }
     static void setSide(GuessResp& reply, uint32_t playerId) { reply.set_playerid(playerId); }
+
+    /// The start of the latest evening begun by `now`: day 2 or day 5 of the arena's season at 21:05.
+    static std::optional<int64_t> eveningBegun(int64_t now) {
+        const int64_t season = arenaSeasonStart();
+        std::optional<int64_t> begun;
+        for (const int64_t day : {2, 5}) {
+            const int64_t start = season + day * kSecondsPerDay + 21 * kSecondsPerHour + 5 * kSecondsPerMinute;
+            if (start <= now) begun = start;
+        }
+        return begun;
+    }
 };
 
 /// The zone's cup, of players from several servers: 64 players, eight groups, eight in the finals, whose two halves
@@ -94,6 +103,15 @@ struct ZoneCup {
         return request.actorid() > kZoneActorBase ? request.actorid() - kZoneActorBase : 0;
     }
     static void setSide(GuessResp& reply, uint32_t playerId) { reply.set_actorid(zoneActorOf(playerId)); }
+
+    using Rule = TAB_LadderRule;
+
+    /// The start of this week's evening once begun: Sunday at 12:00.
+    static std::optional<int64_t> eveningBegun(int64_t now) {
+        if (localTime(now).weekday != 0) return std::nullopt;
+        const int64_t start = World::today() + 12 * kSecondsPerHour;
+        return start <= now ? std::optional(start) : std::nullopt;
+    }
 };
 
 template <class Cup>
@@ -123,10 +141,6 @@ bool isDecided(const Moment& at, uint32_t stage, uint32_t round) {
     return round < at.round || (round == at.round && at.section == 3);
 }
 
-bool isGuest(uint32_t id) {
-    return id >= kFirstGuest && id < kFirstGuest + std::size(kGuests);
-}
-
 /// The role first, then the cast; the zone seeds the cast the other way round, then its guests.
 template <class Cup>
 std::vector<uint32_t> seeds(Role& role) {
@@ -134,27 +148,13 @@ std::vector<uint32_t> seeds(Role& role) {
     std::vector<uint32_t> cast = castIds();
     if constexpr (Cup::kZone) {
         std::ranges::reverse(cast);
-        for (uint32_t guest = 0; guest < std::size(kGuests); ++guest) cast.push_back(kFirstGuest + guest);
+        for (uint32_t guest = 0; guest < std::size(kZoneGuests); ++guest) cast.push_back(kFirstZoneGuest + guest);
     }
     for (const uint32_t id : cast) {
         if (ids.size() < Cup::kSeeds) ids.push_back(id);
     }
     require(ids.size() == Cup::kSeeds);
     return ids;
-}
-
-/// The role whose record and team stand for a player: a guest fields a member of the cast's.
-Role& roleOf(Role& role, uint32_t id) {
-    if (id == role.player.id()) return role;
-    if (isGuest(id)) {
-        const std::vector<uint32_t> cast = castIds();
-        return World::current().role(cast[(id - kFirstGuest) % cast.size()]);
-    }
-    return World::current().role(id);
-}
-
-std::string nameOf(Role& role, uint32_t id) {
-    return isGuest(id) ? std::string(kGuests[id - kFirstGuest]) : roleOf(role, id).player.name();
 }
 
 sim::Team cupTeam(Role& player) {
@@ -174,7 +174,7 @@ Result resultOf(Role& role, uint32_t atk, uint32_t def) {
     static std::map<std::pair<uint32_t, uint32_t>, Result> fought;
     const auto key = std::pair{atk, def};
     if (const auto found = fought.find(key); found != fought.end()) return found->second;
-    const FoughtBattle battle = fight(cupTeam(roleOf(role, atk)), cupTeam(roleOf(role, def)), kCupFightType);
+    const FoughtBattle battle = fight(cupTeam(zoneRoleOf(role, atk)), cupTeam(zoneRoleOf(role, def)), kCupFightType);
     return fought[key] = {battle.id, battle.won()};
 }
 
@@ -231,17 +231,12 @@ std::vector<Match> roundOf(Role& role, uint32_t stage, uint32_t round) {
     return matches;
 }
 
-/// The server of the zone that a player stands for.
-uint32_t serverOf(uint32_t id) {
-    return 1 + id % 3;
-}
-
 template <class Cup>
 void fillActor(typename Cup::Actor& actor, Role& role, uint32_t id) {
-    Role& player = roleOf(role, id);
+    Role& player = zoneRoleOf(role, id);
     if constexpr (Cup::kZone) actor.set_actorid(zoneActorOf(id));
     actor.set_playerid(id);
-    actor.set_name(nameOf(role, id));
+    actor.set_name(zoneNameOf(role, id));
     actor.set_lv(static_cast<uint32_t>(player.player.lv()));
     actor.set_headid(player.player.configid());
     actor.set_frameid(player.player.head_frame());
@@ -253,7 +248,7 @@ void fillActor(typename Cup::Actor& actor, Role& role, uint32_t id) {
 
 int64_t powerOf(Role& role, uint32_t id) {
     int64_t power = 0;
-    Role& player = roleOf(role, id);
+    Role& player = zoneRoleOf(role, id);
     for (const hero::Hero* hero : heroesOf(player, lineupOf(player, lineup::LEVEL))) power += hero->fight();
     return power;
 }
@@ -269,9 +264,15 @@ void fillVersus(typename Cup::Versus& versus, Role& role, const Match& match, bo
     versus.set_atkwin(result.atkWon ? 1 : 0);
 }
 
+void giveEveningCoins(Role& role);
+
 template <class Cup>
 typename Cup::StageResp showStage(Role& role, const typename Cup::StageReq& request) {
     const Moment at = now<Cup>();
+    // The client asks for the stages on entering: one who comes while the zone's evening runs has its coins then.
+    if constexpr (Cup::kZone) {
+        if (at.stage != 0) giveEveningCoins(role);
+    }
     typename Cup::StageResp reply;
     reply.set_req_stage(request.stage());
     reply.set_curr_stage(at.stage);
@@ -313,9 +314,11 @@ std::pair<uint32_t, uint32_t> oddsOf(Role& role, const Match& match) {
     return {17500, 17500};
 }
 
+/// The bets of each evening are kept apart, so that the next one takes bets on its rounds afresh.
 template <class Cup>
 std::string betKey(const Moment& at) {
-    return fmt::format("{}.bet.{}.{}", Cup::kKey, at.stage, at.round);
+    const int64_t evening = World::current().store.number(keyOf<Cup>("evening"));
+    return fmt::format("{}.bet.{}.{}.{}", Cup::kKey, evening, at.stage, at.round);
 }
 
 template <class Cup>
@@ -390,22 +393,22 @@ typename Cup::GuessResp takeBet(Role& role, const typename Cup::GuessReq& reques
 
 template <class Cup>
 void fillSides(auto& log, Role& role, const Match& match) {
-    Role& atk = roleOf(role, match.atk);
-    Role& def = roleOf(role, match.def);
+    Role& atk = zoneRoleOf(role, match.atk);
+    Role& def = zoneRoleOf(role, match.def);
     log.set_atk_id(match.atk);
-    log.set_atk_name(nameOf(role, match.atk));
+    log.set_atk_name(zoneNameOf(role, match.atk));
     log.set_atk_lv(static_cast<uint32_t>(atk.player.lv()));
     log.set_atk_configid(atk.player.configid());
     log.set_atk_headframe(atk.player.head_frame());
     log.set_def_id(match.def);
-    log.set_def_name(nameOf(role, match.def));
+    log.set_def_name(zoneNameOf(role, match.def));
     log.set_def_lv(static_cast<uint32_t>(def.player.lv()));
     log.set_def_configid(def.player.configid());
     log.set_def_headframe(def.player.head_frame());
     if constexpr (requires { log.set_atk_serverid(1u); }) {
         if constexpr (Cup::kZone) {
-            log.set_atk_serverid(serverOf(match.atk));
-            log.set_def_serverid(serverOf(match.def));
+            log.set_atk_serverid(zoneServerOf(match.atk));
+            log.set_def_serverid(zoneServerOf(match.def));
         }
     }
 }
@@ -534,28 +537,45 @@ void settleBets(Role& role) {
     });
 }
 
-/// Moves the evening to a moment and pushes what the server sends then.
+/// The guess coins of the zone come once an evening, to whoever is there when it begins or comes while it runs.
+void giveEveningCoins(Role& role) {
+    const int64_t evening = World::current().store.number(keyOf<ZoneCup>("evening"));
+    int64_t& given = role.store.number("zonecup.coinsGiven");
+    if (given == evening) return;
+    given = evening;
+    zoneCoins(role) += kZoneEveningCoins;
+    pushZoneCoins(role);
+}
+
+/// The role's matches of the evening fought so far, and those won, which its standing in the cup reports; between
+/// evenings those of the last one.
 template <class Cup>
-void moveTo(Role& role, Moment to) {
-    Store& store = World::current().store;
-    const Moment from = now<Cup>();
-    store.number(keyOf<Cup>("at.stage")) = to.stage;
-    store.number(keyOf<Cup>("at.round")) = to.round;
-    store.number(keyOf<Cup>("at.section")) = to.section;
-    if (to.stage != 0) {
-        store.number(keyOf<Cup>("played")) = 1;
-        if (store.number(keyOf<Cup>("startTime")) == 0) store.number(keyOf<Cup>("startTime")) = World::now();
-    }
-    if (from.stage == 0 && to.stage != 0) {
-        if constexpr (Cup::kZone) {
-            zoneCoins(role) += kZoneEveningCoins;
-            pushZoneCoins(role);
+void countFights(Role& role) {
+    const Moment at = now<Cup>();
+    int64_t fights = 0;
+    int64_t wins = 0;
+    eachRoundSoFar<Cup>(at, [&](uint32_t stage, uint32_t round) {
+        if (!isDecided<Cup>(at, stage, round)) return;
+        for (const Match& match : roundOf<Cup>(role, stage, round)) {
+            if (match.atk != role.player.id() && match.def != role.player.id()) continue;
+            ++fights;
+            wins += winnerOf<Cup>(role, match) == role.player.id() ? 1 : 0;
         }
+    });
+    role.store.number(keyOf<Cup>("fights")) = fights;
+    role.store.number(keyOf<Cup>("wins")) = wins;
+}
+
+/// What the server pushes to a role when the evening moves.
+template <class Cup>
+void tell(Role& role, const Moment& from, const Moment& to) {
+    if (from.stage == 0 && to.stage != 0) {
+        if constexpr (Cup::kZone) giveEveningCoins(role);
         role.push(typename Cup::StartResp{});
     }
     settleBets<Cup>(role);
+    countFights<Cup>(role);
     if (to.stage == 0) {
-        store.number(keyOf<Cup>("startTime")) = 0;
         if (from.stage != 0) role.push(typename Cup::EndResp{});
         return;
     }
@@ -573,6 +593,77 @@ void moveTo(Role& role, Moment to) {
     update.set_round(to.round);
     update.set_section(to.section);
     role.push(std::move(update));
+}
+
+/// Moves the evening to a moment, one that begins an evening from `start`, and tells the roles.
+template <class Cup>
+void moveTo(Moment to, int64_t start, const std::vector<Role*>& told) {
+    Store& store = World::current().store;
+    const Moment from = now<Cup>();
+    store.number(keyOf<Cup>("at.stage")) = to.stage;
+    store.number(keyOf<Cup>("at.round")) = to.round;
+    store.number(keyOf<Cup>("at.section")) = to.section;
+    if (to.stage != 0) {
+        store.number(keyOf<Cup>("played")) = 1;
+        if (store.number(keyOf<Cup>("startTime")) == 0) store.number(keyOf<Cup>("startTime")) = start;
+    }
+    if (from.stage == 0 && to.stage != 0) ++store.number(keyOf<Cup>("evening"));
+    if (to.stage == 0) store.number(keyOf<Cup>("startTime")) = 0;
+    for (Role* role : told) tell<Cup>(*role, from, to);
+}
+
+std::vector<Role*> rolesInScene() {
+    std::vector<Role*> roles;
+    for (Session* session : World::current().sessions) {
+        if (session->inScene) roles.push_back(&session->role());
+    }
+    return roles;
+}
+
+/// Where an evening stands that long after its start, by the rounds of the cup's table in order, each section as long
+/// as the table says; nowhere once its last battle is over.
+template <class Cup>
+Moment momentAfter(int64_t elapsed) {
+    for (const typename Cup::Rule& row : g_tabSrc<typename Cup::Rule>()) {
+        const int64_t sections[] = {row.u_SectionTime.preparation, row.u_SectionTime.betting, row.u_SectionTime.battle};
+        for (uint32_t section = 1; section <= 3; ++section) {
+            if (elapsed < sections[section - 1])
+                return {static_cast<uint32_t>(row.Stage), static_cast<uint32_t>(row.Round), section};
+            elapsed -= sections[section - 1];
+        }
+    }
+    return {};
+}
+
+/// Moves the evening when its hours say so. Only a change of what they say moves it, so that the moment a command
+/// has set stands until the next section is due.
+template <class Cup>
+void keepHours() {
+    const int64_t at = World::now();
+    const std::optional<int64_t> begun = Cup::eveningBegun(at);
+    const Moment due = begun ? momentAfter<Cup>(at - *begun) : Moment{};
+    Store& store = World::current().store;
+    // The same section of another evening is another moment.
+    const std::string code =
+        due.stage == 0 ? std::string() : fmt::format("{} {}.{}.{}", *begun, due.stage, due.round, due.section);
+    if (store.text(keyOf<Cup>("due")) == code) return;
+    World::current().transact([&] {
+        store.text(keyOf<Cup>("due")) = code;
+        const std::vector<Role*> told = rolesInScene();
+        // An evening still running when the next one is due, after a long time away, ends first.
+        const int64_t running = store.number(keyOf<Cup>("startTime"));
+        if (due.stage != 0 && running != 0 && running != *begun) moveTo<Cup>({}, 0, told);
+        moveTo<Cup>(due, begun.value_or(0), told);
+    });
+}
+
+/// A command's moment is told to whoever is in the game, and to the role that entered last in any case.
+template <class Cup>
+void moveByCommand(Moment to) {
+    std::vector<Role*> told = rolesInScene();
+    Role& current = World::current().currentRole();
+    if (std::ranges::find(told, &current) == told.end()) told.push_back(&current);
+    moveTo<Cup>(to, World::now(), told);
 }
 
 /// The words of a command that moves an evening: a stage (1 to 3), round and section (1 ready, 2 bets, 3 battle);
@@ -600,13 +691,15 @@ const Feature kArenaCup([](Registry& on) {
     on.request(&listBets<ZoneCup>);
     on.request(&listMatches<ZoneCup>);
     on.command("cup-at STAGE ROUND SECTION", [](const Arguments& arguments) {
-        moveTo<LocalCup>(World::current().currentRole(), momentOf<LocalCup>(arguments));
+        moveByCommand<LocalCup>(momentOf<LocalCup>(arguments));
         return "";
     });
     on.command("zonecup-at STAGE ROUND SECTION", [](const Arguments& arguments) {
-        moveTo<ZoneCup>(World::current().currentRole(), momentOf<ZoneCup>(arguments));
+        moveByCommand<ZoneCup>(momentOf<ZoneCup>(arguments));
         return "";
     });
+    on.clockMoved(&keepHours<LocalCup>);
+    on.clockMoved(&keepHours<ZoneCup>);
 });
 
 }  // namespace

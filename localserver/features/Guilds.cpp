@@ -886,6 +886,19 @@ const Feature kGuilds([](Registry& on) {
         gainActivity(World::current().currentRole(), std::max<int64_t>(arguments.number(0), 0));
         return "";
     });
+    // The guild's chairman gives the role a rank below the chair: 1 a plain member, 2 a vice-chairman.
+    on.command("guild-rank RANK", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        const faction::Faction* guild = findGuild(role.player.factionid());
+        faction::Member* self = guild ? memberIn(guild->id(), role.player.id()) : nullptr;
+        const int64_t rank = arguments.number(0);
+        if (!self || self->authority() == kLeader || (rank != kMember && rank != kViceLeader))
+            return std::string("not in a guild below its chair, or no such rank");
+        setRank(role, guild->id(), *self, static_cast<uint32_t>(rank));
+        writeLog(guild->id(), rank == kViceLeader ? fmt::format("{}被任命为副会长", literal(role.player.name()))
+                                                  : fmt::format("{}不再是副会长", literal(role.player.name())));
+        return std::string();
+    });
     // The battle lineup is not kept yet: a guild has none.
     on.acknowledgeUnlessHandled(msg::MSGID_FACTION_LINEUP_REQ);
 });

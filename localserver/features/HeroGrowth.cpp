@@ -1,4 +1,5 @@
-// The growth of one hero: levels, breakthroughs, stars and rebirth; its lock; and more room in the hero bag.
+// The growth of one hero: levels, breakthroughs, stars and rebirth; its lock; more room in the hero bag; and the
+// developer's raise of a hero to its star's cap.
 #include "data/rules/HeroGrowth.h"
 
 #include "data/LocalData.h"
@@ -107,6 +108,23 @@ hero::MSG_HERO_BREAK_RESP breakThrough(Role& role, const hero::MSG_HERO_BREAK_RE
     hero.set_breaklv(hero.breaklv() + 1);
     sim::refreshSkills(hero);
     return {};
+}
+
+/// The developer's shortcut: as high as the hero's star lets it go, every level and breakthrough free.
+hero::MSG_HERO_AUTO_UP_RESP raiseForDeveloper(Role& role, const hero::MSG_HERO_AUTO_UP_REQ& request) {
+    hero::Hero& hero = role.heroes.edit(request.heroid());
+    const TAB_Hero& kind = kindOf(hero);
+    for (;;) {
+        hero.set_lv(static_cast<uint32_t>(levelCapsOf(standingOf(hero)).cap()));
+        const auto star = LocalData::getElevateStarInfo(kind.StarID, static_cast<int>(hero.star()));
+        const int next = static_cast<int>(hero.breaklv()) + 1;
+        if (!star || next > star->MaxBreakLv || !LocalData::getHeroBreakInfo(kind.BreakID, next)) break;
+        hero.set_breaklv(static_cast<uint32_t>(next));
+    }
+    sim::refreshSkills(hero);
+    hero::MSG_HERO_AUTO_UP_RESP reply;
+    *reply.mutable_hero() = hero;
+    return reply;
 }
 
 // Stars: other heroes, or units of substitute cards, for each material slot of the step, and its items.
@@ -226,6 +244,7 @@ const Feature kHeroGrowth([](Registry& on) {
     on.request(levelUp);
     on.request(previewBreak);
     on.request(breakThrough);
+    on.request(raiseForDeveloper);
     on.request(starUp);
     on.request(previewRebirth);
     on.request(rebirth);

@@ -1,6 +1,7 @@
 // The cross-server martial arena: a ladder of the cast and the role, whose places swap when the challenger wins; the
 // day's attempts and purchases, the opponents offered from the places above the role, the top three's praise, the
-// role's own battle reports and those of the strongest, and their replays.
+// role's own battle reports and those of the strongest, and their replays; any player of the zone is looked up by
+// actor id.
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -50,7 +51,7 @@ uint32_t rankOf(const std::vector<uint32_t>& ladder, uint32_t id) {
 }
 
 Role& playerOf(Role& role, uint32_t id) {
-    return id == role.player.id() ? role : World::current().role(id);
+    return zoneRoleOf(role, id);
 }
 
 int64_t& praiseOf(uint32_t id) {
@@ -61,7 +62,7 @@ void fillActor(zone::Actor& actor, Role& role, uint32_t id, uint32_t rank) {
     const player::Player& player = playerOf(role, id).player;
     actor.set_actorid(kActorBase + id);
     actor.set_playerid(id);
-    actor.set_name(player.name());
+    actor.set_name(zoneNameOf(role, id));
     actor.set_lv(static_cast<uint32_t>(player.lv()));
     actor.set_headid(player.configid());
     actor.set_frameid(player.head_frame());
@@ -71,11 +72,11 @@ void fillActor(zone::Actor& actor, Role& role, uint32_t id, uint32_t rank) {
     actor.set_praise(static_cast<uint32_t>(praiseOf(id)));
     actor.set_rank(rank);
     actor.set_gender(player.gender());
-    actor.set_serverid(1 + id % 3);
+    actor.set_serverid(zoneServerOf(id));
     // Every third player of the cast has a guild of his own server.
     if (id != role.player.id() && id % 3 == 0) {
         actor.set_factionid(100 + id % 7);
-        actor.set_factionname(fmt::format("{}之庭", player.name().substr(0, 6)));
+        actor.set_factionname(fmt::format("{}之庭", zoneNameOf(role, id).substr(0, 6)));
     }
 }
 
@@ -122,10 +123,13 @@ zone::MSG_ZONE_ARENA_TARGET_RESP offerOpponents(Role& role) {
     return reply;
 }
 
+/// Anyone of the zone can be looked up by actor id: those on the ladder, and the guests of other servers whom the
+/// zone's cup brings, who stand on no place of it.
 uint32_t idOfActor(Role& role, uint32_t actorid) {
     const std::vector<uint32_t> ladder = ladderOf(role);
-    require(actorid > kActorBase && rankOf(ladder, actorid - kActorBase) != 0, msg::ERR_NOT_FOUND_PLAYER);
-    return actorid - kActorBase;
+    const uint32_t id = actorid > kActorBase ? actorid - kActorBase : 0;
+    require(id != 0 && (rankOf(ladder, id) != 0 || isZoneGuest(id)), msg::ERR_NOT_FOUND_PLAYER);
+    return id;
 }
 
 zone::MSG_ZONE_ARENA_LOOK_RESP lookAt(Role& role, const zone::MSG_ZONE_ARENA_LOOK_REQ& request) {
@@ -158,7 +162,7 @@ zone::ArenaLog reportOf(Role& role, uint32_t attacker, uint32_t defender, uint32
         log.set_atk_configid(player.configid());
         log.set_atk_headframe(player.head_frame());
         log.set_atk_power(player.fightpower());
-        log.set_atk_serverid(1 + attacker % 3);
+        log.set_atk_serverid(zoneServerOf(attacker));
     });
     side(defender, [&](uint32_t actor, const player::Player& player) {
         log.set_def_id(actor);
@@ -167,7 +171,7 @@ zone::ArenaLog reportOf(Role& role, uint32_t attacker, uint32_t defender, uint32
         log.set_def_configid(player.configid());
         log.set_def_headframe(player.head_frame());
         log.set_def_power(player.fightpower());
-        log.set_def_serverid(1 + defender % 3);
+        log.set_def_serverid(zoneServerOf(defender));
     });
     log.set_atk_rank(atkRank);
     log.set_def_rank(defRank);

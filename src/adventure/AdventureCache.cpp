@@ -21,7 +21,20 @@ namespace {
 /// A line's first-clear rewards are the plan of this offset from the line.
 constexpr int kPlanOffset = 2;
 
-const RegisterCache<AdventureCache> registration{ReceiverRank::AdventureCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_NFRIEND_LEASELIST_RESP,
+    msg::MSGID_INFINITETRIAL_CHALLENGE_RESP,
+    msg::MSGID_INFINITETRIAL_CANCElCHALLENGE_RESP,
+    msg::MSGID_INFINITETRIAL_OPEN_RESP,
+    msg::MSGID_ADVENTURE_LIST_RESP,
+    msg::MSGID_ADVENTURE_START_RESP,
+    msg::MSGID_ADVENTURE_AWARD_RESP,
+    msg::MSGID_ADVENTURE_RENOVAT_RESP,
+    msg::MSGID_ADVENTURE_SPEEDUP_RESP,
+    msg::MSGID_ARENA_INIT_RESP,
+    msg::MSGID_ARENA_RANK_CHALLENGE_RESP,
+};
+const RegisterCache<AdventureCache> registration{ReceiverRank::AdventureCache, kReads};
 
 /// The automatic pick goes on with the run.
 const RegisterCacheSubscriber autoPick{[] {

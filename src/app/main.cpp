@@ -42,14 +42,16 @@ int main(int argc, char** argv) {
     std::string dataDirectory = tarn::userDataDirectory();
     std::string settingsFile;
     std::vector<std::string> bundles;
+    bool developerKeys = false;
     CLI::App commandLine("Tarnvale");
     commandLine.add_option("--data", dataDirectory, "The writable directory")->capture_default_str();
     commandLine.add_option("--config", settingsFile, "The settings file: the keys, and the servers' addresses");
     commandLine.add_option("--bundle", bundles, "Folders of shipped files, in place of those beside the program");
+    commandLine.add_flag("--developer", developerKeys, "The desktop's developer keys, which a shipped build has off");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        tarn::Runtime::Options options{.writableDirectory = dataDirectory};
+        tarn::Runtime::Options options{.writableDirectory = dataDirectory, .developerKeys = developerKeys};
         if (!bundles.empty()) options.shippedRoots.assign(bundles.begin(), bundles.end());
         if (settingsFile.empty()) {
             tarn::ensureSettingsFile(options.settingsFile);

@@ -37,6 +37,9 @@ public:
     // The lineup. A mode whose record is fetched before the screen opens needs none of these.
     virtual int lineupType() const { return Lineup::kMainType; }
     virtual HeroPool heroPool() const { return HeroPool::owned(); }
+    /// For a mode whose record comes before the screen: the lineup that the own power is counted on, in place of the
+    /// record's own side.
+    virtual std::optional<Lineup> lineupOfRecord() const { return std::nullopt; }
     /// None when no battle follows, and lineups are only saved.
     virtual std::optional<EnemyPreview> enemyPreview() const { return std::nullopt; }
     /// The lineup is saved and locked. Most modes call `FightCache::challenge` with their request.

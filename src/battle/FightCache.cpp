@@ -8,7 +8,7 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<FightCache> registration{ReceiverRank::FightCache};
+const RegisterCache<FightCache> registration{ReceiverRank::FightCache, kNoMessages};
 
 double endTimeOf(const Battle& battle) {
     return Clock::current().now() + playbackSeconds(*battle.record, savedPlaySpeed());

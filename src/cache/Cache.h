@@ -3,12 +3,15 @@
 // no toast: the feature subscribes (`RegisterCacheSubscriber`) or reacts to the message (`RegisterMessageReaction`).
 // A pointer into a cache is good until the next message.
 //     class MailCache final : public Cache<MailCache> { bool onMessage(const Inbound&) override; };
-//     const RegisterCache<MailCache> registration{ReceiverRank::MailCache};    // in MailCache.cpp
+//     const RegisterCache<MailCache> registration{ReceiverRank::MailCache, kReads};    // in MailCache.cpp
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <source_location>
+#include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -70,16 +73,40 @@ protected:
     }
 };
 
-/// `type` names the cache in the message of a class or a rank registered twice.
-void registerCache(ReceiverRank rank, std::unique_ptr<AnyCache> (*make)(), const std::type_info& type,
-                   std::source_location where);
+/// A cache class as it registered. Only the messages of the ids that it reads reach it; one that did not say which
+/// it reads gets every message.
+struct CacheClass {
+    ReceiverRank rank;
+    std::unique_ptr<AnyCache> (*make)();
+    std::string name;
+    std::optional<std::vector<MessageId>> reads;
+};
 
+/// What a cache that takes no message reads.
+inline constexpr std::span<const MessageId> kNoMessages{};
+
+/// `type` names the cache in the message of a class or a rank registered twice.
+void registerCache(CacheClass cache, const std::type_info& type, std::source_location where);
+/// By rank, in the order they registered.
+const std::vector<CacheClass>& registeredCaches();
+
+/// `reads` lists every id whose message its `onMessage` asks for (`message.as<T>()`, `success<T>()`, `is(…)`), refusals
+/// included; a test holds the list to what the code asks, so that no message it needs can miss it.
+///     constexpr MessageId kReads[] = {msg::MSGID_MAIL_LOAD_RESP, msg::MSGID_MAIL_NEW_RESP};
+///     const RegisterCache<MailCache> registration{ReceiverRank::MailCache, kReads};
 template <class T>
 struct RegisterCache {
-    explicit RegisterCache(ReceiverRank rank, std::source_location where = std::source_location::current()) {
-        registerCache(
-            rank, []() -> std::unique_ptr<AnyCache> { return std::make_unique<T>(); }, typeid(T), where);
+    RegisterCache(ReceiverRank rank, std::span<const MessageId> reads,
+                  std::source_location where = std::source_location::current()) {
+        registerCache({rank, &make, {}, std::vector<MessageId>(reads.begin(), reads.end())}, typeid(T), where);
     }
+    /// For a cache that gets every message.
+    explicit RegisterCache(ReceiverRank rank, std::source_location where = std::source_location::current()) {
+        registerCache({rank, &make, {}, std::nullopt}, typeid(T), where);
+    }
+
+private:
+    static std::unique_ptr<AnyCache> make() { return std::make_unique<T>(); }
 };
 
 /// A feature that reacts to a cache's signal, by opening its screen or showing its toast, subscribes to the caches of
@@ -98,7 +125,8 @@ struct RegisterCacheSubscriber {
 ///     const RegisterMessageReaction<chat::MSG_CHAT_RACE_LAMP_RESP> banner{[](const auto& lamp) { … }};
 /// One that keeps the message takes it shared: `[](std::shared_ptr<const player::MSG_PLAYER_LOOK_RESP> card) { … }`.
 /// A message type has one reaction.
-void registerMessageReaction(std::string_view messageName, MessageHandler react, std::source_location where);
+void registerMessageReaction(std::string_view messageName, MessageId id, MessageHandler react,
+                             std::source_location where);
 
 /// Joins every registered reaction to the fan-out, in the order they registered, for as long as the subscriptions last.
 std::vector<Subscription> joinMessageReactions();
@@ -108,7 +136,7 @@ struct RegisterMessageReaction {
     template <class React>
     explicit RegisterMessageReaction(React react, std::source_location where = std::source_location::current()) {
         registerMessageReaction(
-            T::descriptor()->name(),
+            T::descriptor()->name(), T::kMessageId,
             [react = std::move(react)](const Inbound& message) {
                 if constexpr (std::is_invocable_v<const React&, const T&>) {
                     if (const T* reply = message.success<T>()) react(*reply);

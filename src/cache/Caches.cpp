@@ -1,5 +1,7 @@
 #include "cache/Caches.h"
 
+#include <algorithm>
+
 #include <cxxabi.h>
 
 #include "base/Registrations.h"
@@ -11,8 +13,8 @@
 namespace tarn {
 namespace {
 
-std::multimap<ReceiverRank, std::unique_ptr<AnyCache> (*)()>& cacheClasses() {
-    static std::multimap<ReceiverRank, std::unique_ptr<AnyCache> (*)()> classes;
+std::vector<CacheClass>& cacheClasses() {
+    static std::vector<CacheClass> classes;
     return classes;
 }
 
@@ -21,13 +23,19 @@ std::vector<CacheSubscriber>& subscribers() {
     return all;
 }
 
-std::vector<MessageHandler>& reactions() {
-    static std::vector<MessageHandler> all;
+struct Reaction {
+    MessageId id;
+    MessageHandler react;
+};
+
+std::vector<Reaction>& reactions() {
+    static std::vector<Reaction> all;
     return all;
 }
 
-Subscription feed(AnyCache& cache, ReceiverRank rank) {
-    return FanOut::current().join(rank, [&cache](const Inbound& message) { cache.receive(message); });
+Subscription feed(AnyCache& cache, ReceiverRank rank, const std::optional<std::vector<MessageId>>& reads) {
+    const auto receive = [&cache](const Inbound& message) { cache.receive(message); };
+    return reads ? FanOut::current().join(rank, *reads, receive) : FanOut::current().join(rank, receive);
 }
 
 std::string nameOf(const std::type_info& type) {
@@ -37,34 +45,43 @@ std::string nameOf(const std::type_info& type) {
 }
 }  // namespace
 
-void registerCache(ReceiverRank rank, std::unique_ptr<AnyCache> (*make)(), const std::type_info& type,
-                   std::source_location where) {
-    claimName("cache", nameOf(type), where);
+void registerCache(CacheClass cache, const std::type_info& type, std::source_location where) {
+    cache.name = nameOf(type);
+    claimName("cache", cache.name, where);
     // Each rank is named after the one cache that has it; the rest share the last.
-    if (rank < ReceiverRank::OtherCaches) claimName("cache rank", std::to_string(static_cast<int>(rank)), where);
-    cacheClasses().emplace(rank, make);
+    if (cache.rank < ReceiverRank::OtherCaches)
+        claimName("cache rank", std::to_string(static_cast<int>(cache.rank)), where);
+    auto& classes = cacheClasses();
+    const auto place = std::ranges::upper_bound(classes, cache.rank, {}, &CacheClass::rank);
+    classes.insert(place, std::move(cache));
+}
+
+const std::vector<CacheClass>& registeredCaches() {
+    return cacheClasses();
 }
 
 void registerCacheSubscriber(CacheSubscriber subscribe) {
     subscribers().push_back(std::move(subscribe));
 }
 
-void registerMessageReaction(std::string_view messageName, MessageHandler react, std::source_location where) {
+void registerMessageReaction(std::string_view messageName, MessageId id, MessageHandler react,
+                             std::source_location where) {
     claimName("reaction to", messageName, where);
-    reactions().push_back(std::move(react));
+    reactions().push_back({id, std::move(react)});
 }
 
 std::vector<Subscription> joinMessageReactions() {
     std::vector<Subscription> joined;
-    for (const MessageHandler& react : reactions())
-        joined.push_back(FanOut::current().join(ReceiverRank::UIMessageList, react));
+    for (const Reaction& reaction : reactions()) {
+        joined.push_back(FanOut::current().join(ReceiverRank::UIMessageList, {&reaction.id, 1}, reaction.react));
+    }
     return joined;
 }
 
 struct Caches::Lasting {
     ServerClock clock;
     LoginCache login;
-    Subscription feeding = feed(login, ReceiverRank::LoginCache);
+    Subscription feeding = feed(login, ReceiverRank::LoginCache, std::nullopt);
 };
 
 namespace {
@@ -111,8 +128,8 @@ private:
 struct Caches::OfLogin {
     explicit OfLogin(const AnyCache& login) {
         dots.follow(login);
-        for (const auto& [rank, make] : cacheClasses()) {
-            feeding.push_back(feed(*caches.emplace_back(make()), rank));
+        for (const CacheClass& cache : cacheClasses()) {
+            feeding.push_back(feed(*caches.emplace_back(cache.make()), cache.rank, cache.reads));
             dots.follow(*caches.back());
         }
         for (const CacheSubscriber& subscribe : subscribers()) subscriptions.push_back(subscribe());

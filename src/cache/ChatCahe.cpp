@@ -9,7 +9,12 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<ChatCahe> registration{ReceiverRank::ChatCahe};
+constexpr MessageId kReads[] = {
+    msg::MSGID_CHAT_CHANNEL_RESP,
+    msg::MSGID_CHAT_INIT_RESP,
+    msg::MSGID_CHAT_DELETE_RESP,
+};
+const RegisterCache<ChatCahe> registration{ReceiverRank::ChatCahe, kReads};
 
 constexpr size_t kPublicMessagesKept = 30;
 constexpr const char* kPublicFile = "chat_all";

@@ -8,7 +8,11 @@ namespace tarn {
 namespace {
 using namespace nfriend;
 
-const RegisterCache<FriendCache> registration{ReceiverRank::FriendCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_NFRIEND_DO_APPLY_RESP, msg::MSGID_NFRIEND_UPDATE_RESP,  msg::MSGID_NFRIEND_DELETE_RESP,
+    msg::MSGID_NFRIEND_LIST_RESP,     msg::MSGID_NFRIEND_PRESENT_RESP, msg::MSGID_NFRIEND_GETPRESENT_RESP,
+};
+const RegisterCache<FriendCache> registration{ReceiverRank::FriendCache, kReads};
 }  // namespace
 
 bool FriendCache::isFriendList(int64_t playerId) {

@@ -1,6 +1,7 @@
 #include "cache/GuildCache.h"
 
 #include "base/ClaimFlags.h"
+#include "base/Error.h"
 #include "base/Log.h"
 #include "cache/PlayerRecord.h"
 #include "cache/Records.h"
@@ -10,7 +11,35 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<GuildCache> registration{ReceiverRank::GuildCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_FACTION_LIST_RESP,
+    msg::MSGID_PLAYER_TRICK_RESP,
+    msg::MSGID_PLAYER_TRICKINFO_RESP,
+    msg::MSGID_PLAYER_TRICKRESET_RESP,
+    msg::MSGID_FACTION_EXIT_RESP,
+    msg::MSGID_FACTION_DESTORY_RESP,
+    msg::MSGID_FACTION_INFO_RESP,
+    msg::MSGID_FACTION_CREATE_MEMBER_RESP,
+    msg::MSGID_FACTION_UPDATE_MEMBER_RESP,
+    msg::MSGID_FACTION_DELETE_MEMBER_RESP,
+    msg::MSGID_FACTION_UPATE_BASE_RESP,
+    msg::MSGID_FACTION_CREATE_REQUEST_RESP,
+    msg::MSGID_FACTION_DELETE_REQUEST_RESP,
+    msg::MSGID_FACTION_LOG_RESP,
+    msg::MSGID_FACTION_LEVEL_UPDATE_RESP,
+    msg::MSGID_FACTION_LEVEL_BUY_RESP,
+    msg::MSGID_FACTION_BATTLE_START_RESP,
+    msg::MSGID_FACTION_MEMBER_RESP,
+    msg::MSGID_FACTION_LEVEL_LIST_RESP,
+    msg::MSGID_FACTION_REQUEST_LIST_RESP,
+    msg::MSGID_FACTION_REDENVELOPE_LIST_RESP,
+    msg::MSGID_FACTION_REDENVELOPE_RESP,
+    msg::MSGID_FACTION_BUY_LEVEL_RESP,
+    msg::MSGID_FACTION_LEVELAUTO_RESP,
+    msg::MSGID_FACTION_LEVELPRAISE_RESP,
+    msg::MSGID_FACTION_GETTASK_RESP,
+};
+const RegisterCache<GuildCache> registration{ReceiverRank::GuildCache, kReads};
 
 constexpr uint32_t kStatSkill = 0;
 constexpr uint32_t kPveSkill = 1;
@@ -91,9 +120,9 @@ bool GuildCache::takeGuilds(const Inbound& message) {
         mine.boxreward = list->boxreward();
         mine.exitcount = list->exitcount();
     } else if (const auto* info = message.success<faction::MSG_FACTION_INFO_RESP>()) {
-        mine.base = info->faction();
+        takeOwnGuild(info->has_faction() ? &info->faction() : nullptr);
     } else if (const auto* update = message.success<faction::MSG_FACTION_UPATE_BASE_RESP>()) {
-        mine.base = update->faction();
+        takeOwnGuild(update->has_faction() ? &update->faction() : nullptr);
     } else if (const auto* battle = message.success<faction::MSG_FACTION_BATTLE_START_RESP>()) {
         mine.base.set_enemyid(battle->enemyid());
     } else if (const auto* log = message.success<faction::MSG_FACTION_LOG_RESP>()) {
@@ -117,17 +146,52 @@ bool GuildCache::takeGuilds(const Inbound& message) {
     return true;
 }
 
+/// A record without a guild would read as having left it, which only the player record may say.
+void GuildCache::takeOwnGuild(const faction::Faction* guild) {
+    if (!guild || guild->id() == 0) fail("a record of the own guild came without its guild");
+    m_myGuildData.base = *guild;
+}
+
+namespace {
+/// 0 is the rank of one who has left.
+bool knownRank(const faction::Member& member) {
+    return member.authority() == 0 || g_tab<TAB_GuildAuthority>(static_cast<int>(member.authority()));
+}
+
+/// A rank that the table does not know would sort above the chairman and decide who may act on whom: such a member
+/// is left out, and reported.
+std::vector<faction::Member> membersOfKnownRank(const google::protobuf::RepeatedPtrField<faction::Member>& listed) {
+    std::vector<faction::Member> members;
+    std::vector<std::string> strangers;
+    for (const faction::Member& member : listed) {
+        if (knownRank(member)) {
+            members.push_back(member);
+        } else {
+            strangers.push_back(fmt::format("{} of rank {}", member.playerid(), member.authority()));
+        }
+    }
+    if (!strangers.empty())
+        reportError(fmt::format("guild members of no known rank left out: {}", fmt::join(strangers, ", ")));
+    return members;
+}
+}  // namespace
+
 bool GuildCache::takeMembers(const Inbound& message) {
     constexpr auto kPlayerId = &faction::Member::playerid;
     auto& members = m_myGuildData.member;
     if (const auto* list = message.success<faction::MSG_FACTION_MEMBER_RESP>()) {
-        members = copyRecords(list->member());
+        members = membersOfKnownRank(list->member());
     } else if (const auto* joined = message.success<faction::MSG_FACTION_CREATE_MEMBER_RESP>()) {
+        if (!knownRank(joined->member()))
+            fail("a new guild member {} of no known rank {}", joined->member().playerid(),
+                 joined->member().authority());
         if (!members) members.emplace();
         if (!findRecord(*members, kPlayerId, joined->member().playerid())) members->push_back(joined->member());
     } else if (!members) {
         return false;
     } else if (const auto* update = message.success<faction::MSG_FACTION_UPDATE_MEMBER_RESP>()) {
+        if (!knownRank(update->member()))
+            fail("guild member {} given no known rank {}", update->member().playerid(), update->member().authority());
         if (auto* member = findRecord(*members, kPlayerId, update->member().playerid())) *member = update->member();
     } else if (const auto* gone = message.success<faction::MSG_FACTION_DELETE_MEMBER_RESP>()) {
         removeRecords(*members, kPlayerId, gone->memberid());

@@ -91,6 +91,7 @@ private:
     /// Whether the guild or the player's place in it changed.
     bool follow(uint32_t guildId, uint32_t authority);
     bool takeGuilds(const Inbound& message);
+    void takeOwnGuild(const faction::Faction* guild);
     bool takeMembers(const Inbound& message);
     bool takeRequests(const Inbound& message);
     /// The boss's list reply, kept whole and brought up to date by purchases, sweeps, praise and progress pushes.

@@ -6,8 +6,12 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<HandbookCache> registration{ReceiverRank::HandbookCache};
-}
+constexpr MessageId kReads[] = {
+    msg::MSGID_HERO_HANDBOOK_RESP,
+    msg::MSGID_HERO_HANDBOOKREWARD_RESP,
+};
+const RegisterCache<HandbookCache> registration{ReceiverRank::HandbookCache, kReads};
+}  // namespace
 
 bool HandbookCache::isRewardWaiting(int64_t heroConfigId) {
     const hero::HandBook* entry = findRecord(bookinfo(), &hero::HandBook::configid, heroConfigId);

@@ -4,7 +4,12 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<HeadCache> registration{ReceiverRank::HeadCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_PLAYER_GET_APPEARANCE_RESP,
+    msg::MSGID_PLAYER_APPEARANCE_UPDATE_RESP,
+    msg::MSGID_PLAYER_APPEARANCE_DELETE_RESP,
+};
+const RegisterCache<HeadCache> registration{ReceiverRank::HeadCache, kReads};
 
 constexpr auto kConfigId = &player::AppearanceData::configid;
 }  // namespace

@@ -6,8 +6,14 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<HeroCache> registration{ReceiverRank::HeroCache};
-}
+constexpr MessageId kReads[] = {
+    msg::MSGID_HERO_BAG_RESP,
+    msg::MSGID_HERO_UPDATE_RESP,
+    msg::MSGID_HERO_DELETE_RESP,
+    msg::MSGID_HERO_CREATE_RESP,
+};
+const RegisterCache<HeroCache> registration{ReceiverRank::HeroCache, kReads};
+}  // namespace
 
 const hero::Hero* HeroCache::getHeroInfo(uint64_t id) {
     return findRecord(heroInfo(), &hero::Hero::id, id);

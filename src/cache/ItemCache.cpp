@@ -11,7 +11,13 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<ItemCache> registration{ReceiverRank::ItemCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_ITEM_BAG_RESP,
+    msg::MSGID_ITEM_UPDATE_RESP,
+    msg::MSGID_ITEM_DELETE_RESP,
+    msg::MSGID_ITEM_CREATE_RESP,
+};
+const RegisterCache<ItemCache> registration{ReceiverRank::ItemCache, kReads};
 
 constexpr int kFirstActivityCurrency = 80031;
 constexpr int kGuildExpType = 8008;

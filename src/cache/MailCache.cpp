@@ -4,8 +4,12 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<MailCache> registration{ReceiverRank::MailCache};
-}
+constexpr MessageId kReads[] = {
+    msg::MSGID_MAIL_LOAD_RESP,   msg::MSGID_MAIL_READ_RESP, msg::MSGID_MAIL_ALL_READ_RESP,
+    msg::MSGID_MAIL_DELETE_RESP, msg::MSGID_MAIL_NEW_RESP,
+};
+const RegisterCache<MailCache> registration{ReceiverRank::MailCache, kReads};
+}  // namespace
 
 const mail::Mail* MailCache::getInfo(uint64_t id) {
     return findRecord(allInfo(), &mail::Mail::id, id);

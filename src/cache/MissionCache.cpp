@@ -12,7 +12,11 @@ namespace tarn {
 namespace {
 using mission::Mission;
 
-const RegisterCache<MissionCache> registration{ReceiverRank::MissionCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_MISSION_GET_LIST_RESP,
+    msg::MSGID_MISSION_UPDATE_RESP,
+};
+const RegisterCache<MissionCache> registration{ReceiverRank::MissionCache, kReads};
 
 constexpr int kDailyMissionsSource = 37;
 

@@ -16,7 +16,13 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<PlayerCache> registration{ReceiverRank::PlayerCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_PLAYER_ENTER_SECEN_RESP,  msg::MSGID_PLAYER_UPDATE_RESP,     msg::MSGID_BOX_AWARD_RESP,
+    msg::MSGID_LINEUP_LIST_RESP,         msg::MSGID_PLAYER_CHANGENAME_RESP, msg::MSGID_PLAYER_ONLINE_TIME_RESP,
+    msg::MSGID_PLAYER_ONLINE_AWARD_RESP, msg::MSGID_PLAYER_PLAN_RESP,       msg::MSGID_PLAYER_GETREWARD_RESP,
+    msg::MSGID_PLAYER_PLANUPDATE_RESP,   msg::MSGID_NFRIEND_APPLY_RESP,     msg::MSGID_ZONE_ITEM_LIST_RESP,
+};
+const RegisterCache<PlayerCache> registration{ReceiverRank::PlayerCache, kReads};
 
 // Written only in `onMessage` and through `modify`, which tell `changed`.
 PlayerRecord record;

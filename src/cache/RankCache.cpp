@@ -4,8 +4,12 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<RankCache> registration{ReceiverRank::RankCache};
-}
+constexpr MessageId kReads[] = {
+    msg::MSGID_RANKING_BOX_RESP,
+    msg::MSGID_RANKING_GETBOX_RESP,
+};
+const RegisterCache<RankCache> registration{ReceiverRank::RankCache, kReads};
+}  // namespace
 
 std::span<const ranking::BoxInfo> RankCache::boxinfo(uint32_t board) {
     const auto boxes = current().m_boxinfo.find(board);

@@ -11,7 +11,11 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<RechargeCache> registration{ReceiverRank::RechargeCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_ACTIVITY_NOTICECNANGE_RESP,  msg::MSGID_RECHARGE_GETRECHARGELIST_RESP,      msg::MSGID_RECHARGE_BUY_RESP,
+    msg::MSGID_RECHARGE_LIMITGIFTPACK_RESP, msg::MSGID_RECHARGE_UPDATE_LIMITGIFTPACK_RESP,
+};
+const RegisterCache<RechargeCache> registration{ReceiverRank::RechargeCache, kReads};
 
 constexpr float kQueueSeconds = 1;
 constexpr auto kGiftId = &recharge::GiftPackageData::giftid;

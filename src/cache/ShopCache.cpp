@@ -4,7 +4,13 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<ShopCache> registration{ReceiverRank::ShopCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_SHOP_BUY_GOODS_RESP,
+    msg::MSGID_SHOP_RENOVATE_RESP,
+    msg::MSGID_SHOP_INIT_RESP,
+    msg::MSGID_SHOP_UPDATE_RESP,
+};
+const RegisterCache<ShopCache> registration{ReceiverRank::ShopCache, kReads};
 
 void sortGoods(shop::Shop& shop) {
     std::stable_sort(shop.mutable_goods()->pointer_begin(), shop.mutable_goods()->pointer_end(),

@@ -11,7 +11,7 @@ constexpr int64_t kNoticeSeconds = 60;
 constexpr int64_t kChoiceCooldownSeconds = 10;
 
 // It takes no messages; the adventure folder tells it what the run needs.
-const RegisterCache<TrialSkillChoice> registration{ReceiverRank::OtherCaches};
+const RegisterCache<TrialSkillChoice> registration{ReceiverRank::OtherCaches, kNoMessages};
 
 std::string pendingKey() {
     return fmt::format("adv_chooseskill{}", g_player.id);

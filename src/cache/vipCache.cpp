@@ -2,7 +2,11 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<vipCache> registration{ReceiverRank::vipCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_RECHARGE_VIPGIFT_RESP,
+    msg::MSGID_RECHARGE_GETVIPGIFT_RESP,
+};
+const RegisterCache<vipCache> registration{ReceiverRank::vipCache, kReads};
 
 constexpr uint32_t kLevelGift = 0;
 constexpr uint32_t kWeeklyGift = 1;

@@ -1,10 +1,10 @@
 // Coming into a guild or out of one is told in a toast, and takes the player to the guild's screens or away from them.
 #include "cache/GuildCache.h"
 #include "cache/PlayerRecord.h"
-#include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
 #include "screens/routes/guild.h"
+#include "screens/routes/guildbattles.h"
 
 namespace tarn {
 namespace {
@@ -23,14 +23,10 @@ void welcome() {
 }
 
 void seeOff() {
-    using namespace route;
     g_showTipsById(kNoLongerAMember);
-    for (const RouteName* screen :
-         std::initializer_list<const RouteName*>{&UIGuildApplyList, &UIGuildHall, &UIGuildMain, &UIGuildNotice,
-                                                 &UIGuildRename, &UIGuildSetJoinNeed, &UIGuildBuild, &UIGuildRed}) {
-        g_manager().closeWindowByName(*screen);
-    }
-    g_openDlgWithName(UIGuildCreate, {}, Layer::_view);
+    // Whatever guild screen is open shows a guild that is no longer the player's, and its requests would be refused.
+    closeGroup(route::kClosedOnLeavingTheGuild);
+    g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
 }
 
 void follow(GuildChange change) {
@@ -38,7 +34,10 @@ void follow(GuildChange change) {
         case GuildChange::Joined: return welcome();
         case GuildChange::Removed: return seeOff();
         case GuildChange::Dissolved: return g_showTipsById(kDissolved);
-        case GuildChange::Left: g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view); return g_showTipsById(kLeft);
+        case GuildChange::Left:
+            closeGroup(route::kClosedOnLeavingTheGuild);
+            g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+            return g_showTipsById(kLeft);
     }
 }
 

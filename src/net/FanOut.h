@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Service.h"
@@ -62,20 +64,32 @@ public:
     FanOut() = default;
 
     /// Receivers of one rank run in the order they joined. One that joins during a delivery still gets that message
-    /// when its turn has yet to come.
+    /// when its turn has yet to come. This one gets every message.
     Subscription join(ReceiverRank rank, MessageHandler receiver);
+    /// One that gets only the messages of these ids, so that the others cost it nothing.
+    Subscription join(ReceiverRank rank, std::span<const MessageId> ids, MessageHandler receiver);
 
-    /// Runs every receiver under the error guard.
+    /// Runs every receiver of the message's id under the error guard.
     void deliver(const Inbound& message);
     bool isDelivering() const { return m_delivering > 0; }
 
 private:
     struct Receiver : Subscription::Link {
         ReceiverRank rank;
+        bool takesAll = true;
+        std::vector<MessageId> ids;  ///< sorted; those it takes unless it takes all
         MessageHandler handle;
-    };
 
-    std::vector<std::shared_ptr<Receiver>> m_receivers;  ///< by rank
+        bool takes(MessageId id) const;
+    };
+    using Route = std::vector<std::shared_ptr<Receiver>>;
+
+    Subscription add(std::shared_ptr<Receiver> receiver);
+    /// The receivers of an id by rank, found among all the first time that it arrives.
+    Route& routeOf(MessageId id);
+
+    Route m_receivers;                              ///< all, by rank
+    std::unordered_map<MessageId, Route> m_routes;  ///< each id's, kept as receivers join
     int m_delivering = 0;
 };
 

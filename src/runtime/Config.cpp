@@ -151,6 +151,7 @@ Settings Settings::load(const fs::path& settingsFile) {
     settings.PACKAGE_NAME = read.text("PACKAGE_NAME");
     settings.quopal_notify_address =
         read.has("quopal_notify_address") ? read.address("quopal_notify_address") : settings.sdk_ip_address;
+    settings.DEVELOPER_KEYS = read.has("DEVELOPER_KEYS") && read.flag("DEVELOPER_KEYS");
     if (read.has("DEVELOPER_FOLDER")) {
         settings.DEVELOPER_FOLDER = read.text("DEVELOPER_FOLDER");
         settings.DEVELOPER_FILE_KEY = read.text("DEVELOPER_FILE_KEY");

@@ -43,6 +43,7 @@ struct Settings : Keys {
     std::string FAXINGNAME;               ///< the publisher's id
     std::string PACKAGE_NAME;
     std::string quopal_notify_address;  ///< where that publisher's store reports a payment; by default the SDK service
+    bool DEVELOPER_KEYS = false;        ///< the desktop's developer keys; a shipped build has them off
     std::string DEVELOPER_FOLDER;       ///< F1 enciphers the sounds and videos below it; optional
     std::string DEVELOPER_FILE_KEY;     ///< with this key; optional, and never logged
 

@@ -11,6 +11,7 @@ Runtime::Runtime(const Options& options)
       m_config(Settings::load(options.settingsFile)),
       m_store(m_files.writableDirectory() / "store.db") {
     if (!m_config.NOT_SHOW_PRINTINFO) setInfoLogEnabled(true);
+    if (options.developerKeys) m_config.DEVELOPER_KEYS = true;
     m_versions.removeOutdatedUpdates();
     for (const char* path : {"res/font/fangzheng.ttf", "res/font/kuhei.ttf", "src/version"}) g_checkResNeedReplay(path);
 }

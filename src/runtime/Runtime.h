@@ -31,6 +31,8 @@ public:
         std::vector<std::filesystem::path> shippedRoots = FileSystem::defaultShippedRoots();
         /// Holds the keys, and any setting that overrides a shipped one.
         std::filesystem::path settingsFile = writableDirectory / kSettingsFile;
+        /// Turns the desktop's developer keys on, whatever the settings say.
+        bool developerKeys = false;
     };
 
     /// Fails with one line that says what keeps the client from starting.

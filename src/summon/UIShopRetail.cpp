@@ -21,7 +21,6 @@
 #include "screens/routes/summon.h"
 #include "screens/routes/widgets.h"
 #include "screens/text/Amounts.h"
-#include "screens/text/RichText.h"
 #include "summon/rules/Dimension.h"
 
 namespace tarn {
@@ -31,7 +30,6 @@ constexpr TextId kPurchaseLine{4415};
 constexpr TextId kLimit{4416};
 constexpr TextId kSoldOut{4438};
 constexpr size_t kColumns = 2;
-constexpr Color kLineOutline{0x3a, 0x22, 0x14};
 
 struct ShopLook {
     int shopId;
@@ -117,17 +115,10 @@ class UIShopRetail final : public Screen<route::UIShopRetail> {
         if (goods->ishot() != 0)
             cell.get<Label>("Text_hot").setText(fmt::format("{}{}", goods->ishot(), g_getStrById(kHot)));
 
-        Label& line = cell.get<Label>("Text_limit");
-        const bool limited = goods->max_buy() != 0;
-        line.setVisible(false);
-        if (auto shown = cell.find<RichText>("Text_limit_rich")) shown->setVisible(limited);
-        if (limited) {
-            g_createRichLabelByCopy(
-                line,
-                formatText(g_getStrById(kPurchaseLine), g_getStrById(kLimit), goods->buy_count(), goods->max_buy()),
-                {.outline = kLineOutline})
-                .setVisible(true);
-        }
+        drawGoodsLimit(cell, goods->max_buy() != 0
+                                 ? std::optional(formatText(g_getStrById(kPurchaseLine), g_getStrById(kLimit),
+                                                            goods->buy_count(), goods->max_buy()))
+                                 : std::nullopt);
         addTouchEventListenerWithType(cell.get<Widget>("Panel_card"),
                                       [this, position = goods->position()] { goBuy(position); });
     }

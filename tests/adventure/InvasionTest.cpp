@@ -3,6 +3,8 @@
 #include "adventure/invasion/InvasionRules.h"
 #include "adventure/invasion/PlanewarCache.h"
 #include "base/Format.h"
+#include "battle/Battles.h"
+#include "battle/FightCache.h"
 #include "cache/PlayerRecord.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
@@ -143,7 +145,7 @@ struct Invasion : testing::Test {
 
 TEST_F(Invasion, TheExitStaysArmedWhileThePlayerStandsOnTheLastCellWhateverCellIsDrawn) {
     walkTo(1, 19);
-    const auto tapExit = [this] { driver.tapAt(driver.find("UIChampion/Panel_exit")->worldBounds().center()); };
+    const auto tapExit = [this] { driver.tap("UIChampion/Panel_exit"); };
     // Another cell changes after the last one was drawn.
     driver.server().command("push PLANEWAR_UPDATE_GRID_RESP grid { location: 5 status: 1 gtype: 1 configid: 10003 }");
     driver.wait(0.3, 0.1);
@@ -159,9 +161,41 @@ TEST_F(Invasion, TheExitStaysArmedWhileThePlayerStandsOnTheLastCellWhateverCellI
     EXPECT_THAT(driver.sent(), Contains(HasSubstr("MSGID_PLANEWAR_NEXTLAYER_REQ")));
     driver.wait(0.5, 0.1);
     EXPECT_EQ(PlanewarCache::layer(), 2);
+    // The new layer's map shows its first cell; the player scrolls up the road to the exit.
+    for (int drag = 0; drag < 3; ++drag) driver.drag("UIChampion/ScrollView_road", {0, -700});
     tapExit();
     EXPECT_THAT(driver.sent(), Not(Contains(HasSubstr("MSGID_PLANEWAR_GETREWARD_REQ"))))
         << "the player begins the new layer on its first cell";
+}
+
+TEST_F(Invasion, ARivalFoughtAwayFromTheMapEndsInTheCommonVictoryNamedByItsRecord) {
+    std::vector<std::string> shown;
+    const Subscription results = g_manager().screenOpened.connect([&](UIBase& screen) {
+        const std::string name(screen.className());
+        if (name == "UIWin" || name == "UILose") shown.push_back(name);
+    });
+    walkTo(1, 2);
+    driver.tap("UIChampion/Panel_lattice3/Panel_cell/Panel_touch_cell");
+    driver.until("UIChampionFight/Button_lineup");
+    driver.tap("UIChampionFight/Button_lineup");
+    driver.until("UILine/Button_challenge");
+    driver.tap("UILine/Button_battle");
+    driver.tap("UILine/Button_challenge");
+    EXPECT_THAT(driver.sentWithFields(), Contains("MSGID_PLANEWAR_SELETE_REQ selectpos=3"));
+    driver.waitFor("the map's battle", [] { return isBattleRunning(FightType::Invasion); });
+    const std::string rival = FightCache::battleData(FightType::Invasion)->record->def.name;
+    ASSERT_FALSE(rival.empty());
+    driver.wait(0.5, 0.1);
+    closeBattleScreen(FightType::Invasion);
+    driver.waitFor(
+        "the result", [&] { return !shown.empty(); }, 600, 0.1);
+    ASSERT_EQ(shown, std::vector<std::string>{"UIWin"}) << "the veteran beats the first rival";
+    EXPECT_EQ(driver.text("UIWin/Text_fight_fun"), rival) << "on the battle screen the line is empty";
+    EXPECT_FALSE(isBattleRunning(FightType::Invasion)) << "shown once";
+    driver.tap("UIWin/Button_sure");
+    driver.wait(0.3, 0.1);
+    EXPECT_FALSE(isScreenOpen(route::UIChampionSelect)) << "the relics wait on their cell";
+    EXPECT_TRUE(isScreenOpen(route::UIChampion));
 }
 
 TEST_F(Invasion, ACellUpdateOffTheGridIsReportedAndTheMapGoesOn) {

@@ -49,10 +49,6 @@ struct Temple : testing::Test {
             if (name == "UIWin" || name == "UILose") shown.push_back(name);
         });
     }
-    void playUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 6000 && !condition(); ++frame) driver.step(0.1);
-        ASSERT_TRUE(condition());
-    }
     std::vector<std::string> sent() { return driver.sentWithFields(); }
 
     Driver driver;
@@ -76,13 +72,36 @@ TEST_F(Temple, ASeatIsChallengedForTheChosenCountAndItsTitleFollowsTheVictory) {
     driver.tap("UILine/Button_challenge");
     std::vector<std::string> requests = sent();
     EXPECT_THAT(requests, Contains(HasSubstr("MSGID_TEMPLE_CHALLENGE_REQ pos=6 evolutioncount=10")));
-    playUntil([&] { return !shown.empty(); });
+    driver.waitFor(
+        "the result", [&] { return !shown.empty(); }, 600, 0.1);
     ASSERT_EQ(shown.front(), "UIWin") << "the veteran beats the weakest guardian";
     for (std::string& later : sent()) requests.push_back(std::move(later));
     EXPECT_THAT(requests, Contains(HasSubstr("MSGID_TEMPLE_OPEN_REQ"))) << "the seats come again after the challenge";
     driver.tap("UIWin/Button_sure");
     driver.wait(0.3, 0.1);
     EXPECT_TRUE(isScreenOpen(route::UITempleReward)) << "the seat's title is presented";
+}
+
+TEST_F(Temple, ASeatFoughtInTheBackgroundEndsInTheCommonVictoryNamedAfterItsHolder) {
+    g_openDlgWithName(route::UITempleBoss, {.pos = 6, .arenarank = 5}, Layer::_view);
+    driver.wait(0.5, 0.1);
+    driver.tap("UITempleBoss/Button_challenge");
+    driver.until("UILine/Button_challenge");
+    driver.tap("UILine/Button_battle");
+    driver.tap("UILine/Button_challenge");
+    driver.wait(1, 0.1);
+    const std::string holder = driver.text("UILine/VersusBar/Text_foename");
+    ASSERT_FALSE(holder.empty());
+    closeBattleScreen(FightType::Temple);
+    driver.waitFor(
+        "the result", [&] { return !shown.empty(); }, 600, 0.1);
+    ASSERT_EQ(shown, std::vector<std::string>{"UIWin"});
+    EXPECT_EQ(driver.text("UIWin/Text_fight_fun"), holder);
+    EXPECT_FALSE(isBattleRunning(FightType::Temple)) << "shown once";
+    driver.tap("UIWin/Button_sure");
+    driver.wait(0.3, 0.1);
+    EXPECT_FALSE(isScreenOpen(route::UIWin));
+    EXPECT_FALSE(isScreenOpen(route::UITempleReward)) << "the background's result presents no title";
 }
 
 TEST_F(Temple, TheCooldownIsToldByTheServersClockWhateverTheDevicesSays) {

@@ -66,10 +66,6 @@ struct Tower : testing::Test {
         driver.step();
         driver.sent();
     }
-    void playUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 6000 && !condition(); ++frame) driver.step(0.1);
-        ASSERT_TRUE(condition());
-    }
     std::string floorText(int floor) const {
         return formatText(g_getStrById(TextId{179}), formatText(g_getStrById(TextId{4761}), floor));
     }
@@ -92,7 +88,8 @@ TEST_F(Tower, AFloorIsFoughtToTheTowersVictoryWhichNamesTheFloorFoughtAndLeadsOn
     driver.tap("UILine/Button_battle");
     driver.tap("UILine/Button_challenge");
     EXPECT_THAT(driver.sent(), Contains(HasSubstr("MSGID_TOWER_CHALLENGE_REQ")));
-    playUntil([&] { return !shown.empty(); });
+    driver.waitFor(
+        "the result", [&] { return !shown.empty(); }, 600, 0.1);
     ASSERT_EQ(shown.front(), "UITowerEnd") << "the veteran wins the fourth floor";
     EXPECT_EQ(g_player.tower_process, 4);
     EXPECT_EQ(driver.text("UITowerEnd/Text_fight_fun"), floorText(4)) << "the floor fought, not the one above it";
@@ -112,7 +109,8 @@ TEST_F(Tower, AFloorWonInTheBackgroundShowsTheCommonVictory) {
     driver.tap("UILine/Button_challenge");
     driver.wait(1);
     closeBattleScreen(FightType::Tower);
-    playUntil([&] { return !shown.empty(); });
+    driver.waitFor(
+        "the result", [&] { return !shown.empty(); }, 600, 0.1);
     EXPECT_EQ(shown.front(), "UIWin");
 }
 

@@ -95,10 +95,6 @@ struct TrialRun : testing::Test {
         driver.wait(0.5, 0.1);
     }
     std::vector<std::string> sent() { return driver.sentWithFields(); }
-    void playUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 9000 && !condition(); ++frame) driver.step(0.1);
-        ASSERT_TRUE(condition());
-    }
     void chooseFirstSkill() {
         driver.until("UIAdventureTrialSelect/Panel_skill_1/Button_choose");
         driver.tap("UIAdventureTrialSelect/Panel_skill_1/Button_choose");
@@ -124,7 +120,8 @@ TEST_F(TrialRun, BegunWithASkillItGoesOnLevelByLevelAndAsksAgainAtTheSixth) {
     EXPECT_FALSE(isScreenOpen(route::UIAdventureTrialSelect));
     EXPECT_EQ(TrialSkillChoice::isSkillChoicePending(), false);
 
-    playUntil([] { return isScreenOpen(route::UIAdventureTrialSelect); });
+    driver.waitFor(
+        "the skill choice", [] { return isScreenOpen(route::UIAdventureTrialSelect); }, 900, 0.1);
     EXPECT_EQ(AdventureCache::getCurchapterData()->line.curchapterid, 6) << "a choice before the sixth level";
     EXPECT_EQ(driver.text("UIAdventureTrialSelect/Text_level"), formatText(g_getStrById(TextId{649}), 6));
     chooseFirstSkill();
@@ -201,11 +198,13 @@ TEST_F(TrialRun, EachWavesEnemyAuraIsCountedFromThatWave) {
     driver.tap("UILine/Button_challenge");
     chooseFirstSkill();
     const std::string wave2(LocalData::getEndlessLevelData(1, 2)->s_Name);
-    playUntil([this] {
-        return driver.text("UILine/VersusBar/Text_foename") == LocalData::getEndlessLevelData(1, 1)->s_Name;
-    });
+    driver.waitFor(
+        "the first wave",
+        [this] { return driver.text("UILine/VersusBar/Text_foename") == LocalData::getEndlessLevelData(1, 1)->s_Name; },
+        900, 0.1);
     EXPECT_EQ(shownEmblem(), emblemOfLevel(1));
-    playUntil([&] { return driver.text("UILine/VersusBar/Text_foename") == wave2; });
+    driver.waitFor(
+        "the second wave", [&] { return driver.text("UILine/VersusBar/Text_foename") == wave2; }, 900, 0.1);
     EXPECT_EQ(shownEmblem(), emblemOfLevel(2)) << "the second wave's own races";
 }
 
@@ -215,10 +214,12 @@ TEST_F(TrialRun, LeftItPlaysOnInTheBackgroundAndGivenUpItShowsWhatItBrought) {
     driver.tap("UILine/Button_battle");
     driver.tap("UILine/Button_challenge");
     chooseFirstSkill();
-    playUntil([] { return AdventureCache::getCurchapterData()->line.curchapterid >= 3; });
+    driver.waitFor(
+        "the third level", [] { return AdventureCache::getCurchapterData()->line.curchapterid >= 3; }, 900, 0.1);
     closeBattleScreen(FightType::EndlessTrial);
     sent();
-    playUntil([] { return AdventureCache::getCurchapterData()->line.curchapterid >= 5; });
+    driver.waitFor(
+        "the fifth level", [] { return AdventureCache::getCurchapterData()->line.curchapterid >= 5; }, 900, 0.1);
     EXPECT_THAT(sent(), Contains("MSGID_INFINITETRIAL_CHALLENGE_REQ ctype=1 reset=0")) << "on in the background";
 
     trialrun::resume();

@@ -55,7 +55,8 @@ class RealWindow : public testing::Test {
 protected:
     RealWindow() {
         const std::string quiet = readFile(server.settingsFile()).value();
-        const auto settings = files.write("settings.json", R"({"NOT_SHOW_PRINTINFO": false,)" + quiet.substr(1));
+        const auto settings =
+            files.write("settings.json", R"({"NOT_SHOW_PRINTINFO": false, "DEVELOPER_KEYS": true,)" + quiet.substr(1));
         // The desktop's libraries keep memory to the end. The client's own leaks show in every other test.
         program.emplace(desktop.command({"LSAN_OPTIONS=detect_leaks=0", programDirectory() / "tarnvale", "--data",
                                          files / "client", "--config", settings.string()}));
@@ -95,7 +96,7 @@ protected:
 
     TempDirectory files;
     Desktop desktop;
-    Driver twin{{}};
+    Driver twin{{.developerKeys = true}};
     LocalServerProcess server{{.directory = files / "server", .lockstep = false}};
     std::optional<ChildProcess> program;
 

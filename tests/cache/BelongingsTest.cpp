@@ -17,7 +17,7 @@ TEST_F(Model, AnItemIsCountedWhereverItIsKept) {
         "item { id: 1 configid: 1003 count: 4 } item { id: 2 configid: 1003 count: 7 } "
         "item { id: 3 configid: 8001 count: 1 } item { id: 4 configid: 999 count: 1 }");
     receive<hero::MSG_HERO_BAG_RESP>("hero { id: 1 configid: 50 } hero { id: 2 configid: 50 lock: 1 } hero { id: 3 }");
-    receive<faction::MSG_FACTION_INFO_RESP>("faction { exp: 8 }");
+    receive<faction::MSG_FACTION_INFO_RESP>("faction { id: 1 exp: 8 }");
 
     const ItemCount counts[] = {{1003, 11}, {50, 2},     {8001, 900}, {8036, 36}, {8008, 8},
                                 {8019, 0},  {80031, 31}, {80035, 35}, {80036, 0}, {999, 0}};

@@ -1,9 +1,12 @@
 // The earlier boss board: its claim flags, progress and damage as tables, and the board, the attempts popup, the
 // reward preview and the result screens over replies fed to the caches, with what they send.
+#include "battle/Battle.h"
 #include "data/rules/Guild.h"
 #include "data/tables/GuildBattleTables.h"
 #include "engine/widgets/Label.h"
+#include "guild/boss/GuildBossMode.h"
 #include "guild/rules/GuildBoss.h"
+#include "net/Inbound.h"
 #include "proto/battle.pb.h"
 #include "proto/faction.pb.h"
 #include "screens/DlgManager.h"
@@ -89,10 +92,30 @@ TEST_F(Board, KilledCurrentAndLockedBossesShowTheirChestsAndTheCurrentOneAsksFor
     EXPECT_EQ(sent(), "");
     driver.tap(panel(2) + "/Image_reward2");
     EXPECT_EQ(sent(), "FACTION_LEVEL_AWARD difficulty=2 index=2");
+    // The claim's goods come with the item pushes; the board opens no popup of its own.
+    reply<faction::MSG_FACTION_LEVEL_AWARD_RESP>("award { configid: 8001 count: 500 }");
+    EXPECT_FALSE(isScreenOpen(route::UIReward));
 
     driver.tap(panel(3));
     expectToast(539);
     EXPECT_FALSE(driver.isShown(route::UILine));
+}
+
+TEST_F(Board, ABattleBegunOnTheBoardEndsOnItsOwnResultWhetherWonOrLost) {
+    join(1, 2);
+    for (const bool won : {true, false}) {
+        const auto mode = std::make_shared<GuildBossMode>(3, GuildBossMode::From::EarlierBoard);
+        const auto fought = parsed<faction::MSG_FACTION_LEVEL_RESP>(
+            fmt::format("data {{ goundid: 4000 returncode: {} round {{ round: 1 }} }}", won ? 1 : 0));
+        const Battle battle{mode->readReply(Inbound::of(fought)), mode};
+        mode->showResult(battle, BattleEnding::OnScreen);
+        driver.step();
+        const auto& shown = won ? route::UIGuildWin : route::UIGuildFail;
+        ASSERT_TRUE(isScreenOpen(shown)) << won;
+        if (won) EXPECT_THAT(driver.text("UIGuildWin/Text_win"), testing::HasSubstr(g_tab<TAB_GuildLevel>(3)->s_Name));
+        g_closeDlgWithName(shown);
+        driver.step();
+    }
 }
 
 TEST_F(Board, ThePurchaseIsRefusedAtTheCapBeforeTheRankIsLookedAt) {

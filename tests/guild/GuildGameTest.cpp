@@ -117,6 +117,16 @@ TEST_F(GuildGame, ASearchPlaysItsEffectsOnlyWhenTheServerAcceptsIt) {
     EXPECT_EQ(effects(), 1u);
 }
 
+TEST_F(GuildGame, AClaimRedrawsTheCoveredSlotsAndOpensNoRewardPopup) {
+    open();
+    reply<zappet::MSG_ZAPPET_INFO_RESP>(info(0b000011, 1));
+    driver.tap("UIGuildGame/Button_get");
+    EXPECT_EQ(sent(), "ZAPPET_AWARD");
+    reply<zappet::MSG_ZAPPET_AWARD_RESP>(info(0) + " award { configid: 8001 count: 500 }");
+    EXPECT_FALSE(isScreenOpen(route::UIReward));
+    EXPECT_TRUE(driver.isShown(slot(1, "Image_close")));
+}
+
 TEST_F(GuildGame, ARefreshKeepsTheCreaturesGlowAndIsRefusedWithoutFreeOnesOrDiamonds) {
     open();
     reply<zappet::MSG_ZAPPET_INFO_RESP>(info(0b000011, 1, 3, 600));

@@ -13,6 +13,7 @@
 #include "screens/Navigation.h"
 #include "screens/lists/ListCell.h"
 #include "screens/routes/guild.h"
+#include "screens/routes/guildbattles.h"
 #include "tests/guild/GuildScreens.h"
 
 namespace tarn::test {
@@ -288,6 +289,43 @@ TEST_F(Hall, TheMiniGameWaitsForTheGuildLevel) {
     openHall(kGuild);
     driver.tap("UIGuildHall/Button_disport");
     expectToast(1486);
+}
+
+TEST_F(Hall, BeingRemovedClosesEveryGuildScreenAndLeadsBackToTheGuilds) {
+    openHall(kGuild, 3, "lv: 40");
+    driver.tap("UIGuildHall/Button_boss");  // the earlier board
+    g_openDlgWithName(route::UIGuildGame, {});
+    g_openDlgWithName(route::UIGuildMain, {}, Layer::_view);
+    g_openDlgWithName(route::UIGuildWarShop, {});
+    g_openDlgWithName(route::UIGuildNotice, {});
+    driver.step();
+    ASSERT_TRUE(isScreenOpen(route::UIGuildMatch));
+    sent();
+
+    update("factionid: 0 authority: 0");
+    expectToast(922);
+    for (const RouteName* screen :
+         std::initializer_list<const RouteName*>{&route::UIGuildHall, &route::UIGuildMatch, &route::UIGuildGame,
+                                                 &route::UIGuildMain, &route::UIGuildWarShop, &route::UIGuildNotice}) {
+        EXPECT_FALSE(isScreenOpen(*screen)) << screen->className();
+    }
+    EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
+}
+
+TEST_F(Hall, LeavingClosesEveryGuildScreenOnTheServersYes) {
+    openHall(kGuild);
+    g_openDlgWithName(route::UIGuildGame, {});
+    g_openDlgWithName(route::UIGuildMain, {}, Layer::_view);
+    driver.step();
+    push<faction::MSG_FACTION_EXIT_RESP>(fmt::format("returncode: {}", int{msg::ERR_CHAIRMAN_NOT_EXIT}));
+    EXPECT_TRUE(isScreenOpen(route::UIGuildGame));
+    push<faction::MSG_FACTION_EXIT_RESP>();
+    expectToast(921);
+    for (const RouteName* screen :
+         std::initializer_list<const RouteName*>{&route::UIGuildHall, &route::UIGuildGame, &route::UIGuildMain}) {
+        EXPECT_FALSE(isScreenOpen(*screen)) << screen->className();
+    }
+    EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
 }
 
 // The chooser and the join list.

@@ -85,6 +85,27 @@ TEST_F(Log, ALongEntryGrowsItsRowAndANewListRedraws) {
     EXPECT_EQ(driver.find("UIGuildLog/ListView_log").as<ListView>()->itemCount(), 2u);
 }
 
+TEST_F(Log, ALongLogShowsItsFirstRowsAtOnceAndTheRestWithinAFewFrames) {
+    // 400 entries of one day: its header and each entry.
+    std::string entries;
+    for (int i = 0; i < 400; ++i) entries += fmt::format("log {{ log: '第{}条' log_type: 1 create_time: 86400 }} ", i);
+    push<faction::MSG_FACTION_LOG_RESP>(entries);
+    g_openDlgWithName(route::UIGuildLog, {});
+    const auto rows = [&] { return driver.find("UIGuildLog/ListView_log").as<ListView>()->itemCount(); };
+    EXPECT_GE(rows(), 10u);
+    EXPECT_LT(rows(), 401u);
+    driver.wait(0.3);
+    EXPECT_EQ(rows(), 401u);
+    // The guild dissolved empties the cache's log while the screen is still building; what it builds is its own.
+    g_closeDlgWithName(route::UIGuildLog);
+    driver.step();
+    g_openDlgWithName(route::UIGuildLog, {});
+    ASSERT_LT(rows(), 401u);
+    push<faction::MSG_FACTION_DESTORY_RESP>();
+    driver.wait(0.3);
+    EXPECT_EQ(rows(), 401u);
+}
+
 TEST_F(Log, NamesInAnEntryShowAsSpeltAndOnlyColoursAct) {
     struct Case {
         std::string entry;

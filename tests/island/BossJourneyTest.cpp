@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "battle/Battles.h"
 #include "data/Texts.h"
+#include "data/tables/TextTables.h"
 #include "island/boss/BossCache.h"
 #include "screens/Navigation.h"
 #include "screens/routes/island.h"
@@ -95,6 +96,31 @@ TEST_F(BossJourney, ABattleThatEndsBehindOtherScreensShowsItsFiguresToo) {
     driver.waitFor(
         "the battle's end", [] { return !isBattleRunning(FightType::DimensionBoss); }, 180);
     expectFigures();
+}
+
+// The window closes while the lineup is shown: the server refuses the challenge, the lineup can be changed and sent
+// again, and no attempt is spent.
+struct BossAtClosingTime : BossJourney {
+    static constexpr double kLastMinute = kTuesdayNoon + 9 * 3600 + 59 * 60;  // 21:59 on the phone and the server
+    BossAtClosingTime() : BossJourney(kLastMinute) {}
+};
+
+TEST_F(BossAtClosingTime, AChallengeSentAfterTheWindowIsRefusedAndSpendsNothing) {
+    openBoss();
+    driver.tap("UIReverse/Button_challenge");
+    driver.until("UILine/Button_challenge");
+    driver.tap("UILine/Button_battle");
+    driver.clock.setNow(kLastMinute + 90);
+    sent();
+    driver.tap("UILine/Button_challenge");
+    driver.wait(1, 0.1);
+    EXPECT_THAT(sent(), Contains("MSGID_DIMENSIONAL_ACK_REQ"));
+    EXPECT_THAT(driver.toasts(), Contains(std::string(g_tab<TAB_Error>(1012)->s_ErrorInformation)));
+    EXPECT_FALSE(isBattleRunning(FightType::DimensionBoss));
+    EXPECT_EQ(BossCache::state()->fightnum, 3);
+    EXPECT_TRUE(driver.isShown("UILine/Button_challenge")) << "the lineup stays to be sent again";
+    driver.tap("UILine/Button_challenge");
+    EXPECT_THAT(sent(), Contains("MSGID_DIMENSIONAL_ACK_REQ")) << "the refusal unlocked the lineup";
 }
 
 struct BossOnAWednesday : BossJourney {

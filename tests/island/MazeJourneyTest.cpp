@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "battle/Battles.h"
+#include "cache/HeroCache.h"
 #include "data/Texts.h"
 #include "data/tables/HeroTables.h"
 #include "engine/widgets/Progress.h"
@@ -15,6 +16,7 @@
 #include "screens/routes/battle.h"
 #include "screens/routes/island.h"
 #include "tests/cache/Model.h"
+#include "tests/support/Errors.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
@@ -166,6 +168,50 @@ TEST_F(MazeJourney, TheFightSetUpFollowsTheMazesHealth) {
     EXPECT_FLOAT_EQ(percentOf("UIMazeFight/Panel_hero_my/LoadingBar_hp"), 25);
 }
 
+// From the skip layer on, a ticked box fights without playback: no battle plays, and the set-up closes once the fight
+// is decided, having asked for the maze.
+TEST_F(MazeJourney, ABossFoughtWithoutPlaybackPlaysNothing) {
+    enterMaze();
+    std::string deeper = stagedLayer("");
+    deeper.replace(deeper.find("maxlayer: 1"), 11, "maxlayer: 6");
+    receive<maze::MSG_MAZE_OPEN_RESP>(deeper);
+    driver.step();
+    driver.tap(fmt::format("UIMaze/Panel_box_{}/Panel_pos/Panel_respond", kMazeBossCells.front()));
+    driver.until("UIMazeFight/CheckBox_jump");
+    driver.tap("UIMazeFight/CheckBox_jump");
+    EXPECT_TRUE(mazeSkipsPlayback());
+    sent();
+    std::vector<std::string> asked;
+    // An undecided fight leaves the set-up open for the next.
+    for (int fight = 0; fight < 5 && isScreenOpen(route::UIMazeFight); ++fight) {
+        driver.tap("UIMazeFight/Button_fight");
+        driver.wait(1, 0.1);
+        std::ranges::move(sent(), std::back_inserter(asked));
+    }
+    EXPECT_FALSE(isScreenOpen(route::UIMazeFight));
+    EXPECT_THAT(asked, Contains("MSGID_MAZE_SELECTPOS_REQ openpos=7 val=1"));
+    EXPECT_THAT(asked, Contains("MSGID_MAZE_OPEN_REQ"));
+    EXPECT_FALSE(isBattleRunning(FightType::Maze));
+    EXPECT_THAT(driver.screens(), testing::Not(Contains("UILine")));
+}
+
+// A reply that the grid cannot stand for is refused with an error, and the screen still shows the last good layer and
+// can be left.
+TEST_F(MazeJourney, AfterABadReplyTheMazeStaysAsItWasAndCanBeLeft) {
+    enterMaze();
+    const auto open = MazeCache::maze().openpos;
+    {
+        ExpectedErrors errors;
+        receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer("openpos: [9, 26]"));
+        driver.step();
+        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("cell 26")));
+    }
+    EXPECT_EQ(MazeCache::maze().openpos, open);
+    EXPECT_TRUE(driver.isShown("UIMaze/Panel_box_7/Panel_pos"));
+    driver.tap("UIMaze/Button_back");
+    driver.untilGone("UIMaze");
+}
+
 // A bought exorcism counts at once: when the use that follows is refused, the next press only uses it.
 TEST_F(MazeJourney, AnExorcismBoughtIsNotBoughtAgainWhenItsUseFails) {
     enterMaze();
@@ -198,6 +244,24 @@ Battle mazeBattle(int returncode) {
     battle.record = getBattleData(parsed<battle::BattleData>(record));
     battle.mode = std::make_shared<MazeMode>(1);
     return battle;
+}
+
+// A boss fight's screen counts the player's power on the maze's chosen hero, whatever power its record gives.
+TEST_F(MazeJourney, ABossFightCountsThePowerOfTheChosenHero) {
+    enterMaze();
+    const uint64_t chosen = MazeCache::maze().selecthero;
+    ASSERT_NE(HeroCache::getHeroInfo(chosen), nullptr);
+    const int hero = g_tabSrc<TAB_Hero>().front().id;
+    const auto reply = parsed<maze::MSG_MAZE_SELECTPOS_RESP>(
+        fmt::format("data {{ goundid: 9000 returncode: 1 atk {{ name: 'me' warrior {{ id: 1 wtype: herotp configid: "
+                    "{0} position: 5 "
+                    "curr_hp: 100 max_hp: 100 battlepower: 7 }} }} def {{ name: '守卫' warrior {{ id: 10 wtype: herotp "
+                    "configid: {0} position: 5 curr_hp: 100 max_hp: 100 }} }} round {{ round: 1 }} }}",
+                    hero));
+    playMazeBattle(1, reply);
+    driver.until("UILine/Image_myline/Text_fight_num");
+    EXPECT_EQ(driver.text("UILine/Image_myline/Text_fight_num"),
+              std::to_string(HeroCache::getHeroInfo(chosen)->fight()));
 }
 
 // The end of a boss fight asks for the maze in every case; only while the maze is open does it say the boss fell,

@@ -434,6 +434,47 @@ TEST(Monkey, ComesBackToTheScreenThatOpenedAnother) {
     }
 }
 
+// A hub whose small button opens its mode in its place, before its tabs have been tried: the player comes back through
+// the hub's door for the tabs before trying the rest of the screen that the door stands on.
+TEST(Monkey, ComesBackToAScreenThatClosedBeforeAllOfItWasTried) {
+    constexpr int kOthers = 8;
+    Stage stage;
+    std::vector<std::string> order;
+    const auto mode = [&](UIBase& top, Node& at) {
+        stage.button(at, "Button_close", {560, 60, 100, 100}).setTapHandler([&top] { top.close(); });
+    };
+    const auto hub = [&](UIBase& self, Node& at) {
+        for (int each = 1; each <= 2; ++each) {
+            stage.button(at, fmt::format("Button_tab_{}", each), {60 + (each - 1) * 320.0f, 300, 280, 200})
+                .setTapHandler([&order, each] { order.push_back(fmt::format("tab {}", each)); });
+        }
+        stage.button(at, "Button_mode", {320, 800, 80, 80}).setTapHandler([&order, &self, mode] {
+            order.push_back("mode");
+            g_openDlgWithName(kStageTop, {mode});
+            self.close();
+        });
+    };
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        addOthers(self, root, kOthers, 4);
+        self.button(root, "Button_door", {260, 1100, 200, 100}).setTapHandler([&order, hub] {
+            order.push_back("door");
+            g_openDlgWithName(kStageOver, {hub});
+        });
+    });
+    const auto allTried = [&] {
+        return std::ranges::count(order, "tab 1") > 0 && std::ranges::count(order, "tab 2") > 0;
+    };
+    stage.play(200, allTried);
+    ASSERT_TRUE(allTried()) << stage.script.str();
+    // Only a mode opened before the tabs makes the case.
+    ASSERT_LT(std::ranges::find(order, "mode"), std::ranges::find(order, "tab 1")) << stage.script.str();
+    int othersBefore = 0;
+    for (int other = 0; other < kOthers; ++other) {
+        othersBefore += stage.tapped.contains(fmt::format("Button_other{}", static_cast<char>('a' + other)));
+    }
+    EXPECT_LT(othersBefore, kOthers) << stage.script.str();
+}
+
 // A hall opened from the frame of the game opens its first page over itself, a page of twenty reward cells alike: once
 // one cell has been touched, the rest no longer keep the hall's tabs out of reach.
 TEST(Monkey, MoreRowsOfAKindDoNotHoldThePlayer) {

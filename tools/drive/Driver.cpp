@@ -7,6 +7,7 @@
 #include "app/Client.h"
 #include "base/Strings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/window/Window.h"
@@ -95,7 +96,7 @@ struct Driver::Session {
 };
 
 Driver::Driver(Options options) : m_options(std::move(options)), m_directory(std::make_unique<TempDirectory>()) {
-    runtimeOptions = {.writableDirectory = m_directory->path() / "client"};
+    runtimeOptions = {.writableDirectory = m_directory->path() / "client", .developerKeys = m_options.developerKeys};
     if (m_options.withServer) {
         restartServer();
         runtimeOptions.settingsFile = m_server->settingsFile();
@@ -193,17 +194,22 @@ std::string_view screenInFront() {
 
 void Driver::step(double seconds) {
     clock.advance(seconds);
+    const Textures& textures = Textures::current();
+    const double decodedBefore = textures.decodedOnTheSpotSeconds();
     const double ticked = threadCpuSeconds();
     m_session->client.tick(static_cast<float>(seconds));
     double cpu = threadCpuSeconds() - ticked;
+    const double decodedInTick = textures.decodedOnTheSpotSeconds();
     if (m_server) {
         m_server->settle();
         for (const std::string& problem : m_server->takeProblems()) reportError("local server: " + problem);
     }
     const double drawn = threadCpuSeconds();
+    const double decodedBeforeDrawing = textures.decodedOnTheSpotSeconds();
     m_session->client.draw(m_session->frame);
     cpu += threadCpuSeconds() - drawn;
-    frames.add(screenInFront(), cpu * 1e3);
+    const double decoded = decodedInTick - decodedBefore + textures.decodedOnTheSpotSeconds() - decodedBeforeDrawing;
+    frames.add(screenInFront(), (cpu - decoded) * 1e3, decoded * 1e3);
 }
 
 void Driver::wait(double seconds, double frameSeconds) {

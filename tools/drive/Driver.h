@@ -51,6 +51,8 @@ public:
         Size frame{720, 1280};
         /// More options for the local server.
         std::vector<std::string> serverArguments;
+        /// The desktop's developer keys, which a shipped build has off.
+        bool developerKeys = false;
     };
 
     /// The client stands ready on a fresh writable directory, with no screen open.

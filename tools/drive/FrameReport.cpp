@@ -19,8 +19,10 @@ void keepLargest(std::vector<T>& kept, T value, size_t most, Key key) {
 }
 }  // namespace
 
-void FrameReport::add(std::string_view screen, double cpuMs) {
+void FrameReport::add(std::string_view screen, double cpuMs, double decodedMs) {
     ++m_frames;
+    m_decodedMs += decodedMs;
+    m_mostDecodedMs = std::max(m_mostDecodedMs, decodedMs);
     if (cpuMs > kBudgetMs) ++m_overBudget;
     auto found = m_screens.find(screen);
     if (found == m_screens.end()) found = m_screens.emplace(std::string(screen), OfScreen{}).first;
@@ -40,6 +42,12 @@ std::string FrameReport::describe(size_t screens) const {
 
     std::string text = fmt::format("{} frames, {} over {:.1f} ms of CPU; the slowest by the screen in front:\n",
                                    m_frames, m_overBudget, kBudgetMs);
+    if (m_decodedMs > 0) {
+        text += fmt::format(
+            "  (left out: decoding pictures, which the game does on its workers, {:.0f} ms in all, "
+            "{:.1f} ms in the frame that decoded most)\n",
+            m_decodedMs, m_mostDecodedMs);
+    }
     for (const auto* each : order) {
         const OfScreen& of = each->second;
         text += fmt::format("  {:<28} {:>6.1f} ms   then {:<14} mean {:.2f} ms of {} frames\n", each->first,

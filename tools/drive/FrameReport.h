@@ -1,5 +1,6 @@
 // The CPU time of each frame that a driven client plays, by the screen in front, so that a frame over its budget is
-// seen where it happens. It measures the client alone: the server's work and the waits for it fall outside.
+// seen where it happens. It measures the client alone: the server's work and the waits for it fall outside, and so
+// does the decoding of pictures, which a driven client does where they are asked for and the game on its workers.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,8 @@ public:
         uint64_t number = 0;
     };
 
-    void add(std::string_view screen, double cpuMs);
+    /// `decodedMs` is the frame's decoding of pictures, left out of `cpuMs`.
+    void add(std::string_view screen, double cpuMs, double decodedMs = 0);
 
     uint64_t frames() const { return m_frames; }
     size_t overBudget() const { return m_overBudget; }
@@ -39,6 +41,8 @@ private:
 
     uint64_t m_frames = 0;
     size_t m_overBudget = 0;
+    double m_decodedMs = 0;
+    double m_mostDecodedMs = 0;
     std::vector<Frame> m_slowest;
     std::map<std::string, OfScreen, std::less<>> m_screens;
 };

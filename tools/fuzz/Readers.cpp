@@ -1,9 +1,9 @@
 #include "tools/fuzz/Readers.h"
 
-#include "app/developer/DeveloperScript.h"
 #include "base/TableText.h"
 #include "data/loader/TableLoader.h"
 #include "data/rules/ScreenCommand.h"
+#include "devtools/DeveloperScript.h"
 #include "engine/Assets.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Layouts.h"

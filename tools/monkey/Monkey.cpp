@@ -433,6 +433,12 @@ void Monkey::notePressResult() {
     if (!press) return;
     const bool standing = press->screen && press->screen->isRunning();
     const bool changed = standing && lookOf(*press->screen) != press->look;
+    // A press that closed its screen, as a hub's button that opens the mode in its place, before the rest of the screen
+    // was tried: its door asks for a touch again, for the rest.
+    if (!standing && press->leftUntried && !press->doorKey.empty()) {
+        m_taps.erase(press->doorKey);
+        m_kindTaps.erase(press->doorKind);
+    }
     if (changed) {
         ++m_worked[press->path];
         m_refused.erase(press->key);
@@ -756,7 +762,8 @@ void Monkey::perform(const std::string& line) {
         reviveRefusedOn(screen);
         std::erase_if(m_opened, [](const Opened& each) { return !each.screen || !each.screen->hasParent(); });
         if (std::ranges::none_of(m_opened, [&screen](const Opened& each) { return each.screen.is(screen); })) {
-            m_opened.push_back({screen, !wayIn});
+            m_opened.push_back(
+                {screen, !wayIn, m_press ? m_press->key : std::string(), m_press ? m_press->kind : std::string()});
         }
     });
     // A relaunch before the home bar is reached goes on with the same way in.
@@ -844,6 +851,10 @@ std::string Monkey::aimedMove() {
     std::vector<const Survey::Target*> untried;
     std::ranges::copy_if(inReach, std::back_inserter(untried),
                          [&](const Survey::Target* target) { return isUntried(*target); });
+    m_untriedOn.clear();
+    for (const Survey::Target* target : untried) {
+        if (!leadsBack(*target->node)) ++m_untriedOn[screenOf(*target->node)];
+    }
     if (const Survey::Target* again = dueAfterChoice(inReach)) return tapLine(*again);
     // A screen that shows nothing new is left; a form not at once, since it wants its fields filled in and its
     // button pressed more than once.
@@ -906,6 +917,16 @@ std::string Monkey::tapLine(const Survey::Target& target) {
                         .look = lookOf(*screen),
                         .toasts = m_driver.toasts(),
                         .onSurface = shown.width * shown.height >= whole.width * whole.height * kSurfaceShare};
+        const auto untried = m_untriedOn.find(screen);
+        const int othersUntried =
+            untried == m_untriedOn.end() ? 0 : untried->second - (isUntried(target) && !leadsBack(*target.node));
+        m_press->leftUntried = othersUntried > 0 && !leadsBack(*target.node);
+        const auto opened =
+            std::ranges::find_if(m_opened, [screen](const Opened& each) { return each.screen.is(*screen); });
+        if (opened != m_opened.end()) {
+            m_press->doorKey = opened->doorKey;
+            m_press->doorKind = opened->doorKind;
+        }
     }
     if (m_random.chance(kHeld)) {
         if (m_random.chance(kHeldLong)) {

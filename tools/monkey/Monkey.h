@@ -165,6 +165,11 @@ private:
         std::vector<std::string> toasts;
         /// Whether it was a touch on what covers most of the screen: the panel of a story that a touch carries on.
         bool onSurface;
+        /// Whether its screen still had something else untried in reach, and the door that opened the screen, by
+        /// key and kind: a press that takes the player away from such a screen leaves it worth opening again.
+        bool leftUntried = false;
+        std::string doorKey;
+        std::string doorKind;
     };
     std::optional<Press> m_press;
     /// For each widget whose last press changed what its screen shows, how many presses in a row have.
@@ -194,6 +199,8 @@ private:
     std::string m_lastTowards;
     /// For each scroll view, by path, the furthest offset from its start that it has been seen at.
     std::map<std::string, float, std::less<>> m_scrolled;
+    /// The screens with something untried in reach at the last aimed move, and how many such things each has.
+    std::map<const UIBase*, int> m_untriedOn;
     /// Aimed moves in a row that found nothing new in reach.
     int m_movesWithoutNew = 0;
     int m_stepsAway = 0;
@@ -207,6 +214,9 @@ private:
     struct Opened {
         Handle<Node> screen;
         bool byMove;
+        /// The press that opened it, by key and kind; empty when none did.
+        std::string doorKey;
+        std::string doorKind;
     };
     std::vector<Opened> m_opened;
 };

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     int steps = 1000;
     std::string start;
     bool everyRoute = false;
+    int later = 0;
+    std::string opening;
     CLI::App commandLine("Taps, drags, types, waits and drops the connection at random, against the local server.",
                          "./dev monkey");
     commandLine.add_option("--seed", options.seed, "The same seed makes the same moves")->capture_default_str();
@@ -35,8 +37,14 @@ int main(int argc, char** argv) {
         "At the end, a line for each screen of the gallery: whether the run opened it, and the slowest "
         "frames by the screen in front, with their CPU time (on the optimised build with "
         "TARN_PRESET=release)");
+    commandLine.add_option("--later", later,
+                           "Moves the clock of the phone and of the server on by that many seconds before the first "
+                           "move, as the drive command does: 86400 plays a Thursday, when the dimension boss is open");
+    commandLine.add_option("--open", opening,
+                           "Opens this screen after logging in, as the drive command does, so that the run begins in "
+                           "a feature: UIIsland");
     CLI11_PARSE(commandLine, argc, argv);
-    if (start.empty()) start = options.seed % 3 == 0 ? "splash" : "city";
+    if (start.empty()) start = options.seed % 3 == 0 && opening.empty() ? "splash" : "city";
     if (profile.empty()) profile = options.seed % 10 == 9 ? "loner" : options.seed % 2 == 0 ? "veteran" : "beginner";
     if (profile != "beginner") client.profile = profile;
 
@@ -58,7 +66,9 @@ int main(int argc, char** argv) {
         Driver driver(client);
         driver.start();
         Monkey monkey(driver, options, script);
+        if (later > 0) monkey.perform(fmt::format("later {}", later));
         if (start == "city") monkey.perform("login");
+        if (!opening.empty()) monkey.perform("open " + opening);
         int made = 0;
         for (; made < steps && !failed; ++made) {
             watchdog.watch(repeat);

@@ -27,7 +27,11 @@ bool lists(const std::vector<ActivityCache::Entry>& entries, uint32_t gmid) {
 }
 }  // namespace
 
-const RegisterCache<ActivityCache> registration{ReceiverRank::ActivityCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_ACTIVITY_ONREWARD_RESP, msg::MSGID_ACTIVITY_EXTREMETRAINING_RESP, msg::MSGID_ACTIVITY_LIST_RESP,
+    msg::MSGID_ACTIVITY_GETDATA_RESP,  msg::MSGID_ACTIVITY_NOTICECNANGE_RESP,    msg::MSGID_ACTIVITY_DELETE_RESP,
+};
+const RegisterCache<ActivityCache> registration{ReceiverRank::ActivityCache, kReads};
 
 const ActivityRecord* ActivityCache::record(uint32_t gmid) {
     const auto& records = current().m_records;

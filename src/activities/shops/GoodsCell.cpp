@@ -13,12 +13,14 @@
 #include "screens/Wiring.h"
 #include "screens/routes/widgets.h"
 #include "screens/text/Amounts.h"
+#include "screens/text/RichText.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/IconSpec.h"
 
 namespace tarn {
 namespace {
 constexpr TextId kDiscount{3903};
+constexpr Color kLimitOutline{0x3a, 0x22, 0x14};
 
 void setGrey(Node& node, bool grey) {
     if (grey) return g_gray(node);
@@ -42,6 +44,13 @@ void drawGoodsCell(Widget& cell, const goods::Goods& goods, bool soldOut) {
     cell.get("Image_sold_out").setVisible(soldOut);
     setGrey(badge, soldOut);
     setGrey(cell.get("Image_info"), soldOut);
+}
+
+void drawGoodsLimit(Widget& cell, const std::optional<std::string>& line) {
+    Label& model = cell.get<Label>("Text_limit");
+    model.setVisible(false);
+    if (auto shown = cell.find<RichText>("Text_limit_rich")) shown->setVisible(line.has_value());
+    if (line) g_createRichLabelByCopy(model, *line, {.outline = kLimitOutline}).setVisible(true);
 }
 
 std::vector<uint32_t> listedGoods(int shopId) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/TextId.h"
@@ -14,6 +16,9 @@ class Widget;
 
 /// The goods and its cost must have rows; `soldOut` by the screen's own rule.
 void drawGoodsCell(Widget& cell, const goods::Goods& goods, bool soldOut);
+
+/// The cell's purchase line: its "Text_limit" as outlined rich text, or hidden when there is no line.
+void drawGoodsLimit(Widget& cell, const std::optional<std::string>& line);
 
 /// The goods in that slot of a shop of the shop cache; null when there is none.
 const goods::Goods* findGoods(int shopId, uint32_t position);

@@ -6,7 +6,11 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<LuckyState> registration{ReceiverRank::LuckyState};
+constexpr MessageId kReads[] = {
+    msg::MSGID_ACTIVITY_GOLD_RESP,  msg::MSGID_ACTIVITY_GETGOLD_RESP,       msg::MSGID_TURNTABLE_GETINFO_RESP,
+    msg::MSGID_TURNTABLE_RURN_RESP, msg::MSGID_TURNTABLE_GETBOXREWARD_RESP, msg::MSGID_TURNTABLE_RESET_RESP,
+};
+const RegisterCache<LuckyState> registration{ReceiverRank::LuckyState, kReads};
 }  // namespace
 
 const std::vector<WheelRecord>& LuckyState::wheels(uint32_t wheelType) {

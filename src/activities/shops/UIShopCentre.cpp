@@ -23,7 +23,6 @@
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
 #include "screens/text/Amounts.h"
-#include "screens/text/RichText.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/IconSpec.h"
 
@@ -48,7 +47,6 @@ constexpr int kGuildSubPage = 3;
 constexpr int kHeroShop = 3;
 constexpr size_t kColumns = 3;
 constexpr float kFlipSeconds = 0.3f;
-constexpr Color kLimitOutline{0x3a, 0x22, 0x14};
 
 TextId limitWord(uint32_t limit) {
     switch (limit) {
@@ -186,17 +184,11 @@ class UIShopCentre final : public Screen<route::UIShopCentre> {
         if (!cell.isVisible()) return;
         drawGoodsCell(cell, goods, isSoldOutInCentre(goods.max_buy(), goods.buy_count()));
 
-        Label& limit = cell.get<Label>("Text_limit");
         const bool limited = goods.max_buy() != 0 && goods.limit() != 0;
-        limit.setVisible(false);
-        if (auto shown = cell.find<RichText>("Text_limit_rich")) shown->setVisible(limited);
-        if (limited) {
-            g_createRichLabelByCopy(limit,
-                                    formatText(g_getStrById(kLimit), g_getStrById(limitWord(goods.limit())),
-                                               goods.buy_count(), goods.max_buy()),
-                                    {.outline = kLimitOutline})
-                .setVisible(true);
-        }
+        drawGoodsLimit(cell,
+                       limited ? std::optional(formatText(g_getStrById(kLimit), g_getStrById(limitWord(goods.limit())),
+                                                          goods.buy_count(), goods.max_buy()))
+                               : std::nullopt);
 
         addTouchEventListenerWithType(cell.get<Widget>("Panel_card"), [this, index] { goBuy(index); });
     }

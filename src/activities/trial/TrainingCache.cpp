@@ -4,7 +4,12 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<TrainingCache> registration{ReceiverRank::TrainingCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_ACTIVITY_EXTREMETRAINING_RESP,
+    msg::MSGID_ACTIVITY_EXTREMETRAINING_CHALLENGE_RESP,
+    msg::MSGID_ACTIVITY_EXTREMETRAINING_GETREWARD_RESP,
+};
+const RegisterCache<TrainingCache> registration{ReceiverRank::TrainingCache, kReads};
 }  // namespace
 
 const activity::ChapterInfo* TrainingCache::entryOf(uint32_t chapterId, uint32_t boss) {

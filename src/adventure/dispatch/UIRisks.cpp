@@ -3,6 +3,7 @@
 // counts down the running ones and sends what the player asks.
 #include "adventure/AdventureCache.h"
 #include "adventure/dispatch/DispatchRules.h"
+#include "base/Error.h"
 #include "base/Format.h"
 #include "cache/ItemCache.h"
 #include "cache/ServerClock.h"
@@ -95,7 +96,10 @@ class UIRisks final : public Screen<route::UIRisks> {
 
     void updateItem(Widget& row, const DispatchMission& mission) {
         const auto kind = g_tab<TAB_AdventureMission>(mission.configid);
-        if (!kind) return row.setVisible(false);
+        if (!kind) {
+            row.setVisible(false);
+            return reportError(fmt::format("no dispatch mission {}", mission.configid));
+        }
         const int quality = std::clamp(kind->Quality, 0, 5);
         row.get<Image>("Image_task").setPicture(fmt::format("ui_risk_{}.png", quality + 1));
         row.get<Label>("Text_name")

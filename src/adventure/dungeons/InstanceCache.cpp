@@ -13,7 +13,13 @@ namespace {
 /// The jump rows whose level gates the kinds follow them: 45 + the kind.
 constexpr int kGateSourceBase = 45;
 
-const RegisterCache<InstanceCache> registration{ReceiverRank::InstanceCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_INSTANCE_CHALLENGE_RESP,
+    msg::MSGID_INSTANCE_GETINFO_RESP,
+    msg::MSGID_INSTANCE_AUTOCHALLENGE_RESP,
+    msg::MSGID_INSTANCE_BUY_CHALLENGE_RESP,
+};
+const RegisterCache<InstanceCache> registration{ReceiverRank::InstanceCache, kReads};
 }  // namespace
 
 const instance::Instance* InstanceCache::getDataByType(int kind) {

@@ -81,8 +81,14 @@ void InvasionMode::onMessage(BattleHost& host, const Inbound& message) {
 
 route::BattleResultArgs InvasionMode::resultOf(const Battle& battle, BattleEnding ending) const {
     route::BattleResultArgs args = BattleMode::resultOf(battle, ending);
+    if (ending == BattleEnding::InBackground) {
+        // Ended away from the map, it is named as its record names the rival; the relics wait on their cell.
+        args.fight_des = args.rightName = battle.record->def.name;
+        args.appearanceData.reset();
+        return args;
+    }
     // A beaten rival leaves its relics to choose from.
-    if (ending == BattleEnding::OnScreen && battle.record->won() && m_kind != CellKind::Cave) {
+    if (battle.record->won() && m_kind != CellKind::Cave) {
         args.onLeave = [position = m_position] { g_openDlgWithName(route::UIChampionSelect, {.position = position}); };
     }
     return args;

@@ -17,7 +17,11 @@ constexpr int kCurrentHp = 1;
 constexpr int kFullHp = 2;
 constexpr int kFinalLayer = 3;
 
-const RegisterCache<PlanewarCache> registration{ReceiverRank::PlanewarCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_PLANEWAR_OPEN_RESP,        msg::MSGID_PLANEWAR_SELETE_RESP,    msg::MSGID_PLANEWAR_HIREHEROLIST_RESP,
+    msg::MSGID_PLANEWAR_UPDATE_GRID_RESP, msg::MSGID_PLANEWAR_GETREWARD_RESP,
+};
+const RegisterCache<PlanewarCache> registration{ReceiverRank::PlanewarCache, kReads};
 
 int64_t attributeOf(const hero::Hero& hero, int id) {
     for (const auto& attribute : hero.attribute()) {

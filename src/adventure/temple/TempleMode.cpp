@@ -31,6 +31,13 @@ BattleOutcome TempleMode::readReply(const Inbound& reply) {
     return {getBattleData(fought->data()), {}};
 }
 
+route::BattleResultArgs TempleMode::resultOf(const Battle& battle, BattleEnding ending) const {
+    route::BattleResultArgs args = BattleMode::resultOf(battle, ending);
+    // Only the battle screen hears of the title; a battle that ended without it presents none.
+    if (ending == BattleEnding::InBackground) args.appearanceData.reset();
+    return args;
+}
+
 TempleRefusal checkTempleChallenge(int rank, int needArena, int64_t failedAt, int cooldown, int64_t now,
                                    std::optional<int> count) {
     if (rank > needArena) return TempleRefusal::Rank;

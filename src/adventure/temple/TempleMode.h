@@ -20,6 +20,9 @@ public:
     std::string enemyName(const Battle&) const override { return m_rightname; }
     std::string description(const Battle&, BattleEnding) const override { return m_rightname; }
 
+protected:
+    route::BattleResultArgs resultOf(const Battle& battle, BattleEnding ending) const override;
+
 private:
     int m_pos;
     int m_count;

@@ -6,6 +6,7 @@
 #include "adventure/AdventureCache.h"
 #include "adventure/trial/TrialRun.h"
 #include "base/Clock.h"
+#include "base/Error.h"
 #include "base/Format.h"
 #include "base/Random.h"
 #include "battle/Battles.h"
@@ -116,6 +117,14 @@ class UIAdventureTrialSelect final : public Screen<route::UIAdventureTrialSelect
             Widget& panel = widget(fmt::format("Panel_hero_{}", cell++));
             panel.setVisible(true);
             showIcon(panel.get("Panel_icon"), icon);
+            const bool known = run.curhp.empty() || (slot < run.curhp.size() && slot < run.maxhp.size());
+            panel.get("LoadingBar_hp").setVisible(known);
+            panel.get("Image_dead").setVisible(false);
+            if (!known) {
+                // Shown, but not known to stand or to have fallen.
+                reportError(fmt::format("the run's HP lists hold no life for slot {}", slot + 1));
+                continue;
+            }
             const int health = healthPercent(run.curhp, run.maxhp, slot);
             panel.get<ProgressBar>("LoadingBar_hp").setProgress(health, 100);
             panel.get("Image_dead").setVisible(health == 0);

@@ -11,7 +11,11 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<ArenaCache> registration{ReceiverRank::ArenaCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_ARENA_INIT_RESP,      msg::MSGID_ARENA_RANK_CHALLENGE_RESP, msg::MSGID_ARENA_RANK_LOG_RESP,
+    msg::MSGID_ARENA_RANK_LIST_RESP, msg::MSGID_ARENA_RANK_TARGET_RESP,
+};
+const RegisterCache<ArenaCache> registration{ReceiverRank::ArenaCache, kReads};
 
 void markPraised(std::vector<PlayerBrief>& list, uint32_t position) {
     if (position == 0 || position > list.size()) return;

@@ -66,8 +66,26 @@ struct CrossServerCup {
 
 namespace {
 
-const RegisterCache<ArenaHighCache> localRegistration{ReceiverRank::ArenaHighCache};
-const RegisterCache<ZoneChampion> zoneRegistration{ReceiverRank::ZoneChampion};
+constexpr MessageId kArenaHighCacheReads[] = {
+    msg::MSGID_ARENA_CHAMP_INIT_RESP,        msg::MSGID_ARENA_CHAMP_LOG_RESP,
+    msg::MSGID_ARENA_CHAMP_GUESS_INFO_RESP,  msg::MSGID_ARENA_CHAMP_RANK_RESP,
+    msg::MSGID_ARENA_CHAMP_BULLET_LIST_RESP, msg::MSGID_ARENA_CHAMP_SEND_BULLET_RESP,
+    msg::MSGID_ARENA_CHAMP_STAGE_RESP,       msg::MSGID_ARENA_CHAMP_GUESS_LIST_RESP,
+    msg::MSGID_ARENA_CHAMP_UPDATE_RESP,      msg::MSGID_ARENA_CHAMP_START_RESP,
+    msg::MSGID_ARENA_CHAMP_END_RESP,         msg::MSGID_ARENA_CHAMP_GUESS_UPDATE_RESP,
+    msg::MSGID_ARENA_CHAMP_VERSUS_RESP,
+};
+const RegisterCache<ArenaHighCache> localRegistration{ReceiverRank::ArenaHighCache, kArenaHighCacheReads};
+constexpr MessageId kZoneChampionReads[] = {
+    msg::MSGID_ZONE_CHAMP_INIT_RESP,        msg::MSGID_ZONE_CHAMP_LOG_RESP,
+    msg::MSGID_ZONE_CHAMP_GUESS_INFO_RESP,  msg::MSGID_ZONE_CHAMP_RANK_RESP,
+    msg::MSGID_ZONE_CHAMP_BULLET_LIST_RESP, msg::MSGID_ZONE_CHAMP_SEND_BULLET_RESP,
+    msg::MSGID_ZONE_CHAMP_STAGE_RESP,       msg::MSGID_ZONE_CHAMP_GUESS_LIST_RESP,
+    msg::MSGID_ZONE_CHAMP_UPDATE_RESP,      msg::MSGID_ZONE_CHAMP_START_RESP,
+    msg::MSGID_ZONE_CHAMP_END_RESP,         msg::MSGID_ZONE_CHAMP_GUESS_UPDATE_RESP,
+    msg::MSGID_ZONE_CHAMP_GUESS_MONEY_RESP, msg::MSGID_ZONE_CHAMP_VERSUS_RESP,
+};
+const RegisterCache<ZoneChampion> zoneRegistration{ReceiverRank::ZoneChampion, kZoneChampionReads};
 
 // Device settings, shared by every player of the device: a cup has started since its winners were last shown, and
 // since its settlement was last shown.

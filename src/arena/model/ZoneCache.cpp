@@ -7,7 +7,11 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<ZoneCache> registration{ReceiverRank::ZoneCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_ZONE_ARENA_INIT_RESP,   msg::MSGID_ZONE_ARENA_LOG_RESP,        msg::MSGID_ZONE_ARENA_RANK_RESP,
+    msg::MSGID_ZONE_ARENA_TARGET_RESP, msg::MSGID_ZONE_ARENA_STRONG_LOG_RESP,
+};
+const RegisterCache<ZoneCache> registration{ReceiverRank::ZoneCache, kReads};
 
 LadderReport reportOf(const zone::ArenaLog& log, bool own) {
     auto [atk, def] = sidesOf(log);

@@ -3,6 +3,7 @@
 #include "battle/FightCache.h"
 #include "battle/line/Showing.h"
 #include "battle/lineup/LineupEditor.h"
+#include "battle/lineup/LineupRules.h"
 #include "battle/lineup/VersusBar.h"
 #include "battle/modes/ChapterMode.h"
 #include "battle/overlay/UIBuff.h"
@@ -263,7 +264,9 @@ UICombat& UILine::combat() {
 void UILine::drawSides(BattleArrival arrival) {
     SideSummary enemy = summaryOf(m_battle->record->def, m_mode->enemyName(*m_battle));
     if (arrival != BattleArrival::Challenged) {
-        m_bar->showOwn(summaryOf(m_battle->record->atk, g_player.name));
+        SideSummary own = summaryOf(m_battle->record->atk, g_player.name);
+        if (const auto lineup = m_mode->lineupOfRecord()) own.power = powerOf(*lineup, m_mode->heroPool());
+        m_bar->showOwn(own);
     } else if (m_previewedPower) {
         enemy.power = m_previewedPower;
     }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Clock.h"
 #include "engine/Assets.h"
 #include "engine/render/Bitmap.h"
 
@@ -49,18 +50,21 @@ std::shared_ptr<Texture> Textures::load(std::string_view path) {
     if (const auto cached = m_files.find(path); cached != m_files.end()) return cached->second;
     std::string bytes = Assets::current().require(path);
     std::shared_ptr<Texture> texture;
-    const auto size = m_decoder ? Bitmap::declaredSize(bytes) : std::nullopt;
-    if (size && size->first <= Bitmap::kLargestSide && size->second <= Bitmap::kLargestSide) {
+    const auto size = Bitmap::declaredSize(bytes);
+    const bool forWorkers = size && size->first <= Bitmap::kLargestSide && size->second <= Bitmap::kLargestSide;
+    if (m_decoder && forWorkers) {
         texture = std::make_shared<Texture>(size->first, size->second, Texture::Arriving{});
         auto job = std::make_shared<PictureDecoder::Job>(
             PictureDecoder::Job{.name = std::string(path), .bytes = std::move(bytes), .reduce = !m_fullQuality});
         m_arriving.push_back({job, texture});
         m_decoder->add(std::move(job));
     } else {
+        const double start = threadCpuSeconds();
         Bitmap bitmap = Bitmap::decode(bytes, path);
         bitmap.premultiplyAlpha();
         texture = std::make_shared<Texture>(bitmap.width, bitmap.height, std::move(bitmap.pixels));
         if (!m_fullQuality) texture->reduceIfTransparent();
+        if (forWorkers) m_decodedOnTheSpot += threadCpuSeconds() - start;
     }
     m_files.emplace(path, texture);
     return texture;

@@ -80,6 +80,9 @@ public:
     void finishDecoding();
     /// Whether pictures are still being decoded.
     bool isDecoding() const { return !m_arriving.empty(); }
+    /// This thread's CPU time spent decoding, where it is asked for, pictures that workers would decode if they were
+    /// on: the share of a driven frame that the game moves off the frame loop.
+    double decodedOnTheSpotSeconds() const { return m_decodedOnTheSpot; }
 
 private:
     struct Arriving {
@@ -109,6 +112,7 @@ private:
     std::vector<std::string> m_sheetsToUnload;
     bool m_sweepRequested = false;
     bool m_fullQuality = true;
+    double m_decodedOnTheSpot = 0;
     std::vector<Watch*> m_watches;
     std::vector<Arriving> m_arriving;
     std::vector<Waiter> m_waiters;

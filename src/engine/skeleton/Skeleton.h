@@ -24,6 +24,11 @@ public:
         bool looping = false;
     };
 
+    /// The pictures of a file that a later moment will show, started now without holding back the screen that is
+    /// opening (in the background where pictures are decoded there), and kept while the returned ones are. Fails,
+    /// naming the file, when that is missing or damaged.
+    static std::vector<Picture> warm(std::string_view path);
+
     /// Stands at rest until something is played. Fails, naming the file, when that is missing or damaged.
     explicit Skeleton(std::string_view path);
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);

@@ -41,6 +41,7 @@ void GuildBossMode::challenge(BattleHost&, const Lineup&) {
 BattleOutcome GuildBossMode::readReply(const Inbound& reply) {
     const auto* fought = reply.success<faction::MSG_FACTION_LEVEL_RESP>();
     if (!fought) return BattleMode::readReply(reply);
+    m_fought = fought->data();
     return BattleOutcome::of(*fought);
 }
 
@@ -55,14 +56,25 @@ std::string GuildBossMode::description(const Battle& battle, BattleEnding) const
 
 void GuildBossMode::showResult(const Battle& battle, BattleEnding ending) {
     if (ending == BattleEnding::InBackground) return BattleMode::showResult(battle, ending);
+    if (m_from == From::EarlierBoard) {
+        const route::GuildBattleEndArgs args{.battles = {m_fought}, .fightDes = enemyName(battle)};
+        g_openDlgWithName(battle.record->won() ? route::UIGuildWin : route::UIGuildFail, args);
+        return;
+    }
     g_openDlgWithName(
         route::UIGuildCopiesEnd,
         {.battleData = battle.record, .notes = battle.record->notes, .award = battle.award, .leveleid = m_chapter});
 }
 
-void openGuildBossBattle(uint32_t chapter) {
-    openBattle({.mode = std::make_shared<GuildBossMode>(chapter),
-                .onReturn = [] { g_openDlgWithName(route::UIGuildCopies, {}, Layer::_view); }});
+void openGuildBossBattle(uint32_t chapter, GuildBossMode::From from) {
+    const bool earlier = from == GuildBossMode::From::EarlierBoard;
+    openBattle({.mode = std::make_shared<GuildBossMode>(chapter, from), .onReturn = [earlier] {
+                    if (earlier) {
+                        g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
+                    } else {
+                        g_openDlgWithName(route::UIGuildCopies, {}, Layer::_view);
+                    }
+                }});
 }
 
 }  // namespace tarn

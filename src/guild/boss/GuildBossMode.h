@@ -1,16 +1,21 @@
 // A battle against the guild's current boss, fought with the dungeon's own lineup. Played to its end it shows the
-// dungeon's result screen; left before, the common victory or defeat screen.
+// result screen of where it was begun, the dungeon's or the earlier board's; left before, the common victory or defeat
+// screen.
 #pragma once
 
 #include <cstdint>
 
 #include "battle/BattleMode.h"
+#include "proto/battle.pb.h"
 
 namespace tarn {
 
 class GuildBossMode final : public BattleMode {
 public:
-    explicit GuildBossMode(uint32_t chapter) : m_chapter(chapter) {}
+    /// Where the battle was begun, which its end shows and leads back to.
+    enum class From { Dungeon, EarlierBoard };
+
+    explicit GuildBossMode(uint32_t chapter, From from = From::Dungeon) : m_chapter(chapter), m_from(from) {}
 
     FightType type() const override { return FightType::GuildCopy; }
     int lineupType() const override;
@@ -27,9 +32,12 @@ public:
 
 private:
     uint32_t m_chapter;
+    From m_from;
+    /// The reply's record, which the earlier board's result replays.
+    battle::BattleData m_fought;
 };
 
-/// Opens the battle screen on the boss; it returns to the dungeon.
-void openGuildBossBattle(uint32_t chapter);
+/// Opens the battle screen on the boss; it returns to where it was begun.
+void openGuildBossBattle(uint32_t chapter, GuildBossMode::From from = GuildBossMode::From::Dungeon);
 
 }  // namespace tarn

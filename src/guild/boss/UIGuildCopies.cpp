@@ -30,6 +30,7 @@
 #include "screens/routes/widgets.h"
 #include "screens/text/Amounts.h"
 #include "screens/text/Markup.h"
+#include "screens/text/PlayerText.h"
 #include "widgets/PlayerRequests.h"
 #include "widgets/Rewards.h"
 #include "widgets/icons/IconSlots.h"
@@ -254,7 +255,7 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
                  const faction::LevelLog& entry = m_ranked[i];
                  row.setVisible(true);
                  row.get<Image>("Image_rank_num").setPicture(fmt::format("number_{}.png", i + 1));
-                 row.get<Label>("Text_player_name").setText(entry.name());
+                 setNameText(row.get<Label>("Text_player_name"), entry.name());
                  row.get<Label>("Text_hurt_num")
                      .setText(fmt::format("[{}{}]", g_getBigNumString(entry.hurtsum()), g_getStrById(kDamageWord)));
              }});

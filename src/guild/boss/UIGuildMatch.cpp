@@ -143,7 +143,9 @@ class UIGuildMatch final : public Screen<route::UIGuildMatch> {
     void tapBoss(uint32_t number) {
         if (number != GuildCache::myGuild().curLevel || progressOf(number) >= kKilled) return;
         if (g_player.factionlevel_count <= 0) return g_showTipsById(kNoAttemptsLeft);
-        openGuildBossBattle(number);
+        // The battle screen opens the board again when it closes.
+        openGuildBossBattle(number, GuildBossMode::From::EarlierBoard);
+        close();
     }
 
     /// A claimed chest ignores taps; the player update that follows the claim turns it.

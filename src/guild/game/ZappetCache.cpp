@@ -2,7 +2,13 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<ZappetCache> registration{ReceiverRank::OtherCaches};
+constexpr MessageId kReads[] = {
+    msg::MSGID_ZAPPET_INFO_RESP,
+    msg::MSGID_ZAPPET_FIND_RESP,
+    msg::MSGID_ZAPPET_REFRESH_RESP,
+    msg::MSGID_ZAPPET_AWARD_RESP,
+};
+const RegisterCache<ZappetCache> registration{ReceiverRank::OtherCaches, kReads};
 
 template <class Reply>
 const zappet::ZappetInfo* infoOf(const Inbound& message) {

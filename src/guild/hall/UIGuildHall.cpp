@@ -12,13 +12,14 @@
 #include "screens/Toasts.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/guild.h"
+#include "screens/routes/guildbattles.h"
+#include "screens/text/PlayerText.h"
 
 namespace tarn {
 namespace {
 constexpr TextId kOpensAtLevel{7};
 constexpr TextId kWarOpensAtGuildLevel{369};
 constexpr TextId kOfficersOnly{493};
-constexpr TextId kComingSoon{941};
 constexpr TextId kGameOpensAtGuildLevel{1486};
 constexpr TextId kEditNotice{4818};
 constexpr TextId kRename{4819};
@@ -68,11 +69,12 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
                                           g_openDlgWithName(route::UIGuildRename, {});
                                       },
                                       {.text = kRename});
-        addTouchEventListenerWithType("Button_boss", [] { g_showTipsById(kComingSoon); });
+        // The earlier boss board, beside the dungeon: its chests are the guild's to open together.
+        addTouchEventListenerWithType("Button_boss", [] { g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view); });
         widget("Button_secret").setGreyTree(true);
         widget("Button_secret").setTouchEnabled(false);
 
-        widget<Label>("Text_chairman_name").setText(GuildCache::myGuild().base.chairmanname());
+        setNameText(widget<Label>("Text_chairman_name"), GuildCache::myGuild().base.chairmanname());
         if (GuildCache::myGuild().joined()) {
             for (const auto id :
                  {msg::MSGID_FACTION_INFO_REQ, msg::MSGID_FACTION_REQUEST_LIST_REQ, msg::MSGID_FACTION_MEMBER_REQ}) {
@@ -119,10 +121,10 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
             guild.lv() == 0)
             return;
         widget<Label>("Text_guild_lv").setText(fmt::format("Lv{}", guild.lv()));
-        widget<Label>("Text_main_name").setText(guild.name());
+        setNameText(widget<Label>("Text_main_name"), guild.name());
         const auto level = g_tab<TAB_Guild>(guild.lv());
         widget<Label>("Text_main_act_num").setText(fmt::format("{}/{}", guild.exp(), level ? level->Vitality : 0));
-        widget<Label>("Text_chairman_name").setText(guild.chairmanname());
+        setNameText(widget<Label>("Text_chairman_name"), guild.chairmanname());
         const auto& members = GuildCache::myGuild().member;
         const size_t count = members ? members->size() : guild.curr_member();
         widget<Label>("Text_main_man_num").setText(fmt::format("{}/{}", count, guild.max_member()));

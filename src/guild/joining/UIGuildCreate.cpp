@@ -19,6 +19,7 @@
 #include "screens/Toasts.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/guild.h"
+#include "screens/text/PlayerText.h"
 
 namespace tarn {
 namespace {
@@ -48,10 +49,6 @@ constexpr Color kMet = Color::rgb(0x008000);
 constexpr Color kUnmet = Color::rgb(0xff0000);
 
 enum class Page { List = 1, Found, Search, Results };
-
-std::string badgePath(uint32_t badge) {
-    return fmt::format("res/icon/UIGuild/guild_head_icon_{}.png", badge);
-}
 
 const faction::Faction* guildOf(uint32_t id) {
     for (const faction::Faction& guild : GuildCache::guildList()) {
@@ -83,7 +80,7 @@ class UIGuildCreate final : public Screen<route::UIGuildCreate> {
 public:
     void setGuildIcon(uint32_t badge) {
         m_form.badge = badge;
-        widget<Image>("Image_head_icon").setPicture(badgePath(badge));
+        widget<Image>("Image_head_icon").setPicture(guildBadgePicture(badge));
     }
 
 private:
@@ -165,11 +162,11 @@ private:
         row.setVisible(guild != nullptr);
         if (!guild) return;
         const JoinOffer offer = joinOffer(*guild, {g_player.lv, g_player.fightpower}, isPending(id));
-        row.get<Label>("Text_guild_name").setText(fmt::format("{}  (Lv {})", guild->name(), guild->lv()));
+        setNameText(row.get<Label>("Text_guild_name"), fmt::format("{}  (Lv {})", guild->name(), guild->lv()));
         auto& members = row.get<Label>("Text_member_num");
         members.setText(fmt::format("{}/{}", guild->curr_member(), guild->max_member()));
         members.setTextColor(offer.full ? kUnmet : kMet);
-        row.get<Label>("Text_master").setText(fmt::format("{}{}", g_getStrById(kChairman), guild->chairmanname()));
+        setNameText(row.get<Label>("Text_master"), fmt::format("{}{}", g_getStrById(kChairman), guild->chairmanname()));
 
         auto& level = row.get<Label>("Text_lv_need");
         level.setVisible(offer.showLevel);

@@ -8,11 +8,13 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "guild/rules/GuildJoining.h"
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/lists/ListCell.h"
 #include "screens/routes/guild.h"
+#include "screens/text/PlayerText.h"
 
 namespace tarn {
 namespace {
@@ -66,9 +68,8 @@ class UIGuildList final : public Screen<route::UIGuildList> {
         medal.setVisible(place <= kMedals);
         if (place <= kMedals) medal.setPicture(fmt::format("number_{}.png", place));
         row.get<Label>("Text_rank_num").setText(place <= kMedals ? std::string() : std::to_string(place));
-        row.get<Image>("Image_join_head")
-            .setPicture(fmt::format("res/icon/UIGuild/guild_head_icon_{}.png", guild.icon()));
-        row.get<Label>("Text_join_name").setText(guild.name());
+        row.get<Image>("Image_join_head").setPicture(guildBadgePicture(guild.icon()));
+        setNameText(row.get<Label>("Text_join_name"), guild.name());
         row.get<Label>("Text_join_man_num").setText(fmt::format("{}/{}", guild.curr_member(), guild.max_member()));
         row.get<Label>("Text_join_man_lv").setText(guild.lv());
 

@@ -15,6 +15,9 @@ namespace {
 /// The height of one line of an entry; a taller entry makes its row grow.
 constexpr float kOneLine = 27;
 constexpr Color kEntryColor = Color::rgb(0x6B6B6B);
+/// More than the list shows at once.
+constexpr size_t kRowsAtOnce = 30;
+constexpr size_t kRowsAFrame = 60;
 
 struct Filter {
     std::string_view box;
@@ -55,13 +58,26 @@ class UIGuildLog final : public Screen<route::UIGuildLog> {
         }
     }
 
+    /// The rows of the first view at once, the rest a batch a frame, so that a long log never stalls a frame.
     void drawList() {
-        const std::vector<faction::Log>& log = GuildCache::myGuild().log;
-        const std::vector<LogRow> rows = logRows(log, m_kind, [](int64_t time) { return localTime(time); });
+        // The rows point into a copy of their own, which outlives a change of the cache's log.
+        m_entries = GuildCache::myGuild().log;
+        m_rows = logRows(m_entries, m_kind, [](int64_t time) { return localTime(time); });
+        m_built = 0;
+        widget<ListView>("ListView_log").removeAllItems();
+        widget("Panel_norecord").setVisible(m_rows.empty());
+        buildRows(kRowsAtOnce);
+    }
+
+    void update(float dt) override {
+        UIBase::update(dt);
+        if (m_built < m_rows.size()) buildRows(kRowsAFrame);
+    }
+
+    void buildRows(size_t count) {
         auto& list = widget<ListView>("ListView_log");
-        list.removeAllItems();
-        widget("Panel_norecord").setVisible(rows.empty());
-        for (const LogRow& row : rows) {
+        for (const size_t end = std::min(m_rows.size(), m_built + count); m_built < end; ++m_built) {
+            const LogRow& row = m_rows[m_built];
             if (const auto* day = std::get_if<LogDay>(&row)) {
                 auto& header = list.addClone(*m_dayModel);
                 header.get<Label>("Text_log_time")
@@ -96,6 +112,9 @@ class UIGuildLog final : public Screen<route::UIGuildLog> {
     }
 
     std::optional<uint32_t> m_kind;
+    std::vector<faction::Log> m_entries;
+    std::vector<LogRow> m_rows;
+    size_t m_built = 0;
     Handle<Widget> m_dayModel;
     Handle<Widget> m_lineModel;
 };

@@ -9,6 +9,7 @@
 #include "screens/Screen.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/guild.h"
+#include "screens/text/PlayerText.h"
 #include "widgets/PlayerRequests.h"
 #include "widgets/icons/PlayerIcon.h"
 
@@ -47,7 +48,7 @@ class UIGuildApplyList final : public Screen<route::UIGuildApplyList> {
         auto& head = row.get<Image>("Image_icon");
         g_setPlayerIcon(head, request.configid(), request.headframe());
         addTouchEventListenerWithType(head, [id = request.applyerid()] { g_look_other_player(id); });
-        row.get<Label>("Text_name").setText(request.name());
+        setNameText(row.get<Label>("Text_name"), request.name());
         row.get<Label>("Text_lev").setText(request.lv());
         row.get<Label>("Text_act_num").setText(request.power());
         addTouchEventListenerWithType(row.get<Widget>("Button_agree"),

@@ -10,6 +10,7 @@
 #include "screens/Screen.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/guild.h"
+#include "screens/text/PlayerText.h"
 
 namespace tarn {
 namespace {
@@ -34,7 +35,7 @@ class UIGuildInheritRank final : public Screen<route::UIGuildInheritRank> {
     void drawRow(Widget& row, size_t index) const {
         const faction::Member& member = m_rows.at(index);
         row.get<Image>("Image_rank").setPicture(fmt::format("number_{}.png", index + 1));
-        row.get<Label>("Text_name").setText(member.name());
+        setNameText(row.get<Label>("Text_name"), member.name());
         row.get<Label>("Text_level").setText(member.lv());
         row.get<Label>("Text_active").setText(fmt::format("{}{}", g_getStrById(kActivity), member.enliven()));
         row.get<Label>("Text_pos").setText(rankTitle(member.authority()));

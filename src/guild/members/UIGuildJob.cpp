@@ -13,6 +13,7 @@
 #include "screens/Wiring.h"
 #include "screens/routes/guild.h"
 #include "screens/routes/widgets.h"
+#include "screens/text/PlayerText.h"
 #include "widgets/icons/PlayerIcon.h"
 
 namespace tarn {
@@ -57,11 +58,11 @@ class UIGuildJob final : public Screen<route::UIGuildJob> {
         createNode();
         const faction::Member& member = args().member;
         widget<Label>("Text_lev").setText(member.lv());
-        widget<Label>("Text_name").setText(member.name());
+        setNameText(widget<Label>("Text_name"), member.name());
         widget<Label>("Text_fight_num").setText(member.battle_power());
         g_setPlayerIcon(widget<Image>("Image_icon"), member.configid(), member.headframe());
         widget<Label>("Text_job").setText(fmt::format("【{}】", rankTitle(member.authority())));
-        widget<Label>("Text_guild_name").setText(GuildCache::myGuild().base.name());
+        setNameText(widget<Label>("Text_guild_name"), GuildCache::myGuild().base.name());
         widget<Label>("Text_guild").setText(fmt::format("{}:", g_getStrById(kGuild)));
 
         std::vector<uint32_t> ranks;

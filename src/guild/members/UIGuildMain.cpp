@@ -17,6 +17,7 @@
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/guild.h"
 #include "screens/routes/widgets.h"
+#include "screens/text/PlayerText.h"
 #include "widgets/PlayerRequests.h"
 #include "widgets/icons/PlayerIcon.h"
 
@@ -93,7 +94,7 @@ class UIGuildMain final : public Screen<route::UIGuildMain> {
         g_setPlayerIcon(head, member.configid(), member.headframe());
         addTouchEventListenerWithType(head, [id = member.playerid()] { g_look_other_player(id); });
         row.get("Image_myselect").setVisible(member.playerid() == g_player.id);
-        row.get<Label>("Text_name").setText(member.name());
+        setNameText(row.get<Label>("Text_name"), member.name());
         row.get<Label>("Text_lv").setText(member.lv());
         row.get<Label>("Text_job").setText(g_getStrById(kRank));
         row.get<Label>("Text_job_0").setText(rankTitle(member.authority()));

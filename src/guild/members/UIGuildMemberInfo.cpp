@@ -7,6 +7,7 @@
 #include "guild/members/MemberRow.h"
 #include "screens/Screen.h"
 #include "screens/routes/guild.h"
+#include "screens/text/PlayerText.h"
 #include "widgets/icons/PlayerIcon.h"
 
 namespace tarn {
@@ -32,7 +33,7 @@ class UIGuildMemberInfo final : public Screen<route::UIGuildMemberInfo> {
         g_setPlayerIcon(widget<Image>("Image_icon"), g_player.configid, g_player.head_frame);
         widget<Label>("Text_pick_job")
             .setText(fmt::format("【{}】", rankTitle(static_cast<uint32_t>(GuildCache::myGuild().authority))));
-        widget<Label>("Text_guild_name").setText(GuildCache::myGuild().base.name());
+        setNameText(widget<Label>("Text_guild_name"), GuildCache::myGuild().base.name());
         widget<Label>("Text_guild").setText(fmt::format("{}:", g_getStrById(kGuild)));
         widget<Label>("Text_pick_des").setText(g_getStrById(kHandOverNote));
     }

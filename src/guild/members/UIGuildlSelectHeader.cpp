@@ -16,6 +16,7 @@
 #include "screens/Toasts.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/guild.h"
+#include "screens/text/PlayerText.h"
 #include "widgets/icons/PlayerIcon.h"
 
 namespace tarn {
@@ -83,7 +84,7 @@ class UIGuildlSelectHeader final : public Screen<route::UIGuildlSelectHeader> {
 
     void drawRow(Widget& row, size_t index) {
         const faction::Member& member = m_rows.at(index);
-        row.get<Label>("Text_name").setText(member.name());
+        setNameText(row.get<Label>("Text_name"), member.name());
         row.get<Label>("Text_lv").setText(member.lv());
         row.get<Label>("Text_pos_name").setText(rankTitle(member.authority()));
         row.get<Label>("Text_active").setText(fmt::format("{}{}", g_getStrById(kActivity), member.enliven()));

@@ -23,6 +23,7 @@
 #include "screens/effects/GameEffect.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/guild.h"
+#include "screens/text/PlayerText.h"
 #include "widgets/Payment.h"
 #include "widgets/Rewards.h"
 #include "widgets/icons/IconSlots.h"
@@ -289,7 +290,7 @@ class UIGuildRed final : public Screen<route::UIGuildRed> {
                          bool best) {
         row.setVisible(true);
         g_setPlayerIcon(row.get<Image>("Image_hero_head"), grab.headid(), grab.headframe());
-        row.get<Label>("Text_playername_get").setText(grab.name());
+        setNameText(row.get<Label>("Text_playername_get"), grab.name());
         const LocalTime at = localTime(grab.create_time());
         row.get<Label>("Text_time_get")
             .setText(fmt::format("{}/{}/{} {}:{:02}:{:02}", at.year, at.month, at.day, at.hour, at.minute, at.second));
@@ -333,7 +334,7 @@ class UIGuildRed final : public Screen<route::UIGuildRed> {
         row.get("Image_other").setVisible(!mine);
         row.get<Label>("Text_title_value_num").setText(note.total());
         row.get<Label>("Text_title_red_num").setText(note.count());
-        row.get<Label>("Text_player_name").setText(note.playername());
+        setNameText(row.get<Label>("Text_player_name"), note.playername());
         g_setPlayerIcon(row.get<Image>("Image_hero_head"), note.headid(), note.headframe());
         const size_t place = index + 1;
         const bool medal = place <= 3;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "base/Utf8.h"
 
 namespace tarn {
@@ -13,7 +14,12 @@ constexpr TextId kFull{1115};
 constexpr uint32_t kLowestLevelCondition = 1;
 constexpr uint32_t kHighestLevelCondition = 50;
 constexpr int64_t kPowerStep = 1000;
+constexpr uint32_t kBadges = 16;
 }  // namespace
+
+std::string guildBadgePicture(uint32_t badge) {
+    return fmt::format("res/icon/UIGuild/guild_head_icon_{}.png", badge < kBadges ? badge : 0);
+}
 
 int guildNameMeasure(std::string_view name) {
     const CharacterCounts counts = g_strRellen(name);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "proto/faction.pb.h"
 
 namespace tarn {
+
+/// A guild's badge, 0 to 15; one past them, as a record may name, shows the first.
+std::string guildBadgePicture(uint32_t badge);
 
 /// A character of three bytes counts 1, any other a half, the halves rounded up.
 int guildNameMeasure(std::string_view name);

@@ -3,6 +3,7 @@
 #include "data/Texts.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ListView.h"
+#include "guild/rules/GuildJoining.h"
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
 #include "screens/lists/StagedCells.h"
@@ -33,7 +34,7 @@ class UIGuildSelectIcon final : public Screen<route::UIGuildSelectIcon> {
 
     void drawBadge(Widget& badge, size_t index) {
         const auto value = static_cast<uint32_t>(index);
-        badge.get<Image>("Image_icon").setPicture(fmt::format("res/icon/UIGuild/guild_head_icon_{}.png", value));
+        badge.get<Image>("Image_icon").setPicture(guildBadgePicture(value));
         addTouchEventListenerWithType(badge, [this, value] { pick(value); });
     }
 

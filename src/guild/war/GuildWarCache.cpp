@@ -5,7 +5,13 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<GuildWarCache> registration{ReceiverRank::OtherCaches};
+constexpr MessageId kReads[] = {
+    msg::MSGID_FACTIONWAR_OPEN_RESP,
+    msg::MSGID_FACTIONWAR_CHANGELL_RESP,
+    msg::MSGID_FACTIONWAR_UPDATE_RESP,
+    msg::MSGID_FACTIONWAR_RANK_RESP,
+};
+const RegisterCache<GuildWarCache> registration{ReceiverRank::OtherCaches, kReads};
 }  // namespace
 
 bool GuildWarCache::onMessage(const Inbound& message) {

@@ -27,6 +27,7 @@
 #include "screens/routes/guildbattles.h"
 #include "screens/text/Amounts.h"
 #include "screens/text/Markup.h"
+#include "screens/text/PlayerText.h"
 
 namespace tarn {
 namespace {
@@ -141,9 +142,9 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
             widget<Label>("Text_tips_show").setText(g_getStrById(war->status() == kHasBye ? kBye : kNotTakingPart));
             return;
         }
-        widget<Label>("Text_myguild").setText(GuildCache::myGuild().base.name());
+        setNameText(widget<Label>("Text_myguild"), GuildCache::myGuild().base.name());
         widget<Label>("Text_mystar_num").setText(std::to_string(war->mstar()));
-        widget<Label>("Text_guild").setText(war->tfactionname());
+        setNameText(widget<Label>("Text_guild"), war->tfactionname());
         widget<Label>("Text_star_num").setText(std::to_string(war->tstar()));
         widget<Label>("Text_buff_lv")
             .setText(

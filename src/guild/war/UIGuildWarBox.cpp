@@ -18,6 +18,7 @@
 #include "screens/routes/guildbattles.h"
 #include "screens/routes/widgets.h"
 #include "screens/text/Amounts.h"
+#include "screens/text/PlayerText.h"
 #include "widgets/Rewards.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/IconSpec.h"
@@ -69,7 +70,7 @@ class UIGuildWarBox final : public Screen<route::UIGuildWarBox> {
         if (opened) {
             showItem(cell.get<Widget>("Panel_item"),
                      iconOf(ItemCount{static_cast<int>(chest.itemid()), chest.itemnum()}));
-            cell.get<Label>("Text_item_name").setText(chest.name());
+            setNameText(cell.get<Label>("Text_item_name"), chest.name());
             return;
         }
         addTouchEventListenerWithType(closed, [this, pos = chest.pos()] { open(pos); });

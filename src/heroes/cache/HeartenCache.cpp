@@ -8,7 +8,11 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<HeartenCache> registration{ReceiverRank::HeartenCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_HEARTEN_LIST_RESP,   msg::MSGID_HEARTEN_FREE_RESP,   msg::MSGID_HEARTEN_AUTO_RESP,
+    msg::MSGID_HEARTEN_UPDATE_RESP, msg::MSGID_HEARTEN_REWARD_RESP, msg::MSGID_HEARTEN_DAILY_RESP,
+};
+const RegisterCache<HeartenCache> registration{ReceiverRank::HeartenCache, kReads};
 
 std::string progressKey() {
     return fmt::format("supportprogress_{}", g_player.id);

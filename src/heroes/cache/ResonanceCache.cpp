@@ -6,8 +6,12 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<ResonanceCache> registration{ReceiverRank::ResonanceCache};
-}
+constexpr MessageId kReads[] = {
+    msg::MSGID_RESONATE_INIT_RESP,
+    msg::MSGID_RESONATE_UPDATE_RESP,
+};
+const RegisterCache<ResonanceCache> registration{ReceiverRank::ResonanceCache, kReads};
+}  // namespace
 
 const resonate::Resonate* ResonanceCache::isResonateHero(uint64_t heroId) {
     if (heroId == 0) return nullptr;

@@ -4,8 +4,12 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<SacristyCache> registration{ReceiverRank::SacristyCache};
-}
+constexpr MessageId kReads[] = {
+    msg::MSGID_HALLOW_LIST_RESP, msg::MSGID_HALLOW_OPEN_RESP,      msg::MSGID_HALLOW_LEVEL_RESP,
+    msg::MSGID_HALLOW_ADV_RESP,  msg::MSGID_HALLOW_ADV_RESET_RESP,
+};
+const RegisterCache<SacristyCache> registration{ReceiverRank::SacristyCache, kReads};
+}  // namespace
 
 const hallow::Hallow* SacristyCache::recordOf(int race) {
     return findRecord(info(), &hallow::Hallow::configid, race);

@@ -10,8 +10,10 @@
 #include "data/tables/HeroTables.h"
 #include "data/tables/TextTables.h"
 #include "engine/actions/Action.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "screens/effects/SkeletonCache.h"
 
 namespace tarn {
 namespace {
@@ -64,6 +66,19 @@ IdleFight::IdleFight(Node& layout) : m_layout(layout), m_field(layout), m_landsc
     setUpdateEnabled(true);
     hideBubbles();
     drawHeroes(heroesToShow());
+    warmMonsters(monsterPool());
+}
+
+void IdleFight::warmMonsters(std::vector<int> pool) {
+    if (pool == m_warmPool) return;
+    std::vector<Picture> pictures;
+    for (const int id : pool) {
+        const std::string path =
+            effectPath(EffectKind::sanim, shapeOf({.configid = id, .monster = !g_tab<TAB_Hero>(id)}));
+        guarded([&] { std::ranges::move(Skeleton::warm(path), std::back_inserter(pictures)); });
+    }
+    m_warmPictures = std::move(pictures);
+    m_warmPool = std::move(pool);
 }
 
 void IdleFight::followLineup() {
@@ -109,6 +124,7 @@ void IdleFight::update(float dt) {
 void IdleFight::beginWave() {
     std::vector<int> pool = monsterPool();
     if (pool.empty()) return endWave();
+    warmMonsters(pool);
     m_fighting = true;
     hideBubbles();
     for (const int position : kMonsterSlots) {

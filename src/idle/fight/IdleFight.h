@@ -30,6 +30,8 @@ private:
 
     void drawHeroes(std::vector<uint64_t> heroIds);
     HookHero& place(int position, const UnitLook& look);
+    /// Every figure that a wave can bring has its pictures on hand, so that no wave waits for them.
+    void warmMonsters(std::vector<int> pool);
     void beginWave();
     void fightBegin();
     void endWave();
@@ -42,7 +44,9 @@ private:
     std::vector<uint64_t> m_heroIds;
     std::vector<Handle<HookHero>> m_heroes;
     std::vector<Handle<HookHero>> m_monsters;  ///< those that no attack has been aimed at
-    size_t m_attacks = 0;                      ///< in this wave
+    std::vector<int> m_warmPool;
+    std::vector<Picture> m_warmPictures;
+    size_t m_attacks = 0;  ///< in this wave
     bool m_fighting = false;
     float m_untilWave = 0;
     float m_untilBubble = 0;

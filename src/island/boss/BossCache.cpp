@@ -9,7 +9,10 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<BossCache> registration{ReceiverRank::OtherCaches};
+constexpr MessageId kReads[] = {
+    msg::MSGID_DIMENSIONAL_OPEN_RESP,
+};
+const RegisterCache<BossCache> registration{ReceiverRank::OtherCaches, kReads};
 
 /// The wire holds the total unsigned; past what a signed count holds it is a fault, not a total.
 int64_t totalOf(uint64_t total) {

@@ -2,6 +2,7 @@
 // quantity dialog. Its cells follow the shop as each purchase updates it.
 #include "activities/shops/GoodsCell.h"
 #include "activities/shops/ShopRules.h"
+#include "base/Format.h"
 #include "cache/ItemCache.h"
 #include "cache/ShopCache.h"
 #include "data/Texts.h"
@@ -21,8 +22,15 @@
 namespace tarn {
 namespace {
 constexpr TextId kSoldOut{9580};
+constexpr TextId kPurchaseLine{9582};
 constexpr int kBossShop = 8;
 constexpr size_t kColumns = 2;
+
+/// The period of a goods' limit: daily, weekly or monthly; none for a kind without a word.
+std::optional<TextId> limitWord(uint32_t limit) {
+    if (limit < 1 || limit > 3) return std::nullopt;
+    return TextId{9582 + static_cast<int>(limit)};
+}
 
 class UIReverseShop final : public Screen<route::UIReverseShop> {
     void onInit() override {
@@ -56,10 +64,17 @@ class UIReverseShop final : public Screen<route::UIReverseShop> {
         const goods::Goods* goods = index < m_positions.size() ? findGoods(kBossShop, m_positions[index]) : nullptr;
         cell.setVisible(goods != nullptr);
         if (!goods) return;
-        drawGoodsCell(cell, *goods, isSoldOutInCentre(goods->max_buy(), goods->buy_count()));
-        addTouchEventListenerWithType(cell.get<Widget>("Panel_buy"), [position = goods->position()] {
-            buyListedGoods(kBossShop, position, kSoldOut);
-        });
+        const bool soldOut = isSoldOutInCentre(goods->max_buy(), goods->buy_count());
+        drawGoodsCell(cell, *goods, soldOut);
+        const auto word = goods->max_buy() != 0 ? limitWord(goods->limit()) : std::nullopt;
+        drawGoodsLimit(cell, word ? std::optional(formatText(g_getStrById(kPurchaseLine), g_getStrById(*word),
+                                                             goods->buy_count(), goods->max_buy()))
+                                  : std::nullopt);
+        // A sold-out goods lies under its mark and takes no touch.
+        auto& buy = cell.get<Widget>("Panel_buy");
+        addTouchEventListenerWithType(
+            buy, [position = goods->position()] { buyListedGoods(kBossShop, position, kSoldOut); });
+        buy.setTouchEnabled(!soldOut);
     }
 
     int m_currency = 0;

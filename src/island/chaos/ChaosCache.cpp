@@ -6,7 +6,10 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<ChaosCache> registration{ReceiverRank::OtherCaches};
+constexpr MessageId kReads[] = {
+    msg::MSGID_CHAOS_INIT_RESP,
+};
+const RegisterCache<ChaosCache> registration{ReceiverRank::OtherCaches, kReads};
 }  // namespace
 
 std::optional<int> ChaosCache::cleared(int race) {

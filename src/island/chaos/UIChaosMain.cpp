@@ -48,7 +48,9 @@ constexpr float kEndInView = 100;
 class UIChaosMain final : public Screen<route::UIChaosMain> {
     void onInit() override {
         m_realm = g_tab<TAB_ChaosType>(args().race);
-        createNode();
+        // The realm's pictures are given to the layout, so that no other realm's is decoded and replaced.
+        createNode({{"background", fmt::format("res/images/UIChaosMain/chaosmain_bg_{}.png", args().race)},
+                    {"realm", fmt::format("ui_chaosmain_{}.png", args().race)}});
         addTouchEventListenerWithType("Button_back", [this] { close(); });
         addTouchEventListenerWithType("Button_buy", [] { buyChaosChallenges(); }, {.text = kBuy});
         addTouchEventListenerWithType("Button_fast", [this] { sweepAll(); }, {.text = kSweepAll});
@@ -61,9 +63,6 @@ class UIChaosMain final : public Screen<route::UIChaosMain> {
     int cleared() const { return ChaosCache::cleared(args().race).value_or(0); }
 
     void drawHeader() {
-        const int race = args().race;
-        widget<Image>("Image_bg").setPicture(fmt::format("res/images/UIChaosMain/chaosmain_bg_{}.png", race));
-        widget<Image>("Image_realm").setPicture(fmt::format("ui_chaosmain_{}.png", race));
         const auto hero = g_tab<TAB_Hero>(m_realm->Heroid);
         widget<Label>("Text_title").setText(fmt::format("{}       {}", hero->s_Name, m_realm->s_Name));
         widget<Label>("Text_bonus").setText(m_realm->s_Describe);

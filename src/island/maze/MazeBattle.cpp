@@ -3,6 +3,7 @@
 #include "battle/Battles.h"
 #include "cache/PlayerRecord.h"
 #include "data/rules/Maze.h"
+#include "island/maze/MazeCache.h"
 #include "net/NetWorkManager.h"
 #include "runtime/GameUserDefault.h"
 #include "screens/Navigation.h"
@@ -13,6 +14,7 @@ namespace tarn {
 namespace {
 constexpr TextId kBossDefeated{1666};
 constexpr TextId kCentreBossDefeated{1773};
+constexpr size_t kMazeFighterSlot = 5;
 std::string skipKey() {
     return fmt::format("MazeJump{}", g_player.id);
 }
@@ -24,6 +26,12 @@ bool mazeSkipsPlayback() {
 
 void setMazeSkipsPlayback(bool skips) {
     GameUserDefault::setString(skipKey(), skips ? "true" : "false");
+}
+
+std::optional<Lineup> MazeMode::lineupOfRecord() const {
+    Lineup lineup;
+    lineup.heroid[kMazeFighterSlot - 1] = MazeCache::maze().selecthero;
+    return lineup;
 }
 
 void MazeMode::showResult(const Battle& battle, BattleEnding ending) {

@@ -12,6 +12,8 @@ public:
     explicit MazeMode(int boss) : m_boss(boss) {}
 
     FightType type() const override { return FightType::Maze; }
+    /// The chosen maze hero alone, in the middle of the first formation.
+    std::optional<Lineup> lineupOfRecord() const override;
     void showResult(const Battle& battle, BattleEnding ending) override;
 
     int boss() const { return m_boss; }

@@ -9,7 +9,10 @@
 namespace tarn {
 namespace {
 
-const RegisterCache<MazeCache> registration{ReceiverRank::MazeCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_MAZE_OPEN_RESP,
+};
+const RegisterCache<MazeCache> registration{ReceiverRank::MazeCache, kReads};
 
 constexpr size_t kHealthEntry = 2;  // the health is the second entry of a hero's values
 

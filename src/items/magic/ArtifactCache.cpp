@@ -14,7 +14,11 @@
 
 namespace tarn {
 namespace {
-const RegisterCache<ArtifactCache> registration{ReceiverRank::ArtifactCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_ARTIFACT_LIST_RESP,   msg::MSGID_ARTIFACT_UP_LV_RESP, msg::MSGID_ARTIFACT_SKILL_LV_RESP,
+    msg::MSGID_ARTIFACT_REFINE_RESP, msg::MSGID_ARTIFACT_SEAL_RESP,  msg::MSGID_ARTIFACT_RECAST_RESP,
+};
+const RegisterCache<ArtifactCache> registration{ReceiverRank::ArtifactCache, kReads};
 
 constexpr int kSealItem = 1024;
 

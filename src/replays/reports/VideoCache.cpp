@@ -8,7 +8,14 @@
 namespace tarn {
 namespace {
 
-const RegisterCache<VideoCache> registration{ReceiverRank::VideoCache};
+constexpr MessageId kReads[] = {
+    msg::MSGID_WARREPORT_LIST_RESP,
+    msg::MSGID_WARREPORT_COLLECTION_RESP,
+    msg::MSGID_WARREPORT_PRAISE_RESP,
+    msg::MSGID_WARREPORT_COLLECTION_LIST_RESP,
+    msg::MSGID_WARREPORT_PERSONAL_RECORD_RESP,
+};
+const RegisterCache<VideoCache> registration{ReceiverRank::VideoCache, kReads};
 
 ReportSide readSide(const warreport::Playerdata& side) {
     ReportSide read{.id = side.id(),

@@ -11,57 +11,61 @@
 
 namespace tarn::route {
 
+/// The screens of a member of a guild, which close when the player record shows the player out of it: popups first,
+/// the hall last.
+inline constexpr CloseGroup kClosedOnLeavingTheGuild{"ClosedOnLeavingTheGuild"};
+
 inline const Route<> UIGuildHome{"UIGuildHome"};
 inline const Route<> UIGuildCreate{"UIGuildCreate", {}, {kHidesTheTitleBar}};
 inline const Route<> UIGuildList{"UIGuildList", {}, {kHidesTheTitleBar}};
-inline const Route<> UIGuildHall{"UIGuildHall", {}, {kHidesTheTitleBar}};
-inline const Route<> UIGuildMain{"UIGuildMain"};
-inline const Route<> UIGuildApplyList{"UIGuildApplyList"};
+inline const Route<> UIGuildHall{"UIGuildHall", {{kClosedOnLeavingTheGuild, 99}}, {kHidesTheTitleBar}};
+inline const Route<> UIGuildMain{"UIGuildMain", {{kClosedOnLeavingTheGuild, 50}}};
+inline const Route<> UIGuildApplyList{"UIGuildApplyList", {{kClosedOnLeavingTheGuild, 1}}};
 struct GuildMemberArgs {
     faction::Member member;
 };
 /// Hands the chair over, appoints or dismisses a vice-chairman, or removes the member.
-inline const Route<GuildMemberArgs> UIGuildOperate{"UIGuildOperate"};
+inline const Route<GuildMemberArgs> UIGuildOperate{"UIGuildOperate", {{kClosedOnLeavingTheGuild, 2}}};
 /// Starts the impeachment of the absent chairman.
-inline const Route<GuildMemberArgs> UIGuildImpeach{"UIGuildImpeach"};
+inline const Route<GuildMemberArgs> UIGuildImpeach{"UIGuildImpeach", {{kClosedOnLeavingTheGuild, 3}}};
 struct GuildQuitArgs {
     enum class Kind { Quit = 1, Dissolve = 2 };
     Kind kind = Kind::Quit;
     /// Runs on confirmation.
     std::function<void()> action;
 };
-inline const Route<GuildQuitArgs> UIGuildQuit{"UIGuildQuit"};
+inline const Route<GuildQuitArgs> UIGuildQuit{"UIGuildQuit", {{kClosedOnLeavingTheGuild, 4}}};
 /// The player's own card in the guild, with the way to hand the chair over.
-inline const Route<> UIGuildMemberInfo{"UIGuildMemberInfo"};
+inline const Route<> UIGuildMemberInfo{"UIGuildMemberInfo", {{kClosedOnLeavingTheGuild, 5}}};
 struct GuildSuccessorArgs {
     enum class Kind { QuitAfterHandOver = 1, HandOver = 2 };
     Kind kind = Kind::HandOver;
 };
-inline const Route<GuildSuccessorArgs> UIGuildlSelectHeader{"UIGuildlSelectHeader"};
+inline const Route<GuildSuccessorArgs> UIGuildlSelectHeader{"UIGuildlSelectHeader", {{kClosedOnLeavingTheGuild, 6}}};
 /// Gives a member another rank, or removes the member.
-inline const Route<GuildMemberArgs> UIGuildJob{"UIGuildJob"};
+inline const Route<GuildMemberArgs> UIGuildJob{"UIGuildJob", {{kClosedOnLeavingTheGuild, 7}}};
 /// The two members with the best claim to the chair.
-inline const Route<> UIGuildInheritRank{"UIGuildInheritRank"};
+inline const Route<> UIGuildInheritRank{"UIGuildInheritRank", {{kClosedOnLeavingTheGuild, 8}}};
 struct GuildNoticeArgs {
     /// 1 edits the notice of the hall.
     int kind = 1;
 };
-inline const Route<GuildNoticeArgs> UIGuildNotice{"UIGuildNotice"};
-inline const Route<> UIGuildRename{"UIGuildRename"};
-inline const Route<> UIGuildSetJoinNeed{"UIGuildSetJoinNeed"};
-inline const Route<> UIGuildBuild{"UIGuildBuild"};
+inline const Route<GuildNoticeArgs> UIGuildNotice{"UIGuildNotice", {{kClosedOnLeavingTheGuild, 9}}};
+inline const Route<> UIGuildRename{"UIGuildRename", {{kClosedOnLeavingTheGuild, 10}}};
+inline const Route<> UIGuildSetJoinNeed{"UIGuildSetJoinNeed", {{kClosedOnLeavingTheGuild, 11}}};
+inline const Route<> UIGuildBuild{"UIGuildBuild", {{kClosedOnLeavingTheGuild, 12}}};
 struct GuildRedArgs {
     /// Shows the envelopes to grab in place of the packs for sale, also on the open screen.
     bool grab = false;
 };
-inline const Route<GuildRedArgs> UIGuildRed{"UIGuildRed"};
+inline const Route<GuildRedArgs> UIGuildRed{"UIGuildRed", {{kClosedOnLeavingTheGuild, 51}}};
 /// The guild boss, which a gather call in chat leads to.
-inline const Route<> UIGuildCopies{"UIGuildCopies"};
+inline const Route<> UIGuildCopies{"UIGuildCopies", {{kClosedOnLeavingTheGuild, 52}}};
 struct GuildSkillArgs {
     /// The profession shown first, 1 to 4.
     int selectPage = 1;
 };
-inline const Route<GuildSkillArgs> UIGuildSkill{"UIGuildSkill"};
+inline const Route<GuildSkillArgs> UIGuildSkill{"UIGuildSkill", {{kClosedOnLeavingTheGuild, 53}}};
 struct GuildSkillResetArgs {
     int page = 1;
     /// The open tab's current row, of the stat or the gift table by `kind`.
@@ -69,31 +73,31 @@ struct GuildSkillResetArgs {
     uint32_t kind = 0;
 };
 /// Gives a profession's skills of one kind back for diamonds, with a refund.
-inline const Route<GuildSkillResetArgs> UIGuildSkillReset{"UIGuildSkillReset"};
+inline const Route<GuildSkillResetArgs> UIGuildSkillReset{"UIGuildSkillReset", {{kClosedOnLeavingTheGuild, 13}}};
 struct GuildSpecialSkillArgs {
     player::TRICKINFO record;
 };
 /// The special gift skill of a profession, and its next level.
-inline const Route<GuildSpecialSkillArgs> UIGuildSkillUp{"UIGuildSkillUp"};
+inline const Route<GuildSpecialSkillArgs> UIGuildSkillUp{"UIGuildSkillUp", {{kClosedOnLeavingTheGuild, 14}}};
 struct GuildSkillLevelArgs {
     /// The gift row reached.
     int64_t row = 0;
 };
-inline const Route<GuildSkillLevelArgs> UIGuildSkillLvUp{"UIGuildSkillLvUp"};
-inline const Route<> UIGuildWar{"UIGuildWar"};
-inline const Route<> UIGuildGame{"UIGuildGame", {}, {kHidesTheTitleBar}};
+inline const Route<GuildSkillLevelArgs> UIGuildSkillLvUp{"UIGuildSkillLvUp", {{kClosedOnLeavingTheGuild, 15}}};
+inline const Route<> UIGuildWar{"UIGuildWar", {{kClosedOnLeavingTheGuild, 54}}};
+inline const Route<> UIGuildGame{"UIGuildGame", {{kClosedOnLeavingTheGuild, 55}}, {kHidesTheTitleBar}};
 /// The mini-game's rewards for each number of creatures found.
-inline const Route<> UIGuildGameReward{"UIGuildGameReward"};
-inline const Route<> UIGuildActive{"UIGuildActive"};
+inline const Route<> UIGuildGameReward{"UIGuildGameReward", {{kClosedOnLeavingTheGuild, 16}}};
+inline const Route<> UIGuildActive{"UIGuildActive", {{kClosedOnLeavingTheGuild, 56}}};
 /// What each activity level gives.
-inline const Route<> UIGuildActiveReward{"UIGuildActiveReward"};
+inline const Route<> UIGuildActiveReward{"UIGuildActiveReward", {{kClosedOnLeavingTheGuild, 17}}};
 struct GuildRankArgs {
     /// The leaderboard that it asks for; 16 ranks the guilds.
     int rankType = 16;
 };
 inline const Route<GuildRankArgs> UIGuildRank{"UIGuildRank"};
 /// The guild's log, as the last reply to the hall's request gave it.
-inline const Route<> UIGuildLog{"UIGuildLog"};
+inline const Route<> UIGuildLog{"UIGuildLog", {{kClosedOnLeavingTheGuild, 18}}};
 struct GuildRuleArgs {
     RuleId rule{};
 };

@@ -13,6 +13,8 @@
 #include "proto/item.pb.h"
 #include "screens/Route.h"
 #include "screens/routes/battle.h"
+#include "screens/routes/framework.h"
+#include "screens/routes/guild.h"
 
 namespace tarn {
 
@@ -35,13 +37,13 @@ struct GuildCopiesRankArgs {
     std::optional<std::vector<faction::LevelLog>> loglist;
 };
 /// Every member's damage on one boss, with praise for the first three and each member's battle.
-inline const Route<GuildCopiesRankArgs> UIGuildCopiesRank{"UIGuildCopiesRank"};
+inline const Route<GuildCopiesRankArgs> UIGuildCopiesRank{"UIGuildCopiesRank", {{kClosedOnLeavingTheGuild, 19}}};
 
 struct GuildCopiesRewardArgs {
     uint32_t levelid = 0;
 };
 /// The rewards of each band of damage ranks on one boss.
-inline const Route<GuildCopiesRewardArgs> UIGuildCopiesReward{"UIGuildCopiesReward"};
+inline const Route<GuildCopiesRewardArgs> UIGuildCopiesReward{"UIGuildCopiesReward", {{kClosedOnLeavingTheGuild, 20}}};
 
 struct GuildWarChallengeArgs {
     factionwar::StrongholdInfo data;
@@ -51,7 +53,7 @@ struct GuildWarChallengeArgs {
     uint32_t tfactionid = 0;
 };
 /// An enemy fort: its defenders and what a win pays, and a challenge at one of three difficulties, or of its ruins.
-inline const Route<GuildWarChallengeArgs> UIGuildWarChallenge{"UIGuildWarChallenge"};
+inline const Route<GuildWarChallengeArgs> UIGuildWarChallenge{"UIGuildWarChallenge", {{kClosedOnLeavingTheGuild, 21}}};
 
 struct GuildWarDefArgs {
     /// The guild that holds the fort.
@@ -60,11 +62,11 @@ struct GuildWarDefArgs {
     factionwar::StrongholdInfo hold;
 };
 /// A fort's defenders and the attacks made on it, each with its replay.
-inline const Route<GuildWarDefArgs> UIGuildWarDef{"UIGuildWarDef"};
+inline const Route<GuildWarDefArgs> UIGuildWarDef{"UIGuildWarDef", {{kClosedOnLeavingTheGuild, 22}}};
 /// The war's pairings, the own guild's first.
-inline const Route<> UIGuildWarList{"UIGuildWarList"};
+inline const Route<> UIGuildWarList{"UIGuildWarList", {{kClosedOnLeavingTheGuild, 23}}};
 /// The battles of the own guild's war, as sentences.
-inline const Route<> UIGuildWarLog{"UIGuildWarLog"};
+inline const Route<> UIGuildWarLog{"UIGuildWarLog", {{kClosedOnLeavingTheGuild, 24}}};
 /// A won guild war battle's rewards.
 inline const Route<BattleResultArgs> UIGuildWarWin{"UIGuildWarWin"};
 
@@ -75,23 +77,23 @@ struct GuildWarBoxArgs {
     int64_t endtime = 0;
 };
 /// The chests of the war day: the members open one each.
-inline const Route<GuildWarBoxArgs> UIGuildWarBox{"UIGuildWarBox"};
+inline const Route<GuildWarBoxArgs> UIGuildWarBox{"UIGuildWarBox", {{kClosedOnLeavingTheGuild, 25}}};
 /// The war's achievements of the member and of the guild, by wins, and their claims.
-inline const Route<> UIGuildWarReward{"UIGuildWarReward"};
+inline const Route<> UIGuildWarReward{"UIGuildWarReward", {{kClosedOnLeavingTheGuild, 26}}};
 /// The members' war ranking by merit, with the podium of the first three.
-inline const Route<> UIGuildWarRank{"UIGuildWarRank"};
+inline const Route<> UIGuildWarRank{"UIGuildWarRank", {{kClosedOnLeavingTheGuild, 27}}};
 /// The prizes of each band of war ranks.
-inline const Route<> UIGuildWarPrizes{"UIGuildWarPrizes"};
+inline const Route<> UIGuildWarPrizes{"UIGuildWarPrizes", {{kClosedOnLeavingTheGuild, 28}}};
 /// The war shop: goods by shop level, each limited by week or for good.
-inline const Route<> UIGuildWarShop{"UIGuildWarShop"};
+inline const Route<> UIGuildWarShop{"UIGuildWarShop", {{kClosedOnLeavingTheGuild, 29}}};
 
 /// The earlier boss board: the first chapters' bosses in a line, each with three chests that the guild's damage opens
 /// to its members.
-inline const Route<> UIGuildMatch{"UIGuildMatch"};
+inline const Route<> UIGuildMatch{"UIGuildMatch", {{kClosedOnLeavingTheGuild, 57}}, {kHidesTheTitleBar}};
 /// More attempts on the earlier board, bought for the whole guild.
-inline const Route<> UIGuildHint{"UIGuildHint"};
+inline const Route<> UIGuildHint{"UIGuildHint", {{kClosedOnLeavingTheGuild, 30}}};
 /// What each earlier boss's chests hold.
-inline const Route<> UIGuildReward{"UIGuildReward"};
+inline const Route<> UIGuildReward{"UIGuildReward", {{kClosedOnLeavingTheGuild, 31}}};
 
 struct GuildBattleEndArgs {
     std::vector<battle::BattleData> battles;

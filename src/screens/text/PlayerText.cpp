@@ -1,7 +1,9 @@
 #include "screens/text/PlayerText.h"
 
 #include "base/Strings.h"
+#include "base/Utf8.h"
 #include "engine/render/Textures.h"
+#include "engine/widgets/Label.h"
 #include "screens/text/Markup.h"
 
 namespace tarn {
@@ -34,6 +36,25 @@ std::string playerMarkup(std::string_view markup, Color plain) {
         safe += literalText(written);
     }
     return safe.empty() ? colorMarker(plain) : safe;
+}
+
+void setNameText(Label& label, std::string_view name) {
+    label.setText(name);
+    if (!label.overflows()) return;
+    constexpr std::string_view kCut = "…";
+    const std::u32string characters = decodeUtf8(name);
+    const auto cutAfter = [&](size_t kept) {
+        return encodeUtf8(std::u32string_view(characters).substr(0, kept)) + std::string(kCut);
+    };
+    // The longest start that fits with the mark, found by halves: a label measures itself at each try.
+    size_t fits = 0;
+    size_t tooLong = characters.size();
+    while (tooLong - fits > 1) {
+        const size_t middle = fits + (tooLong - fits) / 2;
+        label.setText(cutAfter(middle));
+        (label.overflows() ? tooLong : fits) = middle;
+    }
+    label.setText(cutAfter(fits));
 }
 
 }  // namespace tarn

@@ -1,6 +1,7 @@
 #include "screens/routes/adventure.h"
 
 #include "adventure/AdventureCache.h"
+#include "cache/HeroCache.h"
 #include "engine/widgets/ListView.h"
 #include "proto/player.pb.h"
 #include "screens/Navigation.h"
@@ -137,7 +138,13 @@ const GalleryEntry trialHelpOwn{"UIAdventureTrialHelp.own", Setting::Veteran, []
                                 }};
 const GalleryEntry trialSelect{route::UIAdventureTrialSelect, Setting::Veteran, [](Driver& driver) {
                                    trialPlayed(driver);
-                                   g_openDlgWithName(route::UIAdventureTrialSelect, {.isreset = true});
+                                   // Five of the player's heroes, by the slots of the first formation.
+                                   std::vector<uint64_t> heroes(9, 0);
+                                   const auto& own = HeroCache::heroInfo();
+                                   for (size_t i = 0; i < 5 && i < own.size(); ++i)
+                                       heroes[std::array{1, 3, 5, 6, 8}[i]] = own[i].id();
+                                   g_openDlgWithName(route::UIAdventureTrialSelect,
+                                                     {.isreset = true, .heroes = std::move(heroes)});
                                }};
 const GalleryEntry trialType{route::UIAdventureTrialType, Setting::Veteran, [](Driver& driver) {
                                  trialPlayed(driver);

@@ -1,4 +1,4 @@
-#include "app/developer/EncodeMedia.h"
+#include "devtools/EncodeMedia.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "app/developer/DeveloperScript.h"
+#include "devtools/DeveloperScript.h"
 
 #include <functional>
 

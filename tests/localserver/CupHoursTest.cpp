@@ -1,0 +1,193 @@
+// The cups' evenings as the server runs them at their hours, and the zone's players as it knows them.
+#include "proto/arena.pb.h"
+#include "proto/zone.pb.h"
+#include "tests/localserver/LocalServer.h"
+
+namespace tarn::test {
+namespace {
+
+using namespace testing;
+
+constexpr int64_t kMinute = 60;
+constexpr int64_t kHour = 3600;
+constexpr int64_t kDay = 86400;
+// The fixture's clock starts on Wednesday at noon, day 3 of an arena season that began on Sunday.
+constexpr int64_t kToFridayEvening = 2 * kDay + 9 * kHour + 5 * kMinute;
+constexpr int64_t kToSundayNoon = 4 * kDay;
+
+struct Moment {
+    uint32_t stage, round, section;
+    bool operator==(const Moment&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Moment& at) {
+        return out << at.stage << '.' << at.round << '.' << at.section;
+    }
+};
+
+template <class Update>
+std::vector<Moment> updatesIn(const std::vector<Inbound>& messages) {
+    std::vector<Moment> moments;
+    for (const Inbound& message : messages) {
+        if (const auto* update = message.as<Update>())
+            moments.push_back({update->stage(), update->round(), update->section()});
+    }
+    return moments;
+}
+
+bool holds(const std::vector<Inbound>& messages, MessageId id) {
+    return std::ranges::any_of(messages, [id](const Inbound& message) { return message.id() == id; });
+}
+
+/// Every section of an evening of rounds by stage, in order: a ready, a betting and a battle section a round.
+std::vector<Moment> sectionsOf(std::initializer_list<uint32_t> roundsByStage) {
+    std::vector<Moment> moments;
+    uint32_t stage = 0;
+    for (const uint32_t rounds : roundsByStage) {
+        ++stage;
+        for (uint32_t round = 1; round <= rounds; ++round) {
+            for (uint32_t section = 1; section <= 3; ++section) moments.push_back({stage, round, section});
+        }
+    }
+    return moments;
+}
+
+struct CupHours : LocalServerTest {
+    /// The reply to a request without a body.
+    Inbound askFor(msg::MSGID request) {
+        NetWorkManager::sendMsg(request);
+        return received().back();
+    }
+    /// The clock moved on by half minutes for that long, with the updates pushed on the way.
+    template <class Update>
+    std::vector<Moment> watch(int64_t seconds, std::vector<Inbound>* all = nullptr) {
+        std::vector<Moment> moments;
+        for (int64_t passed = 0; passed < seconds; passed += 30) {
+            clock.advance(30);
+            const std::vector<Inbound> messages = received();
+            std::ranges::copy(updatesIn<Update>(messages), std::back_inserter(moments));
+            if (all) all->insert(all->end(), messages.begin(), messages.end());
+        }
+        return moments;
+    }
+};
+
+TEST_F(CupHours, TheChampionCupsEveningBeginsAt2105AndPlaysItsElevenRoundsByTheTable) {
+    play("veteran");
+    clock.advance(kToFridayEvening - 1);
+    EXPECT_FALSE(holds(received(), msg::MSGID_ARENA_CHAMP_START_RESP));
+
+    clock.advance(1);
+    const std::vector<Inbound> opening = received();
+    EXPECT_TRUE(holds(opening, msg::MSGID_ARENA_CHAMP_START_RESP));
+    EXPECT_TRUE(holds(opening, msg::MSGID_ARENA_CHAMP_VERSUS_RESP));
+    EXPECT_THAT(updatesIn<arena::MSG_ARENA_CHAMP_UPDATE_RESP>(opening), ElementsAre(Moment{1, 1, 1}));
+    const auto init = askFor(msg::MSGID_ARENA_CHAMP_INIT_REQ).share<arena::MSG_ARENA_CHAMP_INIT_RESP>();
+    ASSERT_TRUE(init);
+    EXPECT_EQ(init->start_time(), clock.nowSeconds());
+    EXPECT_EQ(init->stage(), 1u);
+
+    // 30 s to get ready, 90 s of bets and 180 s of battle a round, until 22:00.
+    std::vector<Inbound> evening;
+    std::vector<Moment> moments = updatesIn<arena::MSG_ARENA_CHAMP_UPDATE_RESP>(opening);
+    std::ranges::copy(watch<arena::MSG_ARENA_CHAMP_UPDATE_RESP>(55 * kMinute - 30, &evening),
+                      std::back_inserter(moments));
+    EXPECT_EQ(moments, sectionsOf({6, 3, 2}));
+    EXPECT_FALSE(holds(evening, msg::MSGID_ARENA_CHAMP_END_RESP));
+    clock.advance(30);
+    EXPECT_TRUE(holds(received(), msg::MSGID_ARENA_CHAMP_END_RESP));
+    const auto after = askFor(msg::MSGID_ARENA_CHAMP_INIT_REQ).share<arena::MSG_ARENA_CHAMP_INIT_RESP>();
+    EXPECT_EQ(after->start_time(), 0u);
+    EXPECT_EQ(after->stage(), 0u);
+    // The player fought a match in each of the six rounds of the selection at least, which the settlement counts.
+    EXPECT_GE(after->fight_count(), 6u);
+    EXPECT_LE(after->win_count(), after->fight_count());
+    // The results stand after the evening.
+    arena::MSG_ARENA_CHAMP_STAGE_REQ finals;
+    finals.set_stage(3);
+    EXPECT_EQ(ask(finals).share<arena::MSG_ARENA_CHAMP_STAGE_RESP>()->round_size(), 2);
+}
+
+TEST_F(CupHours, EachEveningTakesBetsAfreshAndACommandsMomentStandsUntilTheNextSection) {
+    play("veteran");
+    server->command("grant 8029 1000");
+    const auto betOnTheOpenMatch = [this] {
+        const auto open = askFor(msg::MSGID_ARENA_CHAMP_GUESS_INFO_REQ).share<arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP>();
+        arena::MSG_ARENA_CHAMP_GUESS_REQ bet;
+        bet.set_playerid(open->vs().atk().playerid());
+        bet.set_num(10);
+        return ask(bet).returnCode();
+    };
+    clock.advance(kToFridayEvening + 30);
+    received();
+    EXPECT_EQ(betOnTheOpenMatch(), 0);
+    EXPECT_NE(betOnTheOpenMatch(), 0);
+
+    // The next season's first evening, on Tuesday.
+    clock.advance(4 * kDay);
+    received();
+    EXPECT_EQ(betOnTheOpenMatch(), 0);
+
+    EXPECT_THAT(updatesIn<arena::MSG_ARENA_CHAMP_UPDATE_RESP>((server->command("cup-at 2 1 3"), received())),
+                ElementsAre(Moment{2, 1, 3}));
+    // The betting section runs to 21:07:00; then the hours move the evening on.
+    EXPECT_THAT(watch<arena::MSG_ARENA_CHAMP_UPDATE_RESP>(60), IsEmpty());
+    EXPECT_THAT(watch<arena::MSG_ARENA_CHAMP_UPDATE_RESP>(30), ElementsAre(Moment{1, 1, 3}));
+}
+
+TEST_F(CupHours, TheZonesCupRunsOnSundayFromNoonForAnHourWithItsCoins) {
+    play("veteran");
+    // Saturday's noon opens the weekend, not the cup.
+    clock.advance(kToSundayNoon - kDay);
+    EXPECT_FALSE(holds(received(), msg::MSGID_ZONE_CHAMP_START_RESP));
+    clock.advance(kDay - 1);
+    EXPECT_FALSE(holds(received(), msg::MSGID_ZONE_CHAMP_START_RESP));
+
+    clock.advance(1);
+    const std::vector<Inbound> opening = received();
+    EXPECT_TRUE(holds(opening, msg::MSGID_ZONE_CHAMP_START_RESP));
+    const auto coins = std::ranges::find(opening, msg::MSGID_ZONE_CHAMP_GUESS_MONEY_RESP, &Inbound::id);
+    ASSERT_NE(coins, opening.end());
+    EXPECT_EQ(coins->as<zone::MSG_ZONE_CHAMP_GUESS_MONEY_RESP>()->guessnum(), 500);
+    std::vector<Moment> moments = updatesIn<zone::MSG_ZONE_CHAMP_UPDATE_RESP>(opening);
+    std::ranges::copy(watch<zone::MSG_ZONE_CHAMP_UPDATE_RESP>(kHour - 30), std::back_inserter(moments));
+    EXPECT_EQ(moments, sectionsOf({6, 3, 3}));
+    clock.advance(30);
+    EXPECT_TRUE(holds(received(), msg::MSGID_ZONE_CHAMP_END_RESP));
+    NetWorkManager::sendMsg(msg::MSGID_ZONE_CHAMP_INIT_REQ);
+    const std::vector<Inbound> standing = received();
+    const auto init = std::ranges::find(standing, msg::MSGID_ZONE_CHAMP_INIT_RESP, &Inbound::id);
+    ASSERT_NE(init, standing.end());
+    EXPECT_GE(init->as<zone::MSG_ZONE_CHAMP_INIT_RESP>()->fight_count(), 6u);
+}
+
+TEST_F(CupHours, AnyoneOfTheZoneIsLookedUpByActorIdGuestsOfOtherServersIncluded) {
+    play("veteran");
+    server->command("zonecup-at 1 1 1");
+    received();
+    zone::MSG_ZONE_CHAMP_STAGE_REQ selection;
+    selection.set_stage(1);
+    const auto stage = ask(selection).share<zone::MSG_ZONE_CHAMP_STAGE_RESP>();
+    ASSERT_TRUE(stage && stage->round_size() == 1);
+    std::optional<zone::ChampActor> guest;
+    for (const zone::ChampVersus& versus : stage->round(0).versus()) {
+        if (versus.def().playerid() >= 900000) guest = versus.def();
+    }
+    ASSERT_TRUE(guest);
+
+    zone::MSG_ZONE_ARENA_LOOK_REQ look;
+    look.set_playerid(guest->actorid());
+    const Inbound found = ask(look);
+    ASSERT_TRUE(found.succeeded());
+    const auto* card = found.as<zone::MSG_ZONE_ARENA_LOOK_RESP>();
+    EXPECT_EQ(card->actor().actorid(), guest->actorid());
+    EXPECT_EQ(card->actor().name(), guest->name());
+    EXPECT_EQ(card->rank(), 0u);  // on nobody's ladder place
+    EXPECT_THAT(card->hero(), Not(IsEmpty()));
+
+    for (const uint32_t nobody : {0u, 42u, guest->actorid() + 1000}) {
+        look.set_playerid(nobody);
+        EXPECT_EQ(ask(look).returnCode(), msg::ERR_NOT_FOUND_PLAYER) << nobody;
+    }
+}
+
+}  // namespace
+}  // namespace tarn::test
