@@ -1,6 +1,7 @@
 #include "adventure/AdventureCache.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "adventure/dungeons/InstanceCache.h"
 #include "adventure/invasion/PlanewarCache.h"
@@ -77,6 +78,16 @@ std::vector<int> AdventureCache::Types() {
         for (const TrialLine& line : *list) lines.push_back(line.ctype);
     }
     return lines;
+}
+
+bool AdventureCache::isTrialLine(int line) {
+    return line >= 1 && line <= std::numeric_limits<int>::max() - kPlanOffset &&
+           !LocalData::stageClearData(line + kPlanOffset).empty();
+}
+
+int AdventureCache::planTypeOf(int line) {
+    if (!isTrialLine(line)) fail("no trial line {}", line);
+    return line + kPlanOffset;
 }
 
 std::optional<TrialStanding> AdventureCache::getCurchapterData() {
@@ -268,10 +279,11 @@ bool AdventureCache::reddotAdvTrialReward() {
     const std::vector<int> types = Types();
     if (types.empty()) return false;
     const int line = current().m_openData.ctype != 0 ? current().m_openData.ctype : types.front();
-    if (line == 0) return false;
-    const Plan* plan = g_player.planOf(line + kPlanOffset);
+    if (!isTrialLine(line)) return false;
+    const int planType = planTypeOf(line);
+    const Plan* plan = g_player.planOf(planType);
     if (!plan) return false;
-    const auto next = LocalData::getStageClearData(line + kPlanOffset, plan->rewardindex + 1);
+    const auto next = LocalData::getStageClearData(planType, plan->rewardindex + 1);
     return next && plan->val >= next->Param;
 }
 

@@ -78,6 +78,10 @@ public:
     static const TrialState& openData() { return current().m_openData; }
     /// The lines in the order of the open reply; empty before it.
     static std::vector<int> Types();
+    /// Whether the line has milestones in the table, which every line of the trial has.
+    static bool isTrialLine(int line);
+    /// The type of the milestone plan that follows the line's progress. Fails for a line that is none.
+    static int planTypeOf(int line);
     /// The line of the run, or the comprehensive line when none runs; none before the first open reply.
     static std::optional<TrialStanding> getCurchapterData();
     static std::optional<TrialStanding> getTypchapterData(int line);

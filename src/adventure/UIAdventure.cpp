@@ -23,6 +23,7 @@
 namespace tarn {
 namespace {
 constexpr TextId kOpensAtLevel{7};
+constexpr TextId kGo{150};
 constexpr int kEntries = 4;
 constexpr float kItemScale = 0.63f;
 constexpr Vec2 kDotOffset{-17, -17};
@@ -73,6 +74,9 @@ class UIAdventure final : public Screen<route::UIAdventure> {
         for (const int item : entry.u_ItemShow) shown.push_back({.configid = item});
         showIconRow(row.get("ListView_items"), shown, {.side = ItemIcon::kSide * kItemScale, .centered = false});
         addTouchEventListenerWithType(row, [this, position, &entry] { enter(position, entry); });
+        Widget& go = addTouchEventListenerWithType(row.get<Widget>("Button_go"),
+                                                   [this, position, &entry] { enter(position, entry); }, {.text = kGo});
+        go.setVisible(open);
         setRedDotOff(row, !open);
         addReddot(row, dotOf(position));
     }

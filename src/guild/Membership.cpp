@@ -34,7 +34,10 @@ void follow(GuildChange change) {
         case GuildChange::Joined: return welcome();
         case GuildChange::Removed: return seeOff();
         case GuildChange::Dissolved: return g_showTipsById(kDissolved);
-        case GuildChange::Left: g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view); return g_showTipsById(kLeft);
+        case GuildChange::Left:
+            closeGroup(route::kClosedOnLeavingTheGuild);
+            g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+            return g_showTipsById(kLeft);
     }
 }
 

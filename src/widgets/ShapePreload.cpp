@@ -11,9 +11,12 @@
 #include "screens/effects/SkeletonCache.h"
 
 namespace tarn {
+namespace {
+constexpr MessageId kReads[] = {hero::MSG_HERO_BAG_RESP::kMessageId};
+}
 
 ShapePreload::ShapePreload()
-    : m_messages(FanOut::current().join(ReceiverRank::OtherCaches, [this](const Inbound& message) {
+    : m_messages(FanOut::current().join(ReceiverRank::OtherCaches, kReads, [this](const Inbound& message) {
           if (message.success<hero::MSG_HERO_BAG_RESP>()) startCache();
       })) {}
 

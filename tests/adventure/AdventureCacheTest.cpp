@@ -91,6 +91,14 @@ TEST_F(Adventure, TheTrialsRepliesMoveTheRunAndItsLines) {
     EXPECT_EQ(AdventureCache::getTypchapterData(1)->line.curchapterid, 4);
 }
 
+TEST_F(Adventure, ARunOnALineThatNoTableKnowsHasNoMilestoneDot) {
+    for (const char* line : {"2147483647", "4294967295", "77"}) {
+        receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(fmt::format(
+            "ctype: {0} over: 0 infinitelist {{ ctype: {0} curchapterid: 4 maxchapterid: 9 initchapterid: 1 }}", line));
+        EXPECT_FALSE(AdventureCache::reddotAdvTrialReward()) << line;
+    }
+}
+
 TEST_F(Adventure, TheLeasedHeroIsTheFirstInUse) {
     receive<nfriend::MSG_NFRIEND_LEASELIST_RESP>("leaselist { heroid: 5 used: 0 }");
     EXPECT_FALSE(AdventureCache::leasehero());

@@ -312,6 +312,22 @@ TEST_F(Hall, BeingRemovedClosesEveryGuildScreenAndLeadsBackToTheGuilds) {
     EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
 }
 
+TEST_F(Hall, LeavingClosesEveryGuildScreenOnTheServersYes) {
+    openHall(kGuild);
+    g_openDlgWithName(route::UIGuildGame, {});
+    g_openDlgWithName(route::UIGuildMain, {}, Layer::_view);
+    driver.step();
+    push<faction::MSG_FACTION_EXIT_RESP>(fmt::format("returncode: {}", int{msg::ERR_CHAIRMAN_NOT_EXIT}));
+    EXPECT_TRUE(isScreenOpen(route::UIGuildGame));
+    push<faction::MSG_FACTION_EXIT_RESP>();
+    expectToast(921);
+    for (const RouteName* screen :
+         std::initializer_list<const RouteName*>{&route::UIGuildHall, &route::UIGuildGame, &route::UIGuildMain}) {
+        EXPECT_FALSE(isScreenOpen(*screen)) << screen->className();
+    }
+    EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
+}
+
 // The chooser and the join list.
 
 struct JoinList : Screens {

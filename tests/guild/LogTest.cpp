@@ -96,12 +96,12 @@ TEST_F(Log, ALongLogShowsItsFirstRowsAtOnceAndTheRestWithinAFewFrames) {
     EXPECT_LT(rows(), 401u);
     driver.wait(0.3);
     EXPECT_EQ(rows(), 401u);
-    // Leaving the guild empties the cache's log while the screen is still building; what it builds is its own.
+    // The guild dissolved empties the cache's log while the screen is still building; what it builds is its own.
     g_closeDlgWithName(route::UIGuildLog);
     driver.step();
     g_openDlgWithName(route::UIGuildLog, {});
     ASSERT_LT(rows(), 401u);
-    push<faction::MSG_FACTION_EXIT_RESP>();
+    push<faction::MSG_FACTION_DESTORY_RESP>();
     driver.wait(0.3);
     EXPECT_EQ(rows(), 401u);
 }

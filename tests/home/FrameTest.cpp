@@ -146,8 +146,9 @@ TEST_F(VeteranHome, TheChatButtonLeavesTheNamePlateThatItIsDroppedOn) {
     EXPECT_NEAR(middleOf(kChat).y, button.center().y, 1);
 }
 
-// A screen in front with a button where the chat button rests, as the invasion's shop has at the foot: the chat
-// button stands above or below it for as long as it is shown, then goes back where the player left it.
+// A screen in front with a button where the chat button rests, as the invasion's shop has at the foot, or a tall
+// dialog whose frame reaches it: the chat button stands above or below it for as long as it is shown, then goes back
+// where the player left it.
 TEST_F(VeteranHome, TheChatButtonMakesWayForAnotherScreensButtonAndComesBack) {
     const Vec2 rest = middleOf(kChat);
     const auto putButton = [&](const RouteName& on) -> Button& {
@@ -170,6 +171,18 @@ TEST_F(VeteranHome, TheChatButtonMakesWayForAnotherScreensButtonAndComesBack) {
     EXPECT_NEAR(chat.center().x, rest.x, 0.5f);
 
     other.setVisible(false);
+    driver.wait(0.5);
+    EXPECT_EQ(middleOf(kChat), rest);
+
+    // So does a dialog's frame whose corner reaches its place.
+    const Handle<UIBase> home = findScreen(route::UIMainHome);
+    Node& frame = home->add<Node>();
+    frame.setName("Panel_frame");
+    frame.setSize({640, 900});
+    frame.setPosition(home->toLocal(rest + Vec2{-620, -40}));
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.find(kChat)->worldBounds().intersects(frame.worldBounds()));
+    frame.setVisible(false);
     driver.wait(0.5);
     EXPECT_EQ(middleOf(kChat), rest);
 }

@@ -69,8 +69,8 @@ struct Stage {
                                         R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
         }
     }
-    void open(std::function<void(Stage&, UIBase&, Node&)> build) {
-        screen = g_openDlgWithName(kStage, {[this, build](UIBase& ui, Node& root) { build(*this, ui, root); }});
+    void open(std::function<void(Stage&, UIBase&, Node&)> build, Layer layer = Layer::_window) {
+        screen = g_openDlgWithName(kStage, {[this, build](UIBase& ui, Node& root) { build(*this, ui, root); }}, layer);
         driver.wait(1);
     }
     Widget& button(Node& parent, std::string name, Rect at) {
@@ -473,6 +473,49 @@ TEST(Monkey, ComesBackToAScreenThatClosedBeforeAllOfItWasTried) {
         othersBefore += stage.tapped.contains(fmt::format("Button_other{}", static_cast<char>('a' + other)));
     }
     EXPECT_LT(othersBefore, kOthers) << stage.script.str();
+}
+
+// A hub of three modes in a list, each row opening its mode's page in place of the hub: once one mode has been played
+// and left, the other rows are doors of their own, and the player tries them before leaving the hub.
+TEST(Monkey, TriesEachModeOfAHubBeforeLeavingIt) {
+    constexpr int kOthers = 8;
+    constexpr std::string_view kModes[] = {"Maze", "Realm", "Boss"};
+    Stage stage;
+    std::set<std::string> modes;
+    std::optional<size_t> othersWhenAllModes;
+    const auto othersTapped = [&stage] {
+        return static_cast<size_t>(std::ranges::count_if(
+            stage.tapped, [](const std::string& name) { return name.starts_with("Button_other"); }));
+    };
+    const auto page = [&](UIBase& top, Node& at) {
+        stage.button(at, "Button_close", {560, 60, 100, 100}).setTapHandler([&top] { top.close(); });
+    };
+    const auto hub = [&](UIBase& self, Node& at) {
+        ListView& list = addList(at, "ListView_modes", {40, 420, 640, 840});
+        for (const std::string_view name : kModes) {
+            Widget& row = addWidget(create<Widget>(), "Panel_mode", {0, 0, 640, 280});
+            row.setTapHandler([&, name = std::string(name)] {
+                modes.insert(name);
+                if (modes.size() == std::size(kModes) && !othersWhenAllModes) othersWhenAllModes = othersTapped();
+                g_openDlgWithName(kStageTop, {page}, Layer::_view);
+            });
+            row.add<Label>().setText(std::string(name));
+            list.addItem(row);
+        }
+        stage.button(at, "Button_close", {600, 1180, 100, 80}).setTapHandler([&self] { self.close(); });
+    };
+    // The stage's buttons stay in reach below the hub's list, as a home bar does below a screen.
+    stage.open(
+        [&](Stage& self, UIBase&, Node& root) {
+            addOthers(self, root, kOthers, 4);
+            self.button(root, "Button_door", {260, 20, 200, 60}).setTapHandler([hub] {
+                if (!g_manager().findNamed(kStageOver.className())) g_openDlgWithName(kStageOver, {hub}, Layer::_view);
+            });
+        },
+        Layer::_view);
+    stage.play(200, [&] { return othersWhenAllModes.has_value(); });
+    ASSERT_TRUE(othersWhenAllModes) << stage.script.str();
+    EXPECT_LT(*othersWhenAllModes, kOthers / 2U) << stage.script.str();
 }
 
 // A hall opened from the frame of the game opens its first page over itself, a page of twenty reward cells alike: once

@@ -18,6 +18,7 @@
 #include "screens/overlays/UITipsList.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/guide.h"
+#include "screens/routes/home.h"
 #include "screens/routes/login.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -178,14 +179,14 @@ void Driver::skipPrologue() {
 // Time.
 
 namespace {
-/// The top screen under the toasts and the tutorial's overlays.
+/// The top screen under the toasts, the tutorial's overlays and the chat button, which floats over every screen.
 std::string_view screenInFront() {
     const DlgManager& manager = g_manager();
     const auto open = manager.screens();
     for (auto screen = open.rbegin(); screen != open.rend(); ++screen) {
         const Handle<Node> layer = (*screen)->parent();
         if (!layer.is(manager.layer(Layer::_tips)) && !layer.is(manager.layer(Layer::_study)) &&
-            !layer.is(manager.layer(Layer::_touchLayer)))
+            !layer.is(manager.layer(Layer::_touchLayer)) && (*screen)->className() != route::UIMainHomeChat.className())
             return (*screen)->className();
     }
     return open.empty() ? "(no screen)" : open.back()->className();

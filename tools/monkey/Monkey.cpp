@@ -365,7 +365,7 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
         // More rows of a kind already tried do not hold the player: a page of reward cells would keep the tabs of the
         // hall that opened it out of reach until each cell had been touched.
         if (!isUntried(target) || leadsBack(*target.node) ||
-            (liesInRow(*target.node) && m_kindTaps.contains(target.kind)))
+            (liesInRow(*target.node) && kindTapsOf(*target.node, target.kind) > 0))
             continue;
         if (target.aim) ++counts.inReach;
         if (target.node->isShown() && screen.contains(target.node->worldBounds().center())) ++counts.inSight;
@@ -387,9 +387,8 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
 const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::Target*>& targets) {
     std::vector<double> weights;
     for (const Survey::Target* target : targets) {
-        const auto kindTaps = m_kindTaps.find(target->kind);
-        weights.push_back(aimWeight(*target->node, tapsOf(target->key),
-                                    kindTaps == m_kindTaps.end() ? 0 : kindTaps->second, isUntried(*target)));
+        weights.push_back(
+            aimWeight(*target->node, tapsOf(target->key), kindTapsOf(*target->node, target->kind), isUntried(*target)));
     }
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     if (targets.empty()) return nullptr;
@@ -399,6 +398,12 @@ const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::
     }
     noteTouch(*targets[chosen]);
     return targets[chosen];
+}
+
+int Monkey::kindTapsOf(const Node& node, const std::string& kind) const {
+    if (liesInRow(node) && m_doorRows.contains(kind)) return 0;
+    const auto taps = m_kindTaps.find(kind);
+    return taps == m_kindTaps.end() ? 0 : taps->second;
 }
 
 void Monkey::noteTouch(const Survey::Target& target) {
@@ -761,6 +766,11 @@ void Monkey::perform(const std::string& line) {
         m_reached.emplace(screen.className());
         reviveRefusedOn(screen);
         std::erase_if(m_opened, [](const Opened& each) { return !each.screen || !each.screen->hasParent(); });
+        // A row that opened a page, as a mode of a hub does, leaves its like rows each a door of its own.
+        if (m_press && !m_press->rowKind.empty() && screen.hasParent() &&
+            &*screen.parent() == &g_manager().layer(Layer::_view)) {
+            m_doorRows.insert(m_press->rowKind);
+        }
         if (std::ranges::none_of(m_opened, [&screen](const Opened& each) { return each.screen.is(screen); })) {
             m_opened.push_back(
                 {screen, !wayIn, m_press ? m_press->key : std::string(), m_press ? m_press->kind : std::string()});
@@ -916,7 +926,8 @@ std::string Monkey::tapLine(const Survey::Target& target) {
                         .screen = *screen,
                         .look = lookOf(*screen),
                         .toasts = m_driver.toasts(),
-                        .onSurface = shown.width * shown.height >= whole.width * whole.height * kSurfaceShare};
+                        .onSurface = shown.width * shown.height >= whole.width * whole.height * kSurfaceShare,
+                        .rowKind = liesInRow(*target.node) ? target.kind : std::string()};
         const auto untried = m_untriedOn.find(screen);
         const int othersUntried =
             untried == m_untriedOn.end() ? 0 : untried->second - (isUntried(target) && !leadsBack(*target.node));

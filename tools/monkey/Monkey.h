@@ -144,8 +144,13 @@ private:
     std::set<std::string> m_reached;
     /// How often each widget, by its key, has been aimed at.
     std::map<std::string, int, std::less<>> m_taps;
+    /// How often a widget's kind counts as touched: not at all for a row that is a door of its own.
+    int kindTapsOf(const Node& node, const std::string& kind) const;
     /// The same by kind: the rows of a list are one kind, whichever row it was.
     std::map<std::string, int, std::less<>> m_kindTaps;
+    /// The kinds of row whose touch opened a page in place of their screen, as a hub's list of modes does: each such
+    /// row is a door of its own, untried until it is touched itself.
+    std::set<std::string, std::less<>> m_doorRows;
     /// The screen, by name, on which a row was touched since its yes button last was.
     std::string m_choosingOn;
     /// The row touched last, and its key as it was touched.
@@ -170,6 +175,8 @@ private:
         bool leftUntried = false;
         std::string doorKey;
         std::string doorKind;
+        /// The kind of the row touched, when the widget lies in one.
+        std::string rowKind;
     };
     std::optional<Press> m_press;
     /// For each widget whose last press changed what its screen shows, how many presses in a row have.

@@ -36,7 +36,6 @@ constexpr TextId kLeave{607};
 constexpr TextId kLeaveCaption{4783};
 constexpr int kRewardSlots = 3;
 constexpr int kClaimEffect = 26;
-constexpr int kPlanOffset = 2;
 }  // namespace
 
 TrialRunPanel::TrialRunPanel() : m_layout(loadLayout("ccs/TrialRunPanel.xml")) {
@@ -88,9 +87,9 @@ void TrialRunPanel::drawRewards(int line, int level, int threshold) {
 }
 
 void TrialRunPanel::drawPassReward(int line) {
-    const Plan* plan = g_player.planOf(line + kPlanOffset);
-    const auto next =
-        plan ? LocalData::getStageClearData(line + kPlanOffset, plan->rewardindex + 1) : RowRef<TAB_StageClear>();
+    const int planType = AdventureCache::planTypeOf(line);
+    const Plan* plan = g_player.planOf(planType);
+    const auto next = plan ? LocalData::getStageClearData(planType, plan->rewardindex + 1) : RowRef<TAB_StageClear>();
     Widget& part = get<Widget>("Panel_gift_time");
     part.setVisible(next && !next->u_Reward.empty());
     m_claimable = false;
@@ -114,7 +113,7 @@ void TrialRunPanel::claim() {
     if (!m_claimable) return;
     const auto standing = AdventureCache::getCurchapterData();
     if (!standing) return;
-    const Plan* plan = g_player.planOf(standing->line.ctype + kPlanOffset);
+    const Plan* plan = g_player.planOf(AdventureCache::planTypeOf(standing->line.ctype));
     if (!plan) return;
     player::MSG_PLAYER_GETREWARD_REQ request;
     request.set_tid(static_cast<uint32_t>(plan->tid));

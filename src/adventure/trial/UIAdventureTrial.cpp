@@ -49,7 +49,6 @@ constexpr RuleId kTrialRules{10};
 /// The best on the comprehensive line that opens the race lines.
 constexpr int kRaceLinesFrom = 200;
 constexpr int kRankingOffset = 7;
-constexpr int kPlanOffset = 2;
 constexpr int kRaceNameBase = 651;
 constexpr int kTopRows = 3;
 constexpr float kColumnGap = 8;
@@ -212,9 +211,10 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
 
     /// With no progress listed for the line yet, its first milestone is next and its best is its progress.
     void drawPassReward(int line) {
-        const Plan* listed = g_player.planOf(line + kPlanOffset);
-        const Plan plan = listed ? *listed : Plan{.tid = line + kPlanOffset};
-        const auto next = LocalData::getStageClearData(line + kPlanOffset, plan.rewardindex + 1);
+        const int planType = AdventureCache::planTypeOf(line);
+        const Plan* listed = g_player.planOf(planType);
+        const Plan plan = listed ? *listed : Plan{.tid = planType};
+        const auto next = LocalData::getStageClearData(planType, plan.rewardindex + 1);
         widget("Panel_pass").setVisible(static_cast<bool>(next));
         if (!next) return;
         widget<Label>("Text_pass").setText(formatText(g_getStrById(kMilestone), next->Param));
@@ -256,9 +256,10 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
     void claim() {
         const std::optional<int> line = shownLine();
         if (!line) return;
-        const Plan* plan = g_player.planOf(*line + kPlanOffset);
+        const int planType = AdventureCache::planTypeOf(*line);
+        const Plan* plan = g_player.planOf(planType);
         player::MSG_PLAYER_GETREWARD_REQ request;
-        request.set_tid(static_cast<uint32_t>(*line + kPlanOffset));
+        request.set_tid(static_cast<uint32_t>(planType));
         request.set_rewardindex(static_cast<uint32_t>((plan ? plan->rewardindex : 0) + 1));
         send(request, [](const player::MSG_PLAYER_GETREWARD_RESP& reply) {
             if (succeeded(reply)) g_openDlgWithName(route::UIReward, {toRewards(reply.award())}, Layer::_border);

@@ -30,7 +30,6 @@ constexpr TextId kRank{477};
 constexpr TextId kLevelsMissing{602};
 constexpr int kRaceNameBase = 652;
 constexpr int kRaceLinesFrom = 200;
-constexpr int kPlanOffset = 2;
 constexpr int kRaceTabs = 4;
 
 /// The tabs in their order: daily, rank, then the first-clear series of lines 1 to 5.
@@ -48,7 +47,7 @@ struct RewardRow {
 
 LineProgress progressOf(int line) {
     const auto standing = AdventureCache::getTypchapterData(line);
-    const Plan* plan = g_player.planOf(line + kPlanOffset);
+    const Plan* plan = g_player.planOf(AdventureCache::planTypeOf(line));
     return lineProgress(
         standing ? std::optional<LineRecordLevels>({standing->line.maxchapterid, standing->line.curchapterid})
                  : std::nullopt,
@@ -137,7 +136,7 @@ class UIAdventureTrialReward final : public Screen<route::UIAdventureTrialReward
 
     /// Counted from the progress of the line that the tab shows.
     static std::vector<RewardRow> firstClearRows(int line) {
-        const auto series = LocalData::stageClearData(line + kPlanOffset);
+        const auto series = LocalData::stageClearData(AdventureCache::planTypeOf(line));
         std::vector<int64_t> params;
         for (const auto& milestone : series) params.push_back(milestone->Param);
         const LineProgress progress = progressOf(line);

@@ -104,8 +104,12 @@ void Camera::sharkFight(const TAB_ShakeScreen& shake, Facing facing) {
     if (!steps.empty()) m_view->runAction(act::sequence(std::move(steps)));
 }
 
+bool Camera::isAtRest() const {
+    return !m_view->hasActions() && m_view->scale() == Vec2{1, 1} && m_view->position() == restPosition();
+}
+
 void Camera::settle() {
-    if (m_view->hasActions() || (m_view->scale() == Vec2{1, 1} && m_view->position() == restPosition())) return;
+    if (m_view->hasActions() || isAtRest()) return;
     m_view->runAction(
         act::spawn(zoomTo(kSettleSeconds, 1.f), act::moveTo(kSettleSeconds, restPosition())).eased(Ease::SineOut));
 }

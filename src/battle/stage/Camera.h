@@ -53,6 +53,8 @@ public:
     void sharkFight(const TAB_ShakeScreen& shake, Facing facing);
     /// Glides back to the plain view, unless it is in the middle of a move.
     void settle();
+    /// At the plain view, with no zoom, pan or shake under way.
+    bool isAtRest() const;
     void reset();
     /// Stops its moves and forgets its listener, before its owner goes.
     void release();

@@ -70,9 +70,9 @@ constexpr float kWordPop = 0.12f;
 constexpr float kWordSettle = 0.08f;
 constexpr float kWordStay = 0.6f;
 constexpr float kWordFade = 0.3f;
-constexpr float kWordRise = 14;
+constexpr float kWordRise = 8;
 constexpr float kWordRiseSeconds = 0.5f;
-constexpr float kWordFadeRise = 8;
+constexpr float kWordFadeRise = 4;
 constexpr float kWordFadeFrom = kWordPop + kWordSettle + kWordStay;
 
 Rect inflated(const Rect& box, float by) {
@@ -166,8 +166,9 @@ Vec2 FloatMotion::offsetAt(float age) const {
         case Kind::Tumbling: return tumbleAt(progress(age, kMoveDelay, kTumbleSeconds), m_side) * m_reach;
         case Kind::Word: break;
     }
-    return {0, kWordRise * ease(Ease::SineOut, progress(age, 0, kWordRiseSeconds)) +
-                   kWordFadeRise * progress(age, kWordFadeFrom, kWordFade)};
+    // A smaller word rises as much less.
+    return {0, m_baseScale * (kWordRise * ease(Ease::SineOut, progress(age, 0, kWordRiseSeconds)) +
+                              kWordFadeRise * progress(age, kWordFadeFrom, kWordFade))};
 }
 
 float FloatMotion::scaleAt(float age) const {

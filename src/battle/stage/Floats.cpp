@@ -33,11 +33,12 @@ constexpr size_t kNumberSteps = 6;
 constexpr std::array kShorterRises{0.5f, 0.25f};
 constexpr float kShorterRiseCost = 80;
 constexpr std::array kNumberAsides{0.f, 12.f, -12.f, 24.f, -24.f, 36.f, -36.f, 48.f, -48.f, 60.f, -60.f, 72.f, -72.f};
-/// How far a status word may step up from the feet, to keep clear of the plates and the other floats: a short figure
-/// under a plate leaves it only a few points to spare. Where none of those is clear, it may stand smaller.
-constexpr std::array kWordSteps{0.f, 7.f, 14.f, 21.f, 28.f, 35.f, 42.f};
+/// How far a status word's bottom may stand under or over the feet, to keep clear of the plates, the faces and the
+/// other floats: the plate of the lane below comes up to the feet, and a face begins half a figure over them. Where
+/// none of those is clear, it may stand smaller.
+constexpr std::array kWordSteps{0.f, -6.f, -12.f, -18.f, -24.f, 6.f, 12.f, 18.f};
 constexpr std::array kWordAsides{0.f, 16.f, -16.f, 32.f, -32.f, 48.f, -48.f};
-constexpr std::array kWordScales{1.f, 0.8f};
+constexpr std::array kWordScales{1.f, 0.8f, 0.65f, 0.5f};
 constexpr float kSmallerWordCost = 40;
 /// What a number that has waited its longest may shrink to.
 constexpr float kSmallerNumber = 0.75f;
@@ -416,8 +417,9 @@ Floats::Float& Floats::holding(Node& content, FloatMotion motion, float over) co
     return holder;
 }
 
-void Floats::launch(Float& holder, std::span<const Place> places, std::span<const FloatMotion> ways) const {
-    holder.offer({places.begin(), places.end()}, {ways.begin(), ways.end()}, m_plates, room());
+void Floats::launch(Float& holder, std::span<const Place> places, std::span<const FloatMotion> ways,
+                    std::vector<Rect> keepOff) const {
+    holder.offer({places.begin(), places.end()}, {ways.begin(), ways.end()}, std::move(keepOff), room());
     holder.launch();
 }
 
@@ -462,7 +464,7 @@ void Floats::launchOverThePlate(Float& holder, std::span<const FloatMotion> moti
     std::vector<Place> ordered;
     ordered.reserve(places.size());
     for (const auto& [cost, place] : places) ordered.push_back(place);
-    launch(holder, ordered, ways);
+    launch(holder, ordered, ways, m_plates);
 }
 
 void Floats::number(int64_t amount, int font, bool signedPlus, std::span<const FloatMotion> ways) const {
@@ -513,21 +515,28 @@ void Floats::buffText(std::string_view text, BuffTone tone) const {
     label.setAnchor({0.5f, 0});
     std::vector<FloatMotion> ways;
     for (const float scale : kWordScales) ways.push_back(FloatMotion::word(scale));
-    // Low, at the feet, so that the figure's face stays in view however many words come at once.
     Float& holder = holding(label, ways.front(), 0);
     holder.measure();
 
-    // From the feet, or a step over them or to either side; wherever it goes, it stays over the feet.
+    // At the feet, as low as its middle on them or a step over them, to either side, beside the figure, or smaller:
+    // the nearest at its full size first. Wherever it goes, its middle stays over the feet, and it keeps off the
+    // faces as off the plates, so that a lineup that gains a buff at once stays known.
     const float low = label.height() / 2;
     const float feet = holder.feetRaisedBy(0).y;
     std::vector<std::pair<float, Place>> places;
     for (size_t way = 0; way < ways.size(); ++way) {
-        const FloatSweep atTheChest = holder.sweep(ways[way]);
-        const float cost = way == 0 ? 0 : kSmallerWordCost;
+        const FloatSweep atTheFeet = holder.sweep(ways[way]);
+        const float cost = kSmallerWordCost * static_cast<float>(way);
+        const float beside = (m_unit.width + label.width() * kWordScales[way]) / 2 + kFloatGap;
+        std::vector<float> asides(kWordAsides.begin(), kWordAsides.end());
+        // Beside the figure, over the ground between the lanes, only while the plates keep their places: the
+        // camera's moves shift them against the figures.
+        if (!m_fieldMoving) asides.insert(asides.end(), {beside, -beside});
         for (const float step : kWordSteps) {
             const float lift = low + step;
-            if (!std::ranges::all_of(atTheChest, [&](const Rect& box) { return box.y + lift >= feet; })) continue;
-            for (const float across : kWordAsides)
+            if (!std::ranges::all_of(atTheFeet, [&](const Rect& box) { return box.center().y + lift >= feet; }))
+                continue;
+            for (const float across : asides)
                 places.push_back({cost + std::abs(step) + std::abs(across), {{across, lift}, way}});
         }
     }
@@ -535,7 +544,9 @@ void Floats::buffText(std::string_view text, BuffTone tone) const {
     std::ranges::stable_sort(places, {}, &std::pair<float, Place>::first);
     std::vector<Place> ordered;
     for (const auto& [cost, place] : places) ordered.push_back(place);
-    launch(holder, ordered, ways);
+    std::vector<Rect> keepOff = m_plates;
+    keepOff.insert(keepOff.end(), m_faces.begin(), m_faces.end());
+    launch(holder, ordered, ways, std::move(keepOff));
 }
 
 }  // namespace tarn

@@ -17,6 +17,8 @@ namespace tarn {
 /// Of "res/fnt/fight_<number>.png".
 inline constexpr int kDamageFont = 1;
 inline constexpr int kHealFont = 6;
+/// The share of a figure, from its top, that is its face: a status word leaves it in view.
+inline constexpr float kFaceShare = 0.5f;
 
 struct FloatScales {
     float start;
@@ -58,6 +60,12 @@ public:
 
     /// Floats rise no higher than this, in world space.
     void setCeiling(float worldY) { m_ceiling = worldY; }
+    /// The faces of the figures on the field, in the layer's space: a status word keeps clear of them as of the
+    /// plates.
+    void setFaces(std::vector<Rect> faces) { m_faces = std::move(faces); }
+    /// While the camera moves the field (a zoom, a pan, a shake), the plates move against the figures, and a word
+    /// keeps to its own figure.
+    void setFieldMoving(bool moving) { m_fieldMoving = moving; }
 
     /// How long a float that has no clean place may wait for one.
     static constexpr float kLongestWait = 0.35f;
@@ -67,8 +75,9 @@ public:
     void heal(int64_t number) const;
     /// A picture that is missing is logged, and nothing floats.
     void flag(const FlagFloat& flag) const;
-    /// A word in the colour of its tone, outlined as the numbers are, that rises a little from the feet, or from a
-    /// little higher or aside where that keeps it off the plates and the other floats; it leaves the face in view.
+    /// A word in the colour of its tone, outlined as the numbers are, that rises a little from the feet: at them, a
+    /// little lower or higher, aside, beside the figure or smaller, wherever it keeps off the plates, the faces and
+    /// the other floats.
     void buffText(std::string_view text, BuffTone tone) const;
     /// Draws the glyphs of such a word ahead of it, which spares the frame that first shows it.
     static void warmWord(std::string_view text, BuffTone tone);
@@ -94,8 +103,9 @@ private:
     void number(int64_t amount, int font, bool signedPlus, std::span<const FloatMotion> ways) const;
     /// Starts over the plate, or as many steps higher as keep it clear; each of `motions` is a way that it may go.
     void launchOverThePlate(Float& holder, std::span<const FloatMotion> motions) const;
-    /// At the first of `places` that keeps clear of the others, the plates and the frame's edges.
-    void launch(Float& holder, std::span<const Place> places, std::span<const FloatMotion> ways) const;
+    /// At the first of `places` that keeps clear of the others, of `keepOff` and of the frame's edges.
+    void launch(Float& holder, std::span<const Place> places, std::span<const FloatMotion> ways,
+                std::vector<Rect> keepOff) const;
     Rect room() const;
 
     Node& m_layer;
@@ -103,6 +113,8 @@ private:
     Vec2 m_feet;
     Size m_unit;
     std::vector<Rect> m_plates;
+    std::vector<Rect> m_faces;
+    bool m_fieldMoving = false;
     std::optional<float> m_ceiling;
     float m_plateHeight;
     int m_figure;

@@ -76,6 +76,11 @@ protected:
     Floats floats() const;
     /// The plates of the living units at home, with their rows of buffs, in the space of the float layer.
     std::vector<Rect> platesOnTheField() const;
+    /// The upper half of each living figure at home, where its face is, in the space of the float layer.
+    std::vector<Rect> facesOnTheField() const;
+    /// The box of each living unit that is `shown`, from the world as it stands now to where it would be with the
+    /// unit at home, in the space of the float layer.
+    std::vector<Rect> atHomeOnTheField(bool (*shown)(const Hero&), Rect (*boxOf)(Hero&)) const;
     /// Its plate and buff row, in the world.
     Rect plateBox() const;
 

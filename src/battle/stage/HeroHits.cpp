@@ -6,6 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
 #include "screens/effects/GameEffect.h"
 
 namespace tarn {
@@ -100,6 +101,8 @@ Floats Hero::floats() const {
                   plateHeight,
                   m_position};
     if (const auto ceiling = host().floatsCeiling()) floats.setCeiling(*ceiling);
+    floats.setFaces(facesOnTheField());
+    floats.setFieldMoving(!host().isCameraAtRest());
     return floats;
 }
 
@@ -116,22 +119,36 @@ Rect Hero::plateBox() const {
     return box;
 }
 
-std::vector<Rect> Hero::platesOnTheField() const {
+std::vector<Rect> Hero::atHomeOnTheField(bool (*shown)(const Hero&), Rect (*boxOf)(Hero&)) const {
     const Node& layer = host().floatLayer();
     const Field& field = host().field();
-    std::vector<Rect> plates;
+    std::vector<Rect> boxes;
     for (int position = 1; position <= kFieldPositions; ++position) {
         const auto hero = host().heroAt(position);
-        // A plate that the darkening of a skill hides comes back before a number is gone.
-        if (!hero || !hero->isAlive() || !hero->m_titled || !hero->m_body->isVisible()) continue;
-        const Rect box = hero->plateBox();
+        if (!hero || !hero->isAlive() || !hero->m_body->isVisible() || !shown(*hero)) continue;
+        const Rect box = boxOf(*hero);
         // Where it stands at home: a unit that has dashed or stepped aside comes back.
         const Vec2 away = field.container().toWorld(field.slot(position).position()) -
                           field.container().toWorld(field.home(position));
-        plates.push_back(
+        boxes.push_back(
             Rect::between(layer.toLocal(box.origin() - away), layer.toLocal(Vec2{box.right(), box.top()} - away)));
     }
-    return plates;
+    return boxes;
+}
+
+std::vector<Rect> Hero::platesOnTheField() const {
+    // A plate that the darkening of a skill hides comes back before a number is gone.
+    return atHomeOnTheField([](const Hero& hero) { return hero.m_titled; }, [](Hero& hero) { return hero.plateBox(); });
+}
+
+std::vector<Rect> Hero::facesOnTheField() const {
+    return atHomeOnTheField(
+        [](const Hero&) { return true; },
+        [](Hero& hero) {
+            Skeleton& skeleton = hero.figure().skeleton();
+            const Rect box = skeleton.worldTransform().bounds(skeleton.poseBounds());
+            return Rect{box.x, box.y + box.height * (1 - kFaceShare), box.width, box.height * kFaceShare};
+        });
 }
 
 void Hero::playHitNum(const BattleTarget& target, Blow blow) {

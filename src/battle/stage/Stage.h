@@ -121,6 +121,7 @@ protected:
     Node& effectLayer() const override { return *m_scene; }
     Node& floatLayer() const override { return *m_floats; }
     std::optional<float> floatsCeiling() const override;
+    bool isCameraAtRest() const override { return m_camera.isAtRest(); }
     float speedFactor() const override { return static_cast<float>(playSpeedScale(m_speed)); }
     const BattleAction* nowActiondata() const override { return m_step.action; }
     const FireGroup& nowFireData() const override { return m_step.fireGroup; }

@@ -28,6 +28,8 @@ constexpr float kTapSlack = 5;
 constexpr int kAboveOtherWindows = 99999;
 /// How often the button looks whether a screen in front has put a button of its own under it.
 constexpr float kLookSeconds = 0.2f;
+/// The frame of a dialog, in the shared dialog component of the layouts.
+constexpr std::string_view kDialogFrame = "Panel_frame";
 
 std::string placeKey(char axis) {
     return fmt::format("{}_chat_{}", g_player.id, axis);
@@ -65,8 +67,8 @@ std::vector<Rect> cityPlates() {
     return plates;
 }
 
-/// The buttons shown on other screens than those that it may stand over, in world space: the chat button keeps off them
-/// as it keeps off the city's plates.
+/// The buttons and the dialogs' frames shown on other screens than those that it may stand over, in world space: the
+/// chat button keeps off them as it keeps off the city's plates.
 std::vector<Rect> buttonsOfOtherScreens(const UIBase& chat) {
     std::vector<std::string_view> under;
     for (const MarkBearer& bearer : route::kUnderTheChat.members()) under.push_back(bearer.route->className());
@@ -76,6 +78,8 @@ std::vector<Rect> buttonsOfOtherScreens(const UIBase& chat) {
         if (const auto* button = dynamic_cast<const Button*>(&node); button && button->isTouchEnabled()) {
             buttons.push_back(button->worldBounds());
         }
+        // A dialog's frame, whose corner it would stand on; what the frame holds lies inside it.
+        if (node.name() == kDialogFrame) return buttons.push_back(node.worldBounds());
         for (const Node* child : node.children()) self(self, *child);
     };
     for (const UIBase* screen : g_manager().screens()) {

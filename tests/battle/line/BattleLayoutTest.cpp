@@ -4,6 +4,7 @@
 
 #include "battle/Battles.h"
 #include "battle/line/UILine.h"
+#include "battle/stage/Floats.h"
 #include "battle/stage/Stage.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/SkillTables.h"
@@ -168,8 +169,9 @@ TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
     }
 }
 
-/// A status word floats where it covers no plate, its own or another's, over the whole of its rise.
-TEST_P(BattleLayout, StatusWordsKeepOffThePlates) {
+/// A status word floats where it covers no plate and no face, its own or another's, over the whole of its life; it
+/// shows, however full a lineup's field.
+TEST_P(BattleLayout, StatusWordsKeepOffThePlatesAndTheFaces) {
     const std::vector<BattleBuff> full = buffsOfTypes(6);
     const auto& rows = g_tabSrc<TAB_Buffer>();
     const auto shown = std::ranges::find_if(rows, [&full](const TAB_Buffer& row) {
@@ -186,22 +188,40 @@ TEST_P(BattleLayout, StatusWordsKeepOffThePlates) {
     driver.wait(3.5);  // the words of those have come and gone
     Node& layer = static_cast<UnitHost&>(stage()).floatLayer();
     ASSERT_FALSE(layer.find("Float"));
+    std::vector<Rect> faces;
+    for (const auto& other : heroes) {
+        const Rect figure = figureBox(*other);
+        faces.push_back(
+            {figure.x, figure.y + figure.height * (1 - kFaceShare), figure.width, figure.height * kFaceShare});
+    }
     for (const auto& hero : heroes) {
         hero->changeBuff(more);
         driver.step(kFrame);
-        const auto word = layer.find("Float");
+        auto word = layer.find("Float");
         ASSERT_TRUE(word) << hero->slotPosition();
         // All that it covers from its pop to its fade.
-        Rect box = word->children().front()->worldBounds();
+        std::optional<Rect> box;
+        float smallest = 1;
         while (word) {
-            box = box.united(word->children().front()->worldBounds());
+            if (word->isVisible()) {
+                const Rect now = word->children().front()->worldBounds();
+                box = box ? box->united(now) : now;
+                smallest = std::min(smallest, word->scale().x);
+            }
             driver.step(kFrame);
+            word = layer.find("Float");
         }
-        for (const auto& other : heroes) {
-            EXPECT_FALSE(box.intersects(plateBox(*other)))
-                << hero->slotPosition() << "'s word covers the plate of " << other->slotPosition();
+        // A lineup fields five at most; the bench's nine against nine may leave a word no room.
+        if (heroes.size() <= 10) ASSERT_TRUE(box) << hero->slotPosition() << "'s word never showed";
+        if (!box) continue;
+        EXPECT_GE(smallest, 0.5f * 0.6f) << hero->slotPosition() << "'s word too small to read";
+        for (size_t i = 0; i < heroes.size(); ++i) {
+            EXPECT_FALSE(box->intersects(plateBox(*heroes[i])))
+                << hero->slotPosition() << "'s word covers the plate of " << heroes[i]->slotPosition();
+            EXPECT_FALSE(box->intersects(faces[i]))
+                << hero->slotPosition() << "'s word covers the face of " << heroes[i]->slotPosition();
         }
-        EXPECT_TRUE(screen().contains(box.origin()) && screen().contains({box.right(), box.top()}))
+        EXPECT_TRUE(screen().contains(box->origin()) && screen().contains({box->right(), box->top()}))
             << hero->slotPosition();
         hero->changeBuff(full);
     }

@@ -88,7 +88,7 @@ TEST(FloatMotions, PopRiseAndGoWhenTheyShould) {
     const FloatMotion word = FloatMotion::word();
     EXPECT_GT(word.scaleAt(0.1f), 1);
     EXPECT_FLOAT_EQ(word.scaleAt(0.5f), 1);
-    EXPECT_NEAR(word.offsetAt(1.09f).y, 22, 0.5);
+    EXPECT_NEAR(word.offsetAt(1.09f).y, 12, 0.5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Numbers that find no clean place wait for room at their own unit, and those that wait too long join its total;
-// a status word floats low on its figure, so that the face stays in view when a whole lineup gains a buff at once.
+// a status word floats low on its figure and off the faces, so that a whole lineup that gains a buff at once stays
+// known.
 #include <gmock/gmock.h>
 
 #include "battle/stage/Floats.h"
@@ -75,26 +76,57 @@ TEST(WaitingFloats, ShowAtTheirUnitWithinTheBoundOrJoinItsTotal) {
     EXPECT_EQ(shownInAll, kBlows * kAmount) << "every blow shows, on its own or in a total";
 }
 
-TEST(StatusWords, StayUnderTheFaceAndOverTheFeetForTheirWholeLife) {
-    Driver driver{{.withServer = false}};
-    Node& layer = Director::current().scene().add<Node>();
-    const Rect plate{kFeet.x - 50, kFeet.y + kUnit.height, 100, kPlateHeight};
-    const Floats floats(layer, layer, kFeet, kUnit, {plate}, kPlateHeight, 1);
-    floats.buffText("强攻", BuffTone::Gain);
+struct WordGround {
+    const char* name;
+    std::vector<Rect> plates;  ///< besides its own, over its head
+    std::vector<Rect> faces;   ///< besides its own, the upper half of its figure
+    bool fullSize;             ///< or smaller, but no smaller than half
+};
 
-    int seen = 0;
-    for (float time = 0; time < 2; time += kStep) {
-        for (const Node* node : layer.children()) {
-            if (!node->isVisible()) continue;
-            const Rect box = node->children().front()->worldBounds();
-            ++seen;
-            EXPECT_GE(box.y, kFeet.y - 1) << "under the feet at " << time;
-            // The upper two fifths of the figure are its head.
-            EXPECT_LE(box.top(), kFeet.y + kUnit.height * 0.6f) << "over the face at " << time;
+// A word keeps its middle over the feet and off the faces and plates, its own and those of the lane below and of
+// neighbours close beside: at its full size on open ground, smaller where the field is tight.
+TEST(StatusWords, KeepOffTheFacesAndThePlatesForTheirWholeLife) {
+    const Rect ownPlate{kFeet.x - 50, kFeet.y + kUnit.height, 100, kPlateHeight};
+    const Rect ownFace{kFeet.x - 50, kFeet.y + 50, 100, 50};
+    const Rect plateBelow{kFeet.x - 50, kFeet.y - 4 - kPlateHeight, 100, kPlateHeight};
+    const Rect leftFace{ownFace.x - 100, ownFace.y, ownFace.width, ownFace.height};
+    const Rect rightFace{ownFace.x + 100, ownFace.y, ownFace.width, ownFace.height};
+    const WordGround grounds[] = {
+        {"open ground", {}, {}, true},
+        {"the lane below's plate at its feet", {plateBelow}, {}, false},
+        {"neighbours close on either side too", {plateBelow}, {leftFace, rightFace}, false},
+    };
+    for (const WordGround& ground : grounds) {
+        Driver driver{{.withServer = false}};
+        Node& layer = Director::current().scene().add<Node>();
+        std::vector<Rect> plates{ownPlate};
+        plates.insert(plates.end(), ground.plates.begin(), ground.plates.end());
+        std::vector<Rect> faces{ownFace};
+        faces.insert(faces.end(), ground.faces.begin(), ground.faces.end());
+        Floats floats(layer, layer, kFeet, kUnit, plates, kPlateHeight, 1);
+        floats.setFaces(faces);
+        floats.buffText("强攻", BuffTone::Gain);
+
+        int seen = 0;
+        float settled = 0;
+        for (float time = 0; time < 2; time += kStep) {
+            for (const Node* node : layer.children()) {
+                if (!node->isVisible()) continue;
+                const Rect box = node->children().front()->worldBounds();
+                if (seen++ == 20) settled = node->scale().x;
+                EXPECT_GE(box.center().y, kFeet.y - 1) << ground.name << ": under the feet at " << time;
+                for (const Rect& face : faces) EXPECT_FALSE(box.intersects(face)) << ground.name << ": on a face";
+                for (const Rect& plate : plates) EXPECT_FALSE(box.intersects(plate)) << ground.name << ": on a plate";
+            }
+            driver.step(kStep);
         }
-        driver.step(kStep);
+        EXPECT_GT(seen, 20) << ground.name << ": no word showed";
+        if (ground.fullSize)
+            EXPECT_FLOAT_EQ(settled, 1) << ground.name;
+        else
+            EXPECT_THAT(settled, testing::AllOf(testing::Lt(1), testing::Ge(0.5f))) << ground.name;
+        layer.removeFromParent();
     }
-    EXPECT_GT(seen, 0) << "no word showed";
 }
 
 }  // namespace
