@@ -3,6 +3,7 @@
 // missions that are not under way again: free once a day, then for diamonds. There is no push when a mission ends:
 // the next list says so.
 #include <algorithm>
+#include <optional>
 
 #include "data/Tunables.h"
 #include "data/rules/Items.h"
@@ -19,6 +20,8 @@ constexpr int kMissions = 6;
 constexpr int kFreeRefreshes = 1;
 constexpr int64_t kHour = 3600;
 constexpr size_t kMostHeroes = 4;
+/// The tutorial sends a new player on this one.
+constexpr int kTutorialMission = 59;
 
 adventure::MSG_ADVENTURE_LIST_RESP& boardOf(Role& role) {
     return role.store.record<adventure::MSG_ADVENTURE_LIST_RESP>("dispatch");
@@ -34,13 +37,15 @@ int64_t endOf(const adventure::Adventure& mission) {
     return int64_t{mission.starttime()} + int64_t{kindOf(mission).LastTime} * kHour;
 }
 
-void roll(Role& role, adventure::Adventure& mission) {
+/// One of the kinds by weight; given a quality, one of that quality.
+void roll(Role& role, adventure::Adventure& mission, std::optional<int> quality = {}) {
+    const auto eligible = [&](const TAB_AdventureMission& kind) { return !quality || kind.Quality == *quality; };
     int64_t total = 0;
-    for (const TAB_AdventureMission& kind : g_tabSrc<TAB_AdventureMission>()) total += kind.Weight;
+    for (const TAB_AdventureMission& kind : g_tabSrc<TAB_AdventureMission>()) total += eligible(kind) ? kind.Weight : 0;
     require(total > 0);
     int64_t at = World::current().random.between(0, static_cast<int>(total) - 1);
     for (const TAB_AdventureMission& kind : g_tabSrc<TAB_AdventureMission>()) {
-        if ((at -= kind.Weight) >= 0) continue;
+        if (!eligible(kind) || (at -= kind.Weight) >= 0) continue;
         mission = {};
         mission.set_id(role.newInstanceId());
         mission.set_configid(static_cast<uint32_t>(kind.id));
@@ -54,7 +59,11 @@ adventure::MSG_ADVENTURE_LIST_RESP& currentBoard(Role& role) {
     if (!role.store.number("dispatch.rolled")) {
         role.store.number("dispatch.rolled") = 1;
         role.store.number("dispatch.free") = kFreeRefreshes;
-        for (int n = 0; n < kMissions; ++n) roll(role, *board.add_adventure());
+        // The first board: the tutorial's mission and others of its quality, so that the board, listed by quality,
+        // shows it first, where the tutorial points.
+        const int quality = g_tab<TAB_AdventureMission>(kTutorialMission)->Quality;
+        for (int n = 0; n < kMissions; ++n) roll(role, *board.add_adventure(), quality);
+        board.mutable_adventure(0)->set_configid(kTutorialMission);
     }
     for (adventure::Adventure& mission : *board.mutable_adventure()) {
         if (mission.starttime() != 0 && World::now() >= endOf(mission)) mission.set_complete(1);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Tunable kHeroSlotBasePrice{21};
 constexpr uint32_t kGuideFinished = 9999;
+constexpr int64_t kTutorialDispatchCost = 2000;
 
 constexpr ItemCount kBeginnerItems[] = {
     {itemId::kGold, 20'000},
@@ -148,8 +149,11 @@ void setIdentity(Role& role, const RoleIdentity& identity) {
 void equipNewRole(Role& role, Profile profile) {
     const bool veteran = profile == Profile::Veteran || profile == Profile::Loner;
     veteran ? equipVeteran(role) : equipBeginner(role);
-    // Only a newcomer is led through the tutorial; the server has stored no step for it yet.
+    // Only a newcomer is led through the tutorial; the server has stored no step for it yet. This server gathers
+    // no adventure points while the player is away, so it gives the newcomer those of the dispatch that the tutorial
+    // sends it on.
     if (profile == Profile::Beginner) role.player.set_guidid(kGuideFinished);
+    if (profile == Profile::Newcomer) grant(role, {itemId::kRiskValue, kTutorialDispatchCost});
     if (profile == Profile::Loner) role.store.number("role.loner") = 1;
     lineUpStrongest(role);
     if (veteran) placeOnTheLine(role);

@@ -61,6 +61,9 @@ constexpr int kGuildStep = 1085;
 const RouteName* const kFrame[] = {&route::UIMainHomeTitle, &route::UIMainHomeChat, &route::UICityActivity,
                                    &route::UIMainHome};
 
+/// The talk's panel and that of a step that a battle starts.
+const RouteName* const kPanels[] = {&route::UIGuide, &route::UIGuideDialogue};
+
 /// The popups that a step waits behind; closing them leads back through the stage guides.
 const RouteName* const kBlockingPopups[] = {&route::UIReward, &route::UILevelUp, &route::UIHangUp, &route::UIWin};
 
@@ -133,6 +136,12 @@ std::vector<std::string_view> frameAnd(std::initializer_list<const RouteName*> r
     for (const RouteName* route : kFrame) kept.emplace_back(*route);
     for (const RouteName* route : routes) kept.emplace_back(*route);
     return kept;
+}
+
+/// The last step leads to an id without a row; the tutorial is then finished, as the login and the idle reminder
+/// understand it, and so the server is told.
+int stepOrFinished(int stepId) {
+    return g_tab<TAB_Guide>(stepId) ? stepId : Tutorial::kFinished;
 }
 
 void tellServer(int step) {
@@ -318,9 +327,7 @@ bool Guide::g_checkLearnTaskEnd(bool done, std::optional<int> stepId) {
 }
 
 void Guide::moveTo(int stepId) {
-    // The last step leads to an id without a row; the tutorial is then finished, as the login and the idle
-    // reminder understand it.
-    g_learn_id = g_tab<TAB_Guide>(stepId) ? stepId : kFinished;
+    g_learn_id = stepOrFinished(stepId);
 }
 
 void Guide::finish(const TAB_Guide& row) {
@@ -330,7 +337,10 @@ void Guide::finish(const TAB_Guide& row) {
     moveTo(row.JumpId);
     tellServer(g_learn_id);
     g_is_guide_task = false;
-    if (isScreenOpen(route::UIGuide)) g_closeDlgWithName(route::UIGuide);
+    // The panel of a step that a battle starts goes with its step, as the talk's does.
+    for (const RouteName* panel : kPanels) {
+        if (isScreenOpen(*panel)) g_closeDlgWithName(*panel);
+    }
 
     const Handle<UIBase> battle = g_manager().findMore(route::UILine, row.Fight);
     if (inBattle && battle) {
@@ -447,6 +457,8 @@ void Guide::presentAtLevel(const TAB_Guide& row) {
     if (g_player.lv < level) return closeOverlay();
 
     if (g_checkLearnTaskEnd()) return;
+    // A step of the activity bar does not wait behind the level-up popup: it closes it.
+    if (row.activity && isScreenOpen(route::UILevelUp)) g_closeDlgWithName(route::UILevelUp);
     if (anyOpen(kBlockingPopups)) return closeOverlay();
     g_is_guide_task = true;
     run(statementsOf(row).start);
@@ -487,7 +499,7 @@ void Guide::skipStage() {
 void Guide::closeTalk() {
     const TAB_Guide* row = step();
     if (!row) return;
-    tellServer(row->JumpId);
+    tellServer(stepOrFinished(row->JumpId));
     if (g_player.lv == row->u_Factor[0]) {
         moveTo(row->JumpId);
         g_is_guide_task = false;

@@ -106,9 +106,20 @@ class UIGuide final : public Screen<route::UIGuide> {
     bool m_closing = false;
 };
 
-/// The bare panel of a step that a battle starts; the tutorial closes it with the screens it does not keep.
+/// The panel of a step that a battle starts: the step's first line beside the mask, which points at what to touch.
+/// It takes no touch, so that the target under it can be reached, and the tutorial closes it with the screens that
+/// the next step does not keep.
 class UIGuideDialogue final : public Screen<route::UIGuideDialogue> {
-    void onInit() override { createNode("ccs/UIGuide.xml"); }
+    void onInit() override {
+        createNode("ccs/UIGuide.xml");
+        widget("Panel_touch_2").setTouchEnabled(false);
+        widget("ListView_history").setVisible(false);
+        widget("Text_next").setVisible(false);
+        const TAB_Guide* step = Guide::step();
+        const Line line = step && !step->u_Dialogue.empty() ? lineOf(step->u_Dialogue[0]) : Line{};
+        widget<Label>("Text_guide_name").setText(line.name);
+        widget<Label>("Text_guide_des").setText(line.text);
+    }
 };
 
 const RegisterScreen<UIGuide> guide;

@@ -9,12 +9,14 @@
 #include "engine/widgets/Panel.h"
 #include "guide/Guide.h"
 #include "heroes/roster/UIMyHeroBag.h"
+#include "home/city/CityPan.h"
 #include "items/bag/UIBag.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/framework.h"
+#include "screens/routes/home.h"
 #include "screens/routes/items.h"
 #include "widgets/Doors.h"
 
@@ -22,10 +24,12 @@ namespace tarn {
 namespace {
 constexpr TextId kSkip{3302};
 constexpr float kDrawDelaySeconds = 0.5f;
+constexpr float kLookAgainSeconds = 0.25f;
 constexpr double kSkipAfterSeconds = 10;
 constexpr int kFingerEffect = 6100;
 constexpr int kTapEffect = 6101;
 constexpr int kAboveEverything = 1000;
+constexpr float kViewMargin = 20;
 constexpr int kDrawTag = 7001;
 constexpr int kItemStep = 1015;
 constexpr int kRosterStep = 1019;
@@ -69,10 +73,28 @@ std::optional<RowInForce> rowInForce(const std::optional<int>& levelStep) {
                       row->Mask, row->BubbleText, row->u_Dialogue,      false};
 }
 
+/// The first widget of that name, depth first, that shows; a list's template or a hidden button of a cell, which no
+/// finger can reach, only when none shows.
+Handle<Widget> shownNamed(Node& screen, std::string_view name) {
+    Handle<Widget> hidden;
+    std::function<Handle<Widget>(Node&)> walk = [&](Node& node) -> Handle<Widget> {
+        for (Node* child : node.children()) {
+            if (auto* widget = dynamic_cast<Widget*>(child); widget && widget->name() == name) {
+                if (widget->isShown()) return *widget;
+                if (!hidden) hidden = *widget;
+            }
+            if (const Handle<Widget> found = walk(*child)) return found;
+        }
+        return {};
+    };
+    const Handle<Widget> shown = walk(screen);
+    return shown ? shown : hidden;
+}
+
 Handle<Widget> nthNamed(Node& screen, const List<AnyCell>& names, int from) {
     Handle<Widget> found;
     for (int index = from; index < names.count(); ++index) {
-        if (const Handle<Widget> named = screen.find<Widget>(names[index].text())) found = named;
+        if (const Handle<Widget> named = shownNamed(screen, names[index].text())) found = named;
     }
     return found;
 }
@@ -183,8 +205,28 @@ private:
         m_row = *row;
         const Handle<Widget> found = findTarget(*row);
         if (!found) return;
+        // A list fills its cells a few at a time, and a screen shows some buttons only once its reply is in: a
+        // target that does not show yet is looked for again.
+        if (!found->isShown()) {
+            after(
+                kLookAgainSeconds, [this] { aimAtStep(); }, kDrawTag);
+            return;
+        }
         m_aim = Aim{found, static_cast<float>(row->abscissa)};
+        bringIntoView(*found);
         drawFindEffect();
+    }
+
+    /// The city shows only its middle, and the mask keeps a finger from panning it: it glides to a building at its
+    /// sides, and the hole follows.
+    static void bringIntoView(const Widget& target) {
+        const Handle<UIBase> city = findScreen(route::UICity);
+        if (!city || !city->isAncestorOf(target)) return;
+        const float width = Director::current().visibleSize().width;
+        for (Node* child : city->children()) {
+            if (auto* pan = dynamic_cast<CityPan*>(child))
+                return pan->bringIntoView(target, kViewMargin, width - kViewMargin);
+        }
     }
 
     Handle<Widget> findTarget(const RowInForce& row) {
@@ -325,13 +367,23 @@ private:
     /// Keeps the hole, the finger and the hint over a target that moves, without redrawing anything else.
     void follow() {
         if (!m_aim) return;
-        if (!m_aim->widget) return clearTarget();
+        if (!m_aim->widget) return targetGone();
         const Rect area = m_aim->area();
         if (m_lastArea && *m_lastArea == area) return;
         m_lastArea = area;
         if (m_finger) m_finger->setPosition(root().toLocal(area.center()));
         placeBubble();
         drawStencilNode();
+    }
+
+    /// The target has left with its screen, as the back button of a step that waits for its screen to close takes
+    /// it along. Nothing else would test the step until another screen opens, and meanwhile every touch would be
+    /// blocked: the step is tested now, and when it stays, it is looked for again.
+    void targetGone() {
+        clearTarget();
+        if (args().magicGuide) return;
+        if (!args().levelStep && Guide::running() && Guide::current().g_checkLearnTaskEnd()) return;
+        if (isRunning()) drawLearnUI();
     }
 
     void onTap() {

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "battle/Battles.h"
+#include "data/TableSource.h"
 #include "devtools/DeveloperScript.h"
 #include "devtools/EncodeMedia.h"
 #include "devtools/RookieGuide.h"
 #include "engine/scene/Input.h"
 #include "heroes/HeroId.h"
 #include "platform/Cipher.h"
+#include "platform/FileSystem.h"
 #include "platform/Files.h"
 #include "platform/TempDirectory.h"
 #include "proto/hero.pb.h"
@@ -14,6 +16,7 @@
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/Tutorial.h"
+#include "screens/overlays/UITipsList.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/devtools.h"
 #include "screens/routes/framework.h"
@@ -36,6 +39,17 @@ constexpr int kGuideOverlayTag = 555888555;
 
 Handle<Node> guideOverlay() {
     return g_manager().layer(Layer::_touchLayer).childByTag(kGuideOverlayTag);
+}
+
+/// Whether a toast of that text is drawn over the screen: the screens stand in the order in which they are drawn.
+bool isToastedOver(std::string_view text, const RouteName& route) {
+    const std::vector<UIBase*> screens = g_manager().screens();
+    const auto under =
+        std::ranges::find_if(screens, [&](const UIBase* screen) { return screen->className() == route.className(); });
+    return under != screens.end() && std::any_of(under + 1, screens.end(), [&](const UIBase* screen) {
+               const auto* list = dynamic_cast<const UITipsList*>(screen);
+               return list && std::ranges::count(list->shownTexts(), text) > 0;
+           });
 }
 
 TEST(DeveloperKeys, ActOnlyOnTheDesktopAndKeepTheVolumeInRange) {
@@ -152,10 +166,51 @@ TEST_F(InGame, TheItemPanelGrantsAPackAndAsksForAReloadOnEveryTenthPressWhileOpe
     EXPECT_THAT(press(Key{'m'}), IsEmpty());
     for (int i = 0; i < 8; ++i) press(Key{'m'});
     EXPECT_THAT(press(Key{'m'}), testing::ElementsAre("MSGID_PLAYER_DEBUG_JSON_REQ"));
-    EXPECT_THAT(driver.toasts(), Contains("服务器已重新读取数据"));
+    EXPECT_TRUE(isToastedOver("服务器已重新读取数据", route::UIDebug)) << "the toast lies under the panel";
     driver.tap("UIDebug/Button_close");
     driver.untilGone(route::UIDebug);
     EXPECT_THAT(press(Key{'m'}), IsEmpty());
+}
+
+// What a file of the writable directory says once it is read again, as after an update or a developer's edit: the
+// panel's layout gains a line and a pack is renamed. Until the key is pressed the panel keeps what it read first.
+TEST_F(InGame, F8ReadsTheLayoutsAndTablesAgain) {
+    const auto openPanel = [this] {
+        press(Key{'g'});
+        driver.until("UIDebug/Button_pack3");
+    };
+    const auto closePanel = [this] {
+        driver.tap("UIDebug/Button_close");
+        driver.untilGone(route::UIDebug);
+    };
+    openPanel();
+    EXPECT_EQ(driver.text("UIDebug/Button_pack3"), "金币与钻石");
+    closePanel();
+
+    FileSystem& files = FileSystem::current();
+    std::string layout = files.read("res/ccs/UIDebug.xml").value();
+    const size_t repeat = layout.find("<Repeat");
+    ASSERT_NE(repeat, std::string::npos);
+    layout.insert(repeat, R"(<Label name="Text_edited" text="edited"/>)");
+    ASSERT_TRUE(files.write("res/ccs/UIDebug.xml", layout));
+    const std::string tablePath = fmt::format("{}TAB_Gm_1{}", kTableFolder, kTableExtension);
+    std::string table = files.read(tablePath).value();
+    const size_t caption = table.find("'金币与钻石'");
+    ASSERT_NE(caption, std::string::npos);
+    table.replace(caption, std::string_view("'金币与钻石'").size(), "'金币钻石改'");
+    ASSERT_TRUE(files.write(tablePath, table));
+
+    openPanel();
+    EXPECT_EQ(driver.text("UIDebug/Button_pack3"), "金币与钻石");
+    EXPECT_FALSE(driver.find("UIDebug/Text_edited"));
+    closePanel();
+
+    const test::CapturedLog log;
+    press(Key::F8);
+    EXPECT_THAT(log.text, HasSubstr("重新载入代码文件完毕"));
+    openPanel();
+    EXPECT_EQ(driver.text("UIDebug/Button_pack3"), "金币钻石改");
+    EXPECT_TRUE(driver.isShown("UIDebug/Text_edited"));
 }
 
 TEST_F(InGame, KeyPRaisesTheHeroThatTheHeroScreenShows) {

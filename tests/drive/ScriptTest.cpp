@@ -124,6 +124,7 @@ TEST(ScriptHeader, TheFirstLineSetsUpWhatTheCommandLineLeftOpen) {
     };
     const Case cases[] = {
         {"# profile veteran", {}, "veteran", Platform::Desktop},
+        {"# profile newcomer", {}, "newcomer", Platform::Desktop},
         {"# profile loner, platform ios", {}, "loner", Platform::Ios},
         {"# platform android", {}, "", Platform::Android},
         {"login", {}, "", Platform::Desktop},

@@ -12,6 +12,7 @@
 #include "screens/routes/guide.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
+#include "screens/routes/idle.h"
 #include "screens/routes/items.h"
 #include "screens/routes/summon.h"
 #include "tests/support/Errors.h"
@@ -25,6 +26,20 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// The mean of the red, green and blue of an area of the window, measured from its bottom-left corner.
+double lightness(const Bitmap& picture, Rect area) {
+    double sum = 0;
+    int count = 0;
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.top()); ++y) {
+            const Color pixel = picture.at(x, picture.height - 1 - y);
+            sum += pixel.r + pixel.g + pixel.b;
+            ++count;
+        }
+    }
+    return sum / (3.0 * std::max(count, 1));
+}
 
 struct Newcomer : testing::Test {
     Newcomer() { driver.login(); }
@@ -68,22 +83,28 @@ TEST_F(Newcomer, ATalkStepShowsALineASecondAndEndsOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(guideOverlayTarget()->name(), "Button_call");
 }
 
-TEST_F(Newcomer, TheMaskLetsOnlyItsTargetThroughAndASummonCompletesTheHeroStep) {
+TEST_F(Newcomer, TheMaskLetsOnlyItsTargetThroughDimsAllButItAndASummonCompletesTheHeroStep) {
     driver.until(route::UIGuide);
     driver.tap("UIGuide/Panel_touch_2");
     untilAimed();
+    const Bitmap before = driver.picture();
     // A touch beside the target is swallowed: the home bar's heroes stay shut.
     driver.tapAt(driver.find("UIMainHome/Button_btn_func7")->worldBounds().center());
     driver.step();
     EXPECT_FALSE(isScreenOpen(route::UIMyHeroBag));
 
-    // That tap has dimmed the screen around the hole, and the target shows through it.
-    const Bitmap dimmed = driver.picture();
+    // That tap has dimmed the screen by the step's mask, 150 of 255, but for the hole over the target, which shows
+    // as it did; and no disc or ring is left over it once the tap's ring has spread and faded.
+    driver.wait(1);
+    const Bitmap after = driver.picture();
     const Vec2 hole = guideOverlayTarget()->worldBounds().center();
-    const Color corner = dimmed.at(20, 640);
-    EXPECT_LT(int{corner.r} + corner.g + corner.b, 300) << "dimmed";
-    const Color inside = dimmed.at(static_cast<int>(hole.x), 1280 - static_cast<int>(hole.y));
-    EXPECT_GT(int{inside.r} + inside.g + inside.b, int{corner.r} + corner.g + corner.b);
+    // Up and left of the centre, where the finger, which points from below right, does not reach.
+    const Rect inHole{hole.x - 35, hole.y + 10, 20, 20};
+    for (const Rect away : {Rect{20, 560, 100, 100}, Rect{600, 300, 100, 100}, Rect{300, 1000, 120, 60}}) {
+        SCOPED_TRACE(fmt::format("{} {}", away.x, away.y));
+        EXPECT_NEAR(lightness(after, away) / lightness(before, away), 105.0 / 255, 0.08);
+    }
+    EXPECT_NEAR(lightness(after, inHole) / lightness(before, inHole), 1, 0.08);
 
     driver.tap("UICity/Button_call");
     driver.until(route::UICall);
@@ -101,10 +122,12 @@ TEST_F(Newcomer, TheMaskLetsOnlyItsTargetThroughAndASummonCompletesTheHeroStep) 
 TEST_F(Newcomer, SkippingAStageClearsTheChatsLockAndClaimsTheEarliestRewardOnce) {
     driver.until(route::UIGuide);
     g_closeDlgWithName(route::UIGuide);
+    driver.server().command("set lv 2");
+    driver.wait(0.5);
     const int64_t diamonds = ItemCache::getItemCount(8002);
     for (int time = 1; time <= 2; ++time) {
         SCOPED_TRACE(time);
-        tutorial().g_learn_id = 1018;
+        tutorial().g_learn_id = 1027;
         tutorial().g_checkNeedGuildTask();
         untilAimed();
         EXPECT_TRUE(tutorial().g_is_guide_task);
@@ -115,7 +138,7 @@ TEST_F(Newcomer, SkippingAStageClearsTheChatsLockAndClaimsTheEarliestRewardOnce)
         driver.wait(0.5);
         // The next stage is for a higher level, so nothing is shown until then; the chat button must not wait for it.
         EXPECT_FALSE(isScreenOpen(route::UIGuildTask));
-        EXPECT_EQ(tutorial().g_learn_id, 1022);
+        EXPECT_EQ(tutorial().g_learn_id, 1031);
         EXPECT_FALSE(tutorial().g_is_guide_task);
         EXPECT_THAT(guideRequests(), ElementsAre("MSGID_PLAYER_GETGUIDIDREWARD_REQ guidid=1004"));
         // The local server grants each step's reward once, however often the skip claims it.
@@ -195,6 +218,56 @@ TEST_F(BadRows, ARowNamingWhatDoesNotExistRunsNothingEndsTheTutorialAndNamesTheR
         driver.until(route::UIMyHeroBag);
         g_closeDlgWithName(route::UIMyHeroBag);
     }
+}
+
+/// Steps of the two rarer kinds, over a client whose tutorial is otherwise done.
+struct RareSteps : testing::Test {
+    RareSteps() { driver.login(); }
+
+    void startAt(std::string_view row) {
+        tables.emplace();
+        tables->replace(
+            "TAB_Guide",
+            "JumpId, FactorLv, u_Factor, activity, u_InitialScript, Stage, u_Open, Operate, u_ExecuteScript, "
+            "Type, u_TypeParameter, BubbleText, u_Dialogue, Mask",
+            {row, "1002: 99999, 1, {99}, 0, {}, 1, {}, 2, {'UIGuide'}, 13, {{'UIGuide'}}, 0, {}, 150"});
+        Tutorial::current().resumeAt(1001);
+        Tutorial::current().g_checkNeedGuildTask();
+    }
+
+    Driver driver{{}};
+    std::optional<test::TestTables> tables;  ///< made once the client has read its own
+};
+
+TEST_F(RareSteps, ABattleStepTellsItsLineBesideTheMaskAndLetsItsTargetBeTouched) {
+    startAt(
+        "1001: 1002, 2, {1,0}, 0, {'g_openDlgWithName(%s,DlgManager._view)','UICity'}, 1, {'UICity'}, 1, "
+        "{'UICity','Button_call'}, 1, {{'UICall'}}, 0, {{'npc','扳手鼠','点这里召唤'}}, 150");
+    driver.until(route::UIGuideDialogue);
+    EXPECT_EQ(driver.text("UIGuideDialogue/Text_guide_des"), "点这里召唤");
+    EXPECT_EQ(driver.text("UIGuideDialogue/Text_guide_name"), "扳手鼠");
+    driver.waitFor(
+        "the mask's target", [] { return static_cast<bool>(guideOverlayTarget()); }, 5);
+    EXPECT_EQ(guideOverlayTarget()->name(), "Button_call");
+    // The panel lies over the city and takes no touch: the target under it is reached.
+    driver.tap("UICity/Button_call");
+    driver.until(route::UICall);
+    // Such a step waits for a battle screen's report, and its panel goes with it.
+    EXPECT_TRUE(Tutorial::current().g_checkLearnTaskEnd(true));
+    EXPECT_EQ(Tutorial::current().g_learn_id, 1002);
+    driver.untilGone(route::UIGuideDialogue);
+}
+
+TEST_F(RareSteps, AStepOfTheActivityBarClosesTheLevelUpPopupInsteadOfWaitingBehindIt) {
+    g_openDlgWithName(route::UILevelUp, {}, Layer::_tips);
+    driver.step();
+    startAt(
+        "1001: 1002, 1, {1}, 1, {}, 1, {'UICity'}, 1, {'UICity','Button_call'}, 1, {{'UICall'}}, 2, "
+        "{{'去召唤'}}, 150");
+    driver.untilGone(route::UILevelUp);
+    driver.waitFor(
+        "the mask's target", [] { return static_cast<bool>(guideOverlayTarget()); }, 5);
+    EXPECT_EQ(guideOverlayTarget()->name(), "Button_call");
 }
 
 TEST_F(BadRows, AStepFromTheServerThatNoRowHasEndsTheTutorial) {

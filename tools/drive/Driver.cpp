@@ -359,8 +359,13 @@ std::vector<std::string> Driver::screens() const {
 }
 
 std::vector<std::string> Driver::toasts() const {
-    const Handle<UITipsList> list = findScreen<UITipsList>();
-    return list ? list->shownTexts() : std::vector<std::string>();
+    // A panel over the toasts' layer may show its own list over itself.
+    std::vector<std::string> texts;
+    for (const UIBase* screen : g_manager().screens()) {
+        if (const auto* list = dynamic_cast<const UITipsList*>(screen))
+            std::ranges::copy(list->shownTexts(), std::back_inserter(texts));
+    }
+    return texts;
 }
 
 std::string SentRequest::describe() const {

@@ -6,6 +6,7 @@
 #include "activities/pages/ActivityPage.h"
 #include "base/Strings.h"
 #include "engine/scene/Director.h"
+#include "guide/UIGuildTask.h"
 #include "screens/Navigation.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Inspection.h"
@@ -48,6 +49,8 @@ void expectText(Call& call) {
     const std::string text = call.driver.text(path);
     if (text != call.rest) fail("{} reads \"{}\"", path, text);
 }
+
+constexpr double kStepSeconds = 0.1;
 
 /// The editing keys, by the names that scripts use.
 constexpr std::pair<std::string_view, Key> kKeys[] = {
@@ -127,6 +130,25 @@ void readStory(Call& call) {
     for (int line = 0; line < 100 && call.driver.isShown(kStoryTap); ++line) call.driver.tap(kStoryTap);
 }
 
+/// Waits for the tutorial's mask to point at the widget, and taps it: the only tap that the mask lets through.
+void tapGuided(Call& call) {
+    const std::string_view path = call.word();
+    const double seconds = call.timeout();
+    const auto aimed = [&] {
+        const Handle<Widget> target = guideOverlayTarget();
+        return target && call.driver.isShown(path) && call.driver.find(path).is(*target);
+    };
+    for (double waited = 0; !aimed(); waited += kStepSeconds) {
+        if (waited > seconds) {
+            const Handle<Widget> target = guideOverlayTarget();
+            fail("waited {} s in vain for the tutorial to point at {}; it points at {}; open: {}", seconds, path,
+                 target ? target->path() : "nothing", fmt::join(call.driver.screens(), " "));
+        }
+        call.driver.wait(kStepSeconds);
+    }
+    call.driver.tap(path);
+}
+
 void touchAt(Call& call) {
     const Vec2 point = call.point();
     if (call.rest.empty()) return call.driver.tapAt(point);
@@ -156,6 +178,7 @@ constexpr Command kCommands[] = {
     {"later SECONDS", "moves the clock of the phone and of the server on by that long at once, as over a night away, and plays a frame", [](Call& c) { c.driver.clock.setNow(c.driver.clock.now() + c.number()); c.driver.step(); }},
     {"wait SECONDS [FRAME]", "lets time pass, in frames of that length", [](Call& c) { const float seconds = c.number(); c.driver.wait(seconds, c.frameSeconds()); }},
     {"until PATH [SECONDS]", "waits for a screen or widget to show; A|B for either", [](Call& c) { const auto path = c.word(); c.driver.until(path, c.timeout()); }},
+    {"guided PATH [SECONDS]", "waits for the tutorial's mask to point at the widget, and taps it", tapGuided},
     {"read [SECONDS]", "taps through the lines of a story, if one is told within that long", readStory},
     {"gone PATH [SECONDS]", "waits for it to go", [](Call& c) { const auto path = c.word(); c.driver.untilGone(path, c.timeout()); }},
     {"expect PATH TEXT", "fails unless the widget reads so", expectText},
@@ -207,7 +230,10 @@ void applyScriptHeader(std::string_view firstLine, Driver::Options& options) {
     if (!firstLine.starts_with('#')) return;
     const auto says = [&](std::string_view words) { return firstLine.find(words) != std::string_view::npos; };
     if (options.profile.empty())
-        options.profile = says("profile veteran") ? "veteran" : says("profile loner") ? "loner" : "";
+        options.profile = says("profile veteran")    ? "veteran"
+                          : says("profile loner")    ? "loner"
+                          : says("profile newcomer") ? "newcomer"
+                                                     : "";
     if (options.platform == Platform::Desktop)
         options.platform = says("platform android") ? Platform::Android
                            : says("platform ios")   ? Platform::Ios

@@ -45,6 +45,19 @@ void CityPan::bgTouchEnd() {
     if (lastStep != 0) slide(std::copysign(kSlide, lastStep));
 }
 
+void CityPan::bringIntoView(const Node& node, float left, float right) {
+    // A layer moves by the product of the factors up to it for each unit that the nearest one moves.
+    float share = 1;
+    for (size_t i = 0; i < m_layers.size(); ++i) {
+        share *= kFactors[i];
+        if (!m_layers[i]->isAncestorOf(node)) continue;
+        const Rect bounds = node.worldBounds();
+        const float past = bounds.x < left ? left - bounds.x : bounds.right() > right ? right - bounds.right() : 0;
+        if (past != 0) slide(past / share);
+        return;
+    }
+}
+
 float CityPan::fitted(float step) const {
     return std::clamp(m_offset + step, -kRange, 0.0f) - m_offset;
 }

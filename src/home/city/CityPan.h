@@ -26,6 +26,9 @@ public:
     void bgMove(float x);
     /// Glides on a little in the direction of the last step.
     void bgTouchEnd();
+    /// Glides, as far as the edges allow, until `node` of one of the layers lies within `left` to `right` of the
+    /// window; the tutorial's mask, which stops a finger from panning, points at buildings so.
+    void bringIntoView(const Node& node, float left, float right);
 
 private:
     struct Gesture {

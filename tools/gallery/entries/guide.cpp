@@ -65,14 +65,14 @@ void openBattle(Driver& driver) {
 const GalleryEntry city{"UIGuildTask", Setting::InGame, atStep(1002, 1), kMasked};
 const GalleryEntry homeBar{"UIGuildTask.home_bar", Setting::InGame, atStep(1006, 1), kMasked};
 const GalleryEntry idle{"UIGuildTask.idle", Setting::InGame,
-                        atStep(1010, 1,
+                        atStep(1010, 2,
                                [](Driver& driver) {
                                    g_openDlgWithName(route::UIHook, {}, Layer::_view);
                                    driver.wait(0.5);
                                }),
                         kMasked};
 const GalleryEntry roster{"UIGuildTask.list_cell", Setting::InGame,
-                          atStep(1019, 1,
+                          atStep(1019, 2,
                                  [](Driver& driver) {
                                      driver.server().command("grant 31406 1");
                                      driver.step();
@@ -94,8 +94,10 @@ const GalleryEntry talk{route::UIGuide, Setting::InGame, talkOf(1001, 1)};
 const GalleryEntry farewell{"UIGuide.farewell", Setting::InGame, talkOf(1095, 20)};
 const GalleryEntry mapHint{"UIGuide.map", Setting::InGame,
                            [](Driver&) { g_openDlgWithName(route::UIGuide, {.mapGuide = true}, Layer::_tips); }};
-const GalleryEntry dialogue{route::UIGuideDialogue, Setting::InGame,
-                            [](Driver&) { g_openDlgWithName(route::UIGuideDialogue, {}, Layer::_tips); }};
+const GalleryEntry dialogue{route::UIGuideDialogue, Setting::InGame, [](Driver&) {
+                                Tutorial::current().g_learn_id = 1005;
+                                g_openDlgWithName(route::UIGuideDialogue, {}, Layer::_tips);
+                            }};
 
 const GalleryEntry chapterStory{route::UIGuideFirst, Setting::InGame,
                                 [](Driver&) { g_openDlgWithName(route::UIGuideFirst, {.group = 1}, Layer::_window); }};

@@ -9,6 +9,8 @@ from sheet import table
 
 SPEED_UP = [(hours, DIAMOND, min(50, 10 * hours) if hours > 1 else 0) for hours in range(24, 0, -1)]
 ERRANDS = "护送商队 寻找失物 采集药草 巡视边境 勘探遗迹 修补风车 救援旅人 追捕盗贼".split()
+# The tutorial sends a newcomer on this errand with the hero of race 3 that its first summon brings.
+TUTORIAL_ERRAND, TUTORIAL_RACE = 59, 3
 ERRAND_GIFTS = [(DIAMOND, 10), (STONE, 15), (GOLD, 15000), (FOUR_STAR_SHARD, 2)]
 # Name, yield, and by difficulty the recommended power in thousands and the set of places.
 DUNGEONS = [("金币副本", (GOLD, 30000), (40, 70, 110, 170, 280, 430, 600, 760), "BAAABABAC"),
@@ -29,7 +31,7 @@ MYTH_FILES = [(1, 2163), (2163, 4015), (4015, 5427)]
 def _missions():
     for id in range(1, 65):
         quality = 5 - (id - 1) * 6 // 64
-        races = [(id + n - 1) % 3 + 1 for n in range(1 + quality // 2)]
+        races = [TUTORIAL_RACE] if id == TUTORIAL_ERRAND else [(id + n - 1) % 3 + 1 for n in range(1 + quality // 2)]
         yield (ERRANDS[id % len(ERRANDS)], 6 if id == 64 else quality, quality, [max(2, quality + 1)],
                [3] if id == 64 else races, len(races) + 1, (RISK, 2000), (2, 4, 6, 8, 12, 24)[quality],
                10003 if id == 64 else 10001 + 100 * quality + (id - 1) % len(ERRAND_GIFTS), SPEED_UP,
