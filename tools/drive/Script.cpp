@@ -187,7 +187,10 @@ constexpr Command kCommands[] = {
     {"tree PATH", "prints the widgets of a screen", [](Call& c) { c.output << describeTree(*c.driver.find(c.word())); }},
     {"sent [NAME FIELD=VALUE…]", "prints each request sent since the last check, with its fields; given some, fails unless such a request went", checkSent},
     {"shot FILE.png", "saves a screenshot", [](Call& c) { c.driver.shot(c.word()); }},
-    {"open CLASS", "opens a screen with its default arguments", [](Call& c) { *openScreenNamed(c.word()); }},
+    {"open CLASS [view]", "opens a screen with its default arguments; `view` on the layer of the pages that doors open, beneath the dialogs", [](Call& c) {
+        const std::string name(c.word());
+        *openScreenNamed(name, !c.rest.empty() && c.word() == "view" ? Layer::_view : Layer::_window);
+    }},
     {"activity CLASS GMID", "opens the page of a published activity, as the activity centre does", [](Call& c) {
         const std::string page(c.word());
         *openActivityScreenNamed(page, {}, {.gmid = static_cast<uint32_t>(c.number())}, 8888);

@@ -68,7 +68,10 @@ int main(int argc, char** argv) {
         Monkey monkey(driver, options, script);
         if (later > 0) monkey.perform(fmt::format("later {}", later));
         if (start == "city") monkey.perform("login");
-        if (!opening.empty()) monkey.perform("open " + opening);
+        // As after every move, a frame goes by before the first touch, which would otherwise fall on a screen that
+        // has not laid itself out yet.
+        // The screen opens as a door opens a feature, so that what it opens in turn lies over it.
+        if (!opening.empty()) monkey.perform("open " + opening + " view\nwait 0.3 0.3");
         int made = 0;
         for (; made < steps && !failed; ++made) {
             watchdog.watch(repeat);
