@@ -518,6 +518,44 @@ TEST(Monkey, TriesEachModeOfAHubBeforeLeavingIt) {
     EXPECT_LT(*othersWhenAllModes, kOthers / 2U) << stage.script.str();
 }
 
+// Lists of cards that each take touches and hold three small icons of their own, as a hub's modes show their rewards:
+// the player touches a card before what lies on it.
+TEST(Monkey, TouchesACardBeforeWhatLiesOnIt) {
+    constexpr int kRounds = 7;
+    constexpr int kCards = 3;
+    Stage stage;
+    std::vector<ListView*> lists;
+    std::optional<bool> cardFirst;
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        for (int round = 0; round < kRounds; ++round) {
+            ListView& list = addList(root, "ListView_modes", {40, 200, 640, 900});
+            for (int card = 0; card < kCards; ++card) {
+                Widget& row = addWidget(create<Widget>(), "Panel_mode", {0, 0, 640, 280});
+                row.setTapHandler([&cardFirst] { cardFirst = cardFirst.value_or(true); });
+                row.add<Label>().setText(fmt::format("Mode {}", static_cast<char>('A' + round * kCards + card)));
+                for (int icon = 0; icon < 3; ++icon) {
+                    self.button(row, "Panel_item", {400 + icon * 80.0f, 170, 70, 70}).setTapHandler([&cardFirst] {
+                        cardFirst = cardFirst.value_or(false);
+                    });
+                }
+                list.addItem(row);
+            }
+            list.setVisible(round == 0);
+            lists.push_back(&list);
+        }
+    });
+    int cardsFirst = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int each = 0; each < kRounds; ++each) lists[each]->setVisible(each == round);
+        cardFirst.reset();
+        stage.play(40, [&] { return cardFirst.has_value(); });
+        ASSERT_TRUE(cardFirst) << round << stage.script.str();
+        cardsFirst += *cardFirst;
+    }
+    // Without it the nine icons, each smaller than a card, mostly come first.
+    EXPECT_GE(cardsFirst, kRounds - 2) << stage.script.str();
+}
+
 // A hall opened from the frame of the game opens its first page over itself, a page of twenty reward cells alike: once
 // one cell has been touched, the rest no longer keep the hall's tabs out of reach.
 TEST(Monkey, MoreRowsOfAKindDoNotHoldThePlayer) {

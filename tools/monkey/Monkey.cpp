@@ -384,11 +384,25 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
 }
 
 /// Null when nothing can be touched.
+/// A row that takes touches itself is a card, such as a mode of a hub: the player touches the card before the icons and
+/// buttons that lie on it.
 const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::Target*>& targets) {
+    constexpr double kOnAnUntouchedCard = 0.02;
+    std::set<const Node*> untouchedCards;
+    for (const Survey::Target* target : targets) {
+        if (isRowOfView(*target->node) && tapsOf(target->key) == 0) untouchedCards.insert(target->node);
+    }
+    const auto onUntouchedCard = [&](const Node& node) {
+        for (Handle<Node> up = node.parent(); up; up = up->parent()) {
+            if (untouchedCards.contains(&*up)) return true;
+        }
+        return false;
+    };
     std::vector<double> weights;
     for (const Survey::Target* target : targets) {
-        weights.push_back(
-            aimWeight(*target->node, tapsOf(target->key), kindTapsOf(*target->node, target->kind), isUntried(*target)));
+        const double weight =
+            aimWeight(*target->node, tapsOf(target->key), kindTapsOf(*target->node, target->kind), isUntried(*target));
+        weights.push_back(onUntouchedCard(*target->node) ? weight * kOnAnUntouchedCard : weight);
     }
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     if (targets.empty()) return nullptr;
