@@ -7,6 +7,7 @@
 #include "guild/rules/Members.h"
 #include "proto/faction.pb.h"
 #include "screens/Navigation.h"
+#include "screens/reddots/RedDot.h"
 #include "screens/routes/guild.h"
 #include "screens/routes/widgets.h"
 #include "tests/guild/GuildScreens.h"
@@ -399,6 +400,21 @@ TEST_F(Roster, RequestsAreAnsweredAsListedAndLeaveWhenTheServerSaysSo) {
     EXPECT_TRUE(driver.isShown("UIGuildApplyList/Image_no_list"));
     driver.tap("UIGuildApplyList/Button_all_refuse");
     EXPECT_EQ(sent(), "");
+}
+
+TEST_F(Roster, TheHallsDotFollowsTheRequestsWithoutTheHallAskingForIt) {
+    update("factionid: 101 authority: 2");
+    push<faction::MSG_FACTION_INFO_RESP>(fmt::format("faction {{ id: 101 {} }}", kGuild));
+    g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
+    driver.wait(0.3);
+    const auto dot = [&] { return isRedDotShown(*driver.find("UIGuildHall/Button_hall")); };
+    EXPECT_FALSE(dot());
+    push<faction::MSG_FACTION_REQUEST_LIST_RESP>("request { id: 5 applyerid: 30 name: '初来乍到' }");
+    driver.wait(0.3);
+    EXPECT_TRUE(dot());
+    push<faction::MSG_FACTION_DELETE_REQUEST_RESP>("requestid: 5");
+    driver.wait(0.3);
+    EXPECT_FALSE(dot());
 }
 
 TEST_F(Roster, AMemberMayNotOpenTheRequests) {

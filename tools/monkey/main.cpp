@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
         .add_option("--profile", profile,
                     "What the role starts with. By default every second seed plays a veteran, whose heroes, gear and "
                     "progress open the screens that a new role cannot reach yet, and seeds ending in 9 a loner, a "
-                    "veteran whom no companion has joined, who has the companions' story to play")
-        ->check(CLI::IsMember({"beginner", "veteran", "loner"}));
+                    "veteran whom no companion has joined, who has the companions' story to play; a newcomer has the "
+                    "tutorial ahead")
+        ->check(CLI::IsMember({"beginner", "veteran", "loner", "newcomer"}));
     commandLine
         .add_option("--start", start,
                     "'city' logs in first; 'splash' plays the way in of a fresh install. By default every third seed "

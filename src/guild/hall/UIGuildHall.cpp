@@ -155,8 +155,6 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
             drawLevelGates();
         } else if (message.as<faction::MSG_FACTION_LOG_RESP>()) {
             g_openDlgWithName(route::UIGuildLog, {});
-        } else if (message.as<faction::MSG_FACTION_REQUEST_LIST_RESP>()) {
-            showReddot();
         } else if (message.success<faction::MSG_FACTION_EXIT_RESP>() ||
                    message.success<faction::MSG_FACTION_DESTORY_RESP>()) {
             close();

@@ -67,9 +67,8 @@ class UIGuildApplyList final : public Screen<route::UIGuildApplyList> {
     }
 
     void onMessage(const Inbound& message) override {
-        if (message.as<faction::MSG_FACTION_DONE_RESP>()) {
-            if (message.succeeded()) drawListView();
-            showReddot();
+        if (message.success<faction::MSG_FACTION_DONE_RESP>()) {
+            drawListView();
         } else if (message.as<faction::MSG_FACTION_DELETE_REQUEST_RESP>()) {
             drawListView();
         }
