@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     bool everyRoute = false;
     int later = 0;
     std::string opening;
+    std::vector<std::string> serverCommands;
     CLI::App commandLine("Taps, drags, types, waits and drops the connection at random, against the local server.",
                          "./dev monkey");
     commandLine.add_option("--seed", options.seed, "The same seed makes the same moves")->capture_default_str();
@@ -44,8 +45,19 @@ int main(int argc, char** argv) {
     commandLine.add_option("--open", opening,
                            "Opens this screen after logging in, as the drive command does, so that the run begins in "
                            "a feature: UIIsland");
+    commandLine
+        .add_option("--server", serverCommands,
+                    "Sends this control command to the local server after logging in and before the first move, as "
+                    "the drive command does, so that the run begins in a state a feature needs: 'guild-rank 1'. May "
+                    "be given more than once; the commands go in order")
+        ->take_all();
     CLI11_PARSE(commandLine, argc, argv);
-    if (start.empty()) start = options.seed % 3 == 0 && opening.empty() ? "splash" : "city";
+    if (start.empty()) start = options.seed % 3 == 0 && opening.empty() && serverCommands.empty() ? "splash" : "city";
+    if (start == "splash" && !serverCommands.empty()) {
+        std::cerr << "--server needs a role to act on: it runs after logging in, which a run from the splash screen "
+                     "leaves to chance\n";
+        return 2;
+    }
     if (profile.empty()) profile = options.seed % 10 == 9 ? "loner" : options.seed % 2 == 0 ? "veteran" : "beginner";
     if (profile != "beginner") client.profile = profile;
 
@@ -69,6 +81,7 @@ int main(int argc, char** argv) {
         Monkey monkey(driver, options, script);
         if (later > 0) monkey.perform(fmt::format("later {}", later));
         if (start == "city") monkey.perform("login");
+        for (const std::string& command : serverCommands) monkey.perform("server " + command);
         // As after every move, a frame goes by before the first touch, which would otherwise fall on a screen that
         // has not laid itself out yet.
         // The screen opens as a door opens a feature, so that what it opens in turn lies over it.
