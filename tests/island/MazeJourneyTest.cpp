@@ -15,6 +15,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/battle.h"
 #include "screens/routes/island.h"
+#include "screens/routes/widgets.h"
 #include "tests/cache/Model.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TestTables.h"
@@ -341,10 +342,18 @@ TEST_F(MazeJourney, ARiddleShopOpensItsCellOnceAndSellsItsGoods) {
     driver.until("UIMazeRiddles/ListView_item");
     driver.wait(1);
     EXPECT_THAT(sent(), testing::Not(Contains(HasSubstr("MSGID_MAZE_SELECTPOS_REQ"))));
+    // Refused as sold out elsewhere, the goods stays as it was and nothing is granted.
+    driver.server().command("refuse MAZE_BUYSHOP_REQ 1029");
+    driver.tap("UIMazeRiddles/ListView_item/Cell_1/Button_costbuy");
+    driver.wait(1);
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("MSGID_MAZE_BUYSHOP_REQ")));
+    EXPECT_FALSE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Image_soldout"));
+    EXPECT_FALSE(isScreenOpen(route::UIReward));
     driver.tap("UIMazeRiddles/ListView_item/Cell_1/Button_costbuy");
     driver.wait(1);
     EXPECT_THAT(sent(), Contains(HasSubstr("MSGID_MAZE_BUYSHOP_REQ")));
     EXPECT_TRUE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Image_soldout")) << "its one unit is sold";
+    EXPECT_FALSE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Button_costbuy")) << "nothing left to buy";
 }
 
 }  // namespace
