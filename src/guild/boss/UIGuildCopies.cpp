@@ -17,7 +17,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ProgressBar.h"
-#include "base/Strings.h"
 #include "guild/boss/GuildBossMode.h"
 #include "guild/rules/GuildBoss.h"
 #include "proto/chat.pb.h"
