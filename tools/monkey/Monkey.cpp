@@ -400,7 +400,7 @@ const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::
         return false;
     };
     // A button that took the player away once is taken again rarely.
-    constexpr double kLeaving = 0.1;
+    constexpr double kLeaving = 0.02;
     std::vector<double> weights;
     for (const Survey::Target* target : targets) {
         double weight =
@@ -463,8 +463,9 @@ void Monkey::notePressResult() {
         m_taps.erase(press->doorKey);
         m_kindTaps.erase(press->doorKind);
     }
+    // Beneath its own: what closes above it by itself, as a notice does, takes the player nowhere.
     const bool beyondItsOwn = std::ranges::any_of(press->trail, [](const Standing& each) {
-        return !each.pressedOn && (!each.opened.screen || !each.opened.screen->isRunning());
+        return each.beneath && (!each.opened.screen || !each.opened.screen->isRunning());
     });
     if (!press->leadsBack && beyondItsOwn) {
         m_leavers.insert(press->targetKind);
@@ -491,12 +492,15 @@ void Monkey::notePressResult() {
 }
 
 std::vector<Monkey::Standing> Monkey::standingTrail(const UIBase* pressedOn) const {
+    const std::vector<UIBase*> stack = g_manager().screens();
+    const auto beneath = std::ranges::find(stack, pressedOn);
     std::vector<Standing> trail;
     for (const Opened& each : m_opened) {
         if (!each.screen || !each.screen->isRunning()) continue;
         const auto* standing = dynamic_cast<const UIBase*>(&*each.screen);
         const auto seen = m_untriedSeen.find(standing);
-        trail.push_back({each, seen == m_untriedSeen.end() ? 0 : seen->second, standing == pressedOn});
+        trail.push_back({each, seen == m_untriedSeen.end() ? 0 : seen->second, standing == pressedOn,
+                         !pressedOn || std::find(stack.begin(), beneath, standing) != beneath});
     }
     return trail;
 }
@@ -519,7 +523,8 @@ void Monkey::planReturn(const std::vector<Standing>& trail, bool pressedOnLeftUn
         return static_cast<bool>(g_manager().findNamed(className));
     };
     for (auto target = trail.rbegin(); target != trail.rend(); ++target) {
-        if (!gone(*target) || (target->pressedOn && !pressedOnLeftUntried) || target->untried == 0) continue;
+        if (!gone(*target) || !(target->beneath || (target->pressedOn && pressedOnLeftUntried)) || target->untried == 0)
+            continue;
         if (m_returnsTo[target->opened.className] >= kMostReturns) continue;
         Return back;
         // From the screen being explored out to one that still stands, or one that `open` opened.
@@ -531,6 +536,9 @@ void Monkey::planReturn(const std::vector<Standing>& trail, bool pressedOnLeftUn
             if (opened.byOpen || standsNow(opened.doorScreen)) {
                 back.movesToWait = atOnce || m_random.chance(kNowAndThenAtOnce) ? 0 : kMovesForTheNewPlace;
                 back.movesLeft = kMovesToGetBack;
+                for (const Standing& each : trail) {
+                    if (!gone(each)) back.keep.push_back(each.opened.screen);
+                }
                 ++m_returnsTo[target->opened.className];
                 m_return = std::move(back);
                 return;
@@ -550,7 +558,10 @@ std::string Monkey::returnMove(const Survey& survey) {
         --back.movesToWait;
         return {};
     }
-    while (!back.steps.empty() && g_manager().findNamed(back.steps.front().screen)) {
+    while (!back.steps.empty()) {
+        const Handle<UIBase> reopened = g_manager().findNamed(back.steps.front().screen);
+        if (!reopened) break;
+        back.keep.emplace_back(*reopened);
         back.steps.erase(back.steps.begin());
         back.doorTaps = 0;
     }
@@ -558,6 +569,17 @@ std::string Monkey::returnMove(const Survey& survey) {
         m_return.reset();
         return {};
     }
+    // What the moves opened since the player was taken away is left first, so that nothing lies over the way back.
+    std::set<const UIBase*> since;
+    for (const Opened& each : m_opened) {
+        if (each.byMove && each.screen && each.screen->isRunning() &&
+            std::ranges::none_of(back.keep, [&](const Handle<Node>& kept) { return kept.is(*each.screen); }))
+            since.insert(dynamic_cast<const UIBase*>(&*each.screen));
+    }
+    if (std::string out =
+            wayBack(survey, [&](const Survey::Target& target) { return since.contains(screenOf(*target.node)); });
+        !out.empty())
+        return out;
     const Return::Step& step = back.steps.front();
     if (step.byOpen) return fmt::format("# back to {}\nopen {} view\nwait 0.3 0.3", step.screen, step.screen);
     const Handle<UIBase> standing = g_manager().findNamed(step.doorScreen);
@@ -577,12 +599,6 @@ std::string Monkey::returnMove(const Survey& survey) {
         noteTouch(*door);
         return fmt::format("# back to {}, by its door\n{}", step.screen, tapLine(*door));
     }
-    // What a move opened over the door's screen is left first.
-    std::string out = wayBack(survey, [&](const Survey::Target& target) {
-        const UIBase* owner = screenOf(*target.node);
-        return owner && owner != doorScreen && !openedBefore(owner, doorScreen);
-    });
-    if (!out.empty()) return out;
     if (door != survey.targets.end()) {
         std::map<const Node*, std::optional<Vec2>> views;
         if (const std::optional<Drag> drag = dragBringing(survey, *door, views)) {

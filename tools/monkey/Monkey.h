@@ -178,6 +178,8 @@ private:
         Opened opened;
         int untried = 0;
         bool pressedOn = false;
+        /// Whether it stood beneath the screen pressed on; every screen does before a relaunch.
+        bool beneath = false;
     };
     /// A press, noted as it is made, to see afterwards whether it changed what its screen shows.
     struct Press {
@@ -258,6 +260,9 @@ private:
         int movesLeft = 0;
         /// Touches on the next step's door that have not opened its screen yet.
         int doorTaps = 0;
+        /// The screens that still stood, and those opened again on the way back: what the moves opened besides is
+        /// left before the next step.
+        std::vector<Handle<Node>> keep;
     };
     /// The screens that stood before a relaunch, until the player is in the city again.
     std::optional<std::vector<Standing>> m_relaunchedFrom;
