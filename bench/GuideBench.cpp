@@ -45,7 +45,8 @@ void maskFrame(benchmark::State& state, Mask mask) {
         meter.frame();
     }
     meter.report(state);
-    if (mask != Mask::None && guideOverlayTarget() != building) state.SkipWithError("the mask lost its target");
+    if (mask != Mask::None && (!guideOverlayTarget() || &*guideOverlayTarget() != &*building))
+        state.SkipWithError("the mask lost its target");
 }
 
 BENCHMARK_CAPTURE(maskFrame, following, Mask::Following)
