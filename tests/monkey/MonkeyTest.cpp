@@ -293,6 +293,44 @@ TEST(Monkey, TriesEachKindOfThingBeforeEveryRowOfAList) {
     EXPECT_LE(rows, kRows / 4) << stage.script.str();
 }
 
+// A screen opened over the stage holds a side list of doors, rows named apart by words, each opening a dialog of its
+// own: they are not like rows, so each holds the player on the screen before the stage's buttons beneath.
+TEST(Monkey, TriesEachDoorOfASideListBeforeWhatLiesBeneath) {
+    constexpr int kOthers = 8;
+    const std::vector<std::string> doors = {"Button_UIRank", "Button_UIMail", "Button_UIFriend", "Button_UIVideo"};
+    Stage stage;
+    std::optional<int> othersWhenAllDoors;
+    const auto othersTapped = [&stage] {
+        return static_cast<int>(std::ranges::count_if(
+            stage.tapped, [](const std::string& name) { return name.starts_with("Button_other"); }));
+    };
+    const auto dialog = [&](UIBase& top, Node& at) {
+        stage.button(at, "Button_close", {560, 60, 100, 100}).setTapHandler([&top] { top.close(); });
+    };
+    const auto city = [&](UIBase&, Node& at) {
+        ListView& side = addList(at, "ListView_side_1", {200, 300, 120, 600});
+        for (const std::string& door : doors) {
+            Widget& row = stage.button(create<Widget>(), door, {0, 0, 120, 120});
+            row.setTapHandler([&, door] {
+                stage.tapped.insert(door);
+                if (std::ranges::includes(stage.tapped, std::set(doors.begin(), doors.end())) && !othersWhenAllDoors)
+                    othersWhenAllDoors = othersTapped();
+                g_openDlgWithName(kStageTop, {dialog});
+            });
+            side.addItem(row);
+        }
+    };
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        addOthers(self, root, kOthers, 4);
+        self.button(root, "Button_door", {260, 1100, 200, 100}).setTapHandler([city] {
+            if (!g_manager().findNamed(kStageOver.className())) g_openDlgWithName(kStageOver, {city});
+        });
+    });
+    stage.play(200, [&] { return othersWhenAllDoors.has_value(); });
+    ASSERT_TRUE(othersWhenAllDoors) << stage.script.str();
+    EXPECT_LT(*othersWhenAllDoors, kOthers / 2) << stage.script.str();
+}
+
 /// A label that shows a number that changes every frame, as a countdown does.
 class Countdown final : public Label {
 public:

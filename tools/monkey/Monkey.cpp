@@ -114,6 +114,12 @@ bool showsDot(const Node& node) {
     });
 }
 
+std::string withoutFigures(std::string_view text) {
+    std::string words;
+    std::ranges::copy_if(text, std::back_inserter(words), [](unsigned char c) { return !std::isdigit(c); });
+    return words;
+}
+
 /// Whether the nearest named node above, skipping the nameless, is a scroll view: the node is one of its rows.
 bool isRowOfView(const Node& node) {
     for (Handle<Node> up = node.parent(); up; up = up->parent()) {
@@ -123,12 +129,13 @@ bool isRowOfView(const Node& node) {
     return false;
 }
 
-/// The widget's path with each row of a list in it named alike: the same button in any row is one kind of thing.
+/// The widget's path with the figures left out of the names of the rows of a list in it: the same button in any row
+/// is one kind of thing. Rows named apart by words, as the doors of a side list are, are each a kind of their own.
 std::string kindOf(const Node& node) {
     std::string kind;
     for (const Node* at = &node; at; at = at->hasParent() ? &*at->parent() : nullptr) {
         if (at->name().empty()) continue;
-        const std::string name = isRowOfView(*at) ? "*" : at->name();
+        const std::string name = isRowOfView(*at) ? "*" + withoutFigures(at->name()) : at->name();
         kind = kind.empty() ? name : name + "/" + kind;
     }
     return kind;
@@ -167,12 +174,6 @@ double aimWeight(const Node& node, int tapsBefore, int kindTapsBefore, bool untr
 
 void mix(size_t& into, size_t value) {
     into ^= value + 0x9e3779b97f4a7c15U + (into << 6) + (into >> 2);
-}
-
-std::string withoutFigures(std::string_view text) {
-    std::string words;
-    std::ranges::copy_if(text, std::back_inserter(words), [](unsigned char c) { return !std::isdigit(c); });
-    return words;
 }
 
 /// A text without its figures: a counter or a countdown reads the same from one frame to the next.
