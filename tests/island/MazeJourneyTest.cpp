@@ -15,6 +15,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/battle.h"
 #include "screens/routes/island.h"
+#include "screens/routes/widgets.h"
 #include "tests/cache/Model.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TestTables.h"
@@ -155,10 +156,21 @@ TEST_F(MazeJourney, ALayerFromItsHeroesToTheNextLayer) {
 }
 
 // A key is said to be picked up only once the server has given it.
-TEST_F(MazeJourney, AKeyIsToastedOnTheReplyNotOnTheTouch) {
+TEST_F(MazeJourney, GainsAreToastedOnTheReplyNotOnTheTouch) {
     enterMaze();
-    receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer("openpos: [9, 19]"));
+    receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer("openpos: [9, 17, 19]"));
     driver.step();
+    // The cells that bosses 2, 3 and 4 kept collect themselves, but the server's own layer still has those bosses
+    // standing and refuses each: no potion, exorcism, summon or buff is said to be gained.
+    driver.wait(2, 0.1);
+    EXPECT_THAT(sent(), testing::IsSupersetOf(
+                            {"MSGID_MAZE_AUTOSELECTPOS_REQ openpos=14", "MSGID_MAZE_AUTOSELECTPOS_REQ openpos=20",
+                             "MSGID_MAZE_AUTOSELECTPOS_REQ openpos=21", "MSGID_MAZE_AUTOSELECTPOS_REQ openpos=23"}));
+    for (const int gain : {1651, 1652, 1748}) {
+        EXPECT_THAT(driver.toasts(),
+                    testing::Not(Contains(formatText(g_getStrById(TextId{1648}), g_getStrById(TextId{gain})))));
+    }
+    EXPECT_THAT(driver.toasts(), testing::Not(Contains(HasSubstr(formatText(g_getStrById(TextId{1645}), "")))));
     driver.server().command("refuse MAZE_SELECTPOS_REQ 1");
     driver.tap("UIMaze/Panel_box_15/Panel_pos/Panel_respond");
     driver.wait(0.5);
@@ -341,10 +353,18 @@ TEST_F(MazeJourney, ARiddleShopOpensItsCellOnceAndSellsItsGoods) {
     driver.until("UIMazeRiddles/ListView_item");
     driver.wait(1);
     EXPECT_THAT(sent(), testing::Not(Contains(HasSubstr("MSGID_MAZE_SELECTPOS_REQ"))));
+    // Refused as sold out elsewhere, the goods stays as it was and nothing is granted.
+    driver.server().command("refuse MAZE_BUYSHOP_REQ 1029");
+    driver.tap("UIMazeRiddles/ListView_item/Cell_1/Button_costbuy");
+    driver.wait(1);
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("MSGID_MAZE_BUYSHOP_REQ")));
+    EXPECT_FALSE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Image_soldout"));
+    EXPECT_FALSE(isScreenOpen(route::UIReward));
     driver.tap("UIMazeRiddles/ListView_item/Cell_1/Button_costbuy");
     driver.wait(1);
     EXPECT_THAT(sent(), Contains(HasSubstr("MSGID_MAZE_BUYSHOP_REQ")));
     EXPECT_TRUE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Image_soldout")) << "its one unit is sold";
+    EXPECT_FALSE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Button_costbuy")) << "nothing left to buy";
 }
 
 }  // namespace
