@@ -158,17 +158,19 @@ TEST_F(MazeJourney, ALayerFromItsHeroesToTheNextLayer) {
 // A key is said to be picked up only once the server has given it.
 TEST_F(MazeJourney, GainsAreToastedOnTheReplyNotOnTheTouch) {
     enterMaze();
-    receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer("openpos: [9, 19]"));
+    receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer("openpos: [9, 17, 19]"));
     driver.step();
-    // The cells that bosses 2 and 4 kept collect themselves, but the server's own layer still has those bosses
-    // standing and refuses each: no potion or summon is said to be gained.
+    // The cells that bosses 2, 3 and 4 kept collect themselves, but the server's own layer still has those bosses
+    // standing and refuses each: no potion, exorcism, summon or buff is said to be gained.
     driver.wait(2, 0.1);
-    EXPECT_THAT(sent(), testing::AllOf(Contains("MSGID_MAZE_AUTOSELECTPOS_REQ openpos=14"),
-                                       Contains("MSGID_MAZE_AUTOSELECTPOS_REQ openpos=20")));
-    for (const int gain : {1651, 1748}) {
+    EXPECT_THAT(sent(), testing::IsSupersetOf(
+                            {"MSGID_MAZE_AUTOSELECTPOS_REQ openpos=14", "MSGID_MAZE_AUTOSELECTPOS_REQ openpos=20",
+                             "MSGID_MAZE_AUTOSELECTPOS_REQ openpos=21", "MSGID_MAZE_AUTOSELECTPOS_REQ openpos=23"}));
+    for (const int gain : {1651, 1652, 1748}) {
         EXPECT_THAT(driver.toasts(),
                     testing::Not(Contains(formatText(g_getStrById(TextId{1648}), g_getStrById(TextId{gain})))));
     }
+    EXPECT_THAT(driver.toasts(), testing::Not(Contains(HasSubstr(formatText(g_getStrById(TextId{1645}), "")))));
     driver.server().command("refuse MAZE_SELECTPOS_REQ 1");
     driver.tap("UIMaze/Panel_box_15/Panel_pos/Panel_respond");
     driver.wait(0.5);
