@@ -21,6 +21,7 @@
 #include "screens/reddots/RedDotMarker.h"
 #include "tools/drive/Script.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/monkey/Newcomer.h"
 
 namespace tarn {
 namespace {
@@ -1032,6 +1033,18 @@ std::string Monkey::aimedMove() {
         if (target.node->isShown() && isUntried(target) && !leadsBack(*target.node) && !isLeaver(target))
             ++m_untriedSeen[screenOf(*target.node)];
     }
+    if (std::string move = newcomerMove(now); !move.empty()) return move;
+    // A player back after closing the game mostly goes straight in.
+    constexpr double kStraightIn = 0.3;
+    if (m_relaunchedFrom && m_random.chance(kStraightIn)) {
+        const auto in = std::ranges::find_if(now.targets, [&](const Survey::Target& target) {
+            return target.aim && m_driver.isShown(kWaysOn[1]) && m_driver.find(kWaysOn[1]).is(*target.node);
+        });
+        if (in != now.targets.end()) {
+            noteTouch(*in);
+            return "# straight in again\n" + tapLine(*in);
+        }
+    }
     if (m_relaunchedFrom && isHomeInReach()) {
         planReturn(*std::exchange(m_relaunchedFrom, std::nullopt), true, true);
     }
@@ -1084,6 +1097,47 @@ std::string Monkey::aimedMove() {
     if (untried.empty()) ++m_movesWithoutNew;
     const Survey::Target* target = anyTarget(inReach);
     return target ? tapLine(*target) : pause();
+}
+
+/// While the tutorial runs, a new player mostly touches what its finger points at, and while it waits for the next
+/// level mostly plays the next stage, going back to the home bar for it when it is out of reach.
+std::string Monkey::newcomerMove(const Survey& survey) {
+    constexpr double kFollows = 0.9;
+    constexpr double kPlaysOn = 0.7;
+    constexpr double kGoesBack = 0.5;
+    // In the city: on the login screens and in the prologue the way in comes first.
+    if (!Newcomer::isUnderway() || !m_driver.isShown(kHomeBar)) return {};
+    const auto inReach = [&](const Node* node) -> const Survey::Target* {
+        const auto found = std::ranges::find(survey.targets, node, &Survey::Target::node);
+        return found != survey.targets.end() && found->aim ? &*found : nullptr;
+    };
+    if (const Node* finger = Newcomer::pointedAt()) {
+        const Survey::Target* target = inReach(finger);
+        if (!target || !m_random.chance(kFollows)) return {};
+        noteTouch(*target);
+        return "# where the tutorial points\n" + tapLine(*target);
+    }
+    if (!m_random.chance(kPlaysOn)) return {};
+    // The widget, or what takes touches inside it, as a list's cell does by its icon.
+    const auto found = [&](std::string_view path) -> const Survey::Target* {
+        if (!m_driver.isShown(path)) return nullptr;
+        const Handle<Node> node = m_driver.find(path);
+        if (const Survey::Target* target = inReach(&*node)) return target;
+        for (const Survey::Target& target : survey.targets) {
+            for (Handle<Node> up = target.node->parent(); up && target.aim; up = up->parent()) {
+                if (up.is(*node)) return &target;
+            }
+        }
+        return nullptr;
+    };
+    const std::optional<Newcomer::Move> move =
+        m_newcomer.next([&](std::string_view path) { return found(path) != nullptr; },
+                        [&](std::string_view path) { return m_driver.isShown(path); }, m_random);
+    if (!move) return m_random.chance(kGoesBack) ? wayBack(survey, [](const Survey::Target&) { return true; }) : "";
+    if (!move->line.empty()) return move->line;
+    const Survey::Target* target = found(move->touch);
+    noteTouch(*target);
+    return "# on to the next level\n" + tapLine(*target);
 }
 
 /// Now and then a press is held, as a player does on a button that repeats while held or on a cell that shows its

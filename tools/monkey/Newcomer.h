@@ -1,0 +1,39 @@
+// What a new player does while the tutorial runs: touches what its finger points at, and between its steps, which wait
+// for the player's level, plays the next stage, raising a hero after a stage lost.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Random.h"
+
+namespace tarn {
+
+class Node;
+
+class Newcomer {
+public:
+    /// A widget to touch, by its drive path, or a line to play as it stands.
+    struct Move {
+        std::string touch;
+        std::string line;
+    };
+
+    /// Whether the tutorial still has steps ahead.
+    static bool isUnderway();
+    /// What the tutorial's finger points at, if it shows.
+    static const Node* pointedAt();
+
+    /// The next move towards the next level, if one is in reach: `canTouch` tells whether a widget is shown and in
+    /// reach, `shows` whether it is shown.
+    std::optional<Move> next(const std::function<bool(std::string_view)>& canTouch,
+                             const std::function<bool(std::string_view)>& shows, RandomGenerator& random);
+
+private:
+    /// Level-ups still to press after a stage lost.
+    int m_raisesDue = 0;
+};
+
+}  // namespace tarn
