@@ -97,9 +97,13 @@ bool isNamedWith(const Node& node, const std::string_view (&words)[N]) {
 }
 
 /// The words of a widget's name that say it leads back: "Button_close", "Button_fight_close", "Button_back".
+/// So is a page's small `Panel_touch`, named as a dialog's backdrop is, which covers the screen.
 bool leadsBack(const Node& node) {
     constexpr std::string_view kWaysBack[] = {"close", "back", "return", "cancel", "cancels", "exit", "quit"};
-    return isNamedWith(node, kWaysBack);
+    if (isNamedWith(node, kWaysBack)) return true;
+    const Rect shown = node.worldBounds().intersection(screenBounds());
+    const Rect screen = screenBounds();
+    return node.name() == "Panel_touch" && shown.width * shown.height < screen.width * screen.height * kSurfaceShare;
 }
 
 /// The words of a widget's name that say it takes what has been chosen: "Button_sure", "Button_choose", "Button_get".
@@ -130,18 +134,6 @@ bool isRowOfView(const Node& node) {
     return false;
 }
 
-/// The widget's path with the figures left out of the names of the rows of a list in it: the same button in any row
-/// is one kind of thing. Rows named apart by words, as the doors of a side list are, are each a kind of their own.
-std::string kindOf(const Node& node) {
-    std::string kind;
-    for (const Node* at = &node; at; at = at->hasParent() ? &*at->parent() : nullptr) {
-        if (at->name().empty()) continue;
-        const std::string name = isRowOfView(*at) ? "*" + withoutFigures(at->name()) : at->name();
-        kind = kind.empty() ? name : name + "/" + kind;
-    }
-    return kind;
-}
-
 /// Whether the widget lies in a row of a list: a cell to choose.
 /// The row of a list that the widget lies in, if any.
 const Node* rowOf(const Node& node) {
@@ -153,6 +145,24 @@ const Node* rowOf(const Node& node) {
 
 bool liesInRow(const Node& node) {
     return rowOf(node) != nullptr;
+}
+
+/// The widget's path with the figures left out of the names of the rows of a list in it: the same button in any row
+/// is one kind of thing. Rows named apart by words, as the doors of a side list are, are each a kind of their own.
+std::string kindOf(const Node& node) {
+    std::string kind;
+    // Inside a row, widgets named alike but for their figures are alike too: a report's row of hero icons.
+    const Node* row = rowOf(node);
+    for (const Node* at = &node; at; at = at->hasParent() ? &*at->parent() : nullptr) {
+        const bool inRow = row != nullptr;
+        if (at == row) row = nullptr;
+        if (at->name().empty()) continue;
+        const std::string name = isRowOfView(*at) ? "*" + withoutFigures(at->name())
+                                 : inRow          ? withoutFigures(at->name())
+                                                  : at->name();
+        kind = kind.empty() ? name : name + "/" + kind;
+    }
+    return kind;
 }
 
 /// A player aims at buttons more often than at a backdrop or a panel, and tries what is new to them: a kind of thing
@@ -401,7 +411,7 @@ const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::
         return false;
     };
     // A button that took the player away once is taken again rarely.
-    constexpr double kLeaving = 0.02;
+    constexpr double kLeaving = 0.002;
     std::vector<double> weights;
     for (const Survey::Target* target : targets) {
         double weight =
@@ -523,7 +533,10 @@ void Monkey::planReturn(const std::vector<Standing>& trail, bool pressedOnLeftUn
     const auto standsNow = [](std::string_view className) {
         return static_cast<bool>(g_manager().findNamed(className));
     };
-    for (auto target = trail.rbegin(); target != trail.rend(); ++target) {
+    // The outermost first: the feature's hub, whose other doors lead on to the rest, rather than the dialog of its
+    // dialog that the jump left from.
+    for (auto opened = trail.begin(); opened != trail.end(); ++opened) {
+        const auto target = std::make_reverse_iterator(std::next(opened));
         if (!gone(*target) || !(target->beneath || (target->pressedOn && pressedOnLeftUntried)) || target->untried == 0)
             continue;
         if (m_returnsTo[target->opened.className] >= kMostReturns) continue;
@@ -937,10 +950,14 @@ void Monkey::perform(const std::string& line) {
             m_opened.push_back(std::move(now));
         }
     });
-    // A relaunch closes every screen: once in the city again, the player goes back to where they were.
+    // A relaunch closes every screen, and a connection dropped may too: once in the city again, the player goes back
+    // to where they were.
     if (line == "relaunch") {
         m_relaunchedFrom = standingTrail(nullptr);
         m_return.reset();
+    } else if (line.starts_with("server drop") || line.starts_with("server silence")) {
+        if (!m_relaunchedFrom) m_relaunchedFrom = standingTrail(nullptr);
+        m_movesSinceCut = 0;
     }
     // A relaunch before the home bar is reached goes on with the same way in.
     if (line == "relaunch" && !m_stepsSinceLaunch) m_stepsSinceLaunch = 0;
@@ -1034,6 +1051,21 @@ std::string Monkey::aimedMove() {
             ++m_untriedSeen[screenOf(*target.node)];
     }
     if (std::string move = newcomerMove(now); !move.empty()) return move;
+    // A battle that plays is mostly watched to its result, or skipped where it may be; now and then it is left.
+    constexpr double kWatches = 0.8;
+    constexpr double kSkips = 0.3;
+    if (m_driver.isShown(kBattlePlays) && m_random.chance(kWatches)) {
+        if (m_driver.isShown(kBattleSkip) && m_random.chance(kSkips)) {
+            const auto skip = std::ranges::find_if(now.targets, [&](const Survey::Target& target) {
+                return target.aim && m_driver.find(kBattleSkip).is(*target.node);
+            });
+            if (skip != now.targets.end()) {
+                noteTouch(*skip);
+                return tapLine(*skip);
+            }
+        }
+        return "wait 5 0.5";
+    }
     // A player back after closing the game mostly goes straight in.
     constexpr double kStraightIn = 0.3;
     if (m_relaunchedFrom && m_random.chance(kStraightIn)) {
@@ -1045,8 +1077,17 @@ std::string Monkey::aimedMove() {
             return "# straight in again\n" + tapLine(*in);
         }
     }
+    // A connection dropped that closed nothing is forgotten after a while.
+    constexpr int kMovesToNoticeACut = 100;
     if (m_relaunchedFrom && isHomeInReach()) {
-        planReturn(*std::exchange(m_relaunchedFrom, std::nullopt), true, true);
+        const bool closed = std::ranges::any_of(*m_relaunchedFrom, [](const Standing& each) {
+            return !each.opened.screen || !each.opened.screen->isRunning();
+        });
+        if (closed) {
+            planReturn(*std::exchange(m_relaunchedFrom, std::nullopt), true, true);
+        } else if (++m_movesSinceCut > kMovesToNoticeACut) {
+            m_relaunchedFrom.reset();
+        }
     }
     if (std::string back = returnMove(now); !back.empty()) return back;
     m_untriedOn.clear();

@@ -270,6 +270,7 @@ private:
     };
     /// The screens that stood before a relaunch, until the player is in the city again.
     std::optional<std::vector<Standing>> m_relaunchedFrom;
+    int m_movesSinceCut = 0;
     std::optional<Return> m_return;
     /// The kinds of button whose press took the player away from the screens being explored: an item's source that
     /// goes to another feature, a player's card that starts a battle. They come last, and rarely.

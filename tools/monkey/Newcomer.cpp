@@ -15,9 +15,6 @@ constexpr std::string_view kToTheNextStage[] = {"UILine/Button_challenge", "UIHo
 /// Towards a hero's level-up, the furthest along first.
 constexpr std::string_view kLevelUp = "UIMyHero/Button_lv_up";
 constexpr std::string_view kToALevelUp[] = {kLevelUp, "UIMyHeroBag/Cell_1", "UIMainHome/Button_btn_func7"};
-/// The speed button shows while a battle plays, the skip where the battle may be skipped.
-constexpr std::string_view kBattle = "UILine/Button_ff";
-constexpr std::string_view kSkip = "UILine/Button_skip";
 constexpr int kRaisesAfterALoss = 10;
 }  // namespace
 
@@ -41,9 +38,9 @@ std::optional<Newcomer::Move> Newcomer::next(const std::function<bool(std::strin
         if (canTouch(end)) return Move{.touch = std::string(end)};
     }
     // A battle is watched to its end, or skipped where it may be.
-    if (shows(kBattle)) {
+    if (shows(kBattlePlays)) {
         constexpr double kSkips = 0.3;
-        if (canTouch(kSkip) && random.chance(kSkips)) return Move{.touch = std::string(kSkip)};
+        if (canTouch(kBattleSkip) && random.chance(kSkips)) return Move{.touch = std::string(kBattleSkip)};
         return Move{.line = "wait 5 0.5"};
     }
     if (m_raisesDue > 0) {

@@ -13,6 +13,10 @@ namespace tarn {
 
 class Node;
 
+/// The speed button shows while a battle plays, the skip where the battle may be skipped.
+inline constexpr std::string_view kBattlePlays = "UILine/Button_ff";
+inline constexpr std::string_view kBattleSkip = "UILine/Button_skip";
+
 class Newcomer {
 public:
     /// A widget to touch, by its drive path, or a line to play as it stands.
