@@ -1,5 +1,6 @@
 // What a new player does while the tutorial runs: touches what its finger points at, and between its steps, which wait
-// for the player's level, plays the next stage, raising a hero after a stage lost.
+// for the player's level, plays the next stage, raising heroes after a stage lost, filling the lineup's empty places,
+// and after losses in a row leaving the game for a night and claiming the idle chest in the morning.
 #pragma once
 
 #include <functional>
@@ -36,8 +37,14 @@ public:
                              const std::function<bool(std::string_view)>& shows, RandomGenerator& random);
 
 private:
-    /// Level-ups still to press after a stage lost.
+    /// Level-ups still to press after a stage lost, and those of the hero shown.
     int m_raisesDue = 0;
+    int m_raisesOfThisHero = 0;
+    int m_lossesInARow = 0;
+    /// Whether the idle chest waits to be claimed after a night away.
+    bool m_chestDue = false;
+    /// Heroes put in the lineup since its last challenge.
+    int m_filled = 0;
 };
 
 }  // namespace tarn

@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
             watchdog.watch(repeat);
             guarded([&] { monkey.step(); });
             // Between a relaunch and the login the tutorial waits for the step that the server keeps.
-            if (client.profile == "newcomer" && monkey.isHomeInReach()) noteTutorial();
+            if (client.profile == "newcomer" && driver.isShown("UIMainHome/Button_btn_func9")) noteTutorial();
         }
         std::cout << fmt::format("{} steps reached {}\n", made, fmt::join(monkey.screensReached(), " "));
         const Monkey::Reach reach = monkey.reach();
