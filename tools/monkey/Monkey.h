@@ -12,6 +12,7 @@
 #include "base/Random.h"
 #include "engine/scene/Handle.h"
 #include "tools/drive/Driver.h"
+#include "tools/monkey/Newcomer.h"
 
 namespace tarn {
 
@@ -128,6 +129,9 @@ private:
     /// Only by the targets that `keep` lets through.
     std::string wayBack(const Survey& survey, const std::function<bool(const Survey::Target&)>& keep);
     std::string tapLine(const Survey::Target& target);
+    /// What a new player does while the tutorial runs; empty when it does something else.
+    std::string newcomerMove(const Survey& survey);
+    Newcomer m_newcomer;
     /// Whether the last press changed what its screen shows, now that its replies have come.
     void notePressResult();
     /// The buttons in reach whose last press changed their screen, and that may be pressed again.
@@ -266,6 +270,7 @@ private:
     };
     /// The screens that stood before a relaunch, until the player is in the city again.
     std::optional<std::vector<Standing>> m_relaunchedFrom;
+    int m_movesSinceCut = 0;
     std::optional<Return> m_return;
     /// The kinds of button whose press took the player away from the screens being explored: an item's source that
     /// goes to another feature, a player's card that starts a battle. They come last, and rarely.
