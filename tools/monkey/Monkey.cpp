@@ -399,7 +399,7 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
 /// A row that takes touches itself is a card, such as a mode of a hub: the player touches the card before the icons and
 /// buttons that lie on it.
 const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::Target*>& targets) {
-    constexpr double kOnAnUntouchedCard = 0.02;
+    constexpr double kOnAnUntouchedCard = 0.005;
     std::set<const Node*> untouchedCards;
     for (const Survey::Target* target : targets) {
         if (isRowOfView(*target->node) && tapsOf(target->key) == 0) untouchedCards.insert(target->node);
@@ -561,6 +561,28 @@ void Monkey::planReturn(const std::vector<Standing>& trail, bool pressedOnLeftUn
                               [&](const Standing& each) { return each.opened.className == opened.doorScreen; });
         }
     }
+}
+
+/// A round begun in a feature by `open` holds to it: whenever the screen that it opened has gone while it still had
+/// something untried, by a way back, a tab of the home bar or a jump, the player opens it again once the new place has
+/// been tried a little.
+void Monkey::comeBackToTheOpening() {
+    constexpr int kMostReturns = 12;
+    constexpr int kMovesForTheNewPlace = 8;
+    constexpr int kMovesToGetBack = 40;
+    if (!m_opening) return;
+    if (const Handle<UIBase> standing = g_manager().findNamed(m_opening->screen)) {
+        const auto seen = m_untriedSeen.find(&*standing);
+        m_opening->untried = seen == m_untriedSeen.end() ? 0 : seen->second;
+        return;
+    }
+    if (m_return || m_relaunchedFrom || m_opening->untried == 0 || !isHomeInReach() ||
+        m_returnsTo[m_opening->screen] >= kMostReturns)
+        return;
+    ++m_returnsTo[m_opening->screen];
+    m_return = Return{.steps = {{.screen = m_opening->screen, .byOpen = true}},
+                      .movesToWait = kMovesForTheNewPlace,
+                      .movesLeft = kMovesToGetBack};
 }
 
 /// Once the new place has been tried a little, or has nothing new, the way back: the way out of what covers the
@@ -927,6 +949,10 @@ void Monkey::perform(const std::string& line) {
     // Also a screen that opens and closes again within the move.
     const bool wayIn = line == "login" || line == "relaunch";
     const bool byOpen = line.starts_with("open ") || line.find("\nopen ") != std::string::npos;
+    if (!m_opening && line.starts_with("open ")) {
+        const size_t name = line.find_first_not_of(' ', 5);
+        m_opening = Opening{line.substr(name, line.find_first_of(" \n", name) - name)};
+    }
     const Subscription opened = g_manager().screenOpened.connect([this, wayIn, byOpen](UIBase& screen) {
         m_reached.emplace(screen.className());
         reviveRefusedOn(screen);
@@ -1051,6 +1077,7 @@ std::string Monkey::aimedMove() {
             ++m_untriedSeen[screenOf(*target.node)];
     }
     if (std::string move = newcomerMove(now); !move.empty()) return move;
+    if (std::string move = nameTheRole(now); !move.empty()) return move;
     // A battle that plays is mostly watched to its result, or skipped where it may be; now and then it is left.
     constexpr double kWatches = 0.8;
     constexpr double kSkips = 0.3;
@@ -1066,11 +1093,13 @@ std::string Monkey::aimedMove() {
         }
         return "wait 5 0.5";
     }
-    // A player back after closing the game mostly goes straight in.
+    // A player back after closing the game, or told that the connection dropped, mostly goes straight in again.
     constexpr double kStraightIn = 0.3;
-    if (m_relaunchedFrom && m_random.chance(kStraightIn)) {
+    constexpr std::string_view kRetry = "UIRetry/Button_retry";
+    const std::string_view wayIn = m_driver.isShown(kRetry) ? kRetry : m_relaunchedFrom ? kWaysOn[1] : "";
+    if (!wayIn.empty() && m_random.chance(kStraightIn)) {
         const auto in = std::ranges::find_if(now.targets, [&](const Survey::Target& target) {
-            return target.aim && m_driver.isShown(kWaysOn[1]) && m_driver.find(kWaysOn[1]).is(*target.node);
+            return target.aim && m_driver.isShown(wayIn) && m_driver.find(wayIn).is(*target.node);
         });
         if (in != now.targets.end()) {
             noteTouch(*in);
@@ -1089,6 +1118,7 @@ std::string Monkey::aimedMove() {
             m_relaunchedFrom.reset();
         }
     }
+    comeBackToTheOpening();
     if (std::string back = returnMove(now); !back.empty()) return back;
     m_untriedOn.clear();
     for (const Survey::Target* target : untried) {
@@ -1138,6 +1168,20 @@ std::string Monkey::aimedMove() {
     if (untried.empty()) ++m_movesWithoutNew;
     const Survey::Target* target = anyTarget(inReach);
     return target ? tapLine(*target) : pause();
+}
+
+/// A player making a role now and then gives it a plain name at once and starts, where the keyboard's random words
+/// would mostly be refused.
+std::string Monkey::nameTheRole(const Survey& survey) {
+    constexpr double kNamesIt = 0.2;
+    constexpr std::string_view kName = "UIRole/TextField_name";
+    constexpr std::string_view kStart = "UIRole/Button_role";
+    if (!isInReach(m_driver, kName) || !m_driver.isShown(kStart) || !m_random.chance(kNamesIt)) return {};
+    const auto start = std::ranges::find_if(
+        survey.targets, [&](const Survey::Target& target) { return m_driver.find(kStart).is(*target.node); });
+    if (start == survey.targets.end() || !start->aim) return {};
+    noteTouch(*start);
+    return fmt::format("# a name for the role\ntype {} 旅人{}\n{}", kName, m_random.between(100, 999), tapLine(*start));
 }
 
 /// While the tutorial runs, a new player mostly touches what its finger points at, and while it waits for the next
