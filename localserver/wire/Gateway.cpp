@@ -66,6 +66,13 @@ std::optional<uint64_t> Gateway::sync(uint16_t clientPort, uint64_t bytesSent) {
     }
 }
 
+void Gateway::discardUnread() {
+    for (Connection& connection : m_connections) {
+        for (auto bytes = connection.socket.read(); bytes && !bytes->empty(); bytes = connection.socket.read()) {
+        }
+    }
+}
+
 void Gateway::dropGameConnections() {
     for (Connection& connection : m_connections) connection.ending |= !connection.isTunnel;
     closeEnded();

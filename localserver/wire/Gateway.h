@@ -35,6 +35,9 @@ public:
     std::optional<uint64_t> sync(uint16_t clientPort, uint64_t bytesSent);
 
     void dropGameConnections();
+    /// Drops what has arrived and is not read yet: after a copy of the server has ended (`fork`), what its client sent
+    /// it and it did not read.
+    void discardUnread();
     /// The present game connections stay open, but nothing passes through them any more.
     void silenceGameConnections();
 
