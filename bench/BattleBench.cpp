@@ -5,8 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/Battle.h"
-#include "bench/Counted.h"
-#include "bench/CpuTime.h"
+#include "bench/FrameMeter.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
@@ -16,7 +15,6 @@
 #include "screens/routes/home.h"
 #include "screens/routes/login.h"
 #include "simulator/SampleBattles.h"
-#include "tests/support/AllocationCounter.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn {
@@ -28,32 +26,6 @@ size_t waitingFloats(const Node& node) {
     for (const Node* child : node.children()) waiting += waitingFloats(*child);
     return waiting;
 }
-
-/// One frame ticked and drawn at a time, counted and timed by this thread's CPU time; the slowest and the most draw
-/// calls kept, and written as the benchmark's counters with its allocations.
-struct FrameMeter {
-    DrawList list;
-    size_t mostCalls = 0;
-    double slowest = 0;
-    test::AllocationCounter allocations;
-
-    void frame() {
-        const double took = cpuMsOf([&] {
-            counted([&] {
-                Director::current().tick(static_cast<float>(kFrameInterval));
-                Director::current().draw(list);
-            });
-        });
-        slowest = std::max(slowest, took);
-        mostCalls = std::max(mostCalls, list.batches().size());
-    }
-
-    void report(benchmark::State& state) const {
-        state.counters["allocations"] = {static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations};
-        state.counters["mostDrawCalls"] = static_cast<double>(mostCalls);
-        state.counters["slowestMs"] = slowest;
-    }
-};
 
 /// The mean frame up to its list of quads, and the slowest by this thread's CPU time. Pictures are decoded beside the
 /// frame loop, as in the game. The battle begins anew whenever it ends, out of the timing.

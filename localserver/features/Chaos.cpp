@@ -147,6 +147,13 @@ const Feature kChaos([](Registry& on) {
         clearedIn(World::current().currentRole(), static_cast<uint32_t>(arguments.number(0))) = level;
         return "";
     });
+    // Every challenge at hand spent, free and bought alike, as at the end of a busy day.
+    on.command("chaos-spent", [](const Arguments&) {
+        player::Player& player = World::current().currentRole().player;
+        player.set_chaos_free_count(0);
+        player.set_chaos_buy_count(0);
+        return "";
+    });
 });
 
 }  // namespace

@@ -240,7 +240,8 @@ const Feature kGuildEnvelopes([](Registry& on) {
         Role& role = World::current().currentRole();
         const faction::Faction* guild = findGuild(role.player.factionid());
         const int row = static_cast<int>(arguments.number(0));
-        if (!guild || !g_tab<TAB_GuildRedEnvelope>(row)) return std::string("no guild, or no such row");
+        if (!guild || !g_tab<TAB_GuildRedEnvelope>(row))
+            fail("the role is in no guild, or there is no envelope row {}", row);
         for (const faction::Member& member : membersOf(guild->id()).member()) {
             if (member.playerid() == role.player.id()) continue;
             faction::MSG_FACTION_REDENVELOPE_RESP placed;
@@ -249,7 +250,7 @@ const Feature kGuildEnvelopes([](Registry& on) {
             role.push(std::move(placed));
             return std::string();
         }
-        return std::string("nobody else in the guild");
+        fail("nobody else is in the role's guild");
     });
 });
 

@@ -189,92 +189,177 @@ factionwar::MSG_FACTIONWAR_RANK_RESP ranking(Role& role) {
     return rankingOf(ownGuild(role).id());
 }
 
-factionwar::MSG_FACTIONWAR_CHANGELL_RESP challenge(Role& role, const factionwar::MSG_FACTIONWAR_CHANGELL_REQ& request) {
-    require(warHoursNow() == WarHours::Fight, msg::ERR_FACTION_SLEEP);
-    factionwar::MSG_FACTIONWAR_OPEN_RESP& war = warOf(role);
-    require(war.status() == kTakesPart, msg::ERR_INVAILD_REQUEST);
-    require(request.factionid() == war.tfactionid(), msg::ERR_INVAILD_REQUEST);
-    require(fightsOf(role) < tunable(Tunable::GuildWarAttacks), msg::ERR_INVAILD_REQUEST);
-    factionwar::StrongholdInfo* fort = nullptr;
-    int index = 0;
-    for (int i = 0; i < war.targer_size(); ++i) {
-        if (war.targer(i).id() == request.id()) fort = war.mutable_targer(i), index = i + 1;
-    }
-    require(fort != nullptr, msg::ERR_INVAILD_REQUEST);
-    const bool ruin = fort->star() >= kRuin;
-    const uint32_t difficulty = request.difficulty();
-    require(ruin ? difficulty == 0 : difficulty >= 1 && difficulty <= 3, msg::ERR_INVAILD_REQUEST);
-    if (ruin) require(fort->ruinsnum() < static_cast<uint32_t>(tunable(Tunable::GuildWarRuinsAttacks)));
-    const auto row = g_tab<TAB_GuildWarAtk>(index);
+/// An attack on one fort of the day's war, by the role's guild (`ours`) or by its enemy on the guild's own forts.
+struct Attack {
+    Role& attacker;
+    bool ours;
+    int fort;             ///< its place on its side, from 1
+    uint32_t difficulty;  ///< 1 to 3, or 0 on a ruin
+    uint32_t formation;
+};
+
+struct AttackOutcome {
+    FoughtBattle fought;
+    const TAB_GuildWarAtk* row;
+    uint32_t starsBefore;
+    bool ruin;
+};
+
+/// Fights the attack and tells it everywhere the war keeps it: the stars or the ruin's buff of the attacking side, the
+/// attacker's merit on the guild's ranking (for the guild's own members), the fort's defence record, and the war's
+/// battle log of the role's guild; the update of the fort is pushed to the role. Both sides' forts are in the role's
+/// guild's war record.
+AttackOutcome attack(Role& role, factionwar::MSG_FACTIONWAR_OPEN_RESP& war, const Attack& how) {
+    auto& forts = how.ours ? *war.mutable_targer() : *war.mutable_mine();
+    require(how.fort >= 1 && how.fort <= forts.size(), msg::ERR_INVAILD_REQUEST);
+    factionwar::StrongholdInfo& fort = forts[how.fort - 1];
+    const bool ruin = fort.star() >= kRuin;
+    require(ruin ? how.difficulty == 0 : how.difficulty >= 1 && how.difficulty <= 3, msg::ERR_INVAILD_REQUEST);
+    if (ruin) require(fort.ruinsnum() < static_cast<uint32_t>(tunable(Tunable::GuildWarRuinsAttacks)));
+    const auto row = g_tab<TAB_GuildWarAtk>(how.fort);
     require(static_cast<bool>(row), msg::ERR_INVAILD_REQUEST);
 
-    Role& defender = World::current().role(fort->id());
-    const FoughtBattle fought = fight(teamOf(role), teamOf(defender), kFightType);
-    ++fightsOf(role);
-    factionwar::MSG_FACTIONWAR_CHANGELL_RESP reply;
-    *reply.mutable_data() = fought.data;
+    const faction::Faction& guild = ownGuild(role);
+    Role& defender = World::current().role(fort.id());
+    AttackOutcome outcome{fight(teamOf(how.attacker), teamOf(defender), kFightType), &*row, fort.star(), ruin};
+    const bool won = outcome.fought.won();
     uint32_t starsTaken = 0;
     uint32_t merit = 0;
-    if (fought.won()) {
-        grantDrop(role, fort->star() == 0 ? row->AbWinDorpid : row->u_WinDorpid.nth(std::min(fort->star(), kRuin)),
-                  reply.mutable_award());
+    if (won) {
         if (ruin) {
-            fort->set_ruinsnum(fort->ruinsnum() + 1);
-            war.set_bufflevel(std::min<uint32_t>(war.bufflevel() + 1, tunable(Tunable::GuildWarRuinsBuffMaxLevel)));
+            fort.set_ruinsnum(fort.ruinsnum() + 1);
+            if (how.ours) {
+                war.set_bufflevel(std::min<uint32_t>(war.bufflevel() + 1, tunable(Tunable::GuildWarRuinsBuffMaxLevel)));
+            }
         } else {
-            starsTaken = std::min(difficulty, kRuin - fort->star());
-            fort->set_star(fort->star() + starsTaken);
-            war.set_mstar(war.mstar() + starsTaken);
-            merit = static_cast<uint32_t>(row->u_WinRecord.nth(difficulty));
+            starsTaken = std::min(how.difficulty, kRuin - fort.star());
+            fort.set_star(fort.star() + starsTaken);
+            if (how.ours) {
+                war.set_mstar(war.mstar() + starsTaken);
+            } else {
+                war.set_tstar(war.tstar() + starsTaken);
+            }
+            merit = static_cast<uint32_t>(row->u_WinRecord.nth(how.difficulty));
         }
-        ++winsOf(role);
-        ++guildWinsOf(ownGuild(role).id());
     } else {
-        grantDrop(role, row->LoseDorpid, reply.mutable_award());
-        fort->set_defsussnum(fort->defsussnum() + 1);
+        fort.set_defsussnum(fort.defsussnum() + 1);
         merit = static_cast<uint32_t>(row->LoseRecord);
     }
-    rank(role, ownGuild(role).id(), starsTaken, merit);
+    if (how.ours) {
+        if (won) {
+            ++winsOf(how.attacker);
+            ++guildWinsOf(guild.id());
+        }
+        rank(how.attacker, guild.id(), starsTaken, merit);
+    }
 
     // The defence record keeps the difficulty as the percentage that its screen compares.
-    factionwar::FightLog& entry = *defenceRecordOf(fort->id()).add_loglist();
-    entry.set_battleid(fought.id);
-    entry.set_name(role.player.name());
-    entry.set_power(role.player.fightpower());
-    entry.set_id(role.player.id());
+    factionwar::FightLog& entry = *defenceRecordOf(fort.id()).add_loglist();
+    entry.set_battleid(outcome.fought.id);
+    entry.set_name(how.attacker.player.name());
+    entry.set_power(how.attacker.player.fightpower());
+    entry.set_id(how.attacker.player.id());
     entry.set_createtime(static_cast<uint32_t>(World::now()));
-    entry.set_result(fought.won() ? 0 : 1);
-    entry.set_formationid(request.formationid());
-    const int percent =
-        difficulty == 0
-            ? 0
-            : tunable(static_cast<Tunable>(static_cast<int>(Tunable::GuildWarAttacks) + static_cast<int>(difficulty)));
+    entry.set_result(won ? 0 : 1);
+    entry.set_formationid(how.formation);
+    const int percent = how.difficulty == 0 ? 0
+                                            : tunable(static_cast<Tunable>(static_cast<int>(Tunable::GuildWarAttacks) +
+                                                                           static_cast<int>(how.difficulty)));
     entry.set_difficulty(static_cast<uint32_t>(percent));
-    *entry.mutable_heros() = fortOf(role).heros();
+    *entry.mutable_heros() = fortOf(how.attacker).heros();
 
-    // The battle log of the war, on the attackers' side.
-    factionwar::FactionwarLog& told = *battleLogOf(ownGuild(role).id()).add_recordlist();
+    factionwar::FactionwarLog& told = *battleLogOf(guild.id()).add_recordlist();
     told.set_ftype(ruin ? 2 : 1);
-    told.set_rival(ownGuild(role).id());
-    told.set_ackid(role.player.id());
-    told.set_ackname(role.player.name());
-    told.set_defid(fort->id());
-    told.set_name(fort->name());
-    told.set_result(fought.won() ? 1 : 0);
+    told.set_rival(how.ours ? guild.id() : war.tfactionid());
+    told.set_ackid(how.attacker.player.id());
+    told.set_ackname(how.attacker.player.name());
+    told.set_defid(fort.id());
+    told.set_name(fort.name());
+    told.set_result(won ? 1 : 0);
     told.set_star(starsTaken);
     told.set_record(merit);
-    told.set_addlevel(ruin && fought.won() ? 1 : 0);
-    told.set_factionname(ownGuild(role).name());
-    told.set_curstar(war.mstar());
+    told.set_addlevel(ruin && won ? 1 : 0);
+    told.set_factionname(how.ours ? guild.name() : war.tfactionname());
+    told.set_curstar(how.ours ? war.mstar() : war.tstar());
     told.set_createtime(static_cast<uint32_t>(World::now()));
 
     factionwar::MSG_FACTIONWAR_UPDATE_RESP update;
     update.set_mstar(war.mstar());
     update.set_tstar(war.tstar());
     update.set_bufflevel(war.bufflevel());
-    *update.mutable_info() = *fort;
+    *update.mutable_info() = fort;
     role.push(update);
+    return outcome;
+}
+
+factionwar::MSG_FACTIONWAR_CHANGELL_RESP challenge(Role& role, const factionwar::MSG_FACTIONWAR_CHANGELL_REQ& request) {
+    require(warHoursNow() == WarHours::Fight, msg::ERR_FACTION_SLEEP);
+    factionwar::MSG_FACTIONWAR_OPEN_RESP& war = warOf(role);
+    require(war.status() == kTakesPart, msg::ERR_INVAILD_REQUEST);
+    require(request.factionid() == war.tfactionid(), msg::ERR_INVAILD_REQUEST);
+    require(fightsOf(role) < tunable(Tunable::GuildWarAttacks), msg::ERR_INVAILD_REQUEST);
+    int index = 0;
+    for (int i = 0; i < war.targer_size(); ++i) {
+        if (war.targer(i).id() == request.id()) index = i + 1;
+    }
+    require(index != 0, msg::ERR_INVAILD_REQUEST);
+
+    const AttackOutcome outcome = attack(role, war, {role, true, index, request.difficulty(), request.formationid()});
+    ++fightsOf(role);
+    factionwar::MSG_FACTIONWAR_CHANGELL_RESP reply;
+    *reply.mutable_data() = outcome.fought.data;
+    const TAB_GuildWarAtk& row = *outcome.row;
+    if (outcome.fought.won()) {
+        grantDrop(
+            role,
+            outcome.starsBefore == 0 ? row.AbWinDorpid : row.u_WinDorpid.nth(std::min(outcome.starsBefore, kRuin)),
+            reply.mutable_award());
+    } else {
+        grantDrop(role, row.LoseDorpid, reply.mutable_award());
+    }
     return reply;
+}
+
+/// In the fight's hours, the cast of both guilds fight the day's war: each of the role's guildmates attacks the enemy's
+/// forts in turn, at the hardest difficulty or on the ruin a fort has become, and as many of the enemy attack the
+/// guild's forts, the role's among them. How many battles each side fights.
+std::string castFights(const Arguments& arguments) {
+    Role& role = World::current().currentRole();
+    if (!findGuild(role.player.factionid())) fail("the role is in no guild");
+    factionwar::MSG_FACTIONWAR_OPEN_RESP& war = warOf(role);
+    if (war.status() != kTakesPart) fail("the role's guild has no war today");
+    if (warHoursNow() != WarHours::Fight) fail("the war is not in its fight's hours");
+    const int64_t battles = std::clamp<int64_t>(arguments.size() > 0 ? arguments.number(0) : 3, 0, 20);
+    std::vector<uint32_t> ours;
+    for (const faction::Member& member : membersOf(ownGuild(role).id()).member()) {
+        if (member.playerid() != role.player.id()) ours.push_back(member.playerid());
+    }
+    std::vector<uint32_t> theirs;
+    for (const faction::Member& member : membersOf(war.tfactionid()).member()) theirs.push_back(member.playerid());
+    const auto difficultyOn = [](const factionwar::StrongholdInfo& fort) { return fort.star() >= kRuin ? 0u : 3u; };
+    const auto ruinSpent = [](const factionwar::StrongholdInfo& fort) {
+        return fort.star() >= kRuin && fort.ruinsnum() >= static_cast<uint32_t>(tunable(Tunable::GuildWarRuinsAttacks));
+    };
+    int fought = 0;
+    for (int64_t turn = 0; turn < battles; ++turn) {
+        const auto attackBy = [&](const std::vector<uint32_t>& side, bool onTheirs) {
+            const auto& forts = onTheirs ? war.targer() : war.mine();
+            if (side.empty() || forts.empty()) return;
+            const int place = static_cast<int>(turn % forts.size()) + 1;
+            const factionwar::StrongholdInfo& fort = forts[place - 1];
+            if (ruinSpent(fort)) return;
+            Role& attacker = World::current().role(side[static_cast<size_t>(turn) % side.size()]);
+            try {
+                attack(role, war, {attacker, onTheirs, place, difficultyOn(fort), 0});
+                ++fought;
+            } catch (const Refusal&) {
+                // one of the cast without a lineup to fight with
+            }
+        };
+        attackBy(ours, true);
+        attackBy(theirs, false);
+    }
+    return std::to_string(fought);
 }
 
 factionwar::MSG_FACTIONWAR_LOG_RESP defenceRecord(Role& role, const factionwar::MSG_FACTIONWAR_LOG_REQ& request) {
@@ -485,6 +570,7 @@ const Feature kGuildWar([](Registry& on) {
         fightsOf(role) = 0;
         newWeek(role);
     });
+    on.command("guildwar-fought [BATTLES]", castFights);
 });
 
 }  // namespace

@@ -249,7 +249,7 @@ void withdrawRequests(uint32_t playerId) {
     }
 }
 
-void addRequest(uint32_t guildId, const Role& applicant) {
+const faction::Request& addRequest(uint32_t guildId, const Role& applicant) {
     faction::Request& asked = *requestsTo(guildId).add_request();
     asked.set_id(static_cast<uint64_t>(++World::current().store.number("guild.requestsMade")));
     asked.set_applyerid(applicant.player.id());
@@ -259,6 +259,7 @@ void addRequest(uint32_t guildId, const Role& applicant) {
     asked.set_headframe(applicant.player.head_frame());
     asked.set_power(applicant.player.fightpower());
     asked.set_create_time(World::now());
+    return asked;
 }
 
 /// Into a guild that has room; the player record tells the client.
@@ -297,14 +298,16 @@ faction::MSG_FACTION_LIST_RESP listGuilds(Role& role) {
     return reply;
 }
 
-/// Those of the cast without a guild ask to join a new one.
-void askFromTheFreeCast(uint32_t guildId) {
+/// Those of the cast without a guild ask to join the guild, unless they have asked already; the requests made.
+std::vector<faction::Request> askFromTheFreeCast(uint32_t guildId) {
     const std::vector<uint32_t> cast = castIds();
+    std::vector<faction::Request> made;
     for (size_t seat = cast.size() - std::min(kApplicants, cast.size()); seat < cast.size(); ++seat) {
         Role& applicant = World::current().role(cast[seat]);
-        if (applicant.player.factionid() != 0) continue;
-        addRequest(guildId, applicant);
+        if (applicant.player.factionid() != 0 || hasAsked(guildId, applicant.player.id())) continue;
+        made.push_back(addRequest(guildId, applicant));
     }
+    return made;
 }
 
 faction::MSG_FACTION_CREATE_RESP found(Role& role, const faction::MSG_FACTION_CREATE_REQ& request) {
@@ -427,6 +430,19 @@ void takeOut(uint32_t guildId, uint32_t playerId) {
     gone.player.set_exit_faction_time(static_cast<uint32_t>(World::now()));
 }
 
+/// The chairman steps down to a plain member and the heir takes the chair; an impeachment under way ends.
+void handChairTo(Role& told, faction::Faction& guild, faction::Member& heir) {
+    faction::Member* chairman = memberIn(guild.id(), guild.chairmanid());
+    const std::string chairmanName = chairman ? chairman->name() : guild.chairmanname();
+    setRank(told, guild.id(), heir, kLeader);
+    if (chairman) setRank(told, guild.id(), *chairman, kMember);
+    guild.set_chairmanid(heir.playerid());
+    guild.set_chairmanname(heir.name());
+    guild.set_impeach_time(0);
+    writeLog(guild.id(), fmt::format("{}将会长转让给了{}", literal(chairmanName), literal(heir.name())));
+    pushBase(told, guild);
+}
+
 faction::MSG_FACTION_AUTHORITY_RESP appoint(Role& role, const faction::MSG_FACTION_AUTHORITY_REQ& request) {
     faction::Faction& guild = ownGuild(role);
     faction::Member* target = memberIn(guild.id(), request.playerid());
@@ -435,13 +451,7 @@ faction::MSG_FACTION_AUTHORITY_RESP appoint(Role& role, const faction::MSG_FACTI
     const uint32_t wanted = request.authority() == kChairByHandOver ? kLeader : request.authority();
     if (wanted == kLeader) {
         require(rightsOf(role).Appoint_chairman, msg::ERR_NO_AUTHORITY);
-        setRank(role, guild.id(), *target, kLeader);
-        setRank(role, guild.id(), *memberIn(guild.id(), role.player.id()), kMember);
-        guild.set_chairmanid(target->playerid());
-        guild.set_chairmanname(target->name());
-        guild.set_impeach_time(0);
-        writeLog(guild.id(), fmt::format("{}将会长转让给了{}", literal(role.player.name()), literal(target->name())));
-        pushBase(role, guild);
+        handChairTo(role, guild, *target);
         return {};
     }
     require(wanted == kMember || wanted == kViceLeader, msg::ERR_INVAILD_REQUEST);
@@ -886,18 +896,47 @@ const Feature kGuilds([](Registry& on) {
         gainActivity(World::current().currentRole(), std::max<int64_t>(arguments.number(0), 0));
         return "";
     });
-    // The guild's chairman gives the role a rank below the chair: 1 a plain member, 2 a vice-chairman.
+    // The role, in no guild, joins the cast's guild of that id at once as a plain member, whatever it asks of
+    // newcomers; the day's wait after leaving a guild does not hold.
+    on.command("guild-join GUILD", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        faction::Faction* guild = findGuild(static_cast<uint32_t>(arguments.number(0)));
+        if (role.player.factionid() != 0 || !guild) fail("the role is in a guild already, or there is no such guild");
+        enter(role, *guild, kMember);
+        return std::string();
+    });
+    // The guild's chairman gives the role a rank: 1 a plain member, 2 a vice-chairman, 3 the chair, which the
+    // chairman hands over, staying on as a plain member.
     on.command("guild-rank RANK", [](const Arguments& arguments) {
         Role& role = World::current().currentRole();
-        const faction::Faction* guild = findGuild(role.player.factionid());
+        faction::Faction* guild = findGuild(role.player.factionid());
         faction::Member* self = guild ? memberIn(guild->id(), role.player.id()) : nullptr;
         const int64_t rank = arguments.number(0);
-        if (!self || self->authority() == kLeader || (rank != kMember && rank != kViceLeader))
-            return std::string("not in a guild below its chair, or no such rank");
+        if (!self || self->authority() == kLeader || (rank != kMember && rank != kViceLeader && rank != kLeader))
+            fail("the role is in no guild below its chair, or there is no rank {}", rank);
+        if (rank == kLeader) {
+            handChairTo(role, *guild, *self);
+            return std::string();
+        }
         setRank(role, guild->id(), *self, static_cast<uint32_t>(rank));
         writeLog(guild->id(), rank == kViceLeader ? fmt::format("{}被任命为副会长", literal(role.player.name()))
                                                   : fmt::format("{}不再是副会长", literal(role.player.name())));
         return std::string();
+    });
+    // Those of the cast in no guild ask to join the role's guild; an officer of it hears of each request.
+    on.command("guild-requests", [](const Arguments&) {
+        Role& role = World::current().currentRole();
+        const faction::Faction* guild = findGuild(role.player.factionid());
+        if (!guild) fail("the role is in no guild");
+        const std::vector<faction::Request> made = askFromTheFreeCast(guild->id());
+        if (role.player.authority() > kMember) {
+            for (const faction::Request& asked : made) {
+                faction::MSG_FACTION_CREATE_REQUEST_RESP pushed;
+                *pushed.mutable_request() = asked;
+                role.push(pushed);
+            }
+        }
+        return std::to_string(made.size());
     });
     // The battle lineup is not kept yet: a guild has none.
     on.acknowledgeUnlessHandled(msg::MSGID_FACTION_LINEUP_REQ);

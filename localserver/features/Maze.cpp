@@ -123,29 +123,50 @@ int64_t healthAtEnd(const battle::BattleData& data, uint32_t warriorId) {
     return kFull;
 }
 
-State openMaze(Role& role) {
+/// The maze of the period now running.
+State& currentMaze(Role& role) {
     State& state = mazeOf(role);
     if (state.resettime() <= World::now()) resetMaze(state);
     return state;
 }
 
+State openMaze(Role& role) {
+    return currentMaze(role);
+}
+
+void takeIn(State& state, const hero::Hero& hero) {
+    for (const maze::MineHero& taken : state.herolist()) require(taken.configid() != hero.configid());
+    maze::MineHero& entry = *state.add_herolist();
+    entry.set_id(hero.id());
+    entry.set_configid(hero.configid());
+    entry.set_lv(hero.lv());
+    entry.set_power(hero.fight());
+    entry.set_star(hero.star());
+    entry.add_value(0);
+    entry.add_value(kFull);
+}
+
 maze::MSG_MAZE_SETHERO_RESP setHeroes(Role& role, const maze::MSG_MAZE_SETHERO_REQ& request) {
     State& state = mazeOf(role);
     require(state.herolist().empty() && request.id_size() > 0 && request.id_size() <= kLineupSize);
-    for (const uint64_t id : request.id()) {
-        const hero::Hero& hero = role.heroes.at(id);
-        for (const maze::MineHero& taken : state.herolist()) require(taken.configid() != hero.configid());
-        maze::MineHero& entry = *state.add_herolist();
-        entry.set_id(id);
-        entry.set_configid(hero.configid());
-        entry.set_lv(hero.lv());
-        entry.set_power(hero.fight());
-        entry.set_star(hero.star());
-        entry.add_value(0);
-        entry.add_value(kFull);
-    }
+    for (const uint64_t id : request.id()) takeIn(state, role.heroes.at(id));
     state.set_selecthero(request.id(0));
     return {};
+}
+
+/// The strongest heroes of different kinds, as a player in a hurry would choose them.
+void takeInStrongest(Role& role, State& state) {
+    std::vector<const hero::Hero*> heroes;
+    for (const auto& [id, hero] : role.heroes.all()) heroes.push_back(&hero);
+    std::ranges::stable_sort(heroes, std::greater{}, &hero::Hero::fight);
+    for (const hero::Hero* hero : heroes) {
+        if (state.herolist_size() == kLineupSize) break;
+        const bool kindTaken = std::ranges::any_of(
+            state.herolist(), [&](const maze::MineHero& taken) { return taken.configid() == hero->configid(); });
+        if (!kindTaken) takeIn(state, *hero);
+    }
+    require(state.herolist_size() > 0);
+    state.set_selecthero(state.herolist(0).id());
 }
 
 maze::MSG_MAZE_SELECEHERO_RESP selectHero(Role& role, const maze::MSG_MAZE_SELECEHERO_REQ& request) {
@@ -430,6 +451,32 @@ const Feature kMaze([](Registry& on) {
     on.request(heal);
     on.request(exorcise);
     on.request(buyExorcisms);
+
+    // The states that a round of play needs, set at once: heroes taken in, bosses fallen, consumables held.
+    on.command("maze-heroes", [](const Arguments&) {
+        Role& role = World::current().currentRole();
+        State& state = currentMaze(role);
+        if (state.herolist().empty()) takeInStrongest(role, state);
+        return "";
+    });
+    on.command("maze-bosses COUNT", [](const Arguments& arguments) {
+        const int64_t count = arguments.number(0);
+        if (count < 0 || count > kMazeCentreBoss) return fmt::format("from 0 to {} bosses", kMazeCentreBoss);
+        State& state = currentMaze(World::current().currentRole());
+        for (int boss = 1; boss <= count; ++boss) {
+            if (bossOf(state, boss).curhp() > 0) killBoss(state, boss);
+        }
+        return std::string();
+    });
+    on.command("maze-stock COUNT", [](const Arguments& arguments) {
+        const auto count = static_cast<uint32_t>(std::clamp<int64_t>(arguments.number(0), 0, 99));
+        maze::InterfaceData& info = *currentMaze(World::current().currentRole()).mutable_info();
+        info.set_hppotion(count);
+        info.set_exorcism(count);
+        info.set_summon(count);
+        info.set_keynum(count);
+        return std::string();
+    });
 });
 
 }  // namespace

@@ -9,21 +9,14 @@
 #include "proto/item.pb.h"
 #include "proto/player.pb.h"
 #include "screens/Navigation.h"
+#include "screens/Toasts.h"
 #include "screens/Wiring.h"
-#include "screens/overlays/UITipsList.h"
 
 namespace tarn {
 namespace {
 constexpr TextId kReloaded{7901};
 constexpr TextId kNotReloaded{7902};
 constexpr int kPressesForReload = 10;
-
-/// The panel stands on the touch layer, over the toasts' own layer, which it would hide: what it has to say rises in a
-/// list of toasts of its own over it.
-void toastOverPanel(TextId id) {
-    if (const Handle<UIBase> list = g_openDlgWithNameMore(route::UITipsList, {}, Layer::_touchLayer))
-        list.as<UITipsList>()->addMsg({std::string(g_getStrById(id))});
-}
 }  // namespace
 
 bool UIDebug::countPress() {
@@ -57,7 +50,7 @@ void UIDebug::grant(int pack) {
 
 void UIDebug::onMessage(const Inbound& message) {
     if (const auto* reload = message.as<player::MSG_PLAYER_DEBUG_JSON_RESP>())
-        toastOverPanel(reload->returncode() == 0 ? kReloaded : kNotReloaded);
+        g_showTipsById(reload->returncode() == 0 ? kReloaded : kNotReloaded);
 }
 
 const RegisterScreen<UIDebug> registration;

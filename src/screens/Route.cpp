@@ -40,9 +40,10 @@ const std::vector<std::string_view>& RouteName::all() {
     return declaredRoutes();
 }
 
-std::vector<MarkBearer> ScreenMark::members() const {
+const std::vector<MarkBearer>& ScreenMark::members() const {
+    static const std::vector<MarkBearer> none;
     const auto found = markBearers().find(this);
-    return found != markBearers().end() ? found->second : std::vector<MarkBearer>();
+    return found != markBearers().end() ? found->second : none;
 }
 
 std::vector<const RouteName*> CloseGroup::members() const {

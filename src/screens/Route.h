@@ -64,8 +64,9 @@ public:
     ScreenMark& operator=(const ScreenMark&) = delete;
 
     std::string_view name() const { return m_name; }
-    /// The routes that bear it, in the order they were declared.
-    std::vector<MarkBearer> members() const;
+    /// The routes that bear it, in the order they were declared; good until the next route is declared. Asked every
+    /// frame, so it copies nothing.
+    const std::vector<MarkBearer>& members() const;
 
 private:
     std::string_view m_name;

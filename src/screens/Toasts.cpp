@@ -6,12 +6,16 @@
 #include "data/tables/ItemTables.h"
 #include "data/tables/TextTables.h"
 #include "net/Inbound.h"
+#include "screens/DlgManager.h"
+#include "screens/Navigation.h"
 #include "screens/overlays/UITipsList.h"
 
 namespace tarn {
 namespace {
 constexpr TextId kNotEnoughOf{312};
 constexpr int kInvalidRequest = 1019;
+/// The type of the list that rises over the panels on the touch layer.
+constexpr int kOverTheTouchLayer = 1;
 
 /// Any reply that can say "not open yet" names the time in a field of this name.
 int64_t openingTimeIn(const google::protobuf::Message* reply) {
@@ -23,6 +27,14 @@ int64_t openingTimeIn(const google::protobuf::Message* reply) {
 }  // namespace
 
 void g_showListTips(Toast toast) {
+    if (isMarkedScreenOpen(route::kToastsRiseOverIt)) {
+        Handle<UIBase> over = g_manager().findMore(route::UITipsList, kOverTheTouchLayer);
+        if (!over) {
+            over = g_openDlgWithNameMore(route::UITipsList, {}, Layer::_touchLayer);
+            over->moreUIType = kOverTheTouchLayer;
+        }
+        return over.as<UITipsList>()->addMsg(std::move(toast));
+    }
     g_openDlgWithName(route::UITipsList, {}, Layer::_tips).as<UITipsList>()->addMsg(std::move(toast));
 }
 

@@ -172,6 +172,30 @@ TEST_F(InGame, TheItemPanelGrantsAPackAndAsksForAReloadOnEveryTenthPressWhileOpe
     EXPECT_THAT(press(Key{'m'}), IsEmpty());
 }
 
+// The grants have no reply, so a refused reload is what the panel can be told no with: the error toast of the refusal
+// rises over the panel with the panel's own word, in one list; once the panel has gone, toasts rise on their own layer.
+TEST_F(InGame, ARefusedReloadSaysSoOverThePanelAndToastsGoBackUnderItOnceItCloses) {
+    press(Key{'g'});
+    driver.until("UIDebug/Button_pack3");
+    driver.server().command("refuse MSGID_PLAYER_DEBUG_JSON_REQ 1132");
+    for (int i = 0; i < 10; ++i) press(Key{'m'});
+    driver.wait(0.5);
+    EXPECT_TRUE(isToastedOver("服务器繁忙，请稍后再试", route::UIDebug)) << "the error toast lies under the panel";
+    EXPECT_TRUE(isToastedOver("服务器未能重新读取数据", route::UIDebug));
+    EXPECT_EQ(std::ranges::count_if(g_manager().screens(),
+                                    [](const UIBase* screen) { return dynamic_cast<const UITipsList*>(screen); }),
+              1);
+
+    driver.tap("UIDebug/Button_close");
+    driver.untilGone(route::UIDebug);
+    driver.wait(5);
+    g_showTipsById(TextId{7902});
+    driver.step();
+    ASSERT_TRUE(findScreen(route::UITipsList)) << "the toasts' own list, on their own layer";
+    EXPECT_EQ(static_cast<const UITipsList&>(*findScreen(route::UITipsList)).shownTexts(),
+              std::vector<std::string>{"服务器未能重新读取数据"});
+}
+
 // What a file of the writable directory says once it is read again, as after an update or a developer's edit: the
 // panel's layout gains a line and a pack is renamed. Until the key is pressed the panel keeps what it read first.
 TEST_F(InGame, F8ReadsTheLayoutsAndTablesAgain) {

@@ -21,5 +21,24 @@ TEST(FrameReport, DecodingIsLeftOutOfAFramesTimeAndToldApart) {
     EXPECT_THAT(text, HasSubstr("UIHook                         25.0 ms   then 12.0"));
 }
 
+TEST(FrameReport, FramesThatWaitForLatePicturesAreListedLongestFirst) {
+    FrameReport report;
+    report.add("UIHook", 2);
+    EXPECT_THAT(report.describe(), testing::Not(HasSubstr("wait by the wall clock")));
+    report.addWait(3, 1, {"res/fx/a.png"});
+    report.add("UIBag", 10);
+    report.addWait(12, 5, {"res/icon/1.png", "res/icon/2.png", "res/icon/3.png", "res/icon/4.png"});
+    report.add("UIBag", 1);
+    EXPECT_EQ(report.waits(), 2u);
+    ASSERT_EQ(report.longestWaits().size(), 2u);
+    EXPECT_EQ(report.longestWaits()[0].number, 2u);
+    const std::string text = report.describe();
+    EXPECT_THAT(text, HasSubstr("2 frames wait by the wall clock for pictures asked for after their screen opened, "
+                                "15 ms in all, 1 of them over 18.2 ms with their CPU time"));
+    EXPECT_THAT(text, HasSubstr("UIBag                          12.0 ms   frame 2 (10.0 ms of CPU): res/icon/1.png "
+                                "res/icon/2.png res/icon/3.png and 2 more"));
+    EXPECT_THAT(text, HasSubstr("UIHook                          3.0 ms   frame 1 (2.0 ms of CPU): res/fx/a.png\n"));
+}
+
 }  // namespace
 }  // namespace tarn::test

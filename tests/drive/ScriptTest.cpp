@@ -1,3 +1,4 @@
+#include <span>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -48,6 +49,20 @@ struct Script : testing::Test {
         send(grant);
     }
 
+    /// Plays each script after the three requests: an empty failure means that it passes.
+    void playAfterThree(std::span<const std::pair<std::string_view, std::string_view>> cases) {
+        for (const auto& [script, failure] : cases) {
+            sendThree();
+            const std::string result = play(script);
+            if (failure.empty()) {
+                EXPECT_THAT(result, testing::Not(HasSubstr("line "))) << script;
+            } else {
+                EXPECT_THAT(result, HasSubstr(failure)) << script;
+            }
+            driver.takeRequests(driver.unreadRequests().size());
+        }
+    }
+
     Driver driver{{.withServer = false}};
 };
 
@@ -80,16 +95,21 @@ TEST_F(Script, SentChecksNamesAndFieldsInTheOrderTheyWent) {
         {"sent MSGID_HERO_UP_STAR_REQ hero_id", "'hero_id' is no FIELD=VALUE"},
         {"sent MSGID_ACTIVITY_SAFETYPAYMENT_REWARD_REQ channel=\"湖畔", "a quote is not closed"},
     };
-    for (const auto& [script, failure] : cases) {
-        sendThree();
-        const std::string result = play(script);
-        if (failure.empty()) {
-            EXPECT_THAT(result, testing::Not(HasSubstr("line "))) << script;
-        } else {
-            EXPECT_THAT(result, HasSubstr(failure)) << script;
-        }
-        driver.takeRequests(driver.unreadRequests().size());
-    }
+    playAfterThree(cases);
+}
+
+TEST_F(Script, UnsentFailsOnlyOnSuchARequestAndTakesNone) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"unsent MSGID_ITEM_SELL_REQ", ""},
+        {"unsent MSGID_HERO_UP_STAR_REQ hero_id=13", ""},
+        {"unsent MSGID_HERO_UP_STAR_REQ", "MSGID_HERO_UP_STAR_REQ hero_id=12"},
+        {"unsent MSGID_HERO_DEBUG_REQ configid=3,5", "MSGID_HERO_DEBUG_REQ configid=3,5 went"},
+        // It takes nothing, so that what went is still there to check; after a `sent` only what followed counts.
+        {"unsent MSGID_ITEM_SELL_REQ\nsent MSGID_HERO_UP_STAR_REQ hero_id=12", ""},
+        {"sent MSGID_HERO_DEBUG_REQ\nunsent MSGID_HERO_UP_STAR_REQ", ""},
+        {"unsent MSGID_HERO_UP_STAR_REQ hero_id", "'hero_id' is no FIELD=VALUE"},
+    };
+    playAfterThree(cases);
 }
 
 TEST_F(Script, ACellIsFoundByItsPlaceInTheList) {

@@ -111,6 +111,32 @@ TEST_F(Render, PicturesDecodedInTheBackgroundHaveTheirSizeAtOnceAndArriveBeforeT
     EXPECT_FALSE(textures.isDecoding());
 }
 
+TEST_F(Render, OnlyPicturesAskedForOutsideAScreensOpeningAreLate) {
+    Textures& textures = engine.textures;
+    addPicture("res/green.png", 10, 10, Color::rgb(0x00ff00));
+    addPicture("res/grey.png", 10, 10, Color::rgb(0x808080));
+    {
+        const Textures::Watch opening;
+        textures.picture("res/red.png");
+    }
+    textures.warm("res/blue.png");
+    textures.picture("res/green.png");
+    textures.picture("res/green.png");  // in memory now
+    textures.picture("res/grey.png");
+    Textures::LateDecodes late = textures.takeLateDecodes();
+    EXPECT_THAT(late.paths, ElementsAre("res/green.png", "res/grey.png"));
+    EXPECT_EQ(late.count, 2u);
+    EXPECT_GT(late.seconds, 0);
+    EXPECT_EQ(textures.takeLateDecodes().count, 0u);
+
+    // Where workers decode them, the frame that draws them tells.
+    textures.decodeInBackground(0);
+    addPicture("res/black.png", 10, 10, Color::rgb(0));
+    textures.picture("res/black.png");
+    EXPECT_EQ(textures.takeLateDecodes().count, 0u);
+    textures.finishDecoding();
+}
+
 TEST_F(Render, TheSizeOfAPictureIsReadFromItsHeader) {
     const std::string png = assets.files["res/red.png"];
     const std::string jpeg = assets.read("res/images/city/sky.jpg").value();

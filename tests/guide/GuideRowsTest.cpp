@@ -8,6 +8,7 @@
 #include "cache/HeroCache.h"
 #include "data/rules/ScreenCommand.h"
 #include "data/tables/GuideTables.h"
+#include "data/tables/UnlockTables.h"
 #include "guide/rules/StepRules.h"
 #include "runtime/Resources.h"
 #include "screens/DlgManager.h"
@@ -84,6 +85,28 @@ TEST(GuideRows, EveryScreenStatementAndOperationThatARowNamesExists) {
         }
     }
     EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+/// A step runs at its level: a screen that it opens, points into or waits for must be one whose door stands open at
+/// that level, or the tutorial would show the player a feature that the city and the home bar still lock.
+TEST(GuideRows, NoStepLeadsToAScreenBeforeItsDoorOpens) {
+    Driver driver{{.withServer = false}};
+    std::map<std::string_view, int> opensAt;
+    for (const TAB_OpenShow& door : g_tabSrc<TAB_OpenShow>()) {
+        if (door.OpenType == ButtonUnlock::PlayerLevel && !door.s_UiName.empty()) opensAt[door.s_UiName] = door.level();
+    }
+    std::vector<std::string> early;
+    for (const TAB_Guide& row : g_tabSrc<TAB_Guide>()) {
+        std::vector<std::string_view> screens(row.u_Open.begin(), row.u_Open.end());
+        if (row.Operate == GuideOperation::TapWidget) screens.push_back(row.u_ExecuteScript[0].text());
+        if (row.Type == GuideCompletion::ScreenOpen) screens.push_back(row.u_TypeParameter[0][0].text());
+        const int level = row.u_Factor[0];
+        for (const std::string_view screen : screens) {
+            if (const auto door = opensAt.find(screen); door != opensAt.end() && door->second > level)
+                early.push_back(fmt::format("{} at level {}: {} opens at {}", row.id, level, screen, door->second));
+        }
+    }
+    EXPECT_THAT(early, testing::IsEmpty());
 }
 
 /// Each widget that a step points at, on its screen as a veteran opens it.

@@ -1,5 +1,7 @@
 // The relic island's menu and the maze's model: the modes' gates, where entering the maze leads, and the model read
 // afresh from every maze-open reply, with the replies that it refuses.
+#include "data/check/CheckTables.h"
+#include "data/rules/Maze.h"
 #include "island/maze/MazeCache.h"
 #include "net/NetWorkManager.h"
 #include "proto/maze.pb.h"
@@ -129,6 +131,26 @@ TEST_F(IslandOverAPeer, AClosedModeSaysItsGateAndAnOpenOneEnters) {
     g_closeDlgWithName(route::UIChaos);
     driver.tap("UIIsland/Panel_island_1");
     EXPECT_THAT(driver.sent(), ElementsAre("MSGID_MAZE_OPEN_REQ"));
+}
+
+// A layout row of an event that no cell knows is named by the data check.
+TEST(MazeLayouts, AnUnknownEventIsNamedByTheDataCheck) {
+    std::vector<std::string> rows;
+    for (int cell = 1; cell <= kMazeCells; ++cell) {
+        const auto boss = mazeBossAt(cell);
+        const int event = boss ? 11 : cell == 3 ? 12 : 0;
+        rows.push_back(
+            fmt::format("{}: 1, {}, {}, {}, {}, 0", cell, cell, event, boss.value_or(0), event == 0 ? 1 : 0));
+    }
+    const std::string path = "src/data/TAB_LabyrinthMould_1.tab";
+    const std::string text = tableText("TAB_LabyrinthMould", "Mould, Place, EventType, EventParam, Auto, Effect", rows);
+    const TableSource source{
+        [&](const std::string& asked) { return asked == path ? std::optional(text) : std::nullopt; }};
+    std::vector<std::string> mistakes;
+    for (const DataMistake& mistake : checkTables(source, {path})) {
+        if (mistake.file == path) mistakes.push_back(mistake.text().substr(kTableFolder.size()));
+    }
+    EXPECT_THAT(mistakes, ElementsAre("TAB_LabyrinthMould_1.tab:5:32: EventType: an event type from 0 to 11"));
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include "screens/Navigation.h"
 #include "screens/routes/battle.h"
 #include "screens/routes/island.h"
+#include "screens/routes/widgets.h"
 #include "tests/cache/Model.h"
 #include "tests/support/Errors.h"
+#include "tests/support/TestTables.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
@@ -26,8 +28,23 @@ using testing::HasSubstr;
 
 struct MazeJourney : testing::Test {
     MazeJourney() {
+        stageALayoutOfAnUnknownEvent();
         driver.login();
         driver.wait(0.5, 0.1);
+    }
+
+    /// The shipped layouts and one more, of empty cells around the bosses but for cell 3, whose event no cell knows.
+    void stageALayoutOfAnUnknownEvent() {
+        const std::string path = fmt::format("{}TAB_LabyrinthMould_1{}", kTableFolder, kTableExtension);
+        std::string text = *TableSource::folder((checkout() / "bundle").string()).read(path);
+        for (int cell = 1; cell <= kMazeCells; ++cell) {
+            const auto boss = mazeBossAt(cell);
+            const int event = boss ? 11 : cell == 3 ? kUnknownEvent : 0;
+            text += fmt::format("TAB_LabyrinthMould[{}] = {{{}, {}, {}, {}, {}, 0}}\n",
+                                (kLayoutOfAnUnknownEvent - 1) * kMazeCells + cell, kLayoutOfAnUnknownEvent, cell, event,
+                                boss.value_or(0), event == 0 ? 1 : 0);
+        }
+        tables.files[path] = text;
     }
 
     bool toasted(int id) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{id})) > 0; }
@@ -87,6 +104,9 @@ struct MazeJourney : testing::Test {
         "bosslist { pos: 4 curhp: 10000 } bosslist { pos: 5 curhp: 10000 }";
 
     Driver driver{{.profile = "veteran"}};
+    TestTables tables;
+    static constexpr int kLayoutOfAnUnknownEvent = 13;
+    static constexpr int kUnknownEvent = 12;
 };
 
 TEST_F(MazeJourney, ALayerFromItsHeroesToTheNextLayer) {
@@ -136,10 +156,21 @@ TEST_F(MazeJourney, ALayerFromItsHeroesToTheNextLayer) {
 }
 
 // A key is said to be picked up only once the server has given it.
-TEST_F(MazeJourney, AKeyIsToastedOnTheReplyNotOnTheTouch) {
+TEST_F(MazeJourney, GainsAreToastedOnTheReplyNotOnTheTouch) {
     enterMaze();
-    receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer("openpos: [9, 19]"));
+    receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer("openpos: [9, 17, 19]"));
     driver.step();
+    // The cells that bosses 2, 3 and 4 kept collect themselves, but the server's own layer still has those bosses
+    // standing and refuses each: no potion, exorcism, summon or buff is said to be gained.
+    driver.wait(2, 0.1);
+    EXPECT_THAT(sent(), testing::IsSupersetOf(
+                            {"MSGID_MAZE_AUTOSELECTPOS_REQ openpos=14", "MSGID_MAZE_AUTOSELECTPOS_REQ openpos=20",
+                             "MSGID_MAZE_AUTOSELECTPOS_REQ openpos=21", "MSGID_MAZE_AUTOSELECTPOS_REQ openpos=23"}));
+    for (const int gain : {1651, 1652, 1748}) {
+        EXPECT_THAT(driver.toasts(),
+                    testing::Not(Contains(formatText(g_getStrById(TextId{1648}), g_getStrById(TextId{gain})))));
+    }
+    EXPECT_THAT(driver.toasts(), testing::Not(Contains(HasSubstr(formatText(g_getStrById(TextId{1645}), "")))));
     driver.server().command("refuse MAZE_SELECTPOS_REQ 1");
     driver.tap("UIMaze/Panel_box_15/Panel_pos/Panel_respond");
     driver.wait(0.5);
@@ -199,17 +230,35 @@ TEST_F(MazeJourney, ABossFoughtWithoutPlaybackPlaysNothing) {
 // can be left.
 TEST_F(MazeJourney, AfterABadReplyTheMazeStaysAsItWasAndCanBeLeft) {
     enterMaze();
-    const auto open = MazeCache::maze().openpos;
-    {
+    const MazeData before = MazeCache::maze();
+    struct Case {
+        std::string reply;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {stagedLayer("openpos: [9, 26]"), "cell 26"},
+        {replaceAll(stagedLayer(""), "mould: 1 ", fmt::format("mould: {} ", kLayoutOfAnUnknownEvent)),
+         "cell 3 of the maze's layout 13 holds an unknown event 12"},
+        {replaceAll(stagedLayer(""), "bosslist { pos: 5", "bosslist { pos: 6"), "unknown boss 6"},
+        {replaceAll(stagedLayer(""), "value: [0, ", "value: ["), "without its health"},
+    };
+    for (const Case& each : cases) {
         ExpectedErrors errors;
-        receive<maze::MSG_MAZE_OPEN_RESP>(stagedLayer("openpos: [9, 26]"));
+        receive<maze::MSG_MAZE_OPEN_RESP>(each.reply);
         driver.step();
-        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("cell 26")));
+        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr(each.error))) << each.reply;
+        EXPECT_EQ(MazeCache::maze().mould, before.mould);
+        EXPECT_EQ(MazeCache::maze().openpos, before.openpos);
+        EXPECT_EQ(MazeCache::maze().counters.keynum, before.counters.keynum);
+        EXPECT_EQ(MazeCache::maze().herolist.size(), before.herolist.size());
     }
-    EXPECT_EQ(MazeCache::maze().openpos, open);
     EXPECT_TRUE(driver.isShown("UIMaze/Panel_box_7/Panel_pos"));
     driver.tap("UIMaze/Button_back");
     driver.untilGone("UIMaze");
+    // Its heroes chosen, the maze is entered again straight from the menu.
+    driver.tap("UIIsland/Panel_island_1");
+    driver.until("UIMaze/Panel_box_7/Panel_pos");
+    EXPECT_FALSE(isScreenOpen(route::UIMazeLine));
 }
 
 // A bought exorcism counts at once: when the use that follows is refused, the next press only uses it.
@@ -304,10 +353,18 @@ TEST_F(MazeJourney, ARiddleShopOpensItsCellOnceAndSellsItsGoods) {
     driver.until("UIMazeRiddles/ListView_item");
     driver.wait(1);
     EXPECT_THAT(sent(), testing::Not(Contains(HasSubstr("MSGID_MAZE_SELECTPOS_REQ"))));
+    // Refused as sold out elsewhere, the goods stays as it was and nothing is granted.
+    driver.server().command("refuse MAZE_BUYSHOP_REQ 1029");
+    driver.tap("UIMazeRiddles/ListView_item/Cell_1/Button_costbuy");
+    driver.wait(1);
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("MSGID_MAZE_BUYSHOP_REQ")));
+    EXPECT_FALSE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Image_soldout"));
+    EXPECT_FALSE(isScreenOpen(route::UIReward));
     driver.tap("UIMazeRiddles/ListView_item/Cell_1/Button_costbuy");
     driver.wait(1);
     EXPECT_THAT(sent(), Contains(HasSubstr("MSGID_MAZE_BUYSHOP_REQ")));
     EXPECT_TRUE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Image_soldout")) << "its one unit is sold";
+    EXPECT_FALSE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Button_costbuy")) << "nothing left to buy";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/tables/GuildTables.h"
 #include "net/NetWorkManager.h"
 #include "proto/faction.pb.h"
+#include "proto/factionwar.pb.h"
 #include "proto/recharge.pb.h"
 #include "proto/shop.pb.h"
 #include "tests/localserver/LocalServer.h"
@@ -130,6 +131,79 @@ TEST_F(Guilds, TheBossBonusAGuildShopPurchaseAndAnEnvelopeCountAsGuildTasks) {
     EXPECT_EQ(done.at(4), 1u);  // of the two purchases the task asks
     EXPECT_EQ(done.at(8), 1u);  // an envelope sent
     EXPECT_EQ(done.at(3), 0u);
+}
+
+TEST_F(Guilds, TheControlCommandsSeatTheRoleInACastGuildAndFightItsWarOnBothSides) {
+    const player::Player self = play("veteran");
+    const auto askFor = [&](msg::MSGID request) {
+        NetWorkManager::sendMsg(request);
+        return received().back();
+    };
+    server->command("guild-join 101");
+    EXPECT_EQ(server->command("get factionid"), "101");
+    EXPECT_THROW(server->command("guild-join 102"), std::exception) << "in a guild already";
+    EXPECT_THROW(server->command("guild-rank 4"), std::exception);
+    const auto guild = [&] {
+        return askFor(msg::MSGID_FACTION_INFO_REQ).as<faction::MSG_FACTION_INFO_RESP>()->faction();
+    };
+    const uint32_t absentChairman = guild().chairmanid();
+
+    // The chair handed over: the role holds it and the old chairman stays on as a plain member.
+    server->command("guild-rank 3");
+    std::map<uint32_t, uint32_t> ranks;
+    for (const Inbound& message : received()) {
+        if (const auto* changed = message.as<faction::MSG_FACTION_UPDATE_MEMBER_RESP>())
+            ranks[changed->member().playerid()] = changed->member().authority();
+    }
+    EXPECT_EQ(ranks, (std::map<uint32_t, uint32_t>{{self.id(), 3}, {absentChairman, 1}}));
+    EXPECT_EQ(guild().chairmanid(), self.id());
+
+    // The cast without a guild ask to join, once each, and the chairman hears of every request.
+    EXPECT_EQ(server->command("guild-requests"), "3");
+    const std::vector<Inbound> asked = received();
+    EXPECT_EQ(std::ranges::count(asked, msg::MSGID_FACTION_CREATE_REQUEST_RESP, &Inbound::id), 3);
+    EXPECT_EQ(server->command("guild-requests"), "0");
+
+    // Both sides attack: every attack is in the war's log and pushed as its fort's update, on whichever side it stands.
+    const auto war = [&] { return *askFor(msg::MSGID_FACTIONWAR_OPEN_REQ).as<factionwar::MSG_FACTIONWAR_OPEN_RESP>(); };
+    const factionwar::MSG_FACTIONWAR_OPEN_RESP before = war();
+    ASSERT_EQ(before.status(), 1u);
+    const int fought = std::stoi(server->command("guildwar-fought 2"));
+    EXPECT_EQ(fought, 4);
+    std::set<uint32_t> updated;
+    for (const Inbound& message : received()) {
+        if (const auto* update = message.as<factionwar::MSG_FACTIONWAR_UPDATE_RESP>())
+            updated.insert(update->info().id());
+    }
+    const factionwar::MSG_FACTIONWAR_OPEN_RESP after = war();
+    const auto log =
+        askFor(msg::MSGID_FACTIONWAR_RECORD_REQ).as<factionwar::MSG_FACTIONWAR_RECORD_RESP>()->recordlist();
+    ASSERT_EQ(log.size(), fought);
+    const auto fortIds = [](const auto& forts) {
+        std::set<uint32_t> ids;
+        for (const factionwar::StrongholdInfo& fort : forts) ids.insert(fort.id());
+        return ids;
+    };
+    uint32_t takenByUs = 0;
+    uint32_t takenFromUs = 0;
+    for (const factionwar::FactionwarLog& entry : log) {
+        const bool ours = entry.rival() == 101;
+        EXPECT_TRUE(ours || entry.rival() == after.tfactionid());
+        EXPECT_TRUE((ours ? fortIds(after.targer()) : fortIds(after.mine())).contains(entry.defid())) << entry.name();
+        EXPECT_TRUE(updated.contains(entry.defid()));
+        (ours ? takenByUs : takenFromUs) += entry.star();
+        NetWorkManager::sendMsg([&] {
+            factionwar::MSG_FACTIONWAR_LOG_REQ record;
+            record.set_id(entry.defid());
+            return record;
+        }());
+        const auto defended = received().back().as<factionwar::MSG_FACTIONWAR_LOG_RESP>()->loglist();
+        EXPECT_TRUE(std::ranges::any_of(defended, [&](const auto& each) { return each.id() == entry.ackid(); }));
+    }
+    EXPECT_EQ(std::ranges::count(log, 101u, &factionwar::FactionwarLog::rival), 2);
+    EXPECT_EQ(after.mstar(), before.mstar() + takenByUs);
+    EXPECT_EQ(after.tstar(), before.tstar() + takenFromUs);
+    EXPECT_EQ(after.fightcount(), 0u) << "the cast's battles are not the role's";
 }
 
 }  // namespace

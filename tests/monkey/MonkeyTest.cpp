@@ -41,6 +41,9 @@ const Route<StageArgs> kStageOver{"UIMonkeyStageOver"};
 const Route<StageArgs> kStageTop{"UIMonkeyStageTop"};
 const RegisterScreen<UIMonkeyScreen<kStageOver>> overRegistration;
 const RegisterScreen<UIMonkeyScreen<kStageTop>> topRegistration;
+// Where a jump leads, away from the stage's screens.
+const Route<StageArgs> kStageAway{"UIMonkeyStageAway"};
+const RegisterScreen<UIMonkeyScreen<kStageAway>> awayRegistration;
 
 Widget& place(Widget& widget, std::string name, Rect at) {
     widget.setName(std::move(name));
@@ -64,7 +67,8 @@ ListView& addList(Node& parent, std::string_view name, Rect at) {
 /// Opens a stage, and notes which of its buttons have been tapped.
 struct Stage {
     Stage() {
-        for (const std::string_view name : {"UIMonkeyStage", "UIMonkeyStageOver", "UIMonkeyStageTop"}) {
+        for (const std::string_view name :
+             {"UIMonkeyStage", "UIMonkeyStageOver", "UIMonkeyStageTop", "UIMonkeyStageAway"}) {
             FileSystem::current().write(fmt::format("res/ccs/{}.xml", name),
                                         R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
         }
@@ -293,6 +297,44 @@ TEST(Monkey, TriesEachKindOfThingBeforeEveryRowOfAList) {
     EXPECT_LE(rows, kRows / 4) << stage.script.str();
 }
 
+// A screen opened over the stage holds a side list of doors, rows named apart by words, each opening a dialog of its
+// own: they are not like rows, so each holds the player on the screen before the stage's buttons beneath.
+TEST(Monkey, TriesEachDoorOfASideListBeforeWhatLiesBeneath) {
+    constexpr int kOthers = 8;
+    const std::vector<std::string> doors = {"Button_UIRank", "Button_UIMail", "Button_UIFriend", "Button_UIVideo"};
+    Stage stage;
+    std::optional<int> othersWhenAllDoors;
+    const auto othersTapped = [&stage] {
+        return static_cast<int>(std::ranges::count_if(
+            stage.tapped, [](const std::string& name) { return name.starts_with("Button_other"); }));
+    };
+    const auto dialog = [&](UIBase& top, Node& at) {
+        stage.button(at, "Button_close", {560, 60, 100, 100}).setTapHandler([&top] { top.close(); });
+    };
+    const auto city = [&](UIBase&, Node& at) {
+        ListView& side = addList(at, "ListView_side_1", {200, 300, 120, 600});
+        for (const std::string& door : doors) {
+            Widget& row = stage.button(create<Widget>(), door, {0, 0, 120, 120});
+            row.setTapHandler([&, door] {
+                stage.tapped.insert(door);
+                if (std::ranges::includes(stage.tapped, std::set(doors.begin(), doors.end())) && !othersWhenAllDoors)
+                    othersWhenAllDoors = othersTapped();
+                g_openDlgWithName(kStageTop, {dialog});
+            });
+            side.addItem(row);
+        }
+    };
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        addOthers(self, root, kOthers, 4);
+        self.button(root, "Button_door", {260, 1100, 200, 100}).setTapHandler([city] {
+            if (!g_manager().findNamed(kStageOver.className())) g_openDlgWithName(kStageOver, {city});
+        });
+    });
+    stage.play(200, [&] { return othersWhenAllDoors.has_value(); });
+    ASSERT_TRUE(othersWhenAllDoors) << stage.script.str();
+    EXPECT_LT(*othersWhenAllDoors, kOthers / 2) << stage.script.str();
+}
+
 /// A label that shows a number that changes every frame, as a countdown does.
 class Countdown final : public Label {
 public:
@@ -473,6 +515,82 @@ TEST(Monkey, ComesBackToAScreenThatClosedBeforeAllOfItWasTried) {
         othersBefore += stage.tapped.contains(fmt::format("Button_other{}", static_cast<char>('a' + other)));
     }
     EXPECT_LT(othersBefore, kOthers) << stage.script.str();
+}
+
+// A feature opened over the stage, and a tip opened over the feature, whose "go" button jumps elsewhere and closes
+// them both, as an item's source does. Once the place it jumps to has been tried, the round comes back, through the
+// feature's door and then the tip's, for what both still had untried, before the stage's own buttons; and the "go"
+// button waits until the rest of the tip has been tried.
+TEST(Monkey, ComesBackAfterAJumpTheWayItCame) {
+    constexpr int kOthers = 8;
+    Stage stage;
+    std::vector<std::string> order;
+    const auto note = [&](std::string name) {
+        stage.tapped.insert(name);
+        order.push_back(std::move(name));
+    };
+    const auto away = [&](UIBase& self, Node& at) {
+        for (const std::string_view name : {"Button_shop_a", "Button_shop_b"})
+            stage.button(at, std::string(name), {name.ends_with('a') ? 100.0f : 420, 500, 200, 120});
+        stage.button(at, "Button_close", {560, 60, 100, 100}).setTapHandler([&self] { self.close(); });
+    };
+    Handle<UIBase> feature;
+    const auto tip = [&](UIBase& self, Node& at) {
+        for (const std::string_view name : {"Button_tip_a", "Button_tip_b", "Button_tip_c"}) {
+            stage.button(at, std::string(name), {60 + (name.back() - 'a') * 220.0f, 300, 180, 120})
+                .setTapHandler([&, name = std::string(name)] { note(name); });
+        }
+        stage.button(at, "Button_go", {260, 800, 200, 100}).setTapHandler([&, away] {
+            note("Button_go");
+            self.close();
+            if (feature) feature->close();
+            g_openDlgWithName(kStageAway, {away});
+        });
+    };
+    const auto featurePage = [&](UIBase& self, Node& at) {
+        feature = self;
+        for (const std::string_view name : {"Button_feature_a", "Button_feature_b", "Button_feature_c"}) {
+            stage.button(at, std::string(name), {60 + (name.back() - 'a') * 220.0f, 300, 180, 120})
+                .setTapHandler([&, name = std::string(name)] { note(name); });
+        }
+        stage.button(at, "Button_tip", {260, 700, 200, 100}).setTapHandler([&, tip] {
+            note("Button_tip");
+            g_openDlgWithName(kStageTop, {tip});
+        });
+        stage.button(at, "Button_close", {560, 60, 100, 100}).setTapHandler([&self] { self.close(); });
+    };
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        addOthers(self, root, kOthers, 4);
+        self.button(root, "Button_door", {260, 1100, 200, 100}).setTapHandler([&, featurePage] {
+            note("Button_door");
+            g_openDlgWithName(kStageOver, {featurePage});
+        });
+    });
+    const std::vector<std::string> features = {"Button_feature_a", "Button_feature_b", "Button_feature_c",
+                                               "Button_tip_a",     "Button_tip_b",     "Button_tip_c"};
+    const auto allTried = [&] {
+        return std::ranges::includes(stage.tapped, std::set(features.begin(), features.end()));
+    };
+    std::optional<int> othersWhenAllTried;
+    stage.play(300, [&] {
+        if (allTried() && !othersWhenAllTried) {
+            othersWhenAllTried = static_cast<int>(std::ranges::count_if(
+                stage.tapped, [](const std::string& name) { return name.starts_with("Button_other"); }));
+        }
+        return othersWhenAllTried.has_value();
+    });
+    ASSERT_TRUE(othersWhenAllTried) << stage.script.str();
+    // Only a jump before the feature and its tip were tried makes the case.
+    const auto firstGo = std::ranges::find(order, "Button_go");
+    ASSERT_NE(firstGo, order.end()) << stage.script.str();
+    ASSERT_FALSE(std::ranges::includes(std::set(order.begin(), firstGo), std::set(features.begin(), features.end())))
+        << stage.script.str();
+    EXPECT_LT(*othersWhenAllTried, kOthers / 2) << stage.script.str();
+    EXPECT_GE(std::ranges::count(order, "Button_door"), 2) << stage.script.str();
+    // Once it is known to lead away, the rest of the tip comes before it.
+    const auto secondGo = std::find(std::next(firstGo), order.end(), "Button_go");
+    for (const std::string_view tipped : {"Button_tip_a", "Button_tip_b", "Button_tip_c"})
+        EXPECT_LT(std::ranges::find(order, tipped), secondGo) << tipped << stage.script.str();
 }
 
 // A hub of three modes in a list, each row opening its mode's page in place of the hub: once one mode has been played

@@ -365,7 +365,7 @@ std::string_view screenInFront() {
 
 void Driver::step(double seconds) {
     clock.advance(seconds);
-    const Textures& textures = Textures::current();
+    Textures& textures = Textures::current();
     const double decodedBefore = textures.decodedOnTheSpotSeconds();
     const double ticked = threadCpuSeconds();
     m_session->client.tick(static_cast<float>(seconds));
@@ -381,6 +381,9 @@ void Driver::step(double seconds) {
     cpu += threadCpuSeconds() - drawn;
     const double decoded = decodedInTick - decodedBefore + textures.decodedOnTheSpotSeconds() - decodedBeforeDrawing;
     frames.add(screenInFront(), (cpu - decoded) * 1e3, decoded * 1e3);
+    // Those asked for since the last frame, as by a tap, hold up this one.
+    if (Textures::LateDecodes late = textures.takeLateDecodes(); late.count > 0)
+        frames.addWait(late.seconds * 1e3, late.count, std::move(late.paths));
 }
 
 void Driver::wait(double seconds, double frameSeconds) {

@@ -9,6 +9,8 @@ namespace tarn {
 namespace {
 constexpr size_t kSlowestKept = 20;
 constexpr size_t kSlowestOfAScreen = 3;
+constexpr size_t kLongestWaitsKept = 10;
+constexpr size_t kPicturesNamed = 3;
 
 /// Keeps the `most` largest of `kept`, largest first.
 template <class T, class Key>
@@ -30,8 +32,16 @@ void FrameReport::add(std::string_view screen, double cpuMs, double decodedMs) {
     ++of.frames;
     of.totalMs += cpuMs;
     keepLargest(of.slowestMs, cpuMs, kSlowestOfAScreen, [](double ms) { return ms; });
-    keepLargest(m_slowest, Frame{std::string(screen), cpuMs, m_frames}, kSlowestKept,
-                [](const Frame& frame) { return frame.cpuMs; });
+    m_last = {std::string(screen), cpuMs, m_frames};
+    keepLargest(m_slowest, m_last, kSlowestKept, [](const Frame& frame) { return frame.cpuMs; });
+}
+
+void FrameReport::addWait(double wallMs, size_t count, std::vector<std::string> pictures) {
+    ++m_waits;
+    m_waitedMs += wallMs;
+    if (m_last.cpuMs + wallMs > kBudgetMs) ++m_waitsOverBudget;
+    keepLargest(m_longestWaits, Wait{m_last.screen, wallMs, m_last.cpuMs, m_last.number, count, std::move(pictures)},
+                kLongestWaitsKept, [](const Wait& wait) { return wait.wallMs; });
 }
 
 std::string FrameReport::describe(size_t screens) const {
@@ -54,6 +64,18 @@ std::string FrameReport::describe(size_t screens) const {
                             of.slowestMs.front(),
                             fmt::format("{:.1f}", fmt::join(of.slowestMs.begin() + 1, of.slowestMs.end(), " ")),
                             of.totalMs / static_cast<double>(of.frames), of.frames);
+    }
+    if (m_waits == 0) return text;
+    text += fmt::format(
+        "{} frames wait by the wall clock for pictures asked for after their screen opened, {:.0f} ms in all, {} of "
+        "them over {:.1f} ms with their CPU time; the longest:\n",
+        m_waits, m_waitedMs, m_waitsOverBudget, kBudgetMs);
+    for (const Wait& wait : m_longestWaits) {
+        const size_t named = std::min(wait.pictures.size(), kPicturesNamed);
+        std::string pictures = fmt::format("{}", fmt::join(wait.pictures.begin(), wait.pictures.begin() + named, " "));
+        if (wait.count > named) pictures += fmt::format(" and {} more", wait.count - named);
+        text += fmt::format("  {:<28} {:>6.1f} ms   frame {} ({:.1f} ms of CPU): {}\n", wait.screen, wait.wallMs,
+                            wait.number, wait.cpuMs, pictures);
     }
     return text;
 }

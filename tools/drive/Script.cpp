@@ -87,6 +87,34 @@ std::vector<std::string> quotedWords(std::string_view rest) {
     return words;
 }
 
+/// A request's name and the fields that it must have, as `sent` and `unsent` take them.
+struct WantedRequest {
+    std::string_view name;
+    std::vector<std::pair<std::string, std::string>> fields;
+
+    bool operator()(const SentRequest& request) const {
+        return request.name == name && std::ranges::all_of(fields, [&](const auto& field) {
+                   return std::ranges::find(request.fields, field) != request.fields.end();
+               });
+    }
+};
+
+WantedRequest wantedRequest(Call& call) {
+    WantedRequest wanted{.name = call.word()};
+    for (const std::string& word : quotedWords(call.rest)) {
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos || equals == 0) fail("'{}' is no FIELD=VALUE", word);
+        wanted.fields.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+    }
+    return wanted;
+}
+
+std::string describeAll(const std::vector<SentRequest>& requests) {
+    std::vector<std::string> went;
+    for (const SentRequest& request : requests) went.push_back(request.describe());
+    return went.empty() ? "nothing" : fmt::format("{}", fmt::join(went, "; "));
+}
+
 /// Without arguments, prints the requests; else fails unless one of that name and those fields went, and takes the
 /// requests up to it, so that the next check looks at what followed.
 void checkSent(Call& call) {
@@ -95,25 +123,21 @@ void checkSent(Call& call) {
         for (const SentRequest& request : unread) call.output << request.describe() << '\n';
         return call.driver.takeRequests(unread.size());
     }
-    const std::string_view name = call.word();
-    std::vector<std::pair<std::string, std::string>> wanted;
-    for (const std::string& word : quotedWords(call.rest)) {
-        const size_t equals = word.find('=');
-        if (equals == std::string::npos || equals == 0) fail("'{}' is no FIELD=VALUE", word);
-        wanted.emplace_back(word.substr(0, equals), word.substr(equals + 1));
-    }
-    const auto matches = [&](const SentRequest& request) {
-        return request.name == name && std::ranges::all_of(wanted, [&](const auto& field) {
-                   return std::ranges::find(request.fields, field) != request.fields.end();
-               });
-    };
-    if (const auto found = std::ranges::find_if(unread, matches); found != unread.end()) {
+    const WantedRequest wanted = wantedRequest(call);
+    if (const auto found = std::ranges::find_if(unread, wanted); found != unread.end()) {
         return call.driver.takeRequests(static_cast<size_t>(found - unread.begin()) + 1);
     }
-    std::vector<std::string> went;
-    for (const SentRequest& request : unread) went.push_back(request.describe());
-    fail("no {} went{}; since the last check went: {}", name, wanted.empty() ? "" : " with " + std::string(call.rest),
-         went.empty() ? "nothing" : fmt::format("{}", fmt::join(went, "; ")));
+    fail("no {} went{}; since the last check went: {}", wanted.name,
+         wanted.fields.empty() ? "" : " with " + std::string(call.rest), describeAll(unread));
+}
+
+/// Fails if a request of that name and those fields went since the last check; takes none, so that `sent` may follow.
+void checkUnsent(Call& call) {
+    const std::vector<SentRequest>& unread = call.driver.unreadRequests();
+    const WantedRequest wanted = wantedRequest(call);
+    if (const auto found = std::ranges::find_if(unread, wanted); found != unread.end()) {
+        fail("{} went; since the last check went: {}", found->describe(), describeAll(unread));
+    }
 }
 
 void expectNoBlemish(Call&) {
@@ -186,6 +210,7 @@ constexpr Command kCommands[] = {
     {"screens", "prints the open screens", [](Call& c) { c.print(c.driver.screens()); }},
     {"tree PATH", "prints the widgets of a screen", [](Call& c) { c.output << describeTree(*c.driver.find(c.word())); }},
     {"sent [NAME FIELD=VALUE…]", "prints each request sent since the last check, with its fields; given some, fails unless such a request went", checkSent},
+    {"unsent NAME [FIELD=VALUE…]", "fails if such a request went since the last check, and takes none", checkUnsent},
     {"shot FILE.png", "saves a screenshot", [](Call& c) { c.driver.shot(c.word()); }},
     {"open CLASS [view]", "opens a screen with its default arguments; `view` on the layer of the pages that doors open, beneath the dialogs", [](Call& c) {
         const std::string name(c.word());

@@ -114,6 +114,12 @@ bool showsDot(const Node& node) {
     });
 }
 
+std::string withoutFigures(std::string_view text) {
+    std::string words;
+    std::ranges::copy_if(text, std::back_inserter(words), [](unsigned char c) { return !std::isdigit(c); });
+    return words;
+}
+
 /// Whether the nearest named node above, skipping the nameless, is a scroll view: the node is one of its rows.
 bool isRowOfView(const Node& node) {
     for (Handle<Node> up = node.parent(); up; up = up->parent()) {
@@ -123,12 +129,13 @@ bool isRowOfView(const Node& node) {
     return false;
 }
 
-/// The widget's path with each row of a list in it named alike: the same button in any row is one kind of thing.
+/// The widget's path with the figures left out of the names of the rows of a list in it: the same button in any row
+/// is one kind of thing. Rows named apart by words, as the doors of a side list are, are each a kind of their own.
 std::string kindOf(const Node& node) {
     std::string kind;
     for (const Node* at = &node; at; at = at->hasParent() ? &*at->parent() : nullptr) {
         if (at->name().empty()) continue;
-        const std::string name = isRowOfView(*at) ? "*" : at->name();
+        const std::string name = isRowOfView(*at) ? "*" + withoutFigures(at->name()) : at->name();
         kind = kind.empty() ? name : name + "/" + kind;
     }
     return kind;
@@ -167,12 +174,6 @@ double aimWeight(const Node& node, int tapsBefore, int kindTapsBefore, bool untr
 
 void mix(size_t& into, size_t value) {
     into ^= value + 0x9e3779b97f4a7c15U + (into << 6) + (into >> 2);
-}
-
-std::string withoutFigures(std::string_view text) {
-    std::string words;
-    std::ranges::copy_if(text, std::back_inserter(words), [](unsigned char c) { return !std::isdigit(c); });
-    return words;
 }
 
 /// A text without its figures: a counter or a countdown reads the same from one frame to the next.
@@ -364,7 +365,7 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
         if (target.aim && isCarriedOn(*owner)) ++counts.inReach;
         // More rows of a kind already tried do not hold the player: a page of reward cells would keep the tabs of the
         // hall that opened it out of reach until each cell had been touched.
-        if (!isUntried(target) || leadsBack(*target.node) ||
+        if (!isUntried(target) || leadsBack(*target.node) || isLeaver(target) ||
             (liesInRow(*target.node) && kindTapsOf(*target.node, target.kind) > 0))
             continue;
         if (target.aim) ++counts.inReach;
@@ -398,11 +399,15 @@ const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::
         }
         return false;
     };
+    // A button that took the player away once is taken again rarely.
+    constexpr double kLeaving = 0.02;
     std::vector<double> weights;
     for (const Survey::Target* target : targets) {
-        const double weight =
+        double weight =
             aimWeight(*target->node, tapsOf(target->key), kindTapsOf(*target->node, target->kind), isUntried(*target));
-        weights.push_back(onUntouchedCard(*target->node) ? weight * kOnAnUntouchedCard : weight);
+        if (onUntouchedCard(*target->node)) weight *= kOnAnUntouchedCard;
+        if (isLeaver(*target)) weight *= kLeaving;
+        weights.push_back(weight);
     }
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     if (targets.empty()) return nullptr;
@@ -458,6 +463,14 @@ void Monkey::notePressResult() {
         m_taps.erase(press->doorKey);
         m_kindTaps.erase(press->doorKind);
     }
+    // Beneath its own: what closes above it by itself, as a notice does, takes the player nowhere.
+    const bool beyondItsOwn = std::ranges::any_of(press->trail, [](const Standing& each) {
+        return each.beneath && (!each.opened.screen || !each.opened.screen->isRunning());
+    });
+    if (!press->leadsBack && beyondItsOwn) {
+        m_leavers.insert(press->targetKind);
+        planReturn(press->trail, press->leftUntried, false);
+    }
     if (changed) {
         ++m_worked[press->path];
         m_refused.erase(press->key);
@@ -476,6 +489,123 @@ void Monkey::notePressResult() {
         m_carriedOn = {};
         m_carriedOnBy.clear();
     }
+}
+
+std::vector<Monkey::Standing> Monkey::standingTrail(const UIBase* pressedOn) const {
+    const std::vector<UIBase*> stack = g_manager().screens();
+    const auto beneath = std::ranges::find(stack, pressedOn);
+    std::vector<Standing> trail;
+    for (const Opened& each : m_opened) {
+        if (!each.screen || !each.screen->isRunning()) continue;
+        const auto* standing = dynamic_cast<const UIBase*>(&*each.screen);
+        const auto seen = m_untriedSeen.find(standing);
+        trail.push_back({each, seen == m_untriedSeen.end() ? 0 : seen->second, standing == pressedOn,
+                         !pressedOn || std::find(stack.begin(), beneath, standing) != beneath});
+    }
+    return trail;
+}
+
+bool Monkey::isLeaver(const Survey::Target& target) const {
+    return m_leavers.contains(target.kind);
+}
+
+/// A press that closed screens beneath its own took the player elsewhere, as an item's source that goes to another
+/// feature or a card's battle does, and so does a relaunch: the newest screen that was closed with something still
+/// untried is to be opened again, the way it was opened: by `open`, or by its door, itself on a screen that may have
+/// to be opened again first. The screen pressed on counts only if it had more untried.
+void Monkey::planReturn(const std::vector<Standing>& trail, bool pressedOnLeftUntried, bool atOnce) {
+    constexpr int kMostReturns = 4;
+    constexpr int kMovesForTheNewPlace = 8;
+    constexpr double kNowAndThenAtOnce = 0.3;
+    constexpr int kMovesToGetBack = 40;
+    const auto gone = [](const Standing& each) { return !each.opened.screen || !each.opened.screen->isRunning(); };
+    const auto standsNow = [](std::string_view className) {
+        return static_cast<bool>(g_manager().findNamed(className));
+    };
+    for (auto target = trail.rbegin(); target != trail.rend(); ++target) {
+        if (!gone(*target) || !(target->beneath || (target->pressedOn && pressedOnLeftUntried)) || target->untried == 0)
+            continue;
+        if (m_returnsTo[target->opened.className] >= kMostReturns) continue;
+        Return back;
+        // From the screen being explored out to one that still stands, or one that `open` opened.
+        for (auto at = target; at != trail.rend();) {
+            const Opened& opened = at->opened;
+            if (!opened.byOpen && opened.doorPath.empty()) break;
+            back.steps.insert(back.steps.begin(),
+                              {opened.className, opened.byOpen, opened.doorPath, opened.doorScreen});
+            if (opened.byOpen || standsNow(opened.doorScreen)) {
+                back.movesToWait = atOnce || m_random.chance(kNowAndThenAtOnce) ? 0 : kMovesForTheNewPlace;
+                back.movesLeft = kMovesToGetBack;
+                for (const Standing& each : trail) {
+                    if (!gone(each)) back.keep.push_back(each.opened.screen);
+                }
+                ++m_returnsTo[target->opened.className];
+                m_return = std::move(back);
+                return;
+            }
+            at = std::find_if(std::next(at), trail.rend(),
+                              [&](const Standing& each) { return each.opened.className == opened.doorScreen; });
+        }
+    }
+}
+
+/// Once the new place has been tried a little, or has nothing new, the way back: the way out of what covers the
+/// door, a drag that brings the door into view, the door itself, or `open` for a screen that it opened.
+std::string Monkey::returnMove(const Survey& survey) {
+    if (!m_return) return {};
+    Return& back = *m_return;
+    if (back.movesToWait > 0 && screenWithUntried(survey)) {
+        --back.movesToWait;
+        return {};
+    }
+    while (!back.steps.empty()) {
+        const Handle<UIBase> reopened = g_manager().findNamed(back.steps.front().screen);
+        if (!reopened) break;
+        back.keep.emplace_back(*reopened);
+        back.steps.erase(back.steps.begin());
+        back.doorTaps = 0;
+    }
+    if (back.steps.empty() || --back.movesLeft < 0) {
+        m_return.reset();
+        return {};
+    }
+    // What the moves opened since the player was taken away is left first, so that nothing lies over the way back.
+    std::set<const UIBase*> since;
+    for (const Opened& each : m_opened) {
+        if (each.byMove && each.screen && each.screen->isRunning() &&
+            std::ranges::none_of(back.keep, [&](const Handle<Node>& kept) { return kept.is(*each.screen); }))
+            since.insert(dynamic_cast<const UIBase*>(&*each.screen));
+    }
+    if (std::string out =
+            wayBack(survey, [&](const Survey::Target& target) { return since.contains(screenOf(*target.node)); });
+        !out.empty())
+        return out;
+    const Return::Step& step = back.steps.front();
+    if (step.byOpen) return fmt::format("# back to {}\nopen {} view\nwait 0.3 0.3", step.screen, step.screen);
+    const Handle<UIBase> standing = g_manager().findNamed(step.doorScreen);
+    const UIBase* doorScreen = standing ? &*standing : nullptr;
+    if (!doorScreen) {
+        m_return.reset();
+        return {};
+    }
+    const auto door = std::ranges::find(survey.targets, step.doorPath, &Survey::Target::path);
+    // A door that opens nothing, twice, has closed for now.
+    constexpr int kDoorTaps = 2;
+    if (door != survey.targets.end() && door->aim) {
+        if (++back.doorTaps > kDoorTaps) {
+            m_return.reset();
+            return {};
+        }
+        noteTouch(*door);
+        return fmt::format("# back to {}, by its door\n{}", step.screen, tapLine(*door));
+    }
+    if (door != survey.targets.end()) {
+        std::map<const Node*, std::optional<Vec2>> views;
+        if (const std::optional<Drag> drag = dragBringing(survey, *door, views)) {
+            return fmt::format("# {}, towards {}, on the way back\n{}", drag->on, drag->towards, swipeLine(drag->line));
+        }
+    }
+    return {};
 }
 
 /// A choice taken on a picker is for the screen that opened it: until a press there has changed it, or a few moves have
@@ -630,7 +760,6 @@ int Monkey::tapsOf(std::string_view key) const {
 std::vector<Monkey::Drag> Monkey::dragsTowardsNew(const Survey& survey) {
     constexpr int kTries = 6;
     constexpr float kShareOfView = 0.9f;
-    constexpr float kShareOfScreen = 0.8f;
     constexpr float kLeftToScroll = 1;
     const Rect screen = screenBounds();
     std::vector<Drag> drags;
@@ -658,40 +787,47 @@ std::vector<Monkey::Drag> Monkey::dragsTowardsNew(const Survey& survey) {
             continue;
         }
         if (tapsOf(target.key) > 0 || m_dragsTowards[target.path] >= kTries) continue;
-        const Rect bounds = target.node->worldBounds();
-        // The innermost scroll view that keeps it out of sight, if any; a panel that cuts it off for good is no way.
-        ScrollView* hider = nullptr;
-        bool cutOff = false;
-        for (Handle<Node> up = target.node->parent(); up && !hider && !cutOff; up = up->parent()) {
-            if (up->clipsChildren() && !up->worldBounds().contains(bounds.center())) {
-                hider = dynamic_cast<ScrollView*>(&*up);
-                cutOff = !hider;
-            }
-        }
-        if (hider) {
-            auto [seen, fresh] = views.try_emplace(hider);
-            if (fresh) seen->second = aimPoint(*hider);
-            if (!seen->second) continue;
-            const Rect area = hider->worldBounds().intersection(screen);
-            const Vec2 wanted = alongDirection(area.center() - bounds.center(), hider->direction());
-            drags.push_back({target.path, hider->path(), dragInside(area, wanted, kShareOfView)});
-        } else if (!cutOff && !screen.contains(bounds.center())) {
-            // What covers most of its screen carries the finger: the map that it stands on, or a backdrop.
-            const Survey::Target* surface = largestOf(survey, screenOf(*target.node));
-            if (!surface) continue;
-            const Vec2 wanted = screen.center() - bounds.center();
-            const Vec2 move{std::clamp(wanted.x, -screen.width * kShareOfScreen, screen.width * kShareOfScreen),
-                            std::clamp(wanted.y, -screen.height * kShareOfScreen, screen.height * kShareOfScreen)};
-            // From where the whole of the move stays on the screen.
-            const Rect start{screen.x - std::min(move.x, 0.0f), screen.y - std::min(move.y, 0.0f),
-                             screen.width - std::abs(move.x), screen.height - std::abs(move.y)};
-            const std::optional<Vec2> from = pointInReach(*surface->node, start);
-            if (!from) continue;
-            const Vec2 to = *from + move;
-            drags.push_back({target.path, surface->path, {*from, to}});
-        }
+        if (std::optional<Drag> drag = dragBringing(survey, target, views)) drags.push_back(std::move(*drag));
     }
     return drags;
+}
+
+std::optional<Monkey::Drag> Monkey::dragBringing(const Survey& survey, const Survey::Target& target,
+                                                 std::map<const Node*, std::optional<Vec2>>& views) {
+    constexpr float kShareOfView = 0.9f;
+    constexpr float kShareOfScreen = 0.8f;
+    const Rect screen = screenBounds();
+    const Rect bounds = target.node->worldBounds();
+    // The innermost scroll view that keeps it out of sight, if any; a panel that cuts it off for good is no way.
+    ScrollView* hider = nullptr;
+    bool cutOff = false;
+    for (Handle<Node> up = target.node->parent(); up && !hider && !cutOff; up = up->parent()) {
+        if (up->clipsChildren() && !up->worldBounds().contains(bounds.center())) {
+            hider = dynamic_cast<ScrollView*>(&*up);
+            cutOff = !hider;
+        }
+    }
+    if (hider) {
+        auto [seen, fresh] = views.try_emplace(hider);
+        if (fresh) seen->second = aimPoint(*hider);
+        if (!seen->second) return std::nullopt;
+        const Rect area = hider->worldBounds().intersection(screen);
+        const Vec2 wanted = alongDirection(area.center() - bounds.center(), hider->direction());
+        return Drag{target.path, hider->path(), dragInside(area, wanted, kShareOfView)};
+    }
+    if (cutOff || screen.contains(bounds.center())) return std::nullopt;
+    // What covers most of its screen carries the finger: the map that it stands on, or a backdrop.
+    const Survey::Target* surface = largestOf(survey, screenOf(*target.node));
+    if (!surface) return std::nullopt;
+    const Vec2 wanted = screen.center() - bounds.center();
+    const Vec2 move{std::clamp(wanted.x, -screen.width * kShareOfScreen, screen.width * kShareOfScreen),
+                    std::clamp(wanted.y, -screen.height * kShareOfScreen, screen.height * kShareOfScreen)};
+    // From where the whole of the move stays on the screen.
+    const Rect start{screen.x - std::min(move.x, 0.0f), screen.y - std::min(move.y, 0.0f),
+                     screen.width - std::abs(move.x), screen.height - std::abs(move.y)};
+    const std::optional<Vec2> from = pointInReach(*surface->node, start);
+    if (!from) return std::nullopt;
+    return Drag{target.path, surface->path, {*from, *from + move}};
 }
 
 /// The widget of the screen that covers most of the screen, shown whether or not its middle is in reach: a backdrop,
@@ -776,7 +912,8 @@ void Monkey::perform(const std::string& line) {
     m_script << line << std::endl;
     // Also a screen that opens and closes again within the move.
     const bool wayIn = line == "login" || line == "relaunch";
-    const Subscription opened = g_manager().screenOpened.connect([this, wayIn](UIBase& screen) {
+    const bool byOpen = line.starts_with("open ") || line.find("\nopen ") != std::string::npos;
+    const Subscription opened = g_manager().screenOpened.connect([this, wayIn, byOpen](UIBase& screen) {
         m_reached.emplace(screen.className());
         reviveRefusedOn(screen);
         std::erase_if(m_opened, [](const Opened& each) { return !each.screen || !each.screen->hasParent(); });
@@ -786,10 +923,24 @@ void Monkey::perform(const std::string& line) {
             m_doorRows.insert(m_press->rowKind);
         }
         if (std::ranges::none_of(m_opened, [&screen](const Opened& each) { return each.screen.is(screen); })) {
-            m_opened.push_back(
-                {screen, !wayIn, m_press ? m_press->key : std::string(), m_press ? m_press->kind : std::string()});
+            Opened now{screen,
+                       !wayIn,
+                       m_press ? m_press->key : std::string(),
+                       m_press ? m_press->kind : std::string(),
+                       std::string(screen.className()),
+                       byOpen};
+            if (m_press && !byOpen) {
+                now.doorPath = m_press->path;
+                now.doorScreen = m_press->path.substr(0, m_press->path.find('/'));
+            }
+            m_opened.push_back(std::move(now));
         }
     });
+    // A relaunch closes every screen: once in the city again, the player goes back to where they were.
+    if (line == "relaunch") {
+        m_relaunchedFrom = standingTrail(nullptr);
+        m_return.reset();
+    }
     // A relaunch before the home bar is reached goes on with the same way in.
     if (line == "relaunch" && !m_stepsSinceLaunch) m_stepsSinceLaunch = 0;
     if (line == "login") m_stepsSinceLaunch.reset();
@@ -872,9 +1023,19 @@ std::string Monkey::aimedMove() {
     };
     const auto keep = [&](const Survey::Target& target) { return ahead(target) && !heldBack(target); };
     std::erase_if(inReach, [&](const Survey::Target* target) { return heldBack(*target); });
+    // A button that took the player away before is never new: it waits until the rest of its screen has been tried.
     std::vector<const Survey::Target*> untried;
     std::ranges::copy_if(inReach, std::back_inserter(untried),
-                         [&](const Survey::Target* target) { return isUntried(*target); });
+                         [&](const Survey::Target* target) { return isUntried(*target) && !isLeaver(*target); });
+    m_untriedSeen.clear();
+    for (const Survey::Target& target : now.targets) {
+        if (target.node->isShown() && isUntried(target) && !leadsBack(*target.node) && !isLeaver(target))
+            ++m_untriedSeen[screenOf(*target.node)];
+    }
+    if (m_relaunchedFrom && isHomeInReach()) {
+        planReturn(*std::exchange(m_relaunchedFrom, std::nullopt), true, true);
+    }
+    if (std::string back = returnMove(now); !back.empty()) return back;
     m_untriedOn.clear();
     for (const Survey::Target* target : untried) {
         if (!leadsBack(*target->node)) ++m_untriedOn[screenOf(*target->node)];
@@ -941,7 +1102,10 @@ std::string Monkey::tapLine(const Survey::Target& target) {
                         .look = lookOf(*screen),
                         .toasts = m_driver.toasts(),
                         .onSurface = shown.width * shown.height >= whole.width * whole.height * kSurfaceShare,
-                        .rowKind = liesInRow(*target.node) ? target.kind : std::string()};
+                        .rowKind = liesInRow(*target.node) ? target.kind : std::string(),
+                        .targetKind = target.kind,
+                        .leadsBack = leadsBack(*target.node)};
+        m_press->trail = standingTrail(screen);
         const auto untried = m_untriedOn.find(screen);
         const int othersUntried =
             untried == m_untriedOn.end() ? 0 : untried->second - (isUntried(target) && !leadsBack(*target.node));

@@ -159,6 +159,28 @@ private:
         std::string key;
     };
     std::optional<TouchedRow> m_touchedRow;
+    /// The screens in the order in which they opened, each once, and whether a move opened it (rather than the way
+    /// in, which opens the home bar and its like).
+    struct Opened {
+        Handle<Node> screen;
+        bool byMove;
+        /// The press that opened it, by key and kind; empty when none did.
+        std::string doorKey;
+        std::string doorKind;
+        /// How to open it again: by the `open` command, or by the door's path on the screen that it lies on.
+        std::string className;
+        bool byOpen = false;
+        std::string doorPath;
+        std::string doorScreen;
+    };
+    /// A screen that stood when a press was made, and what it still had untried.
+    struct Standing {
+        Opened opened;
+        int untried = 0;
+        bool pressedOn = false;
+        /// Whether it stood beneath the screen pressed on; every screen does before a relaunch.
+        bool beneath = false;
+    };
     /// A press, noted as it is made, to see afterwards whether it changed what its screen shows.
     struct Press {
         std::string path;
@@ -177,6 +199,11 @@ private:
         std::string doorKind;
         /// The kind of the row touched, when the widget lies in one.
         std::string rowKind;
+        /// Its own kind, in a row or not, and whether it is a way back.
+        std::string targetKind;
+        bool leadsBack = false;
+        /// The screens that stood as it was made.
+        std::vector<Standing> trail;
     };
     std::optional<Press> m_press;
     /// For each widget whose last press changed what its screen shows, how many presses in a row have.
@@ -216,16 +243,48 @@ private:
     /// Counts from a start at the splash screen until the home bar is reached.
     std::optional<int> m_stepsSinceLaunch;
     std::vector<int> m_waysIn;
-    /// The screens in the order in which they opened, each once, and whether a move opened it (rather than the way
-    /// in, which opens the home bar and its like).
-    struct Opened {
-        Handle<Node> screen;
-        bool byMove;
-        /// The press that opened it, by key and kind; empty when none did.
-        std::string doorKey;
-        std::string doorKind;
-    };
     std::vector<Opened> m_opened;
+
+    /// The way back to a screen that a press took the player away from, from the outermost screen that has to be
+    /// opened again to the one that was being explored.
+    struct Return {
+        struct Step {
+            std::string screen;
+            bool byOpen = false;
+            std::string doorPath;
+            std::string doorScreen;
+        };
+        std::vector<Step> steps;
+        /// Aimed moves for the new place before going back, and in which to get back before giving up.
+        int movesToWait = 0;
+        int movesLeft = 0;
+        /// Touches on the next step's door that have not opened its screen yet.
+        int doorTaps = 0;
+        /// The screens that still stood, and those opened again on the way back: what the moves opened besides is
+        /// left before the next step.
+        std::vector<Handle<Node>> keep;
+    };
+    /// The screens that stood before a relaunch, until the player is in the city again.
+    std::optional<std::vector<Standing>> m_relaunchedFrom;
+    std::optional<Return> m_return;
+    /// The kinds of button whose press took the player away from the screens being explored: an item's source that
+    /// goes to another feature, a player's card that starts a battle. They come last, and rarely.
+    std::set<std::string, std::less<>> m_leavers;
+    /// How often a return has been planned to each screen, by class.
+    std::map<std::string, int, std::less<>> m_returnsTo;
+    /// For each screen at the last aimed move, what it showed untried, in reach or not.
+    std::map<const UIBase*, int> m_untriedSeen;
+
+    bool isLeaver(const Survey::Target& target) const;
+    /// Plans the way back once a press has closed screens beneath its own.
+    void planReturn(const std::vector<Standing>& trail, bool pressedOnLeftUntried, bool atOnce);
+    /// The screens that stand, those that the last aimed move saw something untried on with how much.
+    std::vector<Standing> standingTrail(const UIBase* pressedOn) const;
+    /// The next move on the way back, if one is due; empty when none is.
+    std::string returnMove(const Survey& survey);
+    /// A drag that would bring the target, hidden by a list or lying beyond the screen, into view.
+    std::optional<Drag> dragBringing(const Survey& survey, const Survey::Target& target,
+                                     std::map<const Node*, std::optional<Vec2>>& views);
 };
 
 }  // namespace tarn

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "tools/drive/Watchdog.h"
 #include "tools/monkey/Monkey.h"
+#include "tools/monkey/Rounds.h"
 
 int main(int argc, char** argv) {
     using namespace tarn;
@@ -51,7 +52,41 @@ int main(int argc, char** argv) {
                     "the drive command does, so that the run begins in a state a feature needs: 'guild-rank 1'. May "
                     "be given more than once; the commands go in order")
         ->take_all();
+    std::string scriptFile;
+    commandLine.add_option("--script", scriptFile,
+                           "Where the moves go, as a drive script; build/PRESET/monkey-PROFILESEED.drive by default");
+    std::vector<std::string> roundFiles;
+    CLI::Option* rounds =
+        commandLine
+            .add_option("--rounds", roundFiles,
+                        "Plays the rounds of these files, a line of options a round (by default every "
+                        "tools/monkey/rounds/*.rounds), three at once, and tells which of the gallery's screens they "
+                        "opened together, which none did by the folder of their code, the failures with the commands "
+                        "that repeat them, and the slowest frames. The other options are the rounds' own")
+            ->expected(0, -1);
     CLI11_PARSE(commandLine, argc, argv);
+    if (rounds->count() > 0) {
+        const std::filesystem::path checkout = std::filesystem::canonical(programDirectory() / "bundle").parent_path();
+        std::vector<std::filesystem::path> files;
+        std::ranges::copy_if(roundFiles, std::back_inserter(files),
+                             [](const std::string& file) { return !file.empty(); });
+        if (files.empty()) {
+            for (const auto& entry : std::filesystem::directory_iterator(checkout / "tools/monkey/rounds")) {
+                if (entry.path().extension() == ".rounds") files.push_back(entry.path());
+            }
+            std::ranges::sort(files);
+        }
+        constexpr int kAtOnce = 3;  // each client takes some 450 MB
+        try {
+            return playRounds(files, programDirectory() / "tarnvale-monkey",
+                              programDirectory().parent_path() / "rounds", checkout / "src", kAtOnce, std::cout)
+                       ? EXIT_SUCCESS
+                       : EXIT_FAILURE;
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+            return 2;
+        }
+    }
     if (start.empty()) start = options.seed % 3 == 0 && opening.empty() && serverCommands.empty() ? "splash" : "city";
     if (start == "splash" && !serverCommands.empty()) {
         std::cerr << "--server needs a role to act on: it runs after logging in, which a run from the splash screen "
@@ -61,7 +96,10 @@ int main(int argc, char** argv) {
     if (profile.empty()) profile = options.seed % 10 == 9 ? "loner" : options.seed % 2 == 0 ? "veteran" : "beginner";
     if (profile != "beginner") client.profile = profile;
 
-    const auto file = programDirectory().parent_path() / fmt::format("monkey-{}{}.drive", client.profile, options.seed);
+    const std::filesystem::path file =
+        scriptFile.empty()
+            ? programDirectory().parent_path() / fmt::format("monkey-{}{}.drive", client.profile, options.seed)
+            : std::filesystem::path(scriptFile);
     const std::string repeat =
         fmt::format("To repeat it: ./dev drive {}{}",
                     client.profile.empty() ? "" : fmt::format("--profile {} ", client.profile), file.string());

@@ -10,6 +10,8 @@ namespace {
 void checkCell(const TAB_LabyrinthMould& row, DataCheck& check) {
     check.require(row.id == (row.Mould - int64_t{1}) * kMazeCells + row.Place, row, "Place",
                   "the row id must be (Mould - 1) * 25 + Place");
+    check.require(row.EventType >= MazeEvent::Empty && row.EventType <= MazeEvent::Boss, row, "EventType",
+                  "an event type from 0 to 11");
     check.require((row.EventType == MazeEvent::Boss) == mazeBossAt(row.Place).has_value(), row, "EventType",
                   "bosses stand on cells 7, 9, 13, 17 and 19, and nothing else does");
     const bool needsNoChoice = row.EventType == MazeEvent::Empty ||

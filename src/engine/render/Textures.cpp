@@ -1,5 +1,7 @@
 #include "engine/render/Textures.h"
 
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Clock.h"
@@ -60,11 +62,17 @@ std::shared_ptr<Texture> Textures::load(std::string_view path) {
         m_decoder->add(std::move(job));
     } else {
         const double start = threadCpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
         Bitmap bitmap = Bitmap::decode(bytes, path);
         bitmap.premultiplyAlpha();
         texture = std::make_shared<Texture>(bitmap.width, bitmap.height, std::move(bitmap.pixels));
         if (!m_fullQuality) texture->reduceIfTransparent();
         if (forWorkers) m_decodedOnTheSpot += threadCpuSeconds() - start;
+        if (forWorkers && m_watches.empty() && !m_warming) {
+            m_lateDecodes.seconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            if (++m_lateDecodes.count <= kLateDecodesNamed) m_lateDecodes.paths.emplace_back(path);
+        }
     }
     m_files.emplace(path, texture);
     return texture;
@@ -179,10 +187,13 @@ Picture Textures::picture(std::string_view name) {
 Picture Textures::warm(std::string_view path) {
     Picture result;
     if (!isFile(path)) return result;
+    // Nothing waits for a picture that is warmed ahead of its moment.
+    m_warming = true;
     guarded([&] {
         const auto texture = load(path);
         result = Picture::of(texture, wholeOf(*texture));
     });
+    m_warming = false;
     return result;
 }
 

@@ -84,6 +84,18 @@ public:
     /// on: the share of a driven frame that the game moves off the frame loop.
     double decodedOnTheSpotSeconds() const { return m_decodedOnTheSpot; }
 
+    /// Pictures decoded where they were asked for while no screen was opening. A screen is held back until the
+    /// pictures that it asks for as it opens are in, but in the game a frame that draws a picture asked for later
+    /// waits for its worker: `seconds` is how long, by the wall clock.
+    struct LateDecodes {
+        double seconds = 0;
+        size_t count = 0;
+        std::vector<std::string> paths;  ///< the first `kLateDecodesNamed`
+    };
+    static constexpr size_t kLateDecodesNamed = 32;
+    /// Those since the last call.
+    LateDecodes takeLateDecodes() { return std::exchange(m_lateDecodes, {}); }
+
 private:
     struct Arriving {
         std::shared_ptr<PictureDecoder::Job> job;
@@ -113,6 +125,8 @@ private:
     bool m_sweepRequested = false;
     bool m_fullQuality = true;
     double m_decodedOnTheSpot = 0;
+    LateDecodes m_lateDecodes;
+    bool m_warming = false;
     std::vector<Watch*> m_watches;
     std::vector<Arriving> m_arriving;
     std::vector<Waiter> m_waiters;

@@ -80,14 +80,19 @@ class UIStronger final : public Screen<route::UIStronger> {
         return &card;
     }
 
+    // The models lie after the list in the layout, so each is looked up once: a look-up by name walks every row
+    // that the list holds already.
     void drawLineups() {
+        const Widget& rowModel = widget("Panel_hero_show");
+        const Widget& heroModel = widget("Panel_hero_select");
         for (const TAB_StrongerHero& lineup : g_tabSrc<TAB_StrongerHero>()) {
-            Widget& row = m_list->addRow(widget("Panel_hero_show"), "Button_look", [this, &lineup] {
+            Widget& row = m_list->addRow(rowModel, "Button_look", [this, &lineup] {
                 return std::vector{textCard({lineup.s_Des1, lineup.s_Des2})};
             });
             row.get<Label>("Text_hero_group").setText(lineup.s_Name);
+            auto& heroes = row.get<ListView>("ListView_group");
             for (const HeroAtStar& hero : lineup.u_TeamHero) {
-                Widget& cell = row.get<ListView>("ListView_group").addClone(widget("Panel_hero_select"));
+                Widget& cell = heroes.addClone(heroModel);
                 cell.setName(fmt::format("Hero_{}", hero.id));
                 showIcon(cell.get("Panel_hero"), {.configid = hero.id, .star = hero.star});
                 addTouchEventListenerWithType(cell, [hero] {
@@ -125,11 +130,12 @@ class UIStronger final : public Screen<route::UIStronger> {
     }
 
     void drawQuestions() {
+        const Widget& rowModel = widget("Panel_questions_show");
         for (const TAB_StrongerIntroduction& question : g_tabSrc<TAB_StrongerIntroduction>()) {
             std::vector<std::string_view> answer;
             for (const AnswerParagraph& paragraph : question.u_Des) answer.push_back(paragraph.text);
-            Widget& row = m_list->addRow(widget("Panel_questions_show"), "Button_lookfor",
-                                         [this, answer] { return std::vector{textCard(answer)}; });
+            Widget& row =
+                m_list->addRow(rowModel, "Button_lookfor", [this, answer] { return std::vector{textCard(answer)}; });
             row.get<Label>("Text_questions_name").setText(question.s_Name);
         }
     }

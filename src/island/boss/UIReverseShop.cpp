@@ -4,6 +4,7 @@
 #include "activities/shops/ShopRules.h"
 #include "base/Format.h"
 #include "cache/ItemCache.h"
+#include "cache/PlayerCache.h"
 #include "cache/ShopCache.h"
 #include "data/Texts.h"
 #include "data/rules/Items.h"
@@ -40,7 +41,7 @@ class UIReverseShop final : public Screen<route::UIReverseShop> {
         if (const auto currency = g_tab<TAB_Item>(m_currency))
             widget<Image>("Image_currency").setPicture(itemIconPath(*currency));
         redrawOn<ShopCache>(&UIReverseShop::drawList);
-        redrawOn<ItemCache>(&UIReverseShop::drawCurrency);
+        redrawOn<ItemCache, PlayerCache>(&UIReverseShop::drawCurrency);  // a currency may be a field of the player
     }
 
     void drawCurrency() {

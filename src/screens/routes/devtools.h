@@ -5,11 +5,12 @@
 #include <optional>
 
 #include "screens/Route.h"
+#include "screens/routes/framework.h"
 
 namespace tarn::route {
 
 /// The item packs of TAB_Gm, a button each.
-inline const Route<> UIDebug{"UIDebug"};
+inline const Route<> UIDebug{"UIDebug", {}, {kToastsRiseOverIt}};
 
 /// The state of the older beginner's guide of TAB_RookieGuide, which the live tutorial does not keep: no play sets it,
 /// so the keys open the panel with both unset.

@@ -54,6 +54,8 @@ inline constexpr ScreenMark kHoldsTheChat{"HoldsTheChat"};
 inline constexpr ScreenMark kUnderTheChat{"UnderTheChat"};
 /// While one is open, the tutorial does not yet look for its next task on entering the game.
 inline constexpr ScreenMark kHoldsTheTutorialTask{"HoldsTheTutorialTask"};
+/// A panel on the touch layer, over the toasts' own layer: while one is open, toasts rise over it.
+inline constexpr ScreenMark kToastsRiseOverIt{"ToastsRiseOverIt"};
 
 struct GuildTaskArgs {
     /// A row of TAB_GuideLevel to point out, in place of the current step.
