@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include <arpa/inet.h>
 #include <asio/io_context.hpp>
 #include <fcntl.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/text_format.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -214,6 +217,39 @@ void letGoOf(const std::vector<std::pair<int, ino_t>>& sockets) {
     }
 }
 
+/// The local port of a socket, and the port of its peer, on loopback.
+std::pair<uint16_t, uint16_t> portsOf(int descriptor) {
+    sockaddr_in own{}, peer{};
+    socklen_t size = sizeof own;
+    if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&own), &size) != 0 || own.sin_family != AF_INET)
+        return {};
+    size = sizeof peer;
+    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
+    return {ntohs(own.sin_port), ntohs(peer.sin_port)};
+}
+
+/// In a copy: each game connection that it shares with the process that it was copied from makes way for one of its
+/// own to the copy of the server, which the session goes on over, so that nothing that the copy's client does with
+/// it, ending it as it reconnects included, reaches the original.
+void connectAfresh(const std::vector<std::pair<int, ino_t>>& sockets, LocalServerProcess& server) {
+    for (const auto& [descriptor, inode] : sockets) {
+        const auto [ownPort, peerPort] = portsOf(descriptor);
+        if (peerPort != server.gamePort()) continue;
+        const int fresh = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(peerPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (fresh < 0 || ::connect(fresh, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            fail("a copy of the client cannot connect to its server: {}", std::strerror(errno));
+        int noDelay = 0;
+        socklen_t size = sizeof noDelay;
+        if (::getsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size) == 0)
+            ::setsockopt(fresh, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+        ::fcntl(fresh, F_SETFL, ::fcntl(descriptor, F_GETFL));
+        server.adoptConnection(ownPort, portsOf(fresh).first);
+        ::dup3(fresh, descriptor, O_CLOEXEC);
+        ::close(fresh);
+    }
+}
+
 /// Whether the peer of a socket has ended the connection, or it has failed.
 bool hasEnded(int descriptor) {
     char byte = 0;
@@ -261,7 +297,6 @@ std::vector<std::string> Driver::inCopy(
     if (copy == 0) {
         ::close(channel[0]);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that times out takes its copies with it
-        io.notify_fork(asio::execution_context::fork_child);
         const auto shared = sharedSockets();
         bool failed = false;
         const auto report = [&](std::string text) {
@@ -270,6 +305,9 @@ std::vector<std::string> Driver::inCopy(
         };
         const ErrorHandler forward([&](const ErrorReport& error) { report(error.message); });
         if (m_server) m_server->adoptCopy(serverCopy);
+        // The event loop is made anew over the sockets as they are once the game connections are the copy's own.
+        if (m_server) guarded([&] { connectAfresh(open, *m_server); });
+        io.notify_fork(asio::execution_context::fork_child);
         guarded([&] { work(*this, report); });
         letGoOf(shared);
         guarded([&] {

@@ -118,6 +118,10 @@ void LocalServerProcess::adoptCopy(pid_t copy) {
     m_pid = copy;
 }
 
+void LocalServerProcess::adoptConnection(uint16_t oldPort, uint16_t newPort) {
+    exchange(fmt::format("adopt {} {}", oldPort, newPort));
+}
+
 void LocalServerProcess::resume(pid_t copy) {
     // The copy's client ends it as it ends, unless it crashed first; the server answers once the copy is gone.
     if (!lineWithin(std::chrono::seconds(1))) ::kill(copy, SIGKILL);

@@ -57,6 +57,9 @@ public:
     pid_t fork();
     /// In a process that this one forked after `fork`: this object speaks for the copy, and ends it when it ends.
     void adoptCopy(pid_t copy);
+    /// In that process: the game connection from `newPort`, just made to the copy, takes the place there of the one
+    /// from `oldPort`, which it shares with this process's server.
+    void adoptConnection(uint16_t oldPort, uint16_t newPort);
     /// Once the process that spoke for the copy has ended: ends the copy if that process left it running, and waits
     /// until the server goes on where it was copied.
     void resume(pid_t copy);
