@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include <cstring>
+#include <fstream>
 
 #include <arpa/inet.h>
 #include <asio/io_context.hpp>
@@ -28,6 +29,7 @@
 #include "engine/window/Window.h"
 #include "net/ConnectionEvents.h"
 #include "net/NetWorkManager.h"
+#include "platform/Files.h"
 #include "platform/TempDirectory.h"
 #include "platform/io/IoLoop.h"
 #include "screens/DlgManager.h"
@@ -82,10 +84,13 @@ void flatten(const ProtoMessage& message, const std::string& prefix, SentRequest
     }
 }
 
-/// The software rasteriser draws on one thread unless told otherwise: tests and tools run many clients side by side,
-/// and a thread a core for each would crowd the machine.
+/// The software rasteriser draws on the thread that asks for a picture unless told otherwise: tests and tools run many
+/// clients side by side, and a thread a core for each would crowd the machine. With no threads of its own, a process
+/// that has drawn can also be copied (`Driver::inCopy`), its compiled shaders with it; so the shaders are not written
+/// to a cache on disk either, which a thread of its own would do.
 Window::Options offscreen(Size frame) {
-    setenv("LP_NUM_THREADS", "1", 0);
+    setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     return {.size = frame, .offscreen = true};
 }
 
@@ -104,7 +109,7 @@ struct Driver::Session {
     SimulatedShell shell;
     Client client;
     DrawList frame;
-    std::optional<Graphics> graphics;
+    std::unique_ptr<Graphics> graphics;
     std::vector<SentRequest> sent;
     Subscription sending = NetWorkManager::events().sent.connect([this](MessageId id, const ProtoMessage* message) {
         SentRequest& request = sent.emplace_back(SentRequest{.name = std::string(messageIdName(id))});
@@ -271,6 +276,23 @@ bool dropUnread(const std::vector<std::pair<int, ino_t>>& sockets) {
     return whole;
 }
 
+/// The graphics that a copy leaves as the original made them.
+Graphics* inheritedGraphics = nullptr;
+
+/// A copy of a process holds only the thread that made it.
+void expectOneThread() {
+    const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+    if (threads != 1) {
+        std::string names;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+            names +=
+                " " + task.path().filename().string() + "=" +
+                replaceAll(std::string(std::istreambuf_iterator<char>(std::ifstream(task.path() / "comm").rdbuf()), {}),
+                           "\n", "");
+        fail("cannot copy a client whose process runs {} threads:{}", threads, names);
+    }
+}
+
 std::string howItEnded(int status) {
     if (WIFSIGNALED(status)) return fmt::format("the client's copy was ended by signal {}", WTERMSIG(status));
     return fmt::format("the client's copy ended with status {}", WEXITSTATUS(status));
@@ -279,6 +301,10 @@ std::string howItEnded(int status) {
 
 std::vector<std::string> Driver::inCopy(
     const std::function<void(Driver&, const std::function<void(std::string)>& report)>& work) {
+    // The graphics are made here once, and a first picture drawn, so that no copy starts the rasteriser and compiles
+    // its shaders anew.
+    if (!m_session->graphics) renderFrame();
+    expectOneThread();
     // The copy works on the same files; they are put back as they were once it has ended.
     const std::filesystem::path files = m_directory->path(), kept = files.string() + ".kept";
     std::filesystem::remove_all(kept);
@@ -310,6 +336,9 @@ std::vector<std::string> Driver::inCopy(
         io.notify_fork(asio::execution_context::fork_child);
         guarded([&] { work(*this, report); });
         letGoOf(shared);
+        // The graphics are the original's, which goes on with them: the copy leaves them as they are, where the leak
+        // checker still sees them.
+        inheritedGraphics = m_session->graphics.release();
         guarded([&] {
             m_session.reset();
             m_server.reset();
@@ -624,7 +653,7 @@ DrawList& Driver::traceFrame() {
 }
 
 Bitmap Driver::renderFrame() {
-    if (!m_session->graphics) m_session->graphics.emplace(m_options.frame);
+    if (!m_session->graphics) m_session->graphics = std::make_unique<Graphics>(m_options.frame);
     const Viewport& viewport = Director::current().viewport();
     m_session->graphics->renderer.render(m_session->frame, viewport);
     return m_session->graphics->renderer.capture(viewport);
