@@ -421,8 +421,9 @@ const Feature kInvasion([](Registry& on) {
     on.request(nextLayer);
     on.request(usePotion);
     // Lays out a layer and walks its road to a cell, for tests and pictures: a rival beaten on the way leaves its
-    // relics, and a few relics are in the bag.
-    on.command("invasion LAYER LOCATION", [](const Arguments& arguments) {
+    // relics, and a few relics are in the bag. Whoever walked it fought with a lineup of the mode (the main one, when
+    // none is saved), of which the first FALLEN heroes fell on the way and the next came out of it half hurt.
+    on.command("invasion LAYER LOCATION [FALLEN]", [](const Arguments& arguments) {
         Role& role = World::current().currentRole();
         if (runOf(role).gridlist().empty()) beginRun(role);
         const int location = static_cast<int>(arguments.number(1));
@@ -434,6 +435,22 @@ const Feature kInvasion([](Registry& on) {
         if (standing.gtype() == kRival) offerRelics(standing);
         if (relicsOf(role).relicsid().empty()) {
             for (const int relic : {10081, 10013, 10082, 10043}) relicsOf(role).add_relicsid(relic);
+        }
+        lineup::Lineup fought = lineupOf(role, lineup::PLANEWAR);
+        if (fought.lineuptype() != lineup::PLANEWAR) {
+            fought.set_lineuptype(lineup::PLANEWAR);
+            saveLineup(role, fought);
+            role.push(role.store.record<lineup::MSG_LINEUP_LIST_RESP>());
+        }
+        if (arguments.size() > 2) {
+            const int64_t fallen = arguments.number(2);
+            require(fallen >= 0);
+            int64_t place = 0;
+            for (const uint64_t id : fought.heroid()) {
+                if (id == 0) continue;
+                woundOf(role, id) = place < fallen ? kFullHp : place == fallen ? kFullHp / 2 : 0;
+                ++place;
+            }
         }
         role.push(open(role));
         return "";

@@ -174,6 +174,38 @@ const Feature kTrial([](Registry& on) {
         role.push(open(role));
         return "";
     });
+    // Today's start level of a line, as the day's reset would set it for a player who has come that far.
+    on.command("trial-start LINE LEVEL", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        infinitetrial::InfiniteData& line = lineOf(role, static_cast<uint32_t>(arguments.number(0)));
+        const int64_t level = arguments.number(1);
+        require(level >= 1 && level <= trialLevels(static_cast<int>(line.ctype())).count());
+        line.set_initchapterid(static_cast<uint32_t>(level));
+        line.set_curchapterid(static_cast<uint32_t>(level));
+        line.set_maxchapterid(std::max<uint32_t>(line.maxchapterid(), static_cast<uint32_t>(level - 1)));
+        role.push(open(role));
+        return "";
+    });
+    // A run begun at a level of the line whose first level is being fought, as the server tells a client that comes
+    // back in the middle of it: that battle plays out in the background and the run goes on from there.
+    on.command("trial-run LINE LEVEL", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        const auto ctype = static_cast<uint32_t>(arguments.number(0));
+        infinitetrial::InfiniteData& line = lineOf(role, ctype);
+        const int64_t level = arguments.number(1);
+        require(level >= 1 && level <= trialLevels(static_cast<int>(ctype)).count());
+        line.set_initchapterid(static_cast<uint32_t>(level));
+        infinitetrial::MSG_INFINITETRIAL_CHALLENGE_REQ begin;
+        begin.set_ctype(ctype);
+        begin.set_reset(1);
+        const infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP fought = challenge(role, begin);
+        infinitetrial::MSG_INFINITETRIAL_OPEN_RESP state = open(role);
+        state.set_play(1);
+        *state.mutable_data() = fought.data();
+        *state.mutable_award() = fought.award();
+        role.push(state);
+        return "";
+    });
     on.newDay([](Role& role) {
         for (infinitetrial::InfiniteData& line : *trialOf(role).mutable_infinitelist()) {
             line.set_first(1);

@@ -12,6 +12,7 @@
 #include "data/tables/ItemTables.h"
 #include "localserver/core/World.h"
 #include "localserver/features/ArenaSeason.h"
+#include "localserver/features/Zone.h"
 #include "localserver/role/Battles.h"
 #include "localserver/role/Cast.h"
 #include "localserver/role/Heroes.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int64_t kDay = 86400;
 constexpr int64_t kSeasonDays = 7;
-constexpr uint32_t kActorBase = 700000;
 constexpr uint32_t kStartingScore = 1000;
 /// Heroes' skeletons stand in for the players' figures, which have none of their own.
 constexpr uint32_t kFigures[] = {214071, 115131, 145111, 334051, 525111, 245111};
@@ -62,30 +62,25 @@ struct Entry {
     int64_t score;
 };
 
-/// The board's players, best first: the cast by a score that steps down, and the role among them.
+/// The board's players, best first: on the qualifying board the cast by a score that steps down, moved by the role's
+/// fights, and the role among them; on a cup's, its players by their results.
 std::vector<Entry> standings(Role& role, Board board) {
-    const std::vector<uint32_t> cast = castIds();
     std::vector<Entry> rows;
-    const int64_t step = board == Board::Qualifying ? 40 : 25;
-    for (size_t place = 0; place < cast.size(); ++place)
-        rows.push_back(
-            {cast[place], 2200 - static_cast<int64_t>(place) * step + (board == Board::CrossServer ? 300 : 0)});
-    if (board == Board::Qualifying) {
-        // What the role's fights took from or gave the cast.
-        for (Entry& row : rows) row.score += role.store.number(fmt::format("arena.moved.{}", row.id));
-        int64_t& score = role.store.number("arena.score");
-        if (score == 0) score = kStartingScore;
-        rows.push_back({role.player.id(), score});
-        std::ranges::stable_sort(rows, std::greater{}, &Entry::score);
+    if (board != Board::Qualifying) {
+        for (const CupStanding& row : cupStandings(role, board == Board::CrossServer).rows)
+            rows.push_back({row.id, row.score});
         return rows;
     }
-    // In a cup the role stands at the rank that it holds, when it holds one.
-    const auto rank = static_cast<size_t>(role.store.number(boardKey(board, "rank")));
-    if (rank >= 1 && rank <= rows.size()) {
-        const int64_t score = rows[rank - 1].score;
-        for (size_t place = rank - 1; place < rows.size(); ++place) rows[place].score -= step;
-        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(rank - 1), {role.player.id(), score});
+    const std::vector<uint32_t> cast = castIds();
+    for (size_t place = 0; place < cast.size(); ++place) {
+        // What the role's fights took from or gave the cast.
+        rows.push_back({cast[place], 2200 - static_cast<int64_t>(place) * 40 +
+                                         role.store.number(fmt::format("arena.moved.{}", cast[place]))});
     }
+    int64_t& score = role.store.number("arena.score");
+    if (score == 0) score = kStartingScore;
+    rows.push_back({role.player.id(), score});
+    std::ranges::stable_sort(rows, std::greater{}, &Entry::score);
     return rows;
 }
 
@@ -123,9 +118,10 @@ void addPraisable(Role& role, Board board, const std::vector<Entry>& rows, Add a
 }
 
 void fillRodeo(arena::Rodeo& rodeo, Role& role, const Entry& entry, Board board, size_t place) {
-    Role& player = entry.id == role.player.id() ? role : World::current().role(entry.id);
+    // The zone's cup has players of other servers too.
+    Role& player = zoneRoleOf(role, entry.id);
     rodeo.set_playerid(entry.id);
-    rodeo.set_name(player.player.name());
+    rodeo.set_name(zoneNameOf(role, entry.id));
     rodeo.set_lv(static_cast<uint32_t>(player.player.lv()));
     rodeo.set_headid(player.player.configid());
     rodeo.set_frameid(player.player.head_frame());
@@ -139,7 +135,7 @@ void fillRodeo(arena::Rodeo& rodeo, Role& role, const Entry& entry, Board board,
 void fillActor(zone::Actor& actor, Role& role, const Entry& entry, size_t place) {
     arena::Rodeo brief;
     fillRodeo(brief, role, entry, Board::CrossServer, place);
-    actor.set_actorid(kActorBase + entry.id);
+    actor.set_actorid(zoneActorOf(entry.id));
     actor.set_playerid(brief.playerid());
     actor.set_name(brief.name());
     actor.set_lv(brief.lv());
@@ -210,6 +206,13 @@ arena::MSG_ARENA_RANK_PRAISE_RESP praiseArena(Role& role, const arena::MSG_ARENA
     return praise<arena::MSG_ARENA_RANK_PRAISE_RESP>(role, Board::Qualifying, request.rank());
 }
 
+/// The best rank that the role has ended an evening of a cup at: the rank shown between evenings counts.
+uint32_t bestRankOf(Role& role, Board board, uint32_t rank, bool eveningRuns) {
+    int64_t& best = role.store.number(boardKey(board, "bestRank"));
+    if (!eveningRuns && rank != 0 && (best == 0 || rank < best)) best = rank;
+    return static_cast<uint32_t>(best);
+}
+
 arena::MSG_ARENA_CHAMP_INIT_RESP showCup(Role& role) {
     const std::vector<Entry> rows = standings(role, Board::Champion);
     arena::MSG_ARENA_CHAMP_INIT_RESP reply;
@@ -218,15 +221,16 @@ arena::MSG_ARENA_CHAMP_INIT_RESP showCup(Role& role) {
     addPraisable(role, Board::Champion, rows, [&](uint32_t place) {
         if (place <= 3) reply.add_praise(place);
     });
+    Store& store = World::current().store;
     reply.set_rank(placeOf(rows, role.player.id()));
     if (reply.rank() != 0) reply.set_score(static_cast<uint32_t>(rows[reply.rank() - 1].score));
-    reply.set_max_rank(static_cast<uint32_t>(role.store.number("cup.bestRank")));
+    reply.set_max_rank(bestRankOf(role, Board::Champion, reply.rank(), store.number("cup.at.stage") != 0));
     reply.set_bepraise(static_cast<uint32_t>(praiseOf(Board::Champion, role.player.id())));
-    reply.set_fight_count(static_cast<uint32_t>(role.store.number("cup.fights")));
-    reply.set_win_count(static_cast<uint32_t>(role.store.number("cup.wins")));
+    const CupStandings evening = cupStandings(role, false);
+    reply.set_fight_count(static_cast<uint32_t>(evening.fights));
+    reply.set_win_count(static_cast<uint32_t>(evening.wins));
     reply.set_praisednum(static_cast<uint32_t>(praisedToday(role, Board::Champion)));
     // The evening that runs, as the cup's commands set it.
-    Store& store = World::current().store;
     reply.set_stage(static_cast<uint32_t>(store.number("cup.at.stage")));
     reply.set_round(static_cast<uint32_t>(store.number("cup.at.round")));
     reply.set_section(static_cast<uint32_t>(store.number("cup.at.section")));
@@ -403,14 +407,15 @@ zone::MSG_ZONE_CHAMP_INIT_RESP showZoneCup(Role& role) {
     addPraisable(role, Board::CrossServer, rows, [&](uint32_t place) {
         if (place <= 3) reply.add_praise(place);
     });
+    Store& store = World::current().store;
     reply.set_rank(placeOf(rows, role.player.id()));
     if (reply.rank() != 0) reply.set_score(static_cast<uint32_t>(rows[reply.rank() - 1].score));
-    reply.set_max_rank(static_cast<uint32_t>(role.store.number("zonecup.bestRank")));
-    reply.set_fight_count(static_cast<uint32_t>(role.store.number("zonecup.fights")));
-    reply.set_win_count(static_cast<uint32_t>(role.store.number("zonecup.wins")));
+    reply.set_max_rank(bestRankOf(role, Board::CrossServer, reply.rank(), store.number("zonecup.at.stage") != 0));
+    const CupStandings evening = cupStandings(role, true);
+    reply.set_fight_count(static_cast<uint32_t>(evening.fights));
+    reply.set_win_count(static_cast<uint32_t>(evening.wins));
     reply.set_praisednum(static_cast<uint32_t>(praisedToday(role, Board::CrossServer)));
     // The zone's evening, as the cup's commands set it; its guess coins come first, in a push of their own.
-    Store& store = World::current().store;
     reply.set_stage(static_cast<uint32_t>(store.number("zonecup.at.stage")));
     reply.set_round(static_cast<uint32_t>(store.number("zonecup.at.round")));
     reply.set_section(static_cast<uint32_t>(store.number("zonecup.at.section")));
@@ -468,12 +473,11 @@ const Feature kArena([](Registry& on) {
         beAttacked(World::current().currentRole(), cast[place - 1]);
         return "";
     });
-    on.command("cup-rank RANK BEST", [](const Arguments& arguments) {
+    // The best rank of the role's earlier evenings in both cups.
+    on.command("cup-best RANK", [](const Arguments& arguments) {
         Role& role = World::current().currentRole();
-        role.store.number("cup.rank") = arguments.number(0);
-        role.store.number("cup.bestRank") = arguments.number(1);
-        role.store.number("zonecup.rank") = arguments.number(0);
-        role.store.number("zonecup.bestRank") = arguments.number(1);
+        role.store.number("cup.bestRank") = arguments.number(0);
+        role.store.number("zonecup.bestRank") = arguments.number(0);
         return "";
     });
 });

@@ -3,9 +3,10 @@
 // server's on days 2 and 5 of the arena's season from 21:05, the zone's on Sunday from 12:00), a round after another
 // as the cup's table times them; a command sets any moment of an evening (stage, round, section) instead, which stands
 // until the hours move the evening on. Each move pushes what the server sends then; the pairings follow from the seeds
-// and the results fought, the match of each round taken for bets has odds from the two sides' power, bets are paid once
-// their match is fought, and comments come from the cast. The zone knows its players by actor id and keeps their guess
-// coins itself.
+// and the results fought, the players stand by the points of their results, the match of each round taken for bets has
+// odds from the two sides' power, bets are paid once their match is fought, and comments come from the cast. Between
+// evenings the last one stands, in a new world too, as if one had been played before it began. The zone knows its
+// players by actor id and keeps their guess coins itself.
 #include <algorithm>
 #include <map>
 
@@ -32,6 +33,10 @@ constexpr int kGuessCoins = 8029;
 /// The zone's guess coins that each player is given when one of its evenings begins.
 constexpr int64_t kZoneEveningCoins = 500;
 constexpr int64_t kWinPoints = 3;
+/// The first number of the battles of the evening before a world's first, which no server here keeps.
+constexpr uint64_t kUnkeptBattles = uint64_t{1} << 40;
+/// Every player's points in a cup before its first match.
+constexpr int64_t kStartingPoints = 1000;
 constexpr std::string_view kComments[] = {
     "这一轮稳了！", "红方加油", "冲冲冲", "半决赛见", "蓝方必胜", "好期待决赛",
 };
@@ -133,10 +138,11 @@ Moment now() {
             static_cast<uint32_t>(store.number(keyOf<Cup>("at.section")))};
 }
 
-/// Whether the matches of that round are fought by now.
+/// Whether the matches of that round are fought by now. Between evenings every match of the last one is, a world
+/// holding the cup of an evening before its own first.
 template <class Cup>
 bool isDecided(const Moment& at, uint32_t stage, uint32_t round) {
-    if (at.stage == 0) return World::current().store.number(keyOf<Cup>("played")) != 0;
+    if (at.stage == 0) return true;
     if (stage != at.stage) return stage < at.stage;
     return round < at.round || (round == at.round && at.section == 3);
 }
@@ -163,6 +169,13 @@ sim::Team cupTeam(Role& player) {
     return teamOf(player, any ? lineup::CHAMPION : lineup::LEVEL);
 }
 
+int64_t powerOf(Role& role, uint32_t id) {
+    int64_t power = 0;
+    Role& player = zoneRoleOf(role, id);
+    for (const hero::Hero* hero : heroesOf(player, lineupOf(player, lineup::LEVEL))) power += hero->fight();
+    return power;
+}
+
 struct Result {
     uint64_t battleid = 0;
     bool atkWon = false;
@@ -184,9 +197,24 @@ struct Match {
     uint32_t group = 1;
 };
 
+/// Whether the cup stands between evenings before any has run in this world: it shows the one before, which nobody here
+/// saw fought.
+template <class Cup>
+bool beforeTheFirstEvening() {
+    return now<Cup>().stage == 0 && World::current().store.number(keyOf<Cup>("evening")) == 0;
+}
+
+/// A result of the evening before this world's first, or one that nobody watches: to the stronger team, without a
+/// battle.
+Result byPower(Role& role, const Match& match) {
+    return {0, powerOf(role, match.atk) >= powerOf(role, match.def)};
+}
+
 template <class Cup>
 uint32_t winnerOf(Role& role, const Match& match) {
-    return resultOf<Cup>(role, match.atk, match.def).atkWon ? match.atk : match.def;
+    const Result result =
+        beforeTheFirstEvening<Cup>() ? byPower(role, match) : resultOf<Cup>(role, match.atk, match.def);
+    return result.atkWon ? match.atk : match.def;
 }
 
 /// The matches of a round, whichever the moment: those of later rounds follow from the earlier results.
@@ -246,22 +274,53 @@ void fillActor(typename Cup::Actor& actor, Role& role, uint32_t id) {
     for (const hero::Hero* hero : heroesOf(player, line)) *actor.add_hero() = *hero;
 }
 
-int64_t powerOf(Role& role, uint32_t id) {
-    int64_t power = 0;
-    Role& player = zoneRoleOf(role, id);
-    for (const hero::Hero* hero : heroesOf(player, lineupOf(player, lineup::LEVEL))) power += hero->fight();
-    return power;
+/// The round's match for bets: the first one without the role.
+template <class Cup>
+std::optional<Match> guessMatch(Role& role, const Moment& at) {
+    if (at.stage == 0) return std::nullopt;
+    for (const Match& match : roundOf<Cup>(role, at.stage, at.round)) {
+        if (match.atk != role.player.id() && match.def != role.player.id()) return match;
+    }
+    return std::nullopt;
 }
 
+/// The result of a match of a round. Fought where it can be watched: the role's own matches, every match of the groups
+/// and the finals, and each round's match for bets; the selection's other matches, which nobody watches, go to the
+/// stronger team. So does every match of the evening before this world's first: its battles are older than those
+/// the server keeps, so that a replay of one finds none.
 template <class Cup>
-void fillVersus(typename Cup::Versus& versus, Role& role, const Match& match, bool decided) {
+Result resultIn(Role& role, uint32_t stage, uint32_t round, const Match& match) {
+    if (beforeTheFirstEvening<Cup>()) {
+        // Numbered apart from the battles fought here, whose numbers they leave as they were.
+        static std::map<std::pair<uint32_t, uint32_t>, uint64_t> unkept;
+        uint64_t& battle = unkept[{match.atk, match.def}];
+        if (battle == 0) battle = kUnkeptBattles + unkept.size();
+        return {battle, byPower(role, match).atkWon};
+    }
+    const auto forBets = [&] {
+        const std::optional<Match> taken = guessMatch<Cup>(role, {stage, round, 1});
+        return taken && taken->atk == match.atk && taken->def == match.def;
+    };
+    const bool watched = stage != 1 || match.atk == role.player.id() || match.def == role.player.id() || forBets();
+    return watched ? resultOf<Cup>(role, match.atk, match.def) : byPower(role, match);
+}
+
+/// A match of a round, with its result once it is decided.
+template <class Cup>
+void fillVersus(typename Cup::Versus& versus, Role& role, const Match& match, std::optional<Result> result) {
     fillActor<Cup>(*versus.mutable_atk(), role, match.atk);
     fillActor<Cup>(*versus.mutable_def(), role, match.def);
     versus.set_groupid(match.group);
-    if (!decided) return;
-    const Result result = resultOf<Cup>(role, match.atk, match.def);
-    versus.set_battleid(result.battleid);
-    versus.set_atkwin(result.atkWon ? 1 : 0);
+    if (!result) return;
+    versus.set_battleid(result->battleid);
+    versus.set_atkwin(result->atkWon ? 1 : 0);
+}
+
+/// The result of a match at a moment, once it is decided.
+template <class Cup>
+std::optional<Result> resultBy(Role& role, const Moment& at, uint32_t stage, uint32_t round, const Match& match) {
+    if (!isDecided<Cup>(at, stage, round)) return std::nullopt;
+    return resultIn<Cup>(role, stage, round, match);
 }
 
 void giveEveningCoins(Role& role);
@@ -280,27 +339,13 @@ typename Cup::StageResp showStage(Role& role, const typename Cup::StageReq& requ
     reply.set_curr_section(at.section);
     const uint32_t stage = request.stage();
     require(stage >= 1 && stage <= 3);
-    const bool played = World::current().store.number(keyOf<Cup>("played")) != 0;
-    const uint32_t last = at.stage == 0       ? (played ? Cup::kRoundsOf[stage] : 0)
-                          : stage < at.stage  ? Cup::kRoundsOf[stage]
-                          : stage == at.stage ? at.round
-                                              : 0;
+    const uint32_t last = at.stage == 0 || stage < at.stage ? Cup::kRoundsOf[stage] : stage == at.stage ? at.round : 0;
     for (uint32_t round = 1; round <= last; ++round) {
         auto& shown = *reply.add_round();
         for (const Match& match : roundOf<Cup>(role, stage, round))
-            fillVersus<Cup>(*shown.add_versus(), role, match, isDecided<Cup>(at, stage, round));
+            fillVersus<Cup>(*shown.add_versus(), role, match, resultBy<Cup>(role, at, stage, round, match));
     }
     return reply;
-}
-
-/// The round's match for bets: the first one without the role.
-template <class Cup>
-std::optional<Match> guessMatch(Role& role, const Moment& at) {
-    if (at.stage == 0) return std::nullopt;
-    for (const Match& match : roundOf<Cup>(role, at.stage, at.round)) {
-        if (match.atk != role.player.id() && match.def != role.player.id()) return match;
-    }
-    return std::nullopt;
 }
 
 std::pair<uint32_t, uint32_t> oddsOf(Role& role, const Match& match) {
@@ -327,7 +372,7 @@ typename Cup::GuessInfoResp showGuess(Role& role) {
     const Moment at = now<Cup>();
     const std::optional<Match> match = guessMatch<Cup>(role, at);
     if (!match) return reply;
-    fillVersus<Cup>(*reply.mutable_vs(), role, *match, isDecided<Cup>(at, at.stage, at.round));
+    fillVersus<Cup>(*reply.mutable_vs(), role, *match, resultBy<Cup>(role, at, at.stage, at.round, *match));
     const auto [atkOdds, defOdds] = oddsOf(role, *match);
     reply.set_atk_odds(atkOdds);
     reply.set_def_odds(defOdds);
@@ -441,7 +486,7 @@ typename Cup::GuessListResp listBets(Role& role) {
         log.set_betnum(role.store.number(betKey<Cup>(of) + ".num"));
         log.set_awardnum(role.store.number(betKey<Cup>(of) + ".paid"));
         if (isDecided<Cup>(at, stage, round)) {
-            const Result result = resultOf<Cup>(role, match->atk, match->def);
+            const Result result = resultIn<Cup>(role, stage, round, *match);
             log.set_battleid(result.battleid);
             log.set_atkwin(result.atkWon ? 1 : 0);
         }
@@ -457,7 +502,7 @@ typename Cup::LogResp listMatches(Role& role) {
         if (!isDecided<Cup>(at, stage, round)) return;
         for (const Match& match : roundOf<Cup>(role, stage, round)) {
             if (match.atk != role.player.id() && match.def != role.player.id()) continue;
-            const Result result = resultOf<Cup>(role, match.atk, match.def);
+            const Result result = resultIn<Cup>(role, stage, round, match);
             auto& log = *reply.add_log();
             fillSides<Cup>(log, role, match);
             log.set_battleid(result.battleid);
@@ -547,23 +592,35 @@ void giveEveningCoins(Role& role) {
     pushZoneCoins(role);
 }
 
-/// The role's matches of the evening fought so far, and those won, which its standing in the cup reports; between
-/// evenings those of the last one.
+/// The cup's players by the points of the evening's matches fought so far, between evenings of the last one: each
+/// from the same start, a win's points up and a loss's down, best first and a tie to the stronger team; with the
+/// matches that the role fought and won.
 template <class Cup>
-void countFights(Role& role) {
+CupStandings standingsOf(Role& role) {
     const Moment at = now<Cup>();
-    int64_t fights = 0;
-    int64_t wins = 0;
+    const std::vector<uint32_t> players = seeds<Cup>(role);
+    std::map<uint32_t, int64_t> points;
+    CupStandings standings;
     eachRoundSoFar<Cup>(at, [&](uint32_t stage, uint32_t round) {
         if (!isDecided<Cup>(at, stage, round)) return;
         for (const Match& match : roundOf<Cup>(role, stage, round)) {
+            const uint32_t winner = resultIn<Cup>(role, stage, round, match).atkWon ? match.atk : match.def;
+            points[winner] += kWinPoints;
+            points[winner == match.atk ? match.def : match.atk] -= kWinPoints;
             if (match.atk != role.player.id() && match.def != role.player.id()) continue;
-            ++fights;
-            wins += winnerOf<Cup>(role, match) == role.player.id() ? 1 : 0;
+            ++standings.fights;
+            standings.wins += winner == role.player.id() ? 1 : 0;
         }
     });
-    role.store.number(keyOf<Cup>("fights")) = fights;
-    role.store.number(keyOf<Cup>("wins")) = wins;
+    std::map<uint32_t, int64_t> power;
+    for (const uint32_t id : players) {
+        standings.rows.push_back({id, kStartingPoints + points[id]});
+        power[id] = powerOf(role, id);
+    }
+    std::ranges::stable_sort(standings.rows, [&](const CupStanding& one, const CupStanding& other) {
+        return one.score != other.score ? one.score > other.score : power[one.id] > power[other.id];
+    });
+    return standings;
 }
 
 /// What the server pushes to a role when the evening moves.
@@ -574,7 +631,6 @@ void tell(Role& role, const Moment& from, const Moment& to) {
         role.push(typename Cup::StartResp{});
     }
     settleBets<Cup>(role);
-    countFights<Cup>(role);
     if (to.stage == 0) {
         if (from.stage != 0) role.push(typename Cup::EndResp{});
         return;
@@ -583,7 +639,7 @@ void tell(Role& role, const Moment& from, const Moment& to) {
         for (const Match& match : roundOf<Cup>(role, to.stage, to.round)) {
             if (match.atk != role.player.id() && match.def != role.player.id()) continue;
             typename Cup::VersusResp versus;
-            fillVersus<Cup>(*versus.mutable_versus(), role, match, false);
+            fillVersus<Cup>(*versus.mutable_versus(), role, match, std::nullopt);
             role.push(std::move(versus));
         }
     }
@@ -603,10 +659,7 @@ void moveTo(Moment to, int64_t start, const std::vector<Role*>& told) {
     store.number(keyOf<Cup>("at.stage")) = to.stage;
     store.number(keyOf<Cup>("at.round")) = to.round;
     store.number(keyOf<Cup>("at.section")) = to.section;
-    if (to.stage != 0) {
-        store.number(keyOf<Cup>("played")) = 1;
-        if (store.number(keyOf<Cup>("startTime")) == 0) store.number(keyOf<Cup>("startTime")) = start;
-    }
+    if (to.stage != 0 && store.number(keyOf<Cup>("startTime")) == 0) store.number(keyOf<Cup>("startTime")) = start;
     if (from.stage == 0 && to.stage != 0) ++store.number(keyOf<Cup>("evening"));
     if (to.stage == 0) store.number(keyOf<Cup>("startTime")) = 0;
     for (Role* role : told) tell<Cup>(*role, from, to);
@@ -703,4 +756,9 @@ const Feature kArenaCup([](Registry& on) {
 });
 
 }  // namespace
+
+CupStandings cupStandings(Role& role, bool zone) {
+    return zone ? standingsOf<ZoneCup>(role) : standingsOf<LocalCup>(role);
+}
+
 }  // namespace tarn::server

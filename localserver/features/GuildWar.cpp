@@ -350,7 +350,7 @@ std::string castFights(const Arguments& arguments) {
             if (ruinSpent(fort)) return;
             Role& attacker = World::current().role(side[static_cast<size_t>(turn) % side.size()]);
             try {
-                attack(role, war, {attacker, onTheirs, place, difficultyOn(fort), 0});
+                attack(role, war, {attacker, onTheirs, place, difficultyOn(fort), lineupOf(attacker).formationid()});
                 ++fought;
             } catch (const Refusal&) {
                 // one of the cast without a lineup to fight with

@@ -468,6 +468,12 @@ const Feature kMaze([](Registry& on) {
         }
         return std::string();
     });
+    on.command("maze-health PER_TEN_THOUSAND", [](const Arguments& arguments) {
+        const int64_t health = std::clamp<int64_t>(arguments.number(0), 0, kFull);
+        for (maze::MineHero& hero : *currentMaze(World::current().currentRole()).mutable_herolist())
+            hero.set_value(1, health);
+        return std::string();
+    });
     on.command("maze-stock COUNT", [](const Arguments& arguments) {
         const auto count = static_cast<uint32_t>(std::clamp<int64_t>(arguments.number(0), 0, 99));
         maze::InterfaceData& info = *currentMaze(World::current().currentRole()).mutable_info();

@@ -231,6 +231,20 @@ const Feature kReports([](Registry& on) {
         role.player.set_warreportpraise(0);
         idsOf(role, "reports.praised") = nlohmann::json::array();
     });
+    // The role has collected the first COUNT reports of the cast that it does not hold yet, up to the limit, so that
+    // its collection opens with reports in it.
+    on.command("reports-collected COUNT", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        nlohmann::json& ids = idsOf(role, "reports.collected");
+        int64_t left = std::max<int64_t>(arguments.number(0), 0);
+        for (warreport::WarRecord& report : castReports(role)) {
+            if (left == 0 || ids.size() >= kMostCollected) break;
+            if (holds(ids, report.id())) continue;
+            ids.push_back(report.id());
+            --left;
+        }
+        return std::to_string(ids.size());
+    });
 });
 
 }  // namespace

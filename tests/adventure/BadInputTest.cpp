@@ -2,6 +2,7 @@
 // times: each is named where it is met, and the screens beneath stay usable.
 #include "adventure/AdventureCache.h"
 #include "cache/HeroCache.h"
+#include "engine/widgets/ProgressBar.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/routes/adventure.h"
@@ -85,6 +86,28 @@ TEST_F(BadInput, AnHpListShorterThanTheLineupLeavesTheHeroesPastItsEndWithoutALi
     EXPECT_FALSE(driver.isShown("UIAdventureTrialSelect/Panel_hero_2/Image_dead")) << "not known to have fallen";
     driver.tap("UIAdventureTrialSelect/Panel_skill_1/Button_choose");
     EXPECT_FALSE(isScreenOpen(route::UIAdventureTrialSelect)) << "the skill is still chosen";
+}
+
+TEST_F(BadInput, ALifePastItsFullOrBelowNothingShowsAFullOrAnEmptyBar) {
+    ExpectedErrors errors;
+    driver.server().command(
+        "push INFINITETRIAL_OPEN_RESP ctype: 1 over: 0 curhp: 9223372036854775807 curhp: -5 maxhp: 1 maxhp: 100 "
+        "infinitelist { ctype: 1 curchapterid: 4 maxchapterid: 9 initchapterid: 1 }");
+    driver.step();
+    const std::vector<hero::Hero>& own = HeroCache::heroInfo();
+    ASSERT_GE(own.size(), 2u);
+    g_openDlgWithName(route::UIAdventureTrialSelect, {.heroes = {own[0].id(), own[1].id()}});
+    driver.wait(0.5, 0.1);
+    EXPECT_THAT(errors.messages, IsEmpty());
+    const auto percent = [&](int hero) {
+        return driver.find(fmt::format("UIAdventureTrialSelect/Panel_hero_{}/LoadingBar_hp", hero))
+            .as<ProgressBar>()
+            ->percent();
+    };
+    EXPECT_FLOAT_EQ(percent(1), 100);
+    EXPECT_FALSE(driver.isShown("UIAdventureTrialSelect/Panel_hero_1/Image_dead"));
+    EXPECT_FLOAT_EQ(percent(2), 0);
+    EXPECT_TRUE(driver.isShown("UIAdventureTrialSelect/Panel_hero_2/Image_dead"));
 }
 
 TEST_F(BadInput, AMissionListWithAbsurdTimesShowsNoNegativeTimeAndTheBoardCanBeLeft) {

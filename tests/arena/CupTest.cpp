@@ -255,5 +255,27 @@ TEST_F(CupScreen, TheStatisticsOfAMatchNameEachSideAndLeaveLaterReplaysOpen) {
     EXPECT_EQ(driver.text("UIFightData/Text_atk_camp"), "守方");
 }
 
+TEST_F(CupScreen, APairingWithAnUnknownPlayerIsShownAsGivenAndLooksUpNoOne) {
+    receive<arena::MSG_ARENA_CHAMP_STAGE_RESP>(
+        "req_stage: 2 round { versus { atk { playerid: 0 } def { playerid: 12 name: '#C(#FF0000)红' } groupid: 1 "
+        "battleid: 4 } }");
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    driver.tap("UIArenaHigh/Button_tab_3");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/PageView_groups/1/Panel_left_1/Text_name"), "???");
+    EXPECT_EQ(driver.text("UIArenaHigh/PageView_groups/1/Panel_right_1/Text_name"), "#C(#FF0000)红");
+    driver.tap("UIArenaHigh/PageView_groups/1/Button_look_1");
+    driver.step();
+    ASSERT_TRUE(driver.isShown("UIArenaHigh/Panel_compete"));
+    sent();
+    // Nobody to look up behind the nameless side; the other is looked up by its id.
+    driver.tap("UIArenaHigh/Panel_blue/Image_head");
+    EXPECT_EQ(sent(), "");
+    driver.tap("UIArenaHigh/Panel_red/Image_head");
+    EXPECT_THAT(sent(), testing::HasSubstr("playerid=12"));
+    EXPECT_EQ(ArenaHighCache::current().matchStateData(2).at(1).size(), 1u);
+}
+
 }  // namespace
 }  // namespace tarn::test

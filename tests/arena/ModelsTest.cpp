@@ -8,6 +8,7 @@
 #include "runtime/GameUserDefault.h"
 #include "tests/arena/Heard.h"
 #include "tests/cache/Model.h"
+#include "tests/support/Errors.h"
 
 namespace tarn::test {
 namespace {
@@ -433,6 +434,143 @@ TEST_F(ZoneArena, TheGuessCoinsAreThoseOfTheLastPush) {
     receive<zone::MSG_ZONE_CHAMP_GUESS_MONEY_RESP>("guessnum: 120");
     EXPECT_EQ(zoneCup().guessMoney, 120);
     EXPECT_EQ(tournamentOf(true).guessMoney, 120);
+}
+
+/// What a cup holds in the bracket of a stage, or of every stage, to tell whether anything changed it.
+std::string bracketOf(const TournamentState& held, uint32_t onlyStage = 0) {
+    std::string text;
+    for (uint32_t stage = 1; stage <= kStages; ++stage) {
+        if (onlyStage != 0 && stage != onlyStage) continue;
+        for (const auto& [group, matches] : held.matchStateData(stage)) {
+            for (const Pairing& match : matches)
+                text += fmt::format("{}.{} {}:{} v {}:{} #{}; ", stage, group, match.atk.playerid, match.atk.name,
+                                    match.def.playerid, match.def.name, match.battleid);
+        }
+    }
+    return text;
+}
+
+/// Every bracket and the player's match.
+std::string pairingsOf(const TournamentState& held) {
+    std::string text = bracketOf(held);
+    if (held.myMatch)
+        text += fmt::format("mine {} v {} #{}", held.myMatch->atk.playerid, held.myMatch->def.playerid,
+                            held.myMatch->battleid);
+    return text;
+}
+
+/// Both cups in their selection's first round, with the player in a match of each.
+struct BothCups : ZoneArena {
+    BothCups() {
+        receive<arena::MSG_ARENA_CHAMP_STAGE_RESP>(
+            fmt::format("curr_stage: 1 curr_round: 1 curr_section: 1 req_stage: 1 round {{ {} {} }}",
+                        versus(1, kMe, 30, "battleid: 5"), versus(2, 31, 32, "battleid: 6")));
+        receive<zone::MSG_ZONE_CHAMP_STAGE_RESP>(
+            fmt::format("curr_stage: 1 curr_round: 1 curr_section: 1 req_stage: 1 round {{ {} {} }}",
+                        zoneVersus(1, 3, 9007, 40, "battleid: 7"), zoneVersus(2, 41, 9041, 42, "battleid: 8")));
+        ArenaHighCache::getMyMatch();
+        ZoneChampion::getMyMatch();
+        sent();
+        local = pairingsOf(cup());
+        zone = pairingsOf(zoneCup());
+    }
+
+    std::string local;
+    std::string zone;
+};
+
+TEST_F(BothCups, APushForTheOtherCupLeavesACupsPairingsAsTheyWere) {
+    ASSERT_THAT(local, testing::HasSubstr("mine 7 v 30 #5"));
+    ASSERT_THAT(zone, testing::HasSubstr("mine 3 v 40 #7"));
+    const std::string zoneMatch =
+        "versus { atk { playerid: 3 actorid: 9007 } def { playerid: 50 actorid: 9050 } battleid: 70 }";
+    const std::string localMatch =
+        fmt::format("versus {{ atk {{ {} }} def {{ {} }} battleid: 80 }}", actor(kMe), actor(60));
+    for (const std::string section : {"section: 1", "section: 2", "section: 3"}) {
+        receive<zone::MSG_ZONE_CHAMP_UPDATE_RESP>("stage: 2 round: 1 " + section);
+        EXPECT_EQ(pairingsOf(cup()), local) << section;
+        receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 2 round: 1 " + section);
+        EXPECT_EQ(pairingsOf(zoneCup()), zone) << section;
+    }
+    receive<zone::MSG_ZONE_CHAMP_VERSUS_RESP>(zoneMatch);
+    receive<zone::MSG_ZONE_CHAMP_START_RESP>();
+    receive<zone::MSG_ZONE_CHAMP_END_RESP>();
+    receive<zone::MSG_ZONE_CHAMP_GUESS_UPDATE_RESP>("atk_odds: 1 def_odds: 2");
+    EXPECT_EQ(pairingsOf(cup()), local);
+    receive<arena::MSG_ARENA_CHAMP_VERSUS_RESP>(localMatch);
+    receive<arena::MSG_ARENA_CHAMP_START_RESP>();
+    receive<arena::MSG_ARENA_CHAMP_END_RESP>();
+    // Each cup's own versus push changed the sides of its own match alone, never a bracket.
+    EXPECT_EQ(pairingsOf(zoneCup()), bracketOf(zoneCup()) + "mine 3 v 50 #7");
+    EXPECT_EQ(bracketOf(zoneCup()), zone.substr(0, zone.find("mine")));
+    EXPECT_EQ(pairingsOf(cup()), bracketOf(cup()) + "mine 7 v 60 #5");
+    EXPECT_EQ(bracketOf(cup()), local.substr(0, local.find("mine")));
+}
+
+TEST_F(BothCups, ForEveryBadReplyNeitherCupsStoredPairingsChange) {
+    struct Case {
+        std::string_view name;
+        std::function<void()> receiveIt;
+        size_t errors = 0;
+    };
+    const Case cases[] = {
+        {"a stage reply for no stage",
+         [] {
+             receive<arena::MSG_ARENA_CHAMP_STAGE_RESP>(
+                 fmt::format("curr_stage: 1 req_stage: 0 round {{ {} }}", versus(1, 1, 2)));
+             receive<zone::MSG_ZONE_CHAMP_STAGE_RESP>(
+                 fmt::format("curr_stage: 1 req_stage: 4 round {{ {} }}", zoneVersus(1, 1, 9001, 2)));
+         }},
+        {"a refused stage reply",
+         [] {
+             receive<arena::MSG_ARENA_CHAMP_STAGE_RESP>(
+                 fmt::format("returncode: 9 curr_stage: 1 req_stage: 1 round {{ {} }}", versus(1, 1, 2)));
+             receive<zone::MSG_ZONE_CHAMP_STAGE_RESP>(
+                 fmt::format("returncode: 9 curr_stage: 1 req_stage: 1 round {{ {} }}", zoneVersus(1, 1, 9001, 2)));
+         }},
+        {"a pairing with an unknown player pushed as the player's",
+         [] {
+             receive<arena::MSG_ARENA_CHAMP_VERSUS_RESP>("versus { atk { playerid: 0 } def { playerid: 99 } }");
+             // On the zone the player's own id from another server is someone else.
+             receive<zone::MSG_ZONE_CHAMP_VERSUS_RESP>(
+                 fmt::format("versus {{ atk {{ playerid: {} actorid: 5 }} def {{ actorid: 0 }} }}", kMe));
+         },
+         2},
+        {"a match for bets between unknown players",
+         [] {
+             receive<arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP>("vs { atk { playerid: 0 } def { } battleid: 90 }");
+             receive<zone::MSG_ZONE_CHAMP_GUESS_INFO_RESP>("vs { atk { actorid: 0 } battleid: 91 }");
+         }},
+        {"refused bets, praises and comments",
+         [] {
+             receive<arena::MSG_ARENA_CHAMP_GUESS_RESP>("returncode: 1020 playerid: 30");
+             receive<zone::MSG_ZONE_CHAMP_GUESS_RESP>("returncode: 1020 actorid: 9040");
+             receive<arena::MSG_ARENA_CHAMP_RANK_PRAISE_RESP>("returncode: 1019");
+             receive<zone::MSG_ZONE_CHAMP_RANK_PRAISE_RESP>("returncode: 1019");
+             receive<arena::MSG_ARENA_CHAMP_SEND_BULLET_RESP>("returncode: 3 bullet { context: '#C(#FF0000)x' }");
+         }},
+    };
+    for (const Case& each : cases) {
+        ExpectedErrors errors;
+        each.receiveIt();
+        EXPECT_EQ(errors.messages.size(), each.errors) << each.name;
+        EXPECT_EQ(pairingsOf(cup()), local) << each.name;
+        EXPECT_EQ(pairingsOf(zoneCup()), zone) << each.name;
+    }
+
+    // A reply for a stage that is not running fills that stage's store alone.
+    receive<arena::MSG_ARENA_CHAMP_STAGE_RESP>(
+        fmt::format("curr_stage: 1 curr_round: 1 req_stage: 3 round {{ {} }}", versus(1, 70, 71)));
+    receive<zone::MSG_ZONE_CHAMP_STAGE_RESP>(
+        fmt::format("curr_stage: 1 curr_round: 1 req_stage: 2 round {{ {} }}", zoneVersus(1, 72, 9072, 73)));
+    EXPECT_EQ(bracketOf(cup(), 1) + bracketOf(cup(), 2), local.substr(0, local.find("mine")));
+    EXPECT_EQ(cup().matchStateData(3).at(1).front().atk.playerid, 70u);
+    EXPECT_EQ(bracketOf(zoneCup(), 1) + bracketOf(zoneCup(), 3), zone.substr(0, zone.find("mine")));
+    EXPECT_EQ(zoneCup().matchStateData(2).at(1).front().atk.playerid, 72u);
+    ArenaHighCache::getMyMatch();
+    ZoneChampion::getMyMatch();
+    EXPECT_THAT(pairingsOf(cup()), testing::EndsWith("mine 7 v 30 #5"));
+    EXPECT_THAT(pairingsOf(zoneCup()), testing::EndsWith("mine 3 v 40 #7"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/actions/Action.h"
+#include "engine/render/PngRows.h"
 #include "engine/scene/MaskNode.h"
 #include "engine/scene/Shapes.h"
 #include "engine/scene/Sprite.h"
@@ -135,6 +136,149 @@ TEST_F(Render, OnlyPicturesAskedForOutsideAScreensOpeningAreLate) {
     textures.picture("res/black.png");
     EXPECT_EQ(textures.takeLateDecodes().count, 0u);
     textures.finishDecoding();
+}
+
+/// A PNG of eight-bit channels whose rows carry the filters given, one a row in turn, with its data stored
+/// uncompressed.
+struct PngMaker {
+    uint32_t width = 0, height = 0;
+    uint8_t channels = 4;
+    std::vector<uint8_t> pixels;  // straight
+    std::vector<uint8_t> filters{0, 1, 2, 3, 4};
+    uint8_t depth = 8, interlace = 0;
+    std::string extraChunk;  // its type and data, put before the data
+
+    static uint32_t crc(std::string_view bytes) {
+        uint32_t value = 0xffffffff;
+        for (const char byte : bytes) {
+            value ^= static_cast<uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) value = value >> 1 ^ (0xedb88320 & (0 - (value & 1)));
+        }
+        return ~value;
+    }
+    static std::string word(uint32_t value) {
+        return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                static_cast<char>(value)};
+    }
+    static std::string chunk(std::string_view typeAndData) {
+        return word(static_cast<uint32_t>(typeAndData.size() - 4)) + std::string(typeAndData) + word(crc(typeAndData));
+    }
+    static uint8_t paeth(int a, int b, int c) {
+        const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+        return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+    }
+
+    std::string make() const {
+        const size_t line = width * channels;
+        std::string raw;
+        for (size_t y = 0; y < height; ++y) {
+            const uint8_t filter = filters[y % filters.size()];
+            raw += static_cast<char>(filter);
+            for (size_t i = 0; i < line; ++i) {
+                const int x = pixels[y * line + i];
+                const int a = i >= channels ? pixels[y * line + i - channels] : 0;
+                const int b = y > 0 ? pixels[(y - 1) * line + i] : 0;
+                const int c = y > 0 && i >= channels ? pixels[(y - 1) * line + i - channels] : 0;
+                const int predicted = filter == 1   ? a
+                                      : filter == 2 ? b
+                                      : filter == 3 ? (a + b) / 2
+                                      : filter == 4 ? paeth(a, b, c)
+                                                    : 0;
+                raw += static_cast<char>(x - predicted);
+            }
+        }
+        std::string packed = "\x78\x01";
+        for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+            const auto length = static_cast<uint16_t>(std::min<size_t>(65535, raw.size() - at));
+            packed += static_cast<char>(at + length >= raw.size() ? 1 : 0);
+            packed += {static_cast<char>(length), static_cast<char>(length >> 8), static_cast<char>(~length),
+                       static_cast<char>(~length >> 8)};
+            packed += raw.substr(at, length);
+        }
+        uint32_t low = 1, high = 0;
+        for (const char byte : raw) low = (low + static_cast<uint8_t>(byte)) % 65521, high = (high + low) % 65521;
+        packed += word(high << 16 | low);
+        const std::string header = "IHDR" + word(width) + word(height) +
+                                   std::string{static_cast<char>(depth), static_cast<char>(channels == 4 ? 6 : 2), 0, 0,
+                                               static_cast<char>(interlace)};
+        std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + chunk(header);
+        if (!extraChunk.empty()) png += chunk(extraChunk);
+        return png + chunk("IDAT" + packed) + chunk("IEND");
+    }
+    std::vector<uint8_t> premultiplied() const {
+        std::vector<uint8_t> out;
+        for (size_t at = 0; at < pixels.size(); at += channels) {
+            const int alpha = channels == 4 ? pixels[at + 3] : 255;
+            for (size_t channel = 0; channel < 3; ++channel)
+                out.push_back(static_cast<uint8_t>(pixels[at + channel] * alpha / 255));
+            out.push_back(static_cast<uint8_t>(alpha));
+        }
+        return out;
+    }
+};
+
+TEST_F(Render, OurKindsOfPngDecodeStraightToTheGeneralDecodersPixels) {
+    // Few values, so that the predictors meet their ties; a run of alpha 0 and 255 too.
+    for (const uint8_t channels : {3, 4}) {
+        PngMaker maker{.width = 37, .height = 23, .channels = channels};
+        uint32_t seed = 7;
+        for (size_t i = 0; i < size_t{37} * 23 * channels; ++i) {
+            seed = seed * 1103515245 + 12345;
+            constexpr uint8_t kValues[] = {0, 1, 2, 127, 128, 200, 254, 255};
+            maker.pixels.push_back(i % 97 < 40 ? static_cast<uint8_t>(seed >> 16) : kValues[seed >> 29]);
+        }
+        const std::string png = maker.make();
+        const std::optional<Bitmap> quick = decodePremultipliedPng(png);
+        ASSERT_TRUE(quick) << int{channels};
+        EXPECT_EQ(quick->width, 37);
+        EXPECT_EQ(quick->pixels, maker.premultiplied()) << int{channels};
+        Bitmap general = Bitmap::decode(png, "made");
+        general.premultiplyAlpha();
+        EXPECT_EQ(quick->pixels, general.pixels) << int{channels};
+    }
+    for (const char* path : {"res/ui/button_gold.png", "res/ui/map/region_5.png", "res/fx/spark.png"}) {
+        const std::string bytes = assets.read(path).value();
+        Bitmap general = Bitmap::decode(bytes, path);
+        general.premultiplyAlpha();
+        const std::optional<Bitmap> quick = decodePremultipliedPng(bytes);
+        ASSERT_TRUE(quick) << path;
+        EXPECT_EQ(quick->pixels, general.pixels) << path;
+    }
+}
+
+TEST_F(Render, OtherKindsOfPngAndDamagedOnesGoToTheGeneralDecoder) {
+    PngMaker maker{.width = 4, .height = 3, .channels = 4, .pixels = std::vector<uint8_t>(48, 200)};
+    ASSERT_TRUE(decodePremultipliedPng(maker.make()));
+    const std::string sound = maker.make();
+    const auto other = [&](auto change) {
+        PngMaker changed = maker;
+        change(changed);
+        return changed.make();
+    };
+    std::string badSum = sound;
+    badSum[40] ^= 1;
+    const std::pair<std::string, std::string> cases[] = {
+        {"a key colour", other([](PngMaker& m) { m.extraChunk = std::string("tRNS\0\0\0\0\0\0", 10); })},
+        {"an unknown chunk that must be understood", other([](PngMaker& m) { m.extraChunk = "ZZZZ"; })},
+        {"interlaced", other([](PngMaker& m) { m.interlace = 1; })},
+        {"sixteen bits", other([](PngMaker& m) { m.depth = 16; })},
+        {"a filter that does not exist", other([](PngMaker& m) { m.filters = {5}; })},
+        {"a wrong checksum", badSum},
+        {"cut short", sound.substr(0, sound.size() - 20)},
+        {"no PNG", std::string(100, 'x')},
+    };
+    for (const auto& [what, bytes] : cases) EXPECT_FALSE(decodePremultipliedPng(bytes)) << what;
+    // An ancillary chunk of no concern is passed over.
+    EXPECT_TRUE(
+        decodePremultipliedPng(other([](PngMaker& m) { m.extraChunk = std::string("tEXtComment\0hello", 17); })));
+
+    test::ExpectedErrors errors;
+    EXPECT_THROW(Bitmap::decodePremultiplied(sound.substr(0, sound.size() - 20), "res/cut.png"), Error);
+    // A length past the end, which the general decoder would read on for, from the chunk after the header.
+    std::string longChunk = other([](PngMaker& m) { m.extraChunk = std::string("bKGD\0\0", 6); });
+    longChunk[33] = '\x7f';
+    EXPECT_THAT([&] { Bitmap::decode(longChunk, "res/long.png"); },
+                testing::ThrowsMessage<Error>(HasSubstr("res/long.png: damaged picture")));
 }
 
 TEST_F(Render, TheSizeOfAPictureIsReadFromItsHeader) {

@@ -17,6 +17,8 @@
 #include "screens/ScreenCommands.h"
 #include "screens/routes/battlescreen.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/summon.h"
+#include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn {
@@ -107,6 +109,31 @@ TEST(GuideRows, NoStepLeadsToAScreenBeforeItsDoorOpens) {
         }
     }
     EXPECT_THAT(early, testing::IsEmpty());
+}
+
+/// The engine opens the screens of a step that are missing, without arguments, as on a login in the middle of the
+/// step: each must open so. A screen that needs its arguments (the hero screen needs its hero) is left to `u_Jump`.
+TEST(GuideRows, EveryScreenThatAStepOpensOpensWithoutArguments) {
+    Driver driver{{.profile = "veteran"}};
+    driver.login();
+    std::set<std::string_view> opened;
+    std::vector<std::string> problems;
+    const test::ExpectedErrors errors;
+    for (const TAB_Guide& row : g_tabSrc<TAB_Guide>()) {
+        for (const std::string_view screen : row.u_Open) {
+            if (screen == std::string_view(route::UIObtain) || !opened.insert(screen).second) continue;
+            const size_t before = errors.messages.size();
+            const std::string failure = test::failureOf([&] {
+                if (!findScreenNamed(screen)) openScreenNamed(screen, Layer::_view);
+                driver.wait(0.5, 0.1);
+            });
+            if (!failure.empty()) problems.push_back(fmt::format("{} opens {}: {}", row.id, screen, failure));
+            for (size_t error = before; error < errors.messages.size(); ++error)
+                problems.push_back(fmt::format("{} opens {}: {}", row.id, screen, errors.messages[error]));
+        }
+    }
+    EXPECT_THAT(opened, testing::Contains("UIBag"));
+    EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 /// Each widget that a step points at, on its screen as a veteran opens it.

@@ -167,6 +167,21 @@ TEST_F(Newcomer, SkippingTheLastStageFinishesTheTutorialAndLocksNothing) {
     driver.until(route::UIBag);
 }
 
+// The hero screen opens only for a hero, so the steps on it do not open it: a login in the middle of them goes on
+// from the step after them, outside it.
+TEST_F(Newcomer, ALoginInTheMiddleOfTheHeroScreensStepsGoesOnFromTheStepAfterThem) {
+    for (const auto& [saved, next] : {std::pair{1034, 1035}, std::pair{1016, 1017}, std::pair{1021, 1022}}) {
+        SCOPED_TRACE(saved);
+        driver.server().command(fmt::format("set lv {}", saved < 1031 ? 2 : 3));
+        driver.server().command(fmt::format("set guidid {}", saved));
+        driver.relaunch();
+        driver.login();
+        driver.until(route::UIGuide);
+        EXPECT_EQ(tutorial().g_learn_id, next);
+        EXPECT_FALSE(isScreenOpen(route::UIMyHero));
+    }
+}
+
 struct BadRows : testing::Test {
     BadRows() { driver.login(); }
 

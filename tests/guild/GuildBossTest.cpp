@@ -33,6 +33,10 @@ TEST(GuildBossRules, AChapterStandsAgainstTheCurrentBossAndShowsItsLifeInCeiling
         {3, 1'000'001, 1'000'000, ChapterState::Current, 100},
         {3, 10, 0, ChapterState::Current, 100},  // no maximum known: untouched
         {4, 0, 1000, ChapterState::Locked, 100},
+        // hit points near what 64 bits hold: a hundred times them would not fit
+        {3, INT64_MAX, INT64_MAX, ChapterState::Current, 100},
+        {3, INT64_MAX / 2, INT64_MAX, ChapterState::Current, 50},
+        {3, 1, INT64_MAX, ChapterState::Current, 1},
     };
     for (const Case& entry : cases) {
         const ChapterState state = chapterState(entry.chapter, 3);

@@ -44,6 +44,12 @@ TEST_F(Ranking, RowsShowTheGuildAndTheOwnGuildIsFoundByItsId) {
     EXPECT_FALSE(driver.isShown("UIGuildRank/Panel_my/Image_rank"));
     EXPECT_EQ(driver.text("UIGuildRank/Panel_my/Text_name"), "公会4");
     EXPECT_FALSE(driver.isShown("UIGuildRank/Image_no_list"));
+
+    // A ranking reply that the screen did not ask for lists nothing twice.
+    reply<ranking::MSG_RANKING_INFO_RESP>(guilds(5));
+    driver.wait(0.3);
+    EXPECT_TRUE(driver.isShown("UIGuildRank/ListView_guild_rank/Cell_5"));
+    EXPECT_FALSE(driver.isShown("UIGuildRank/ListView_guild_rank/Cell_6"));
 }
 
 TEST_F(Ranking, AGuildNotListedAndAnEmptyListSaySo) {

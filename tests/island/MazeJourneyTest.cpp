@@ -261,6 +261,23 @@ TEST_F(MazeJourney, AfterABadReplyTheMazeStaysAsItWasAndCanBeLeft) {
     EXPECT_FALSE(isScreenOpen(route::UIMazeLine));
 }
 
+// A first maze reply that cannot be read leads nowhere: neither to the choice of heroes nor into a maze that is not
+// known, and the menu stays usable.
+TEST_F(MazeJourney, AnUnreadableFirstReplyEntersNothing) {
+    g_openDlgWithName(route::UIIsland, {}, Layer::_view);
+    driver.step();
+    driver.server().command("answer MAZE_OPEN_REQ curlayer: 1 mould: 1 openpos: 26");
+    {
+        ExpectedErrors errors;
+        driver.tap("UIIsland/Panel_island_1");
+        driver.wait(0.5);
+        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("cell 26")));
+    }
+    EXPECT_FALSE(isScreenOpen(route::UIMazeLine) || isScreenOpen(route::UIMaze));
+    driver.tap("UIIsland/Panel_island_1");
+    driver.until("UIMazeLine/ListView_line_hero");
+}
+
 // A bought exorcism counts at once: when the use that follows is refused, the next press only uses it.
 TEST_F(MazeJourney, AnExorcismBoughtIsNotBoughtAgainWhenItsUseFails) {
     enterMaze();

@@ -144,5 +144,29 @@ TEST(MazeLineup, FiveSlotsFilledFrontFirstAndNeverTwoCopiesOfAHero) {
     EXPECT_THAT(line.ids(), ElementsAre(2, 1));
 }
 
+TEST(MazeLineup, APowerPastWhat64BitsHoldStopsAtTheLimit) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    struct Case {
+        std::vector<int64_t> powers;
+        int64_t sum;
+    };
+    const Case cases[] = {
+        {{kMost, kMost}, kMost},
+        {{kMost, 1, -5}, kMost - 5},
+        {{kLeast, -1}, kLeast},
+        {{kMost, kLeast}, -1},
+    };
+    for (const Case& entry : cases) {
+        MazeLineup line;
+        int configid = 0;
+        for (const int64_t power : entry.powers) {
+            ++configid;
+            line.touch({.id = static_cast<uint64_t>(configid), .configid = configid, .power = power});
+        }
+        EXPECT_EQ(line.power(), entry.sum) << testing::PrintToString(entry.powers);
+    }
+}
+
 }  // namespace
 }  // namespace tarn::test

@@ -71,7 +71,7 @@ struct CupHours : LocalServerTest {
 };
 
 TEST_F(CupHours, TheChampionCupsEveningBeginsAt2105AndPlaysItsElevenRoundsByTheTable) {
-    play("veteran");
+    const player::Player player = play("veteran");
     clock.advance(kToFridayEvening - 1);
     EXPECT_FALSE(holds(received(), msg::MSGID_ARENA_CHAMP_START_RESP));
 
@@ -100,10 +100,48 @@ TEST_F(CupHours, TheChampionCupsEveningBeginsAt2105AndPlaysItsElevenRoundsByTheT
     // The player fought a match in each of the six rounds of the selection at least, which the settlement counts.
     EXPECT_GE(after->fight_count(), 6u);
     EXPECT_LE(after->win_count(), after->fight_count());
+    // The standings follow the results: three points up for each match won and down for each lost, and the player's
+    // rank the place of those points on the ranking.
+    const auto ranking = askFor(msg::MSGID_ARENA_CHAMP_RANK_REQ).share<arena::MSG_ARENA_CHAMP_RANK_RESP>();
+    ASSERT_TRUE(ranking);
+    ASSERT_EQ(ranking->rodeo_size(), 32);
+    EXPECT_TRUE(std::ranges::is_sorted(ranking->rodeo(), std::greater{}, &arena::Rodeo::score));
+    ASSERT_GE(after->rank(), 1u);
+    EXPECT_EQ(ranking->rodeo(static_cast<int>(after->rank()) - 1).playerid(), player.id());
+    EXPECT_EQ(after->score(), 1000 + 3 * after->win_count() - 3 * (after->fight_count() - after->win_count()));
     // The results stand after the evening.
     arena::MSG_ARENA_CHAMP_STAGE_REQ finals;
     finals.set_stage(3);
     EXPECT_EQ(ask(finals).share<arena::MSG_ARENA_CHAMP_STAGE_RESP>()->round_size(), 2);
+}
+
+TEST_F(CupHours, ANewWorldHoldsTheCupOfTheEveningBeforeItsFirst) {
+    const player::Player player = play("veteran");
+    for (const auto& [stage, rounds] : {std::pair{1u, 6}, {2u, 3}, {3u, 2}}) {
+        arena::MSG_ARENA_CHAMP_STAGE_REQ request;
+        request.set_stage(stage);
+        const auto reply = ask(request).share<arena::MSG_ARENA_CHAMP_STAGE_RESP>();
+        ASSERT_EQ(reply->round_size(), rounds) << stage;
+        for (const auto& versus : reply->round(0).versus()) EXPECT_NE(versus.battleid(), 0u) << stage;
+    }
+    const auto init = askFor(msg::MSGID_ARENA_CHAMP_INIT_REQ).share<arena::MSG_ARENA_CHAMP_INIT_RESP>();
+    EXPECT_GE(init->fight_count(), 6u);
+    EXPECT_NE(init->rank(), 0u);
+    EXPECT_EQ(init->max_rank(), init->rank());
+    // Its battles are older than those kept.
+    arena::MSG_ARENA_CHAMP_STAGE_REQ finals;
+    finals.set_stage(3);
+    player::MSG_PLAYER_PLAY_BACK_REQ replay;
+    replay.set_battleid(ask(finals).share<arena::MSG_ARENA_CHAMP_STAGE_RESP>()->round(1).versus(0).battleid());
+    EXPECT_EQ(ask(replay).returnCode(), msg::ERR_NOT_FOUND_BATTLE_DATA);
+    // The zone's too, with its guests.
+    zone::MSG_ZONE_CHAMP_STAGE_REQ zoneFinals;
+    zoneFinals.set_stage(3);
+    EXPECT_EQ(ask(zoneFinals).share<zone::MSG_ZONE_CHAMP_STAGE_RESP>()->round_size(), 3);
+    const auto zoneRanking = askFor(msg::MSGID_ZONE_CHAMP_RANK_REQ).share<zone::MSG_ZONE_CHAMP_RANK_RESP>();
+    EXPECT_EQ(zoneRanking->actor_size(), 64);
+    EXPECT_TRUE(std::ranges::any_of(zoneRanking->actor(),
+                                    [&](const zone::Actor& each) { return each.playerid() == player.id(); }));
 }
 
 TEST_F(CupHours, EachEveningTakesBetsAfreshAndACommandsMomentStandsUntilTheNextSection) {

@@ -14,6 +14,7 @@
 #include "screens/DlgManager.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/Tutorial.h"
 #include "screens/reddots/RedDot.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/Script.h"
@@ -1060,6 +1061,21 @@ TEST(Monkey, PlaysWithoutAnError) {
     std::set<std::string_view> shown;
     for (const GalleryEntry* entry : GalleryEntry::ofScreens()) shown.insert(entry->className());
     EXPECT_EQ(reach.opened.size() + reach.missed.size(), shown.size()) << "each screen once, whatever its entries";
+}
+
+// A newcomer follows the tutorial's finger and reads its talks, and once the mask has gone plays the next stage: the
+// first battle is won and the steps after it begin within a hundred and fifty moves.
+TEST(Monkey, ANewcomerFollowsTheTutorialThroughItsFirstBattle) {
+    Driver driver({.profile = "newcomer"});
+    driver.start();
+    std::ostringstream script;
+    Monkey monkey(driver, {.seed = 1}, script);
+    monkey.perform("login");
+    ASSERT_TRUE(Newcomer::isUnderway());
+    constexpr int kAfterTheFirstBattle = 1010;
+    for (int step = 0; step < 150 && Tutorial::current().g_learn_id < kAfterTheFirstBattle; ++step)
+        ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
+    EXPECT_GE(Tutorial::current().g_learn_id, kAfterTheFirstBattle) << script.str();
 }
 
 // The login screens of a fresh install, then those of a relaunch. Replayed step by step, the script that it writes

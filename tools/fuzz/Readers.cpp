@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Layouts.h"
+#include "engine/render/Bitmap.h"
 #include "net/NetWorkResponse.h"
 #include "platform/FileSystem.h"
 #include "platform/TempDirectory.h"
@@ -123,10 +124,38 @@ void readArchive(Driver&, RandomGenerator& random) {
     unCompress(directory.write("update.zip", mutate(sample, random)), directory / "unpacked");
 }
 
+uint32_t checksumOf(std::string_view bytes) {
+    uint32_t value = 0xffffffff;
+    for (const char byte : bytes) {
+        value ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) value = value >> 1 ^ (0xedb88320 & (0 - (value & 1)));
+    }
+    return ~value;
+}
+
+/// Half the time each chunk's checksum is made to fit its damaged bytes, so that the damage reaches the header and
+/// the pixel data rather than stopping at the first checksum.
+void readPicture(Driver&, RandomGenerator& random) {
+    static const std::string sample = Assets::current().require("res/ui/button_gold.png");
+    std::string bytes = mutate(sample, random);
+    if (random.chance(0.5)) {
+        constexpr size_t kSignature = 8, kFrame = 12;
+        for (size_t at = kSignature; at + kFrame <= bytes.size();) {
+            const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])); };
+            const uint32_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+            if (length > bytes.size() - at - kFrame) break;
+            const uint32_t checksum = checksumOf(std::string_view(bytes).substr(at + 4, length + 4));
+            for (size_t i = 0; i < 4; ++i) bytes[at + 8 + length + i] = static_cast<char>(checksum >> (24 - 8 * i));
+            at += kFrame + length;
+        }
+    }
+    Bitmap::decodePremultiplied(bytes, "damaged.png");
+}
+
 constexpr Reader kReaders[] = {
     {"packet", readPackets},     {"table-file", readTableFile},     {"table-text", readTableText},
     {"rich-text", readRichText}, {"chat-message", readChatMessage}, {"statement", readStatements},
-    {"layout", readLayout},      {"archive", readArchive},
+    {"layout", readLayout},      {"archive", readArchive},          {"picture", readPicture},
 };
 }  // namespace
 

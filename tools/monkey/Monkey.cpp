@@ -21,6 +21,7 @@
 #include "screens/reddots/RedDotMarker.h"
 #include "tools/drive/Script.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/monkey/Newcomer.h"
 
 namespace tarn {
 namespace {
@@ -96,9 +97,13 @@ bool isNamedWith(const Node& node, const std::string_view (&words)[N]) {
 }
 
 /// The words of a widget's name that say it leads back: "Button_close", "Button_fight_close", "Button_back".
+/// So is a page's small `Panel_touch`, named as a dialog's backdrop is, which covers the screen.
 bool leadsBack(const Node& node) {
     constexpr std::string_view kWaysBack[] = {"close", "back", "return", "cancel", "cancels", "exit", "quit"};
-    return isNamedWith(node, kWaysBack);
+    if (isNamedWith(node, kWaysBack)) return true;
+    const Rect shown = node.worldBounds().intersection(screenBounds());
+    const Rect screen = screenBounds();
+    return node.name() == "Panel_touch" && shown.width * shown.height < screen.width * screen.height * kSurfaceShare;
 }
 
 /// The words of a widget's name that say it takes what has been chosen: "Button_sure", "Button_choose", "Button_get".
@@ -129,18 +134,6 @@ bool isRowOfView(const Node& node) {
     return false;
 }
 
-/// The widget's path with the figures left out of the names of the rows of a list in it: the same button in any row
-/// is one kind of thing. Rows named apart by words, as the doors of a side list are, are each a kind of their own.
-std::string kindOf(const Node& node) {
-    std::string kind;
-    for (const Node* at = &node; at; at = at->hasParent() ? &*at->parent() : nullptr) {
-        if (at->name().empty()) continue;
-        const std::string name = isRowOfView(*at) ? "*" + withoutFigures(at->name()) : at->name();
-        kind = kind.empty() ? name : name + "/" + kind;
-    }
-    return kind;
-}
-
 /// Whether the widget lies in a row of a list: a cell to choose.
 /// The row of a list that the widget lies in, if any.
 const Node* rowOf(const Node& node) {
@@ -152,6 +145,24 @@ const Node* rowOf(const Node& node) {
 
 bool liesInRow(const Node& node) {
     return rowOf(node) != nullptr;
+}
+
+/// The widget's path with the figures left out of the names of the rows of a list in it: the same button in any row
+/// is one kind of thing. Rows named apart by words, as the doors of a side list are, are each a kind of their own.
+std::string kindOf(const Node& node) {
+    std::string kind;
+    // Inside a row, widgets named alike but for their figures are alike too: a report's row of hero icons.
+    const Node* row = rowOf(node);
+    for (const Node* at = &node; at; at = at->hasParent() ? &*at->parent() : nullptr) {
+        const bool inRow = row != nullptr;
+        if (at == row) row = nullptr;
+        if (at->name().empty()) continue;
+        const std::string name = isRowOfView(*at) ? "*" + withoutFigures(at->name())
+                                 : inRow          ? withoutFigures(at->name())
+                                                  : at->name();
+        kind = kind.empty() ? name : name + "/" + kind;
+    }
+    return kind;
 }
 
 /// A player aims at buttons more often than at a backdrop or a panel, and tries what is new to them: a kind of thing
@@ -388,7 +399,7 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
 /// A row that takes touches itself is a card, such as a mode of a hub: the player touches the card before the icons and
 /// buttons that lie on it.
 const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::Target*>& targets) {
-    constexpr double kOnAnUntouchedCard = 0.02;
+    constexpr double kOnAnUntouchedCard = 0.005;
     std::set<const Node*> untouchedCards;
     for (const Survey::Target* target : targets) {
         if (isRowOfView(*target->node) && tapsOf(target->key) == 0) untouchedCards.insert(target->node);
@@ -400,7 +411,7 @@ const Monkey::Survey::Target* Monkey::anyTarget(const std::vector<const Survey::
         return false;
     };
     // A button that took the player away once is taken again rarely.
-    constexpr double kLeaving = 0.02;
+    constexpr double kLeaving = 0.002;
     std::vector<double> weights;
     for (const Survey::Target* target : targets) {
         double weight =
@@ -522,7 +533,10 @@ void Monkey::planReturn(const std::vector<Standing>& trail, bool pressedOnLeftUn
     const auto standsNow = [](std::string_view className) {
         return static_cast<bool>(g_manager().findNamed(className));
     };
-    for (auto target = trail.rbegin(); target != trail.rend(); ++target) {
+    // The outermost first: the feature's hub, whose other doors lead on to the rest, rather than the dialog of its
+    // dialog that the jump left from.
+    for (auto opened = trail.begin(); opened != trail.end(); ++opened) {
+        const auto target = std::make_reverse_iterator(std::next(opened));
         if (!gone(*target) || !(target->beneath || (target->pressedOn && pressedOnLeftUntried)) || target->untried == 0)
             continue;
         if (m_returnsTo[target->opened.className] >= kMostReturns) continue;
@@ -547,6 +561,28 @@ void Monkey::planReturn(const std::vector<Standing>& trail, bool pressedOnLeftUn
                               [&](const Standing& each) { return each.opened.className == opened.doorScreen; });
         }
     }
+}
+
+/// A round begun in a feature by `open` holds to it: whenever the screen that it opened has gone while it still had
+/// something untried, by a way back, a tab of the home bar or a jump, the player opens it again once the new place has
+/// been tried a little.
+void Monkey::comeBackToTheOpening() {
+    constexpr int kMostReturns = 12;
+    constexpr int kMovesForTheNewPlace = 8;
+    constexpr int kMovesToGetBack = 40;
+    if (!m_opening) return;
+    if (const Handle<UIBase> standing = g_manager().findNamed(m_opening->screen)) {
+        const auto seen = m_untriedSeen.find(&*standing);
+        m_opening->untried = seen == m_untriedSeen.end() ? 0 : seen->second;
+        return;
+    }
+    if (m_return || m_relaunchedFrom || m_opening->untried == 0 || !isHomeInReach() ||
+        m_returnsTo[m_opening->screen] >= kMostReturns)
+        return;
+    ++m_returnsTo[m_opening->screen];
+    m_return = Return{.steps = {{.screen = m_opening->screen, .byOpen = true}},
+                      .movesToWait = kMovesForTheNewPlace,
+                      .movesLeft = kMovesToGetBack};
 }
 
 /// Once the new place has been tried a little, or has nothing new, the way back: the way out of what covers the
@@ -913,6 +949,10 @@ void Monkey::perform(const std::string& line) {
     // Also a screen that opens and closes again within the move.
     const bool wayIn = line == "login" || line == "relaunch";
     const bool byOpen = line.starts_with("open ") || line.find("\nopen ") != std::string::npos;
+    if (!m_opening && line.starts_with("open ")) {
+        const size_t name = line.find_first_not_of(' ', 5);
+        m_opening = Opening{line.substr(name, line.find_first_of(" \n", name) - name)};
+    }
     const Subscription opened = g_manager().screenOpened.connect([this, wayIn, byOpen](UIBase& screen) {
         m_reached.emplace(screen.className());
         reviveRefusedOn(screen);
@@ -936,10 +976,14 @@ void Monkey::perform(const std::string& line) {
             m_opened.push_back(std::move(now));
         }
     });
-    // A relaunch closes every screen: once in the city again, the player goes back to where they were.
+    // A relaunch closes every screen, and a connection dropped may too: once in the city again, the player goes back
+    // to where they were.
     if (line == "relaunch") {
         m_relaunchedFrom = standingTrail(nullptr);
         m_return.reset();
+    } else if (line.starts_with("server drop") || line.starts_with("server silence")) {
+        if (!m_relaunchedFrom) m_relaunchedFrom = standingTrail(nullptr);
+        m_movesSinceCut = 0;
     }
     // A relaunch before the home bar is reached goes on with the same way in.
     if (line == "relaunch" && !m_stepsSinceLaunch) m_stepsSinceLaunch = 0;
@@ -1032,9 +1076,49 @@ std::string Monkey::aimedMove() {
         if (target.node->isShown() && isUntried(target) && !leadsBack(*target.node) && !isLeaver(target))
             ++m_untriedSeen[screenOf(*target.node)];
     }
-    if (m_relaunchedFrom && isHomeInReach()) {
-        planReturn(*std::exchange(m_relaunchedFrom, std::nullopt), true, true);
+    if (std::string move = newcomerMove(now); !move.empty()) return move;
+    if (std::string move = nameTheRole(now); !move.empty()) return move;
+    // A battle that plays is mostly watched to its result, or skipped where it may be; now and then it is left.
+    constexpr double kWatches = 0.8;
+    constexpr double kSkips = 0.3;
+    if (m_driver.isShown(kBattlePlays) && m_random.chance(kWatches)) {
+        if (m_driver.isShown(kBattleSkip) && m_random.chance(kSkips)) {
+            const auto skip = std::ranges::find_if(now.targets, [&](const Survey::Target& target) {
+                return target.aim && m_driver.find(kBattleSkip).is(*target.node);
+            });
+            if (skip != now.targets.end()) {
+                noteTouch(*skip);
+                return tapLine(*skip);
+            }
+        }
+        return "wait 5 0.5";
     }
+    // A player back after closing the game, or told that the connection dropped, mostly goes straight in again.
+    constexpr double kStraightIn = 0.3;
+    constexpr std::string_view kRetry = "UIRetry/Button_retry";
+    const std::string_view wayIn = m_driver.isShown(kRetry) ? kRetry : m_relaunchedFrom ? kWaysOn[1] : "";
+    if (!wayIn.empty() && m_random.chance(kStraightIn)) {
+        const auto in = std::ranges::find_if(now.targets, [&](const Survey::Target& target) {
+            return target.aim && m_driver.isShown(wayIn) && m_driver.find(wayIn).is(*target.node);
+        });
+        if (in != now.targets.end()) {
+            noteTouch(*in);
+            return "# straight in again\n" + tapLine(*in);
+        }
+    }
+    // A connection dropped that closed nothing is forgotten after a while.
+    constexpr int kMovesToNoticeACut = 100;
+    if (m_relaunchedFrom && isHomeInReach()) {
+        const bool closed = std::ranges::any_of(*m_relaunchedFrom, [](const Standing& each) {
+            return !each.opened.screen || !each.opened.screen->isRunning();
+        });
+        if (closed) {
+            planReturn(*std::exchange(m_relaunchedFrom, std::nullopt), true, true);
+        } else if (++m_movesSinceCut > kMovesToNoticeACut) {
+            m_relaunchedFrom.reset();
+        }
+    }
+    comeBackToTheOpening();
     if (std::string back = returnMove(now); !back.empty()) return back;
     m_untriedOn.clear();
     for (const Survey::Target* target : untried) {
@@ -1084,6 +1168,61 @@ std::string Monkey::aimedMove() {
     if (untried.empty()) ++m_movesWithoutNew;
     const Survey::Target* target = anyTarget(inReach);
     return target ? tapLine(*target) : pause();
+}
+
+/// A player making a role now and then gives it a plain name at once and starts, where the keyboard's random words
+/// would mostly be refused.
+std::string Monkey::nameTheRole(const Survey& survey) {
+    constexpr double kNamesIt = 0.2;
+    constexpr std::string_view kName = "UIRole/TextField_name";
+    constexpr std::string_view kStart = "UIRole/Button_role";
+    if (!isInReach(m_driver, kName) || !m_driver.isShown(kStart) || !m_random.chance(kNamesIt)) return {};
+    const auto start = std::ranges::find_if(
+        survey.targets, [&](const Survey::Target& target) { return m_driver.find(kStart).is(*target.node); });
+    if (start == survey.targets.end() || !start->aim) return {};
+    noteTouch(*start);
+    return fmt::format("# a name for the role\ntype {} 旅人{}\n{}", kName, m_random.between(100, 999), tapLine(*start));
+}
+
+/// While the tutorial runs, a new player mostly touches what its finger points at, and while it waits for the next
+/// level mostly plays the next stage, going back to the home bar for it when it is out of reach.
+std::string Monkey::newcomerMove(const Survey& survey) {
+    constexpr double kFollows = 0.9;
+    constexpr double kPlaysOn = 0.7;
+    constexpr double kGoesBack = 0.5;
+    // In the city: on the login screens and in the prologue the way in comes first.
+    if (!Newcomer::isUnderway() || !m_driver.isShown(kHomeBar)) return {};
+    const auto inReach = [&](const Node* node) -> const Survey::Target* {
+        const auto found = std::ranges::find(survey.targets, node, &Survey::Target::node);
+        return found != survey.targets.end() && found->aim ? &*found : nullptr;
+    };
+    if (const Node* finger = Newcomer::pointedAt()) {
+        const Survey::Target* target = inReach(finger);
+        if (!target || !m_random.chance(kFollows)) return {};
+        noteTouch(*target);
+        return "# where the tutorial points\n" + tapLine(*target);
+    }
+    if (!m_random.chance(kPlaysOn)) return {};
+    // The widget, or what takes touches inside it, as a list's cell does by its icon.
+    const auto found = [&](std::string_view path) -> const Survey::Target* {
+        if (!m_driver.isShown(path)) return nullptr;
+        const Handle<Node> node = m_driver.find(path);
+        if (const Survey::Target* target = inReach(&*node)) return target;
+        for (const Survey::Target& target : survey.targets) {
+            for (Handle<Node> up = target.node->parent(); up && target.aim; up = up->parent()) {
+                if (up.is(*node)) return &target;
+            }
+        }
+        return nullptr;
+    };
+    const std::optional<Newcomer::Move> move =
+        m_newcomer.next([&](std::string_view path) { return found(path) != nullptr; },
+                        [&](std::string_view path) { return m_driver.isShown(path); }, m_random);
+    if (!move) return m_random.chance(kGoesBack) ? wayBack(survey, [](const Survey::Target&) { return true; }) : "";
+    if (!move->line.empty()) return move->line;
+    const Survey::Target* target = found(move->touch);
+    noteTouch(*target);
+    return "# on to the next level\n" + tapLine(*target);
 }
 
 /// Now and then a press is held, as a player does on a button that repeats while held or on a cell that shows its

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/Files.h"
+#include "screens/Tutorial.h"
 #include "tools/drive/Watchdog.h"
 #include "tools/monkey/Monkey.h"
 #include "tools/monkey/Rounds.h"
@@ -125,9 +126,17 @@ int main(int argc, char** argv) {
         // The screen opens as a door opens a feature, so that what it opens in turn lies over it.
         if (!opening.empty()) monkey.perform("open " + opening + " view\nwait 0.3 0.3");
         int made = 0;
+        // The tutorial's steps as the round passed them, and the move that reached each.
+        std::vector<std::pair<int, int>> tutorial;
+        const auto noteTutorial = [&] {
+            const int step = Tutorial::available() ? Tutorial::current().g_learn_id : Tutorial::kFinished;
+            if (tutorial.empty() || tutorial.back().first != step) tutorial.emplace_back(step, made);
+        };
         for (; made < steps && !failed; ++made) {
             watchdog.watch(repeat);
             guarded([&] { monkey.step(); });
+            // Between a relaunch and the login the tutorial waits for the step that the server keeps.
+            if (client.profile == "newcomer" && driver.isShown("UIMainHome/Button_btn_func9")) noteTutorial();
         }
         std::cout << fmt::format("{} steps reached {}\n", made, fmt::join(monkey.screensReached(), " "));
         const Monkey::Reach reach = monkey.reach();
@@ -138,6 +147,13 @@ int main(int argc, char** argv) {
             for (const std::string& screen : reach.opened) std::cout << "opened     " << screen << '\n';
             for (const std::string& screen : reach.missed) std::cout << "not opened " << screen << '\n';
             std::cout << driver.frames.describe();
+        }
+        if (!tutorial.empty()) {
+            std::vector<std::string> passed;
+            for (const auto& [step, at] : tutorial) passed.push_back(fmt::format("{} (move {})", step, at + 1));
+            std::cout << fmt::format("The tutorial {}; its steps: {}\n",
+                                     tutorial.back().first == Tutorial::kFinished ? "is finished" : "is not finished",
+                                     fmt::join(passed, ", "));
         }
         if (!monkey.waysIn().empty()) {
             std::cout << fmt::format("From the splash screen into the city in {} steps{}\n",

@@ -23,6 +23,9 @@ constexpr TextId kLost{716};
 constexpr TextId kWon{717};
 constexpr TextId kReplay{5063};
 constexpr uint32_t kChallengerWon = 1;
+/// The "good" and "bad" text colours of the layouts, on the card's parchment.
+constexpr Color kWonColour{0x25, 0x80, 0x2a};
+constexpr Color kLostColour{0xc8, 0x35, 0x2a};
 
 class UITempleRecords final : public Screen<route::UITempleRecords> {
     void onInit() override {
@@ -43,8 +46,10 @@ class UITempleRecords final : public Screen<route::UITempleRecords> {
         row.get<Label>("Text_name").setText(std::string(g_getStrById(kChallenger)) + log.name());
         row.get<Label>("Text_power").setText(std::string(g_getStrById(kPower)) + std::to_string(log.powerval()));
         row.get<Label>("Text_time").setText(formatTime("%Y-%m-%d %H:%M %S", log.fighttime()));
-        row.get<Label>("Text_result")
-            .setText(formatText(g_getStrById(log.result() == kChallengerWon ? kWon : kLost), log.evolutioncount()));
+        const bool won = log.result() == kChallengerWon;
+        auto& result = row.get<Label>("Text_result");
+        result.setText(formatText(g_getStrById(won ? kWon : kLost), log.evolutioncount()));
+        result.setTextColor(won ? kWonColour : kLostColour);
         const auto formation = g_tab<TAB_Arrangment>(log.linetype() < 1 ? 1 : static_cast<int>(log.linetype()));
         row.get<Label>("Text_formation").setText(formation ? formation->s_Name : std::string_view());
         std::vector<IconSpec> heroes;

@@ -165,7 +165,8 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
 
         const bool reminder = bestOnLine(1) >= kRaceLinesFrom && running == 0;
         widget("Panel_reminder").setVisible(reminder);
-        widget("Text_countdown").setVisible(reminder && m_board == Board::Race);
+        for (const char* name : {"Text_countdown_caption", "Text_countdown"})
+            widget(name).setVisible(reminder && m_board == Board::Race);
     }
 
     void update(float) override {

@@ -38,7 +38,9 @@ constexpr int kAutomaticPickTag = 61;
 int healthPercent(const std::vector<int64_t>& current, const std::vector<int64_t>& full, size_t slot) {
     if (current.empty()) return 100;
     if (slot >= current.size() || slot >= full.size() || full[slot] <= 0) return 0;
-    return static_cast<int>(std::ceil(static_cast<double>(current[slot]) * 100 / static_cast<double>(full[slot])));
+    // A life past the full one or below nothing, as a reply may hold, shows a full or an empty bar.
+    const int64_t left = std::clamp<int64_t>(current[slot], 0, full[slot]);
+    return static_cast<int>(std::ceil(static_cast<double>(left) * 100 / static_cast<double>(full[slot])));
 }
 
 class UIAdventureTrialSelect final : public Screen<route::UIAdventureTrialSelect> {

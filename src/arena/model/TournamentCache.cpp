@@ -2,6 +2,8 @@
 
 #include "arena/model/ArenaCache.h"
 #include "arena/model/ZoneCache.h"
+#include "base/Error.h"
+#include "base/Format.h"
 #include "cache/PlayerRecord.h"
 #include "data/rules/Arena.h"
 #include "net/NetWorkManager.h"
@@ -316,10 +318,19 @@ bool Tournament<Self, Cup>::onMessage(const Inbound& message) {
         return true;
     }
     if (const auto* versus = message.success<typename Cup::VersusResp>()) {
+        // The push names the player's own match: one that names neither side as the player is someone else's, and
+        // is left out.
+        Contestant atk = contestantOf(versus->versus().atk());
+        Contestant def = contestantOf(versus->versus().def());
+        if (!Cup::isMe(atk) && !Cup::isMe(def)) {
+            reportError(fmt::format("a cup match of {} and {} pushed as the player's own: left out", atk.playerid,
+                                    def.playerid));
+            return false;
+        }
         // Only the copy changes; the match in its bracket stays as the stage reply gave it.
         if (!myMatch) myMatch.emplace();
-        myMatch->atk = contestantOf(versus->versus().atk());
-        myMatch->def = contestantOf(versus->versus().def());
+        myMatch->atk = std::move(atk);
+        myMatch->def = std::move(def);
         return true;
     }
     if constexpr (Cup::kCrossServer) {

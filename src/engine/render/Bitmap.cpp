@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "base/Error.h"
+#include "engine/render/PngRows.h"
 
 namespace tarn {
 namespace {
@@ -51,6 +52,8 @@ std::optional<std::pair<int, int>> Bitmap::declaredSize(std::string_view bytes) 
 }
 
 Bitmap Bitmap::decode(std::string_view bytes, std::string_view name) {
+    if (bytes.starts_with("\x89PNG") && !pngChunksLieWithin(bytes))
+        fail("{}: damaged picture: a part of it runs past its end", name);
     Surface surface = decodeSurface(bytes);
     if (!surface) fail("{}: damaged picture: {}", name, IMG_GetError());
     if (surface->w > kLargestSide || surface->h > kLargestSide) {
@@ -62,6 +65,13 @@ Bitmap Bitmap::decode(std::string_view bytes, std::string_view name) {
     }
     const auto* first = static_cast<const uint8_t*>(surface->pixels);  // rows of four-byte pixels are not padded
     return {surface->w, surface->h, {first, first + static_cast<ptrdiff_t>(surface->pitch) * surface->h}};
+}
+
+Bitmap Bitmap::decodePremultiplied(std::string_view bytes, std::string_view name) {
+    if (std::optional<Bitmap> quick = decodePremultipliedPng(bytes)) return std::move(*quick);
+    Bitmap bitmap = decode(bytes, name);
+    bitmap.premultiplyAlpha();
+    return bitmap;
 }
 
 void Bitmap::savePng(const std::string& path) const {

@@ -20,6 +20,8 @@ struct Bitmap {
 
     /// From PNG or JPEG bytes; fails with `name` when they are damaged or too large. Safe on any thread.
     static Bitmap decode(std::string_view bytes, std::string_view name);
+    /// The same with premultiplied alpha, as textures hold it.
+    static Bitmap decodePremultiplied(std::string_view bytes, std::string_view name);
     /// The width and height that PNG or JPEG bytes declare, read from their header alone; nothing when it cannot be
     /// read or declares a picture of no pixels.
     static std::optional<std::pair<int, int>> declaredSize(std::string_view bytes);

@@ -64,8 +64,7 @@ void PictureDecoder::work(const std::stop_token& stop) {
 
 void PictureDecoder::decode(Job& job) {
     try {
-        Bitmap bitmap = Bitmap::decode(job.bytes, job.name);
-        bitmap.premultiplyAlpha();
+        Bitmap bitmap = Bitmap::decodePremultiplied(job.bytes, job.name);
         job.width = bitmap.width;
         job.height = bitmap.height;
         job.pixels = std::move(bitmap.pixels);

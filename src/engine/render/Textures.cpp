@@ -63,8 +63,7 @@ std::shared_ptr<Texture> Textures::load(std::string_view path) {
     } else {
         const double start = threadCpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
-        Bitmap bitmap = Bitmap::decode(bytes, path);
-        bitmap.premultiplyAlpha();
+        Bitmap bitmap = Bitmap::decodePremultiplied(bytes, path);
         texture = std::make_shared<Texture>(bitmap.width, bitmap.height, std::move(bitmap.pixels));
         if (!m_fullQuality) texture->reduceIfTransparent();
         if (forWorkers) m_decodedOnTheSpot += threadCpuSeconds() - start;

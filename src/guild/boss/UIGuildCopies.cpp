@@ -2,6 +2,7 @@
 // member's challenges; from here the member fights, sweeps, buys challenges and the guild's damage bonus, and calls
 // the guild to fight.
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "cache/GuildCache.h"
 #include "cache/PlayerCache.h"
 #include "cache/ServerClock.h"
@@ -127,7 +128,8 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
         const auto row = g_tab<TAB_GuildLevel>(static_cast<int>(chapter));
         if (!row) return;
         cell.setVisible(true);
-        cell.get<Label>("Text_monster_chapter").setText(row->s_Name);
+        // The chapter above its place, rather than a place broken wherever the cell's width ends.
+        cell.get<Label>("Text_monster_chapter").setText(replaceAll(row->s_Name, " ", "\n"));
         const auto boss = row->u_Monster.empty() ? RowRef<TAB_Monster>() : g_tab<TAB_Monster>(row->u_Monster.nth(1).id);
         auto& head = cell.get<Image>("Image_monster_hero");
         if (boss) head.setPicture(fmt::format("res/icon/HeroHead/herohead_{}.png", boss->Icon));

@@ -20,8 +20,10 @@ int bossLifePercent(ChapterState state, int64_t curhp, int64_t maxhp) {
     }
     if (maxhp <= 0) return 100;
     const int64_t left = std::clamp<int64_t>(curhp, 0, maxhp);
-    // In integers, so that an exact share is not rounded up by the error of a division.
-    return static_cast<int>((left * 100 + maxhp - 1) / maxhp);
+    // In integers, so that an exact share is not rounded up by the error of a division, and wide ones, since a hundred
+    // times the hit points may pass what 64 bits hold.
+    const __int128 wide = left;
+    return static_cast<int>((wide * 100 + maxhp - 1) / maxhp);
 }
 
 std::string bossBonusText(uint32_t purchases, int64_t perPurchase) {

@@ -58,6 +58,8 @@ constexpr Color kOwnFortColor{160, 104, 0};
 constexpr Color kEnemyFortColor{251, 54, 12};
 /// The height of the map that one slot takes.
 constexpr float kSlotHeight = 124;
+/// Ground left above the first fort when the map opens.
+constexpr float kMapMargin = 12;
 constexpr size_t kTopShown = 3;
 
 /// What shows in each state: the day's note before the fight, the two sides during and after it.
@@ -190,6 +192,10 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
             m_map = create<Panel>();
             m_map->setSize({scroll.size().width, m_mapHeight});
             scroll.content().addChild(*m_map);
+            // The map opens on its first fort, rather than on the empty ground above it.
+            const std::vector<SlotPlace>& shown = m_slots[m_ownSide ? 1 : 0];
+            if (!shown.empty())
+                scroll.scrollToOffset({0, std::max(0.0f, m_mapHeight - shown.front().y - fort.height - kMapMargin)});
         }
         m_map->removeAllChildren();
         const auto& forts = m_ownSide ? war.mine() : war.targer();

@@ -1,6 +1,7 @@
 #include "island/maze/MazeLineup.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tarn {
 
@@ -51,8 +52,12 @@ std::vector<uint64_t> MazeLineup::ids() const {
 }
 
 int64_t MazeLineup::power() const {
+    // Powers come from the server; a sum past what 64 bits hold stops at the limit.
     int64_t sum = 0;
-    for (const MazeCandidate& slot : m_slots) sum += slot.power;
+    for (const MazeCandidate& slot : m_slots) {
+        if (__builtin_add_overflow(sum, slot.power, &sum))
+            sum = slot.power > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
     return sum;
 }
 

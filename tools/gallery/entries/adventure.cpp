@@ -1,5 +1,7 @@
 #include "screens/routes/adventure.h"
 
+#include <optional>
+
 #include "adventure/AdventureCache.h"
 #include "cache/HeroCache.h"
 #include "engine/widgets/ListView.h"
@@ -185,14 +187,17 @@ const GalleryEntry towerWon{route::UITowerEnd, Setting::Veteran,
 const GalleryEntry towerWonMore{"UITowerEnd.seven", Setting::Veteran,
                                 [](Driver&) { g_openDlgWithNameMore(route::UITowerEnd, towerWin(7)); }};
 
-// The otherworld invasion, laid out by the local server and walked to a cell of a layer.
-void invasionAt(Driver& driver, int layer, int location) {
-    driver.server().command(fmt::format("invasion {} {}", layer, location));
+// The otherworld invasion, laid out by the local server and walked to a cell of a layer, with some of the lineup
+// fallen on the way and the next hurt.
+void invasionAt(Driver& driver, int layer, int location, std::optional<int> fallen = std::nullopt) {
+    driver.server().command(fallen ? fmt::format("invasion {} {} {}", layer, location, *fallen)
+                                   : fmt::format("invasion {} {}", layer, location));
     g_openDlgWithName(route::UIChampion, {}, Layer::_view);
     driver.wait(0.5, 0.1);
 }
-void invasionPopup(Driver& driver, int layer, int location, const std::function<void()>& open) {
-    invasionAt(driver, layer, location);
+void invasionPopup(Driver& driver, int layer, int location, const std::function<void()>& open,
+                   std::optional<int> fallen = std::nullopt) {
+    invasionAt(driver, layer, location, fallen);
     open();
     driver.wait(0.5, 0.1);
 }
@@ -201,8 +206,9 @@ const GalleryEntry invasion{route::UIChampion, Setting::Veteran, [](Driver& driv
 /// At the last cell, its reward waiting.
 const GalleryEntry invasionExit{"UIChampion.exit", Setting::Veteran, [](Driver& driver) { invasionAt(driver, 1, 19); }};
 const GalleryEntry invasionFight{route::UIChampionFight, Setting::Veteran, [](Driver& driver) {
-                                     invasionPopup(driver, 1, 4,
-                                                   [] { g_openDlgWithName(route::UIChampionFight, {.position = 5}); });
+                                     invasionPopup(
+                                         driver, 1, 4,
+                                         [] { g_openDlgWithName(route::UIChampionFight, {.position = 5}); }, 1);
                                  }};
 const GalleryEntry invasionHire{route::UIChampionHelp, Setting::Veteran, [](Driver& driver) {
                                     invasionPopup(driver, 1, 1,
@@ -216,15 +222,18 @@ const GalleryEntry invasionBag{route::UIChampionBag, Setting::Veteran, [](Driver
                                    invasionPopup(driver, 1, 4, [] { g_openDlgWithName(route::UIChampionBag); });
                                }};
 const GalleryEntry invasionPool{route::UIChampionRecover, Setting::Veteran, [](Driver& driver) {
-                                    invasionPopup(driver, 1, 6,
-                                                  [] { g_openDlgWithName(route::UIChampionRecover, {.position = 7}); });
+                                    invasionPopup(
+                                        driver, 1, 6,
+                                        [] { g_openDlgWithName(route::UIChampionRecover, {.position = 7}); }, 1);
                                 }};
 const GalleryEntry invasionRevive{route::UIChampionRevive, Setting::Veteran, [](Driver& driver) {
-                                      invasionPopup(driver, 1, 4, [] { g_openDlgWithName(route::UIChampionRevive); });
+                                      invasionPopup(
+                                          driver, 1, 4, [] { g_openDlgWithName(route::UIChampionRevive); }, 2);
                                   }};
-const GalleryEntry invasionHeroes{
-    route::UIChampionSpriteBag, Setting::Veteran,
-    [](Driver& driver) { invasionPopup(driver, 1, 4, [] { g_openDlgWithName(route::UIChampionSpriteBag); }); }};
+const GalleryEntry invasionHeroes{route::UIChampionSpriteBag, Setting::Veteran, [](Driver& driver) {
+                                      invasionPopup(
+                                          driver, 1, 4, [] { g_openDlgWithName(route::UIChampionSpriteBag); }, 1);
+                                  }};
 const GalleryEntry invasionShop{route::UIChampionShop, Setting::Veteran, [](Driver& driver) {
                                     invasionPopup(driver, 3, 6,
                                                   [] { g_openDlgWithName(route::UIChampionShop, {.position = 7}); });

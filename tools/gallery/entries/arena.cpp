@@ -14,7 +14,7 @@ namespace {
 auto hubOn(int seasonDay, route::ArenaMainArgs args) {
     return [seasonDay, args](Driver& driver) {
         driver.server().command(fmt::format("arena-day {}", seasonDay));
-        driver.server().command("cup-rank 14 6");
+        driver.server().command("cup-best 6");
         // The season's start as the new day gives it; the cup counts its evenings from there.
         NetWorkManager::sendMsg(msg::MSGID_ARENA_INIT_REQ);
         driver.step();
@@ -30,7 +30,7 @@ const GalleryEntry crossServer{"UIArenaMain.crossServer", Setting::Veteran,
 
 auto rankingOf(route::CupArgs args) {
     return [args](Driver& driver) {
-        driver.server().command("cup-rank 14 6");
+        driver.server().command("cup-best 6");
         NetWorkManager::sendMsg(args._type ? msg::MSGID_ZONE_CHAMP_INIT_REQ : msg::MSGID_ARENA_CHAMP_INIT_REQ);
         driver.step();
         g_openDlgWithName(route::UIArenaHighRank, args, args._type ? Layer::_view : Layer::_window);
@@ -47,12 +47,14 @@ const GalleryEntry zoneRanking{"UIArenaHighRank.crossServer", Setting::Veteran,
 auto cupAt(int stage, int round, int section, int tab, route::CupArgs args = {}, bool comments = false) {
     return [=](Driver& driver) {
         driver.server().command("arena-day 3");
-        driver.server().command("cup-rank 14 6");
+        driver.server().command("cup-best 6");
         NetWorkManager::sendMsg(msg::MSGID_ARENA_INIT_REQ);
         driver.step();
         driver.server().command(
             fmt::format("{} {} {} {}", args._type ? "zonecup-at" : "cup-at", stage, round, section));
+        // The ranking as it stands at that moment, as the zone's init asks for it by itself.
         NetWorkManager::sendMsg(args._type ? msg::MSGID_ZONE_CHAMP_INIT_REQ : msg::MSGID_ARENA_CHAMP_INIT_REQ);
+        if (!args._type) NetWorkManager::sendMsg(msg::MSGID_ARENA_CHAMP_RANK_REQ);
         driver.step();
         driver.step();
         g_openDlgWithName(route::UIArenaHigh, args, Layer::_view);
@@ -124,7 +126,7 @@ const GalleryEntry cupMatches{route::UIArenaHighRecords, Setting::Veteran, [](Dr
 
 /// After a cup in which the player fought, with the cup's leaders known.
 void afterACup(Driver& driver) {
-    driver.server().command("cup-rank 14 6");
+    driver.server().command("cup-best 6");
     NetWorkManager::sendMsg(msg::MSGID_ARENA_CHAMP_INIT_REQ);
     driver.step();
 }

@@ -32,6 +32,8 @@ const GalleryEntry hall{route::UIGuildHall, Setting::Veteran, [](Driver& driver)
                             g_closeDlgWithName(route::UIGuildHall);
                             g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
                             driver.until("UIGuildHall/Text_main_name");
+                            // The welcome toast has risen away from the buttons' labels.
+                            driver.waitFor("the welcome toast gone", [&] { return driver.toasts().empty(); });
                         }};
 
 const GalleryEntry list{route::UIGuildCreate, Setting::Veteran, [](Driver& driver) {

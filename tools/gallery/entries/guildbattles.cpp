@@ -3,6 +3,7 @@
 #include "base/Calendar.h"
 #include "battle/playback/BattleRecord.h"
 #include "cache/GuildCache.h"
+#include "cache/PlayerRecord.h"
 #include "data/Tunables.h"
 #include "data/tables/GuildBattleTables.h"
 #include "engine/widgets/ListView.h"
@@ -125,6 +126,7 @@ const GalleryEntry defence{
         request.set_factionid(war.tfactionid());
         request.set_id(war.targer(0).id());
         request.set_difficulty(2);
+        request.set_formationid(static_cast<uint32_t>(g_player.lineupOf().formationid));
         NetWorkManager::sendMsg(request);
         driver.wait(0.5);
         g_openDlgWithName(route::UIGuildWarDef,
