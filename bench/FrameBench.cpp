@@ -28,6 +28,7 @@ void sprites(benchmark::State& state) {
         sprite.runAction(act::rotateBy(360 / kDegreesPerSecond, 360).forever());
     }
     DrawList list;
+    director.draw(list);  // the list grows to its size before the count, as the floor's quads are made before it
     for (auto _ : state) {
         counted([&] {
             director.tick(kFrame);

@@ -1,10 +1,14 @@
 // tarnvale-server: the stand-in game server and HTTP services, on loopback.
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -49,16 +53,46 @@ void say(std::string_view line) {
     std::fflush(stdout);
 }
 
-/// Runs the whole lines that standard input has ready. False at its end.
-bool serveControl(std::string& unread) {
+/// Runs the whole lines that standard input has ready, `fork` by `forkServer`. False at its end.
+bool serveControl(std::string& unread, const std::function<void()>& forkServer) {
     char buffer[4096];
     const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (count <= 0) return false;
     unread.append(buffer, count);
     for (size_t end; (end = unread.find('\n')) != std::string::npos; unread.erase(0, end + 1)) {
-        say(runCommand(std::string_view(unread).substr(0, end)));
+        const std::string_view line = std::string_view(unread).substr(0, end);
+        if (line == "fork") {
+            forkServer();
+        } else {
+            say(runCommand(line));
+        }
     }
     return true;
+}
+
+/// `fork`: a copy of the server as it stands, in a process of its own, takes over the ports and the control channel
+/// and answers "ok PID" with its own; this one waits for it to end, however it ends, and then answers "ok resumed" and
+/// goes on as it was, less what the copy's client sent that the copy left unread. So a test can try something out and
+/// come back to where it was, its files apart. The HTTP
+/// threads stop around it, since a copy of a process holds only the thread that made it.
+void forkServer(std::optional<HttpServer>& http, std::unique_lock<std::mutex>& worldLock) {
+    const uint16_t port = http->port();
+    worldLock.unlock();
+    http.reset();
+    worldLock.lock();
+    const pid_t copy = ::fork();
+    if (copy == 0) {
+        http.emplace(*worldLock.mutex(), port);
+        say(fmt::format("ok {}", ::getpid()));
+        return;
+    }
+    if (copy > 0) {
+        while (::waitpid(copy, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        Gateway::current().discardUnread();
+    }
+    http.emplace(*worldLock.mutex(), port);
+    say(copy > 0 ? "ok resumed" : fmt::format("error cannot fork: {}", std::strerror(errno)));
 }
 
 void serve(const Options& options) {
@@ -75,10 +109,10 @@ void serve(const Options& options) {
 
     Gateway gateway(options.clock.has_value());
     std::mutex worldLock;
-    const HttpServer http(worldLock);
+    std::optional<HttpServer> http(std::in_place, worldLock);
     std::unique_lock lock(worldLock);
     world.gameAddress = fmt::format("{}:{}", kLoopbackHost, gateway.gamePort());
-    world.httpAddress = fmt::format("http://{}:{}", kLoopbackHost, http.port());
+    world.httpAddress = fmt::format("http://{}:{}", kLoopbackHost, http->port());
     writeAddresses(options.settings, world, gateway.tunnelPort());
     say(fmt::format("ready {} {}", gateway.gamePort(), options.settings.string()));
 
@@ -90,7 +124,7 @@ void serve(const Options& options) {
         lock.lock();
         world.tick();
         gateway.serve();
-        if (awaited.back().revents != 0 && !serveControl(unread)) return;
+        if (awaited.back().revents != 0 && !serveControl(unread, [&] { forkServer(http, lock); })) return;
     }
 }
 

@@ -104,6 +104,11 @@ std::string run(std::string_view line) {
     const Arguments arguments(rest);
     // Each request that it waits for is a transaction of its own.
     if (words.word(0) == "sync") return sync(arguments);
+    if (words.word(0) == "adopt") {
+        Gateway::current().adopt(static_cast<uint16_t>(arguments.number(0)),
+                                 static_cast<uint16_t>(arguments.number(1)));
+        return {};
+    }
 
     const auto command = Registry::all().commands.find(words.word(0));
     if (command == Registry::all().commands.end()) fail("there is no command {}", words.word(0));

@@ -66,6 +66,28 @@ std::optional<uint64_t> Gateway::sync(uint16_t clientPort, uint64_t bytesSent) {
     }
 }
 
+void Gateway::adopt(uint16_t oldPort, uint16_t newPort) {
+    const auto from = [&](uint16_t port) {
+        return std::ranges::find_if(
+            m_connections, [&](const Connection& other) { return !other.isTunnel && other.clientPort == port; });
+    };
+    for (accept(m_gameListener, false); from(newPort) == m_connections.end(); accept(m_gameListener, false)) {
+        if (!m_gameListener.waitForInput(kSyncPatienceMilliseconds)) fail("no connection came from port {}", newPort);
+    }
+    const auto shared = from(oldPort), fresh = from(newPort);
+    if (shared == m_connections.end()) fail("no game connection comes from port {}", oldPort);
+    // The client goes on naming the connection by the port that it was made from.
+    std::swap(shared->socket, fresh->socket);
+    m_connections.erase(fresh);  // closes the shared socket here only
+}
+
+void Gateway::discardUnread() {
+    for (Connection& connection : m_connections) {
+        for (auto bytes = connection.socket.read(); bytes && !bytes->empty(); bytes = connection.socket.read()) {
+        }
+    }
+}
+
 void Gateway::dropGameConnections() {
     for (Connection& connection : m_connections) connection.ending |= !connection.isTunnel;
     closeEnded();

@@ -35,6 +35,13 @@ public:
     std::optional<uint64_t> sync(uint16_t clientPort, uint64_t bytesSent);
 
     void dropGameConnections();
+    /// In a copy of the server (`fork`): the game connection just made from `newPort` takes the place of the one from
+    /// `oldPort`, which the copy shares with the server that it was copied from, and the session goes on over it, so
+    /// that what the copy's client does with its connection stays in the copy.
+    void adopt(uint16_t oldPort, uint16_t newPort);
+    /// Drops what has arrived and is not read yet: after a copy of the server has ended (`fork`), what its client sent
+    /// it and it did not read.
+    void discardUnread();
     /// The present game connections stay open, but nothing passes through them any more.
     void silenceGameConnections();
 

@@ -27,7 +27,7 @@ struct HttpServer::Listener {
     std::thread thread;
 };
 
-HttpServer::HttpServer(std::mutex& worldLock) : m_listener(std::make_unique<Listener>()) {
+HttpServer::HttpServer(std::mutex& worldLock, uint16_t port) : m_listener(std::make_unique<Listener>()) {
     httplib::Server& server = m_listener->server;
     server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server.set_keep_alive_max_count(1);
@@ -38,9 +38,10 @@ HttpServer::HttpServer(std::mutex& worldLock) : m_listener(std::make_unique<List
         response.status = reply.status;
         response.set_content(reply.body, "application/octet-stream");
     });
-    const int port = server.bind_to_any_port(kLoopbackHost);
-    if (port <= 0) fail("cannot open the HTTP port");
-    m_port = static_cast<uint16_t>(port);
+    const int bound =
+        port == 0 ? server.bind_to_any_port(kLoopbackHost) : (server.bind_to_port(kLoopbackHost, port) ? port : -1);
+    if (bound <= 0) fail("cannot open the HTTP port");
+    m_port = static_cast<uint16_t>(bound);
     m_listener->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();  // before that, stop() would be ignored
 }

@@ -12,8 +12,9 @@ namespace tarn::server {
 
 class HttpServer {
 public:
-    /// Requests come in on threads of their own, and are answered while holding `worldLock`.
-    explicit HttpServer(std::mutex& worldLock);
+    /// Requests come in on threads of their own, and are answered while holding `worldLock`. On `port`, or on any
+    /// free one for 0.
+    explicit HttpServer(std::mutex& worldLock, uint16_t port = 0);
     ~HttpServer();
 
     uint16_t port() const { return m_port; }

@@ -144,19 +144,6 @@ int stepOrFinished(int stepId) {
     return g_tab<TAB_Guide>(stepId) ? stepId : Tutorial::kFinished;
 }
 
-void tellServer(int step) {
-    player::MSG_PLAYER_GUIDID_REQ request;
-    request.set_guidid(static_cast<uint32_t>(step));
-    request.set_guidid2(0);
-    NetWorkManager::sendMsg(request);
-}
-
-void claimReward(int step) {
-    player::MSG_PLAYER_GETGUIDIDREWARD_REQ request;
-    request.set_guidid(static_cast<uint32_t>(step));
-    NetWorkManager::sendMsg(request);
-}
-
 bool anyOpen(std::span<const RouteName* const> routes) {
     return std::ranges::any_of(routes, [](const RouteName* route) { return isScreenOpen(*route); });
 }
@@ -230,12 +217,39 @@ void Guide::resumeAt(int stepId) {
     if (!m_begun) g_level_id.reset();  // the stage guides start over with each login
     m_begun = true;
     m_statements.clear();
+    m_unanswered->told.reset();  // the server has just told its own
     g_learn_id = stepId;
     if (stepId != kFinished && !g_tab<TAB_Guide>(stepId)) {
         reportError({.message = fmt::format("the server's tutorial step {} has no row of TAB_Guide; the tutorial ends",
                                             stepId)});
         g_learn_id = kFinished;
     }
+}
+
+// The server keeps the step as told and grants each step's reward once, so telling or claiming again is harmless.
+void Guide::tellServer(int step) {
+    player::MSG_PLAYER_GUIDID_REQ request;
+    request.set_guidid(static_cast<uint32_t>(step));
+    request.set_guidid2(0);
+    m_unanswered->told = step;
+    NetWorkManager::sendMsg(request, [unanswered = std::weak_ptr(m_unanswered), step](const Inbound&) {
+        if (const auto held = unanswered.lock(); held && held->told == step) held->told.reset();
+    }).detach();
+}
+
+void Guide::claimReward(int step) {
+    player::MSG_PLAYER_GETGUIDIDREWARD_REQ request;
+    request.set_guidid(static_cast<uint32_t>(step));
+    m_unanswered->claims.insert(step);
+    NetWorkManager::sendMsg(request, [unanswered = std::weak_ptr(m_unanswered), step](const Inbound&) {
+        if (const auto held = unanswered.lock()) held->claims.erase(step);
+    }).detach();
+}
+
+void Guide::reentered() {
+    const Unanswered lost = *m_unanswered;
+    if (lost.told) tellServer(*lost.told);
+    for (const int step : lost.claims) claimReward(step);
 }
 
 bool Guide::g_isShowGuide() {

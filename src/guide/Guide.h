@@ -3,7 +3,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/Signal.h"
@@ -28,6 +30,7 @@ public:
     void g_checkHaveLevelLearn() override;
     void g_overLevelLearn() override;
     bool g_isShowGuide() override;
+    void reentered() override;
 
     /// The row of the current step; empty when the tutorial is over or has not begun.
     static const TAB_Guide* step();
@@ -50,6 +53,16 @@ private:
         std::string fault;  ///< why the row cannot run; empty for a sound one
     };
 
+    /// What the server has been told and has not yet answered. A request sent while the connection is down, or into
+    /// one that has died unnoticed, is lost; once the role has entered again, the unanswered ones go out again.
+    struct Unanswered {
+        std::optional<int> told;  ///< the latest step told, until its reply
+        std::set<int> claims;     ///< the steps whose reward was claimed, until the reply to the claim
+    };
+
+    void tellServer(int step);
+    void claimReward(int step);
+
     const Statements& statementsOf(const TAB_Guide& row);
     /// Reports and abandons a row that names a screen, widget or operation that does not exist.
     bool isSound(const TAB_Guide& row);
@@ -64,6 +77,7 @@ private:
     bool m_begun = false;
     int m_depth = 0;  ///< of re-entered dispatches, which a row that leads round in a circle would not end
     std::map<int, Statements> m_statements;
+    std::shared_ptr<Unanswered> m_unanswered = std::make_shared<Unanswered>();
 };
 
 }  // namespace tarn

@@ -34,6 +34,7 @@ void continueReentry(const Inbound& message) {
     } else if (message.is(msg::MSGID_LOGIN_ENTER_GAME_RESP)) {
         NetWorkManager::finishReconnecting();
         sendEnterScene();
+        Tutorial::current().reentered();
     }
 }
 

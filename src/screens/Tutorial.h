@@ -28,6 +28,8 @@ public:
     /// Shows the running stage step.
     virtual void g_overLevelLearn() {}
     virtual bool g_isShowGuide() { return false; }
+    /// The role has entered the game again after a lost connection: what was told or claimed meanwhile may be lost.
+    virtual void reentered() {}
 
     int g_learn_id = kFinished;                           ///< the current row of TAB_Guide
     std::optional<int> g_level_id = kStageStepsFinished;  ///< the current row of TAB_GuideLevel

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "screens/ScreenClass.h"
+#include "tests/support/CopiedFailures.h"
 #include "tools/drive/Inspection.h"
 #include "tools/gallery/Findings.h"
 #include "tools/gallery/Gallery.h"
@@ -42,8 +43,8 @@ TEST_P(Checks, FindOnlyTheKnownFaults) {
     GalleryStage stage(frame);
     for (const GalleryEntry* entry : run.entries) {
         SCOPED_TRACE(fmt::format("{} at {}", entry->name, size));
-        guarded([&] {
-            Driver& driver = stage.show(*entry);
+        test::failForEach(stage.play(*entry, [&](Driver& driver, const GalleryStage::Report& report) {
+            const test::CopiedFailures copied(report);
             if (ScreenClass::find(entry->className())) EXPECT_TRUE(driver.isShown(entry->className()));
             if (frame == kGallerySizes[0]) {
                 EXPECT_THAT(findBlemishes(Director::current().scene()), testing::IsEmpty());
@@ -62,8 +63,7 @@ TEST_P(Checks, FindOnlyTheKnownFaults) {
                 ADD_FAILURE() << "line " << line->number
                               << " of the known faults no longer fails; remove it: " << line->describe();
             }
-        });
-        guarded([&] { stage.closeEntry(); });
+        }));
     }
 }
 

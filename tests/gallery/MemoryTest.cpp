@@ -6,6 +6,7 @@
 #include "screens/DlgManager.h"
 #include "screens/routes/battle.h"
 #include "simulator/SampleBattles.h"
+#include "tests/support/CopiedFailures.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Reopener.h"
 #include "tools/gallery/Stage.h"
@@ -26,8 +27,8 @@ const int kBattles = kSoaking ? 50 : 1;
 /// Long enough for every delayed call and every touch effect to end.
 constexpr double kSettleSeconds = 6;
 
-/// Pauses a node and all that it holds for as long as it lives, so that a client shared with the next entry goes on
-/// as it was. Nothing in the game pauses a node, so the nodes go on unpaused.
+/// Pauses a node and all that it holds for as long as it lives. Nothing in the game pauses a node, so the nodes go on
+/// unpaused.
 class Frozen {
 public:
     explicit Frozen(const std::vector<UIBase*>& screens) {
@@ -75,7 +76,8 @@ Census afterRounds(int rounds, Reopener& screen, Driver& driver) {
     return takeCensus(driver);
 }
 
-/// One entry of each screen, in the runs that the gallery's checks play, so that the entries of a run share a client.
+/// One entry of each screen, in the runs that the gallery's checks play, so that the entries of a run begin from one
+/// client.
 std::vector<GalleryRun> oneOfEachScreen() {
     std::vector<const GalleryEntry*> entries = GalleryEntry::ofEveryScreen();
     const auto sameScreen = [](const auto* a, const auto* b) { return a->className() == b->className(); };
@@ -91,8 +93,8 @@ TEST_P(Memory, OpeningAndClosingLeavesNoNodeAndNoTextureBehind) {
     GalleryStage stage;
     for (const GalleryEntry* entry : GetParam().entries) {
         SCOPED_TRACE(entry->name);
-        guarded([&] {
-            Driver& driver = stage.show(*entry);
+        test::failForEach(stage.play(*entry, [&](Driver& driver, const GalleryStage::Report& report) {
+            const test::CopiedFailures copied(report);
             Reopener screen(entry->className());
             screen.close();
             // What the screens below make and drop by themselves is not this one's.
@@ -102,8 +104,7 @@ TEST_P(Memory, OpeningAndClosingLeavesNoNodeAndNoTextureBehind) {
             const Census after = afterRounds(kRounds, screen, driver);
             EXPECT_LE(after.nodes, before.nodes);
             EXPECT_LE(after.textures, before.textures);
-        });
-        guarded([&] { stage.closeEntry(); });
+        }));
     }
 }
 

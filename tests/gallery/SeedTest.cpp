@@ -2,7 +2,10 @@
 
 #include "cache/ItemCache.h"
 #include "net/NetWorkManager.h"
+#include "platform/Files.h"
+#include "platform/TempDirectory.h"
 #include "proto/item.pb.h"
+#include "tests/support/CopiedFailures.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Stage.h"
 
@@ -16,23 +19,27 @@ const GalleryEntry& entryNamed(std::string_view name) {
     fail("there is no gallery entry {}", name);
 }
 
-// What an entry rolls on the server does not hang on what was rolled before it in the same client: the recast's
-// pending roll is the same after summons as without them.
+// What an entry rolls on the server does not hang on what was rolled before it by the same stage: the recast's pending
+// roll is the same after an entry that summons as without it.
 TEST(GalleryStage, AnEntryRollsTheSameWhateverWasRolledBeforeIt) {
-    const auto pendingRoll = [](int summonsBefore) {
+    const TempDirectory folder;
+    const auto pendingRoll = [&](int summonsBefore) {
         GalleryStage stage;
-        Driver& driver = stage.show(entryNamed("UIRuneRecast.luck"));  // logs in and rolls nothing
-        for (int summon = 0; summon < summonsBefore; ++summon) {
-            NetWorkManager::sendMsg(msg::MSGID_HERO_NORMAL_CATCH_REQ);
-            driver.step();
-        }
-        stage.closeEntry();
-        stage.show(entryNamed("UIRuneRecast"));
-        std::string rolled;
-        for (const item::Item& record : ItemCache::getItemAllInfo()) {
-            if (record.ready_prop_size() > 0) rolled += record.ShortDebugString();
-        }
-        return rolled;
+        // This entry logs in and rolls nothing by itself.
+        test::failForEach(stage.play(entryNamed("UIRuneRecast.luck"), [&](Driver& driver, const GalleryStage::Report&) {
+            for (int summon = 0; summon < summonsBefore; ++summon) {
+                NetWorkManager::sendMsg(msg::MSGID_HERO_NORMAL_CATCH_REQ);
+                driver.step();
+            }
+        }));
+        test::failForEach(stage.play(entryNamed("UIRuneRecast"), [&](Driver&, const GalleryStage::Report&) {
+            std::string rolled;
+            for (const item::Item& record : ItemCache::getItemAllInfo()) {
+                if (record.ready_prop_size() > 0) rolled += record.ShortDebugString();
+            }
+            folder.write("rolled", rolled);
+        }));
+        return readFile(folder / "rolled").value_or("");
     };
     const std::string first = pendingRoll(0);
     EXPECT_THAT(first, testing::HasSubstr("ready_prop"));

@@ -7,6 +7,7 @@
 #include "engine/render/Bitmap.h"
 #include "guide/Guide.h"
 #include "guide/UIGuildTask.h"
+#include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/guide.h"
@@ -58,6 +59,14 @@ struct Newcomer : testing::Test {
             "the mask's target", [] { return static_cast<bool>(guideOverlayTarget()); }, 5);
     }
     Tutorial& tutorial() const { return Tutorial::current(); }
+    /// After a dropped connection: the client notices the silence, connects again and enters with its role.
+    void untilEnteredAgain() {
+        const auto entered = [] { return NetWorkManager::isConnected() && !NetWorkManager::isReconnecting(); };
+        driver.waitFor(
+            "the loss noticed", [&] { return !entered(); }, 60, 0.5);
+        driver.waitFor("the role entering again", entered, 90, 0.5);
+        driver.wait(1);
+    }
 
     Driver driver{{.profile = "newcomer"}};
 };
@@ -165,6 +174,35 @@ TEST_F(Newcomer, SkippingTheLastStageFinishesTheTutorialAndLocksNothing) {
                                              "MSGID_PLAYER_GETGUIDIDREWARD_REQ guidid=1004"));
     driver.tap("UIMainHome/Button_btn_func8");
     driver.until(route::UIBag);
+}
+
+// A step told and a reward claimed while the connection is down never reach the server: once the role has entered
+// again they go out again, so that the next login neither goes back a step nor finds the reward unpaid.
+TEST_F(Newcomer, AStepAndAClaimSentWhileTheConnectionIsDownReachTheServerOnceItIsBack) {
+    driver.until(route::UIGuide);
+    const int64_t diamonds = std::stoll(driver.server().command("count 8002"));
+    driver.server().command("drop");
+    driver.sentWithFields();
+    driver.tap("UIGuide/Panel_touch_2");
+    untilAimed();
+    driver.wait(10.5, 0.1);
+    driver.tap("UIGuildTask/Button_jump");
+    driver.step();
+    // Neither went out: the connection has gone, though the client has not noticed it yet.
+    EXPECT_THAT(guideRequests(), IsEmpty());
+    ASSERT_NE(tutorial().g_learn_id, 1001);
+    EXPECT_EQ(driver.server().command("get guidid"), "0");
+
+    untilEnteredAgain();
+    EXPECT_THAT(guideRequests(), ElementsAre("MSGID_PLAYER_GUIDID_REQ guidid=1002 guidid2=0",
+                                             "MSGID_PLAYER_GETGUIDIDREWARD_REQ guidid=1004"));
+    EXPECT_EQ(driver.server().command("get guidid"), "1002");
+    EXPECT_EQ(std::stoll(driver.server().command("count 8002")), diamonds + 50);
+
+    // Answered, they are not sent a third time by a later reconnection.
+    driver.server().command("drop");
+    untilEnteredAgain();
+    EXPECT_THAT(guideRequests(), IsEmpty());
 }
 
 // The hero screen opens only for a hero, so the steps on it do not open it: a login in the middle of them goes on

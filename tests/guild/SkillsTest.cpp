@@ -58,11 +58,12 @@ TEST(GuildSkills, APrerequisiteAsksTheOtherProfessionsFirst) {
 }
 
 struct Skills : Screens {
-    void open(std::string_view tricks, std::string_view player = "faction_money: 100000 gold: 10000000 diamond: 1000") {
+    void open(std::string_view tricks, std::string_view player = "faction_money: 100000 gold: 10000000 diamond: 1000",
+              Layer layer = Layer::_view) {
         update(fmt::format("factionid: 101 authority: 1 lv: 40 {}", player));
         push<player::MSG_PLAYER_TRICKINFO_RESP>(std::string(tricks));
         sent();
-        g_openDlgWithName(route::UIGuildSkill, {}, Layer::_view);
+        g_openDlgWithName(route::UIGuildSkill, {}, layer);
         driver.step();
     }
     static std::string stat(std::vector<int> levels, int resets = 0) {
@@ -141,6 +142,30 @@ TEST_F(Skills, TheSpecialGiftShowsItsLevelsAndOpensTheLevelGainedOnSuccess) {
     EXPECT_FALSE(isScreenOpen(route::UIGuildSkillUp));
     ASSERT_TRUE(isScreenOpen(route::UIGuildSkillLvUp));
     EXPECT_EQ(driver.text("UIGuildSkillLvUp/Text_next_lv"), "1");
+}
+
+TEST_F(Skills, OpenedOverAHerosAttributePopupItsPopupsOpenAboveIt) {
+    // A player closes a popup with a touch beside its frame, which reaches its backdrop only when it lies on top.
+    const auto tapBeside = [&](std::string_view popup) {
+        const Rect frame = driver.find(fmt::format("{}/Panel_frame", popup))->worldBounds();
+        driver.tapAt({frame.x + frame.width / 2, frame.y / 2});
+        driver.wait(0.6);
+        EXPECT_FALSE(findScreenNamed(popup)) << popup << " lies beneath";
+    };
+    // The hero attribute popup opens the skills on the border layer, over the default one.
+    open(stat({1, 0, 0, 0, 0, 0}) + "tricklist { profession: 1 pos: 5 lv: 0 skilltype: 1 }",
+         "faction_money: 100000 gold: 10000000 diamond: 1000", Layer::_border);
+    driver.tap("UIGuildSkill/Button_account");
+    tapBeside("UIRule");
+    driver.tap("UIGuildSkill/Button_pvp");
+    driver.tap("UIGuildSkill/Panel_pvp/Panel_giftskill_5");
+    driver.tap("UIGuildSkillUp/Button_lvup");
+    EXPECT_EQ(sent(), "PLAYER_TRICK profession=1 pos=5 skilltype=1");
+    reply<player::MSG_PLAYER_TRICK_RESP>("profession: 1 pos: 5 lv: 1 skilltype: 1");
+    tapBeside("UIGuildSkillLvUp");
+    driver.tap("UIGuildSkill/Button_routine");
+    driver.tap("UIGuildSkill/Button_reset");
+    tapBeside("UIGuildSkillReset");
 }
 
 }  // namespace

@@ -46,6 +46,27 @@ const RegisterScreen<UIMonkeyScreen<kStageTop>> topRegistration;
 const Route<StageArgs> kStageAway{"UIMonkeyStageAway"};
 const RegisterScreen<UIMonkeyScreen<kStageAway>> awayRegistration;
 
+/// A hub that a round opens by `open`, with ten buttons and a small one that closes it, and which it notes were tapped.
+const Route<> kHub{"UIMonkeyHub"};
+constexpr int kHubModes = 10;
+std::vector<std::string> g_hubTaps;
+Widget& place(Widget& widget, std::string name, Rect at);
+class UIMonkeyHub final : public Screen<kHub> {
+    void onInit() override {
+        createNode();
+        for (int each = 0; each < kHubModes; ++each) {
+            Widget& button = place(root().add<Widget>(), fmt::format("Button_mode{}", static_cast<char>('a' + each)),
+                                   {40 + (each % 3) * 220.0f, 200 + (each / 3) * 200.0f, 200, 160});
+            button.setTapHandler([name = button.name()] { g_hubTaps.push_back(name); });
+        }
+        place(root().add<Widget>(), "Button_leave", {320, 1060, 80, 80}).setTapHandler([this] {
+            g_hubTaps.emplace_back("Button_leave");
+            close();
+        });
+    }
+};
+const RegisterScreen<UIMonkeyHub> hubRegistration;
+
 Widget& place(Widget& widget, std::string name, Rect at) {
     widget.setName(std::move(name));
     widget.setAnchor({});
@@ -69,7 +90,7 @@ ListView& addList(Node& parent, std::string_view name, Rect at) {
 struct Stage {
     Stage() {
         for (const std::string_view name :
-             {"UIMonkeyStage", "UIMonkeyStageOver", "UIMonkeyStageTop", "UIMonkeyStageAway"}) {
+             {"UIMonkeyStage", "UIMonkeyStageOver", "UIMonkeyStageTop", "UIMonkeyStageAway", "UIMonkeyHub"}) {
             FileSystem::current().write(fmt::format("res/ccs/{}.xml", name),
                                         R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
         }
@@ -592,6 +613,29 @@ TEST(Monkey, ComesBackAfterAJumpTheWayItCame) {
     const auto secondGo = std::find(std::next(firstGo), order.end(), "Button_go");
     for (const std::string_view tipped : {"Button_tip_a", "Button_tip_b", "Button_tip_c"})
         EXPECT_LT(std::ranges::find(order, tipped), secondGo) << tipped << stage.script.str();
+}
+
+// A round begun by `open` in a hub whose button closes it: once the player has tried a little of what lay beneath,
+// the hub is opened again, until all its buttons have been tried.
+TEST(Monkey, ARoundBegunInAFeatureHoldsToIt) {
+    constexpr int kOthers = 8;
+    Stage stage;
+    stage.open([&](Stage& self, UIBase&, Node& root) { addOthers(self, root, kOthers, 4); }, Layer::_view);
+    g_hubTaps.clear();
+    stage.monkey.perform("open UIMonkeyHub view\nwait 0.3 0.3");
+    const auto allModes = [] {
+        return std::ranges::count_if(std::set(g_hubTaps.begin(), g_hubTaps.end()), [](const std::string& name) {
+                   return name.starts_with("Button_mode");
+               }) == kHubModes;
+    };
+    stage.play(300, allModes);
+    ASSERT_TRUE(allModes()) << stage.script.str();
+    // Only a hub left before all its modes were tried makes the case.
+    const auto left = std::ranges::find(g_hubTaps, "Button_leave");
+    ASSERT_NE(left, g_hubTaps.end()) << stage.script.str();
+    ASSERT_LT(std::count_if(g_hubTaps.begin(), left, [](const std::string& name) { return name != "Button_leave"; }),
+              kHubModes)
+        << stage.script.str();
 }
 
 // A hub of three modes in a list, each row opening its mode's page in place of the hub: once one mode has been played

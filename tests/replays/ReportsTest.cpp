@@ -107,6 +107,16 @@ TEST_F(ReportCacheTest, CopiesEachListAndKeepsTheCountsThatTheScreensTest) {
     EXPECT_TRUE(VideoCache::info().empty());
 }
 
+TEST_F(ReportCacheTest, RoundsPastWhatAnIntHoldsAreKeptAsSentRatherThanTurningNegative) {
+    std::string text = report(1, 16);
+    const std::string_view rounds = "maxround: 15 round: 3";
+    text.replace(text.find(rounds), rounds.size(), "maxround: 4294967295 round: 4294967294");
+    receive<warreport::MSG_WARREPORT_LIST_RESP>(text);
+    ASSERT_EQ(VideoCache::info().size(), 1u);
+    EXPECT_EQ(VideoCache::info()[0].round, 4294967294);
+    EXPECT_EQ(VideoCache::info()[0].maxround, 4294967295);
+}
+
 TEST_F(ReportCacheTest, AReportNamingAnUnknownFighterIsLeftOutWithAnErrorThatNamesIt) {
     CapturedLog log;
     receive<warreport::MSG_WARREPORT_LIST_RESP>(report(1, 16) + report(2, 16, "", 987654) +

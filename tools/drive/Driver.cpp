@@ -1,7 +1,23 @@
 #include "tools/drive/Driver.h"
 
+#include <cstring>
+#include <fstream>
+
+#include <arpa/inet.h>
+#include <asio/io_context.hpp>
+#include <fcntl.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/text_format.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "activities/model/ActivityCache.h"
 #include "app/Client.h"
@@ -13,7 +29,9 @@
 #include "engine/window/Window.h"
 #include "net/ConnectionEvents.h"
 #include "net/NetWorkManager.h"
+#include "platform/Files.h"
 #include "platform/TempDirectory.h"
+#include "platform/io/IoLoop.h"
 #include "screens/DlgManager.h"
 #include "screens/overlays/UITipsList.h"
 #include "screens/routes/framework.h"
@@ -66,10 +84,13 @@ void flatten(const ProtoMessage& message, const std::string& prefix, SentRequest
     }
 }
 
-/// The software rasteriser draws on one thread unless told otherwise: tests and tools run many clients side by side,
-/// and a thread a core for each would crowd the machine.
+/// The software rasteriser draws on the thread that asks for a picture unless told otherwise: tests and tools run many
+/// clients side by side, and a thread a core for each would crowd the machine. With no threads of its own, a process
+/// that has drawn can also be copied (`Driver::inCopy`), its compiled shaders with it; so the shaders are not written
+/// to a cache on disk either, which a thread of its own would do.
 Window::Options offscreen(Size frame) {
-    setenv("LP_NUM_THREADS", "1", 0);
+    setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     return {.size = frame, .offscreen = true};
 }
 
@@ -88,7 +109,7 @@ struct Driver::Session {
     SimulatedShell shell;
     Client client;
     DrawList frame;
-    std::optional<Graphics> graphics;
+    std::unique_ptr<Graphics> graphics;
     std::vector<SentRequest> sent;
     Subscription sending = NetWorkManager::events().sent.connect([this](MessageId id, const ProtoMessage* message) {
         SentRequest& request = sent.emplace_back(SentRequest{.name = std::string(messageIdName(id))});
@@ -131,6 +152,222 @@ void Driver::restartServer() {
         std::make_unique<LocalServerProcess>(LocalServerProcess::Options{.directory = m_directory->path() / "server",
                                                                          .profile = m_options.profile,
                                                                          .arguments = m_options.serverArguments});
+}
+
+namespace {
+/// A copy's reports go through a pipe, each as its length and its bytes.
+void writeReport(int channel, std::string_view text) {
+    const auto size = static_cast<uint32_t>(text.size());
+    std::string bytes(reinterpret_cast<const char*>(&size), sizeof size);
+    bytes += text;
+    for (std::string_view left = bytes; !left.empty();) {
+        const ssize_t written = ::write(channel, left.data(), left.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;  // whoever waited for it has ended
+        left.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+/// Until the copy ends.
+std::vector<std::string> readReports(int channel) {
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(channel, buffer, sizeof buffer)) != 0;) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) fail("cannot read what the client's copy reports: {}", std::strerror(errno));
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
+    std::vector<std::string> reports;
+    for (std::string_view left = bytes; left.size() >= sizeof(uint32_t);) {
+        uint32_t size = 0;
+        std::memcpy(&size, left.data(), sizeof size);
+        left.remove_prefix(sizeof size);
+        reports.emplace_back(left.substr(0, size));
+        left.remove_prefix(std::min<size_t>(size, left.size()));
+    }
+    return reports;
+}
+
+/// The network sockets that a copy shares with the process that it was copied from, by descriptor and inode.
+std::vector<std::pair<int, ino_t>> sharedSockets() {
+    std::vector<std::pair<int, ino_t>> sockets;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const auto descriptor = parseInteger(entry.path().filename().string());
+        struct stat status {};
+        int domain = 0;
+        socklen_t size = sizeof domain;
+        if (!descriptor || ::fstat(static_cast<int>(*descriptor), &status) != 0 || !S_ISSOCK(status.st_mode) ||
+            ::getsockopt(static_cast<int>(*descriptor), SOL_SOCKET, SO_DOMAIN, &domain, &size) != 0 ||
+            (domain != AF_INET && domain != AF_INET6))
+            continue;
+        sockets.emplace_back(static_cast<int>(*descriptor), status.st_ino);
+    }
+    return sockets;
+}
+
+/// Ending a connection shuts it down for every process that holds it, so before a copy's client ends, each socket
+/// that it shares makes way for a socket of its own, connected to nothing.
+void letGoOf(const std::vector<std::pair<int, ino_t>>& sockets) {
+    for (const auto& [descriptor, inode] : sockets) {
+        struct stat status {};
+        int domain = 0;
+        socklen_t size = sizeof domain;
+        if (::fstat(descriptor, &status) != 0 || status.st_ino != inode ||
+            ::getsockopt(descriptor, SOL_SOCKET, SO_DOMAIN, &domain, &size) != 0)
+            continue;
+        const int own = ::socket(domain, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (own < 0) continue;
+        ::dup3(own, descriptor, O_CLOEXEC);
+        ::close(own);
+    }
+}
+
+/// The local port of a socket, and the port of its peer, on loopback.
+std::pair<uint16_t, uint16_t> portsOf(int descriptor) {
+    sockaddr_in own{}, peer{};
+    socklen_t size = sizeof own;
+    if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&own), &size) != 0 || own.sin_family != AF_INET)
+        return {};
+    size = sizeof peer;
+    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
+    return {ntohs(own.sin_port), ntohs(peer.sin_port)};
+}
+
+/// In a copy: each game connection that it shares with the process that it was copied from makes way for one of its
+/// own to the copy of the server, which the session goes on over, so that nothing that the copy's client does with
+/// it, ending it as it reconnects included, reaches the original.
+void connectAfresh(const std::vector<std::pair<int, ino_t>>& sockets, LocalServerProcess& server) {
+    for (const auto& [descriptor, inode] : sockets) {
+        const auto [ownPort, peerPort] = portsOf(descriptor);
+        if (peerPort != server.gamePort()) continue;
+        const int fresh = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(peerPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (fresh < 0 || ::connect(fresh, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            fail("a copy of the client cannot connect to its server: {}", std::strerror(errno));
+        int noDelay = 0;
+        socklen_t size = sizeof noDelay;
+        if (::getsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size) == 0)
+            ::setsockopt(fresh, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+        ::fcntl(fresh, F_SETFL, ::fcntl(descriptor, F_GETFL));
+        server.adoptConnection(ownPort, portsOf(fresh).first);
+        ::dup3(fresh, descriptor, O_CLOEXEC);
+        ::close(fresh);
+    }
+}
+
+/// Whether the peer of a socket has ended the connection, or it has failed.
+bool hasEnded(int descriptor) {
+    char byte = 0;
+    const ssize_t count = ::recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
+/// What a copy's server sent that the copy did not read waits on the sockets that it shared with this process; this
+/// process had read all that came before the copy began. Returns whether the connections are still whole: one that
+/// the copy ended, by shutting it down as it reconnected, has ended for this process too.
+bool dropUnread(const std::vector<std::pair<int, ino_t>>& sockets) {
+    bool whole = true;
+    for (const auto& [descriptor, inode] : sockets) {
+        char buffer[16 * 1024];
+        while (::recv(descriptor, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+        }
+        whole = whole && !hasEnded(descriptor);
+    }
+    return whole;
+}
+
+/// The graphics that a copy leaves as the original made them.
+Graphics* inheritedGraphics = nullptr;
+
+/// A copy of a process holds only the thread that made it.
+void expectOneThread() {
+    const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+    if (threads != 1) {
+        std::string names;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+            names +=
+                " " + task.path().filename().string() + "=" +
+                replaceAll(std::string(std::istreambuf_iterator<char>(std::ifstream(task.path() / "comm").rdbuf()), {}),
+                           "\n", "");
+        fail("cannot copy a client whose process runs {} threads:{}", threads, names);
+    }
+}
+
+std::string howItEnded(int status) {
+    if (WIFSIGNALED(status)) return fmt::format("the client's copy was ended by signal {}", WTERMSIG(status));
+    return fmt::format("the client's copy ended with status {}", WEXITSTATUS(status));
+}
+}  // namespace
+
+std::vector<std::string> Driver::inCopy(
+    const std::function<void(Driver&, const std::function<void(std::string)>& report)>& work) {
+    // The graphics are made here once, and a first picture drawn, so that no copy starts the rasteriser and compiles
+    // its shaders anew.
+    if (!m_session->graphics) renderFrame();
+    expectOneThread();
+    // The copy works on the same files; they are put back as they were once it has ended.
+    const std::filesystem::path files = m_directory->path(), kept = files.string() + ".kept";
+    std::filesystem::remove_all(kept);
+    std::filesystem::copy(files, kept,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+    // Idle connections that their peer has ended already, such as those that HTTP keeps, are of no account.
+    std::vector<std::pair<int, ino_t>> open = sharedSockets();
+    std::erase_if(open, [](const auto& socket) { return hasEnded(socket.first); });
+    const pid_t serverCopy = m_server ? m_server->fork() : -1;
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0) fail("no pipe for a copy of the client: {}", std::strerror(errno));
+    asio::io_context& io = IoLoop::current().context();
+    io.notify_fork(asio::execution_context::fork_prepare);
+    std::fflush(nullptr);
+    const pid_t copy = ::fork();
+    if (copy == 0) {
+        ::close(channel[0]);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that times out takes its copies with it
+        const auto shared = sharedSockets();
+        bool failed = false;
+        const auto report = [&](std::string text) {
+            failed = true;
+            writeReport(channel[1], text);
+        };
+        const ErrorHandler forward([&](const ErrorReport& error) { report(error.message); });
+        if (m_server) m_server->adoptCopy(serverCopy);
+        // The event loop is made anew over the sockets as they are once the game connections are the copy's own.
+        if (m_server) guarded([&] { connectAfresh(open, *m_server); });
+        io.notify_fork(asio::execution_context::fork_child);
+        guarded([&] { work(*this, report); });
+        letGoOf(shared);
+        // The graphics are the original's, which goes on with them: the copy leaves them as they are, where the leak
+        // checker still sees them.
+        inheritedGraphics = m_session->graphics.release();
+        guarded([&] {
+            m_session.reset();
+            m_server.reset();
+        });
+#if __has_feature(address_sanitizer)
+        if (__lsan_do_recoverable_leak_check() != 0) report("the client's copy leaks; the sanitizer's report is above");
+#endif
+        std::fflush(nullptr);
+        std::_Exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    io.notify_fork(asio::execution_context::fork_parent);
+    ::close(channel[1]);
+    std::vector<std::string> reports;
+    int status = 0;
+    if (copy > 0) {
+        reports = readReports(channel[0]);
+        while (::waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    ::close(channel[0]);
+    if (m_server) m_server->resume(serverCopy);
+    m_whole = dropUnread(open) && m_whole;
+    std::filesystem::remove_all(files);
+    std::filesystem::rename(kept, files);
+    if (copy < 0) fail("cannot copy the client: {}", std::strerror(errno));
+    // A copy that reported nothing and failed crashed, and said why on its standard error.
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) && reports.empty())
+        reports.push_back(howItEnded(status));
+    return reports;
 }
 
 SimulatedShell& Driver::shell() {
@@ -416,7 +653,7 @@ DrawList& Driver::traceFrame() {
 }
 
 Bitmap Driver::renderFrame() {
-    if (!m_session->graphics) m_session->graphics.emplace(m_options.frame);
+    if (!m_session->graphics) m_session->graphics = std::make_unique<Graphics>(m_options.frame);
     const Viewport& viewport = Director::current().viewport();
     m_session->graphics->renderer.render(m_session->frame, viewport);
     return m_session->graphics->renderer.capture(viewport);

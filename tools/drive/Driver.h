@@ -126,6 +126,19 @@ public:
     Bitmap renderFrame();
     void shot(const std::filesystem::path& name);
 
+    /// Runs `work` on a copy of this client and of its server, as they stand, in processes of their own, and waits
+    /// for it to end: nothing that it does, on screen, in the server or in the files, reaches this client, which goes
+    /// on as it was. Made for many cases that all begin where a costly start ends, such as a login. What `work` hands
+    /// to `report` comes back here; so does what it throws, and what goes wrong as the copy's client ends or is checked
+    /// for leaks, and how it ended if it crashed. So nothing comes back from a copy that ran cleanly. It reports every
+    /// error in place of the handlers of this process, and ends when that is done, with none of this process's
+    /// teardown. Call it between frames.
+    std::vector<std::string> inCopy(
+        const std::function<void(Driver&, const std::function<void(std::string)>& report)>& work);
+    /// False once a copy has ended a connection that it shared with this client, as one does that reconnects: this
+    /// client cannot go on, and a new one takes its place.
+    bool isWhole() const { return m_whole; }
+
     LocalServerProcess& server();
     /// Kills the server and starts another on the same files, with other ports.
     void restartServer();
@@ -150,6 +163,7 @@ private:
     std::unique_ptr<TempDirectory> m_directory;
     std::unique_ptr<LocalServerProcess> m_server;
     std::unique_ptr<Session> m_session;
+    bool m_whole = true;
 };
 
 }  // namespace tarn

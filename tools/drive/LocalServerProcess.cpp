@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -103,6 +104,48 @@ LocalServerProcess::Progress LocalServerProcess::sync(const Traffic& traffic) {
     shareClock();
     const auto sentBack = parseInteger(exchange(fmt::format("sync {} {}", traffic.localPort, traffic.bytesSent)));
     return {.bytesSentBack = static_cast<uint64_t>(sentBack.value_or(0)), .closed = !sentBack};
+}
+
+pid_t LocalServerProcess::fork() {
+    shareClock();
+    const std::string answer = exchange("fork");
+    const auto copy = parseInteger(answer);
+    if (!copy || *copy <= 0) fail("the local server answered 'fork' with: {}", answer);
+    return static_cast<pid_t>(*copy);
+}
+
+void LocalServerProcess::adoptCopy(pid_t copy) {
+    m_pid = copy;
+}
+
+void LocalServerProcess::adoptConnection(uint16_t oldPort, uint16_t newPort) {
+    exchange(fmt::format("adopt {} {}", oldPort, newPort));
+}
+
+void LocalServerProcess::resume(pid_t copy) {
+    // The copy's client ends it as it ends, unless it crashed first; the server answers once the copy is gone.
+    if (!lineWithin(std::chrono::seconds(1))) ::kill(copy, SIGKILL);
+    const std::string answer = readLine();
+    if (answer != "ok resumed") fail("the local server did not go on after its copy ended: {}", answer);
+}
+
+bool LocalServerProcess::lineWithin(std::chrono::milliseconds patience) {
+    pollfd channel{m_channel, POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (m_unread.find('\n') == std::string::npos) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        const int ready = ::poll(&channel, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return false;
+        char buffer[4096];
+        const ssize_t count = ::read(m_channel, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return true;  // readLine says what ended
+        m_unread.append(buffer, count);
+    }
+    return true;
 }
 
 // The server ends when its input does, and the system closes our end of that however this process ends.

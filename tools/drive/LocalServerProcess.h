@@ -1,6 +1,7 @@
 // Starts the local server for a test or a tool, controls it, and keeps it in step with the client.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -51,6 +52,18 @@ public:
     /// What went wrong in the server since the last call: requests without a handler, and errors in handlers.
     std::vector<std::string> takeProblems();
 
+    /// Copies the server as it stands into a process of its own (the control command `fork`), which takes over what
+    /// follows; returns the copy's process.
+    pid_t fork();
+    /// In a process that this one forked after `fork`: this object speaks for the copy, and ends it when it ends.
+    void adoptCopy(pid_t copy);
+    /// In that process: the game connection from `newPort`, just made to the copy, takes the place there of the one
+    /// from `oldPort`, which it shares with this process's server.
+    void adoptConnection(uint16_t oldPort, uint16_t newPort);
+    /// Once the process that spoke for the copy has ended: ends the copy if that process left it running, and waits
+    /// until the server goes on where it was copied.
+    void resume(pid_t copy);
+
     struct Progress {
         uint64_t bytesSentBack = 0;
         bool closed = false;
@@ -64,6 +77,8 @@ private:
     void stop();
     std::string exchange(std::string_view line);
     std::string readLine();
+    /// Whether a line comes within that long.
+    bool lineWithin(std::chrono::milliseconds patience);
     void shareClock();
 
     std::filesystem::path m_settingsFile;

@@ -1,16 +1,11 @@
 #include "tools/gallery/Stage.h"
 
 #include "screens/DlgManager.h"
-#include "tools/drive/LocalServerProcess.h"
 
 namespace tarn {
 namespace {
 /// Long enough for a closed screen's delayed calls and effects to end.
 constexpr double kAfterClosing = 0.5;
-
-bool sharesClients(Setting setting) {
-    return setting == Setting::InGame || setting == Setting::Veteran;
-}
 
 std::string_view nameOf(Setting setting) {
     switch (setting) {
@@ -27,41 +22,43 @@ GalleryStage::GalleryStage(Size frame) : m_frame(frame) {}
 
 GalleryStage::~GalleryStage() = default;
 
-Driver& GalleryStage::show(const GalleryEntry& entry) {
-    if (!m_driver || m_setting != entry.setting || !sharesClients(entry.setting)) {
-        clear();
-        m_driver =
-            std::make_unique<Driver>(Driver::Options{.withServer = entry.setting != Setting::Blank,
-                                                     .profile = entry.setting == Setting::Veteran ? "veteran" : "",
-                                                     .frame = m_frame});
-        m_setting = entry.setting;
-        if (sharesClients(entry.setting)) {
-            m_driver->login();
-            for (UIBase* screen : g_manager().screens()) m_standing.emplace_back(*screen);
-        }
+Driver& GalleryStage::clientFor(Setting setting) {
+    if (m_driver && m_setting == setting) return *m_driver;
+    clear();
+    m_driver = std::make_unique<Driver>(Driver::Options{.withServer = setting != Setting::Blank,
+                                                        .profile = setting == Setting::Veteran ? "veteran" : "",
+                                                        .frame = m_frame});
+    m_setting = setting;
+    if (setting == Setting::InGame || setting == Setting::Veteran) {
+        m_driver->login();
+        for (UIBase* screen : g_manager().screens()) m_standing.emplace_back(*screen);
     }
-    entry.seedRandom(*m_driver);
-    const auto commands = [&] { return entry.setting == Setting::Blank ? 0 : m_driver->server().commandCount(); };
-    const size_t before = commands();
-    entry.show(*m_driver);
-    m_driver->wait(entry.settle);
-    m_set = m_set || commands() != before;
     return *m_driver;
 }
 
-void GalleryStage::closeEntry() {
-    if (!m_driver) return;
-    if (!returnToStart() || !sharesClients(*m_setting) || m_set) clear();
+std::vector<std::string> GalleryStage::play(const GalleryEntry& entry,
+                                            const std::function<void(Driver&, const Report&)>& look) {
+    Driver& client = clientFor(entry.setting);
+    std::vector<std::string> reports = client.inCopy([&](Driver& driver, const Report& report) {
+        guarded([&] {
+            entry.seedRandom(driver);
+            entry.show(driver);
+            driver.wait(entry.settle);
+            look(driver, report);
+        });
+        guarded([&] { returnToStart(driver); });
+    });
+    if (!client.isWhole()) clear();
+    return reports;
 }
 
 void GalleryStage::clear() {
-    m_set = false;
     m_standing.clear();
     m_driver.reset();
     m_setting.reset();
 }
 
-bool GalleryStage::returnToStart() {
+void GalleryStage::returnToStart(Driver& driver) {
     for (int round = 0; round < 3; ++round) {
         bool closed = false;
         for (UIBase* screen : g_manager().screens() | std::views::reverse) {
@@ -70,12 +67,9 @@ bool GalleryStage::returnToStart() {
             screen->close();
             closed = true;
         }
-        m_driver->wait(kAfterClosing);
+        driver.wait(kAfterClosing);
         if (!closed) break;
     }
-    const std::vector<UIBase*> open = g_manager().screens();
-    return open.size() == m_standing.size() &&
-           std::ranges::all_of(m_standing, [](const Handle<UIBase>& standing) { return bool(standing); });
 }
 
 std::vector<GalleryRun> galleryRuns(std::vector<const GalleryEntry*> entries) {

@@ -1,6 +1,7 @@
 // Clients kept from one gallery entry to the next, so that entries that begin alike share one login.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,35 +12,35 @@
 
 namespace tarn {
 
-/// An entry in the game begins where the last one began: the screens that it opened are closed and the client stays.
-/// An entry that sets the server's state by hand (`LocalServerProcess::command`) leaves a new client to the next, so
-/// that only what a player's taps change is shared.
+/// Each entry plays on a copy of a client that stands where the entry begins (`Driver::inCopy`): a client of each
+/// setting is made once, logged in when the setting is in the game, and every entry of that setting begins from it as
+/// it stood, whatever the entries before it did on screen or to the server's state.
 class GalleryStage {
 public:
+    using Report = std::function<void(std::string)>;
+
     explicit GalleryStage(Size frame = kGallerySizes[0]);
     ~GalleryStage();
 
-    /// A client that shows the entry, good until the next call.
-    Driver& show(const GalleryEntry& entry);
-    /// Closes the screens that the entry opened, and lets the effects of closing end. The next entry of the same
-    /// setting goes on in the same client, unless closing left it unlike a new one.
-    void closeEntry();
+    /// Shows the entry, runs `look` on what it shows, closes the screens that the entry opened and lets the effects of
+    /// closing end, all in a copy of the setting's client. Returns what went wrong in there, which `look` may add to
+    /// through its `Report`; nothing when all went well.
+    std::vector<std::string> play(const GalleryEntry& entry, const std::function<void(Driver&, const Report&)>& look);
     /// Ends the client, so that the next entry has a new one.
     void clear();
 
 private:
-    /// Closes what the last entry opened; false when that leaves other screens than those of a new client.
-    bool returnToStart();
+    Driver& clientFor(Setting setting);
+    /// Closes what the entry opened.
+    void returnToStart(Driver& driver);
 
     Size m_frame;
     std::unique_ptr<Driver> m_driver;
     std::optional<Setting> m_setting;
-    /// The server's state was set by hand since the client logged in.
-    bool m_set = false;
     std::vector<Handle<UIBase>> m_standing;
 };
 
-/// Entries that one stage shows one after another, from a new client: some of one setting, in order of name.
+/// Entries that one stage shows one after another, from one client: some of one setting, in order of name.
 struct GalleryRun {
     /// "veteran_3": the setting and the run's place among that setting's runs, from 1.
     std::string name;

@@ -65,18 +65,18 @@ void render(const GalleryRun& run, const std::filesystem::path& folder, Size fra
     for (const GalleryEntry* entry : run.entries) {
         const std::filesystem::path file = folder / (entry->name + ".png");
         fmt::print("{}\n", file.string());
-        guarded([&] {
-            Driver& driver = stage.show(*entry);
+        const auto reports = stage.play(*entry, [&](Driver& driver, const GalleryStage::Report& report) {
             driver.picture().savePng(file);
             const auto verdict = known.judge(entry->name, sizeName(frame), lookAt(*entry, driver));
             for (const auto& [line, finding] : verdict.known)
                 fmt::print("    known, line {}: {}\n", line->number, finding.describe());
-            for (const Finding& finding : verdict.faults) reportError(finding.describe());
+            for (const Finding& finding : verdict.faults) report(finding.describe());
             for (const KnownFaults::Line* line : verdict.mended)
-                reportError(fmt::format("line {} of the known faults no longer fails; remove it: {}", line->number,
-                                        line->describe()));
+                report(fmt::format("line {} of the known faults no longer fails; remove it: {}", line->number,
+                                   line->describe()));
         });
-        guarded([&] { fresh ? stage.clear() : stage.closeEntry(); });
+        for (const std::string& line : reports) reportError(line);
+        if (fresh) stage.clear();
         std::fflush(stdout);
     }
 }

@@ -576,7 +576,8 @@ void Monkey::comeBackToTheOpening() {
         m_opening->untried = seen == m_untriedSeen.end() ? 0 : seen->second;
         return;
     }
-    if (m_return || m_relaunchedFrom || m_opening->untried == 0 || !isHomeInReach() ||
+    // Not from the login screens, whose way in comes first.
+    if (m_return || m_relaunchedFrom || m_opening->untried == 0 || m_driver.isShown("UILoginMain") ||
         m_returnsTo[m_opening->screen] >= kMostReturns)
         return;
     ++m_returnsTo[m_opening->screen];
@@ -1077,6 +1078,21 @@ std::string Monkey::aimedMove() {
             ++m_untriedSeen[screenOf(*target.node)];
     }
     if (std::string move = newcomerMove(now); !move.empty()) return move;
+    // A player long away from the home bar, among screens that keep showing something new (a chat that fills), heads
+    // home: the way back, or what covers most of the topmost screen, as a notice that a touch anywhere closes.
+    constexpr int kHomesick = 300;
+    constexpr double kHeadsHome = 0.3;
+    if (m_stepsAway > kHomesick && m_random.chance(kHeadsHome)) {
+        if (std::string back = wayBack(now, [](const Survey::Target&) { return true; }); !back.empty()) return back;
+        const std::vector<const Survey::Target*> reachable = now.inReach();
+        if (!reachable.empty()) {
+            const UIBase* top = screenOf(*reachable.back()->node);
+            if (const Survey::Target* surface = largestOf(now, top); surface && surface->aim) {
+                noteTouch(*surface);
+                return "# heading home\n" + tapLine(*surface);
+            }
+        }
+    }
     if (std::string move = nameTheRole(now); !move.empty()) return move;
     // A battle that plays is mostly watched to its result, or skipped where it may be; now and then it is left.
     constexpr double kWatches = 0.8;

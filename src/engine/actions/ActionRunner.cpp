@@ -17,19 +17,12 @@ void ActionRunner::add(std::unique_ptr<ActionStep> step, bool forever, int tag, 
     *last = {.step = std::move(step), .addedInFrame = frame, .tag = tag, .forever = forever, .stopped = false};
 }
 
-bool ActionRunner::advance(Node& node, float dt, uint64_t frame) {
+bool ActionRunner::advanceEach(Node& node, float dt, uint64_t frame) {
     m_advancing = true;
     for (Running* action = &m_first; action; action = action->next.get()) {
-        if (action->stopped || action->addedInFrame == frame) continue;
-        float left = 0;  // an action that throws has ended
-        const bool ran = guarded([&] { left = action->step->advance(node, dt, action->stopped); });
-        if (left != ActionStep::kRunning && !(ran && action->forever && nextRound(*action, node, left)))
-            action->stopped = m_anyStopped = true;
+        if (!action->stopped && action->addedInFrame != frame) advanceOne(*action, node, dt);
     }
-    m_advancing = false;
-    if (!m_anyStopped) return !m_first.stopped || m_first.next;
-    dropStopped();
-    return !empty();
+    return finishAdvancing();
 }
 
 // Apart, since it happens once a round: the loop of `advance` stays short.

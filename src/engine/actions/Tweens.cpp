@@ -16,6 +16,21 @@ public:
         : m_seconds(seconds > 0 ? seconds : 0), m_begin(std::move(begin)), m_apply(std::move(apply)) {}
 
     float advance(Node& node, float dt, const bool&) override {
+        // The frames between the first and the last, which are nearly all, take no call.
+        if (!m_started || m_curve != Ease::Linear || !(m_elapsed + dt < m_seconds - kRoundingSlack))
+            return advanceRarely(node, dt);
+        m_elapsed += dt;
+        m_apply(node, m_start, m_elapsed / m_seconds);
+        return kRunning;
+    }
+    float duration() const override { return m_seconds; }
+    void setEase(Ease curve) override { m_curve = curve; }
+
+private:
+    /// Frames that add up to the duration on paper must end the tween in floats too.
+    static constexpr float kRoundingSlack = 1e-5f;
+
+    [[gnu::noinline]] float advanceRarely(Node& node, float dt) {
         if (!m_started) m_start = m_begin(node);
         m_elapsed += dt;
         m_started = m_elapsed < m_seconds - kRoundingSlack;
@@ -27,12 +42,6 @@ public:
         m_apply(node, m_start, 1.0f);
         return std::max(std::exchange(m_elapsed, 0.0f) - m_seconds, 0.0f);
     }
-    float duration() const override { return m_seconds; }
-    void setEase(Ease curve) override { m_curve = curve; }
-
-private:
-    /// Frames that add up to the duration on paper must end the tween in floats too.
-    static constexpr float kRoundingSlack = 1e-5f;
 
     float m_seconds;
     float m_elapsed = 0;

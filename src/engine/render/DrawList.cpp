@@ -61,7 +61,7 @@ uint8_t DrawList::slotFor(Texture& texture) {
 DrawList::Quad& DrawList::append(Texture& texture) {
     if (!followsLastQuad(texture)) {
         m_lastSlot = slotFor(texture);
-        if (m_quadCount == m_quads.size()) m_quads.resize(std::max<size_t>(256, m_quadCount * 2));
+        if (m_quadCount == m_quadRoom) m_quads.resize(m_quadRoom = std::max<size_t>(256, m_quadCount * 2));
     }
     ++m_batches.back().quadCount;
     return m_quads[m_quadCount++];

@@ -77,7 +77,13 @@ public:
 
     /// `area` is in the space of `state.transform`. What lies wholly outside the clip is dropped. Inline, as it is the
     /// path of nearly every quad of a frame.
-    void addQuad(Texture& texture, const UvRect& uv, const Rect& area, const DrawState& state);
+    [[gnu::always_inline]] void addQuad(Texture& texture, const UvRect& uv, const Rect& area, const DrawState& state) {
+        addQuadAt(texture, uv, state.transform.apply(area.origin()), area, state);
+    }
+    /// The same for an area whose corner is the origin of `state.transform`'s space, as a sprite's is.
+    [[gnu::always_inline]] void addQuad(Texture& texture, const UvRect& uv, Size size, const DrawState& state) {
+        addQuadAt(texture, uv, {state.transform.tx, state.transform.ty}, Rect::of(size), state);
+    }
     void addPicture(const Picture& picture, const Rect& area, const DrawState& state) {
         if (picture) addQuad(*picture.texture, picture.uv, area, state);
     }
@@ -130,6 +136,8 @@ private:
         Vec2 up;
     };
 
+    /// `corner` is where `state.transform` puts the area's origin.
+    void addQuadAt(Texture& texture, const UvRect& uv, Vec2 corner, const Rect& area, const DrawState& state);
     /// Whether a quad of that texture may follow the last one in its batch without further ado.
     bool followsLastQuad(const Texture& texture) const;
     /// The next quad, in a batch that draws `texture`; the shading must come after it for its texture slot.
@@ -145,6 +153,7 @@ private:
     Texture m_white;
     std::vector<Quad> m_quads;  // grown ahead of m_quadCount, so that appending initialises nothing twice
     size_t m_quadCount = 0;
+    size_t m_quadRoom = 0;  // the size of m_quads
     std::vector<Batch> m_batches;
     std::vector<Rect> m_clips;
     Stencil m_stencil;
@@ -165,7 +174,7 @@ private:
 [[gnu::always_inline]] inline bool DrawList::followsLastQuad(const Texture& texture) const {
     const Batch& open = m_batches.back();
     return !m_stateChanged && open.quadCount < kQuadsPerBatch && open.textures[m_lastSlot] == &texture &&
-           m_quadCount < m_quads.size();
+           m_quadCount < m_quadRoom;
 }
 
 [[gnu::always_inline]] inline void DrawList::writeQuad(Quad& quad, const Parallelogram& shape, const UvRect& uv,
@@ -176,11 +185,10 @@ private:
     quad[3] = {shape.corner + shape.up, {uv.left, uv.top}, shading};
 }
 
-[[gnu::always_inline]] inline void DrawList::addQuad(Texture& texture, const UvRect& uv, const Rect& area,
-                                                     const DrawState& state) {
+[[gnu::always_inline]] inline void DrawList::addQuadAt(Texture& texture, const UvRect& uv, Vec2 corner,
+                                                       const Rect& area, const DrawState& state) {
     const Affine& m = state.transform;
-    const Parallelogram shape{
-        m.apply(area.origin()), {m.a * area.width, m.b * area.width}, {m.c * area.height, m.d * area.height}};
+    const Parallelogram shape{corner, {m.a * area.width, m.b * area.width}, {m.c * area.height, m.d * area.height}};
     if (state.color.a == 0 || (!clip().contains(shape.corner) && !m.bounds(area).intersects(clip()))) return;
     // Most quads go on in the batch and texture of the last one; that way makes no call, which keeps it short.
     if (!followsLastQuad(texture)) return addQuadAfterSwitch(texture, uv, shape.corner, shape.across, shape.up, state);

@@ -30,8 +30,19 @@ constexpr const char* kVertexShader = R"(
         gl_Position = vec4(position * toClipSpace.xy + toClipSpace.zw, 0.0, 1.0);
     })";
 
-// ES 2 cannot index samplers by a varying, hence the ladder. vMode is (texture slot, grey).
-constexpr const char* kFragmentShader = R"(
+/// The texture of a pixel's quad among the first `count` of its batch, from `first`. ES 2 cannot index samplers by a
+/// varying, hence a ladder of halves. A software rasteriser samples every texture on the ladder for every pixel, so a
+/// batch of fewer textures is drawn with a shorter ladder.
+std::string ladder(size_t first, size_t count) {
+    if (count == 1) return fmt::format("texture2D(textures[{}], vUv)", first);
+    const size_t half = count / 2;
+    return fmt::format("(slot < {}.5 ? {} : {})", first + half - 1, ladder(first, half),
+                       ladder(first + half, count - half));
+}
+
+/// For batches of up to `slots` textures. vMode is (texture slot, grey).
+std::string fragmentShader(size_t slots) {
+    return fmt::format(R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
@@ -42,19 +53,16 @@ constexpr const char* kFragmentShader = R"(
     varying vec2 vUv;
     varying vec4 vColor;
     varying vec2 vMode;
-    vec4 texel(float slot) {
-        if (slot < 3.5) {
-            if (slot < 1.5) return slot < 0.5 ? texture2D(textures[0], vUv) : texture2D(textures[1], vUv);
-            return slot < 2.5 ? texture2D(textures[2], vUv) : texture2D(textures[3], vUv);
-        }
-        if (slot < 5.5) return slot < 4.5 ? texture2D(textures[4], vUv) : texture2D(textures[5], vUv);
-        return slot < 6.5 ? texture2D(textures[6], vUv) : texture2D(textures[7], vUv);
-    }
-    void main() {
+    vec4 texel(float slot) {{
+        return {};
+    }}
+    void main() {{
         vec4 color = texel(vMode.x) * vColor;
         if (color.a <= alphaThreshold) discard;
         gl_FragColor = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vMode.y), color.a);
-    })";
+    }})",
+                       ladder(0, slots));
+}
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -64,10 +72,10 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint linkProgram() {
+GLuint linkProgram(size_t slots) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader(slots).c_str());
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kUv, "uv");
     glBindAttribLocation(program, kColor, "color");
@@ -112,12 +120,17 @@ void scissor(const Rect& area) {
 }
 }  // namespace
 
-Renderer::Renderer() : m_program(linkProgram()) {
-    glUseProgram(m_program);
+Renderer::Renderer() {
     constexpr std::array<GLint, DrawList::kTexturesPerBatch> kUnits{0, 1, 2, 3, 4, 5, 6, 7};
-    glUniform1iv(glGetUniformLocation(m_program, "textures"), kUnits.size(), kUnits.data());
-    m_toClipSpace = glGetUniformLocation(m_program, "toClipSpace");
-    m_alphaThreshold = glGetUniformLocation(m_program, "alphaThreshold");
+    for (size_t ladder = 0; ladder < m_programs.size(); ++ladder) {
+        Program& program = m_programs[ladder];
+        program.name = linkProgram(size_t{1} << ladder);
+        glUseProgram(program.name);
+        glUniform1iv(glGetUniformLocation(program.name, "textures"), kUnits.size(), kUnits.data());
+        program.toClipSpace = glGetUniformLocation(program.name, "toClipSpace");
+        program.alphaThreshold = glGetUniformLocation(program.name, "alphaThreshold");
+    }
+    m_current = &m_programs.back();
 
     glGenBuffers(1, &m_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
@@ -133,7 +146,7 @@ Renderer::Renderer() : m_program(linkProgram()) {
 Renderer::~Renderer() {
     glDeleteBuffers(1, &m_vertexBuffer);
     glDeleteBuffers(1, &m_indexBuffer);
-    glDeleteProgram(m_program);
+    for (const Program& program : m_programs) glDeleteProgram(program.name);
 }
 
 void Renderer::bind(Texture& texture) {
@@ -170,7 +183,7 @@ void Renderer::applyStencil(const DrawList::Batch& batch) const {
     const DrawList::Stencil& stencil = batch.stencil;
     const GLuint bit = 1u << std::clamp(stencil.depth, 0, kStencilBits);
     glColorMask(!stencil.writing, !stencil.writing, !stencil.writing, GL_FALSE);
-    glUniform1f(m_alphaThreshold, stencil.writing ? stencil.alphaThreshold : kNoAlphaTest);
+    glUniform1f(m_current->alphaThreshold, stencil.writing ? stencil.alphaThreshold : kNoAlphaTest);
     (stencil.writing || stencil.depth > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
     if (stencil.writing) {
         glStencilMask(bit);
@@ -192,8 +205,11 @@ void Renderer::render(const DrawList& list, const Viewport& viewport) {
 
     const Rect world = viewport.frameInWorld();
     glViewport(0, 0, pixel(viewport.frameSize().width), pixel(viewport.frameSize().height));
-    glUniform4f(m_toClipSpace, 2 / world.width, 2 / world.height, -1 - 2 * world.x / world.width,
-                -1 - 2 * world.y / world.height);
+    for (const Program& program : m_programs) {
+        glUseProgram(program.name);
+        glUniform4f(program.toClipSpace, 2 / world.width, 2 / world.height, -1 - 2 * world.x / world.width,
+                    -1 - 2 * world.y / world.height);
+    }
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -204,6 +220,10 @@ void Renderer::render(const DrawList& list, const Viewport& viewport) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.batches()) {
         scissor(viewport.toPixels(batch.clip));
+        size_t ladder = 0;
+        while ((size_t{1} << ladder) < batch.textureCount) ++ladder;
+        m_current = &m_programs[ladder];
+        glUseProgram(m_current->name);
         applyStencil(batch);
         if (batch.quadCount == 0) continue;
         for (size_t slot = 0; slot < batch.textureCount; ++slot) {

@@ -1,6 +1,7 @@
 // Draws a DrawList with OpenGL ES 2. Needs a current context for all its life.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/render/Bitmap.h"
@@ -25,11 +26,16 @@ private:
     void bind(Texture& texture);
     void applyStencil(const DrawList::Batch& batch) const;
 
-    unsigned m_program = 0;
+    struct Program {
+        unsigned name = 0;
+        int toClipSpace = -1;
+        int alphaThreshold = -1;
+    };
+    /// For batches of up to 1, 2, 4 and 8 textures.
+    std::array<Program, 4> m_programs;
+    const Program* m_current = nullptr;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
-    int m_toClipSpace = -1;
-    int m_alphaThreshold = -1;
     /// Textures may outlive the renderer; they leave their names here to be deleted while there is a context.
     std::shared_ptr<std::vector<unsigned>> m_retired = std::make_shared<std::vector<unsigned>>();
 };

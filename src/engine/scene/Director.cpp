@@ -31,7 +31,7 @@ Director::~Director() {
 }
 
 // Here rather than with the rest of Node, so that the loop of `tick` takes it in.
-inline void Node::step(float dt, uint64_t frame) {
+[[gnu::always_inline]] inline void Node::step(float dt, uint64_t frame) {
     if (m_paused) return;
     const bool acting = m_actions && m_actions->advance(*this, dt, frame);
     if (m_updates) {

@@ -356,7 +356,23 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
         m_needsPrepare = false;
         guarded([this] { prepare(); });
     }
-    DrawState state{inherited.transform * transform(), inherited.color, inherited.grey || m_greyTree};
+    if (m_transformStale) {
+        // As `transform()` does, but with the sine and cosine taken before the rest is read, so that nothing is kept
+        // across their calls: a turning node is placed anew every frame.
+        Affine& m = m_transform;
+        if (m_rotation != 0) {
+            const float sine = std::sin(m_rotation * kRadiansPerDegree);
+            const float cosine = std::cos(m_rotation * kRadiansPerDegree);
+            m = {cosine * m_scale.x, -sine * m_scale.x, sine * m_scale.y, cosine * m_scale.y};
+        } else {
+            m = {m_scale.x, 0, 0, m_scale.y};
+        }
+        const Vec2 pivot = m_size.at(m_anchor);
+        m.tx = m_position.x - m.a * pivot.x - m.c * pivot.y;
+        m.ty = m_position.y - m.b * pivot.x - m.d * pivot.y;
+        m_transformStale = false;
+    }
+    DrawState state{inherited.transform * m_transform, inherited.color, inherited.grey || m_greyTree};
     if (std::bit_cast<uint32_t>(m_color) != std::bit_cast<uint32_t>(kWhite))
         state.color = DrawState::multiply(state.color, m_color);
     if (state.color.a == 0) return;
@@ -372,12 +388,13 @@ void Node::drawChild(Node& child, DrawList& list, const DrawState& state) {
 }
 
 void Node::drawTree(DrawList& list, const DrawState& state) {
-    // Most nodes are leaves; they need no frame of their own, as the caller guards the drawing.
-    if (m_children.empty()) return drawOwn(list, state);
+    // Most nodes are leaves; they need no frame of their own, as the caller guards the drawing, and they jump
+    // straight to their drawing unless the list notes where quads come from.
+    if (m_children.empty()) return list.recordsOrigins() ? drawOwn(list, state) : draw(list, state);
     drawAmongChildren(list, state);
 }
 
-void Node::drawOwn(DrawList& list, const DrawState& state) {
+[[gnu::noinline]] void Node::drawOwn(DrawList& list, const DrawState& state) {
     if (!list.recordsOrigins()) return draw(list, state);
     const size_t first = list.quads().size();
     draw(list, state);

@@ -23,9 +23,8 @@ void Sprite::setPicture(std::string_view name) {
 
 void Sprite::draw(DrawList& list, const DrawState& state) {
     if (!m_picture) return;
-    if (!m_grey && m_blend == Blend::Normal) return list.addQuad(*m_picture.texture, m_uv, Rect::of(size()), state);
-    list.addQuad(*m_picture.texture, m_uv, Rect::of(size()),
-                 {state.transform, state.color, state.grey || m_grey, m_blend});
+    if (!m_grey && m_blend == Blend::Normal) return list.addQuad(*m_picture.texture, m_uv, size(), state);
+    list.addQuad(*m_picture.texture, m_uv, size(), {state.transform, state.color, state.grey || m_grey, m_blend});
 }
 
 }  // namespace tarn

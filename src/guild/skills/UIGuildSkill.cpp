@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "guild/skills/PopupLayer.h"
 #include "guild/skills/SkillRecords.h"
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
@@ -83,13 +84,15 @@ class UIGuildSkill final : public Screen<route::UIGuildSkill> {
         addTouchEventListenerWithType("Button_routine", [this] { showTab(SkillKind::Stat); }, {.text = kStatTab});
         addTouchEventListenerWithType("Button_pvp", [this] { showTab(SkillKind::Gift); }, {.text = kGiftTab});
         addTouchEventListenerWithType("Button_reset", [this] { openReset(); }, {.text = kReset});
-        addTouchEventListenerWithType("Button_account",
-                                      [] { g_openDlgWithName(route::UIRule, {.rule = kSkillRules}); });
+        addTouchEventListenerWithType("Button_account", [this] {
+            g_openDlgWithName(route::UIRule, {.rule = kSkillRules}, popupLayerOver(*this));
+        });
         addTouchEventListenerWithType(routine().get<Widget>("Button_activate"), [this] { levelUp(); },
                                       {.text = kRaise});
         addTouchEventListenerWithType(pvp().get<Widget>("Button_activate"), [this] { levelUp(); }, {.text = kRaise});
         addTouchEventListenerWithType(pvp().get<Widget>("Panel_giftskill_5"), [this] {
-            g_openDlgWithName(route::UIGuildSkillUp, {skillRecords(m_page, SkillKind::Gift).at(kSpecialGift - 1)});
+            g_openDlgWithName(route::UIGuildSkillUp, {skillRecords(m_page, SkillKind::Gift).at(kSpecialGift - 1)},
+                              popupLayerOver(*this));
         });
         routine().get("Panel_att").setVisible(false);
         pvp().get("Panel_att").setVisible(false);
@@ -329,8 +332,8 @@ class UIGuildSkill final : public Screen<route::UIGuildSkill> {
     void openReset() {
         const bool stat = m_kind == SkillKind::Stat;
         const int64_t row = stat ? (m_statRow ? m_statRow->id : 0) : (m_giftRow ? m_giftRow->id : 0);
-        g_openDlgWithName(route::UIGuildSkillReset,
-                          {.page = m_page, .row = row, .kind = static_cast<uint32_t>(m_kind)});
+        g_openDlgWithName(route::UIGuildSkillReset, {.page = m_page, .row = row, .kind = static_cast<uint32_t>(m_kind)},
+                          popupLayerOver(*this));
     }
 
     int m_page = 0;

@@ -4,6 +4,7 @@
 #include "data/tables/SkillTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "guild/skills/PopupLayer.h"
 #include "guild/skills/SkillRecords.h"
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
@@ -60,10 +61,11 @@ class UIGuildSkillUp final : public Screen<route::UIGuildSkillUp> {
         request.set_pos(kSpecialGift);
         request.set_skilltype(static_cast<uint32_t>(SkillKind::Gift));
         const int64_t reached = m_next ? m_next->id : 0;
-        sendOnce(request, [self = whileOpen(*this), reached](const player::MSG_PLAYER_TRICK_RESP& reply) {
+        sendOnce(request, [self = whileOpen(*this), reached,
+                           layer = popupLayerOver(*this)](const player::MSG_PLAYER_TRICK_RESP& reply) {
             if (!succeeded(reply)) return;
             g_showTipsById(kRaised);
-            if (reached) g_openDlgWithName(route::UIGuildSkillLvUp, {.row = reached});
+            if (reached) g_openDlgWithName(route::UIGuildSkillLvUp, {.row = reached}, layer);
             if (self) self->close();
         });
     }

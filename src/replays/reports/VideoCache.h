@@ -45,8 +45,8 @@ struct Report {
     int64_t play = 0;
     int64_t forward = 0;
     int64_t praise = 0;
-    int maxround = 0;
-    int round = 0;
+    int64_t maxround = 0;
+    int64_t round = 0;
     std::vector<battle::NoteItem> node;
     ReportSide atk;
     ReportSide def;
