@@ -53,8 +53,9 @@ target_compile_definitions(tarn_pch_tests PRIVATE GTEST_HAS_PTHREAD=1)
 # archives, keep the screens, caches and handlers that register themselves and that nothing else names.
 function(tarn_library name directory pch)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/*.cpp)
-    # A program's main and its sanitizer options go into each program (tarn_program), never into a library.
-    list(FILTER sources EXCLUDE REGEX "/(main|SanitizerOptions)\\.cpp$")
+    # A program's main, its sanitizer options and what else must sit in the program itself (a folder named program/)
+    # go into each program (tarn_program), never into a library.
+    list(FILTER sources EXCLUDE REGEX "/(main|SanitizerOptions)\\.cpp$|/program/")
     if(TARN_SHARED)
         add_library(${name} SHARED ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
     else()
