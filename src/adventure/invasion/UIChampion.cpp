@@ -194,8 +194,7 @@ class UIChampion final : public Screen<route::UIChampion> {
                 effect.removeAllChildren();
                 touch.removeAllChildren();
                 drawAvatar(view.get("Panel_avatar"));
-                widget<ScrollView>("ScrollView_road")
-                    .scrollToPercent((1.f - static_cast<float>(location) / kLastCell) * 100.f);
+                scrollToCell(location);
                 return;
             case CellStatus::Selectable:
                 icon.setVisible(true);
@@ -280,6 +279,14 @@ class UIChampion final : public Screen<route::UIChampion> {
         figure.setScale(kAvatarScale);
         holder.addChild(figure);
         figure.setPosition({holder.size().width / 2, 0});
+    }
+
+    /// Brings the cell to the middle of the road's view, or as near as the road's ends allow.
+    void scrollToCell(int location) {
+        auto& road = widget<ScrollView>("ScrollView_road");
+        const Widget& slot = widget(fmt::format("Panel_lattice{}", location));
+        const float fromTop = road.contentSize().height - slot.position().y;
+        road.scrollToOffset({road.offset().x, fromTop - road.size().height / 2});
     }
 
     /// The exit is armed exactly while the player stands on the last cell.
