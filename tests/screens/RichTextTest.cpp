@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Director.h"
 #include "screens/text/RichText.h"
 #include "tools/drive/Driver.h"
 
@@ -40,6 +41,53 @@ TEST(RichText, AnotherPlayersWordsShowAsWrittenAndLoadNoFile) {
     for (const char* path :
          {"/etc/logo.png", "res/../res/icon/UIMain/loading.png", "res/font/kuhei.ttf", "res/absent.png"}) {
         EXPECT_THAT(create<RichText>(std::string("#I(T0 U1)") + path).elements(), testing::IsEmpty()) << path;
+    }
+}
+
+/// The pixels of a rich text alone on the scene; it stays there, hidden.
+Bitmap drawn(Driver& driver, RichText& text) {
+    text.setPosition({360, 640});
+    text.setVisible(true);
+    driver.step();
+    Bitmap picture = driver.renderFrame();
+    text.setVisible(false);
+    return picture;
+}
+
+// A text changed in place must draw as one made afresh with its new markup, whatever it changed to.
+TEST(RichText, ChangedTextDrawsAsAFreshOne) {
+    Driver driver({.withServer = false});
+    const TextStyle style{.size = 28, .outline = {kBlack, 1}};
+    const std::string_view start =
+        "Reset in #C(#FFCC00)01:00:00#C(#FF0000) #I(T0)res/icon/UIMain/loading.png#C(#FFFFFF) left";
+    const std::pair<std::string_view, std::string_view> changes[] = {
+        {"new digits", "Reset in #C(#FFCC00)00:59:59#C(#FF0000) #I(T0)res/icon/UIMain/loading.png#C(#FFFFFF) left"},
+        {"grows",
+         "Reset in #C(#FFCC00)123:59:59 and a good while#C(#FF0000) #I(T0)res/icon/UIMain/loading.png#C(#FFFFFF) left"},
+        {"shrinks", "#C(#FFFFFF)#C(#FFCC00)1#C(#FF0000)#I(T0)res/icon/UIMain/loading.png#C(#FFFFFF)"},
+        {"new shape", "#C(#FFCC00)1#C(#FF0000)#I(T0)res/icon/UIMain/loading.png"},
+        {"new colour", "Reset in #C(#00FF00)00:59:59#C(#FF0000) #I(T0)res/icon/UIMain/loading.png#C(#FFFFFF) left"},
+        {"fewer runs", "Reset in #C(#FFCC00)00:59:59"},
+        {"new picture", "Reset in #C(#FFCC00)01:00:00#C(#FF0000) #I(T0)res/icon/UIBulletin/bell.png#C(#FFFFFF) left"},
+        {"plain", "Reset in 00:59:59"},
+    };
+    for (const auto& [change, markup] : changes) {
+        auto& changed = Director::current().scene().add<RichText>(start, style);
+        changed.setTextArea({200, 0});
+        drawn(driver, changed);
+        changed.setString(markup);
+        auto& fresh = Director::current().scene().add<RichText>(markup, style);
+        fresh.setTextArea({200, 0});
+        fresh.setVisible(false);
+        EXPECT_EQ(changed.plainText(), fresh.plainText()) << change;
+        ASSERT_EQ(changed.elements().size(), fresh.elements().size()) << change;
+        for (size_t i = 0; i < fresh.elements().size(); ++i) {
+            EXPECT_EQ(changed.styleOf(i), fresh.styleOf(i)) << change << " " << i;
+            EXPECT_EQ(changed.elements()[i].size, fresh.elements()[i].size) << change << " " << i;
+        }
+        EXPECT_EQ(changed.size(), fresh.size()) << change;
+        EXPECT_EQ(changed.lineCount(), fresh.lineCount()) << change;
+        EXPECT_EQ(drawn(driver, changed).pixels, drawn(driver, fresh).pixels) << change;
     }
 }
 

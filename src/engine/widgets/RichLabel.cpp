@@ -31,6 +31,24 @@ void RichLabel::clear() {
     arrange();
 }
 
+void RichLabel::rewrite(size_t element, std::string_view text) {
+    if (element >= m_elements.size() || m_elements[element].isPicture)
+        fail("{} has no text element {}", path(), element);
+    m_elements[element].content.assign(text);
+}
+
+void RichLabel::relayout() {
+    layout().clear();
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        if (m_elements[i].isPicture) {
+            layout().addBox(m_elements[i].size, m_styles[i].size);
+        } else {
+            layout().addText(m_elements[i].content, m_styles[i]);
+        }
+    }
+    arrange();
+}
+
 const TextStyle& RichLabel::styleOf(size_t element) const {
     if (element >= m_styles.size()) fail("{} has no element {}", path(), element);
     return m_styles[element];

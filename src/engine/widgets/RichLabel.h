@@ -38,6 +38,11 @@ protected:
     std::span<const TextStyle> runStyles() const override { return m_styles; }
     void drawWidget(DrawList& list, const DrawState& state) override;
 
+    /// Changes the words of a text element in the storage it has, keeping its style and link; `relayout()` then
+    /// arranges them. A text that keeps its runs and styles changes in this way without allocating.
+    void rewrite(size_t element, std::string_view text);
+    void relayout();
+
 private:
     std::vector<Element> m_elements;
     std::vector<TextStyle> m_styles;

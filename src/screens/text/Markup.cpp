@@ -27,8 +27,9 @@ size_t findHashAndLetter(std::string_view text, size_t from) {
 }
 
 /// For each "(", where its ")" is; found in one pass so that a text full of unclosed groups stays cheap.
-std::vector<size_t> matchParentheses(std::string_view text) {
-    std::vector<size_t> closing(text.size(), npos), open;
+void matchParentheses(std::string_view text, std::vector<size_t>& closing, std::vector<size_t>& open) {
+    closing.assign(text.size(), npos);
+    open.clear();
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '(') {
             open.push_back(i);
@@ -37,7 +38,6 @@ std::vector<size_t> matchParentheses(std::string_view text) {
             open.pop_back();
         }
     }
-    return closing;
 }
 
 std::optional<Marker> findMarker(std::string_view text, const std::vector<size_t>& closing, size_t from) {
@@ -50,42 +50,68 @@ std::optional<Marker> findMarker(std::string_view text, const std::vector<size_t
     return std::nullopt;
 }
 
-MarkupRun plainRun(std::string_view content) {
-    return {replaceAll(content, kEscapedHash, "#")};
+/// Into the storage the run already has.
+void readPlainRun(MarkupRun& run, std::string_view content) {
+    run.content.clear();
+    for (size_t at = content.find(kEscapedHash); at != npos; at = content.find(kEscapedHash)) {
+        run.content.append(content.substr(0, at)).push_back('#');
+        content.remove_prefix(at + kEscapedHash.size());
+    }
+    run.content.append(content);
+    run.isImage = false;
+    run.isFrame = false;
+    run.color = kWhite;
+    run.underline = false;
+    run.link.reset();
+    run.marker.clear();
 }
 
-MarkupRun readRun(std::string_view markup, const Marker& marker, std::string_view content) {
-    MarkupRun run = plainRun(content);
-    run.marker = markup.substr(marker.start, marker.end - marker.start);
-    if (marker.kind != 'C' && marker.kind != 'I') return run;
+void readRun(MarkupRun& run, std::string_view markup, const Marker& marker, std::string_view content) {
+    readPlainRun(run, content);
+    run.marker.assign(markup.substr(marker.start, marker.end - marker.start));
+    if (marker.kind != 'C' && marker.kind != 'I') return;
     run.isImage = marker.kind == 'I';
-    for (const std::string_view option : msplit(marker.options, " ")) {
+    std::string_view options = marker.options;
+    while (!options.empty()) {
+        const size_t space = std::min(options.find(' '), options.size());
+        const std::string_view option = options.substr(0, space);
+        options.remove_prefix(std::min(space + 1, options.size()));
         if (option.empty()) continue;
         const std::string_view value = option.substr(1);
         switch (option.front()) {
             case '#': run.color = g_convertColor(value); break;
             case 'L': run.underline = true; break;
-            case 'U': run.link = value; break;
+            case 'U': run.link.emplace(value); break;
             case 'T': run.isFrame = value == "1"; break;
             default: break;
         }
     }
-    return run;
 }
 }  // namespace
 
-std::vector<MarkupRun> parseMarkup(std::string_view markup) {
+std::span<const MarkupRun> MarkupReader::read(std::string_view markup) {
     const auto contentFrom = [&](size_t start) {
         return markup.substr(start, std::min(findHashAndLetter(markup, start), markup.size()) - start);
     };
-    std::vector<MarkupRun> runs;
-    if (!markup.starts_with('#') || markup.starts_with(kEscapedHash)) runs.push_back(plainRun(contentFrom(0)));
-    const std::vector<size_t> closing = matchParentheses(markup);
-    for (auto marker = findMarker(markup, closing, 0); marker; marker = findMarker(markup, closing, marker->end)) {
-        runs.push_back(readRun(markup, *marker, contentFrom(marker->end)));
+    m_count = 0;
+    if (!markup.starts_with('#') || markup.starts_with(kEscapedHash)) readPlainRun(nextRun(), contentFrom(0));
+    matchParentheses(markup, m_closing, m_open);
+    for (auto marker = findMarker(markup, m_closing, 0); marker; marker = findMarker(markup, m_closing, marker->end)) {
+        readRun(nextRun(), markup, *marker, contentFrom(marker->end));
     }
-    if (runs.empty()) runs.push_back(plainRun(markup));
-    return runs;
+    if (m_count == 0) readPlainRun(nextRun(), markup);
+    return runs();
+}
+
+MarkupRun& MarkupReader::nextRun() {
+    if (m_count == m_runs.size()) m_runs.emplace_back();
+    return m_runs[m_count++];
+}
+
+std::vector<MarkupRun> parseMarkup(std::string_view markup) {
+    MarkupReader reader;
+    const std::span<const MarkupRun> runs = reader.read(markup);
+    return {runs.begin(), runs.end()};
 }
 
 std::string literalText(std::string_view words) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,25 @@ struct MarkupRun {
 
 /// Any text can be read; what is malformed shows as plain text or not at all.
 std::vector<MarkupRun> parseMarkup(std::string_view markup);
+
+/// Reads markup as parseMarkup does, into runs it keeps from one text to the next: reading a text of no more runs, none
+/// of them longer than before, allocates nothing.
+class MarkupReader {
+public:
+    /// Valid until the next read.
+    std::span<const MarkupRun> read(std::string_view markup);
+    /// Those of the last read.
+    std::span<const MarkupRun> runs() const { return {m_runs.data(), m_count}; }
+
+private:
+    MarkupRun& nextRun();
+
+    std::vector<MarkupRun> m_runs;
+    size_t m_count = 0;
+    /// For each "(", where its ")" is.
+    std::vector<size_t> m_closing;
+    std::vector<size_t> m_open;
+};
 
 /// The one way to put another player's words or name into markup: whatever they hold shows as written.
 std::string literalText(std::string_view words);

@@ -18,21 +18,30 @@ public:
     /// `style` gives the font and the effects of every run; their colours come from the markup.
     explicit RichText(std::string_view markup = {}, TextStyle style = {.size = kDefaultFontSize});
 
-    /// Free when the text is the same.
+    /// Free when the text is the same; a text of the same runs and styles (new digits in a countdown) changes in place.
     void setString(std::string_view markup);
     /// With the white marker that stands for a missing first one.
     const std::string& getString() const { return m_content; }
     /// Takes effect at the next change of the text.
-    void setEffect(TextStyle style) { m_style = std::move(style); }
+    void setEffect(TextStyle style) {
+        m_style = std::move(style);
+        m_restyled = true;
+    }
 
 protected:
     Node* copy() const override { return new RichText(*this); }
 
 private:
     void addRun(const MarkupRun& run, std::optional<float> pictureHeight);
+    bool keepsShape(std::span<const MarkupRun> runs, std::span<const MarkupRun> before) const;
 
     std::string m_content;
     TextStyle m_style;
+    /// The runs of the text shown and of the one before, taking turns.
+    MarkupReader m_readers[2];
+    size_t m_reader = 0;
+    std::optional<float> m_pictureHeight;
+    bool m_restyled = false;
 };
 
 struct RichTextOptions {
