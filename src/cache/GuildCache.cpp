@@ -65,8 +65,9 @@ void askForJoinedGuild() {
 }  // namespace
 
 std::optional<GuildRole> GuildCache::getMemberPos(int64_t playerId) {
-    const auto& members = myGuild().member;
-    const faction::Member* member = members ? findRecord(*members, &faction::Member::playerid, playerId) : nullptr;
+    const MyGuild* mine = myGuild();
+    const faction::Member* member =
+        mine && mine->member ? findRecord(*mine->member, &faction::Member::playerid, playerId) : nullptr;
     return member ? std::optional(GuildRole{member->authority()}) : std::nullopt;
 }
 
@@ -74,10 +75,12 @@ std::optional<GuildRole> GuildCache::getMemberPos(int64_t playerId) {
 
 void GuildCache::enterWith(uint32_t guildId, uint32_t authority) {
     modify([=](GuildCache& self) {
-        self.m_myGuildData.base.set_id(guildId);
-        self.m_myGuildData.authority = GuildRole{authority};
         self.m_lastid = guildId;
-        if (guildId != 0) askForOwnGuild();
+        if (guildId == 0) return self.m_myGuildData.reset();
+        MyGuild& mine = self.m_myGuildData ? *self.m_myGuildData : self.m_myGuildData.emplace();
+        mine.base.set_id(guildId);
+        mine.authority = GuildRole{authority};
+        askForOwnGuild();
     });
 }
 
@@ -87,12 +90,15 @@ void GuildCache::followMembership(uint32_t guildId, uint32_t authority) {
 
 bool GuildCache::follow(uint32_t guildId, uint32_t authority) {
     const bool moved = std::exchange(m_lastid, guildId).value_or(guildId) != guildId;
-    if (moved && guildId == 0) {
-        m_myGuildData = {};
-        m_redPackData.clear();
+    bool promoted = false;
+    if (guildId == 0) {
+        m_myGuildData.reset();
+        if (moved) m_redPackData.clear();
+    } else {
+        MyGuild& mine = m_myGuildData ? *m_myGuildData : m_myGuildData.emplace();
+        promoted = std::exchange(mine.authority, GuildRole{authority}) != GuildRole{authority};
+        mine.base.set_id(guildId);
     }
-    const bool promoted = std::exchange(m_myGuildData.authority, GuildRole{authority}) != GuildRole{authority};
-    m_myGuildData.base.set_id(guildId);
     if (moved && guildId != 0) {
         sendTrackingPoint();
         membershipChanged.emit(GuildChange::Joined);
@@ -111,34 +117,33 @@ bool GuildCache::onMessage(const Inbound& message) {
 }
 
 bool GuildCache::takeGuilds(const Inbound& message) {
-    MyGuild& mine = m_myGuildData;
+    MyGuild* mine = m_myGuildData ? &*m_myGuildData : nullptr;
     if (const auto* list = message.success<faction::MSG_FACTION_LIST_RESP>()) {
         m_guildList = copyRecords(list->faction());
         std::ranges::stable_sort(m_guildList, std::greater(), &faction::Faction::lv);
         m_myRequestId = copyRecords(list->requested());
-        mine.curLevel = list->levelid();
-        mine.boxreward = list->boxreward();
-        mine.exitcount = list->exitcount();
+        m_exitcount = list->exitcount();
+        if (mine) {
+            mine->curLevel = list->levelid();
+            mine->boxreward = list->boxreward();
+        }
     } else if (const auto* info = message.success<faction::MSG_FACTION_INFO_RESP>()) {
         takeOwnGuild(info->has_faction() ? &info->faction() : nullptr);
     } else if (const auto* update = message.success<faction::MSG_FACTION_UPATE_BASE_RESP>()) {
         takeOwnGuild(update->has_faction() ? &update->faction() : nullptr);
     } else if (const auto* battle = message.success<faction::MSG_FACTION_BATTLE_START_RESP>()) {
-        mine.base.set_enemyid(battle->enemyid());
+        if (mine) mine->base.set_enemyid(battle->enemyid());
     } else if (const auto* log = message.success<faction::MSG_FACTION_LOG_RESP>()) {
-        mine.log = copyRecords(log->log());
+        if (mine) mine->log = copyRecords(log->log());
     } else if (const auto* tasks = message.success<faction::MSG_FACTION_GETTASK_RESP>()) {
         m_activeData = *tasks;
     } else if (message.success<faction::MSG_FACTION_DESTORY_RESP>()) {
         // Counted once the server has dissolved the guild, so that a refusal leaves the count as it was.
-        const uint32_t exits = mine.exitcount + 1;
-        mine = {};
-        mine.exitcount = exits;
+        ++m_exitcount;
+        m_myGuildData.reset();
         membershipChanged.emit(GuildChange::Dissolved);
     } else if (message.success<faction::MSG_FACTION_EXIT_RESP>()) {
-        const uint32_t exits = mine.exitcount;
-        mine = {};
-        mine.exitcount = exits;
+        m_myGuildData.reset();
         membershipChanged.emit(GuildChange::Left);
     } else {
         return false;
@@ -149,7 +154,8 @@ bool GuildCache::takeGuilds(const Inbound& message) {
 /// A record without a guild would read as having left it, which only the player record may say.
 void GuildCache::takeOwnGuild(const faction::Faction* guild) {
     if (!guild || guild->id() == 0) fail("a record of the own guild came without its guild");
-    m_myGuildData.base = *guild;
+    // The player record alone says whether the player is in a guild: a late reply after leaving is dropped.
+    if (m_myGuildData) m_myGuildData->base = *guild;
 }
 
 namespace {
@@ -178,7 +184,8 @@ std::vector<faction::Member> membersOfKnownRank(const google::protobuf::Repeated
 
 bool GuildCache::takeMembers(const Inbound& message) {
     constexpr auto kPlayerId = &faction::Member::playerid;
-    auto& members = m_myGuildData.member;
+    if (!m_myGuildData) return false;
+    auto& members = m_myGuildData->member;
     if (const auto* list = message.success<faction::MSG_FACTION_MEMBER_RESP>()) {
         members = membersOfKnownRank(list->member());
     } else if (const auto* joined = message.success<faction::MSG_FACTION_CREATE_MEMBER_RESP>()) {
@@ -202,7 +209,8 @@ bool GuildCache::takeMembers(const Inbound& message) {
 }
 
 bool GuildCache::takeRequests(const Inbound& message) {
-    auto& requests = m_myGuildData.request;
+    if (!m_myGuildData) return false;
+    auto& requests = m_myGuildData->request;
     if (const auto* list = message.success<faction::MSG_FACTION_REQUEST_LIST_RESP>()) {
         requests = copyRecords(list->request());
     } else if (!requests) {
@@ -218,11 +226,13 @@ bool GuildCache::takeRequests(const Inbound& message) {
 }
 
 bool GuildCache::takeDungeon(const Inbound& message) {
-    auto& dungeon = m_myGuildData.GuildCopy;
+    if (!m_myGuildData) return false;
+    MyGuild& mine = *m_myGuildData;
+    auto& dungeon = mine.GuildCopy;
     if (const auto* levels = message.success<faction::MSG_FACTION_LEVEL_LIST_RESP>()) {
         dungeon = *levels;
     } else if (const auto* progress = message.success<faction::MSG_FACTION_LEVEL_UPDATE_RESP>()) {
-        m_myGuildData.killed = std::exchange(m_myGuildData.curLevel, progress->levelid()) < progress->levelid();
+        mine.killed = std::exchange(mine.curLevel, progress->levelid()) < progress->levelid();
         if (!dungeon) return true;
         dungeon->set_curhp(progress->curhp());
         dungeon->set_maxhp(progress->maxhp());
@@ -250,8 +260,8 @@ bool GuildCache::takeDungeon(const Inbound& message) {
 
 /// On the current boss's records, where the ranking that sent it found them.
 void GuildCache::notePraise(uint32_t playerId) {
-    for (faction::Level& level : *m_myGuildData.GuildCopy->mutable_level()) {
-        if (level.levelid() != m_myGuildData.curLevel) continue;
+    for (faction::Level& level : *m_myGuildData->GuildCopy->mutable_level()) {
+        if (level.levelid() != m_myGuildData->curLevel) continue;
         for (faction::LevelLog& record : *level.mutable_loglist()) {
             if (record.playerid() != playerId) continue;
             record.set_praise(record.praise() + 1);
@@ -290,7 +300,8 @@ void GuildCache::putEnvelope(const faction::RedEnvelope& envelope) {
 }
 
 bool GuildCache::takeSkills(const Inbound& message) {
-    MyGuild& mine = m_myGuildData;
+    if (!m_myGuildData) return false;
+    MyGuild& mine = *m_myGuildData;
     const auto skillsOf = [&](uint32_t type) {
         return type == kStatSkill ? &*mine.skill : type == kPveSkill ? &mine.pveSkill : nullptr;
     };
@@ -322,22 +333,23 @@ bool GuildCache::takeSkills(const Inbound& message) {
 // Red dots.
 
 bool GuildCache::reddotMainHome() {
-    return myGuild().joined() && (reddotCopies() || reddotDonate() || reddotActive() || reddotApplyList());
+    return joined() && (reddotCopies() || reddotDonate() || reddotActive() || reddotApplyList());
 }
 
 bool GuildCache::reddotHall() {
-    return myGuild().authority > GuildRole::Member && reddotApplyList();
+    return joined() && myGuild()->authority > GuildRole::Member && reddotApplyList();
 }
 
 bool GuildCache::reddotCopies() {
-    return myGuild().GuildCopy && myGuild().GuildCopy->count() > 0;
+    const MyGuild* mine = myGuild();
+    return mine && mine->GuildCopy && mine->GuildCopy->count() > 0;
 }
 
 bool GuildCache::reddotDonate() {
-    const MyGuild& mine = myGuild();
+    const MyGuild* mine = myGuild();
     const auto chests = g_tabSrc<TAB_GuildContribute>();
-    for (int number = 1; mine.boxreward && number <= chests.count(); ++number) {
-        if (chests.nth(number).TotalExp <= mine.base.donate() && !g_isFinishByIndex(*mine.boxreward, number))
+    for (int number = 1; mine && mine->boxreward && number <= chests.count(); ++number) {
+        if (chests.nth(number).TotalExp <= mine->base.donate() && !g_isFinishByIndex(*mine->boxreward, number))
             return true;
     }
     return g_player.buildcount > 0;
@@ -350,7 +362,8 @@ bool GuildCache::reddotActive() {
 }
 
 bool GuildCache::reddotApplyList() {
-    return myGuild().request && !myGuild().request->empty();
+    const MyGuild* mine = myGuild();
+    return mine && mine->request && !mine->request->empty();
 }
 
 }  // namespace tarn

@@ -26,14 +26,11 @@ struct MyGuild {
     /// By profession.
     using Skills = std::map<uint32_t, std::vector<player::TRICKINFO>>;
 
-    bool joined() const { return base.id() != 0; }
-
     faction::Faction base;
     GuildRole authority = GuildRole::None;
     uint32_t curLevel = 1;              ///< the dungeon level that the guild has reached
     bool killed = false;                ///< the last progress push raised it
     std::optional<uint32_t> boxreward;  ///< claim flags of the donation chests
-    uint32_t exitcount = 0;             ///< guilds left; it outlasts leaving
     std::vector<faction::Log> log;
     // These are absent until their first reply.
     std::optional<std::vector<faction::Member>> member;
@@ -60,7 +57,17 @@ public:
     /// The highest level first.
     static const std::vector<faction::Faction>& guildList() { return current().m_guildList; }
     static const std::vector<uint32_t>& myRequestId() { return current().m_myRequestId; }
-    static const MyGuild& myGuild() { return current().m_myGuildData; }
+    /// Absent outside a guild.
+    static const MyGuild* myGuild() { return current().m_myGuildData ? &*current().m_myGuildData : nullptr; }
+    static bool joined() { return myGuild() != nullptr; }
+    /// The dungeon level that the guild has reached; the first outside a guild.
+    static uint32_t bossLevel() { return joined() ? myGuild()->curLevel : 1; }
+    /// Absent outside a guild and before the boss's list reply.
+    static const faction::MSG_FACTION_LEVEL_LIST_RESP* dungeon() {
+        return joined() && myGuild()->GuildCopy ? &*myGuild()->GuildCopy : nullptr;
+    }
+    /// Guilds left; it outlasts leaving.
+    static uint32_t exitCount() { return current().m_exitcount; }
     static const std::vector<GuildRedPack>& redPackData() { return current().m_redPackData; }
     static const std::optional<faction::MSG_FACTION_GETTASK_RESP>& activeData() { return current().m_activeData; }
     /// Nothing for a player who is not in the member list.
@@ -103,7 +110,8 @@ private:
 
     std::vector<faction::Faction> m_guildList;
     std::vector<uint32_t> m_myRequestId;
-    MyGuild m_myGuildData;
+    std::optional<MyGuild> m_myGuildData;
+    uint32_t m_exitcount = 0;
     std::vector<GuildRedPack> m_redPackData;
     std::optional<faction::MSG_FACTION_GETTASK_RESP> m_activeData;
     std::optional<uint32_t> m_lastid;

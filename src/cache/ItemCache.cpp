@@ -51,8 +51,9 @@ constexpr std::pair<int, int64_t P::*> kCounters[] = {
 };
 
 int64_t counterOf(int itemType) {
-    if (itemType == kGuildExpType) return GuildCache::myGuild().base.exp();
-    if (itemType == kGuildActivityType) return GuildCache::myGuild().base.enliven();
+    const MyGuild* guild = GuildCache::myGuild();
+    if (itemType == kGuildExpType) return guild ? guild->base.exp() : 0;
+    if (itemType == kGuildActivityType) return guild ? guild->base.enliven() : 0;
     const auto* counter = findRecord(
         kCounters, [](const auto& entry) { return entry.first; }, itemType);
     return counter ? g_player.*counter->second : 0;

@@ -410,7 +410,7 @@ bool Guide::skipFixed(const TAB_Guide& row) {
             if (g_player.tower_process > 0) skip = Skip{1084, false};
             break;
         case kGuildStep:
-            if (GuildCache::myGuild().joined()) skip = Skip{1087, false};
+            if (GuildCache::joined()) skip = Skip{1087, false};
             break;
         default: break;
     }

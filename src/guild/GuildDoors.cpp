@@ -9,7 +9,7 @@
 namespace tarn {
 namespace {
 void openGuild() {
-    if (!GuildCache::myGuild().joined()) {
+    if (!GuildCache::joined()) {
         g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
         return;
     }

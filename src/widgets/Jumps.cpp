@@ -28,12 +28,12 @@ RowRef<TAB_Source> sourceOf(int jumpId) {
 
 JumpResult checkGuild(int neededLevel) {
     if (neededLevel <= 0) return JumpResult::Allowed;
-    const MyGuild& guild = GuildCache::myGuild();
-    if (!guild.joined()) {
+    const MyGuild* guild = GuildCache::myGuild();
+    if (!guild) {
         g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
         return JumpResult::SentToGuilds;
     }
-    if (std::cmp_greater_equal(guild.base.lv(), neededLevel)) return JumpResult::Allowed;
+    if (std::cmp_greater_equal(guild->base.lv(), neededLevel)) return JumpResult::Allowed;
     g_showTipsById(kNotEnough, {g_getStrById(kGuildLevel)});
     return JumpResult::Refused;
 }

@@ -12,7 +12,7 @@ namespace {
 TEST_F(Model, AnItemIsCountedWhereverItIsKept) {
     tables.replace("TAB_Item", "ItemType",
                    {"1003: 1001", "50: 5001", "8001: 8001", "8008: 8008", "8019: 8019", "8036: 8036"});
-    enter("gold: 900 war_rank_score: 36 active_money_1: 31 active_money_5: 35");
+    enter("gold: 900 war_rank_score: 36 active_money_1: 31 active_money_5: 35 factionid: 1");
     receive<item::MSG_ITEM_BAG_RESP>(
         "item { id: 1 configid: 1003 count: 4 } item { id: 2 configid: 1003 count: 7 } "
         "item { id: 3 configid: 8001 count: 1 } item { id: 4 configid: 999 count: 1 }");

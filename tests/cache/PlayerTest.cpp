@@ -171,7 +171,8 @@ TEST_F(ConnectedModel, ARecordWithAnotherGuildJoinsOrLeaves) {
               "FACTION_LIST FACTION_INFO FACTION_LINEUP PLAYER_TRICKINFO FACTION_REDENVELOPE_LIST");
     EXPECT_THAT(driver.toasts(), ElementsAre(HasSubstr("Ada")));
     EXPECT_TRUE(isScreenOpen(route::UIGuildHall) && !isScreenOpen(route::UIGuildCreate));
-    EXPECT_EQ(GuildCache::myGuild().authority, GuildRole::ViceLeader);
+    ASSERT_TRUE(GuildCache::joined());
+    EXPECT_EQ(GuildCache::myGuild()->authority, GuildRole::ViceLeader);
 
     receive<faction::MSG_FACTION_MEMBER_RESP>("member { playerid: 7 authority: 2 }");
     update("factionid: 3");
@@ -181,7 +182,7 @@ TEST_F(ConnectedModel, ARecordWithAnotherGuildJoinsOrLeaves) {
 
     update();
     EXPECT_TRUE(isScreenOpen(route::UIGuildCreate) && !isScreenOpen(route::UIGuildHall));
-    EXPECT_FALSE(GuildCache::myGuild().joined());
+    EXPECT_FALSE(GuildCache::joined());
     EXPECT_EQ(GuildCache::getMemberPos(kMe), std::nullopt);
 }
 

@@ -55,8 +55,10 @@ std::string snapshot() {
     one(vipCache::info());
     text += fmt::format("{} {}\n", AdventureCache::openData().ctype, AdventureCache::openData().skillids.size());
 
-    const MyGuild& guild = GuildCache::myGuild();
-    text += fmt::format("{} {} {} {}\n", guild.base.id(), guild.base.name(), guild.base.enemyid(), guild.curLevel);
+    const MyGuild none;
+    const MyGuild& guild = GuildCache::joined() ? *GuildCache::myGuild() : none;
+    text += fmt::format("{} {} {} {} {}\n", GuildCache::joined(), guild.base.id(), guild.base.name(),
+                        guild.base.enemyid(), guild.curLevel);
     all(GuildCache::guildList());
     all(guild.log);
     all(each(GuildCache::redPackData(), &GuildRedPack::envelope));
@@ -149,6 +151,8 @@ TEST_F(Model, ARefusedOrRepeatedReplyChangesNothingAndANewLoginStartsEmpty) {
     expectTakenOnce<ranking::MSG_RANKING_BOX_RESP>("ranktype: 3 list { boxindex: 1 }");
     expectTakenOnce<ranking::MSG_RANKING_GETBOX_RESP>("ranktype: 3 boxindex: 1");
 
+    // The own guild's replies are kept only inside a guild.
+    GuildCache::enterWith(1, 1);
     using namespace faction;
     expectTakenOnce<MSG_FACTION_LIST_RESP>("faction { id: 1 }");
     expectTakenOnce<MSG_FACTION_INFO_RESP>("faction { id: 1 name: 'a' }");

@@ -85,11 +85,12 @@ TEST_F(Model, RedEnvelopesAreListedUntilTheyEnd) {
 
 TEST_F(Model, GuildSkillsAreFilledOncePerMembership) {
     const auto levels = [] {
-        const MyGuild& guild = GuildCache::myGuild();
-        return std::pair(guild.skill.value().at(1).at(0).lv(), guild.pveSkill.at(1).at(0).lv());
+        const MyGuild* guild = GuildCache::myGuild();
+        return std::pair(guild->skill.value().at(1).at(0).lv(), guild->pveSkill.at(1).at(0).lv());
     };
     const std::string skills =
         "tricklist { profession: 1 pos: 1 lv: 3 } tricklist { profession: 1 pos: 1 skilltype: 1 }";
+    enter("factionid: 3 authority: 1");
     receive<player::MSG_PLAYER_TRICKINFO_RESP>(skills);
     receive<player::MSG_PLAYER_TRICK_RESP>("profession: 1 pos: 1 skilltype: 1 lv: 1");
     receive<player::MSG_PLAYER_TRICK_RESP>("profession: 2 pos: 1 lv: 9");
@@ -98,6 +99,10 @@ TEST_F(Model, GuildSkillsAreFilledOncePerMembership) {
 
     receive<MSG_FACTION_EXIT_RESP>();
     EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
+    // Outside a guild there are no guild skills to fill.
+    receive<player::MSG_PLAYER_TRICKINFO_RESP>(skills);
+    EXPECT_EQ(GuildCache::myGuild(), nullptr);
+    enter("factionid: 4 authority: 1");
     receive<player::MSG_PLAYER_TRICKINFO_RESP>(skills);
     EXPECT_THAT(levels(), FieldsAre(3, 0));
 }
@@ -105,11 +110,11 @@ TEST_F(Model, GuildSkillsAreFilledOncePerMembership) {
 TEST_F(Model, DissolvingOrLeavingTheGuildIsToldAndEmptiesIt) {
     enter("factionid: 3 authority: 3");
     receive<MSG_FACTION_DESTORY_RESP>();
-    EXPECT_FALSE(GuildCache::myGuild().joined());
+    EXPECT_FALSE(GuildCache::joined());
     EXPECT_FALSE(isScreenOpen(route::UIGuildCreate));
     enter("factionid: 4 authority: 1");
     receive<MSG_FACTION_EXIT_RESP>();
-    EXPECT_FALSE(GuildCache::myGuild().joined());
+    EXPECT_FALSE(GuildCache::joined());
     EXPECT_TRUE(isScreenOpen(route::UIGuildCreate));
     driver.step();
     EXPECT_THAT(driver.toasts(), ElementsAre(g_getStrById(TextId{918}), g_getStrById(TextId{921})));
@@ -132,6 +137,7 @@ TEST_F(Model, JoinRequestsCountOnceListedAndLightTheHallOnlyForOfficers) {
 TEST_F(Model, GuildChestsAndActivityLevelsLightTheirDots) {
     tables.replace("TAB_GuildContribute", "TotalExp", {"1: 10", "2: 20", "3: 30"});
     tables.replace("TAB_GuildMembersLv", "LvActive", {"1: 40", "2: 120"});
+    enter("factionid: 1");
     receive<MSG_FACTION_INFO_RESP>("faction { id: 1 donate: 20 }");
     EXPECT_FALSE(GuildCache::reddotDonate());
     for (const auto& [claimed, shown] : {std::pair(1, true), {2, true}, {3, false}}) {

@@ -41,13 +41,14 @@ TEST_F(BadInput, AGuildRecordWithoutItsGuildIsRefusedAndTheGuildStands) {
                                                           testing::HasSubstr("without its guild")))
             << reply;
     }
-    EXPECT_TRUE(GuildCache::myGuild().joined());
-    EXPECT_EQ(GuildCache::myGuild().base.name(), "镜湖守望者");
+    ASSERT_TRUE(GuildCache::joined());
+    EXPECT_EQ(GuildCache::myGuild()->base.name(), "镜湖守望者");
     EXPECT_EQ(driver.text("UIGuildHall/Text_guild_lv"), "Lv2");
     EXPECT_TRUE(isScreenOpen(route::UIGuildHall));
 }
 
 TEST_F(BadInput, MembersOfNoKnownRankAreLeftOutAndTheRestListed) {
+    update("factionid: 101 authority: 2 lv: 40");
     {
         ExpectedErrors errors;
         push<faction::MSG_FACTION_MEMBER_RESP>(fmt::format(
@@ -102,6 +103,7 @@ TEST_F(BadInput, ASkillPageOrRecordPastTheTablesShowsTheNearestPage) {
 TEST_F(BadInput, NamesAreShownAsWrittenAndCutShortWhereTheyDoNotFit) {
     std::string longName;
     for (int i = 0; i < 200; ++i) longName += "名";
+    update("factionid: 101 authority: 2 lv: 40");
     push<faction::MSG_FACTION_MEMBER_RESP>(fmt::format(
         "member {{ playerid: {} name: '我' authority: 1 }} member {{ playerid: 9 name: '{}' authority: 3 }} "
         "member {{ playerid: 8 name: '#C(#FF0000)红#I(T0)x.png' authority: 2 }}",

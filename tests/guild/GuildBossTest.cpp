@@ -172,7 +172,7 @@ TEST_F(Dungeon, AKillPushMovesTheStripAndTheSelectionToTheNextBoss) {
     EXPECT_TRUE(driver.find(cell(kCurrent) + "/Image_over").as<Widget>()->isVisible());
     EXPECT_FALSE(driver.find(cell(kCurrent + 1) + "/Image_lock").as<Widget>()->isVisible());
     EXPECT_TRUE(driver.find(cell(kCurrent + 1) + "/Image_select").as<Widget>()->isVisible());
-    EXPECT_TRUE(GuildCache::myGuild().killed);
+    EXPECT_TRUE(GuildCache::joined() && GuildCache::myGuild()->killed);
 }
 
 TEST_F(Dungeon, TheRallyCallTellsItWasSentOnlyOnceTheServerTookItWithTheNameAsLiteralText) {

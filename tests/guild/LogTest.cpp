@@ -40,6 +40,11 @@ TEST(GuildLog, NewestFirstUnderADayHeaderAndFilteredByKind) {
 }
 
 struct Log : Screens {
+    Log() {
+        // The log is the guild's: it is kept only inside one.
+        update("factionid: 101 authority: 2 lv: 40");
+        sent();
+    }
     void openLog() {
         g_openDlgWithName(route::UIGuildLog, {});
         driver.wait(0.3);

@@ -223,12 +223,12 @@ TEST_F(Roster, ARefusedDissolveLeavesTheCountOfGuildsLeft) {
     push<faction::MSG_FACTION_LIST_RESP>("exitcount: 2");
     NetWorkManager::sendMsg(msg::MSGID_FACTION_DESTORY_REQ);
     reply<faction::MSG_FACTION_DESTORY_RESP>("returncode: 1");
-    EXPECT_EQ(GuildCache::myGuild().exitcount, 2u);
+    EXPECT_EQ(GuildCache::exitCount(), 2u);
     EXPECT_TRUE(isScreenOpen(route::UIGuildMain));
     NetWorkManager::sendMsg(msg::MSGID_FACTION_DESTORY_REQ);
     reply<faction::MSG_FACTION_DESTORY_RESP>();
-    EXPECT_EQ(GuildCache::myGuild().exitcount, 3u);
-    EXPECT_FALSE(GuildCache::myGuild().joined());
+    EXPECT_EQ(GuildCache::exitCount(), 3u);
+    EXPECT_FALSE(GuildCache::joined());
     EXPECT_FALSE(isScreenOpen(route::UIGuildMain));
 }
 

@@ -94,7 +94,7 @@ TEST_F(HomeBar, EachTabShowsItsDoorsDotAndOpensWhatItsDoorAsksFor) {
     faction::MSG_FACTION_REQUEST_REQ join;  // the local server's first guild takes anyone at once
     join.set_factionid(101);
     NetWorkManager::sendMsg(join);
-    driver.waitFor("the guild", [] { return GuildCache::myGuild().joined(); });
+    driver.waitFor("the guild", [] { return GuildCache::joined(); });
     driver.tap("Button_btn_func6");
     driver.sent();
     driver.tap("Button_btn_func11");  // a member: the hall, which asks for the guild again

@@ -57,7 +57,7 @@ TextId limitWord(uint32_t limit) {
 }
 
 bool inGuild() {
-    return GuildCache::myGuild().joined();
+    return GuildCache::joined();
 }
 
 void setGrey(Node& node, bool grey) {

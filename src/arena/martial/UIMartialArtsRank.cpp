@@ -42,8 +42,9 @@ class UIMartialArtsRank final : public Screen<route::UIMartialArtsRank> {
         g_setPlayerIcon(own.get<Image>("Image_head"), g_player.configid, g_player.head_frame);
         own.get<Label>("Text_name").setText(g_player.name);
         own.get<Label>("Text_power").setText(g_player.fightpower);
-        const MyGuild& guild = GuildCache::myGuild();
-        own.get<Label>("Text_guild").setText(guildLine(guild.base.id(), guild.base.name()));
+        const MyGuild* guild = GuildCache::myGuild();
+        own.get<Label>("Text_guild")
+            .setText(guild ? guildLine(guild->base.id(), guild->base.name()) : guildLine(0, {}));
     }
 
     /// The rows stand while the same players hold the places; another ranking fills the list anew.

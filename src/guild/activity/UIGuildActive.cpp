@@ -60,9 +60,10 @@ class UIGuildActive final : public Screen<route::UIGuildActive> {
     /// Until the first task list the layout shows as it is drawn.
     void drawAll() {
         const auto& record = GuildCache::activeData();
-        if (!record) return;
+        const MyGuild* guild = GuildCache::myGuild();
+        if (!record || !guild) return;
         const ActivityProgress progress = activityProgress(record->totalactive(), record->activelv());
-        widget<Label>("Text_guild_now_num").setText(GuildCache::myGuild().base.enliven());
+        widget<Label>("Text_guild_now_num").setText(guild->base.enliven());
         g_createRichLabelByCopy(widget<Label>("Text_days"),
                                 formatText(g_getStrById(kDayAndWeek), record->dayactive(), record->weekactive()),
                                 {.outline = Color::rgb(0x3a2214)});

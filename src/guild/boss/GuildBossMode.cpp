@@ -19,7 +19,7 @@ constexpr TextId kChallenge{179};
 
 /// The row of the guild's current boss, which the battle screen shows whatever chapter the mode was opened on.
 RowRef<TAB_GuildLevel> currentBoss() {
-    return g_tab<TAB_GuildLevel>(static_cast<int>(GuildCache::myGuild().curLevel));
+    return g_tab<TAB_GuildLevel>(static_cast<int>(GuildCache::bossLevel()));
 }
 }  // namespace
 

@@ -73,8 +73,8 @@ constexpr float kFigureScale = 0.5f;
 /// The job badges of the screen's sheet, by hero type 1 to 4.
 constexpr std::string_view kJobBadges[] = {"common_28.png", "common_29.png", "common_30.png", "common_31.png"};
 
-const std::optional<faction::MSG_FACTION_LEVEL_LIST_RESP>& dungeon() {
-    return GuildCache::myGuild().GuildCopy;
+const faction::MSG_FACTION_LEVEL_LIST_RESP* dungeon() {
+    return GuildCache::dungeon();
 }
 
 int64_t attemptPrice() {
@@ -91,7 +91,7 @@ int64_t bonusPerPurchase() {
 class UIGuildCopies final : public Screen<route::UIGuildCopies> {
     void onInit() override {
         createNode();
-        m_levelid = GuildCache::myGuild().curLevel;
+        m_levelid = GuildCache::bossLevel();
         addTouchEventListenerWithType("Button_back", [this] { back(); });
         addTouchEventListenerWithType("Button_challenge", [this] { challenge(); }, {.text = kChallengeCaption});
         addTouchEventListenerWithType("Button_raiding", [this] { sweep(); }, {.text = kSweepCaption});
@@ -159,8 +159,8 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
     /// The boss moved on: the strip, the selection and the scroll follow it.
     void onMessage(const Inbound& message) override {
         if (!message.success<faction::MSG_FACTION_LEVEL_UPDATE_RESP>()) return;
-        if (GuildCache::myGuild().curLevel == m_levelid) return;
-        m_levelid = GuildCache::myGuild().curLevel;
+        if (GuildCache::bossLevel() == m_levelid) return;
+        m_levelid = GuildCache::bossLevel();
         select(m_levelid);
         widget<ListView>("ListView_monster").scrollToPercent(chapterScrollPercent(m_levelid, chapters()));
     }
@@ -317,7 +317,7 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
     /// A sweep spends a challenge: a second tap before the reply sends nothing.
     static void sendSweep() {
         sendOnce(msg::MSGID_FACTION_LEVELAUTO_REQ,
-                 [chapter = GuildCache::myGuild().curLevel](const faction::MSG_FACTION_LEVELAUTO_RESP& reply) {
+                 [chapter = GuildCache::bossLevel()](const faction::MSG_FACTION_LEVELAUTO_RESP& reply) {
                      if (!succeeded(reply)) return;
                      openRewards(toRewards(reply.award()));
                      const auto row = g_tab<TAB_GuildLevel>(static_cast<int>(chapter));
@@ -373,7 +373,8 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
     }
 
     void rally() {
-        const GuildRole rank = GuildCache::myGuild().authority;
+        const MyGuild* guild = GuildCache::myGuild();
+        const GuildRole rank = guild ? guild->authority : GuildRole::None;
         if (rank <= GuildRole::Member) return g_showTipsById(kOfficersOnly);
         g_openDlgWithName(
             route::UISureAgain,

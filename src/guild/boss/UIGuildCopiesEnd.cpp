@@ -48,7 +48,7 @@ class UIGuildCopiesEnd final : public Screen<route::UIGuildCopiesEnd, ResultScre
 
     /// From whichever boss record came last, the dungeon's own included, as long as it holds the member's.
     void drawDamage() {
-        const auto& dungeon = GuildCache::myGuild().GuildCopy;
+        const auto* dungeon = GuildCache::dungeon();
         if (!dungeon || dungeon->level_size() == 0) return;
         const faction::LevelLog* mine = recordOf(dungeon->level(0), g_player.id);
         if (!mine) return;
@@ -68,7 +68,7 @@ class UIGuildCopiesEnd final : public Screen<route::UIGuildCopiesEnd, ResultScre
 
     void leave() {
         if (isClosed()) return;
-        if (GuildCache::myGuild().killed) g_showTipsById(kKilled, {chapterName()});
+        if (GuildCache::joined() && GuildCache::myGuild()->killed) g_showTipsById(kKilled, {chapterName()});
         close();
     }
 };

@@ -21,7 +21,7 @@ constexpr TextId kCancel{74};
 
 /// What the guild has bought: the stacks of the dungeon's bonus, which the same request buys.
 int64_t bought() {
-    const auto& dungeon = GuildCache::myGuild().GuildCopy;
+    const auto* dungeon = GuildCache::dungeon();
     return dungeon ? dungeon->addcount() : 0;
 }
 
@@ -39,14 +39,16 @@ class UIGuildHint final : public Screen<route::UIGuildHint> {
         const int64_t cap = tunable(Tunable::GuildEarlierPurchases);
         widget<Label>("Text_buy_num").setText(fmt::format("{}/{}", std::max<int64_t>(cap - bought(), 0), cap));
         widget<Label>("Text_buy_active")
-            .setText(formatText(g_getStrById(kGuildActivity), GuildCache::myGuild().base.enliven()));
+            .setText(formatText(g_getStrById(kGuildActivity),
+                                GuildCache::joined() ? GuildCache::myGuild()->base.enliven() : 0));
     }
 
     /// The cap is told before the rank: a member at the cap hears of the cap. The table names no rank that may buy;
     /// the officers may, as the server holds.
     void confirm() {
         if (bought() >= tunable(Tunable::GuildEarlierPurchases)) return g_showTipsById(kAllBought);
-        if (GuildCache::myGuild().authority <= GuildRole::Member) return g_showTipsById(kOfficersOnly);
+        if (!GuildCache::joined() || GuildCache::myGuild()->authority <= GuildRole::Member)
+            return g_showTipsById(kOfficersOnly);
         NetWorkManager::sendMsg(msg::MSGID_FACTION_LEVEL_BUY_REQ);
         close();
     }

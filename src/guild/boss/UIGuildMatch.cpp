@@ -68,7 +68,7 @@ class UIGuildMatch final : public Screen<route::UIGuildMatch> {
         for (const Boss& boss : m_bosses) setUpPanel(boss);
         // The hit points of the current boss are the dungeon's.
         faction::MSG_FACTION_LEVEL_LIST_REQ request;
-        request.add_levelid(GuildCache::myGuild().curLevel);
+        request.add_levelid(GuildCache::bossLevel());
         NetWorkManager::sendMsg(request);
         redrawOn<GuildCache, PlayerCache>(&UIGuildMatch::drawBoard);
     }
@@ -89,8 +89,8 @@ class UIGuildMatch final : public Screen<route::UIGuildMatch> {
     }
 
     int64_t progressOf(uint32_t number) const {
-        const auto& dungeon = GuildCache::myGuild().GuildCopy;
-        return earlierBossProgress(number, GuildCache::myGuild().curLevel, dungeon ? dungeon->maxhp() : 0,
+        const auto* dungeon = GuildCache::dungeon();
+        return earlierBossProgress(number, GuildCache::bossLevel(), dungeon ? dungeon->maxhp() : 0,
                                    dungeon ? dungeon->curhp() : 0);
     }
 
@@ -99,7 +99,7 @@ class UIGuildMatch final : public Screen<route::UIGuildMatch> {
     }
 
     void drawBoard() {
-        const uint32_t current = GuildCache::myGuild().curLevel;
+        const uint32_t current = GuildCache::bossLevel();
         widget<Label>("Text_fight_num")
             .setText(fmt::format("{}/{}", std::max<int64_t>(g_player.factionlevel_count, 0),
                                  tunable(Tunable::GuildEarlierAttempts)));
@@ -141,7 +141,7 @@ class UIGuildMatch final : public Screen<route::UIGuildMatch> {
 
     /// Only the current boss, not yet killed, is fought, through the dungeon's own battle.
     void tapBoss(uint32_t number) {
-        if (number != GuildCache::myGuild().curLevel || progressOf(number) >= kKilled) return;
+        if (number != GuildCache::bossLevel() || progressOf(number) >= kKilled) return;
         if (g_player.factionlevel_count <= 0) return g_showTipsById(kNoAttemptsLeft);
         // The battle screen opens the board again when it closes.
         openGuildBossBattle(number, GuildBossMode::From::EarlierBoard);

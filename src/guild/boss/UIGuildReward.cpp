@@ -41,7 +41,7 @@ class UIGuildReward final : public Screen<route::UIGuildReward> {
     }
 
     void drawBoss(Widget& cell, int number) {
-        const bool reached = static_cast<uint32_t>(number) <= GuildCache::myGuild().curLevel;
+        const bool reached = static_cast<uint32_t>(number) <= GuildCache::bossLevel();
         cell.get<Image>("Image_head").setPicture(fmt::format("res/icon/UIGuildHead/guildhead_{}.png", number));
         cell.get<Image>("Image_man").setPicture(fmt::format("res/icon/UIGuildHead/guildhead_mask_{}.png", number));
         cell.get<Label>("Text_name")

@@ -50,7 +50,9 @@ class UIGuildBuild final : public Screen<route::UIGuildBuild> {
     Widget& panelOf(int kind) { return widget(fmt::format("Panel_build_{}", kind)); }
 
     void drawLevel() {
-        const uint32_t level = GuildCache::myGuild().base.lv();
+        const MyGuild* guild = GuildCache::myGuild();
+        if (!guild) return;
+        const uint32_t level = guild->base.lv();
         widget<Label>("Text_lev_num").setText(fmt::format("{}{}", level, g_getStrById(kLevelUnit)));
         const auto next = g_tab<TAB_Guild>(int64_t{level} + 1);
         widget("Text_lev_num_0").setVisible(static_cast<bool>(next));
@@ -60,7 +62,9 @@ class UIGuildBuild final : public Screen<route::UIGuildBuild> {
     }
 
     void drawTotal() {
-        const MyGuild& guild = GuildCache::myGuild();
+        const MyGuild* mine = GuildCache::myGuild();
+        if (!mine) return;
+        const MyGuild& guild = *mine;
         const int64_t donated = guild.base.donate();
         widget<Label>("Text_totle_num").setText(donated);
         widget<ProgressBar>("LoadingBar_exp").setPercent(std::min(100.0, donated * 100.0 / kFullScale));

@@ -74,8 +74,8 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
         widget("Button_secret").setGreyTree(true);
         widget("Button_secret").setTouchEnabled(false);
 
-        setNameText(widget<Label>("Text_chairman_name"), GuildCache::myGuild().base.chairmanname());
-        if (GuildCache::myGuild().joined()) {
+        if (const MyGuild* guild = GuildCache::myGuild()) {
+            setNameText(widget<Label>("Text_chairman_name"), guild->base.chairmanname());
             for (const auto id :
                  {msg::MSGID_FACTION_INFO_REQ, msg::MSGID_FACTION_REQUEST_LIST_REQ, msg::MSGID_FACTION_MEMBER_REQ}) {
                 NetWorkManager::sendMsg(id);
@@ -97,7 +97,7 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
         showReddot();
     }
 
-    static bool isOfficer() { return GuildCache::myGuild().authority > GuildRole::Member; }
+    static bool isOfficer() { return GuildCache::joined() && GuildCache::myGuild()->authority > GuildRole::Member; }
 
     /// A locked building is drawn grey and still takes the tap, which tells what opens it.
     void drawLevelGates() {
@@ -116,7 +116,9 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
 
     /// Until the guild's record is whole the labels keep what they show, and the war stays shut.
     void drawInfo() {
-        const faction::Faction& guild = GuildCache::myGuild().base;
+        const MyGuild* mine = GuildCache::myGuild();
+        if (!mine) return;
+        const faction::Faction& guild = mine->base;
         if (!guild.has_name() || !guild.has_enliven() || !guild.has_lv() || !guild.has_chairmanname() ||
             guild.lv() == 0)
             return;
@@ -125,7 +127,7 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
         const auto level = g_tab<TAB_Guild>(guild.lv());
         widget<Label>("Text_main_act_num").setText(fmt::format("{}/{}", guild.exp(), level ? level->Vitality : 0));
         setNameText(widget<Label>("Text_chairman_name"), guild.chairmanname());
-        const auto& members = GuildCache::myGuild().member;
+        const auto& members = mine->member;
         const size_t count = members ? members->size() : guild.curr_member();
         widget<Label>("Text_main_man_num").setText(fmt::format("{}/{}", count, guild.max_member()));
         widget<Label>("Text_notice").setText(guild.notice());
@@ -133,7 +135,8 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
     }
 
     void drawWarGate() {
-        m_warOpen = GuildCache::myGuild().base.lv() >= static_cast<uint32_t>(tunable(Tunable::GuildWarGuildLevel));
+        const MyGuild* guild = GuildCache::myGuild();
+        m_warOpen = guild && guild->base.lv() >= static_cast<uint32_t>(tunable(Tunable::GuildWarGuildLevel));
         widget("Button_war").setGreyTree(!m_warOpen);
     }
 
@@ -144,7 +147,8 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
 
     static void openGame() {
         const int needed = tunable(Tunable::GuildGameGuildLevel);
-        if (static_cast<uint32_t>(needed) > GuildCache::myGuild().base.lv())
+        const MyGuild* guild = GuildCache::myGuild();
+        if (!guild || static_cast<uint32_t>(needed) > guild->base.lv())
             return g_showTipsById(kGameOpensAtGuildLevel, {needed});
         g_openDlgWithName(route::UIGuildGame, {});
     }

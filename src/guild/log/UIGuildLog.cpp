@@ -61,7 +61,8 @@ class UIGuildLog final : public Screen<route::UIGuildLog> {
     /// The rows of the first view at once, the rest a batch a frame, so that a long log never stalls a frame.
     void drawList() {
         // The rows point into a copy of their own, which outlives a change of the cache's log.
-        m_entries = GuildCache::myGuild().log;
+        const MyGuild* guild = GuildCache::myGuild();
+        m_entries = guild ? guild->log : std::vector<faction::Log>{};
         m_rows = logRows(m_entries, m_kind, [](int64_t time) { return localTime(time); });
         m_built = 0;
         widget<ListView>("ListView_log").removeAllItems();

@@ -33,8 +33,8 @@ class UIGuildApplyList final : public Screen<route::UIGuildApplyList> {
     }
 
     void drawListView() {
-        const auto& requests = GuildCache::myGuild().request;
-        m_rows = requests ? *requests : std::vector<faction::Request>{};
+        const MyGuild* guild = GuildCache::myGuild();
+        m_rows = guild && guild->request ? *guild->request : std::vector<faction::Request>{};
         widget("Image_no_list").setVisible(m_rows.empty());
         m_listed.clear();
         for (const faction::Request& request : m_rows) m_listed.push_back(request.id());

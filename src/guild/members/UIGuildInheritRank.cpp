@@ -21,11 +21,13 @@ class UIGuildInheritRank final : public Screen<route::UIGuildInheritRank> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
-        const MyGuild& guild = GuildCache::myGuild();
         const std::vector<faction::Member> none;
-        for (const faction::Member* member : heirRanking(guild.member ? *guild.member : none, guild.base.chairmanid(),
-                                                         tunable(Tunable::HeirLevelWeight)))
-            m_rows.push_back(*member);
+        if (const MyGuild* guild = GuildCache::myGuild()) {
+            for (const faction::Member* member :
+                 heirRanking(guild->member ? *guild->member : none, guild->base.chairmanid(),
+                             tunable(Tunable::HeirLevelWeight)))
+                m_rows.push_back(*member);
+        }
         g_createListViewItem(widget<ListView>("ListView_man"),
                              {.model = widget("Panel_item"),
                               .count = m_rows.size(),

@@ -27,7 +27,8 @@ constexpr int kAnySeats = 999;
 /// Seats of a rank at the guild's level. The table's second rank has no column of its own; it shares the
 /// vice-chairmen's seats.
 int seatsOf(uint32_t rank) {
-    const auto level = g_tab<TAB_Guild>(GuildCache::myGuild().base.lv());
+    const MyGuild* guild = GuildCache::myGuild();
+    const auto level = g_tab<TAB_Guild>(guild ? guild->base.lv() : 0);
     switch (rank) {
         case 1: return kAnySeats;
         case 2:
@@ -48,9 +49,9 @@ void setUsable(Widget& button, bool usable) {
 }
 
 int holdersOf(uint32_t rank) {
-    const auto& members = GuildCache::myGuild().member;
-    if (!members) return 0;
-    return static_cast<int>(std::ranges::count(*members, rank, &faction::Member::authority));
+    const MyGuild* guild = GuildCache::myGuild();
+    if (!guild || !guild->member) return 0;
+    return static_cast<int>(std::ranges::count(*guild->member, rank, &faction::Member::authority));
 }
 
 class UIGuildJob final : public Screen<route::UIGuildJob> {
@@ -62,13 +63,14 @@ class UIGuildJob final : public Screen<route::UIGuildJob> {
         widget<Label>("Text_fight_num").setText(member.battle_power());
         g_setPlayerIcon(widget<Image>("Image_icon"), member.configid(), member.headframe());
         widget<Label>("Text_job").setText(fmt::format("【{}】", rankTitle(member.authority())));
-        setNameText(widget<Label>("Text_guild_name"), GuildCache::myGuild().base.name());
+        const MyGuild* guild = GuildCache::myGuild();
+        if (guild) setNameText(widget<Label>("Text_guild_name"), guild->base.name());
         widget<Label>("Text_guild").setText(fmt::format("{}:", g_getStrById(kGuild)));
 
         std::vector<uint32_t> ranks;
         for (const TAB_GuildAuthority& row : g_tabSrc<TAB_GuildAuthority>())
             ranks.push_back(static_cast<uint32_t>(row.id));
-        m_ranks = grantableRanks(ranks, static_cast<uint32_t>(GuildCache::myGuild().authority));
+        m_ranks = grantableRanks(ranks, static_cast<uint32_t>(guild ? guild->authority : GuildRole::None));
         m_selected = member.authority();
 
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });

@@ -59,7 +59,10 @@ class UIGuildMain final : public Screen<route::UIGuildMain> {
         NetWorkManager::sendMsg(msg::MSGID_FACTION_MEMBER_REQ);
     }
 
-    static uint32_t viewerRank() { return static_cast<uint32_t>(GuildCache::myGuild().authority); }
+    static uint32_t viewerRank() {
+        const MyGuild* guild = GuildCache::myGuild();
+        return static_cast<uint32_t>(guild ? guild->authority : GuildRole::None);
+    }
 
     void updateMaster() {
         const OfficerControls controls = officerControls(viewerRank());
@@ -69,7 +72,10 @@ class UIGuildMain final : public Screen<route::UIGuildMain> {
     }
 
     void drawMain() {
-        const MyGuild& guild = GuildCache::myGuild();
+        // Outside a guild the screen is on its way out, and keeps what it shows.
+        const MyGuild* mine = GuildCache::myGuild();
+        if (!mine) return;
+        const MyGuild& guild = *mine;
         const std::vector<faction::Member> none;
         const std::vector<faction::Member>& members = guild.member ? *guild.member : none;
         const MemberOrder order =
@@ -102,10 +108,11 @@ class UIGuildMain final : public Screen<route::UIGuildMain> {
         row.get<Label>("Text_act_num_0").setText(member.todaydonate());
         row.get<Label>("Text_act_num").setText(member.activelv());
 
-        const MyGuild& guild = GuildCache::myGuild();
-        const MemberStatus status = memberStatus(member, {.viewerAuthority = viewerRank(),
-                                                          .now = g_server_time(),
-                                                          .impeachTime = int64_t{guild.base.impeach_time()}});
+        const MyGuild* guild = GuildCache::myGuild();
+        const MemberStatus status =
+            memberStatus(member, {.viewerAuthority = viewerRank(),
+                                  .now = g_server_time(),
+                                  .impeachTime = guild ? int64_t{guild->base.impeach_time()} : int64_t{0}});
         const StatusText shown = statusText(status, member.off_time(), g_server_time());
         auto& label = row.get<Label>("Text_time_zuzhang");
         label.setText(shown.text);
@@ -140,8 +147,9 @@ class UIGuildMain final : public Screen<route::UIGuildMain> {
     }
 
     void outGuild() {
-        const auto& members = GuildCache::myGuild().member;
-        if (viewerRank() == kChairman && members && members->size() == 1) return askToDissolve();
+        const MyGuild* guild = GuildCache::myGuild();
+        if (!guild) return;
+        if (viewerRank() == kChairman && guild->member && guild->member->size() == 1) return askToDissolve();
         g_openDlgWithName(route::UIGuildQuit, {.kind = route::GuildQuitArgs::Kind::Quit,
                                                .action = [] { NetWorkManager::sendMsg(msg::MSGID_FACTION_EXIT_REQ); }});
     }
@@ -149,8 +157,9 @@ class UIGuildMain final : public Screen<route::UIGuildMain> {
     void dismiss() {
         if (viewerRank() != kChairman) return;
         const int highest = tunable(Tunable::GuildDismissalMaxLevel);
-        if (GuildCache::myGuild().base.lv() > static_cast<uint32_t>(highest))
-            return g_showTipsById(kTooHighToDissolve, {highest});
+        const MyGuild* guild = GuildCache::myGuild();
+        if (!guild) return;
+        if (guild->base.lv() > static_cast<uint32_t>(highest)) return g_showTipsById(kTooHighToDissolve, {highest});
         askToDissolve();
     }
 

@@ -31,9 +31,11 @@ class UIGuildMemberInfo final : public Screen<route::UIGuildMemberInfo> {
         widget<Label>("Text_lev").setText(g_player.lv);
         widget<Label>("Text_fight_num").setText(g_player.fightpower);
         g_setPlayerIcon(widget<Image>("Image_icon"), g_player.configid, g_player.head_frame);
-        widget<Label>("Text_pick_job")
-            .setText(fmt::format("【{}】", rankTitle(static_cast<uint32_t>(GuildCache::myGuild().authority))));
-        setNameText(widget<Label>("Text_guild_name"), GuildCache::myGuild().base.name());
+        if (const MyGuild* guild = GuildCache::myGuild()) {
+            widget<Label>("Text_pick_job")
+                .setText(fmt::format("【{}】", rankTitle(static_cast<uint32_t>(guild->authority))));
+            setNameText(widget<Label>("Text_guild_name"), guild->base.name());
+        }
         widget<Label>("Text_guild").setText(fmt::format("{}:", g_getStrById(kGuild)));
         widget<Label>("Text_pick_des").setText(g_getStrById(kHandOverNote));
     }

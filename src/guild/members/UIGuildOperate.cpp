@@ -55,7 +55,7 @@ class UIGuildOperate final : public Screen<route::UIGuildOperate> {
             });
         });
 
-        if (GuildCache::myGuild().authority == GuildRole::ViceLeader) {
+        if (GuildCache::joined() && GuildCache::myGuild()->authority == GuildRole::ViceLeader) {
             Widget& removed = widget("Button_removed");
             removed.setPosition({removed.position().x, widget("Button_appoint").position().y});
             widget("Button_transfer_master").setVisible(false);

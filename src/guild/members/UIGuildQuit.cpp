@@ -40,11 +40,11 @@ class UIGuildQuit final : public Screen<route::UIGuildQuit> {
     }
 
     void drawForm() {
-        const MyGuild& guild = GuildCache::myGuild();
+        const MyGuild* guild = GuildCache::myGuild();
         const bool quit = args().kind == route::GuildQuitArgs::Kind::Quit;
         widget<Label>("Text_tips_quit")
-            .setText(formatText(g_getStrById(quit ? kSureQuit : kSureDissolve), guild.base.name()));
-        const TextId warning = !quit ? kDissolveWarning : guild.exitcount == 0 ? kFirstQuit : kQuitAgain;
+            .setText(formatText(g_getStrById(quit ? kSureQuit : kSureDissolve), guild ? guild->base.name() : ""));
+        const TextId warning = !quit ? kDissolveWarning : GuildCache::exitCount() == 0 ? kFirstQuit : kQuitAgain;
         widget<Label>("Text_tips_warning").setText(g_getStrById(warning));
         widget<Image>("Image_title")
             .setPicture(fmt::format("res/icon/UITitle/title_{}.png", quit ? kQuitTitle : kDissolveTitle));

@@ -70,10 +70,10 @@ class UIGuildlSelectHeader final : public Screen<route::UIGuildlSelectHeader> {
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_func", [this] { confirm(); });
 
-        const auto& members = GuildCache::myGuild().member;
+        const MyGuild* guild = GuildCache::myGuild();
         const std::vector<faction::Member> none;
         for (const faction::Member* member :
-             successorOrder(members ? *members : none, static_cast<uint32_t>(g_player.id)))
+             successorOrder(guild && guild->member ? *guild->member : none, static_cast<uint32_t>(g_player.id)))
             m_rows.push_back(*member);
         if (!m_rows.empty()) m_chosen = m_rows.front().playerid();
         g_createListViewItem(widget<ListView>("ListView_man"),

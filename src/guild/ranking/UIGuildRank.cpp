@@ -20,17 +20,17 @@ class UIGuildRank final : public Screen<route::UIGuildRank> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-        m_board.emplace(RankingWidgets{
-            .list = widget("ListView_guild_rank"),
-            .rowModel = widget("Panel_guild_show"),
-            .own = widget("Panel_my"),
-            .podium = {&widget("Panel_hero_1"), &widget("Panel_hero_2"), &widget("Panel_hero_3")},
-            .empty = &widget("Image_no_list"),
-            .more = [this](Widget& row, const ranking::Ranker* entry) { drawGuild(row, entry); },
-            .isOwn =
-                [](const ranking::Ranker& entry) {
-                    return GuildCache::myGuild().joined() && entry.factionid() == GuildCache::myGuild().base.id();
-                }});
+        m_board.emplace(
+            RankingWidgets{.list = widget("ListView_guild_rank"),
+                           .rowModel = widget("Panel_guild_show"),
+                           .own = widget("Panel_my"),
+                           .podium = {&widget("Panel_hero_1"), &widget("Panel_hero_2"), &widget("Panel_hero_3")},
+                           .empty = &widget("Image_no_list"),
+                           .more = [this](Widget& row, const ranking::Ranker* entry) { drawGuild(row, entry); },
+                           .isOwn =
+                               [](const ranking::Ranker& entry) {
+                                   return GuildCache::joined() && entry.factionid() == GuildCache::myGuild()->base.id();
+                               }});
         widget("Image_no_list").setVisible(false);
         ranking::MSG_RANKING_INFO_REQ request;
         request.set_rank(static_cast<uint32_t>(args().rankType));

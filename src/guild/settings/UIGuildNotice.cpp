@@ -20,7 +20,8 @@ constexpr int kDefaultMaxLength = 200;
 class UIGuildNotice final : public Screen<route::UIGuildNotice> {
     void onInit() override {
         createNode();
-        const std::string& notice = GuildCache::myGuild().base.notice();
+        const MyGuild* guild = GuildCache::myGuild();
+        const std::string notice = guild ? guild->base.notice() : std::string();
         m_text = notice.empty() ? std::string(g_getStrById(kFirstNotice)) : notice;
         auto& field = widget<EditBox>("TextField_notice_des");
         if (field.maxLength() == 0) field.setMaxLength(kDefaultMaxLength);

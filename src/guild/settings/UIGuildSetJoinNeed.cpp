@@ -32,8 +32,8 @@ constexpr int kRepeatTag = 1;
 class UIGuildSetJoinNeed final : public Screen<route::UIGuildSetJoinNeed> {
     void onInit() override {
         createNode();
-        const faction::Faction& guild = GuildCache::myGuild().base;
-        m_verify = guild.verify() == 1 ? 1 : 0;
+        const MyGuild* guild = GuildCache::myGuild();
+        m_verify = guild && guild->base.verify() == 1 ? 1 : 0;
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         for (const char* toggle : {"Button_need_apply1", "Button_need_apply2"}) {
             addTouchEventListenerWithType(toggle, [this] {
@@ -116,9 +116,11 @@ class UIGuildSetJoinNeed final : public Screen<route::UIGuildSetJoinNeed> {
 
     /// Other players' chat draws the text as markup, so the guild's name goes in as it is spelt.
     void recruit() {
-        const auto rights = g_tab<TAB_GuildAuthority>(static_cast<int64_t>(GuildCache::myGuild().authority));
+        const MyGuild* mine = GuildCache::myGuild();
+        if (!mine) return;
+        const auto rights = g_tab<TAB_GuildAuthority>(static_cast<int64_t>(mine->authority));
         if (!rights || !rights->Enlist) return g_showTipsById(kOfficersOnly);
-        const faction::Faction& guild = GuildCache::myGuild().base;
+        const faction::Faction& guild = mine->base;
         chat::MSG_CHAT_CHANNEL_REQ request;
         request.set_channel(chat::CHANNEL_WORLD);
         request.set_context("");
@@ -132,8 +134,8 @@ class UIGuildSetJoinNeed final : public Screen<route::UIGuildSetJoinNeed> {
         close();
     }
 
-    ConditionStepper m_level{kJoinLevelSteps, GuildCache::myGuild().base.needlv()};
-    ConditionStepper m_power{kJoinPowerSteps, GuildCache::myGuild().base.needpower()};
+    ConditionStepper m_level{kJoinLevelSteps, GuildCache::joined() ? GuildCache::myGuild()->base.needlv() : 0};
+    ConditionStepper m_power{kJoinPowerSteps, GuildCache::joined() ? GuildCache::myGuild()->base.needpower() : 0};
     uint32_t m_verify = 0;
 };
 

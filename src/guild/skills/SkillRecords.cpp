@@ -12,8 +12,10 @@ std::vector<player::TRICKINFO> skillRecords(uint32_t profession, SkillKind kind)
         records[pos - 1].set_pos(pos);
         records[pos - 1].set_skilltype(static_cast<uint32_t>(kind));
     }
-    const MyGuild& guild = GuildCache::myGuild();
-    const MyGuild::Skills* held = kind == SkillKind::Stat ? (guild.skill ? &*guild.skill : nullptr) : &guild.pveSkill;
+    const MyGuild* guild = GuildCache::myGuild();
+    if (!guild) return records;
+    const MyGuild::Skills* held =
+        kind == SkillKind::Stat ? (guild->skill ? &*guild->skill : nullptr) : &guild->pveSkill;
     if (!held) return records;
     if (const auto found = held->find(profession); found != held->end()) {
         for (const player::TRICKINFO& record : found->second) {

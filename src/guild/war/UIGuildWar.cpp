@@ -144,7 +144,8 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
             widget<Label>("Text_tips_show").setText(g_getStrById(war->status() == kHasBye ? kBye : kNotTakingPart));
             return;
         }
-        setNameText(widget<Label>("Text_myguild"), GuildCache::myGuild().base.name());
+        if (const MyGuild* guild = GuildCache::myGuild())
+            setNameText(widget<Label>("Text_myguild"), guild->base.name());
         widget<Label>("Text_mystar_num").setText(std::to_string(war->mstar()));
         setNameText(widget<Label>("Text_guild"), war->tfactionname());
         widget<Label>("Text_star_num").setText(std::to_string(war->tstar()));
@@ -239,9 +240,10 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
         if (index < 1 || index > forts.size() || forts[index - 1].id() != id) return;
         const factionwar::StrongholdInfo& fort = forts[index - 1];
         if (m_ownSide) {
-            g_openDlgWithName(
-                route::UIGuildWarDef,
-                {.tserverid = war->serverid(), .tfactionid = GuildCache::myGuild().base.id(), .hold = fort});
+            const MyGuild* guild = GuildCache::myGuild();
+            if (!guild) return;
+            g_openDlgWithName(route::UIGuildWarDef,
+                              {.tserverid = war->serverid(), .tfactionid = guild->base.id(), .hold = fort});
             return;
         }
         if (m_day.state != WarDayState::Fighting) return g_showTipsById(kFightIsOver);

@@ -33,7 +33,8 @@ class UIGuildWarList final : public Screen<route::UIGuildWarList> {
     }
 
     void drawList(const factionwar::MSG_FACTIONWAR_GETFIGHTLIST_RESP& reply) {
-        const uint32_t own = GuildCache::myGuild().base.id();
+        const MyGuild* guild = GuildCache::myGuild();
+        const uint32_t own = guild ? guild->base.id() : 0;
         m_others.clear();
         bool ownDrawn = false;
         for (const factionwar::FIGHTDATA& match : reply.fightlist()) {

@@ -67,8 +67,9 @@ class UIGuildWarLog final : public Screen<route::UIGuildWarLog> {
         row.get<Label>("Text_time")
             .setText(fmt::format("{}-{}-{} {}:{:02}:{:02}", at.year, at.month, at.day, at.hour, at.minute, at.second));
         const std::string prefix = m_mine ? std::string() : std::string(g_getStrById(kOurSide));
+        const MyGuild* guild = GuildCache::myGuild();
         g_createRichLabelByCopy(row.get<Label>("Text_content"),
-                                warLogSentence(entry, GuildCache::myGuild().base.id(), prefix), {.wrap = true});
+                                warLogSentence(entry, guild ? guild->base.id() : 0, prefix), {.wrap = true});
     }
 
     bool m_mine = false;

@@ -38,10 +38,10 @@ struct GuildBonus {
 
 /// The level of the job's last skill, and the round of the job's last row.
 GuildBonus guildBonusOf(int job) {
-    const MyGuild& guild = GuildCache::myGuild();
-    if (!guild.joined() || !guild.skill) return {};
-    const auto skills = guild.skill->find(static_cast<uint32_t>(job));
-    if (skills == guild.skill->end() || skills->second.empty()) return {};
+    const MyGuild* guild = GuildCache::myGuild();
+    if (!guild || !guild->skill) return {};
+    const auto skills = guild->skill->find(static_cast<uint32_t>(job));
+    if (skills == guild->skill->end() || skills->second.empty()) return {};
     GuildBonus bonus{.lv = skills->second.back().lv()};
     for (const TAB_GuildSkill& row : g_tabSrc<TAB_GuildSkill>()) {
         if (row.Profession == job) bonus.tier = row.Empyrean;
@@ -105,7 +105,7 @@ class UIMyHeroAttribute final : public Screen<route::UIMyHeroAttribute> {
 
     void go(int panel, int job) {
         if (panel != 1) return g_showTipsById(kNotAvailable);
-        if (!GuildCache::myGuild().joined()) return g_showTipsById(kJoinAGuild);
+        if (!GuildCache::joined()) return g_showTipsById(kJoinAGuild);
         g_openDlgWithName(route::UIGuildSkill, {.selectPage = job}, Layer::_border);
         close();
     }

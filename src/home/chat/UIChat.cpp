@@ -130,7 +130,7 @@ class UIChat final : public Screen<route::UIChat> {
         if (tab == ChatTab::CrossServer && g_is_ios_check()) return g_showTipsById(kNotInReview);
         widget<Label>("Text_no_list_des").setText(g_getStrById(kEmpty));
         widget<Label>("Text_can_say").setText(g_getStrById(kCannotSpeak));
-        if (tab == ChatTab::Guild && !GuildCache::myGuild().joined()) {
+        if (tab == ChatTab::Guild && !GuildCache::joined()) {
             g_showTipsById(kNoGuild);
             if (m_selected) return;
             tab = ChatTab::World;
@@ -331,7 +331,7 @@ class UIChat final : public Screen<route::UIChat> {
         }
         const auto guild = static_cast<uint32_t>(row.apply->id);
         const JoinAnswer answer = joinAnswer({.guild = guild,
-                                              .ownGuild = static_cast<uint32_t>(GuildCache::myGuild().base.id()),
+                                              .ownGuild = GuildCache::joined() ? GuildCache::myGuild()->base.id() : 0u,
                                               .now = g_server_time(),
                                               .leftAt = g_player.exit_faction_time,
                                               .rejoinWait = tunable(Tunable::GuildRejoinSeconds)});

@@ -57,10 +57,10 @@ void UISpace::onInit() {
     if (look) {
         guild.setText(look->factionid() != 0 ? look->factionname() : std::string(g_getStrById(kNoGuild)));
         m_isFriend = FriendCache::isFriendList(look->playerid());
-    } else if (const auto id = GuildCache::myGuild().base.id(); id > 0) {
+    } else if (const MyGuild* mine = GuildCache::myGuild()) {
         const auto& guilds = GuildCache::guildList();
-        const auto listed = std::ranges::find(guilds, id, &faction::Faction::id);
-        guild.setText(listed != guilds.end() ? listed->name() : GuildCache::myGuild().base.name());
+        const auto listed = std::ranges::find(guilds, mine->base.id(), &faction::Faction::id);
+        guild.setText(listed != guilds.end() ? listed->name() : mine->base.name());
     } else {
         guild.setText(g_getStrById(kNoGuild));
     }

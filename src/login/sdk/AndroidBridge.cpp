@@ -19,6 +19,11 @@ constexpr float kKeyboardLift = 300;
 int64_t hundredths(double price) {
     return std::llround(price * 100);
 }
+
+std::string ownGuildName() {
+    const MyGuild* guild = GuildCache::myGuild();
+    return guild ? guild->base.name() : std::string();
+}
 }  // namespace
 
 AndroidBridge::AndroidBridge() {
@@ -50,9 +55,9 @@ void AndroidBridge::sdk_UserLoginResult(std::string_view text) {
 void AndroidBridge::sdk_updateUserInfo(RoleEvent event) {
     if (!g_player.known()) return;
     const LoginCache& server = LoginCache::current();
-    callShell("updateUserInfo", joinFields(',', {g_player.id, g_player.name, server.g_serverid, server.g_server_name,
-                                                 g_player.lv, roleCreateTime(), g_player.vipLv, eventName(event),
-                                                 g_player.diamond, GuildCache::myGuild().base.name()}));
+    callShell("updateUserInfo",
+              joinFields(',', {g_player.id, g_player.name, server.g_serverid, server.g_server_name, g_player.lv,
+                               roleCreateTime(), g_player.vipLv, eventName(event), g_player.diamond, ownGuildName()}));
 }
 
 void AndroidBridge::sdk_UserExit() {
@@ -91,7 +96,7 @@ void AndroidBridge::sdk_payFunc(const PurchaseOrder& order) {
 
 void AndroidBridge::pay(const PurchaseOrder& order, const std::string& orderId, const std::string& signature) {
     const LoginCache& server = LoginCache::current();
-    const std::string& guild = GuildCache::myGuild().base.name();
+    const std::string guild = ownGuildName();
     m_purchase->g_productName = order.rechargeproduct;
     callShell("payFuc", joinFields(',', {order.rechargeproduct, order.productName, order.productDes,
                                          hundredths(order.price), server.g_serverid, server.g_server_name, g_player.id,

@@ -42,7 +42,7 @@ class UIVideoShareTips final : public Screen<route::UIVideoShareTips> {
             addTouchEventListenerWithType(kButtons[each], [this, each] { share(kShareChannels[each]); },
                                           {.text = kCaptions[each]});
         if (args().pos) standBeside(*args().pos);
-        if (!GuildCache::myGuild().joined()) {
+        if (!GuildCache::joined()) {
             // Two buttons close up where three stood.
             Widget& guild = widget("Button_guild");
             const float half = guild.size().height / 2;
@@ -69,8 +69,7 @@ class UIVideoShareTips final : public Screen<route::UIVideoShareTips> {
         const int64_t now = Clock::current().nowSeconds();
         if (shareCoolingDown(storedShareTime(GameUserDefault::getString(channel.key)), now, channel.cooldown))
             return g_showTipsById(kCoolingDown);
-        if (channel.channel == chat::CHANNEL_FACTION && !GuildCache::myGuild().joined())
-            return g_showTipsById(kNoGuild);
+        if (channel.channel == chat::CHANNEL_FACTION && !GuildCache::joined()) return g_showTipsById(kNoGuild);
 
         chat::MSG_CHAT_CHANNEL_REQ request;
         request.set_channel(channel.channel);

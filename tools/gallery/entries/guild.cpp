@@ -97,7 +97,7 @@ void joinWithRoster(Driver& driver) {
 void acceptAll(Driver& driver) {
     faction::MSG_FACTION_DONE_REQ answer;
     answer.set_agree(1);
-    for (const faction::Request& asked : GuildCache::myGuild().request.value()) answer.add_requestid(asked.id());
+    for (const faction::Request& asked : GuildCache::myGuild()->request.value()) answer.add_requestid(asked.id());
     NetWorkManager::sendMsg(answer);
     driver.wait(0.3);
 }
@@ -105,7 +105,7 @@ void acceptAll(Driver& driver) {
 /// The last member listed but the player.
 faction::Member someMember() {
     faction::Member found;
-    for (const faction::Member& member : GuildCache::myGuild().member.value()) {
+    for (const faction::Member& member : GuildCache::myGuild()->member.value()) {
         if (member.playerid() != g_player.id) found = member;
     }
     return found;
