@@ -1,3 +1,4 @@
+#include "cache/GuildCache.h"
 #include "data/tables/UnlockTables.h"
 #include "proto/faction.pb.h"
 #include "screens/DlgManager.h"
@@ -67,6 +68,8 @@ TEST_F(Jumps, SayWhichRequirementIsUnmet) {
     source.NeedPlayerLv = 10;
     source.NeedGuild = 3;
     EXPECT_EQ(g_openUIBySouceType(source), JumpResult::SentToGuilds);
+    // The own guild's replies are kept only inside a guild.
+    GuildCache::enterWith(4, 1);
     receive<faction::MSG_FACTION_INFO_RESP>("faction { id: 4 lv: 2 }");
     EXPECT_EQ(g_checkCanJump(source), JumpResult::Refused);
     EXPECT_THAT(tabs, IsEmpty());
