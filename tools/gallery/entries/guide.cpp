@@ -60,8 +60,8 @@ void openBattle(Driver& driver) {
     driver.wait(0.5);
 }
 
-// The mask over each kind of target: a building of the city, the home bar, a list cell, the battle screen's button and
-// its hero list, and a panel of the idle screen.
+// The mask over each kind of target: a building of the city, the home bar, a list cell by the right edge, the idle
+// screen's button and panel, and the battle screen's button.
 const GalleryEntry city{"UIGuildTask", Setting::InGame, atStep(1002, 1), kMasked};
 const GalleryEntry homeBar{"UIGuildTask.home_bar", Setting::InGame, atStep(1006, 1), kMasked};
 const GalleryEntry idle{"UIGuildTask.idle", Setting::InGame,
@@ -81,14 +81,14 @@ const GalleryEntry roster{"UIGuildTask.list_cell", Setting::InGame,
                                  }),
                           kMasked};
 const GalleryEntry battleButton{"UIGuildTask.battle", Setting::InGame, atStep(1008, 1, openBattle), kMasked};
-const GalleryEntry battleHero{"UIGuildTask.battle_hero", Setting::InGame,
-                              atStep(1007, 1,
-                                     [](Driver& driver) {
-                                         driver.server().command("grant 31406 1");
-                                         driver.step();
-                                         openBattle(driver);
-                                     }),
-                              kMasked};
+// The first stage's challenge on the idle screen, the step before the battle screen's own button.
+const GalleryEntry challenge{"UIGuildTask.challenge", Setting::InGame,
+                             atStep(1007, 1,
+                                    [](Driver& driver) {
+                                        g_openDlgWithName(route::UIHook, {}, Layer::_view);
+                                        driver.wait(0.5);
+                                    }),
+                             kMasked};
 
 const GalleryEntry talk{route::UIGuide, Setting::InGame, talkOf(1001, 1)};
 const GalleryEntry farewell{"UIGuide.farewell", Setting::InGame, talkOf(1095, 20)};
