@@ -346,9 +346,10 @@ private:
     }
 
     /// The areas of the texts that the player sees under the mask: those of the screens from the top down to the
-    /// first that takes every touch over the whole window, as a page or a dialog's backdrop does.
-    std::vector<Rect> textsInSight() const {
-        std::vector<Rect> texts;
+    /// first that takes every touch over the whole window, as a page or a dialog's backdrop does; and the skip
+    /// button's, which shows later where it stands.
+    std::vector<Rect> textsInSight() {
+        std::vector<Rect> texts{widget("Button_jump").worldBounds()};
         const Rect window = Director::current().scene().worldBounds();
         const auto coversWindow = [&](const Widget& widget) {
             const Rect box = widget.worldBounds();
