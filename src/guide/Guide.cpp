@@ -449,14 +449,19 @@ void Guide::g_checkNeedGuildTask() {
         }
     }
     if (!row || g_learn_id == kFinished) return closeOverlay();
-    if (row->FactorLv == 1) return presentAtLevel(*row);
-    if (row->FactorLv == 2 && g_player.lv == row->u_Factor[0] && row->u_Factor.count() > 1 && row->u_Factor[1] == 0) {
-        if (g_checkLearnTaskEnd()) return;
-        // Such steps open their screens with their start statement, as the others do.
-        run(statementsOf(*row).start);
-        redrawGuideOverlay() || g_openDlgWithName(route::UIGuildTask, {}, Layer::_touchLayer);
-        g_openDlgWithName(route::UIGuideDialogue, {}, Layer::_tips);
-    }
+    if (row->FactorLv == 2 && g_player.lv == row->u_Factor[0]) return presentBattleStep(*row);
+    // A step that a battle starts, once the player has outgrown its level, goes on as a step of a level does: it
+    // would otherwise hold the tutorial for good, with nothing shown and nothing left to move it.
+    if (row->FactorLv == 1 || row->FactorLv == 2) return presentAtLevel(*row);
+}
+
+void Guide::presentBattleStep(const TAB_Guide& row) {
+    if (row.u_Factor.count() < 2 || row.u_Factor[1] != 0) return;
+    if (g_checkLearnTaskEnd()) return;
+    // Such steps open their screens with their start statement, as the others do.
+    run(statementsOf(row).start);
+    redrawGuideOverlay() || g_openDlgWithName(route::UIGuildTask, {}, Layer::_touchLayer);
+    g_openDlgWithName(route::UIGuideDialogue, {}, Layer::_tips);
 }
 
 void Guide::presentAtLevel(const TAB_Guide& row) {

@@ -69,7 +69,10 @@ private:
     bool isComplete(const TAB_Guide& row, bool done) const;
     void finish(const TAB_Guide& row);
     bool skipFixed(const TAB_Guide& row);
+    /// A step of the player's level, or the move on from a level that the player has left behind or not reached.
     void presentAtLevel(const TAB_Guide& row);
+    /// A step that a battle starts: the mask over its target, and its line beside it.
+    void presentBattleStep(const TAB_Guide& row);
     void moveTo(int stepId);
     void run(const std::optional<ScreenCommand>& statement) const;
 
