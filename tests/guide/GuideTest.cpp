@@ -9,6 +9,7 @@
 #include "guide/UIGuildTask.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
+#include "screens/routes/battlescreen.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/guide.h"
 #include "screens/routes/heroes.h"
@@ -278,12 +279,15 @@ struct RareSteps : testing::Test {
     RareSteps() { driver.login(); }
 
     void startAt(std::string_view row) {
+        startWith({row, "1002: 99999, 1, {99}, 0, {}, 1, {}, 2, {'UIGuide'}, 13, {{'UIGuide'}}, 0, {}, 150"});
+    }
+    void startWith(std::vector<std::string_view> rows,
+                   std::string_view columns =
+                       "JumpId, FactorLv, u_Factor, activity, u_InitialScript, Stage, u_Open, "
+                       "Operate, u_ExecuteScript, Type, u_TypeParameter, BubbleText, "
+                       "u_Dialogue, Mask") {
         tables.emplace();
-        tables->replace(
-            "TAB_Guide",
-            "JumpId, FactorLv, u_Factor, activity, u_InitialScript, Stage, u_Open, Operate, u_ExecuteScript, "
-            "Type, u_TypeParameter, BubbleText, u_Dialogue, Mask",
-            {row, "1002: 99999, 1, {99}, 0, {}, 1, {}, 2, {'UIGuide'}, 13, {{'UIGuide'}}, 0, {}, 150"});
+        tables->replace("TAB_Guide", columns, rows);
         Tutorial::current().resumeAt(1001);
         Tutorial::current().g_checkNeedGuildTask();
     }
@@ -309,6 +313,47 @@ TEST_F(RareSteps, ABattleStepTellsItsLineBesideTheMaskAndLetsItsTargetBeTouched)
     EXPECT_TRUE(Tutorial::current().g_checkLearnTaskEnd(true));
     EXPECT_EQ(Tutorial::current().g_learn_id, 1002);
     driver.untilGone(route::UIGuideDialogue);
+}
+
+// The line stands at the foot of the screen, where the battle screen has its challenge: it moves to the top, clear of
+// what the hole shows, and stays within the screen.
+TEST_F(RareSteps, ABattleStepsLineStandsClearOfItsTarget) {
+    g_openDlgWithName(route::UIHook, {}, Layer::_view);
+    driver.step();
+    g_openDlgWithNameMore(route::UILine, {}, Layer::_view);
+    driver.wait(0.5);
+    startWith({"1001: 99999, 2, {1,0}, 1, 1001, 3, {'Button_challenge'}, 2, {{'npc','扳手鼠','开战吧'}}, 150"},
+              "JumpId, FactorLv, u_Factor, Stage, Fight, Operate, u_ExecuteScript, Type, u_Dialogue, Mask");
+    driver.until(route::UIGuideDialogue);
+    driver.waitFor(
+        "the mask's target", [] { return static_cast<bool>(guideOverlayTarget()); }, 5);
+    ASSERT_EQ(guideOverlayTarget()->name(), "Button_challenge");
+    driver.step();
+    const Rect panel = driver.find("UIGuideDialogue/Panel_main")->worldBounds();
+    const Rect target = guideOverlayTarget()->worldBounds();
+    EXPECT_FALSE(panel.intersects(target)) << panel.y << " " << target.y;
+    EXPECT_GE(panel.y, 0);
+    EXPECT_LE(panel.top(), 1280);
+    EXPECT_GT(panel.y, target.top());
+}
+
+// Nothing but its own level shows such a step: one that the player has outgrown, as a night's idle chest can make
+// them, goes on from the steps of the player's level, as a step of a level does, instead of holding the tutorial.
+TEST_F(RareSteps, ABattleStepThatThePlayerHasOutgrownGoesOnFromTheStepsOfHisLevel) {
+    driver.server().command("set lv 3");
+    driver.wait(0.5);
+    ASSERT_EQ(g_player.lv, 3);
+    driver.sentWithFields();
+    startWith(
+        {"1001: 1002, 2, {1,0}, 0, {}, 1, {'UICity'}, 1, {'UICity','Button_call'}, 1, {{'UICall'}}, 0, "
+         "{{'npc','扳手鼠','点这里召唤'}}, 150",
+         "1002: 1003, 1, {3}, 0, {}, 2, {}, 2, {'UIGuide'}, 13, {{'UIGuide'}}, 0, {}, 150",
+         "1003: 99999, 1, {3}, 0, {}, 2, {}, 2, {'UIGuide'}, 13, {{'UIGuide'}}, 0, "
+         "{{'npc','扳手鼠','三级了！'}}, 150"});
+    driver.until(route::UIGuide);
+    EXPECT_EQ(Tutorial::current().g_learn_id, 1003);
+    EXPECT_THAT(driver.sentWithFields(), Contains("MSGID_PLAYER_GUIDID_REQ guidid=1003 guidid2=0"));
+    EXPECT_FALSE(isScreenOpen(route::UIGuideDialogue));
 }
 
 TEST_F(RareSteps, AStepOfTheActivityBarClosesTheLevelUpPopupInsteadOfWaitingBehindIt) {
