@@ -42,6 +42,8 @@ public:
     /// A row names something that does not exist: it is reported with the row, and the tutorial ends for this login
     /// without locking anything.
     void abandon(int stepId, std::string_view what);
+    /// The same for a row of the stage guides: they end for this login, and the main tutorial goes on.
+    void abandonStageGuide(int rowId, std::string_view what);
 
     /// Whether the login reply has told the step.
     bool begun() const { return m_begun; }
@@ -66,6 +68,7 @@ private:
     const Statements& statementsOf(const TAB_Guide& row);
     /// Reports and abandons a row that names a screen, widget or operation that does not exist.
     bool isSound(const TAB_Guide& row);
+    bool isSound(const TAB_GuideLevel& row);
     bool isComplete(const TAB_Guide& row, bool done) const;
     void finish(const TAB_Guide& row);
     bool skipFixed(const TAB_Guide& row);

@@ -255,6 +255,7 @@ TEST_F(BadRows, ARowNamingWhatDoesNotExistRunsNothingEndsTheTutorialAndNamesTheR
          "names the screen UINowhere"},
         {"1001: 1002, 1, {1}, {}, 1, {'UICity'}, 1, {'UICity','Button_nowhere'}, 9, {{}}",
          "UICity has no widget Button_nowhere"},
+        {"1001: 1002, 1, {1}, {}, 1, {'UICity'}, 1, {'UICity'}, 9, {{}}", "names no widget to point at"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.row);
@@ -268,6 +269,41 @@ TEST_F(BadRows, ARowNamingWhatDoesNotExistRunsNothingEndsTheTutorialAndNamesTheR
         EXPECT_EQ(Tutorial::current().g_learn_id, Tutorial::kFinished);
         EXPECT_FALSE(isScreenOpen(route::UIGuildTask));
         EXPECT_FALSE(isScreenOpen(route::UICall));
+        driver.tap("UIMainHome/Button_btn_func7");
+        driver.until(route::UIMyHeroBag);
+        g_closeDlgWithName(route::UIMyHeroBag);
+    }
+}
+
+TEST_F(BadRows, AStageGuideRowNamingWhatDoesNotExistEndsTheStageGuidesAndNamesTheRow) {
+    driver.server().command("set lv 3");
+    driver.wait(0.5);
+    const std::string stage = fmt::format("{{{}}}", g_player.levelid);
+    struct Case {
+        std::string row;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {"10001: 999999, " + stage + ", {'UIHook','UINowhere'}, 1, {'UIHook','Button_challenge'}",
+         "names the screen UINowhere"},
+        {"10001: 999999, " + stage + ", {'UIHook'}, 1, {'UIFarAway','Button_challenge'}", "names the screen UIFarAway"},
+        {"10001: 999999, " + stage + ", {'UIHook'}, 1, {'UIHook'}", "names no screen and widget"},
+        {"10001: 999999, " + stage + ", {'UIHook'}, 1, {'UIHook','Panel_nowhere'}",
+         "UIHook has no widget Panel_nowhere"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.row);
+        test::TestTables tables;
+        tables.replace("TAB_GuideLevel", "JumpId, u_Factor, u_Open, Operate, u_ExecuteScript", {entry.row});
+        errors.messages.clear();
+        Tutorial::current().g_level_id.reset();
+        Tutorial::current().g_checkHaveLevelLearn();
+        driver.wait(1);
+        ASSERT_EQ(errors.messages.size(), 1U);
+        EXPECT_THAT(errors.messages[0], HasSubstr("stage guide 10001"));
+        EXPECT_THAT(errors.messages[0], HasSubstr(entry.error));
+        EXPECT_EQ(Tutorial::current().g_level_id, Tutorial::kStageStepsFinished);
+        EXPECT_FALSE(isScreenOpen(route::UIGuildTask));
         driver.tap("UIMainHome/Button_btn_func7");
         driver.until(route::UIMyHeroBag);
         g_closeDlgWithName(route::UIMyHeroBag);
