@@ -177,6 +177,39 @@ TEST_F(Newcomer, SkippingTheLastStageFinishesTheTutorialAndLocksNothing) {
     driver.until(route::UIBag);
 }
 
+// A player whose level leaps past the levels of the steps before it, as a night's idle chest can make it, goes on from
+// the step after the first row of its new level; the steps passed over do not queue. A level without rows waits for
+// the next one that has them, showing nothing.
+TEST_F(Newcomer, ALevelThatLeapsPastStepsGoesOnFromTheFirstRowOfTheNewLevel) {
+    driver.until(route::UIGuide);
+    g_closeDlgWithName(route::UIGuide);
+    struct Case {
+        int step;
+        int level;
+        int next;
+        bool told;
+    };
+    for (const Case& entry : {Case{1056, 7, 1056, false}, Case{1056, 8, 1067, true}, Case{1066, 13, 1066, false},
+                              Case{1072, 20, 1094, true}, Case{1081, 17, 1081, false}, Case{1081, 18, 1086, true}}) {
+        SCOPED_TRACE(fmt::format("step {} at level {}", entry.step, entry.level));
+        driver.server().command(fmt::format("set lv {}", entry.level));
+        driver.wait(0.5);
+        ASSERT_EQ(g_player.lv, entry.level);
+        if (isScreenOpen(route::UIGuildTask)) g_closeDlgWithName(route::UIGuildTask);
+        guideRequests();
+        tutorial().g_learn_id = entry.step;
+        tutorial().g_checkNeedGuildTask();
+        driver.step();
+        EXPECT_EQ(tutorial().g_learn_id, entry.next);
+        const std::vector<std::string> told = guideRequests();
+        if (entry.told) {
+            EXPECT_THAT(told, Contains(fmt::format("MSGID_PLAYER_GUIDID_REQ guidid={} guidid2=0", entry.next)));
+        } else {
+            EXPECT_THAT(told, IsEmpty());
+        }
+    }
+}
+
 // A step told and a reward claimed while the connection is down never reach the server: once the role has entered
 // again they go out again, so that the next login neither goes back a step nor finds the reward unpaid.
 TEST_F(Newcomer, AStepAndAClaimSentWhileTheConnectionIsDownReachTheServerOnceItIsBack) {
