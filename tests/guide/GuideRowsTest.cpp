@@ -86,6 +86,13 @@ TEST(GuideRows, EveryScreenStatementAndOperationThatARowNamesExists) {
             if (!ScreenClass::find(screen)) problems.push_back(fmt::format("{}: no screen {}", row.id, screen));
         }
     }
+    for (const TAB_GuideLevel& row : g_tabSrc<TAB_GuideLevel>()) {
+        std::vector<std::string_view> screens(row.u_Open.begin(), row.u_Open.end());
+        if (row.Operate == GuideOperation::TapWidget) screens.push_back(row.u_ExecuteScript[0].text());
+        for (const std::string_view screen : screens) {
+            if (!ScreenClass::find(screen)) problems.push_back(fmt::format("{}: no screen {}", row.id, screen));
+        }
+    }
     EXPECT_THAT(problems, testing::IsEmpty());
 }
 
@@ -149,6 +156,11 @@ TEST(GuideRows, EveryWidgetThatAStepPointsAtIsOnItsScreen) {
             wanted[std::string(route::UILine)].emplace_back(
                 row.id, std::string(row.u_ExecuteScript[row.u_ExecuteScript.count() - 1].text()));
         }
+    }
+    for (const TAB_GuideLevel& row : g_tabSrc<TAB_GuideLevel>()) {
+        if (row.Operate != GuideOperation::TapWidget) continue;
+        wanted[std::string(row.u_ExecuteScript[0].text())].emplace_back(
+            row.id, std::string(row.u_ExecuteScript[row.u_ExecuteScript.count() - 1].text()));
     }
     std::vector<std::string> missing;
     for (auto& [screen, widgets] : wanted) {
