@@ -440,7 +440,7 @@ void Guide::g_checkNeedGuildTask() {
     if (row && skipFixed(*row)) return;
     if (row && g_player.lv == row->u_Factor[0]) {
         if (row->u_Jump) {
-            if (!findScreenNamed(row->u_Jump->screen)) {
+            if (!isStepScreenOpen(row->u_Jump->screen)) {
                 g_learn_id = row->u_Jump->step;
                 closeScreensExcept(frameAnd({&route::UIGuildTask, &route::UIReward}));
                 g_openDlgWithName(route::UICity, {}, OpenOptions(Layer::_view).byGuide());

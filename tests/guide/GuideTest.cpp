@@ -2,6 +2,7 @@
 // what does not exist.
 #include <gmock/gmock.h>
 
+#include "battle/line/UILine.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
 #include "engine/render/Bitmap.h"
@@ -252,6 +253,37 @@ TEST_F(Newcomer, ALoginInTheMiddleOfTheHeroScreensStepsGoesOnFromTheStepAfterThe
         EXPECT_EQ(tutorial().g_learn_id, next);
         EXPECT_FALSE(isScreenOpen(route::UIMyHero));
     }
+}
+
+// A step that points into a screen that no login opens (one that needs what the step before chose, or the battle
+// screen) goes back to the step that opens it when a login lands in its middle, so that the mask has something to
+// point at; the first battle's step then stands with the battle screen that the step before opened.
+TEST_F(Newcomer, ALoginInTheMiddleOfAStepOnAScreenThatNoLoginOpensGoesBackToTheStepThatOpensIt) {
+    struct Case {
+        int saved;
+        int level;
+        int back;
+        std::string_view target;
+    };
+    for (const Case& entry : {Case{1011, 2, 1010, "Button_rewards"}, Case{1025, 2, 1024, "Panel_goods_4"},
+                              Case{1075, 15, 1073, "Button_takeover"}, Case{1008, 1, 1007, "Button_challenge"}}) {
+        SCOPED_TRACE(entry.saved);
+        driver.server().command(fmt::format("set lv {}", entry.level));
+        driver.server().command(fmt::format("set guidid {}", entry.saved));
+        driver.relaunch();
+        driver.login();
+        untilAimed();
+        EXPECT_EQ(tutorial().g_learn_id, entry.back);
+        EXPECT_EQ(guideOverlayTarget()->name(), entry.target);
+    }
+    guideRequests();
+    driver.tap("UIHook/Button_challenge");
+    driver.until(route::UIGuideDialogue);
+    EXPECT_EQ(tutorial().g_learn_id, 1008);
+    EXPECT_THAT(guideRequests(), Contains("MSGID_PLAYER_GUIDID_REQ guidid=1008 guidid2=0"));
+    untilAimed();
+    EXPECT_EQ(guideOverlayTarget()->name(), "Button_challenge");
+    EXPECT_TRUE(static_cast<bool>(UILine::of(FightType::Chapter)));
 }
 
 struct BadRows : testing::Test {
