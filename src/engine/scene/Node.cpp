@@ -231,9 +231,21 @@ void Node::cleanUp() {
 // Search.
 
 std::string Node::path() const {
-    std::string result = m_name;
-    for (const Node* node = m_parent; node; node = node->m_parent) {
-        if (!node->m_name.empty()) result = result.empty() ? node->m_name : node->m_name + "/" + result;
+    // The names are gathered first and joined once: every search that finds nothing describes itself by its path.
+    constexpr size_t kUsualDepth = 24;
+    std::vector<const std::string*> names;
+    names.reserve(kUsualDepth);
+    size_t length = 0;
+    for (const Node* node = this; node; node = node->m_parent) {
+        if (node->m_name.empty()) continue;
+        names.push_back(&node->m_name);
+        length += node->m_name.size() + 1;
+    }
+    std::string result;
+    result.reserve(length);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!result.empty()) result += '/';
+        result += **name;
     }
     return result;
 }
