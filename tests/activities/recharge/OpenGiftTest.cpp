@@ -29,6 +29,16 @@ struct OpenGift : testing::Test {
         driver.server().command(kOffer);
         driver.until("UIActivityOpenGift");
     }
+    /// In place of the first offer, one that ends that many seconds from now.
+    void openOfferEndingIn(int64_t seconds) {
+        g_closeDlgWithName(route::UIActivityOpenGift);
+        driver.server().command(fmt::format(
+            "push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 25 giftlist {{ giftid: 12 product: 4012 "
+            "costtype: 1 costnum: \"30\" currency: \"cny\" surplustime: {} award {{ objid: 8002 num: 300 }} "
+            "buymax: 1 }}",
+            g_server_time() + seconds));
+        driver.until("UIActivityOpenGift");
+    }
     Driver driver{{.profile = "beginner"}};
 };
 
@@ -41,12 +51,7 @@ TEST_F(OpenGift, ShowsThePacksGoodsAndPriceAndPaysForIt) {
 }
 
 TEST_F(OpenGift, AnOfferWithAnEndCountsDownInHoursAndStopsAtZero) {
-    g_closeDlgWithName(route::UIActivityOpenGift);
-    driver.server().command(fmt::format(
-        "push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 25 giftlist {{ giftid: 12 product: 4012 "
-        "costtype: 1 costnum: \"30\" currency: \"cny\" surplustime: {} award {{ objid: 8002 num: 300 }} buymax: 1 }}",
-        g_server_time() + 90000));
-    driver.until("UIActivityOpenGift");
+    openOfferEndingIn(90000);
     EXPECT_EQ(driver.text("UIActivityOpenGift/Text_time"), "剩余时间：25:00:00");
     driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 90001));
     driver.wait(1.5);
@@ -55,12 +60,7 @@ TEST_F(OpenGift, AnOfferWithAnEndCountsDownInHoursAndStopsAtZero) {
 
 // It writes its countdown every frame; once each digit has been drawn, that costs no allocation.
 TEST_F(OpenGift, ItsCountdownAllocatesNothingOnceDrawn) {
-    g_closeDlgWithName(route::UIActivityOpenGift);
-    driver.server().command(fmt::format(
-        "push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 25 giftlist {{ giftid: 12 product: 4012 "
-        "costtype: 1 costnum: \"30\" currency: \"cny\" surplustime: {} award {{ objid: 8002 num: 300 }} buymax: 1 }}",
-        g_server_time() + 90000));
-    driver.until("UIActivityOpenGift");
+    openOfferEndingIn(90000);
     DrawList list;
     const auto nextSecond = [&] {
         driver.clock.advance(1);
