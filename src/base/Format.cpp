@@ -91,6 +91,11 @@ std::optional<int64_t> TextValue::integer() const {
 
 std::string formatTextWith(std::string_view text, std::span<const TextValue> values) {
     std::string result;
+    appendFormattedText(result, text, values);
+    return result;
+}
+
+void appendFormattedText(std::string& result, std::string_view text, std::span<const TextValue> values) {
     size_t next = 0;
     for (size_t at; (at = text.find('%')) != text.npos;) {
         result += text.substr(0, at);
@@ -103,7 +108,7 @@ std::string formatTextWith(std::string_view text, std::span<const TextValue> val
             text.remove_prefix(text.starts_with("%%") ? 2 : 1);
         }
     }
-    return result.append(text);
+    result.append(text);
 }
 
 std::string fillMarkers(std::string_view text, std::span<const TextValue> values) {

@@ -39,11 +39,20 @@ private:
 /// per-cent sign and any other "%" stands for itself. A marker without a value stays empty, surplus values are dropped
 /// and a text that is no number is written as it is.
 std::string formatTextWith(std::string_view text, std::span<const TextValue> values);
+/// The same, appended to `out` in the storage it has: a text made again each second (a countdown) allocates nothing
+/// once `out` has held one as long, as long as each value is a number or a short text.
+void appendFormattedText(std::string& out, std::string_view text, std::span<const TextValue> values);
 
 template <std::convertible_to<TextValue>... Values>
 std::string formatText(std::string_view text, const Values&... values) {
     const std::initializer_list<TextValue> list{TextValue(values)...};
     return formatTextWith(text, {list.begin(), list.size()});
+}
+
+template <std::convertible_to<TextValue>... Values>
+void appendFormattedText(std::string& out, std::string_view text, const Values&... values) {
+    const std::initializer_list<TextValue> list{TextValue(values)...};
+    appendFormattedText(out, text, {list.begin(), list.size()});
 }
 
 /// The rule of toasts: only "%s" is a marker, and each value follows one piece of the text, so that one surplus value

@@ -279,6 +279,11 @@ const Guide::Statements& Guide::statementsOf(const TAB_Guide& row) {
     };
     statements.start = parse(row.u_InitialScript, "u_InitialScript");
     statements.end = parse(row.u_Other, "u_Other");
+    const bool pointsAtWidget =
+        row.Operate == GuideOperation::TapWidget || row.Operate == GuideOperation::TapBattleWidget;
+    const int namesNeeded = row.Operate == GuideOperation::TapWidget ? 2 : 1;
+    if (statements.fault.empty() && pointsAtWidget && row.u_ExecuteScript.count() < namesNeeded)
+        statements.fault = "u_ExecuteScript names no widget to point at";
     if (statements.fault.empty()) {
         for (const std::string_view name : screensOf(row)) {
             if (!ScreenClass::find(name))
@@ -435,7 +440,7 @@ void Guide::g_checkNeedGuildTask() {
     if (row && skipFixed(*row)) return;
     if (row && g_player.lv == row->u_Factor[0]) {
         if (row->u_Jump) {
-            if (!findScreenNamed(row->u_Jump->screen)) {
+            if (!isStepScreenOpen(row->u_Jump->screen)) {
                 g_learn_id = row->u_Jump->step;
                 closeScreensExcept(frameAnd({&route::UIGuildTask, &route::UIReward}));
                 g_openDlgWithName(route::UICity, {}, OpenOptions(Layer::_view).byGuide());
@@ -449,14 +454,19 @@ void Guide::g_checkNeedGuildTask() {
         }
     }
     if (!row || g_learn_id == kFinished) return closeOverlay();
-    if (row->FactorLv == 1) return presentAtLevel(*row);
-    if (row->FactorLv == 2 && g_player.lv == row->u_Factor[0] && row->u_Factor.count() > 1 && row->u_Factor[1] == 0) {
-        if (g_checkLearnTaskEnd()) return;
-        // Such steps open their screens with their start statement, as the others do.
-        run(statementsOf(*row).start);
-        redrawGuideOverlay() || g_openDlgWithName(route::UIGuildTask, {}, Layer::_touchLayer);
-        g_openDlgWithName(route::UIGuideDialogue, {}, Layer::_tips);
-    }
+    if (row->FactorLv == 2 && g_player.lv == row->u_Factor[0]) return presentBattleStep(*row);
+    // A step that a battle starts, once the player has outgrown its level, goes on as a step of a level does: it
+    // would otherwise hold the tutorial for good, with nothing shown and nothing left to move it.
+    if (row->FactorLv == 1 || row->FactorLv == 2) return presentAtLevel(*row);
+}
+
+void Guide::presentBattleStep(const TAB_Guide& row) {
+    if (row.u_Factor.count() < 2 || row.u_Factor[1] != 0) return;
+    if (g_checkLearnTaskEnd()) return;
+    // Such steps open their screens with their start statement, as the others do.
+    run(statementsOf(row).start);
+    redrawGuideOverlay() || g_openDlgWithName(route::UIGuildTask, {}, Layer::_touchLayer);
+    g_openDlgWithName(route::UIGuideDialogue, {}, Layer::_tips);
 }
 
 void Guide::presentAtLevel(const TAB_Guide& row) {
@@ -522,12 +532,35 @@ void Guide::closeTalk() {
     g_delay(0.5f, closeOverlay);
 }
 
+void Guide::abandonStageGuide(int rowId, std::string_view what) {
+    reportError({.message = fmt::format("stage guide {} of TAB_GuideLevel: {}; the stage guides end", rowId, what)});
+    g_level_id = kStageStepsFinished;
+    closeOverlay();
+    if (isScreenOpen(route::UIGuide)) g_closeDlgWithName(route::UIGuide);
+    g_checkNeedGuildTask();
+}
+
+bool Guide::isSound(const TAB_GuideLevel& row) {
+    const bool pointsAtWidget = row.Operate == GuideOperation::TapWidget;
+    std::vector<std::string_view> screens(row.u_Open.begin(), row.u_Open.end());
+    if (pointsAtWidget && !row.u_ExecuteScript.empty()) screens.push_back(textOf(row.u_ExecuteScript[0]));
+    std::string fault;
+    if (pointsAtWidget && row.u_ExecuteScript.count() < 2) fault = "u_ExecuteScript names no screen and widget";
+    for (const std::string_view name : screens) {
+        if (!ScreenClass::find(name)) fault = fmt::format("it names the screen {}, which does not exist", name);
+    }
+    if (fault.empty()) return true;
+    abandonStageGuide(row.id, fault);
+    return false;
+}
+
 void Guide::g_checkHaveLevelLearn() {
     if (!m_begun || chapterBattlePending()) return;
     if (g_level_id == kStageStepsFinished || g_player.lv > kHighestStageGuideLevel) return g_checkNeedGuildTask();
     const auto row = findRow<TAB_GuideLevel>(
         [](const TAB_GuideLevel& level) { return !level.u_Factor.empty() && level.u_Factor[0] == g_player.levelid; });
     if (!row) return g_checkNeedGuildTask();
+    if (!isSound(*row)) return;
     g_level_id = row->id;
     for (const RouteName* covering : kCoveringStageGuides) {
         if (isScreenOpen(*covering)) g_closeDlgWithName(*covering);
@@ -545,7 +578,7 @@ void Guide::g_checkHaveLevelLearn() {
 void Guide::g_overLevelLearn() {
     if (!g_level_id || g_level_id == kStageStepsFinished) return g_checkNeedGuildTask();
     const auto row = g_tab<TAB_GuideLevel>(*g_level_id);
-    if (!row) return;
+    if (!row || !isSound(*row)) return;
     g_level_id = row->JumpId;
     closeOverlay();
     if (row->Operate == GuideOperation::ReadDialogue) {

@@ -42,6 +42,8 @@ public:
     /// A row names something that does not exist: it is reported with the row, and the tutorial ends for this login
     /// without locking anything.
     void abandon(int stepId, std::string_view what);
+    /// The same for a row of the stage guides: they end for this login, and the main tutorial goes on.
+    void abandonStageGuide(int rowId, std::string_view what);
 
     /// Whether the login reply has told the step.
     bool begun() const { return m_begun; }
@@ -66,10 +68,14 @@ private:
     const Statements& statementsOf(const TAB_Guide& row);
     /// Reports and abandons a row that names a screen, widget or operation that does not exist.
     bool isSound(const TAB_Guide& row);
+    bool isSound(const TAB_GuideLevel& row);
     bool isComplete(const TAB_Guide& row, bool done) const;
     void finish(const TAB_Guide& row);
     bool skipFixed(const TAB_Guide& row);
+    /// A step of the player's level, or the move on from a level that the player has left behind or not reached.
     void presentAtLevel(const TAB_Guide& row);
+    /// A step that a battle starts: the mask over its target, and its line beside it.
+    void presentBattleStep(const TAB_Guide& row);
     void moveTo(int stepId);
     void run(const std::optional<ScreenCommand>& statement) const;
 

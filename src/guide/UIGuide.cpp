@@ -3,9 +3,11 @@
 #include "cache/PlayerCache.h"
 #include "data/Texts.h"
 #include "engine/actions/Action.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "guide/Guide.h"
+#include "guide/UIGuildTask.h"
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
 #include "screens/routes/framework.h"
@@ -119,7 +121,26 @@ class UIGuideDialogue final : public Screen<route::UIGuideDialogue> {
         const Line line = step && !step->u_Dialogue.empty() ? lineOf(step->u_Dialogue[0]) : Line{};
         widget<Label>("Text_guide_name").setText(line.name);
         widget<Label>("Text_guide_des").setText(line.text);
+        m_low = widget("Panel_main").position();
+        setUpdateEnabled(true);
     }
+
+    /// The panel stands at the foot of the screen unless the target lies there: then it stands as far from the top,
+    /// so that it never hides what the hole shows.
+    void update(float) override {
+        const Handle<Widget> target = guideOverlayTarget();
+        if (!target || target->worldBounds() == m_avoided) return;
+        m_avoided = target->worldBounds();
+        Widget& panel = widget("Panel_main");
+        panel.setPosition(m_low);
+        const Rect low = panel.worldBounds();
+        if (!low.intersects(m_avoided)) return;
+        const float height = Director::current().visibleSize().height;
+        panel.setPosition(m_low + Vec2{0, height - low.top() - low.y});
+    }
+
+    Vec2 m_low;
+    Rect m_avoided;
 };
 
 const RegisterScreen<UIGuide> guide;

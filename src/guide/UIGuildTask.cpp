@@ -267,8 +267,7 @@ private:
     void reportMissing(const RowInForce& row, std::string_view name, std::string_view screen) {
         const std::string what = fmt::format("{} has no widget {}", screen, name);
         if (!row.isLevelGuide) return Guide::current().abandon(row.stepId, what);
-        reportError({.message = fmt::format("stage guide {} of TAB_GuideLevel: {}", row.stepId, what)});
-        close();
+        Guide::current().abandonStageGuide(row.stepId, what);
     }
 
     void drawMagicGuide() {

@@ -26,14 +26,6 @@ UIBase* screenOf(Node* node) {
     return known->second ? static_cast<UIBase*>(node) : nullptr;
 }
 
-std::vector<UIBase*> screensOn(const Node& layer) {
-    std::vector<UIBase*> screens;
-    for (Node* child : layer.children()) {
-        if (UIBase* screen = screenOf(child)) screens.push_back(screen);
-    }
-    return screens;
-}
-
 void deliver(UIBase& screen, const Inbound& message) {
     if (screen.isRunning()) guarded([&] { screen.onMessage(message); });
 }
@@ -130,8 +122,17 @@ Handle<UIBase> DlgManager::findMore(const RouteName& route, std::optional<int> m
 
 std::vector<UIBase*> DlgManager::screens() const {
     std::vector<UIBase*> all;
-    for (const Handle<Node>& each : m_layers) std::ranges::copy(screensOn(*each), std::back_inserter(all));
+    screens(all);
     return all;
+}
+
+void DlgManager::screens(std::vector<UIBase*>& all) const {
+    all.clear();
+    for (const Handle<Node>& layer : m_layers) {
+        for (Node* child : layer->children()) {
+            if (UIBase* screen = screenOf(child)) all.push_back(screen);
+        }
+    }
 }
 
 bool DlgManager::closeWindowNamed(std::string_view className) {

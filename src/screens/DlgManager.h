@@ -48,6 +48,8 @@ public:
     Handle<UIBase> findMore(const RouteName& route, std::optional<int> moreUIType) const;
     /// Every open screen, from the bottom up; good until the end of the frame.
     std::vector<UIBase*> screens() const;
+    /// The same into `all`, in the storage it has, for what asks every few frames.
+    void screens(std::vector<UIBase*>& all) const;
 
     bool closeWindowByName(const RouteName& route) { return closeWindowNamed(route); }
     bool closeWindowNamed(std::string_view className);

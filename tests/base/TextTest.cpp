@@ -1,7 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
 #include "base/Utf8.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace tarn {
 namespace {
@@ -46,6 +48,20 @@ TEST(Format, SurvivesWrongCountsTypesAndMarkers) {
     EXPECT_EQ(formatText("a%s", 1, 2), "a1");
     EXPECT_EQ(formatText("%d %d %d", "many", "12", 1e300), "many 12 1e+300");
     EXPECT_EQ(formatText("10% damage %n %999999s %s%", "%s"), "10% damage %n %999999s %s%");
+}
+
+// A countdown written again each second into the text it keeps.
+TEST(Format, AppendsToAKeptTextWithoutAllocatingOnceItIsLongEnough) {
+    std::string text = "#C(#5A3A1C)";
+    appendFormattedText(text, "重置时间：%s，还有%d次 %.1f%%", "23:59:59", 12, 99.5);
+    EXPECT_EQ(text, "#C(#5A3A1C)重置时间：23:59:59，还有12次 99.5%");
+    const test::AllocationCounter allocations;
+    for (int second = 59; second > 49; --second) {
+        text.assign("#C(#5A3A1C)");
+        appendFormattedText(text, "重置时间：%s，还有%d次 %.1f%%", fmt::format("23:59:{}", second), 12, 99.5);
+    }
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_EQ(text, "#C(#5A3A1C)重置时间：23:59:50，还有12次 99.5%");
 }
 
 TEST(Format, ToastValuesFollowThePiecesOfTheText) {

@@ -17,6 +17,7 @@
 #include "screens/ScreenCommands.h"
 #include "screens/routes/battlescreen.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/items.h"
 #include "screens/routes/summon.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
@@ -86,7 +87,44 @@ TEST(GuideRows, EveryScreenStatementAndOperationThatARowNamesExists) {
             if (!ScreenClass::find(screen)) problems.push_back(fmt::format("{}: no screen {}", row.id, screen));
         }
     }
+    for (const TAB_GuideLevel& row : g_tabSrc<TAB_GuideLevel>()) {
+        std::vector<std::string_view> screens(row.u_Open.begin(), row.u_Open.end());
+        if (row.Operate == GuideOperation::TapWidget) screens.push_back(row.u_ExecuteScript[0].text());
+        for (const std::string_view screen : screens) {
+            if (!ScreenClass::find(screen)) problems.push_back(fmt::format("{}: no screen {}", row.id, screen));
+        }
+    }
     EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+/// A login lands in the middle of any step, and then only the step's own screens stand: what the mask points into must
+/// be one of them, or the step must lead back (`u_Jump`) to the step that opens it, or the mask would find nothing and
+/// hold every touch until its skip.
+TEST(GuideRows, EveryStepsTargetIsOnAScreenThatTheStepOpensOrLeadsBackFor) {
+    Driver driver{{.withServer = false}};
+    std::vector<std::string> stranded;
+    for (const TAB_Guide& row : g_tabSrc<TAB_Guide>()) {
+        std::string_view target;
+        switch (row.Operate) {
+            case GuideOperation::TapWidget: target = row.u_ExecuteScript[0].text(); break;
+            case GuideOperation::TapBattleWidget: target = route::UILine; break;
+            case GuideOperation::TapHero:
+                target = row.id == 1015   ? std::string_view(route::UIBag)
+                         : row.id == 1019 ? std::string_view(route::UIMyHeroBag)
+                                          : std::string_view(route::UILine);
+                break;
+            case GuideOperation::TapBagItem: target = route::UIBag; break;
+            case GuideOperation::ReadDialogue: continue;
+        }
+        std::vector<std::string_view> standing(row.u_Open.begin(), row.u_Open.end());
+        std::optional<ScreenCommand> start;
+        if (row.u_InitialScript) start = parseGuideStatement(row.u_InitialScript->pattern, row.u_InitialScript->screen);
+        if (start) standing.emplace_back(start->screen);
+        if (row.u_Jump) standing.push_back(row.u_Jump->screen);
+        if (std::ranges::find(standing, target) == standing.end())
+            stranded.push_back(fmt::format("{} points into {}", row.id, target));
+    }
+    EXPECT_THAT(stranded, testing::IsEmpty());
 }
 
 /// A step runs at its level: a screen that it opens, points into or waits for must be one whose door stands open at
@@ -149,6 +187,11 @@ TEST(GuideRows, EveryWidgetThatAStepPointsAtIsOnItsScreen) {
             wanted[std::string(route::UILine)].emplace_back(
                 row.id, std::string(row.u_ExecuteScript[row.u_ExecuteScript.count() - 1].text()));
         }
+    }
+    for (const TAB_GuideLevel& row : g_tabSrc<TAB_GuideLevel>()) {
+        if (row.Operate != GuideOperation::TapWidget) continue;
+        wanted[std::string(row.u_ExecuteScript[0].text())].emplace_back(
+            row.id, std::string(row.u_ExecuteScript[row.u_ExecuteScript.count() - 1].text()));
     }
     std::vector<std::string> missing;
     for (auto& [screen, widgets] : wanted) {

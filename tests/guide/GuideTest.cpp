@@ -2,6 +2,7 @@
 // what does not exist.
 #include <gmock/gmock.h>
 
+#include "battle/line/UILine.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
 #include "engine/render/Bitmap.h"
@@ -9,6 +10,7 @@
 #include "guide/UIGuildTask.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
+#include "screens/routes/battlescreen.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/guide.h"
 #include "screens/routes/heroes.h"
@@ -176,6 +178,39 @@ TEST_F(Newcomer, SkippingTheLastStageFinishesTheTutorialAndLocksNothing) {
     driver.until(route::UIBag);
 }
 
+// A player whose level leaps past the levels of the steps before it, as a night's idle chest can make it, goes on from
+// the step after the first row of its new level; the steps passed over do not queue. A level without rows waits for
+// the next one that has them, showing nothing.
+TEST_F(Newcomer, ALevelThatLeapsPastStepsGoesOnFromTheFirstRowOfTheNewLevel) {
+    driver.until(route::UIGuide);
+    g_closeDlgWithName(route::UIGuide);
+    struct Case {
+        int step;
+        int level;
+        int next;
+        bool told;
+    };
+    for (const Case& entry : {Case{1056, 7, 1056, false}, Case{1056, 8, 1067, true}, Case{1066, 13, 1066, false},
+                              Case{1072, 20, 1094, true}, Case{1081, 17, 1081, false}, Case{1081, 18, 1086, true}}) {
+        SCOPED_TRACE(fmt::format("step {} at level {}", entry.step, entry.level));
+        driver.server().command(fmt::format("set lv {}", entry.level));
+        driver.wait(0.5);
+        ASSERT_EQ(g_player.lv, entry.level);
+        if (isScreenOpen(route::UIGuildTask)) g_closeDlgWithName(route::UIGuildTask);
+        guideRequests();
+        tutorial().g_learn_id = entry.step;
+        tutorial().g_checkNeedGuildTask();
+        driver.step();
+        EXPECT_EQ(tutorial().g_learn_id, entry.next);
+        const std::vector<std::string> told = guideRequests();
+        if (entry.told) {
+            EXPECT_THAT(told, Contains(fmt::format("MSGID_PLAYER_GUIDID_REQ guidid={} guidid2=0", entry.next)));
+        } else {
+            EXPECT_THAT(told, IsEmpty());
+        }
+    }
+}
+
 // A step told and a reward claimed while the connection is down never reach the server: once the role has entered
 // again they go out again, so that the next login neither goes back a step nor finds the reward unpaid.
 TEST_F(Newcomer, AStepAndAClaimSentWhileTheConnectionIsDownReachTheServerOnceItIsBack) {
@@ -220,6 +255,37 @@ TEST_F(Newcomer, ALoginInTheMiddleOfTheHeroScreensStepsGoesOnFromTheStepAfterThe
     }
 }
 
+// A step that points into a screen that no login opens (one that needs what the step before chose, or the battle
+// screen) goes back to the step that opens it when a login lands in its middle, so that the mask has something to
+// point at; the first battle's step then stands with the battle screen that the step before opened.
+TEST_F(Newcomer, ALoginInTheMiddleOfAStepOnAScreenThatNoLoginOpensGoesBackToTheStepThatOpensIt) {
+    struct Case {
+        int saved;
+        int level;
+        int back;
+        std::string_view target;
+    };
+    for (const Case& entry : {Case{1011, 2, 1010, "Button_rewards"}, Case{1025, 2, 1024, "Panel_goods_4"},
+                              Case{1075, 15, 1073, "Button_takeover"}, Case{1008, 1, 1007, "Button_challenge"}}) {
+        SCOPED_TRACE(entry.saved);
+        driver.server().command(fmt::format("set lv {}", entry.level));
+        driver.server().command(fmt::format("set guidid {}", entry.saved));
+        driver.relaunch();
+        driver.login();
+        untilAimed();
+        EXPECT_EQ(tutorial().g_learn_id, entry.back);
+        EXPECT_EQ(guideOverlayTarget()->name(), entry.target);
+    }
+    guideRequests();
+    driver.tap("UIHook/Button_challenge");
+    driver.until(route::UIGuideDialogue);
+    EXPECT_EQ(tutorial().g_learn_id, 1008);
+    EXPECT_THAT(guideRequests(), Contains("MSGID_PLAYER_GUIDID_REQ guidid=1008 guidid2=0"));
+    untilAimed();
+    EXPECT_EQ(guideOverlayTarget()->name(), "Button_challenge");
+    EXPECT_TRUE(static_cast<bool>(UILine::of(FightType::Chapter)));
+}
+
 struct BadRows : testing::Test {
     BadRows() { driver.login(); }
 
@@ -254,6 +320,7 @@ TEST_F(BadRows, ARowNamingWhatDoesNotExistRunsNothingEndsTheTutorialAndNamesTheR
          "names the screen UINowhere"},
         {"1001: 1002, 1, {1}, {}, 1, {'UICity'}, 1, {'UICity','Button_nowhere'}, 9, {{}}",
          "UICity has no widget Button_nowhere"},
+        {"1001: 1002, 1, {1}, {}, 1, {'UICity'}, 1, {'UICity'}, 9, {{}}", "names no widget to point at"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.row);
@@ -273,17 +340,55 @@ TEST_F(BadRows, ARowNamingWhatDoesNotExistRunsNothingEndsTheTutorialAndNamesTheR
     }
 }
 
+TEST_F(BadRows, AStageGuideRowNamingWhatDoesNotExistEndsTheStageGuidesAndNamesTheRow) {
+    driver.server().command("set lv 3");
+    driver.wait(0.5);
+    const std::string stage = fmt::format("{{{}}}", g_player.levelid);
+    struct Case {
+        std::string row;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {"10001: 999999, " + stage + ", {'UIHook','UINowhere'}, 1, {'UIHook','Button_challenge'}",
+         "names the screen UINowhere"},
+        {"10001: 999999, " + stage + ", {'UIHook'}, 1, {'UIFarAway','Button_challenge'}", "names the screen UIFarAway"},
+        {"10001: 999999, " + stage + ", {'UIHook'}, 1, {'UIHook'}", "names no screen and widget"},
+        {"10001: 999999, " + stage + ", {'UIHook'}, 1, {'UIHook','Panel_nowhere'}",
+         "UIHook has no widget Panel_nowhere"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.row);
+        test::TestTables tables;
+        tables.replace("TAB_GuideLevel", "JumpId, u_Factor, u_Open, Operate, u_ExecuteScript", {entry.row});
+        errors.messages.clear();
+        Tutorial::current().g_level_id.reset();
+        Tutorial::current().g_checkHaveLevelLearn();
+        driver.wait(1);
+        ASSERT_EQ(errors.messages.size(), 1U);
+        EXPECT_THAT(errors.messages[0], HasSubstr("stage guide 10001"));
+        EXPECT_THAT(errors.messages[0], HasSubstr(entry.error));
+        EXPECT_EQ(Tutorial::current().g_level_id, Tutorial::kStageStepsFinished);
+        EXPECT_FALSE(isScreenOpen(route::UIGuildTask));
+        driver.tap("UIMainHome/Button_btn_func7");
+        driver.until(route::UIMyHeroBag);
+        g_closeDlgWithName(route::UIMyHeroBag);
+    }
+}
+
 /// Steps of the two rarer kinds, over a client whose tutorial is otherwise done.
 struct RareSteps : testing::Test {
     RareSteps() { driver.login(); }
 
     void startAt(std::string_view row) {
+        startWith({row, "1002: 99999, 1, {99}, 0, {}, 1, {}, 2, {'UIGuide'}, 13, {{'UIGuide'}}, 0, {}, 150"});
+    }
+    void startWith(std::vector<std::string_view> rows,
+                   std::string_view columns =
+                       "JumpId, FactorLv, u_Factor, activity, u_InitialScript, Stage, u_Open, "
+                       "Operate, u_ExecuteScript, Type, u_TypeParameter, BubbleText, "
+                       "u_Dialogue, Mask") {
         tables.emplace();
-        tables->replace(
-            "TAB_Guide",
-            "JumpId, FactorLv, u_Factor, activity, u_InitialScript, Stage, u_Open, Operate, u_ExecuteScript, "
-            "Type, u_TypeParameter, BubbleText, u_Dialogue, Mask",
-            {row, "1002: 99999, 1, {99}, 0, {}, 1, {}, 2, {'UIGuide'}, 13, {{'UIGuide'}}, 0, {}, 150"});
+        tables->replace("TAB_Guide", columns, rows);
         Tutorial::current().resumeAt(1001);
         Tutorial::current().g_checkNeedGuildTask();
     }
@@ -309,6 +414,47 @@ TEST_F(RareSteps, ABattleStepTellsItsLineBesideTheMaskAndLetsItsTargetBeTouched)
     EXPECT_TRUE(Tutorial::current().g_checkLearnTaskEnd(true));
     EXPECT_EQ(Tutorial::current().g_learn_id, 1002);
     driver.untilGone(route::UIGuideDialogue);
+}
+
+// The line stands at the foot of the screen, where the battle screen has its challenge: it moves to the top, clear of
+// what the hole shows, and stays within the screen.
+TEST_F(RareSteps, ABattleStepsLineStandsClearOfItsTarget) {
+    g_openDlgWithName(route::UIHook, {}, Layer::_view);
+    driver.step();
+    g_openDlgWithNameMore(route::UILine, {}, Layer::_view);
+    driver.wait(0.5);
+    startWith({"1001: 99999, 2, {1,0}, 1, 1001, 3, {'Button_challenge'}, 2, {{'npc','扳手鼠','开战吧'}}, 150"},
+              "JumpId, FactorLv, u_Factor, Stage, Fight, Operate, u_ExecuteScript, Type, u_Dialogue, Mask");
+    driver.until(route::UIGuideDialogue);
+    driver.waitFor(
+        "the mask's target", [] { return static_cast<bool>(guideOverlayTarget()); }, 5);
+    ASSERT_EQ(guideOverlayTarget()->name(), "Button_challenge");
+    driver.step();
+    const Rect panel = driver.find("UIGuideDialogue/Panel_main")->worldBounds();
+    const Rect target = guideOverlayTarget()->worldBounds();
+    EXPECT_FALSE(panel.intersects(target)) << panel.y << " " << target.y;
+    EXPECT_GE(panel.y, 0);
+    EXPECT_LE(panel.top(), 1280);
+    EXPECT_GT(panel.y, target.top());
+}
+
+// Nothing but its own level shows such a step: one that the player has outgrown, as a night's idle chest can make
+// them, goes on from the steps of the player's level, as a step of a level does, instead of holding the tutorial.
+TEST_F(RareSteps, ABattleStepThatThePlayerHasOutgrownGoesOnFromTheStepsOfHisLevel) {
+    driver.server().command("set lv 3");
+    driver.wait(0.5);
+    ASSERT_EQ(g_player.lv, 3);
+    driver.sentWithFields();
+    startWith(
+        {"1001: 1002, 2, {1,0}, 0, {}, 1, {'UICity'}, 1, {'UICity','Button_call'}, 1, {{'UICall'}}, 0, "
+         "{{'npc','扳手鼠','点这里召唤'}}, 150",
+         "1002: 1003, 1, {3}, 0, {}, 2, {}, 2, {'UIGuide'}, 13, {{'UIGuide'}}, 0, {}, 150",
+         "1003: 99999, 1, {3}, 0, {}, 2, {}, 2, {'UIGuide'}, 13, {{'UIGuide'}}, 0, "
+         "{{'npc','扳手鼠','三级了！'}}, 150"});
+    driver.until(route::UIGuide);
+    EXPECT_EQ(Tutorial::current().g_learn_id, 1003);
+    EXPECT_THAT(driver.sentWithFields(), Contains("MSGID_PLAYER_GUIDID_REQ guidid=1003 guidid2=0"));
+    EXPECT_FALSE(isScreenOpen(route::UIGuideDialogue));
 }
 
 TEST_F(RareSteps, AStepOfTheActivityBarClosesTheLevelUpPopupInsteadOfWaitingBehindIt) {

@@ -7,6 +7,8 @@
 #include "cache/HeroCache.h"
 #include "data/Texts.h"
 #include "data/tables/HeroTables.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Progress.h"
 #include "island/maze/MazeBattle.h"
 #include "island/maze/MazeCache.h"
@@ -17,6 +19,7 @@
 #include "screens/routes/island.h"
 #include "screens/routes/widgets.h"
 #include "tests/cache/Model.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -382,6 +385,36 @@ TEST_F(MazeJourney, ARiddleShopOpensItsCellOnceAndSellsItsGoods) {
     EXPECT_THAT(sent(), Contains(HasSubstr("MSGID_MAZE_BUYSHOP_REQ")));
     EXPECT_TRUE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Image_soldout")) << "its one unit is sold";
     EXPECT_FALSE(driver.isShown("UIMazeRiddles/ListView_item/Cell_1/Button_costbuy")) << "nothing left to buy";
+}
+
+// The countdowns to the reset change every second; once each digit has been drawn, a new second costs no allocation,
+// nor does the chat button's look over the screen, which comes round in each of these frames.
+TEST_F(MazeJourney, ACountdownsNewSecondsAllocateNothing) {
+    enterMaze();
+    driver.tap("UIMaze/Button_shop");
+    driver.until("UIMazeShop/ListView_rank");
+    DrawList list;
+    const auto nextSecond = [&] {
+        driver.clock.advance(1);
+        Director::current().tick(1);
+        Director::current().draw(list);
+    };
+    for (const std::string_view countdown : {"UIMazeShop/Text_4_rich", "UIMaze/Text_reset_rich"}) {
+        for (int second = 0; second < 10; ++second) nextSecond();
+        std::vector<std::string> shown{driver.text(countdown)};
+        size_t allocated = 0;
+        for (int second = 0; second < 10; ++second) {
+            const AllocationCounter allocations;
+            nextSecond();
+            allocated += allocations.count();
+            shown.push_back(driver.text(countdown));
+        }
+        EXPECT_EQ(allocated, 0) << countdown;
+        EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size())
+            << fmt::format("{}", fmt::join(shown, " | "));
+        g_closeDlgWithName(route::UIMazeShop);
+        driver.step();
+    }
 }
 
 }  // namespace

@@ -320,41 +320,55 @@ TEST(Monkey, TriesEachKindOfThingBeforeEveryRowOfAList) {
 }
 
 // A screen opened over the stage holds a side list of doors, rows named apart by words, each opening a dialog of its
-// own: they are not like rows, so each holds the player on the screen before the stage's buttons beneath.
+// own: they are not like rows, so each holds the player on the screen before the stage's buttons beneath. So do those
+// that the list hides until it is dragged, as on a bar that shows three of its doors.
 TEST(Monkey, TriesEachDoorOfASideListBeforeWhatLiesBeneath) {
     constexpr int kOthers = 8;
-    const std::vector<std::string> doors = {"Button_UIRank", "Button_UIMail", "Button_UIFriend", "Button_UIVideo"};
-    Stage stage;
-    std::optional<int> othersWhenAllDoors;
-    const auto othersTapped = [&stage] {
-        return static_cast<int>(std::ranges::count_if(
-            stage.tapped, [](const std::string& name) { return name.starts_with("Button_other"); }));
+    struct Case {
+        std::vector<std::string> doors;
+        float listHeight;
     };
-    const auto dialog = [&](UIBase& top, Node& at) {
-        stage.button(at, "Button_close", {560, 60, 100, 100}).setTapHandler([&top] { top.close(); });
+    const Case cases[] = {
+        {{"Button_UIRank", "Button_UIMail", "Button_UIFriend", "Button_UIVideo"}, 600},
+        {{"Button_UIRank", "Button_UIMail", "Button_UIFriend", "Button_UIVideo", "Button_UIWelfare", "Button_UIParty",
+          "Button_UIFestival", "Button_UILimited"},
+         360},
     };
-    const auto city = [&](UIBase&, Node& at) {
-        ListView& side = addList(at, "ListView_side_1", {200, 300, 120, 600});
-        for (const std::string& door : doors) {
-            Widget& row = stage.button(create<Widget>(), door, {0, 0, 120, 120});
-            row.setTapHandler([&, door] {
-                stage.tapped.insert(door);
-                if (std::ranges::includes(stage.tapped, std::set(doors.begin(), doors.end())) && !othersWhenAllDoors)
-                    othersWhenAllDoors = othersTapped();
-                g_openDlgWithName(kStageTop, {dialog});
+    for (const Case& each : cases) {
+        const std::vector<std::string>& doors = each.doors;
+        Stage stage;
+        std::optional<int> othersWhenAllDoors;
+        const auto othersTapped = [&stage] {
+            return static_cast<int>(std::ranges::count_if(
+                stage.tapped, [](const std::string& name) { return name.starts_with("Button_other"); }));
+        };
+        const auto dialog = [&](UIBase& top, Node& at) {
+            stage.button(at, "Button_close", {560, 60, 100, 100}).setTapHandler([&top] { top.close(); });
+        };
+        const auto city = [&](UIBase&, Node& at) {
+            ListView& side = addList(at, "ListView_side_1", {200, 300, 120, each.listHeight});
+            for (const std::string& door : doors) {
+                Widget& row = stage.button(create<Widget>(), door, {0, 0, 120, 120});
+                row.setTapHandler([&, door] {
+                    stage.tapped.insert(door);
+                    if (std::ranges::includes(stage.tapped, std::set(doors.begin(), doors.end())) &&
+                        !othersWhenAllDoors)
+                        othersWhenAllDoors = othersTapped();
+                    g_openDlgWithName(kStageTop, {dialog});
+                });
+                side.addItem(row);
+            }
+        };
+        stage.open([&](Stage& self, UIBase&, Node& root) {
+            addOthers(self, root, kOthers, 4);
+            self.button(root, "Button_door", {260, 1100, 200, 100}).setTapHandler([city] {
+                if (!g_manager().findNamed(kStageOver.className())) g_openDlgWithName(kStageOver, {city});
             });
-            side.addItem(row);
-        }
-    };
-    stage.open([&](Stage& self, UIBase&, Node& root) {
-        addOthers(self, root, kOthers, 4);
-        self.button(root, "Button_door", {260, 1100, 200, 100}).setTapHandler([city] {
-            if (!g_manager().findNamed(kStageOver.className())) g_openDlgWithName(kStageOver, {city});
         });
-    });
-    stage.play(200, [&] { return othersWhenAllDoors.has_value(); });
-    ASSERT_TRUE(othersWhenAllDoors) << stage.script.str();
-    EXPECT_LT(*othersWhenAllDoors, kOthers / 2) << stage.script.str();
+        stage.play(300, [&] { return othersWhenAllDoors.has_value(); });
+        ASSERT_TRUE(othersWhenAllDoors) << doors.size() << stage.script.str();
+        EXPECT_LT(*othersWhenAllDoors, 2) << doors.size() << stage.script.str();
+    }
 }
 
 /// A label that shows a number that changes every frame, as a countdown does.
@@ -636,6 +650,30 @@ TEST(Monkey, ARoundBegunInAFeatureHoldsToIt) {
     ASSERT_LT(std::count_if(g_hubTaps.begin(), left, [](const std::string& name) { return name != "Button_leave"; }),
               kHubModes)
         << stage.script.str();
+}
+
+// A round begun on a screen that already stands, as the activity bar that the way in opens over the city: the hub's
+// modes come before the many buttons of the screen beneath it.
+TEST(Monkey, ARoundBegunOnAStandingScreenTriesItFirst) {
+    constexpr int kOthers = 20;
+    Stage stage;
+    g_hubTaps.clear();
+    g_openDlgWithName(kHub, {}, Layer::_view);
+    // Over the hub, buttons that leave its modes free, as the city's leave the activity bar's.
+    stage.open([&](Stage& self, UIBase&, Node& root) {
+        for (int other = 0; other < kOthers; ++other) {
+            self.button(root, fmt::format("Button_other{}", static_cast<char>('a' + other)),
+                        {20.0f + static_cast<float>(other % 10) * 68, other < 10 ? 30.0f : 1165, 48, 100});
+        }
+    });
+    stage.monkey.perform("open UIMonkeyHub view\nwait 0.3 0.3");
+    const auto modesTried = [] {
+        return std::ranges::count_if(std::set(g_hubTaps.begin(), g_hubTaps.end()),
+                                     [](const std::string& name) { return name.starts_with("Button_mode"); });
+    };
+    stage.play(60, [&] { return modesTried() == kHubModes; });
+    ASSERT_EQ(modesTried(), kHubModes) << stage.script.str();
+    EXPECT_LE(stage.tapped.size(), 3U) << stage.script.str();
 }
 
 // A hub of three modes in a list, each row opening its mode's page in place of the hub: once one mode has been played

@@ -37,6 +37,8 @@ constexpr int kLongTextRepeats = 40;
 constexpr float kSurfaceShare = 0.4f;
 /// A button that keeps working is pressed again this many times in a row at most.
 constexpr int kMostPressesInARow = 60;
+/// A drag towards one widget is tried this many times at most.
+constexpr int kDragTries = 6;
 /// Besides rubbing out, which comes first.
 constexpr std::string_view kEditingKeys[] = {"left", "home", "end", "delete", "enter", "escape"};
 
@@ -145,6 +147,15 @@ const Node* rowOf(const Node& node) {
 
 bool liesInRow(const Node& node) {
     return rowOf(node) != nullptr;
+}
+
+/// The innermost scroll view that keeps the node out of sight, if any; null too when a panel cuts it off for good.
+ScrollView* hiderOf(const Node& node) {
+    const Rect bounds = node.worldBounds();
+    for (Handle<Node> up = node.parent(); up; up = up->parent()) {
+        if (up->clipsChildren() && !up->worldBounds().contains(bounds.center())) return dynamic_cast<ScrollView*>(&*up);
+    }
+    return nullptr;
 }
 
 /// The widget's path with the figures left out of the names of the rows of a list in it: the same button in any row
@@ -381,6 +392,8 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
             continue;
         if (target.aim) ++counts.inReach;
         if (target.node->isShown() && screen.contains(target.node->worldBounds().center())) ++counts.inSight;
+        // What a list of the screen hides, such as the further doors of a bar that scrolls, is a drag away.
+        if (!target.aim && isBroughtByDrag(target)) ++counts.inReach;
     }
     // Only a screen that a move opened: those of the way in are what lies beneath the others.
     const UIBase* newest = nullptr;
@@ -795,7 +808,6 @@ int Monkey::tapsOf(std::string_view key) const {
 /// turned towards a widget that it hides, the whole screen dragged towards a widget beyond its edges (a town whose map
 /// follows the finger). A drag towards one widget is tried a few times only.
 std::vector<Monkey::Drag> Monkey::dragsTowardsNew(const Survey& survey) {
-    constexpr int kTries = 6;
     constexpr float kShareOfView = 0.9f;
     constexpr float kLeftToScroll = 1;
     const Rect screen = screenBounds();
@@ -814,19 +826,27 @@ std::vector<Monkey::Drag> Monkey::dragsTowardsNew(const Survey& survey) {
             int& towardsEnd = m_dragsTowards[target.path + "/end"];
             if (along > furthest + kLeftToScroll) towardsEnd = 0;
             furthest = std::max(furthest, along);
-            if (end - furthest > kLeftToScroll && towardsEnd < kTries) {
+            if (end - furthest > kLeftToScroll && towardsEnd < kDragTries) {
                 const Rect area = view->worldBounds().intersection(screen);
                 // The finger moves against the way that the content goes: up to see what lies below.
                 const Vec2 wanted =
                     view->direction() == ScrollDirection::Horizontal ? Vec2{-area.width, 0} : Vec2{0, area.height};
-                drags.push_back({target.path + "/end", target.path, dragInside(area, wanted, kShareOfView)});
+                drags.push_back({target.path + "/end", target.path, dragInside(area, wanted, kShareOfView),
+                                 screenOf(*target.node)});
             }
             continue;
         }
-        if (tapsOf(target.key) > 0 || m_dragsTowards[target.path] >= kTries) continue;
+        if (tapsOf(target.key) > 0 || m_dragsTowards[target.path] >= kDragTries) continue;
         if (std::optional<Drag> drag = dragBringing(survey, target, views)) drags.push_back(std::move(*drag));
     }
     return drags;
+}
+
+bool Monkey::isBroughtByDrag(const Survey::Target& target) const {
+    const ScrollView* hider = hiderOf(*target.node);
+    const auto tries = m_dragsTowards.find(target.path);
+    return hider && target.node->isShown() && aimPoint(*hider) &&
+           (tries == m_dragsTowards.end() || tries->second < kDragTries);
 }
 
 std::optional<Monkey::Drag> Monkey::dragBringing(const Survey& survey, const Survey::Target& target,
@@ -836,13 +856,10 @@ std::optional<Monkey::Drag> Monkey::dragBringing(const Survey& survey, const Sur
     const Rect screen = screenBounds();
     const Rect bounds = target.node->worldBounds();
     // The innermost scroll view that keeps it out of sight, if any; a panel that cuts it off for good is no way.
-    ScrollView* hider = nullptr;
+    ScrollView* hider = hiderOf(*target.node);
     bool cutOff = false;
     for (Handle<Node> up = target.node->parent(); up && !hider && !cutOff; up = up->parent()) {
-        if (up->clipsChildren() && !up->worldBounds().contains(bounds.center())) {
-            hider = dynamic_cast<ScrollView*>(&*up);
-            cutOff = !hider;
-        }
+        cutOff = up->clipsChildren() && !up->worldBounds().contains(bounds.center());
     }
     if (hider) {
         auto [seen, fresh] = views.try_emplace(hider);
@@ -850,7 +867,7 @@ std::optional<Monkey::Drag> Monkey::dragBringing(const Survey& survey, const Sur
         if (!seen->second) return std::nullopt;
         const Rect area = hider->worldBounds().intersection(screen);
         const Vec2 wanted = alongDirection(area.center() - bounds.center(), hider->direction());
-        return Drag{target.path, hider->path(), dragInside(area, wanted, kShareOfView)};
+        return Drag{target.path, hider->path(), dragInside(area, wanted, kShareOfView), screenOf(*target.node)};
     }
     if (cutOff || screen.contains(bounds.center())) return std::nullopt;
     // What covers most of its screen carries the finger: the map that it stands on, or a backdrop.
@@ -864,7 +881,7 @@ std::optional<Monkey::Drag> Monkey::dragBringing(const Survey& survey, const Sur
                      screen.width - std::abs(move.x), screen.height - std::abs(move.y)};
     const std::optional<Vec2> from = pointInReach(*surface->node, start);
     if (!from) return std::nullopt;
-    return Drag{target.path, surface->path, {*from, *from + move}};
+    return Drag{target.path, surface->path, {*from, *from + move}, screenOf(*target.node)};
 }
 
 /// The widget of the screen that covers most of the screen, shown whether or not its middle is in reach: a backdrop,
@@ -993,6 +1010,17 @@ void Monkey::perform(const std::string& line) {
     std::ostringstream unread;
     runScript(m_driver, move, unread);
     for (std::string& screen : m_driver.screens()) m_reached.insert(std::move(screen));
+    // A round begun on a screen that the way in opened already, as the activity bar over the city, holds to that
+    // screen as to one that it opened itself: it is the newest, explored before what lies beneath it.
+    if (m_opening && line.starts_with("open ")) {
+        const Handle<UIBase> standing = g_manager().findNamed(m_opening->screen);
+        const auto noted =
+            std::ranges::find_if(m_opened, [&](const Opened& each) { return standing && each.screen.is(*standing); });
+        if (standing && (noted == m_opened.end() || !noted->byMove)) {
+            if (noted != m_opened.end()) m_opened.erase(noted);
+            m_opened.push_back({.screen = *standing, .byMove = true, .className = m_opening->screen, .byOpen = true});
+        }
+    }
 }
 
 void Monkey::step() {
@@ -1160,7 +1188,12 @@ std::string Monkey::aimedMove() {
         return tapLine(*anyTarget(untried));
     }
     if (choice < 0.85) {
-        const std::vector<Drag> drags = dragsTowardsNew(now);
+        std::vector<Drag> drags = dragsTowardsNew(now);
+        // What a list of the screen being explored hides comes before what lies beneath it.
+        if (unfinished &&
+            std::ranges::any_of(drags, [&](const Drag& drag) { return !openedBefore(drag.screen, unfinished); })) {
+            std::erase_if(drags, [&](const Drag& drag) { return openedBefore(drag.screen, unfinished); });
+        }
         if (!drags.empty()) {
             m_movesWithoutNew = 0;
             // A player who scrolls towards something goes on the same way rather than back and forth.

@@ -83,6 +83,8 @@ private:
         /// What the finger lands on.
         std::string on;
         std::pair<Vec2, Vec2> line;
+        /// The screen of what it should bring.
+        const UIBase* screen = nullptr;
     };
 
     std::string chooseMove();
@@ -123,6 +125,8 @@ private:
     /// the cells were chosen, outside its lists, would drop them.
     bool heldBackByChoice(const Survey::Target& target) const;
     std::vector<Drag> dragsTowardsNew(const Survey& survey);
+    /// Whether a drag on a list in reach would bring the target into view, and has not been given up on.
+    bool isBroughtByDrag(const Survey::Target& target) const;
     static const Survey::Target* largestOf(const Survey& survey, const UIBase* screen);
     /// A random point inside `within` where a touch would reach the node; none when a few tries find none.
     std::optional<Vec2> pointInReach(const Node& node, const Rect& within);

@@ -67,27 +67,37 @@ std::vector<Rect> cityPlates() {
     return plates;
 }
 
-/// The buttons and the dialogs' frames shown on other screens than those that it may stand over, in world space: the
-/// chat button keeps off them as it keeps off the city's plates.
-std::vector<Rect> buttonsOfOtherScreens(const UIBase& chat) {
+/// What the button's look fills again every few frames, kept so that a look allocates nothing once one has seen as
+/// many screens and buttons.
+struct Look {
+    std::vector<UIBase*> screens;
     std::vector<std::string_view> under;
-    for (const MarkBearer& bearer : route::kUnderTheChat.members()) under.push_back(bearer.route->className());
     std::vector<Rect> buttons;
+    std::vector<Rect> local;
+};
+
+/// The buttons and the dialogs' frames shown on other screens than those that it may stand over, in world space, into
+/// `look.buttons`: the chat button keeps off them as it keeps off the city's plates.
+void buttonsOfOtherScreens(const UIBase& chat, Look& look) {
+    look.under.clear();
+    for (const MarkBearer& bearer : route::kUnderTheChat.members()) look.under.push_back(bearer.route->className());
+    look.buttons.clear();
     const auto walk = [&](const auto& self, const Node& node) -> void {
         if (!node.isVisible()) return;
         if (const auto* button = dynamic_cast<const Button*>(&node); button && button->isTouchEnabled()) {
-            buttons.push_back(button->worldBounds());
+            look.buttons.push_back(button->worldBounds());
         }
         // A dialog's frame, whose corner it would stand on; what the frame holds lies inside it.
-        if (node.name() == kDialogFrame) return buttons.push_back(node.worldBounds());
+        if (node.name() == kDialogFrame) return look.buttons.push_back(node.worldBounds());
         for (const Node* child : node.children()) self(self, *child);
     };
-    for (const UIBase* screen : g_manager().screens()) {
-        if (screen != &chat && screen->isShown() && std::ranges::find(under, screen->className()) == under.end()) {
+    g_manager().screens(look.screens);
+    for (const UIBase* screen : look.screens) {
+        if (screen != &chat && screen->isShown() &&
+            std::ranges::find(look.under, screen->className()) == look.under.end()) {
             walk(walk, *screen);
         }
     }
-    return buttons;
 }
 
 class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
@@ -136,20 +146,21 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
     }
 
     /// Where the button, put at `place`, covers none of `obstacles` (in world space).
-    Vec2 restOff(Vec2 place, const std::vector<Rect>& obstacles) const {
+    Vec2 restOff(Vec2 place, std::span<const Rect> obstacles) {
         const Node& holder = *button().parent();
-        std::vector<Rect> local;
+        m_look.local.clear();
         for (const Rect& obstacle : obstacles) {
             const Vec2 low = holder.toLocal(obstacle.origin());
-            local.push_back(Rect::between(low, holder.toLocal({obstacle.right(), obstacle.top()})));
+            m_look.local.push_back(Rect::between(low, holder.toLocal({obstacle.right(), obstacle.top()})));
         }
-        return chatButtonRest(place, button().size(), local, {0, 0, root().width(), root().height()});
+        return chatButtonRest(place, button().size(), m_look.local, {0, 0, root().width(), root().height()});
     }
 
     /// Its remembered place, or the nearest one above or below that leaves the other screens' buttons free.
     void makeWay() {
         if (m_touched) return;
-        moveTo(restOff(m_place, buttonsOfOtherScreens(*this)));
+        buttonsOfOtherScreens(*this, m_look);
+        moveTo(restOff(m_place, m_look.buttons));
     }
 
     void follow(Vec2 travel) {
@@ -163,6 +174,7 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
     Vec2 m_place;
     bool m_dragged = false;
     bool m_touched = false;
+    Look m_look;
 };
 const RegisterScreen<UIMainHomeChat> registration;
 const StaysOnEveryTab staying{route::UIMainHomeChat};

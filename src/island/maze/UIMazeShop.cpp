@@ -71,12 +71,14 @@ class UIMazeShop final : public Screen<route::UIMazeShop> {
     void update(float) override {
         const int64_t left = std::max<int64_t>(MazeCache::maze().resettime - g_server_time(), 0);
         if (std::exchange(m_shownLeft, left) == left) return;
-        g_createRichLabelByCopy(widget<Label>("Text_4"),
-                                "#C(#5A3A1C)" + formatText(g_getStrById(kResetIn), g_getLeaveTimeH(left)));
+        m_resetText.assign("#C(#5A3A1C)");
+        appendFormattedText(m_resetText, g_getStrById(kResetIn), g_getLeaveTimeH(left));
+        g_createRichLabelByCopy(widget<Label>("Text_4"), m_resetText);
     }
 
     std::vector<maze::MazeGoods> m_goods;  ///< as the list shows them
     int64_t m_shownLeft = -1;
+    std::string m_resetText;  ///< kept, so that a new second allocates nothing
 };
 
 const RegisterScreen<UIMazeShop> registration;
