@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/actions/Action.h"
 #include "engine/render/PngRows.h"
 #include "engine/scene/MaskNode.h"
@@ -155,12 +157,13 @@ TEST_F(Render, PicturesWarmedAheadWaitBehindThoseWantedNowAndAreNotDecodedAgainW
 
 TEST_F(Render, PicturesKeptAheadStayWithinTheirRoomAndGoWhenTheyAgeUnasked) {
     Textures& textures = engine.textures;
-    textures.decodeInBackground(0);   // none of these is decoded: each goes before its turn
-    constexpr uint32_t kSide = 2048;  // 16 MiB of pixels
+    textures.decodeInBackground(0);  // none of these is decoded: each goes before its turn
+    // Two of them fit the room, three do not.
+    const auto side = static_cast<uint32_t>(std::sqrt(0.4 * Textures::kAheadBytes / 4));
     const std::string& png = assets.files["res/red.png"];
     for (const char* name : {"res/big1.png", "res/big2.png", "res/big3.png"})
-        assets.files[name] = headerOfSide(png, kSide);
-    const size_t big = size_t{4} * kSide * kSide;
+        assets.files[name] = headerOfSide(png, side);
+    const size_t big = size_t{4} * side * side;
 
     EXPECT_EQ(textures.warmAhead("res/big1.png"), big);
     EXPECT_EQ(textures.warmAhead("res/big2.png"), big);

@@ -55,7 +55,6 @@ std::shared_ptr<Texture> Textures::load(std::string_view path) {
         return cached->second;
     }
     std::string bytes = Assets::current().require(path);
-
     std::shared_ptr<Texture> texture;
     const auto size = Bitmap::declaredSize(bytes);
     if (m_priority == PictureDecoder::Priority::Ahead && size && size_t{4} * size->first * size->second > m_aheadRoom) {
