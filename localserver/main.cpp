@@ -77,6 +77,8 @@ bool serveControl(std::string& unread, const std::function<void()>& forkServer) 
 /// threads stop around it, since a copy of a process holds only the thread that made it.
 void forkServer(std::optional<HttpServer>& http, std::unique_lock<std::mutex>& worldLock) {
     const uint16_t port = http->port();
+    // Both processes open the port again; until they have, it is held, and each lets go of its hold once it has.
+    const PortHold hold(port);
     worldLock.unlock();
     http.reset();
     worldLock.lock();

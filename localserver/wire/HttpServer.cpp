@@ -1,8 +1,14 @@
 #include "localserver/wire/HttpServer.h"
 
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "localserver/core/World.h"
 #include "localserver/wire/Loopback.h"
@@ -21,6 +27,25 @@ HttpCall parseCall(const std::string& target) {
 }
 
 }  // namespace
+
+PortHold::PortHold(uint16_t port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (m_socket < 0) fail("cannot hold the HTTP port {}: {}", port, std::strerror(errno));
+    const int yes = 1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    ::inet_pton(AF_INET, kLoopbackHost, &address.sin_addr);
+    if (::setsockopt(m_socket, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes) != 0 ||
+        ::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ::close(m_socket);
+        fail("cannot hold the HTTP port {}: {}", port, std::strerror(error));
+    }
+}
+
+PortHold::~PortHold() {
+    ::close(m_socket);
+}
 
 struct HttpServer::Listener {
     httplib::Server server;

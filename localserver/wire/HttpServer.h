@@ -25,6 +25,20 @@ private:
     uint16_t m_port = 0;
 };
 
+/// Keeps a listener's port while the listener is closed for a moment and opened again on it, as around a fork, so that
+/// no other process that asks for a free port is given it in between: a socket bound to it beside the listener, as
+/// the listener's own option allows, which listens to nothing.
+class PortHold {
+public:
+    explicit PortHold(uint16_t port);
+    ~PortHold();
+    PortHold(const PortHold&) = delete;
+    PortHold& operator=(const PortHold&) = delete;
+
+private:
+    int m_socket = -1;
+};
+
 /// Answers a path with its query, or a whole address. The tunnel comes here too.
 HttpReply serveHttp(std::string address);
 

@@ -68,13 +68,21 @@ void EngineFixture::addPicture(const std::string& path, int width, int height, C
 }
 
 Bitmap EngineFixture::render() {
+    return render(std::span<const Renderer::PixelBox>());
+}
+
+Bitmap EngineFixture::render(std::span<const Renderer::PixelBox> areas) {
     if (!m_window) {
         m_window = std::make_unique<Window>(
             Window::Options{.size = engine.director.viewport().frameSize(), .offscreen = true});
         m_renderer = std::make_unique<Renderer>();
     }
     engine.director.draw(drawList);
-    m_renderer->render(drawList, engine.director.viewport());
+    if (areas.empty()) {
+        m_renderer->render(drawList, engine.director.viewport());
+    } else {
+        m_renderer->render(drawList, engine.director.viewport(), areas);
+    }
     return m_renderer->capture(engine.director.viewport());
 }
 

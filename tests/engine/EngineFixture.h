@@ -11,11 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/Errors.h"
 
 namespace tarn {
-class Renderer;
 class Window;
 }  // namespace tarn
 
@@ -51,6 +51,8 @@ protected:
     void addPicture(const std::string& path, int width, int height, Color color);
     /// Draws the scene with OpenGL.
     Bitmap render();
+    /// Draws it only inside those pixels.
+    Bitmap render(std::span<const Renderer::PixelBox> areas);
     /// The colour at a point of the world.
     static Color colorAt(const Bitmap& frame, Vec2 point);
 

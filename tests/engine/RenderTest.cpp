@@ -412,6 +412,46 @@ TEST_F(Render, ClipsAndNestedMasks) {
     EXPECT_THAT(colorAt(frame, {600, 600}), Near(0xff0000));
 }
 
+// Drawn inside a few areas, a frame of clips, nested masks and see-through pictures is the whole frame there, pixel for
+// pixel, where areas overlap too, and black elsewhere.
+TEST_F(Render, AreasShowWhatTheWholeFrameShowsThereAndNothingElse) {
+    Node& clip = scene().add<Node>();
+    clip.setSize({300, 300});
+    clip.setClipsChildren(true);
+    put(clip, "res/red.png", {250, 250});
+    auto& circle = create<Shapes>();
+    circle.addCircle({400, 400}, 60);
+    auto& mask = scene().add<MaskNode>();
+    mask.setStencil(circle);
+    put(mask, "res/blue.png", {400, 400});
+    Node& glass = scene().add<Node>();
+    glass.setOpacity(100);
+    put(glass, "res/red.png", {380, 380});
+    put(glass, "res/blue.png", {280, 280});
+
+    const Bitmap whole = render();
+    // Bottom-left corners up, as the context counts: across the clip's edge, the mask, and one inside another.
+    const std::vector<Renderer::PixelBox> areas{{230, 230, 420, 330}, {330, 300, 470, 470}, {350, 350, 400, 400}};
+    const Bitmap parts = render(areas);
+    ASSERT_EQ(parts.width, whole.width);
+    ASSERT_EQ(parts.height, whole.height);
+    int inside = 0, differing = 0, lit = 0;
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            const int up = whole.height - 1 - y;
+            const bool within = std::ranges::any_of(areas, [&](const Renderer::PixelBox& area) {
+                return x >= area.left && x < area.right && up >= area.bottom && up < area.top;
+            });
+            const Color got = parts.at(x, y), wanted = within ? whole.at(x, y) : Color{0, 0, 0, 255};
+            inside += within;
+            lit += !within && whole.at(x, y).r + whole.at(x, y).b > 0;
+            differing += std::tie(got.r, got.g, got.b) != std::tie(wanted.r, wanted.g, wanted.b);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "of " << inside << " pixels inside";
+    EXPECT_GT(lit, 0) << "the frame draws nothing outside the areas, so it shows nothing left out";
+}
+
 TEST_F(Render, SheetsAreCountedAndTheSweepKeepsWhatIsInUse) {
     Textures& textures = engine.textures;
     assets.files["res/red.sheet"] = R"({"frames": {"dot (1).png": [10, 20, 30, 40]}})";

@@ -663,6 +663,13 @@ Bitmap Driver::renderFrame() {
     return m_session->graphics->renderer.capture(viewport);
 }
 
+Bitmap Driver::renderFrame(std::span<const Renderer::PixelBox> areas) {
+    if (!m_session->graphics) m_session->graphics = std::make_unique<Graphics>(m_options.frame);
+    const Viewport& viewport = Director::current().viewport();
+    m_session->graphics->renderer.render(m_session->frame, viewport, areas);
+    return m_session->graphics->renderer.capture(viewport);
+}
+
 void Driver::shot(const std::filesystem::path& name) {
     const std::filesystem::path file = screenshotFolder / name;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());

@@ -10,6 +10,7 @@
 
 #include "base/Clock.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "platform/NativeShell.h"
 #include "platform/sound/RecordingSoundDevice.h"
@@ -127,6 +128,8 @@ public:
     /// frame shows; `renderFrame` then shows them, changed or not.
     DrawList& traceFrame();
     Bitmap renderFrame();
+    /// Shows them only inside `areas`, as `renderFrame` shows them there; elsewhere the picture is black.
+    Bitmap renderFrame(std::span<const Renderer::PixelBox> areas);
     void shot(const std::filesystem::path& name);
 
     /// Runs `work` on a copy of this client and of its server, as they stand, in processes of their own, and waits

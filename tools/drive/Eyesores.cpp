@@ -77,6 +77,24 @@ struct Box {
     }
 };
 
+/// Few boxes that hold all of `boxes`: those that share rows, or nearly, are one band as wide as they are together.
+/// What a render fills beyond them costs the rasteriser for nothing, and so does each band, which draws the whole
+/// frame's batches again.
+std::vector<Box> bandsOver(std::vector<Box> boxes) {
+    constexpr int kGap = 24;  // pixels between two bands that are cheaper drawn as one
+    std::erase_if(boxes, [](const Box& box) { return box.empty(); });
+    std::ranges::sort(boxes, {}, &Box::top);
+    std::vector<Box> bands;
+    for (const Box& box : boxes) {
+        if (!bands.empty() && box.top <= bands.back().bottom + kGap) {
+            bands.back() = bands.back().united(box);
+        } else {
+            bands.push_back(box);
+        }
+    }
+    return bands;
+}
+
 struct Rgb {
     double r, g, b;
 
@@ -180,8 +198,11 @@ public:
                 static_cast<int>(std::ceil(pixels.right())), static_cast<int>(std::ceil(height - pixels.y))};
     }
 
-    /// The frame drawn with each quad painted as `paint` says; what it keeps looks as it did.
-    Bitmap render(const std::function<Paint(size_t)>& paint) {
+    /// The frame drawn with each quad painted as `paint` says; what it keeps looks as it did. Only the pixels inside
+    /// `areas` are drawn, as the whole frame would show them there; the rest of the picture is black, so a rule reads
+    /// only inside the areas that it names. Most of a check's time goes to the rasteriser, in proportion to what it
+    /// fills.
+    Bitmap render(const std::function<Paint(size_t)>& paint, const std::vector<Box>& areas) {
         const auto quads = m_list.editableQuads();
         // Until a quad is kept or marked, the frame stays as black as it was cleared, and erasing it costs the
         // rasteriser for nothing: the backdrops of a render that counts marks are not drawn at all.
@@ -200,7 +221,14 @@ public:
                 how == Paint::Erase ? Color{0, 0, 0, quad[0].shading.color.a} : Color{kInk, kInk, kInk, 0};
             for (DrawList::Vertex& vertex : quad) vertex.shading.color = color;
         }
-        Bitmap picture = m_driver.renderFrame();
+        std::vector<Renderer::PixelBox> pixels;
+        for (const Box& area : areas) {
+            const Box inside = area.intersection(m_frame);
+            if (!inside.empty())
+                pixels.push_back(
+                    {inside.left, m_frame.bottom - inside.bottom, inside.right, m_frame.bottom - inside.top});
+        }
+        Bitmap picture = m_driver.renderFrame(pixels);
         std::ranges::copy(m_original, quads.begin());
         return picture;
     }
@@ -356,17 +384,24 @@ private:
 
     void judgeTexts() {
         // Behind the fill lie the text's own outline, shadow and glow; bare, only what the text is drawn on.
-        const Bitmap behind = m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Hide : Paint::Keep; });
+        // Each render is read at the texts' glyphs alone.
+        std::vector<Box> glyphs;
+        for (const Text& text : m_texts) glyphs.push_back(text.bounds);
+        const std::vector<Box> areas = bandsOver(std::move(glyphs));
+        const Bitmap behind =
+            m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Hide : Paint::Keep; }, areas);
         // With no outline, shadow or glow in the frame, the bare ground is what lies behind.
         const bool coated = std::ranges::any_of(m_frame.list().origins(), [](const DrawList::Origin& text) {
             return text.inkEnd > text.inkFirst && text.inkFirst > text.first;
         });
         std::optional<Bitmap> ground;
         if (coated)
-            ground = m_frame.render([&](size_t i) { return m_frame.isTextCoat(i) ? Paint::Hide : Paint::Keep; });
+            ground = m_frame.render([&](size_t i) { return m_frame.isTextCoat(i) ? Paint::Hide : Paint::Keep; }, areas);
         const Bitmap& bare = ground ? *ground : behind;
-        const Bitmap inkShown = m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Erase; });
-        const Bitmap inkAlone = m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Hide; });
+        const Bitmap inkShown =
+            m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Erase; }, areas);
+        const Bitmap inkAlone =
+            m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Hide; }, areas);
 
         // Which texts' glyph boxes hold each pixel, and the last fill quad drawn there.
         const Box& frame = m_frame.frame();
@@ -620,12 +655,20 @@ private:
         std::set<const Node*> lines;
         for (const auto& [screen, headings] : dialogs) lines.insert(headings.begin(), headings.end());
         const auto isLineInk = [&](size_t i) { return m_frame.isInk(i) && lines.contains(m_frame.owner(i)->node); };
-        const Bitmap alone = m_frame.render([&](size_t i) { return isLineInk(i) ? Paint::Mark : Paint::Hide; });
+        // Both renders are read at the lines' glyphs alone.
+        std::vector<Box> glyphs;
+        for (size_t i = 0; i < m_frame.quadCount(); ++i) {
+            if (isLineInk(i)) glyphs.push_back(m_frame.box(i));
+        }
+        const std::vector<Box> areas = bandsOver(std::move(glyphs));
+        const Bitmap alone = m_frame.render([&](size_t i) { return isLineInk(i) ? Paint::Mark : Paint::Hide; }, areas);
         const auto showsThrough = [&](const Node& line) {
             // Only this line's letters count as seen: another dialog's line drawn in the same place hides it.
-            const Bitmap shown = m_frame.render([&](size_t i) {
-                return m_frame.isInk(i) && m_frame.owner(i)->node == &line ? Paint::Mark : Paint::Erase;
-            });
+            const Bitmap shown = m_frame.render(
+                [&](size_t i) {
+                    return m_frame.isInk(i) && m_frame.owner(i)->node == &line ? Paint::Mark : Paint::Erase;
+                },
+                areas);
             double all = 0, seen = 0;
             for (size_t i = 0; i < m_frame.quadCount(); ++i) {
                 if (!isLineInk(i) || m_frame.owner(i)->node != &line) continue;
@@ -709,11 +752,14 @@ private:
                     }
                 }
                 if (over.empty()) continue;
-                const Bitmap shown = m_frame.render([&](size_t i) {
-                    if (isFace(i)) return Paint::Mark;
-                    return doorOf[i] && doorOf[i] != &door ? Paint::Erase : Paint::Hide;
-                });
-                const Bitmap alone = m_frame.render([&](size_t i) { return isFace(i) ? Paint::Mark : Paint::Hide; });
+                const Bitmap shown = m_frame.render(
+                    [&](size_t i) {
+                        if (isFace(i)) return Paint::Mark;
+                        return doorOf[i] && doorOf[i] != &door ? Paint::Erase : Paint::Hide;
+                    },
+                    {area});
+                const Bitmap alone =
+                    m_frame.render([&](size_t i) { return isFace(i) ? Paint::Mark : Paint::Hide; }, {area});
                 double all = 0, seen = 0;
                 for (int y = area.top; y < area.bottom; ++y) {
                     for (int x = area.left; x < area.right; ++x) {

@@ -4,6 +4,7 @@
 #include "adventure/invasion/InvasionRules.h"
 #include "base/Error.h"
 #include "base/Format.h"
+#include "base/Saturating.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
 #include "data/rules/Drops.h"
@@ -99,7 +100,7 @@ class UIChampionFight final : public Screen<route::UIChampionFight> {
             addTouchEventListenerWithType(place.get<Widget>("Panel_icon"), [record = hero->hero] {
                 g_openDlgWithName(route::UISpaceHeroMessage, {.heroData = std::make_shared<const hero::Hero>(record)});
             });
-            power += hero->hero.fight();
+            power = saturatingAdd(power, hero->hero.fight());
         }
         widget<Label>("Text_my_power").setText(formatNumber(static_cast<double>(power)));
         drawEnemy();

@@ -1,7 +1,8 @@
 #include "arena/model/Briefs.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "base/Saturating.h"
 
 namespace tarn {
 namespace {
@@ -26,12 +27,7 @@ Contestant contestantFields(const Actor& actor) {
     contestant.line = actor.lineup();
     contestant.artifact = actor.artifact();
     // The wire carries no power of its own.
-    for (const hero::Hero& hero : contestant.hero) {
-        // An absurd power holds at the largest one rather than wrapping round.
-        if (__builtin_add_overflow(contestant.power, hero.fight(), &contestant.power))
-            contestant.power =
-                hero.fight() < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    }
+    contestant.power = saturatingSum(contestant.hero, &hero::Hero::fight);
     return contestant;
 }
 

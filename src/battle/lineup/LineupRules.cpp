@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Saturating.h"
 #include "data/rules/Formations.h"
 #include "data/tables/HeroTables.h"
 
@@ -53,9 +54,7 @@ std::vector<const PoolHero*> heroesOf(const Lineup& lineup, const HeroPool& pool
 }
 
 int64_t powerOf(const Lineup& lineup, const HeroPool& pool) {
-    int64_t power = 0;
-    for (const PoolHero* hero : heroesOf(lineup, pool)) power += hero->record.fight();
-    return power;
+    return saturatingSum(heroesOf(lineup, pool), [](const PoolHero* hero) { return hero->record.fight(); });
 }
 
 Placement addHero(Lineup& lineup, const HeroPool& pool, const PoolHero& hero) {

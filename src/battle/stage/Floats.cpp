@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/Saturating.h"
 #include "battle/stage/Hit.h"
 #include "engine/actions/Action.h"
 #include "engine/render/Textures.h"

@@ -1,5 +1,6 @@
 // What others do to a unit: damage and heals, hit flags, dodges, death, revival and buffs.
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "battle/stage/Floats.h"
 #include "battle/stage/Hero.h"
 #include "data/Tunables.h"

@@ -1,5 +1,6 @@
 // A unit's own action: wind-up, dash, attack, the way back.
 #include "base/Log.h"
+#include "base/Saturating.h"
 #include "battle/stage/Hero.h"
 #include "engine/actions/Action.h"
 #include "runtime/AudioUtils.h"

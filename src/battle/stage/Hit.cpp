@@ -1,18 +1,10 @@
 #include "battle/stage/Hit.h"
 
-#include <limits>
 #include <utility>
 
 #include "base/Strings.h"
 
 namespace tarn {
-
-int64_t saturatingAdd(int64_t a, int64_t b) {
-    using Limits = std::numeric_limits<int64_t>;
-    if (b > 0 && a > Limits::max() - b) return Limits::max();
-    if (b < 0 && a < Limits::min() - b) return Limits::min();
-    return a + b;
-}
 
 int64_t Hit::shareOf(int64_t amount) const {
     const auto upTo = [&](int hits) { return amount / count * hits + amount % count * hits / count; };

@@ -8,9 +8,6 @@
 
 namespace tarn {
 
-/// Amounts come from the wire, so their sums stop at the ends of the range.
-int64_t saturatingAdd(int64_t a, int64_t b);
-
 /// Hit `number` of `count`, from 1.
 struct Hit {
     int number = 1;

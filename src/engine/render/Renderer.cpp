@@ -200,6 +200,22 @@ void Renderer::applyStencil(const DrawList::Batch& batch) const {
 }
 
 void Renderer::render(const DrawList& list, const Viewport& viewport) {
+    begin(list, viewport);
+    drawBatches(list, viewport, nullptr);
+}
+
+void Renderer::render(const DrawList& list, const Viewport& viewport, std::span<const PixelBox> areas) {
+    begin(list, viewport);
+    for (const PixelBox& area : areas) {
+        // What an earlier area drew where this one overlaps it is drawn again from the cleared frame.
+        glScissor(area.left, area.bottom, std::max(area.right - area.left, 0), std::max(area.top - area.bottom, 0));
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawBatches(list, viewport, &area);
+    }
+}
+
+void Renderer::begin(const DrawList& list, const Viewport& viewport) {
     glDeleteTextures(static_cast<GLsizei>(m_retired->size()), m_retired->data());
     m_retired->clear();
 
@@ -218,8 +234,18 @@ void Renderer::render(const DrawList& list, const Viewport& viewport) {
 
     const auto quads = list.quads();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::drawBatches(const DrawList& list, const Viewport& viewport, const PixelBox* within) {
     for (const DrawList::Batch& batch : list.batches()) {
-        scissor(viewport.toPixels(batch.clip));
+        const Rect clip = viewport.toPixels(batch.clip);
+        if (within) {
+            const PixelBox box{std::max(pixel(clip.x), within->left), std::max(pixel(clip.y), within->bottom),
+                               std::min(pixel(clip.right()), within->right), std::min(pixel(clip.top()), within->top)};
+            glScissor(box.left, box.bottom, std::max(box.right - box.left, 0), std::max(box.top - box.bottom, 0));
+        } else {
+            scissor(clip);
+        }
         size_t ladder = 0;
         while ((size_t{1} << ladder) < batch.textureCount) ++ladder;
         m_current = &m_programs[ladder];

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -18,12 +19,26 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    /// A pixel of the frame, counted from its bottom-left corner as the context counts them; the end is excluded.
+    struct PixelBox {
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        int top = 0;
+    };
+
     void render(const DrawList& list, const Viewport& viewport);
+    /// Draws only inside `areas`, each as the whole frame would show there; the rest stays cleared. For checks that
+    /// read a few parts of a frame, since the rasteriser's time goes with the pixels that it fills.
+    void render(const DrawList& list, const Viewport& viewport, std::span<const PixelBox> areas);
     /// What the last `render` drew.
     Bitmap capture(const Viewport& viewport) const;
 
 private:
     void bind(Texture& texture);
+    void begin(const DrawList& list, const Viewport& viewport);
+    /// The batches, each inside its clip and `within`, when given.
+    void drawBatches(const DrawList& list, const Viewport& viewport, const PixelBox* within);
     void applyStencil(const DrawList::Batch& batch) const;
 
     struct Program {

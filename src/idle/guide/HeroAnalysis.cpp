@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "base/Format.h"
-#include "battle/stage/Hit.h"
+#include "base/Saturating.h"
 #include "cache/HeroCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"

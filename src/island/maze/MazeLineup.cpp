@@ -1,7 +1,8 @@
 #include "island/maze/MazeLineup.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "base/Saturating.h"
 
 namespace tarn {
 
@@ -52,13 +53,7 @@ std::vector<uint64_t> MazeLineup::ids() const {
 }
 
 int64_t MazeLineup::power() const {
-    // Powers come from the server; a sum past what 64 bits hold stops at the limit.
-    int64_t sum = 0;
-    for (const MazeCandidate& slot : m_slots) {
-        if (__builtin_add_overflow(sum, slot.power, &sum))
-            sum = slot.power > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return sum;
+    return saturatingSum(m_slots, &MazeCandidate::power);
 }
 
 }  // namespace tarn

@@ -17,6 +17,7 @@
 #include "screens/routes/home.h"
 #include "simulator/SampleBattles.h"
 #include "tests/battle/line/FrameCases.h"
+#include "tests/support/CopiedFailures.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn {
@@ -33,24 +34,32 @@ struct Scene {
     int enemyLevel = 50;  ///< a lone enemy must last until an ultimate
 };
 
-using Case = test::FrameCase<Scene>;
+// Five a side stand in the formations that a lineup may take. Three of them put three figures in one lane, whose
+// plates of the usual width would be wider than a side's share of what the zoom leaves of the frame; the bench plays
+// nine against nine.
+const std::vector<int> kFormation1{2, 4, 6, 7, 9};
+const std::vector<int> kAllNine{1, 2, 3, 4, 5, 6, 7, 8, 9};
+const Scene kScenes[] = {
+    {"FiveAgainstFive", kFormation1, {1, 3, 5, 7, 9}, 8},
+    {"AgainstAWall", kFormation1, {1, 2, 3, 5, 8}, 4},
+    {"WallAgainstWall", {2, 5, 7, 8, 9}, {2, 4, 5, 6, 8}, 3},
+    {"LoneEnemy", {1, 3, 4, 6, 8}, {2}, 6, 100},
+    {"FullField", kAllNine, kAllNine, 4},
+};
 
-class BattleLayout : public testing::TestWithParam<Case> {
+/// Each check runs on every scene, each scene on a copy of one client logged in for the frame's size, so that a case
+/// begins as a new login would leave it without paying for one.
+class BattleLayout : public testing::TestWithParam<Size> {
 protected:
     BattleLayout() {
         driver.login();
         g_closeDlgWithName(route::UICity);
-        const Scene& scene = GetParam().scene;
-        playBattle(std::make_shared<SparMode>(),
-                   {getBattleData(m_record = sim::sampleBattle({.seed = scene.seed,
-                                                                .attackerPositions = scene.own,
-                                                                .defenderPositions = scene.enemies,
-                                                                .defenderLevel = scene.enemyLevel}))});
-        // The figures stand at rest until a test lets the record play.
-        UILine::of(FightType::Spar)->holdPlayback();
-        driver.waitFor("the figures", [] { return stage().isReady(); });
-        driver.wait(1);
     }
+
+    /// The check, in a copy of the client, on the battle of each scene; what fails there fails here, by scene.
+    void onEveryScene(const std::function<void()>& check);
+
+    const Scene& scene() const { return *m_scene; }
 
     static Stage& stage() { return UILine::of(FightType::Spar)->stage(); }
 
@@ -86,9 +95,38 @@ protected:
     /// Of the chat button at its default place, in the same space as the figures.
     Rect chatButton() const { return driver.find("UIMainHomeChat/Button_chat")->worldBounds(); }
 
-    Driver driver{{.profile = "veteran", .frame = GetParam().frame}};
+    Driver driver{{.profile = "veteran", .frame = GetParam()}};
     battle::BattleData m_record;
+
+private:
+    void playScene(const Scene& scene);
+
+    const Scene* m_scene = nullptr;
 };
+
+void BattleLayout::playScene(const Scene& scene) {
+    m_scene = &scene;
+    playBattle(std::make_shared<SparMode>(),
+               {getBattleData(m_record = sim::sampleBattle({.seed = scene.seed,
+                                                            .attackerPositions = scene.own,
+                                                            .defenderPositions = scene.enemies,
+                                                            .defenderLevel = scene.enemyLevel}))});
+    // The figures stand at rest until a check lets the record play.
+    UILine::of(FightType::Spar)->holdPlayback();
+    driver.waitFor("the figures", [] { return stage().isReady(); });
+    driver.wait(1);
+}
+
+void BattleLayout::onEveryScene(const std::function<void()>& check) {
+    for (const Scene& scene : kScenes) {
+        SCOPED_TRACE(scene.name);
+        test::failForEach(driver.inCopy([&](Driver&, const std::function<void(std::string)>& report) {
+            const test::CopiedFailures copied(report);
+            playScene(scene);
+            if (!HasFatalFailure()) check();
+        }));
+    }
+}
 
 /// A buff of each of `count` types that have an icon.
 std::vector<BattleBuff> buffsOfTypes(size_t count) {
@@ -106,125 +144,131 @@ std::vector<BattleBuff> buffsOfTypes(size_t count) {
 // Under every buff at once, what is drawn in front of a figure stands beside its face, never on it; the rest is
 // drawn behind the figure.
 TEST_P(BattleLayout, BuffLooksLeaveEveryFiguresFaceInSight) {
-    std::vector<BattleBuff> all;
-    for (const TAB_Buffer& row : g_tabSrc<TAB_Buffer>()) {
-        if (!row.u_BuffEffect.empty() && row.BuffPoint != BodyPoint::None)
-            all.push_back({.configid = row.id, .layers = 1});
-    }
-    ASSERT_GE(all.size(), 10u);
-    std::vector<Handle<Hero>> heroes = living();
-    for (const auto& hero : heroes) hero->changeBuff(all);
-    driver.wait(0.5);
-    for (const auto& hero : heroes) {
-        Skeleton& body = hero->figure().skeleton();
-        const Vec2 face = body.toWorld(hero->figure().localPoint(BodyPoint::Head));
-        size_t looks = 0;
-        for (Node* child : body.children()) {
-            auto* look = dynamic_cast<Skeleton*>(child);
-            if (!look) continue;
-            ++looks;
-            if (look->localZ() < 0) continue;
-            const Rect drawn = look->worldTransform().bounds(look->poseBounds());
-            EXPECT_FALSE(drawn.contains(face)) << hero->slotPosition() << " has a buff's look on its face";
+    onEveryScene([&] {
+        std::vector<BattleBuff> all;
+        for (const TAB_Buffer& row : g_tabSrc<TAB_Buffer>()) {
+            if (!row.u_BuffEffect.empty() && row.BuffPoint != BodyPoint::None)
+                all.push_back({.configid = row.id, .layers = 1});
         }
-        EXPECT_EQ(looks, all.size()) << hero->slotPosition();
-    }
+        ASSERT_GE(all.size(), 10u);
+        std::vector<Handle<Hero>> heroes = living();
+        for (const auto& hero : heroes) hero->changeBuff(all);
+        driver.wait(0.5);
+        for (const auto& hero : heroes) {
+            Skeleton& body = hero->figure().skeleton();
+            const Vec2 face = body.toWorld(hero->figure().localPoint(BodyPoint::Head));
+            size_t looks = 0;
+            for (Node* child : body.children()) {
+                auto* look = dynamic_cast<Skeleton*>(child);
+                if (!look) continue;
+                ++looks;
+                if (look->localZ() < 0) continue;
+                const Rect drawn = look->worldTransform().bounds(look->poseBounds());
+                EXPECT_FALSE(drawn.contains(face)) << hero->slotPosition() << " has a buff's look on its face";
+            }
+            EXPECT_EQ(looks, all.size()) << hero->slotPosition();
+        }
+    });
 }
 
 TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
-    std::vector<Handle<Hero>> heroes = living();
-    ASSERT_EQ(heroes.size(), GetParam().scene.own.size() + GetParam().scene.enemies.size());
-    const Rect chat = chatButton();
-    for (const auto& hero : heroes) hero->changeBuff(buffsOfTypes(6));
-    driver.step();
+    onEveryScene([&] {
+        std::vector<Handle<Hero>> heroes = living();
+        ASSERT_EQ(heroes.size(), scene().own.size() + scene().enemies.size());
+        const Rect chat = chatButton();
+        for (const auto& hero : heroes) hero->changeBuff(buffsOfTypes(6));
+        driver.step();
 
-    for (const auto& hero : heroes) {
-        const int position = hero->slotPosition();
-        const Rect box = figureBox(*hero);
-        EXPECT_GE(box.x, kEdgeRoom) << position;
-        EXPECT_LE(box.right(), screen().width - kEdgeRoom) << position;
-        EXPECT_FALSE(box.intersects(chat)) << position << " stands under the chat button";
+        for (const auto& hero : heroes) {
+            const int position = hero->slotPosition();
+            const Rect box = figureBox(*hero);
+            EXPECT_GE(box.x, kEdgeRoom) << position;
+            EXPECT_LE(box.right(), screen().width - kEdgeRoom) << position;
+            EXPECT_FALSE(box.intersects(chat)) << position << " stands under the chat button";
 
-        const Rect plate = hero->get("Panel_title").worldBounds();
-        EXPECT_FALSE(plate.intersects(chat)) << position << "'s plate is under the chat button";
-        const Rect well = hero->get("Image_hp_well").worldBounds();
-        Rect row = hero->get("Text_buff_more").worldBounds();
-        ASSERT_TRUE(hero->get("Text_buff_more").isVisible()) << position;
-        for (const Node* icon : hero->get("ListView_buff").children()) row = row.united(icon->worldBounds());
-        // Three where the plate is of the usual width, two on the narrow plates of a crowded field.
-        const size_t icons = hero->get("ListView_buff").children().size();
-        EXPECT_EQ(icons, stage().field().plateWidth() < Field::kPlateWidth ? 2u : 3u) << position;
-        EXPECT_GE(row.x, well.x - 0.5f) << position << "'s buffs run wider than its bar";
-        EXPECT_LE(row.right(), well.right() + 0.5f) << position << "'s buffs run wider than its bar";
+            const Rect plate = hero->get("Panel_title").worldBounds();
+            EXPECT_FALSE(plate.intersects(chat)) << position << "'s plate is under the chat button";
+            const Rect well = hero->get("Image_hp_well").worldBounds();
+            Rect row = hero->get("Text_buff_more").worldBounds();
+            ASSERT_TRUE(hero->get("Text_buff_more").isVisible()) << position;
+            for (const Node* icon : hero->get("ListView_buff").children()) row = row.united(icon->worldBounds());
+            // Three where the plate is of the usual width, two on the narrow plates of a crowded field.
+            const size_t icons = hero->get("ListView_buff").children().size();
+            EXPECT_EQ(icons, stage().field().plateWidth() < Field::kPlateWidth ? 2u : 3u) << position;
+            EXPECT_GE(row.x, well.x - 0.5f) << position << "'s buffs run wider than its bar";
+            EXPECT_LE(row.right(), well.right() + 0.5f) << position << "'s buffs run wider than its bar";
 
-        for (const auto& other : heroes) {
-            if (other->slotPosition() <= position) continue;
-            EXPECT_FALSE(box.intersects(figureBox(*other))) << position << " and " << other->slotPosition();
-            EXPECT_FALSE(plate.intersects(other->get("Panel_title").worldBounds()))
-                << "the plates of " << position << " and " << other->slotPosition();
-            if (isDefenderPosition(other->slotPosition()) && !isDefenderPosition(position)) {
-                EXPECT_LT(box.right(), figureBox(*other).x) << position << " and " << other->slotPosition();
+            for (const auto& other : heroes) {
+                if (other->slotPosition() <= position) continue;
+                EXPECT_FALSE(box.intersects(figureBox(*other))) << position << " and " << other->slotPosition();
+                EXPECT_FALSE(plate.intersects(other->get("Panel_title").worldBounds()))
+                    << "the plates of " << position << " and " << other->slotPosition();
+                if (isDefenderPosition(other->slotPosition()) && !isDefenderPosition(position)) {
+                    EXPECT_LT(box.right(), figureBox(*other).x) << position << " and " << other->slotPosition();
+                }
             }
         }
-    }
+    });
 }
 
 /// A status word floats where it covers no plate and no face, its own or another's, over the whole of its life; it
 /// shows, however full a lineup's field.
 TEST_P(BattleLayout, StatusWordsKeepOffThePlatesAndTheFaces) {
-    const std::vector<BattleBuff> full = buffsOfTypes(6);
-    const auto& rows = g_tabSrc<TAB_Buffer>();
-    const auto shown = std::ranges::find_if(rows, [&full](const TAB_Buffer& row) {
-        return row.IsShow && !row.s_Show.empty() && std::ranges::none_of(full, [&row](const BattleBuff& buff) {
-                   return g_tab<TAB_Buffer>(buff.configid)->Type == row.Type;
-               });
-    });
-    ASSERT_NE(shown, rows.end());
-    std::vector<BattleBuff> more{{.configid = shown->id, .layers = 1}};  // first, so that its word floats at once
-    more.insert(more.end(), full.begin(), full.end());
+    onEveryScene([&] {
+        const std::vector<BattleBuff> full = buffsOfTypes(6);
+        const auto& rows = g_tabSrc<TAB_Buffer>();
+        const auto shown = std::ranges::find_if(rows, [&full](const TAB_Buffer& row) {
+            return row.IsShow && !row.s_Show.empty() && std::ranges::none_of(full, [&row](const BattleBuff& buff) {
+                       return g_tab<TAB_Buffer>(buff.configid)->Type == row.Type;
+                   });
+        });
+        ASSERT_NE(shown, rows.end());
+        std::vector<BattleBuff> more{{.configid = shown->id, .layers = 1}};  // first, so that its word floats at once
+        more.insert(more.end(), full.begin(), full.end());
 
-    const std::vector<Handle<Hero>> heroes = living();
-    for (const auto& hero : heroes) hero->changeBuff(full);
-    driver.wait(3.5);  // the words of those have come and gone
-    Node& layer = static_cast<UnitHost&>(stage()).floatLayer();
-    ASSERT_FALSE(layer.find("Float"));
-    std::vector<Rect> faces;
-    for (const auto& other : heroes) {
-        const Rect figure = figureBox(*other);
-        faces.push_back(
-            {figure.x, figure.y + figure.height * (1 - kFaceShare), figure.width, figure.height * kFaceShare});
-    }
-    for (const auto& hero : heroes) {
-        hero->changeBuff(more);
-        driver.step(kFrame);
-        auto word = layer.find("Float");
-        ASSERT_TRUE(word) << hero->slotPosition();
-        // All that it covers from its pop to its fade.
-        std::optional<Rect> box;
-        float smallest = 1;
-        while (word) {
-            if (word->isVisible()) {
-                const Rect now = word->children().front()->worldBounds();
-                box = box ? box->united(now) : now;
-                smallest = std::min(smallest, word->scale().x);
-            }
+        const std::vector<Handle<Hero>> heroes = living();
+        for (const auto& hero : heroes) hero->changeBuff(full);
+        driver.wait(3.5);  // the words of those have come and gone
+        Node& layer = static_cast<UnitHost&>(stage()).floatLayer();
+        ASSERT_FALSE(layer.find("Float"));
+        std::vector<Rect> faces;
+        for (const auto& other : heroes) {
+            const Rect figure = figureBox(*other);
+            faces.push_back(
+                {figure.x, figure.y + figure.height * (1 - kFaceShare), figure.width, figure.height * kFaceShare});
+        }
+        for (const auto& hero : heroes) {
+            hero->changeBuff(more);
             driver.step(kFrame);
-            word = layer.find("Float");
+            auto word = layer.find("Float");
+            ASSERT_TRUE(word) << hero->slotPosition();
+            // All that it covers from its pop to its fade.
+            std::optional<Rect> box;
+            float smallest = 1;
+            while (word) {
+                if (word->isVisible()) {
+                    const Rect now = word->children().front()->worldBounds();
+                    box = box ? box->united(now) : now;
+                    smallest = std::min(smallest, word->scale().x);
+                }
+                driver.step(kFrame);
+                word = layer.find("Float");
+            }
+            // A lineup fields five at most; the bench's nine against nine may leave a word no room.
+            if (heroes.size() <= 10) ASSERT_TRUE(box) << hero->slotPosition() << "'s word never showed";
+            if (!box) continue;
+            EXPECT_GE(smallest, 0.5f * 0.6f) << hero->slotPosition() << "'s word too small to read";
+            for (size_t i = 0; i < heroes.size(); ++i) {
+                EXPECT_FALSE(box->intersects(plateBox(*heroes[i])))
+                    << hero->slotPosition() << "'s word covers the plate of " << heroes[i]->slotPosition();
+                EXPECT_FALSE(box->intersects(faces[i]))
+                    << hero->slotPosition() << "'s word covers the face of " << heroes[i]->slotPosition();
+            }
+            EXPECT_TRUE(screen().contains(box->origin()) && screen().contains({box->right(), box->top()}))
+                << hero->slotPosition();
+            hero->changeBuff(full);
         }
-        // A lineup fields five at most; the bench's nine against nine may leave a word no room.
-        if (heroes.size() <= 10) ASSERT_TRUE(box) << hero->slotPosition() << "'s word never showed";
-        if (!box) continue;
-        EXPECT_GE(smallest, 0.5f * 0.6f) << hero->slotPosition() << "'s word too small to read";
-        for (size_t i = 0; i < heroes.size(); ++i) {
-            EXPECT_FALSE(box->intersects(plateBox(*heroes[i])))
-                << hero->slotPosition() << "'s word covers the plate of " << heroes[i]->slotPosition();
-            EXPECT_FALSE(box->intersects(faces[i]))
-                << hero->slotPosition() << "'s word covers the face of " << heroes[i]->slotPosition();
-        }
-        EXPECT_TRUE(screen().contains(box->origin()) && screen().contains({box->right(), box->top()}))
-            << hero->slotPosition();
-        hero->changeBuff(full);
-    }
+    });
 }
 
 /// The camera takes the field only: the HUD and the plates keep their places and sizes, the plates stay clear of the
@@ -292,36 +336,43 @@ void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>
 }
 
 TEST_P(BattleLayout, TheUltimatesZoomTakesTheFieldOnly) {
-    UILine::of(FightType::Spar)->releasePlayback();
-    expectTheZoomToTakeTheFieldOnly(
-        [] { return UILine::of(FightType::Spar) ? &UILine::of(FightType::Spar)->stage() : nullptr; },
-        {"UILine/Image_round", "UILine/Panel_artifact_my", "UILine/Panel_artifact_enemies", "UILine/Button_skip",
-         "UIMainHomeChat/Button_chat"},
-        {"UILine/Image_round", "UICombat/Panel_punch"}, {"UICombat/Panel_all", "UICombat/Panel_treat"});
+    onEveryScene([&] {
+        UILine::of(FightType::Spar)->releasePlayback();
+        expectTheZoomToTakeTheFieldOnly(
+            [] { return UILine::of(FightType::Spar) ? &UILine::of(FightType::Spar)->stage() : nullptr; },
+            {"UILine/Image_round", "UILine/Panel_artifact_my", "UILine/Panel_artifact_enemies", "UILine/Button_skip",
+             "UIMainHomeChat/Button_chat"},
+            {"UILine/Image_round", "UICombat/Panel_punch"}, {"UICombat/Panel_all", "UICombat/Panel_treat"});
+    });
 }
 
 /// A replay zooms its whole scene, ground and all.
 TEST_P(BattleLayout, TheUltimatesZoomTakesTheFieldOnlyInAReplay) {
-    g_openDlgWithName(route::UIFight, {getBattleData(m_record)}, Layer::_view);
-    expectTheZoomToTakeTheFieldOnly(
-        [this] {
-            const auto viewer = driver.find("UIFight/Stage");
-            return viewer ? &dynamic_cast<Stage&>(*viewer) : nullptr;
-        },
-        {"UIFight/Image_round", "UIFight/Panel_artifact_my", "UIFight/Panel_artifact_enemies", "UIFight/Button_skip"});
+    onEveryScene([&] {
+        g_openDlgWithName(route::UIFight, {getBattleData(m_record)}, Layer::_view);
+        expectTheZoomToTakeTheFieldOnly(
+            [this] {
+                const auto viewer = driver.find("UIFight/Stage");
+                return viewer ? &dynamic_cast<Stage&>(*viewer) : nullptr;
+            },
+            {"UIFight/Image_round", "UIFight/Panel_artifact_my", "UIFight/Panel_artifact_enemies",
+             "UIFight/Button_skip"});
+    });
 }
 
 TEST_P(BattleLayout, TheResultDialogLeavesTheChatButtonFree) {
-    UILine::of(FightType::Spar)->releasePlayback();
-    driver.tap("UILine/Button_skip");
-    const auto opened = [this] { return driver.find("UIWin") || driver.find("UILose"); };
-    for (int frame = 0; frame < 600 && !opened(); ++frame) driver.step(0.1);
-    ASSERT_TRUE(opened());
-    const std::string result = driver.find("UIWin") ? "UIWin" : "UILose";
-    driver.wait(1);
-    const Rect dialog = driver.find(result + "/Panel_result")->worldBounds();
-    EXPECT_FALSE(dialog.intersects(chatButton())) << result;
-    EXPECT_TRUE(dialog.contains(driver.find(result + "/Text_close_time")->worldBounds().center())) << result;
+    onEveryScene([&] {
+        UILine::of(FightType::Spar)->releasePlayback();
+        driver.tap("UILine/Button_skip");
+        const auto opened = [this] { return driver.find("UIWin") || driver.find("UILose"); };
+        for (int frame = 0; frame < 600 && !opened(); ++frame) driver.step(0.1);
+        ASSERT_TRUE(opened());
+        const std::string result = driver.find("UIWin") ? "UIWin" : "UILose";
+        driver.wait(1);
+        const Rect dialog = driver.find(result + "/Panel_result")->worldBounds();
+        EXPECT_FALSE(dialog.intersects(chatButton())) << result;
+        EXPECT_TRUE(dialog.contains(driver.find(result + "/Text_close_time")->worldBounds().center())) << result;
+    });
 }
 
 /// Every pair of the formations that the tables offer, at rest and as the ultimate's zoom about either side's middle
@@ -408,19 +459,8 @@ TEST_P(EveryFormation, StandsInTheFrameAtRestAndZoomed) {
 INSTANTIATE_TEST_SUITE_P(Screens, EveryFormation, testing::ValuesIn(test::kPlayersFrames),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
-// Five a side stand in the formations that a lineup may take. Three of them put three figures in one lane, whose
-// plates of the usual width would be wider than a side's share of what the zoom leaves of the frame; the bench plays
-// nine against nine.
-const std::vector<int> kFormation1{2, 4, 6, 7, 9};
-const std::vector<int> kAllNine{1, 2, 3, 4, 5, 6, 7, 8, 9};
-const Scene kScenes[] = {
-    {"FiveAgainstFive", kFormation1, {1, 3, 5, 7, 9}, 8},
-    {"AgainstAWall", kFormation1, {1, 2, 3, 5, 8}, 4},
-    {"WallAgainstWall", {2, 5, 7, 8, 9}, {2, 4, 5, 6, 8}, 3},
-    {"LoneEnemy", {1, 3, 4, 6, 8}, {2}, 6, 100},
-    {"FullField", kAllNine, kAllNine, 4},
-};
-INSTANTIATE_TEST_SUITE_P(Screens, BattleLayout, testing::ValuesIn(test::onEveryFrame(kScenes)), test::kFrameCaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, BattleLayout, testing::ValuesIn(test::kPlayersFrames),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace tarn

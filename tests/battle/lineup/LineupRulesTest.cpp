@@ -30,6 +30,30 @@ TEST_F(LineupRules, AHeroTakesThePointItsJobLikesBestOncePerKind) {
     EXPECT_EQ(powerOf(lineup, pool), 900 + 400 + 300 + 800 + 700);
 }
 
+// Powers come from the server: a sum that would pass what 64 bits hold stops at the limit, step by step.
+TEST(LineupPower, ASumPastTheLimitStopsThereAndAPlainSumIsUnchanged) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    const TestTables tables;
+    struct Case {
+        std::vector<int64_t> powers;
+        int64_t sum;
+    };
+    const Case cases[] = {
+        {{900, 800, 700}, 2400},     {{kMost, kMost}, kMost}, {{kMost - 10, 6, 6}, kMost},
+        {{kMost, 1, -5}, kMost - 5}, {{kLeast, -1}, kLeast},  {{kMost, kLeast}, -1},
+    };
+    for (const Case& entry : cases) {
+        HeroPool pool;
+        Lineup lineup;
+        for (size_t i = 0; i < entry.powers.size(); ++i) {
+            pool.heroes.push_back(poolHero(i + 1, 14404, entry.powers[i]));
+            lineup.heroid.at(i) = i + 1;
+        }
+        EXPECT_EQ(powerOf(lineup, pool), entry.sum) << testing::PrintToString(entry.powers);
+    }
+}
+
 TEST_F(LineupRules, AHeroMayReplaceItsTwinButNotJoinIt) {
     add(1);
     EXPECT_EQ(putHero(lineup, pool, *pool.find(8), 2), Placement::SameHeroPresent);
