@@ -46,6 +46,9 @@ public:
     /// opening: in the background where pictures are decoded there. Kept while the picture that it returns is.
     Picture warm(std::string_view path);
     bool hasPicture(std::string_view name) const;
+    /// The size that `picture` would give, read from the file's header where its pixels are not in memory, so that
+    /// what is only measured is not decoded. A missing or damaged picture is reported and has no size.
+    Size pictureSize(std::string_view name);
 
     /// Starts decoding, behind every picture that is wanted now, the picture of a file that a screen likely to open
     /// next will ask for, and keeps it for that screen: until something asks for it, or it has gone unasked for
@@ -150,7 +153,8 @@ private:
     };
 
     StringMap<std::shared_ptr<Texture>> m_files;
-    std::vector<Sheet> m_sheets;  // of two frames with one name, the later sheet's wins
+    StringMap<Size> m_declaredSizes;  ///< of files measured and not loaded
+    std::vector<Sheet> m_sheets;      // of two frames with one name, the later sheet's wins
     std::vector<std::string> m_sheetsToUnload;
     bool m_sweepRequested = false;
     bool m_fullQuality = true;
