@@ -32,6 +32,19 @@ void playFrame(DrawList& list) {
     Director::current().draw(list);
 }
 
+/// Opens the screen and plays its first frame, timed, then waits out of the timing for the pictures still on their way;
+/// gives the wall clock of both, which is how long the player waits to see the screen whole. Begins and ends paused.
+std::chrono::steady_clock::duration openWaitingForPictures(benchmark::State& state, Reopener& screen, DrawList& list,
+                                                          Textures& textures) {
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    screen.open();
+    playFrame(list);
+    state.PauseTiming();
+    textures.finishDecoding();
+    return std::chrono::steady_clock::now() - start;
+}
+
 /// Making the screen, and the first frame that shows it over whatever lies below. Its pictures are dropped at the
 /// end of the frame in which it closes, so it is opened again within that frame, and the closing counts too.
 void openScreen(benchmark::State& state, const GalleryEntry* entry) {
@@ -72,13 +85,7 @@ void openUncached(benchmark::State& state, const GalleryEntry* entry) {
         screen.close();
         driver->step();
         textures.finishDecoding();
-        state.ResumeTiming();
-        const auto start = Clock::now();
-        screen.open();
-        playFrame(list);
-        state.PauseTiming();
-        textures.finishDecoding();
-        waited += Clock::now() - start;
+        waited += openWaitingForPictures(state, screen, list, textures);
         state.ResumeTiming();
     }
     state.counters["picturesMs"] = {std::chrono::duration<double, std::milli>(waited).count(),
@@ -110,13 +117,7 @@ void openWarm(benchmark::State& state, const GalleryEntry* entry) {
             driver->step();
         stood += Clock::now() - standing;
         const size_t before = textures.decodesStarted();
-        state.ResumeTiming();
-        const auto start = Clock::now();
-        screen.open();
-        playFrame(list);
-        state.PauseTiming();
-        textures.finishDecoding();
-        waited += Clock::now() - start;
+        waited += openWaitingForPictures(state, screen, list, textures);
         decodes += textures.decodesStarted() - before;
         driver->step();  // so that it is seen to stand, and its closing is a change
         state.ResumeTiming();
