@@ -35,7 +35,7 @@ void playFrame(DrawList& list) {
 /// Opens the screen and plays its first frame, timed, then waits out of the timing for the pictures still on their way;
 /// gives the wall clock of both, which is how long the player waits to see the screen whole. Begins and ends paused.
 std::chrono::steady_clock::duration openWaitingForPictures(benchmark::State& state, Reopener& screen, DrawList& list,
-                                                          Textures& textures) {
+                                                           Textures& textures) {
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     screen.open();
