@@ -1160,6 +1160,36 @@ TEST(Monkey, ANewcomerFollowsTheTutorialThroughItsFirstBattle) {
     EXPECT_GE(Tutorial::current().g_learn_id, kAfterTheFirstBattle) << script.str();
 }
 
+// A relaunch in the middle of the tutorial: the newcomer goes straight back in to the same role, trying neither
+// another server nor a new account on the way.
+TEST(Monkey, ANewcomerGoesStraightBackInAfterARelaunch) {
+    const auto count = [](std::string_view text, std::string_view part) {
+        int found = 0;
+        for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    for (const uint64_t seed : {1, 2}) {
+        Driver driver({.profile = "newcomer"});
+        driver.start();
+        std::ostringstream script;
+        Monkey monkey(driver, {.seed = seed}, script);
+        monkey.perform("login");
+        ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
+        monkey.perform("relaunch");
+        const size_t relaunched = script.str().size();
+        // The tutorial's mask may cover the home bar: it is there.
+        for (int step = 0; step < 60 && !driver.isShown("UIMainHome/Button_btn_func9"); ++step)
+            ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
+        const std::string since = script.str().substr(relaunched);
+        EXPECT_TRUE(driver.isShown("UIMainHome/Button_btn_func9")) << seed << since;
+        EXPECT_EQ(count(since, "# UILoginMain/"),
+                  count(since, "# straight in again\n# UILoginMain/Panel_root/Panel_ready_login/Button_enter_game"))
+            << seed << since;
+        for (const std::string_view elsewhere : {"# UILoginServer/", "# UILogin/"})
+            EXPECT_EQ(count(since, elsewhere), 0) << seed << since;
+    }
+}
+
 // The login screens of a fresh install, then those of a relaunch. Replayed step by step, the script that it writes
 // shows the same scene after each step.
 TEST(Monkey, PlaysTheWayInAndWritesWhatRepeatsIt) {
