@@ -1168,7 +1168,7 @@ TEST(Monkey, ANewcomerGoesStraightBackInAfterARelaunch) {
         for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++found;
         return found;
     };
-    for (const uint64_t seed : {1, 2}) {
+    for (const uint64_t seed : {1, 2, 3}) {
         Driver driver({.profile = "newcomer"});
         driver.start();
         std::ostringstream script;
