@@ -142,7 +142,10 @@ std::optional<GameUserDefault::DayCache> GameUserDefault::getDayCache(std::strin
 }
 
 void GameUserDefault::saveLocalData(std::string_view name, const TextTable& table) {
-    FileSystem::current().write(name, tableToStr(table));
+    // A write waits for the disk; the chat's history is saved whenever the title bar leaves, most often unchanged.
+    FileSystem& files = FileSystem::current();
+    const std::string text = tableToStr(table);
+    if (files.readWritable(name) != text) files.write(name, text);
 }
 
 TextTable GameUserDefault::getLocalData(std::string_view name) {

@@ -51,7 +51,8 @@ public:
     /// Nothing unless the key holds a record of today.
     static std::optional<DayCache> getDayCache(std::string_view key);
 
-    /// Replaces a file of the writable directory. A failure is logged and keeps the old file.
+    /// Replaces a file of the writable directory, unless it holds the same already. A failure is logged and keeps
+    /// the old file.
     static void saveLocalData(std::string_view name, const TextTable& table);
     /// Empty when the file is missing or damaged.
     static TextTable getLocalData(std::string_view name);

@@ -408,6 +408,71 @@ TEST_F(Render, DamagedFilesAreNamed) {
     }
 }
 
+TEST(DrawLists, AQuadTakesItsTexturesSlotAndItsOwnShadingWhateverQuadCameBefore) {
+    Texture first(4, 4), second(4, 4);
+    DrawList list;
+    list.reset(Rect::of({100, 100}));
+    DrawState plain, faded, grey, additive;
+    faded.color.a = 128;
+    grey.grey = true;
+    additive.blend = Blend::Additive;
+    constexpr Color kWhite{255, 255, 255, 255}, kHalf{128, 128, 128, 128}, kLight{255, 255, 255, 0};
+    struct Case {
+        Texture& texture;
+        const DrawState& state;
+        uint8_t slot;
+        Color color;
+        bool grey;
+    };
+    const Case cases[] = {
+        {first, plain, 0, kWhite, false}, {first, plain, 0, kWhite, false},     {second, plain, 1, kWhite, false},
+        {first, plain, 0, kWhite, false}, {first, faded, 0, kHalf, false},      {second, faded, 1, kHalf, false},
+        {second, grey, 1, kWhite, true},  {second, additive, 1, kLight, false}, {first, additive, 0, kLight, false},
+        {first, plain, 0, kWhite, false}, {second, grey, 1, kWhite, true},      {first, grey, 0, kWhite, true},
+    };
+    for (const Case& quad : cases) list.addQuad(quad.texture, {}, Rect::of({10, 10}), quad.state);
+    ASSERT_EQ(list.quads().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        for (const DrawList::Vertex& vertex : list.quads()[i]) {
+            EXPECT_EQ(vertex.shading.textureSlot, cases[i].slot) << "quad " << i;
+            EXPECT_EQ(vertex.shading.color, cases[i].color) << "quad " << i;
+            EXPECT_EQ(vertex.shading.grey, cases[i].grey) << "quad " << i;
+        }
+    }
+    EXPECT_EQ(list.drawCalls(), 1);
+}
+
+TEST(DrawLists, ABatchEndsWhereItsIndicesReachAndWhereTheClipChanges) {
+    Texture texture(4, 4);
+    DrawList list;
+    const auto add = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) list.addQuad(texture, {}, Rect::of({10, 10}), {});
+    };
+    const auto batchSizes = [&] {
+        std::vector<std::pair<size_t, float>> sizes;
+        size_t next = 0;
+        for (const DrawList::Batch& batch : list.batches()) {
+            EXPECT_EQ(batch.firstQuad, next);
+            next += batch.quadCount;
+            sizes.emplace_back(batch.quadCount, batch.clip.width);
+        }
+        EXPECT_EQ(next, list.quads().size());
+        return sizes;
+    };
+    list.reset(Rect::of({100, 100}));
+    add(DrawList::kQuadsPerBatch + 3);
+    list.pushClip(Rect::of({50, 50}));
+    add(2);
+    list.popClip();
+    add(1);
+    EXPECT_THAT(batchSizes(), ElementsAre(std::pair{DrawList::kQuadsPerBatch, 100.0f}, std::pair{size_t{3}, 100.0f},
+                                          std::pair{size_t{2}, 50.0f}, std::pair{size_t{1}, 100.0f}));
+    // The next frame starts afresh in the memory of this one.
+    list.reset(Rect::of({100, 100}));
+    add(2);
+    EXPECT_THAT(batchSizes(), ElementsAre(std::pair{size_t{2}, 100.0f}));
+}
+
 TEST_F(Render, ASteadyFrameAllocatesNothing) {
     for (int i = 0; i < 50; ++i) put(scene(), "res/red.png", {300, 300}).runAction(act::rotateBy(0.1f, 90).forever());
     step();

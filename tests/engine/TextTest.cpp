@@ -1,4 +1,5 @@
 #include "base/Utf8.h"
+#include "engine/render/Textures.h"
 #include "engine/text/LineBreaks.h"
 #include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/Label.h"
@@ -215,6 +216,33 @@ TEST_F(Text, RichRunsAndPicturesShareLines) {
     EXPECT_EQ(twin.plainText(), "一二国国");
     EXPECT_EQ(inkOf(kBlue), (Rect{40, 24, 40, 40}));
     EXPECT_TRUE((Rect{0, 0, 40, 24}).contains(inkOf(kRed).center()));
+}
+
+TEST_F(Text, ALabelThatIsOnlyMeasuredSizesItsPicturesWithoutDecodingThem) {
+    addPicture("res/face.png", 40, 40, kBlue);
+    addPicture("res/tall.png", 10, 90, kBlue);
+    const auto fill = [](RichLabel& label) {
+        label.setTextArea({90, 0});
+        label.addText("一二", {.size = 20});
+        label.addPicture("res/face.png");
+        label.addPicture("res/tall.png", {}, 30);
+        label.addText("国国", {.size = 20});
+    };
+    auto& measured = scene().add<RichLabel>();
+    measured.setMeasuredOnly(true);
+    fill(measured);
+    EXPECT_FALSE(Textures::current().isCached("res/face.png"));
+    EXPECT_FALSE(Textures::current().isCached("res/tall.png"));
+
+    auto& drawn = scene().add<RichLabel>();
+    fill(drawn);
+    EXPECT_TRUE(Textures::current().isCached("res/face.png"));
+    EXPECT_EQ(measured.size(), drawn.size());
+    // Once the pixels are in, the measure is the loaded picture's.
+    auto& again = scene().add<RichLabel>();
+    again.setMeasuredOnly(true);
+    fill(again);
+    EXPECT_EQ(again.size(), drawn.size());
 }
 
 TEST_F(Text, DigitsComeFromTheirCells) {

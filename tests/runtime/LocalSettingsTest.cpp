@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "base/Calendar.h"
 #include "base/Strings.h"
@@ -62,6 +63,24 @@ TEST_F(LocalSettingsTest, TableFilesComeBackOrReadAsEmpty) {
     writable.write("damaged", "{[1]=");
     EXPECT_TRUE(GameUserDefault::getLocalData("damaged").empty());
     EXPECT_TRUE(GameUserDefault::getLocalData("absent").empty());
+}
+
+TEST_F(LocalSettingsTest, ATableFileIsWrittenOnlyWhenItsTextChanges) {
+    const auto fileId = [&] {  // a write replaces the file by another
+        struct stat status {};
+        EXPECT_EQ(::stat((writable.path() / "1_2_chat_all").c_str(), &status), 0);
+        return status.st_ino;
+    };
+    const TextTable chat{{1, TextTable{{"text", "first"}}}};
+    GameUserDefault::saveLocalData("1_2_chat_all", chat);
+    const auto written = fileId();
+    GameUserDefault::saveLocalData("1_2_chat_all", chat);
+    EXPECT_EQ(fileId(), written);
+
+    const TextTable more{{1, TextTable{{"text", "first"}}}, {2, TextTable{{"text", "second"}}}};
+    GameUserDefault::saveLocalData("1_2_chat_all", more);
+    EXPECT_NE(fileId(), written);
+    EXPECT_EQ(GameUserDefault::getLocalData("1_2_chat_all"), more);
 }
 
 TEST_F(LocalSettingsTest, TheFirstMusicFixesTheVolumeOfEffectsToo) {

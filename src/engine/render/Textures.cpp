@@ -196,6 +196,24 @@ Picture Textures::warm(std::string_view path) {
     return result;
 }
 
+Size Textures::pictureSize(std::string_view name) {
+    if (name.empty()) return {};
+    if (!isFile(name) || m_files.contains(name)) return picture(name).size;
+    if (const auto known = m_declaredSizes.find(name); known != m_declaredSizes.end()) return known->second;
+    std::optional<std::pair<int, int>> declared;
+    bool read = false;
+    guarded([&] {
+        declared = Bitmap::declaredSize(Assets::current().require(name));
+        read = true;
+    });
+    if (!read) return {};
+    if (!declared || declared->first > Bitmap::kLargestSide || declared->second > Bitmap::kLargestSide)
+        return picture(name).size;  // what the header does not tell, decoding does, or reports
+    const Size size{static_cast<float>(declared->first), static_cast<float>(declared->second)};
+    m_declaredSizes.emplace(name, size);
+    return size;
+}
+
 bool Textures::hasPicture(std::string_view name) const {
     return isFile(name) ? isCached(name) || Assets::current().exists(name) : findFrame(name) != nullptr;
 }
@@ -220,10 +238,12 @@ void Textures::unloadSheet(std::string_view path) {
 
 void Textures::forget(std::string_view path) {
     if (const auto cached = m_files.find(path); cached != m_files.end()) m_files.erase(cached);
+    if (const auto known = m_declaredSizes.find(path); known != m_declaredSizes.end()) m_declaredSizes.erase(known);
 }
 
 void Textures::reloadFromFiles() {
     m_files.clear();
+    m_declaredSizes.clear();
     for (Sheet& sheet : m_sheets) {
         guarded([&] {
             sheet.texture = load(sheet.texturePath);

@@ -45,6 +45,9 @@ public:
     /// opening: in the background where pictures are decoded there. Kept while the picture that it returns is.
     Picture warm(std::string_view path);
     bool hasPicture(std::string_view name) const;
+    /// The size that `picture` would give, read from the file's header where its pixels are not in memory, so that
+    /// what is only measured is not decoded. A missing or damaged picture is reported and has no size.
+    Size pictureSize(std::string_view name);
 
     /// Adds the frames of a ".sheet" file, whose texture is `texturePath` or else the ".png" beside it. Fails, naming
     /// the file, when either is damaged. Loads are counted: the frames stay until each is matched by an unload.
@@ -120,7 +123,8 @@ private:
     void deliver(const std::shared_ptr<PictureDecoder::Job>& job);
 
     StringMap<std::shared_ptr<Texture>> m_files;
-    std::vector<Sheet> m_sheets;  // of two frames with one name, the later sheet's wins
+    StringMap<Size> m_declaredSizes;  ///< of files measured and not loaded
+    std::vector<Sheet> m_sheets;      // of two frames with one name, the later sheet's wins
     std::vector<std::string> m_sheetsToUnload;
     bool m_sweepRequested = false;
     bool m_fullQuality = true;

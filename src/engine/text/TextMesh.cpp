@@ -79,6 +79,14 @@ void TextMesh::build(const TextLayout& layout, std::span<const TextStyle> styles
             if (item.font) paint(item, styles[item.run]);
         }
     };
+    // Room for every coat at once: a text grown a quad at a time reallocated several times over.
+    size_t coats = 0;
+    forEachGlyph([&coats](const TextLayout::Item&, const TextStyle& style) {
+        coats += (style.shadow.color.a > 0) + 2 * (style.glow.a > 0) +
+                 (style.outline.width > 0 && style.outline.color.a > 0) + (style.color.a > 0) + style.underline +
+                 style.strikethrough;
+    });
+    m_quads.reserve(coats);
     forEachGlyph([this](const TextLayout::Item& item, const TextStyle& style) {
         const Color glow = style.glow.withAlpha(DrawState::multiply(style.glow.a, kGlowOpacity));
         addGlyph(item, style, {style.shadow.color, style.outline.width, style.shadow.offset});

@@ -14,8 +14,8 @@ void RichLabel::addText(std::string_view text, const TextStyle& style, std::stri
 }
 
 void RichLabel::addPicture(std::string_view name, std::string_view link, std::optional<float> maxHeight) {
-    const Picture picture = Textures::current().picture(name);
-    Size size = picture.size;
+    const Picture picture = m_measuredOnly ? Picture() : Textures::current().picture(name);
+    Size size = m_measuredOnly ? Textures::current().pictureSize(name) : picture.size;
     if (maxHeight && size.height > *maxHeight && size.height > 0)
         size = {size.width * *maxHeight / size.height, *maxHeight};
     m_elements.push_back({std::string(name), std::string(link), true, picture, size});

@@ -27,6 +27,8 @@ public:
     /// given. One that cannot be loaded is reported and takes no room.
     void addPicture(std::string_view name, std::string_view link = {}, std::optional<float> maxHeight = {});
     void clear();
+    /// A label that is only measured and never drawn sizes its pictures from their files rather than decoding them.
+    void setMeasuredOnly(bool measured) { m_measuredOnly = measured; }
 
     std::span<const Element> elements() const { return m_elements; }
     const TextStyle& styleOf(size_t element) const;
@@ -46,6 +48,7 @@ protected:
 private:
     std::vector<Element> m_elements;
     std::vector<TextStyle> m_styles;
+    bool m_measuredOnly = false;
 };
 
 }  // namespace tarn

@@ -51,7 +51,9 @@ ChatList::ChatList(ListView& list, Widget& templates, RowActions actions)
     : m_list(list),
       m_templates(templates),
       m_actions(std::move(actions)),
-      m_measure(create<RichText>("", contentStyle(RowKind::Text))) {}
+      m_measure(create<RichText>("", contentStyle(RowKind::Text))) {
+    m_measure->setMeasuredOnly(true);  // a sticker of a row that is not shown is not decoded to size the row
+}
 
 ChatList::Entry ChatList::measure(ChatRow row) const {
     RichText& text = *m_measure;

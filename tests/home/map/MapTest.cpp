@@ -52,10 +52,8 @@ TEST_F(ChapterMap, OpensFromTheIdleScreenOnTheAreaReachedAndFollowsTheFinger) {
 
     // 5 chapters of 12 areas, between two spacers; the road runs from the first area to the last.
     EXPECT_EQ(driver.find("UIMap/ListView_all").as<ListView>()->itemCount(), 62u);
-    EXPECT_FALSE(driver.find(page(1, "Image_left"))->isVisible());
-    EXPECT_TRUE(driver.find(page(1, "Image_right"))->isVisible());
-    EXPECT_TRUE(driver.find(page(60, "Image_left"))->isVisible());
-    EXPECT_FALSE(driver.find(page(60, "Image_right"))->isVisible());
+    EXPECT_TRUE(driver.find(page(kPageOfLevel, "Image_left"))->isVisible());
+    EXPECT_TRUE(driver.find(page(kPageOfLevel, "Image_right"))->isVisible());
     const auto area = g_tab<TAB_Level>(kLevel);
     EXPECT_EQ(driver.text(page(kPageOfLevel, "Text_name_show")), area->s_StageName);
     EXPECT_TRUE(driver.find(page(kPageOfLevel, "Image_light"))->isVisible());
@@ -85,10 +83,17 @@ TEST_F(ChapterMap, OpensFromTheIdleScreenOnTheAreaReachedAndFollowsTheFinger) {
     lift();
     EXPECT_FLOAT_EQ(stripX(), -kPage * 59);
     EXPECT_EQ(region("UIMap/Image_ground"), "res/ui/map/map_ground_5.jpg");
+    EXPECT_TRUE(driver.isShown(page(60, "Text_name_show")));
+    EXPECT_TRUE(driver.find(page(60, "Image_left"))->isVisible());
+    EXPECT_FALSE(driver.find(page(60, "Image_right"))->isVisible());
+    EXPECT_FALSE(driver.isShown(page(kPageOfLevel, "Text_name_show")));  // far out of the window
     touch(middleOf(page(60, "Panel_pageMap")), {{100, 0}, {400, 0}, {5000, 0}, {20000, 0}});
     lift();
     EXPECT_FLOAT_EQ(stripX(), 0);
     EXPECT_EQ(region("UIMap/Image_ground"), "res/ui/map/map_ground_1.jpg");
+    EXPECT_EQ(driver.text(page(1, "Text_name_show")), g_tab<TAB_Level>(1)->s_StageName);
+    EXPECT_FALSE(driver.find(page(1, "Image_left"))->isVisible());
+    EXPECT_TRUE(driver.find(page(1, "Image_right"))->isVisible());
 
     EXPECT_THAT(sent(), IsEmpty());
     driver.tap("UIMap/Button_back");
