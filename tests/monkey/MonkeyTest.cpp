@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -20,6 +21,7 @@
 #include "tools/drive/Script.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/monkey/Monkey.h"
+#include "tools/monkey/Newcomer.h"
 
 namespace tarn {
 namespace {
@@ -1158,6 +1160,49 @@ TEST(Monkey, ANewcomerFollowsTheTutorialThroughItsFirstBattle) {
     for (int step = 0; step < 150 && Tutorial::current().g_learn_id < kAfterTheFirstBattle; ++step)
         ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
     EXPECT_GE(Tutorial::current().g_learn_id, kAfterTheFirstBattle) << script.str();
+}
+
+// A newcomer raising heroes after a stage lost, whose level-up or breakthrough opens the list of where to find what it
+// lacks, leaves the list and plays on instead of pressing the same button again and again; a stage played lets it
+// try again.
+TEST(Monkey, ANewcomerShortOfWhatARaiseCostsPlaysOnUntilTheNextStage) {
+    struct Case {
+        std::string_view raise;
+        std::string_view leftAfter;  ///< what the player then leaves, the list first
+    };
+    constexpr std::string_view kHomeTab = "UIMainHome/Button_btn_func9";
+    constexpr std::string_view kShortOf = "UIGetAway/Panel_touch";
+    for (const Case& test :
+         {Case{"UIMyHero/Button_lv_up", ""}, Case{"UIMyHeroAdvance/Button_advance", "UIMyHeroAdvance/Panel_touch"}}) {
+        SCOPED_TRACE(test.raise);
+        Newcomer newcomer;
+        RandomGenerator random;
+        std::set<std::string_view> inReach;
+        const auto next = [&] {
+            const std::optional<Newcomer::Move> move =
+                newcomer.next([&](std::string_view path) { return inReach.contains(path); },
+                              [&](std::string_view path) { return inReach.contains(path); }, random);
+            return move ? move->touch : std::string("nothing");
+        };
+        inReach = {"UILose/Button_sure"};
+        EXPECT_EQ(next(), "UILose/Button_sure");
+        inReach = {test.raise, kHomeTab};
+        EXPECT_EQ(next(), test.raise);
+        inReach = {kShortOf};
+        EXPECT_EQ(next(), kShortOf);
+        if (!test.leftAfter.empty()) {
+            inReach = {test.raise, test.leftAfter, kHomeTab};
+            EXPECT_EQ(next(), test.leftAfter);
+        }
+        inReach = {test.raise, kHomeTab};
+        EXPECT_EQ(next(), kHomeTab);
+        inReach = {"UIWin/Button_sure"};
+        EXPECT_EQ(next(), "UIWin/Button_sure");
+        inReach = {"UILose/Button_sure"};
+        EXPECT_EQ(next(), "UILose/Button_sure");
+        inReach = {test.raise, kHomeTab};
+        EXPECT_EQ(next(), test.raise) << "a stage played, the raise is tried again";
+    }
 }
 
 // A relaunch in the middle of the tutorial: the newcomer goes straight back in to the same role, trying neither
