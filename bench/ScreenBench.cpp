@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Fonts.h"
 #include "screens/DlgManager.h"
+#include "screens/WarmingAhead.h"
 #include "screens/routes/framework.h"
 #include "tests/support/AllocationCounter.h"
 #include "tools/gallery/Gallery.h"
@@ -22,11 +23,26 @@ namespace {
 /// Fixed, since finding a count would stage each entry several times.
 constexpr int kOpenings = 20;
 constexpr int kFrames = 1100;
+/// Each stands until what it leads to is warmed.
+constexpr int kWarmOpenings = 5;
 
 /// A frame up to its list of quads, without the driver's talk with the server.
 void playFrame(DrawList& list) {
     Director::current().tick(static_cast<float>(kFrameInterval));
     Director::current().draw(list);
+}
+
+/// Opens the screen and plays its first frame, timed, then waits out of the timing for the pictures still on their way;
+/// gives the wall clock of both, which is how long the player waits to see the screen whole. Begins and ends paused.
+std::chrono::steady_clock::duration openWaitingForPictures(benchmark::State& state, Reopener& screen, DrawList& list,
+                                                           Textures& textures) {
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    screen.open();
+    playFrame(list);
+    state.PauseTiming();
+    textures.finishDecoding();
+    return std::chrono::steady_clock::now() - start;
 }
 
 /// Making the screen, and the first frame that shows it over whatever lies below. Its pictures are dropped at the
@@ -69,17 +85,49 @@ void openUncached(benchmark::State& state, const GalleryEntry* entry) {
         screen.close();
         driver->step();
         textures.finishDecoding();
-        state.ResumeTiming();
-        const auto start = Clock::now();
-        screen.open();
-        playFrame(list);
-        state.PauseTiming();
-        textures.finishDecoding();
-        waited += Clock::now() - start;
+        waited += openWaitingForPictures(state, screen, list, textures);
         state.ResumeTiming();
     }
     state.counters["picturesMs"] = {std::chrono::duration<double, std::milli>(waited).count(),
                                     benchmark::Counter::kAvgIterations};
+}
+
+/// The same once the screens beneath it have stood long enough for what they lead to to be warmed, as the game does
+/// while a screen stands. `warmedMs` is how long they stood, by the wall clock, and `decodes` how many pictures the
+/// opening still decoded: none where the screens beneath lead to this one and its pictures are known ahead.
+void openWarm(benchmark::State& state, const GalleryEntry* entry) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kLongestStand = std::chrono::seconds(5);
+    const auto driver = entry->stage();
+    Textures& textures = Textures::current();
+    textures.decodeInBackground(Textures::backgroundWorkers());
+    WarmingAhead& warming = WarmingAhead::current();
+    warming.setOn(true);
+    Reopener screen(entry->className());
+    DrawList list;
+    Clock::duration waited{};
+    Clock::duration stood{};
+    size_t decodes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.close();
+        const auto standing = Clock::now();
+        driver->step();
+        while (!(warming.isDone() && !textures.isWarmingAhead()) && Clock::now() - standing < kLongestStand)
+            driver->step();
+        stood += Clock::now() - standing;
+        const size_t before = textures.decodesStarted();
+        waited += openWaitingForPictures(state, screen, list, textures);
+        decodes += textures.decodesStarted() - before;
+        driver->step();  // so that it is seen to stand, and its closing is a change
+        state.ResumeTiming();
+    }
+    warming.setOn(false);
+    state.counters["picturesMs"] = {std::chrono::duration<double, std::milli>(waited).count(),
+                                    benchmark::Counter::kAvgIterations};
+    state.counters["warmedMs"] = {std::chrono::duration<double, std::milli>(stood).count(),
+                                  benchmark::Counter::kAvgIterations};
+    state.counters["decodes"] = {static_cast<double>(decodes), benchmark::Counter::kAvgIterations};
 }
 
 /// The mean frame of an entry that is left alone.
@@ -167,6 +215,10 @@ void registerScreenBenchmarks() {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Screen/OpenUncached/" + entry->name).c_str(), openUncached, entry)
             ->Iterations(kOpenings)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Screen/OpenWarm/" + entry->name).c_str(), openWarm, entry)
+            ->Iterations(kWarmOpenings)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
         if (entry->name == "UIMap") {

@@ -15,6 +15,7 @@
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/WarmingAhead.h"
 #include "screens/Wiring.h"
 #include "screens/routes/adventure.h"
 #include "widgets/Doors.h"
@@ -102,6 +103,14 @@ class UIAdventure final : public Screen<route::UIAdventure> {
 
 const RegisterScreen<UIAdventure> registration;
 const RegisterDoor door{route::UIAdventure, {.dot = RedDot{[] { return kAdventureRedDot(); }}}};
+/// The modes that the player's level has opened.
+const LeadsTo leads{route::UIAdventure, [] {
+                        std::vector<std::string> modes;
+                        for (const TAB_Adventure& entry : g_tabSrc<TAB_Adventure>()) {
+                            if (g_player.lv >= entry.OpenLv) modes.emplace_back(entry.s_OpenUI);
+                        }
+                        return modes;
+                    }};
 const AnswerRedDot home{kAdventureRedDot, [] { return AdventureCache::reddotMainHome(); }};
 const AnswerRedDot dispatch{kDispatchRedDot, [] { return AdventureCache::reddotRisks(); }};
 

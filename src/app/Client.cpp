@@ -12,6 +12,7 @@
 #include "net/NetWorkManager.h"
 #include "screens/ConnectionNotices.h"
 #include "screens/DlgManager.h"
+#include "screens/WarmingAhead.h"
 
 namespace tarn {
 namespace {
@@ -41,6 +42,7 @@ struct Client::Services {
     Engine engine;
     CommonSheet commonSheet;
     DlgManager screens;
+    WarmingAhead warmingAhead;
     ConnectionNotices connectionNotices;
     Features features;
     DeveloperKeys developerKeys;

@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/NativeShell.h"
 #include "platform/sound/SoundDevice.h"
+#include "screens/WarmingAhead.h"
 
 namespace tarn {
 namespace {
@@ -23,6 +24,8 @@ void play(const Runtime::Options& options) {
     Client client(options, window.framePixels());
     // So that a screen whose pictures are not in memory opens without dropping frames.
     Textures::current().decodeInBackground(Textures::backgroundWorkers());
+    // And so that the screens that a player opens next are mostly there when their doors are tapped.
+    WarmingAhead::current().setOn(true);
     client.start();
 
     DrawList frame;

@@ -1,2 +1,8 @@
 # Scene graph, actions, renderer, text, widgets, layouts, skeletons; knows nothing of this game (docs/engine.md).
 tarn_use_packages(tarn_engine sdl2 SDL2_image libdeflate glesv2 freetype2 pugixml nlohmann_json)
+# With the sanitizers and no optimisation, decoding the pictures is a good part of what a test's login costs, and
+# outlining glyphs of what each screen shows; optimised, both are still checked.
+if(TARN_SANITIZE)
+    set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/engine/render/PngRows.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/engine/text/Font.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+endif()

@@ -1,5 +1,7 @@
 #include "guide/UIGuildTask.h"
 
+#include <ranges>
+
 #include "base/Clock.h"
 #include "battle/line/UILine.h"
 #include "data/Tunables.h"
@@ -7,7 +9,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/TextWidget.h"
 #include "guide/Guide.h"
+#include "guide/rules/MaskLayout.h"
 #include "heroes/roster/UIMyHeroBag.h"
 #include "home/city/CityPan.h"
 #include "items/bag/UIBag.h"
@@ -186,6 +190,8 @@ private:
     void clearTarget() {
         m_aim.reset();
         m_lastArea.reset();
+        m_bubbleAt.reset();
+        m_moving = false;
         placeGrey(std::nullopt);
         if (m_finger) m_finger->removeFromParent();
         if (m_tap) m_tap->removeFromParent();
@@ -285,45 +291,85 @@ private:
     /// The finger and the hint at the target, then the hole.
     void drawFindEffect() {
         const Rect area = m_aim->area();
-        const Vec2 point = area.center();
         m_finger = GameEffect::createEffect(EffectKind::uieffect, kFingerEffect,
                                             {.animation = "animation", .loop = Loop::Forever, .isRemove = false})
-                       .addTo(root(), root().toLocal(point));
+                       .addTo(root(), root().toLocal(area.center()));
         m_finger->setGlobalZ(kAboveEverything);
         const bool bubbles =
             !args().magicGuide && m_row.bubble != BubbleSide::None && m_row.bubble != BubbleSide::Hidden;
         if (bubbles && !m_row.dialogue.empty() && !m_row.dialogue[0].empty()) drawBubble(m_row.dialogue[0][0]);
+        placeAround(area, true);
         drawStencilNode();
         m_lastArea = area;
     }
 
     void drawBubble(std::string_view text) {
-        const int side = static_cast<int>(m_row.bubble);
-        for (int index = 0; index < 4; ++index) {
-            Widget& panel = m_bubble->get<Widget>(kBubblePanels[index]);
-            panel.setVisible(index + 1 == side);
-            if (index + 1 == side) panel.get<Label>("Text_Event").setText(text);
-        }
+        for (const std::string_view name : kBubblePanels)
+            m_bubble->get<Node>(name).get<Label>("Text_Event").setText(text);
+        m_bubble->setPosition({0, 0});
         m_bubble->setVisible(true);
-        placeBubble();
     }
 
-    /// At the target, moved as far as it takes to keep the hint on the screen.
-    void placeBubble() {
-        if (!m_aim || !m_bubble->isVisible()) return;
-        m_bubble->setPosition(root().toLocal(m_aim->area().center()));
+    /// The finger at the target, turned away from the edges, and the hint beside both. Chosen afresh, the hint takes
+    /// the side where it covers the least text; while the target moves it keeps its side and moves along.
+    void placeAround(const Rect& area, bool afresh) {
         const Size visible = Director::current().visibleSize();
-        for (const std::string_view name : kBubblePanels) {
-            const Node& panel = m_bubble->get<Node>(name);
-            if (!panel.isVisible()) continue;
-            const Rect shown = panel.worldBounds();
-            Vec2 shift{};
-            if (shown.x < 0) shift.x = -shown.x;
-            if (shown.right() > visible.width) shift.x = visible.width - shown.right();
-            if (shown.y < 0) shift.y = -shown.y;
-            if (shown.top() > visible.height) shift.y = visible.height - shown.top();
-            m_bubble->setPosition(m_bubble->position() + shift);
+        const Vec2 spot = area.center();
+        const FingerPlace finger = placeFinger(spot, visible);
+        if (m_finger) {
+            m_finger->setPosition(root().toLocal(spot));
+            m_finger->setScale({finger.fromLeft ? -1.0f : 1.0f, finger.fromAbove ? -1.0f : 1.0f});
         }
+        if (!m_bubble->isVisible()) return;
+        Rect hint;
+        if (afresh || !m_bubbleAt) {
+            const Rect hand{spot.x + finger.reach.x, spot.y + finger.reach.y, finger.reach.width, finger.reach.height};
+            BubbleSizes sizes;
+            for (size_t side = 0; side < sizes.size(); ++side)
+                sizes[side] = m_bubble->get<Node>(kBubblePanels[side]).size();
+            const BubblePlace place = placeBubble(area, hand, m_row.bubble, sizes, visible, textsInSight());
+            m_bubbleSide = place.side;
+            hint = place.area;
+        } else {
+            hint = keepOnScreen({spot.x + m_bubbleAt->x, spot.y + m_bubbleAt->y, m_bubbleAt->width, m_bubbleAt->height},
+                                visible);
+        }
+        m_bubbleAt = Rect{hint.x - spot.x, hint.y - spot.y, hint.width, hint.height};
+        for (size_t side = 0; side < std::size(kBubblePanels); ++side) {
+            Node& panel = m_bubble->get<Node>(kBubblePanels[side]);
+            panel.setVisible(side + 1 == static_cast<size_t>(m_bubbleSide));
+            if (!panel.isVisible()) continue;
+            const Vec2 low = m_bubble->toLocal(hint.origin());
+            panel.setPosition({low.x + panel.anchor().x * panel.width(), low.y + panel.anchor().y * panel.height()});
+        }
+    }
+
+    /// The areas of the texts that the player sees under the mask: those of the screens from the top down to the
+    /// first that takes every touch over the whole window, as a page or a dialog's backdrop does; and the skip
+    /// button's, which shows later where it stands.
+    std::vector<Rect> textsInSight() {
+        std::vector<Rect> texts{widget("Button_jump").worldBounds()};
+        const Rect window = Director::current().scene().worldBounds();
+        const auto coversWindow = [&](const Widget& widget) {
+            const Rect box = widget.worldBounds();
+            return widget.isTouchEnabled() && widget.swallowsTouches() && box.contains(window.origin()) &&
+                   box.contains({window.right(), window.top()});
+        };
+        for (const UIBase* screen : g_manager().screens() | std::views::reverse) {
+            if (screen == this || !screen->isShown()) continue;
+            bool takesAll = false;
+            std::function<void(const Node&)> walk = [&](const Node& node) {
+                if (!node.isVisible()) return;
+                if (const auto* text = dynamic_cast<const TextWidget*>(&node); text && text->lineCount() > 0)
+                    texts.push_back(text->worldBounds());
+                if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && coversWindow(*widget))
+                    takesAll = true;
+                for (const Node* child : node.children()) walk(*child);
+            };
+            walk(*screen);
+            if (takesAll) break;
+        }
+        return texts;
     }
 
     /// A circle cut out of the grey layer over the target, as large as the target's own scale makes it.
@@ -363,15 +409,19 @@ private:
         place(*m_bands[3], {left, high, right - left, visible.height - high});
     }
 
-    /// Keeps the hole, the finger and the hint over a target that moves, without redrawing anything else.
+    /// Keeps the hole, the finger and the hint over a target that moves, without redrawing anything else; once it
+    /// has come to rest, the hint's side is chosen again for where it stands.
     void follow() {
         if (!m_aim) return;
         if (!m_aim->widget) return targetGone();
         const Rect area = m_aim->area();
-        if (m_lastArea && *m_lastArea == area) return;
+        if (m_lastArea && *m_lastArea == area) {
+            if (std::exchange(m_moving, false)) placeAround(area, true);
+            return;
+        }
+        m_moving = true;
         m_lastArea = area;
-        if (m_finger) m_finger->setPosition(root().toLocal(area.center()));
-        placeBubble();
+        placeAround(area, false);
         drawStencilNode();
     }
 
@@ -402,6 +452,10 @@ private:
     Handle<Node> m_tap;
     std::optional<Aim> m_aim;
     std::optional<Rect> m_lastArea;
+    bool m_moving = false;
+    /// The hint's area from the target's centre, and its side.
+    std::optional<Rect> m_bubbleAt;
+    BubbleSide m_bubbleSide = BubbleSide::Above;
     RowInForce m_row;
     double m_skipDeadline = 0;
     int m_fixedMask = 0;

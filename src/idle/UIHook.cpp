@@ -9,12 +9,14 @@
 #include "idle/LevelGates.h"
 #include "idle/chest/IdleChest.h"
 #include "idle/fight/IdleFight.h"
+#include "idle/fight/Landscape.h"
 #include "net/Inbound.h"
 #include "proto/MessageId.h"
 #include "runtime/AudioUtils.h"
 #include "screens/DlgManager.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/WarmingAhead.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/idle.h"
@@ -125,5 +127,7 @@ class UIHook final : public Screen<route::UIHook> {
 };
 
 const RegisterScreen<UIHook> registration;
+/// Its landscape follows the chapter, so no layout names it.
+const ShowsPictures landscape{route::UIHook, &Landscape::pictures};
 }  // namespace
 }  // namespace tarn

@@ -79,6 +79,15 @@ void openDoor(const TAB_OpenShow& row) {
     openScreenNamed(row.s_UiName, Layer::_view);
 }
 
+std::vector<std::string> doorScreens(std::initializer_list<ButtonPlace> places) {
+    std::vector<std::string> screens;
+    for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
+        if (std::ranges::find(places, row.Type) != places.end() && isUnlocked(row) && isBuilt(row))
+            screens.emplace_back(row.s_UiName);
+    }
+    return screens;
+}
+
 bool isInFront(const TAB_OpenShow& row) {
     const Door* door = doorOf(row);
     return door && door->inFront && door->inFront();

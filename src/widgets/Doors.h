@@ -12,6 +12,7 @@
 #include <optional>
 #include <source_location>
 #include <string>
+#include <vector>
 
 #include "data/tables/UnlockTables.h"
 #include "screens/Route.h"
@@ -67,6 +68,9 @@ std::optional<RedDot> redDotOf(const TAB_OpenShow& row);
 void enterDoor(const TAB_OpenShow& row);
 /// The same, for a door whose lock has been checked: what its feature admits, opened as its feature opens it.
 void openDoor(const TAB_OpenShow& row);
+
+/// The screens of the doors in those places that the player's level has opened and that stand, in the table's order.
+std::vector<std::string> doorScreens(std::initializer_list<ButtonPlace> places);
 
 /// See `Door::inFront`.
 bool isInFront(const TAB_OpenShow& row);

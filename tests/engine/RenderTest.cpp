@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/actions/Action.h"
 #include "engine/render/PngRows.h"
 #include "engine/scene/MaskNode.h"
@@ -109,6 +111,81 @@ TEST_F(Render, PicturesDecodedInTheBackgroundHaveTheirSizeAtOnceAndArriveBeforeT
     textures.finishDecoding();
     EXPECT_FALSE(cut.texture->isArriving());
     EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("res/cut.png")));
+    EXPECT_FALSE(textures.isDecoding());
+}
+
+/// A picture's header alone, declaring a size of `side` x `side`: enough for it to be kept ahead, as long as nothing
+/// decodes it.
+std::string headerOfSide(const std::string& png, uint32_t side) {
+    std::string header = png.substr(0, 33);
+    for (const size_t at : {16, 20}) {
+        for (int i = 0; i < 4; ++i) header[at + i] = static_cast<char>(side >> (24 - 8 * i) & 0xff);
+    }
+    return header;
+}
+
+TEST_F(Render, PicturesWarmedAheadWaitBehindThoseWantedNowAndAreNotDecodedAgainWhenAsked) {
+    Textures& textures = engine.textures;
+    textures.decodeInBackground(0);  // decoded one at a time below, in the order that a worker would take them
+    addPicture("res/green.png", 10, 10, Color::rgb(0x00ff00));
+    const size_t before = textures.decodesStarted();
+    EXPECT_EQ(textures.warmAhead("res/red.png"), 4u * 100 * 100);
+    EXPECT_EQ(textures.warmAhead("res/green.png"), 4u * 10 * 10);
+    EXPECT_EQ(textures.warmAhead("res/red.png"), 4u * 100 * 100);  // kept afresh, not decoded twice
+    EXPECT_TRUE(textures.isWarmingAhead());
+    const Picture blue = textures.picture("res/blue.png");
+    const Picture green = textures.picture("res/green.png");  // wanted now: it goes before the red
+    EXPECT_FALSE(textures.isAhead("res/green.png"));
+    EXPECT_EQ(textures.decodesStarted(), before + 3);
+
+    ASSERT_TRUE(textures.decodeNext());
+    EXPECT_FALSE(blue.texture->isArriving());
+    EXPECT_TRUE(green.texture->isArriving());
+    ASSERT_TRUE(textures.decodeNext());
+    EXPECT_FALSE(green.texture->isArriving());
+    EXPECT_TRUE(textures.isWarmingAhead());
+    ASSERT_TRUE(textures.decodeNext());
+    EXPECT_FALSE(textures.isWarmingAhead());
+    EXPECT_FALSE(textures.decodeNext());
+
+    // The red one, asked for at last, is at hand.
+    const Picture red = textures.picture("res/red.png");
+    EXPECT_FALSE(red.texture->isArriving());
+    EXPECT_EQ(textures.decodesStarted(), before + 3);
+    EXPECT_EQ(textures.aheadBytes(), 0u);
+}
+
+TEST_F(Render, PicturesKeptAheadStayWithinTheirRoomAndGoWhenTheyAgeUnasked) {
+    Textures& textures = engine.textures;
+    textures.decodeInBackground(0);  // none of these is decoded: each goes before its turn
+    // Two of them fit the room, three do not.
+    const auto side = static_cast<uint32_t>(std::sqrt(0.4 * Textures::kAheadBytes / 4));
+    const std::string& png = assets.files["res/red.png"];
+    for (const char* name : {"res/big1.png", "res/big2.png", "res/big3.png"})
+        assets.files[name] = headerOfSide(png, side);
+    const size_t big = size_t{4} * side * side;
+
+    EXPECT_EQ(textures.warmAhead("res/big1.png"), big);
+    EXPECT_EQ(textures.warmAhead("res/big2.png"), big);
+    EXPECT_EQ(textures.warmAhead("res/big1.png"), big);  // now the newer of the two
+    EXPECT_EQ(textures.warmAhead("res/big3.png", Textures::kAheadBytes - 2 * big), std::nullopt);
+    EXPECT_FALSE(textures.isCached("res/big3.png"));
+    EXPECT_EQ(textures.warmAhead("res/big3.png"), big);
+    EXPECT_LE(textures.aheadBytes(), Textures::kAheadBytes);
+    EXPECT_FALSE(textures.isAhead("res/big2.png"));
+    EXPECT_FALSE(textures.isCached("res/big2.png"));
+    EXPECT_TRUE(textures.isAhead("res/big1.png"));
+    EXPECT_TRUE(textures.isAhead("res/big3.png"));
+
+    // Asked again halfway through its life, the third outlives the first.
+    for (uint64_t frame = 0; frame < Textures::kAheadLifetimeFrames / 2; ++frame) textures.endFrame();
+    textures.warmAhead("res/big3.png");
+    for (uint64_t frame = 0; frame <= Textures::kAheadLifetimeFrames / 2 + 1; ++frame) textures.endFrame();
+    EXPECT_FALSE(textures.isCached("res/big1.png"));
+    EXPECT_TRUE(textures.isAhead("res/big3.png"));
+    for (uint64_t frame = 0; frame < Textures::kAheadLifetimeFrames; ++frame) textures.endFrame();
+    EXPECT_FALSE(textures.isCached("res/big3.png"));
+    EXPECT_EQ(textures.aheadBytes(), 0u);
     EXPECT_FALSE(textures.isDecoding());
 }
 
@@ -406,6 +483,71 @@ TEST_F(Render, DamagedFilesAreNamed) {
         EXPECT_THAT(test::failureOf([&] { engine.textures.loadSheet("res/red.sheet"); }), HasSubstr("res/red.sheet"))
             << text;
     }
+}
+
+TEST(DrawLists, AQuadTakesItsTexturesSlotAndItsOwnShadingWhateverQuadCameBefore) {
+    Texture first(4, 4), second(4, 4);
+    DrawList list;
+    list.reset(Rect::of({100, 100}));
+    DrawState plain, faded, grey, additive;
+    faded.color.a = 128;
+    grey.grey = true;
+    additive.blend = Blend::Additive;
+    constexpr Color kWhite{255, 255, 255, 255}, kHalf{128, 128, 128, 128}, kLight{255, 255, 255, 0};
+    struct Case {
+        Texture& texture;
+        const DrawState& state;
+        uint8_t slot;
+        Color color;
+        bool grey;
+    };
+    const Case cases[] = {
+        {first, plain, 0, kWhite, false}, {first, plain, 0, kWhite, false},     {second, plain, 1, kWhite, false},
+        {first, plain, 0, kWhite, false}, {first, faded, 0, kHalf, false},      {second, faded, 1, kHalf, false},
+        {second, grey, 1, kWhite, true},  {second, additive, 1, kLight, false}, {first, additive, 0, kLight, false},
+        {first, plain, 0, kWhite, false}, {second, grey, 1, kWhite, true},      {first, grey, 0, kWhite, true},
+    };
+    for (const Case& quad : cases) list.addQuad(quad.texture, {}, Rect::of({10, 10}), quad.state);
+    ASSERT_EQ(list.quads().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        for (const DrawList::Vertex& vertex : list.quads()[i]) {
+            EXPECT_EQ(vertex.shading.textureSlot, cases[i].slot) << "quad " << i;
+            EXPECT_EQ(vertex.shading.color, cases[i].color) << "quad " << i;
+            EXPECT_EQ(vertex.shading.grey, cases[i].grey) << "quad " << i;
+        }
+    }
+    EXPECT_EQ(list.drawCalls(), 1);
+}
+
+TEST(DrawLists, ABatchEndsWhereItsIndicesReachAndWhereTheClipChanges) {
+    Texture texture(4, 4);
+    DrawList list;
+    const auto add = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) list.addQuad(texture, {}, Rect::of({10, 10}), {});
+    };
+    const auto batchSizes = [&] {
+        std::vector<std::pair<size_t, float>> sizes;
+        size_t next = 0;
+        for (const DrawList::Batch& batch : list.batches()) {
+            EXPECT_EQ(batch.firstQuad, next);
+            next += batch.quadCount;
+            sizes.emplace_back(batch.quadCount, batch.clip.width);
+        }
+        EXPECT_EQ(next, list.quads().size());
+        return sizes;
+    };
+    list.reset(Rect::of({100, 100}));
+    add(DrawList::kQuadsPerBatch + 3);
+    list.pushClip(Rect::of({50, 50}));
+    add(2);
+    list.popClip();
+    add(1);
+    EXPECT_THAT(batchSizes(), ElementsAre(std::pair{DrawList::kQuadsPerBatch, 100.0f}, std::pair{size_t{3}, 100.0f},
+                                          std::pair{size_t{2}, 50.0f}, std::pair{size_t{1}, 100.0f}));
+    // The next frame starts afresh in the memory of this one.
+    list.reset(Rect::of({100, 100}));
+    add(2);
+    EXPECT_THAT(batchSizes(), ElementsAre(std::pair{size_t{2}, 100.0f}));
 }
 
 TEST_F(Render, ASteadyFrameAllocatesNothing) {

@@ -184,6 +184,47 @@ TEST_F(Scene, AnActionThatRunsForEverKeepsItsRhythmWhereverItStandsUntilStopped)
     EXPECT_FALSE(node.hasAction(5));
 }
 
+TEST_F(Scene, AnActionAloneOnItsNodeWaitsForTheFrameAfterItCameAndMakesRoomForOthers) {
+    Node& giver = scene().add<Node>();
+    Node& taker = scene().add<Node>();
+    Node& chain = scene().add<Node>();
+    giver.runAction(act::sequence(act::delay(kFrame * 1.5f), act::call([&] {
+                                      // In the middle of the tick, before the taker's turn.
+                                      taker.stopAction(1);
+                                      taker.runAction(act::moveBy(1, {50, 0}));
+                                  })));
+    taker.runAction(act::moveBy(1, {0, 50}), 1);
+    // An action that gives its node the next as it ends, as screens chain their effects.
+    chain.runAction(act::sequence(act::moveBy(kFrame, {10, 0}), act::call([&] {
+                                      chain.runAction(act::moveBy(kFrame * 2, {0, 10}));
+                                  })));
+    const auto near = [](Vec2 wanted) {
+        return testing::AllOf(testing::Field(&Vec2::x, testing::FloatNear(wanted.x, 1e-3f)),
+                              testing::Field(&Vec2::y, testing::FloatNear(wanted.y, 1e-3f)));
+    };
+    step();
+    EXPECT_THAT(taker.position(), near({0, 1}));
+    EXPECT_THAT(chain.position(), near({10, 0}));
+    step();
+    EXPECT_THAT(taker.position(), near({0, 1}));  // the old one stopped, the new one waits
+    EXPECT_THAT(chain.position(), near({10, 5}));
+    taker.runAction(act::moveBy(1, {0, -50}), 2);  // joins it between frames
+    step();
+    EXPECT_THAT(taker.position(), near({1, 0}));
+    EXPECT_THAT(chain.position(), near({10, 10}));
+    EXPECT_FALSE(chain.hasActions());
+    taker.stopAction(2);
+    step();
+    EXPECT_THAT(taker.position(), near({2, 0}));
+    wait(1);
+    EXPECT_THAT(taker.position(), near({50, 0}));
+    EXPECT_FALSE(taker.hasActions());
+    taker.runAction(act::moveBy(kFrame * 2, {0, 10}));
+    step();
+    step();
+    EXPECT_THAT(taker.position(), near({50, 10}));
+}
+
 TEST_F(Scene, TimersKeepTheirRhythmSurviveErrorsAndReplaceTheirTag) {
     test::ExpectedErrors errors;
     int slow = 0, fast = 0;

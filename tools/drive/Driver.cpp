@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -33,6 +34,7 @@
 #include "platform/TempDirectory.h"
 #include "platform/io/IoLoop.h"
 #include "screens/DlgManager.h"
+#include "screens/WarmingAhead.h"
 #include "screens/overlays/UITipsList.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/guide.h"
@@ -139,6 +141,8 @@ void Driver::relaunch() {
     m_session.reset();
     m_session = std::make_unique<Session>(m_options, runtimeOptions);
     m_session->shell.onPaid = [this](const std::string& rechargeId) { server().command("paid " + rechargeId); };
+    const char* warm = std::getenv("TARN_WARM_AHEAD");
+    if (m_options.warmAhead || (warm && std::string_view(warm) == "1")) WarmingAhead::current().setOn(true);
 }
 
 LocalServerProcess& Driver::server() {

@@ -54,6 +54,9 @@ public:
         std::vector<std::string> serverArguments;
         /// The desktop's developer keys, which a shipped build has off.
         bool developerKeys = false;
+        /// Warms the pictures of the screens that the open ones lead to, as the game does; on the spot, as every
+        /// picture is decoded here. Also on when the environment has TARN_WARM_AHEAD=1.
+        bool warmAhead = false;
     };
 
     /// The client stands ready on a fresh writable directory, with no screen open.

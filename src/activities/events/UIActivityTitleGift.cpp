@@ -8,6 +8,7 @@
 #include "activities/rules/RuleStates.h"
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "base/KeptText.h"
 #include "cache/RechargeCache.h"
 #include "data/Texts.h"
 #include "data/rules/Items.h"
@@ -109,11 +110,12 @@ private:
     void update(float) override {
         const int64_t left = secondsLeft(m_copy.endtime(), Clock::current().nowSeconds());
         this->template widget<Label>("Text_residuals")
-            .setText(formatText(g_getStrById(kTimeLeft), g_getLeaveTimeH(left)));
+            .setText(m_timeLeft.format(g_getStrById(kTimeLeft), g_getLeaveTimeH(left)));
     }
 
     activity::ActivityData m_copy;
     std::optional<size_t> m_pressed;
+    KeptText m_timeLeft;
 };
 
 const RegisterScreen<UIActivityTitleGift<route::UIActivityTitlePrefer>> serverOpening;

@@ -8,6 +8,7 @@
 #include "activities/rules/FirstDays.h"
 #include "activities/rules/RuleStates.h"
 #include "base/Format.h"
+#include "base/KeptText.h"
 #include "cache/PlayerCache.h"
 #include "cache/ServerClock.h"
 #include "data/Texts.h"
@@ -293,7 +294,7 @@ class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
     void update(float) override {
         if (const ActivityRecord* record = reader()) {
             widget<Label>("Text_1").setText(
-                formatText(g_getStrById(kTimeLeft), g_getTimeLoadString(record->endTime())));
+                m_timeLeft.format(g_getStrById(kTimeLeft), g_getTimeLoadString(record->endTime())));
         }
     }
 
@@ -308,6 +309,7 @@ class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
     std::optional<size_t> m_shownTab;
     std::vector<size_t> m_shown;
     bool m_notdraw = false;
+    KeptText m_timeLeft;
 };
 
 const RegisterScreen<UIActivityParty> registration;

@@ -2,6 +2,7 @@
 // price, paid for with money, and the time that the offer has left. The server's delivery reports what was bought.
 #include "activities/recharge/rules/RechargeRules.h"
 #include "base/Format.h"
+#include "base/KeptText.h"
 #include "cache/RechargeCache.h"
 #include "cache/ServerClock.h"
 #include "data/Texts.h"
@@ -58,10 +59,11 @@ class UIActivityOpenGift final : public Screen<route::UIActivityOpenGift> {
     void update(float) override {
         if (m_endTime == 0) return;
         const int64_t left = std::max<int64_t>(m_endTime - g_server_time(), 0);
-        widget<Label>("Text_time").setText(formatText(g_getStrById(kTimeLeft), g_getLeaveTimeH(left)));
+        widget<Label>("Text_time").setText(m_timeLeft.format(g_getStrById(kTimeLeft), g_getLeaveTimeH(left)));
     }
 
     int64_t m_endTime = 0;
+    KeptText m_timeLeft;
 };
 
 const RegisterScreen<UIActivityOpenGift> registration;

@@ -6,6 +6,7 @@
 #include "activities/recharge/rules/RechargeRules.h"
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "base/KeptText.h"
 #include "cache/RechargeCache.h"
 #include "data/Texts.h"
 #include "engine/widgets/Image.h"
@@ -94,12 +95,13 @@ private:
 
     void update(float) override {
         const int64_t left = std::max<int64_t>(m_endTime - Clock::current().nowSeconds(), 0);
-        widget<Label>("Text_time").setText(formatText(g_getStrById(kTimeLeft), g_getLeaveTimeH(left)));
+        widget<Label>("Text_time").setText(m_timeLeft.format(g_getStrById(kTimeLeft), g_getLeaveTimeH(left)));
     }
 
     ActivityRules m_rules;
     uint32_t m_picture = 1;
     int64_t m_endTime = 0;
+    KeptText m_timeLeft;
     std::vector<int64_t> m_counted;
     std::optional<size_t> m_lastPurchase;
 };

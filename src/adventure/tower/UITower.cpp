@@ -40,7 +40,7 @@ constexpr TextId kMilestonesCaption{4775};
 constexpr RuleId kTowerRules{1};
 constexpr int kRankingJump = 27;
 constexpr int kMonsterCells = 5;
-constexpr float kFigureScale = 0.3f;
+constexpr float kFigureScale = 0.25f;  // a figure keeps within its slot of 86 points
 constexpr const char* kClearedBackdrop = "res/common_bg/common_bg_38.png";
 constexpr Vec2 kDotOffset{-12, -12};
 /// The list starts at the first floor while the current one is among the first three.

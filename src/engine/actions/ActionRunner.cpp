@@ -15,6 +15,7 @@ void ActionRunner::add(std::unique_ptr<ActionStep> step, bool forever, int tag, 
         last = m_last = last->next.get();
     }
     *last = {.step = std::move(step), .addedInFrame = frame, .tag = tag, .forever = forever, .stopped = false};
+    noteShape();
 }
 
 bool ActionRunner::advanceEach(Node& node, float dt, uint64_t frame) {
@@ -32,13 +33,13 @@ bool ActionRunner::advanceEach(Node& node, float dt, uint64_t frame) {
 
 void ActionRunner::stop(int tag) {
     for (Running* action = &m_first; action; action = action->next.get()) {
-        if (action->tag == tag) action->stopped = m_anyStopped = true;
+        if (action->tag == tag) markStopped(*action);
     }
     dropStopped();
 }
 
 void ActionRunner::stopAll() {
-    for (Running* action = &m_first; action; action = action->next.get()) action->stopped = m_anyStopped = true;
+    for (Running* action = &m_first; action; action = action->next.get()) markStopped(*action);
     dropStopped();
 }
 
@@ -69,6 +70,7 @@ void ActionRunner::dropStopped() {
         }
     }
     m_last = kept;
+    noteShape();
 }
 
 }  // namespace tarn

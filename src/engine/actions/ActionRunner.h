@@ -22,11 +22,14 @@ public:
     void add(std::unique_ptr<ActionStep> step, bool forever, int tag, uint64_t frame);
     /// Returns whether any action still runs. Most nodes run one action, which is advanced here, in the caller's loop.
     [[gnu::always_inline]] bool advance(Node& node, float dt, uint64_t frame) {
-        if (m_first.next || m_anyStopped || m_first.stopped || m_first.addedInFrame == frame)
-            return advanceEach(node, dt, frame);
+        if (frame <= m_loneSince) return advanceEach(node, dt, frame);
         m_advancing = true;
         advanceOne(m_first, node, dt);
-        return finishAdvancing();
+        m_advancing = false;
+        // Nothing stopped, so the lone action goes on.
+        if (!m_anyStopped) return true;
+        dropStopped();
+        return !empty();
     }
     void stop(int tag);
     void stopAll();
@@ -48,7 +51,11 @@ private:
         float left = 0;  // an action that throws has ended
         const bool ran = guarded([&] { left = action.step->advance(node, dt, action.stopped); });
         if (left != ActionStep::kRunning && !(ran && action.forever && nextRound(action, node, left)))
-            action.stopped = m_anyStopped = true;
+            markStopped(action);
+    }
+    void markStopped(Running& action) {
+        action.stopped = m_anyStopped = true;
+        m_loneSince = kNotLone;
     }
     bool finishAdvancing() {
         m_advancing = false;
@@ -59,12 +66,21 @@ private:
     /// For an action that runs for ever; returns whether it goes on.
     static bool nextRound(Running& action, Node& node, float left);
     void dropStopped();
+    /// Notes whether `m_first` is the only action and runs, after the list has changed.
+    void noteShape() {
+        m_loneSince = !m_first.next && !m_first.stopped && !m_anyStopped ? m_first.addedInFrame : kNotLone;
+    }
+
+    static constexpr uint64_t kNotLone = UINT64_MAX;
 
     Running m_first;             // held in place: most nodes run one action
     Running* m_last = &m_first;  // where the next is added, so that a node of many waits adds each in constant time
     bool m_advancing = false;
     /// Unless this is set, only `m_first` can have stopped.
     bool m_anyStopped = false;
+    /// While `m_first` is the only action and runs, the frame it was added in, after which `advance` takes it alone;
+    /// `kNotLone` otherwise. One test stands for the shape of the list and the action's first frame.
+    uint64_t m_loneSince = kNotLone;
 };
 
 }  // namespace tarn

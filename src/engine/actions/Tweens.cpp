@@ -13,18 +13,23 @@ template <class Begin, class Apply>
 class Tween final : public ActionStep {
 public:
     Tween(float seconds, Begin begin, Apply apply)
-        : m_seconds(seconds > 0 ? seconds : 0), m_begin(std::move(begin)), m_apply(std::move(apply)) {}
+        : m_seconds(seconds > 0 ? seconds : 0),
+          m_lastFrameEnds(m_seconds - kRoundingSlack),
+          m_begin(std::move(begin)),
+          m_apply(std::move(apply)) {}
 
     float advance(Node& node, float dt, const bool&) override {
         // The frames between the first and the last, which are nearly all, take no call.
-        if (!m_started || m_curve != Ease::Linear || !(m_elapsed + dt < m_seconds - kRoundingSlack))
-            return advanceRarely(node, dt);
+        if (!m_steady || !(m_elapsed + dt < m_lastFrameEnds)) return advanceRarely(node, dt);
         m_elapsed += dt;
         m_apply(node, m_start, m_elapsed / m_seconds);
         return kRunning;
     }
     float duration() const override { return m_seconds; }
-    void setEase(Ease curve) override { m_curve = curve; }
+    void setEase(Ease curve) override {
+        m_curve = curve;
+        m_steady = m_started && m_curve == Ease::Linear;
+    }
 
 private:
     /// Frames that add up to the duration on paper must end the tween in floats too.
@@ -33,7 +38,8 @@ private:
     [[gnu::noinline]] float advanceRarely(Node& node, float dt) {
         if (!m_started) m_start = m_begin(node);
         m_elapsed += dt;
-        m_started = m_elapsed < m_seconds - kRoundingSlack;
+        m_started = m_elapsed < m_lastFrameEnds;
+        m_steady = m_started && m_curve == Ease::Linear;
         if (m_started) {
             const float t = m_elapsed / m_seconds;
             m_apply(node, m_start, m_curve == Ease::Linear ? t : ease(m_curve, t));
@@ -44,9 +50,11 @@ private:
     }
 
     float m_seconds;
+    float m_lastFrameEnds;  ///< a frame whose end comes later ends the tween
     float m_elapsed = 0;
     Ease m_curve = Ease::Linear;
     bool m_started = false;
+    bool m_steady = false;  ///< started, and linear, so that the frames in between are plain
     std::invoke_result_t<Begin, Node&> m_start{};
     [[no_unique_address]] Begin m_begin;
     [[no_unique_address]] Apply m_apply;

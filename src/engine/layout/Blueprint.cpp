@@ -32,6 +32,7 @@ public:
 
     Blueprint run(const Markup& root) {
         Blueprint blueprint{.root = compile(root, {BoxStyle{}}, std::nullopt)};
+        blueprint.pictures = std::move(m_pictures);
         dropReplacedTimelines();
         for (const WrittenTimeline& written : m_timelines) addTimeline(blueprint.timelines, written);
         return blueprint;
@@ -54,6 +55,7 @@ private:
         if (parent && markup.kind == "Layout") failAt(markup.where, "<Layout> is only the root");
         ElementReader reader(markup, m_library, surroundings);
         readElement(reader);
+        notePictures(markup);
         Element element = std::move(reader.result);
         startAtScrollOrigin(element.box, surroundings.parent);
 
@@ -71,6 +73,15 @@ private:
         m_entries[index].end = m_entries.size();
         fillForChildren(element);
         return element;
+    }
+
+    void notePictures(const Markup& markup) {
+        for (const Attribute& attribute : markup.attributes) {
+            const bool picture = attribute.name == "image" || attribute.name == "pressed";
+            if (picture && attribute.value.find('/') != std::string::npos &&
+                std::ranges::find(m_pictures, attribute.value) == m_pictures.end())
+                m_pictures.push_back(attribute.value);
+        }
     }
 
     /// What is not placed in a scroll view starts where the scrolling does, not in the middle.
@@ -150,6 +161,7 @@ private:
     const Library& m_library;
     std::vector<Entry> m_entries;
     std::vector<WrittenTimeline> m_timelines;
+    std::vector<std::string> m_pictures;
 };
 
 }  // namespace

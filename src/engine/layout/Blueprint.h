@@ -37,6 +37,8 @@ struct Blueprint {
     Element root;
     /// Their tracks number the elements in the order written, from 0 for the root.
     std::vector<TimelineData> timelines;
+    /// The files that its elements show as written, each once in the order written; not the frames of sheets.
+    std::vector<std::string> pictures;
 };
 
 }  // namespace tarn::layout

@@ -85,6 +85,10 @@ Layout& Layouts::load(std::string_view path, const std::function<void(Node&)>& o
     return root;
 }
 
+std::vector<std::string> Layouts::picturesOf(std::string_view path) {
+    return blueprint(path, {})->pictures;
+}
+
 void Layouts::clear() {
     m_blueprints.clear();
     m_libraries.clear();

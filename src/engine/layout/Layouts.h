@@ -34,6 +34,10 @@ public:
     /// when the layout or something that it imports is missing or damaged, or takes none of `values`.
     Layout& load(std::string_view path, const std::function<void(Node&)>& onCreated = {}, const Values& values = {});
 
+    /// The files that a layout loaded with no values shows as written, to be decoded before it is loaded. Fails as
+    /// `load` does.
+    std::vector<std::string> picturesOf(std::string_view path);
+
     /// Forgets all parsed files, so that they are read again.
     void clear();
 

@@ -43,6 +43,7 @@ void DrawList::noteOrigin(const Node& node, size_t first) {
 DrawList::Batch& DrawList::startBatch() {
     if (!m_batches.empty() && m_batches.back().quadCount == 0 && !m_batches.back().startsMask) m_batches.pop_back();
     m_stateChanged = false;
+    m_lastTexture = nullptr;
     return m_batches.emplace_back(Batch{.firstQuad = m_quadCount, .clip = clip(), .stencil = m_stencil});
 }
 
@@ -60,8 +61,13 @@ uint8_t DrawList::slotFor(Texture& texture) {
 
 DrawList::Quad& DrawList::append(Texture& texture) {
     if (!followsLastQuad(texture)) {
-        m_lastSlot = slotFor(texture);
+        const uint8_t slot = slotFor(texture);
+        if (slot != m_lastSlot) m_lastLook = kNoLook;
+        m_lastSlot = slot;
         if (m_quadCount == m_quadRoom) m_quads.resize(m_quadRoom = std::max<size_t>(256, m_quadCount * 2));
+        // The batch's state is settled now, so the quads that follow with the same texture go on at once.
+        m_lastTexture = &texture;
+        m_quadLimit = std::min(m_quadRoom, m_batches.back().firstQuad + kQuadsPerBatch);
     }
     ++m_batches.back().quadCount;
     return m_quads[m_quadCount++];
@@ -71,6 +77,14 @@ DrawList::Quad& DrawList::append(Texture& texture) {
                                                     Vec2 up, const DrawState& state) {
     Quad& quad = append(texture);
     writeQuad(quad, {corner, across, up}, uv, shadingFor(state));
+}
+
+void DrawList::rememberShading(const DrawState& state) {
+    Color color = state.color;
+    if (color.a != 255) color = DrawState::multiply(color, {color.a, color.a, color.a, 255});
+    if (state.blend == Blend::Additive) color.a = 0;
+    m_lastLook = lookOf(state);
+    m_lastShading = {color, m_lastSlot, state.grey, {}};
 }
 
 void DrawList::addTriangle(Texture* texture, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uv,
@@ -99,11 +113,13 @@ void DrawList::addNineSlice(const Picture& picture, const Insets& borders, const
 void DrawList::pushClip(const Rect& world) {
     m_clips.push_back(clip().intersection(world));
     m_stateChanged = true;
+    m_lastTexture = nullptr;
 }
 
 void DrawList::popClip() {
     if (m_clips.size() > 1) m_clips.pop_back();
     m_stateChanged = true;
+    m_lastTexture = nullptr;
 }
 
 void DrawList::beginMask(bool inverted, float alphaThreshold) {
@@ -114,11 +130,13 @@ void DrawList::beginMask(bool inverted, float alphaThreshold) {
 void DrawList::applyMask() {
     m_stencil = {m_stencil.depth + 1};
     m_stateChanged = true;
+    m_lastTexture = nullptr;
 }
 
 void DrawList::popMask() {
     m_stencil = {m_stencil.depth - 1};
     m_stateChanged = true;
+    m_lastTexture = nullptr;
 }
 
 size_t DrawList::drawCalls() const {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct DrawState {
     Color color;       ///< the alpha is the opacity
     bool grey = false;
     Blend blend = Blend::Normal;
+    uint16_t unused = 0;  ///< so that the last eight bytes, what a quad's shading depends on, read as one word
 
     /// The same state with a further colour multiplied in.
     DrawState tinted(Color tint) const { return {transform, multiply(color, tint), grey, blend}; }
@@ -142,9 +145,18 @@ private:
     bool followsLastQuad(const Texture& texture) const;
     /// The next quad, in a batch that draws `texture`; the shading must come after it for its texture slot.
     Quad& append(Texture& texture);
-    Shading shadingFor(const DrawState& state) const;
+    /// The state's shading for the texture slot of the last quad.
+    Shading shadingFor(const DrawState& state);
+    /// What the shading of a quad depends on besides its texture slot, as one number.
+    static uint64_t lookOf(const DrawState& state) {
+        static_assert(offsetof(DrawState, unused) + sizeof(DrawState::unused) - offsetof(DrawState, color) == 8);
+        uint64_t look;
+        std::memcpy(&look, &state.color, sizeof look);
+        return look;
+    }
+    void rememberShading(const DrawState& state);
     static void writeQuad(Quad& quad, const Parallelogram& shape, const UvRect& uv, const Shading& shading);
-    /// The rest of `addQuad` where a batch or the list must change; its arguments travel in registers.
+    /// The rest of `addQuad` where a batch, the list or the shading must change; its arguments travel in registers.
     void addQuadAfterSwitch(Texture& texture, const UvRect& uv, Vec2 corner, Vec2 across, Vec2 up,
                             const DrawState& state);
     uint8_t slotFor(Texture& texture);
@@ -159,22 +171,26 @@ private:
     Stencil m_stencil;
     uint8_t m_lastSlot = 0;
     bool m_stateChanged = true;
+    // What a quad needs to go on in the batch of the last one without further ado: the last quad's texture, null
+    // after any change of the batch's state, and the count of quads at which the batch or the list is full.
+    const Texture* m_lastTexture = nullptr;
+    size_t m_quadLimit = 0;
+    // The shading of the last quad and the look it comes from: most quads of a frame share it.
+    static constexpr uint64_t kNoLook = UINT64_MAX;
+    uint64_t m_lastLook = kNoLook;
+    Shading m_lastShading{};
     bool m_recordsOrigins = false;
     std::vector<Origin> m_origins;
     std::pair<size_t, size_t> m_pendingInk;
 };
 
-[[gnu::always_inline]] inline DrawList::Shading DrawList::shadingFor(const DrawState& state) const {
-    Color color = state.color;
-    if (color.a != 255) color = DrawState::multiply(color, {color.a, color.a, color.a, 255});
-    if (state.blend == Blend::Additive) color.a = 0;
-    return {color, m_lastSlot, state.grey, {}};
+inline DrawList::Shading DrawList::shadingFor(const DrawState& state) {
+    if (lookOf(state) != m_lastLook) rememberShading(state);
+    return m_lastShading;
 }
 
 [[gnu::always_inline]] inline bool DrawList::followsLastQuad(const Texture& texture) const {
-    const Batch& open = m_batches.back();
-    return !m_stateChanged && open.quadCount < kQuadsPerBatch && open.textures[m_lastSlot] == &texture &&
-           m_quadCount < m_quadRoom;
+    return &texture == m_lastTexture && m_quadCount < m_quadLimit;
 }
 
 [[gnu::always_inline]] inline void DrawList::writeQuad(Quad& quad, const Parallelogram& shape, const UvRect& uv,
@@ -190,10 +206,13 @@ private:
     const Affine& m = state.transform;
     const Parallelogram shape{corner, {m.a * area.width, m.b * area.width}, {m.c * area.height, m.d * area.height}};
     if (state.color.a == 0 || (!clip().contains(shape.corner) && !m.bounds(area).intersects(clip()))) return;
-    // Most quads go on in the batch and texture of the last one; that way makes no call, which keeps it short.
-    if (!followsLastQuad(texture)) return addQuadAfterSwitch(texture, uv, shape.corner, shape.across, shape.up, state);
+    // Most quads go on in the batch and texture of the last one, with its shading; that way makes no call, which
+    // keeps it short.
+    if (!followsLastQuad(texture) || lookOf(state) != m_lastLook)
+        return addQuadAfterSwitch(texture, uv, shape.corner, shape.across, shape.up, state);
     ++m_batches.back().quadCount;
-    writeQuad(m_quads[m_quadCount++], shape, uv, shadingFor(state));
+    const Shading shading = m_lastShading;  // held, as the quad's bytes may alias it
+    writeQuad(m_quads[m_quadCount++], shape, uv, shading);
 }
 
 }  // namespace tarn

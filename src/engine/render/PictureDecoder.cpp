@@ -19,27 +19,60 @@ PictureDecoder::~PictureDecoder() {
     m_workers.clear();
 }
 
-void PictureDecoder::add(std::shared_ptr<Job> job) {
+void PictureDecoder::add(std::shared_ptr<Job> job, Priority priority) {
     {
         const std::scoped_lock lock(m_mutex);
-        m_waiting.push_back(std::move(job));
+        (priority == Priority::Now ? m_waiting : m_ahead).push_back(std::move(job));
     }
     m_queued.notify_one();
 }
 
+void PictureDecoder::raise(const std::shared_ptr<Job>& job) {
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto queued = std::ranges::find(m_ahead, job);
+        if (queued == m_ahead.end()) return;
+        m_ahead.erase(queued);
+        m_waiting.push_back(job);
+    }
+    m_queued.notify_one();
+}
+
+bool PictureDecoder::withdraw(const std::shared_ptr<Job>& job) {
+    const std::scoped_lock lock(m_mutex);
+    for (auto* queue : {&m_waiting, &m_ahead}) {
+        if (const auto queued = std::ranges::find(*queue, job); queued != queue->end()) {
+            queue->erase(queued);
+            return true;
+        }
+    }
+    return false;
+}
+
 void PictureDecoder::await(const std::shared_ptr<Job>& job) {
     std::unique_lock lock(m_mutex);
-    if (const auto queued = std::ranges::find(m_waiting, job); queued != m_waiting.end()) {
-        m_waiting.erase(queued);
-        m_decoding.push_back(job);
-        lock.unlock();
-        decode(*job);
-        lock.lock();
-        std::erase(m_decoding, job);
-        m_done.push_back(job);
-        return;
+    for (auto* queue : {&m_waiting, &m_ahead}) {
+        if (const auto queued = std::ranges::find(*queue, job); queued != queue->end()) {
+            queue->erase(queued);
+            m_decoding.push_back(job);
+            decodeTaken(lock, job);
+            return;
+        }
     }
     m_finished.wait(lock, [&] { return std::ranges::find(m_decoding, job) == m_decoding.end(); });
+}
+
+bool PictureDecoder::decodeNext() {
+    std::unique_lock lock(m_mutex);
+    std::shared_ptr<Job> job = takeNext();
+    if (!job) return false;
+    decodeTaken(lock, std::move(job));
+    return true;
+}
+
+size_t PictureDecoder::aheadCount() {
+    const std::scoped_lock lock(m_mutex);
+    return m_ahead.size() + m_decodingAhead.size();
 }
 
 std::vector<std::shared_ptr<PictureDecoder::Job>> PictureDecoder::takeFinished() {
@@ -47,19 +80,38 @@ std::vector<std::shared_ptr<PictureDecoder::Job>> PictureDecoder::takeFinished()
     return std::exchange(m_done, {});
 }
 
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::takeNext() {
+    std::shared_ptr<Job> job;
+    if (!m_waiting.empty()) {
+        job = std::move(m_waiting.front());
+        m_waiting.pop_front();
+    } else if (!m_ahead.empty() && m_decodingAhead.size() < kMostAheadAtOnce) {
+        job = std::move(m_ahead.front());
+        m_ahead.pop_front();
+        m_decodingAhead.push_back(job);
+    } else {
+        return nullptr;
+    }
+    m_decoding.push_back(job);
+    return job;
+}
+
+void PictureDecoder::decodeTaken(std::unique_lock<std::mutex>& lock, std::shared_ptr<Job> job) {
+    lock.unlock();
+    decode(*job);
+    lock.lock();
+    std::erase(m_decoding, job);
+    std::erase(m_decodingAhead, job);
+    m_done.push_back(std::move(job));
+    m_finished.notify_all();
+    // A job decoded ahead that ends may leave one for a worker that found none.
+    m_queued.notify_one();
+}
+
 void PictureDecoder::work(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
-    while (m_queued.wait(lock, stop, [&] { return !m_waiting.empty(); })) {
-        std::shared_ptr<Job> job = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        m_decoding.push_back(job);
-        lock.unlock();
-        decode(*job);
-        lock.lock();
-        std::erase(m_decoding, job);
-        m_done.push_back(std::move(job));
-        m_finished.notify_all();
-    }
+    std::shared_ptr<Job> job;
+    while (m_queued.wait(lock, stop, [&] { return (job = takeNext()) != nullptr; })) decodeTaken(lock, std::move(job));
 }
 
 void PictureDecoder::decode(Job& job) {

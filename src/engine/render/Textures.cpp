@@ -1,5 +1,6 @@
 #include "engine/render/Textures.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <nlohmann/json.hpp>
@@ -49,17 +50,25 @@ Textures::Textures() = default;
 Textures::~Textures() = default;
 
 std::shared_ptr<Texture> Textures::load(std::string_view path) {
-    if (const auto cached = m_files.find(path); cached != m_files.end()) return cached->second;
+    if (const auto cached = m_files.find(path); cached != m_files.end()) {
+        if (m_priority == PictureDecoder::Priority::Now) takeAhead(path, cached->second);
+        return cached->second;
+    }
     std::string bytes = Assets::current().require(path);
     std::shared_ptr<Texture> texture;
     const auto size = Bitmap::declaredSize(bytes);
+    if (m_priority == PictureDecoder::Priority::Ahead && size && size_t{4} * size->first * size->second > m_aheadRoom) {
+        m_aheadRefused = true;
+        return nullptr;
+    }
     const bool forWorkers = size && size->first <= Bitmap::kLargestSide && size->second <= Bitmap::kLargestSide;
+    ++m_decodesStarted;
     if (m_decoder && forWorkers) {
         texture = std::make_shared<Texture>(size->first, size->second, Texture::Arriving{});
         auto job = std::make_shared<PictureDecoder::Job>(
             PictureDecoder::Job{.name = std::string(path), .bytes = std::move(bytes), .reduce = !m_fullQuality});
         m_arriving.push_back({job, texture});
-        m_decoder->add(std::move(job));
+        m_decoder->add(std::move(job), m_priority);
     } else {
         const double start = threadCpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
@@ -150,6 +159,12 @@ void Textures::awaitPixels(Texture& texture) {
     deliver(job);
 }
 
+bool Textures::decodeNext() {
+    if (!m_decoder || !m_decoder->decodeNext()) return false;
+    deliverDecoded();
+    return true;
+}
+
 void Textures::finishDecoding() {
     while (!m_arriving.empty()) {
         const auto job = m_arriving.front().job;
@@ -196,6 +211,63 @@ Picture Textures::warm(std::string_view path) {
     return result;
 }
 
+std::optional<size_t> Textures::warmAhead(std::string_view path, size_t room) {
+    if (!isFile(path)) return 0;
+    if (const auto kept = std::ranges::find(m_ahead, path, &Ahead::path); kept != m_ahead.end()) {
+        kept->frame = m_frame;
+        const size_t bytes = kept->bytes;
+        std::rotate(kept, kept + 1, m_ahead.end());  // kept from the oldest to the newest
+        return bytes;
+    }
+    std::shared_ptr<Texture> texture;
+    m_warming = true;
+    m_priority = PictureDecoder::Priority::Ahead;
+    m_aheadRoom = std::min(room, kAheadBytes);
+    m_aheadRefused = false;
+    guarded([&] { texture = load(path); });
+    m_warming = false;
+    m_priority = PictureDecoder::Priority::Now;
+    if (m_aheadRefused) return std::nullopt;
+    if (!texture) return 0;
+    const size_t bytes = size_t{4} * texture->width() * texture->height();
+    m_ahead.push_back({std::string(path), std::move(texture), m_frame, bytes});
+    // The oldest make room.
+    while (aheadBytes() > kAheadBytes) dropAhead(std::string(m_ahead.front().path));
+    return bytes;
+}
+
+size_t Textures::aheadBytes() const {
+    size_t bytes = 0;
+    for (const Ahead& kept : m_ahead) bytes += kept.bytes;
+    return bytes;
+}
+
+bool Textures::isAhead(std::string_view path) const {
+    return std::ranges::find(m_ahead, path, &Ahead::path) != m_ahead.end();
+}
+
+void Textures::takeAhead(std::string_view path, const std::shared_ptr<Texture>& texture) {
+    const auto kept = std::ranges::find(m_ahead, path, &Ahead::path);
+    if (kept == m_ahead.end()) return;
+    m_ahead.erase(kept);
+    if (!texture->isArriving() || !m_decoder) return;
+    const auto arriving =
+        std::ranges::find_if(m_arriving, [&](const Arriving& each) { return each.texture.lock() == texture; });
+    if (arriving != m_arriving.end()) m_decoder->raise(arriving->job);
+}
+
+void Textures::dropAhead(std::string_view path) {
+    if (const auto kept = std::ranges::find(m_ahead, path, &Ahead::path); kept != m_ahead.end()) m_ahead.erase(kept);
+    const auto cached = m_files.find(path);
+    if (cached == m_files.end() || cached->second.use_count() > 1) return;
+    const std::shared_ptr<Texture> texture = cached->second;
+    m_files.erase(cached);
+    const auto arriving =
+        std::ranges::find_if(m_arriving, [&](const Arriving& each) { return each.texture.lock() == texture; });
+    // One that a worker has begun is let go when it is delivered.
+    if (arriving != m_arriving.end() && m_decoder && m_decoder->withdraw(arriving->job)) m_arriving.erase(arriving);
+}
+
 Size Textures::pictureSize(std::string_view name) {
     if (name.empty()) return {};
     if (!isFile(name) || m_files.contains(name)) return picture(name).size;
@@ -237,11 +309,13 @@ void Textures::unloadSheet(std::string_view path) {
 }
 
 void Textures::forget(std::string_view path) {
+    if (const auto kept = std::ranges::find(m_ahead, path, &Ahead::path); kept != m_ahead.end()) m_ahead.erase(kept);
     if (const auto cached = m_files.find(path); cached != m_files.end()) m_files.erase(cached);
     if (const auto known = m_declaredSizes.find(path); known != m_declaredSizes.end()) m_declaredSizes.erase(known);
 }
 
 void Textures::reloadFromFiles() {
+    m_ahead.clear();
     m_files.clear();
     m_declaredSizes.clear();
     for (Sheet& sheet : m_sheets) {
@@ -253,6 +327,9 @@ void Textures::reloadFromFiles() {
 }
 
 void Textures::endFrame() {
+    ++m_frame;
+    while (!m_ahead.empty() && m_frame - m_ahead.front().frame > kAheadLifetimeFrames)
+        dropAhead(std::string(m_ahead.front().path));
     for (const std::string& path : std::exchange(m_sheetsToUnload, {})) unloadSheet(path);
     if (!std::exchange(m_sweepRequested, false)) return;
     std::erase_if(m_files, [](const auto& file) { return file.second.use_count() == 1; });

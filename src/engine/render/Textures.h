@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,22 @@ public:
     /// what is only measured is not decoded. A missing or damaged picture is reported and has no size.
     Size pictureSize(std::string_view name);
 
+    /// Starts decoding, behind every picture that is wanted now, the picture of a file that a screen likely to open
+    /// next will ask for, and keeps it for that screen: until something asks for it, or it has gone unasked for
+    /// `kAheadLifetimeFrames`, or later ones need its room within `kAheadBytes`, the oldest first. Where pictures are
+    /// decoded where they are asked for, it is decoded at once. Asked again, it is kept afresh. Returns the bytes of
+    /// its pixels (0 for a picture that it cannot keep), or nothing when they would take more than `room`.
+    std::optional<size_t> warmAhead(std::string_view path, size_t room = kAheadBytes);
+    static constexpr size_t kAheadBytes = size_t{48} << 20;
+    static constexpr uint64_t kAheadLifetimeFrames = 55 * 30;
+    /// The bytes of the pictures kept for a later screen.
+    size_t aheadBytes() const;
+    bool isAhead(std::string_view path) const;
+    /// Whether pictures warmed ahead are still being decoded.
+    bool isWarmingAhead() const { return m_decoder && m_decoder->aheadCount() > 0; }
+    /// Files whose decoding has begun, here or on a worker.
+    size_t decodesStarted() const { return m_decodesStarted; }
+
     /// Adds the frames of a ".sheet" file, whose texture is `texturePath` or else the ".png" beside it. Fails, naming
     /// the file, when either is damaged. Loads are counted: the frames stay until each is matched by an unload.
     void loadSheet(std::string_view path, std::string_view texturePath = {});
@@ -79,6 +96,8 @@ public:
     void whenArrived(const std::vector<std::shared_ptr<Texture>>& textures, std::function<void()> callback);
     /// Waits for one texture's pixels; does nothing when it is not arriving.
     void awaitPixels(Texture& texture);
+    /// Decodes here the picture that a worker would take next, and delivers it: whether there was one.
+    bool decodeNext();
     /// Waits for every picture asked for so far, and delivers them.
     void finishDecoding();
     /// Whether pictures are still being decoded.
@@ -121,6 +140,17 @@ private:
     const Picture* findFrame(std::string_view name) const;
     void noteArriving(const std::shared_ptr<Texture>& texture);
     void deliver(const std::shared_ptr<PictureDecoder::Job>& job);
+    /// Stops keeping a picture for a later screen; drops it, and its decoding, when nothing else holds it.
+    void dropAhead(std::string_view path);
+    /// A picture kept for a later screen that something asks for is that screen's now.
+    void takeAhead(std::string_view path, const std::shared_ptr<Texture>& texture);
+
+    struct Ahead {
+        std::string path;
+        std::shared_ptr<Texture> texture;
+        uint64_t frame = 0;  // when it was last asked to be warmed
+        size_t bytes = 0;
+    };
 
     StringMap<std::shared_ptr<Texture>> m_files;
     StringMap<Size> m_declaredSizes;  ///< of files measured and not loaded
@@ -131,6 +161,12 @@ private:
     double m_decodedOnTheSpot = 0;
     LateDecodes m_lateDecodes;
     bool m_warming = false;
+    PictureDecoder::Priority m_priority = PictureDecoder::Priority::Now;
+    size_t m_aheadRoom = 0;  // while warming ahead
+    bool m_aheadRefused = false;
+    std::vector<Ahead> m_ahead;
+    uint64_t m_frame = 0;
+    size_t m_decodesStarted = 0;
     std::vector<Watch*> m_watches;
     std::vector<Arriving> m_arriving;
     std::vector<Waiter> m_waiters;

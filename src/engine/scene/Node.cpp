@@ -46,7 +46,7 @@ Node::Node(const Node& other)
       m_color(other.m_color),
       m_localZ(other.m_localZ),
       m_globalZ(other.m_globalZ),
-      m_visible(other.m_visible),
+      m_out(static_cast<uint8_t>(other.m_out & kHidden)),
       m_greyTree(other.m_greyTree),
       m_clipsChildren(other.m_clipsChildren),
       m_needsPrepare(other.m_needsPrepare),
@@ -126,7 +126,7 @@ bool Node::containsWorldPoint(Vec2 world) const {
 
 bool Node::isShown() const {
     for (const Node* node = this; node; node = node->m_parent) {
-        if (!node->m_visible || node->m_heldBack) return false;
+        if (node->m_out) return false;
     }
     return m_running;
 }
@@ -364,6 +364,11 @@ void* Node::addAttachment(const std::type_info& type, void* value, void (*destro
 // Drawing.
 
 void Node::visit(DrawList& list, const DrawState& inherited) {
+    visitHere(list, inherited);
+}
+
+// The walk of the children takes it in, which spares a call a child.
+[[gnu::always_inline]] inline void Node::visitHere(DrawList& list, const DrawState& inherited) {
     if (m_needsPrepare) {
         m_needsPrepare = false;
         guarded([this] { prepare(); });
@@ -384,7 +389,7 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
         m.ty = m_position.y - m.b * pivot.x - m.d * pivot.y;
         m_transformStale = false;
     }
-    DrawState state{inherited.transform * m_transform, inherited.color, inherited.grey || m_greyTree};
+    DrawState state{inherited.transform * m_transform, inherited.color, static_cast<bool>(inherited.grey | m_greyTree)};
     if (std::bit_cast<uint32_t>(m_color) != std::bit_cast<uint32_t>(kWhite))
         state.color = DrawState::multiply(state.color, m_color);
     if (state.color.a == 0) return;
@@ -396,7 +401,7 @@ void Node::visit(DrawList& list, const DrawState& inherited) {
 }
 
 void Node::drawChild(Node& child, DrawList& list, const DrawState& state) {
-    if (child.m_visible && !child.m_heldBack) child.visit(list, state);
+    if (!child.m_out) child.visit(list, state);
 }
 
 void Node::drawTree(DrawList& list, const DrawState& state) {
@@ -421,7 +426,10 @@ void Node::drawAmongChildren(DrawList& list, const DrawState& state) {
     for (; next < m_children.size() && m_children[next]->m_localZ < 0; ++next)
         drawChild(*m_children[next], list, state);
     drawSelf();
-    for (; next < m_children.size(); ++next) drawChild(*m_children[next], list, state);
+    for (; next < m_children.size(); ++next) {
+        Node& child = *m_children[next];
+        if (!child.m_out) child.visitHere(list, state);
+    }
     if (m_clipsChildren) list.popClip();
 }
 

@@ -80,11 +80,11 @@ public:
     bool containsWorldPoint(Vec2 world) const;
 
     // Look. Colour and opacity multiply into the children unless cascading is switched off.
-    bool isVisible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    bool isVisible() const { return !(m_out & kHidden); }
+    void setVisible(bool visible) { setOut(kHidden, !visible); }
     /// Neither drawn nor touched while held back, whatever `isVisible` says: for a node that waits for its pictures.
-    bool isHeldBack() const { return m_heldBack; }
-    void setHeldBack(bool held) { m_heldBack = held; }
+    bool isHeldBack() const { return m_out & kHeldBack; }
+    void setHeldBack(bool held) { setOut(kHeldBack, held); }
     /// In the scene, and neither it nor an ancestor is hidden or held back.
     bool isShown() const;
     uint8_t opacity() const { return m_color.a; }
@@ -257,6 +257,7 @@ private:
     inline void step(float dt, uint64_t frame);
     void schedule();
     void visit(DrawList& list, const DrawState& inherited);
+    inline void visitHere(DrawList& list, const DrawState& inherited);
     void drawAmongChildren(DrawList& list, const DrawState& state);
     /// `draw`, noting the quads it adds when the list records their origins.
     void drawOwn(DrawList& list, const DrawState& state);
@@ -278,8 +279,10 @@ private:
     int m_localZ = 0;
     int m_globalZ = 0;
     mutable bool m_transformStale = true;
-    bool m_visible = true;
-    bool m_heldBack = false;
+    /// Why the node is neither drawn nor touched, if it is not: one test for both when the scene is walked.
+    static constexpr uint8_t kHidden = 1, kHeldBack = 2;
+    uint8_t m_out = 0;
+    void setOut(uint8_t reason, bool on) { m_out = static_cast<uint8_t>(on ? m_out | reason : m_out & ~reason); }
     bool m_greyTree = false;
     bool m_clipsChildren = false;
     bool m_needsPrepare = false;

@@ -21,10 +21,23 @@ void Sprite::setPicture(std::string_view name) {
     setPicture(Textures::current().picture(name));
 }
 
-void Sprite::draw(DrawList& list, const DrawState& state) {
+void Sprite::drawTree(DrawList& list, const DrawState& state) {
+    if (!children().empty() || list.recordsOrigins()) return Node::drawTree(list, state);
+    drawQuad(list, state);
+}
+
+[[gnu::always_inline]] inline void Sprite::drawQuad(DrawList& list, const DrawState& state) {
     if (!m_picture) return;
-    if (!m_grey && m_blend == Blend::Normal) return list.addQuad(*m_picture.texture, m_uv, size(), state);
+    if (!m_plain) return drawShaded(list, state);
+    list.addQuad(*m_picture.texture, m_uv, size(), state);
+}
+
+[[gnu::noinline]] void Sprite::drawShaded(DrawList& list, const DrawState& state) {
     list.addQuad(*m_picture.texture, m_uv, size(), {state.transform, state.color, state.grey || m_grey, m_blend});
+}
+
+void Sprite::draw(DrawList& list, const DrawState& state) {
+    drawQuad(list, state);
 }
 
 }  // namespace tarn

@@ -19,18 +19,25 @@ public:
     const Picture& picture() const { return m_picture; }
 
     void setFlipped(bool horizontally, bool vertically);
-    void setBlend(Blend blend) { m_blend = blend; }
-    void setGrey(bool grey) { m_grey = grey; }
+    void setBlend(Blend blend) { m_blend = blend, m_plain = !m_grey && m_blend == Blend::Normal; }
+    void setGrey(bool grey) { m_grey = grey, m_plain = !m_grey && m_blend == Blend::Normal; }
 
 protected:
     Node* copy() const override { return new Sprite(*this); }
-    void draw(DrawList& list, const DrawState& state) override;
+    /// A sprite with no children, nearly every one, draws its quad here rather than through the walk of a parent.
+    void drawTree(DrawList& list, const DrawState& state) override;
+    void draw(DrawList& list, const DrawState& state) final;
 
 private:
+    void drawQuad(DrawList& list, const DrawState& state);
+    /// With its own greying or blending.
+    void drawShaded(DrawList& list, const DrawState& state);
+
     Picture m_picture;
     UvRect m_uv;  ///< the picture's, flipped as asked
     Blend m_blend = Blend::Normal;
     bool m_grey = false;
+    bool m_plain = true;  ///< neither grey nor blended of its own, so that it draws in the state it is given
     bool m_flipX = false;
     bool m_flipY = false;
 };

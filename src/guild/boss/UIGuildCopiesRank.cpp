@@ -48,13 +48,9 @@ class UIGuildCopiesRank final : public Screen<route::UIGuildCopiesRank> {
         addTouchEventListenerWithType("Panel_touch", [this] { back(); });
         addTouchEventListenerWithType("Button_close", [this] { back(); });
         if (args().loglist) m_entries = *args().loglist;
-        m_board.emplace(
-            RankingWidgets{.list = widget("ListView_guild_rank"),
-                           .rowModel = widget("Panel_guild_show"),
-                           .own = widget("Panel_my"),
-                           .podium = {&widget("Panel_hero_1"), &widget("Panel_hero_2"), &widget("Panel_hero_3")},
-                           .empty = &widget("Image_no_list"),
-                           .more = [this](Widget& row, const ranking::Ranker* entry) { drawMore(row, entry); }});
+        m_board.emplace(boardWidgets(*this,
+                                     {.list = "ListView_guild_rank", .row = "Panel_guild_show", .own = "Panel_my"},
+                                     [this](Widget& row, const ranking::Ranker* entry) { drawMore(row, entry); }));
         drawList();
     }
 

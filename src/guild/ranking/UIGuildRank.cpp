@@ -20,17 +20,13 @@ class UIGuildRank final : public Screen<route::UIGuildRank> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-        m_board.emplace(
-            RankingWidgets{.list = widget("ListView_guild_rank"),
-                           .rowModel = widget("Panel_guild_show"),
-                           .own = widget("Panel_my"),
-                           .podium = {&widget("Panel_hero_1"), &widget("Panel_hero_2"), &widget("Panel_hero_3")},
-                           .empty = &widget("Image_no_list"),
-                           .more = [this](Widget& row, const ranking::Ranker* entry) { drawGuild(row, entry); },
-                           .isOwn =
-                               [](const ranking::Ranker& entry) {
-                                   return GuildCache::joined() && entry.factionid() == GuildCache::myGuild()->base.id();
-                               }});
+        RankingWidgets board =
+            boardWidgets(*this, {.list = "ListView_guild_rank", .row = "Panel_guild_show", .own = "Panel_my"},
+                         [this](Widget& row, const ranking::Ranker* entry) { drawGuild(row, entry); });
+        board.isOwn = [](const ranking::Ranker& entry) {
+            return GuildCache::joined() && entry.factionid() == GuildCache::myGuild()->base.id();
+        };
+        m_board.emplace(std::move(board));
         widget("Image_no_list").setVisible(false);
         ranking::MSG_RANKING_INFO_REQ request;
         request.set_rank(static_cast<uint32_t>(args().rankType));

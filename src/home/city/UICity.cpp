@@ -14,6 +14,7 @@
 #include "runtime/AudioUtils.h"
 #include "runtime/GameUserDefault.h"
 #include "screens/Screen.h"
+#include "screens/WarmingAhead.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
@@ -143,6 +144,10 @@ class UICity final : public Screen<route::UICity> {
 const RegisterScreen<UICity> registration;
 /// The home bar's city tab: its dot sums those of the buildings.
 const RegisterDoor door{route::UICity, {.dot = RedDot{reddotMainCity}}};
+const LeadsTo leads{
+    route::UICity, [] {
+        return doorScreens({ButtonPlace::Building, ButtonPlace::FirstSideList, ButtonPlace::SecondSideList});
+    }};
 
 }  // namespace
 }  // namespace tarn

@@ -6,6 +6,7 @@
 #include "home/frame/TabSwitch.h"
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
+#include "screens/WarmingAhead.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/home.h"
 #include "widgets/Doors.h"
@@ -109,6 +110,8 @@ class UIMainHome final : public Screen<route::UIMainHome> {
 };
 const RegisterScreen<UIMainHome> registration;
 const StaysOnEveryTab staying{route::UIMainHome};
+/// Its tabs, which stand over every screen of the home.
+const LeadsTo leads{route::UIMainHome, [] { return doorScreens({ButtonPlace::HomeBar}); }};
 
 }  // namespace
 }  // namespace tarn

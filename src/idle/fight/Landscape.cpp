@@ -8,7 +8,12 @@
 namespace tarn {
 namespace {
 constexpr float kPictureWidth = 2180;
+
+std::string pictureOf(std::string_view part) {
+    const auto stage = g_tab<TAB_Level>(g_player.levelid);
+    return fmt::format("res/map/map_{}_{}.png", part, stage ? stage->ChapterId : 1);
 }
+}  // namespace
 
 Landscape::Landscape(Node& layout)
     : m_front(layout.get<Image>("Image_fight_front")),
@@ -17,15 +22,15 @@ Landscape::Landscape(Node& layout)
     drawMap();
 }
 
+std::vector<std::string> Landscape::pictures() {
+    return {pictureOf("down"), pictureOf("up"), pictureOf("front")};
+}
+
 void Landscape::drawMap() {
-    const auto stage = g_tab<TAB_Level>(g_player.levelid);
-    const auto pathOf = [&](const char* part) {
-        return fmt::format("res/map/map_{}_{}.png", part, stage ? stage->ChapterId : 1);
-    };
-    m_front.setPicture(pathOf("front"));
+    m_front.setPicture(pictureOf("front"));
     for (const Strip& strip : m_strips) {
-        strip.first.setPicture(pathOf(strip.picture));
-        strip.second.setPicture(pathOf(strip.picture));
+        strip.first.setPicture(pictureOf(strip.picture));
+        strip.second.setPicture(pictureOf(strip.picture));
     }
 }
 

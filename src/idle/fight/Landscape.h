@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/widgets/Image.h"
 
@@ -10,6 +12,9 @@ namespace tarn {
 class Landscape {
 public:
     explicit Landscape(Node& layout);
+
+    /// The files of the chapter of the stage passed last.
+    static std::vector<std::string> pictures();
 
     /// Shows the chapter of the stage passed last.
     void drawMap();

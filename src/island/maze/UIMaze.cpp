@@ -2,6 +2,7 @@
 // the kill goal and the raid. Every draw reads the model afresh; after each action that changes the maze the screen
 // asks for the whole of it again, and its reply redraws what changed.
 #include "base/Format.h"
+#include "base/KeptText.h"
 #include "cache/PlayerRecord.h"
 #include "cache/ServerClock.h"
 #include "data/Texts.h"
@@ -294,9 +295,9 @@ class UIMaze final : public Screen<route::UIMaze> {
     void update(float) override {
         const int64_t left = std::max<int64_t>(MazeCache::maze().resettime - g_server_time(), 0);
         if (std::exchange(m_shownLeft, left) == left) return;
-        m_resetText.clear();
-        appendFormattedText(m_resetText, g_getStrById(kResetIn), g_getLeaveTimeH(left));
-        g_createRichLabelByCopy(widget<Label>("Text_reset"), m_resetText, {.outline = Color{0x1c, 0x10, 0x0a}});
+        g_createRichLabelByCopy(widget<Label>("Text_reset"),
+                                m_resetText.format(g_getStrById(kResetIn), g_getLeaveTimeH(left)),
+                                {.outline = Color{0x1c, 0x10, 0x0a}});
     }
 
     std::optional<MazeGrid> m_grid;
@@ -304,7 +305,7 @@ class UIMaze final : public Screen<route::UIMaze> {
     uint64_t m_askedFor = 0;           ///< the fighter last asked for in place of a fallen one
     bool m_claimable = false;
     int64_t m_shownLeft = -1;
-    std::string m_resetText;  ///< kept, so that a new second allocates nothing
+    KeptText m_resetText;
 };
 
 const RegisterScreen<UIMaze> registration;

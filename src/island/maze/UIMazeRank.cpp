@@ -13,16 +13,12 @@ class UIMazeRank final : public Screen<route::UIMazeRank> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
-        m_board.emplace(
-            RankingWidgets{.list = widget("ListView_layer_rank"),
-                           .rowModel = widget("Panel_layer_show"),
-                           .own = widget("Panel_my"),
-                           .podium = {&widget("Panel_hero_1"), &widget("Panel_hero_2"), &widget("Panel_hero_3")},
-                           .empty = &widget("Image_no_list"),
-                           .more = [](Widget& row, const ranking::Ranker* entry) {
-                               row.get<Label>("Text_score").setText(entry ? entry->param() : 0);
-                               row.get<Label>("Text_explore").setText(entry ? entry->param2() : 0);
-                           }});
+        m_board.emplace(boardWidgets(*this,
+                                     {.list = "ListView_layer_rank", .row = "Panel_layer_show", .own = "Panel_my"},
+                                     [](Widget& row, const ranking::Ranker* entry) {
+                                         row.get<Label>("Text_score").setText(entry ? entry->param() : 0);
+                                         row.get<Label>("Text_explore").setText(entry ? entry->param2() : 0);
+                                     }));
         ranking::MSG_RANKING_INFO_RESP ranking;
         if (args().loglist) {
             for (const ranking::Ranker& entry : *args().loglist) *ranking.add_ranker() = entry;

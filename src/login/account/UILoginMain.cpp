@@ -19,12 +19,17 @@
 #include "screens/DlgManager.h"
 #include "screens/Sdk.h"
 #include "screens/Toasts.h"
+#include "screens/WarmingAhead.h"
 #include "screens/effects/GameEffect.h"
+#include "screens/routes/home.h"
+#include "screens/routes/idle.h"
 #include "screens/routes/login.h"
 
 namespace tarn {
 namespace {
 const RegisterScreen<UILoginMain> registration;
+/// Entering the game shows the city in the home frame, and the idle home is the tab most often taken first.
+const LeadsTo leads{route::UILoginMain, {&route::UICity, &route::UIMainHome, &route::UIMainHomeTitle, &route::UIHook}};
 
 constexpr TextId kAcceptAgreementsFirst{1603};
 constexpr TextId kChooseAServer{3012};

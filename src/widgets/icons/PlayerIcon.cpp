@@ -1,5 +1,7 @@
 #include "widgets/icons/PlayerIcon.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "base/Log.h"
@@ -41,8 +43,14 @@ void drawPlate(Image& icon, int quality) {
     if (!plate) {
         plate = create<Image>();
         plate->setName(plateNameOf(icon));
-        parent.addChild(*plate, icon.localZ());
-        icon.setLocalZ(icon.localZ() + 1);
+        if (icon.localZ() == 0) {
+            // Just behind the head, so that what the layout puts over it (a winner's mark, a badge) stays on top.
+            const auto siblings = parent.children();
+            parent.insertChild(*plate, static_cast<size_t>(std::ranges::find(siblings, &icon) - siblings.begin()));
+        } else {
+            parent.addChild(*plate, icon.localZ());
+            icon.setLocalZ(icon.localZ() + 1);
+        }
     }
     plate->setPicture(qualityPlatePicture(quality));
     plate->setSize(icon.size());

@@ -59,10 +59,11 @@ void showPlace(Widget& holder, std::optional<int> place, std::string_view none) 
     number.setText(isMedal ? std::string() : place ? std::to_string(*place) : std::string(none));
 }
 
-RankingWidgets sharedBoardWidgets(UIBase& screen, std::function<void(Widget& row, const ranking::Ranker* entry)> more) {
-    return {.list = screen.widget("ListView_rank"),
-            .rowModel = screen.widget("Panel_rank"),
-            .own = screen.widget("Panel_own"),
+RankingWidgets boardWidgets(UIBase& screen, const BoardNames& names,
+                            std::function<void(Widget& row, const ranking::Ranker* entry)> more) {
+    return {.list = screen.widget(names.list),
+            .rowModel = screen.widget(names.row),
+            .own = screen.widget(names.own),
             .podium = {&screen.widget("Panel_hero_1"), &screen.widget("Panel_hero_2"), &screen.widget("Panel_hero_3")},
             .empty = &screen.widget("Image_no_list"),
             .more = std::move(more)};

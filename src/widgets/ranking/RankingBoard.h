@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/scene/Handle.h"
 #include "proto/ranking.pb.h"
@@ -42,10 +43,22 @@ struct RankingWidgets {
     std::function<bool(const ranking::Ranker& entry)> isOwn;
 };
 
-/// The widgets of a board in the shared board layout: the list "ListView_rank" with its row "Panel_rank", the own row
-/// "Panel_own", the podium's "Panel_hero_1" to "Panel_hero_3" and "Image_no_list".
-RankingWidgets sharedBoardWidgets(UIBase& screen,
-                                  std::function<void(Widget& row, const ranking::Ranker* entry)> more = {});
+/// The names of a board's list, its row model and its own row: by default, those of the shared board layout.
+struct BoardNames {
+    std::string_view list = "ListView_rank";
+    std::string_view row = "Panel_rank";
+    std::string_view own = "Panel_own";
+};
+
+/// The widgets of a board of those names, with the podium's "Panel_hero_1" to "Panel_hero_3" and "Image_no_list".
+RankingWidgets boardWidgets(UIBase& screen, const BoardNames& names,
+                            std::function<void(Widget& row, const ranking::Ranker* entry)> more = {});
+
+/// Those of the shared board layout.
+inline RankingWidgets sharedBoardWidgets(UIBase& screen,
+                                         std::function<void(Widget& row, const ranking::Ranker* entry)> more = {}) {
+    return boardWidgets(screen, {}, std::move(more));
+}
 
 class RankingBoard {
 public:

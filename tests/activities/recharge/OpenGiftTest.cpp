@@ -4,11 +4,14 @@
 #include "activities/recharge/rules/RechargeRules.h"
 #include "cache/RechargeCache.h"
 #include "cache/ServerClock.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 #include "net/NetWorkManager.h"
 #include "proto/shop.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/AllocationCounter.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "widgets/Payment.h"
@@ -26,6 +29,16 @@ struct OpenGift : testing::Test {
         driver.server().command(kOffer);
         driver.until("UIActivityOpenGift");
     }
+    /// In place of the first offer, one that ends that many seconds from now.
+    void openOfferEndingIn(int64_t seconds) {
+        g_closeDlgWithName(route::UIActivityOpenGift);
+        driver.server().command(fmt::format(
+            "push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 25 giftlist {{ giftid: 12 product: 4012 "
+            "costtype: 1 costnum: \"30\" currency: \"cny\" surplustime: {} award {{ objid: 8002 num: 300 }} "
+            "buymax: 1 }}",
+            g_server_time() + seconds));
+        driver.until("UIActivityOpenGift");
+    }
     Driver driver{{.profile = "beginner"}};
 };
 
@@ -38,16 +51,33 @@ TEST_F(OpenGift, ShowsThePacksGoodsAndPriceAndPaysForIt) {
 }
 
 TEST_F(OpenGift, AnOfferWithAnEndCountsDownInHoursAndStopsAtZero) {
-    g_closeDlgWithName(route::UIActivityOpenGift);
-    driver.server().command(fmt::format(
-        "push RECHARGE_UPDATE_LIMITGIFTPACK_RESP optype: 1 rechargetype: 25 giftlist {{ giftid: 12 product: 4012 "
-        "costtype: 1 costnum: \"30\" currency: \"cny\" surplustime: {} award {{ objid: 8002 num: 300 }} buymax: 1 }}",
-        g_server_time() + 90000));
-    driver.until("UIActivityOpenGift");
+    openOfferEndingIn(90000);
     EXPECT_EQ(driver.text("UIActivityOpenGift/Text_time"), "剩余时间：25:00:00");
     driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 90001));
     driver.wait(1.5);
     EXPECT_EQ(driver.text("UIActivityOpenGift/Text_time"), "剩余时间：00:00:00");
+}
+
+// It writes its countdown every frame; once each digit has been drawn, that costs no allocation.
+TEST_F(OpenGift, ItsCountdownAllocatesNothingOnceDrawn) {
+    openOfferEndingIn(90000);
+    DrawList list;
+    const auto nextSecond = [&] {
+        driver.clock.advance(1);
+        Director::current().tick(1);
+        Director::current().draw(list);
+    };
+    for (int second = 0; second < 10; ++second) nextSecond();
+    std::vector<std::string> shown{driver.text("UIActivityOpenGift/Text_time")};
+    size_t allocated = 0;
+    for (int second = 0; second < 10; ++second) {
+        const test::AllocationCounter allocations;
+        nextSecond();
+        allocated += allocations.count();
+        shown.push_back(driver.text("UIActivityOpenGift/Text_time"));
+    }
+    EXPECT_EQ(allocated, 0);
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size());
 }
 
 TEST_F(OpenGift, APackBoughtUpClosesItsPopup) {

@@ -12,6 +12,7 @@
 #include "screens/routes/home.h"
 #include "simulator/SampleBattles.h"
 #include "tests/battle/line/FrameCases.h"
+#include "tests/support/CopiedFailures.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn {
@@ -24,7 +25,13 @@ struct Scene {
     sim::SampleBattle battle;
 };
 
-using Case = test::FrameCase<Scene>;
+// The scenes of the battle's pictures; the lone enemy is strong enough to last until an ultimate.
+const Scene kScenes[] = {
+    {"Normal", {.seed = 3}},
+    {"LoneEnemy", {.seed = 6, .defenderPositions = {2}, .defenderLevel = 100}},
+    {"FiveAgainstFive", {.seed = 8, .defenderPositions = {1, 3, 5, 7, 9}}},
+    {"Crowded", {.seed = 3, .attackerPositions = {2, 5, 7, 8, 9}, .defenderPositions = {2, 4, 5, 6, 8}}},
+};
 
 /// What each float that shows covers.
 std::vector<std::pair<const Node*, Rect>> floatsOn(const Node& layer) {
@@ -53,15 +60,30 @@ struct Faults {
     }
 };
 
-class FloatingNumbers : public testing::TestWithParam<Case> {
+/// Each scene on a copy of one client logged in for the frame's size.
+class FloatingNumbers : public testing::TestWithParam<Size> {
 protected:
-    Driver driver{{.profile = "veteran", .frame = GetParam().frame}};
+    FloatingNumbers() {
+        driver.login();
+        g_closeDlgWithName(route::UICity);
+    }
+    void watch(const Scene& scene);
+
+    Driver driver{{.profile = "veteran", .frame = GetParam()}};
 };
 
 TEST_P(FloatingNumbers, KeepApartInTheFrameOffThePlatesAndClearOfTheHomeFrame) {
-    driver.login();
-    g_closeDlgWithName(route::UICity);
-    playBattle(std::make_shared<SparMode>(), {getBattleData(sim::sampleBattle(GetParam().scene.battle))});
+    for (const Scene& scene : kScenes) {
+        SCOPED_TRACE(scene.name);
+        test::failForEach(driver.inCopy([&](Driver&, const std::function<void(std::string)>& report) {
+            const test::CopiedFailures copied(report);
+            watch(scene);
+        }));
+    }
+}
+
+void FloatingNumbers::watch(const Scene& scene) {
+    playBattle(std::make_shared<SparMode>(), {getBattleData(sim::sampleBattle(scene.battle))});
     const auto screen = UILine::of(FightType::Spar);
     ASSERT_TRUE(screen);
     Stage& stage = screen->stage();
@@ -138,15 +160,8 @@ TEST_P(FloatingNumbers, KeepApartInTheFrameOffThePlatesAndClearOfTheHomeFrame) {
                                       << underTheHome.first;
 }
 
-// The scenes of the battle's pictures; the lone enemy is strong enough to last until an ultimate.
-const Scene kScenes[] = {
-    {"Normal", {.seed = 3}},
-    {"LoneEnemy", {.seed = 6, .defenderPositions = {2}, .defenderLevel = 100}},
-    {"FiveAgainstFive", {.seed = 8, .defenderPositions = {1, 3, 5, 7, 9}}},
-    {"Crowded", {.seed = 3, .attackerPositions = {2, 5, 7, 8, 9}, .defenderPositions = {2, 4, 5, 6, 8}}},
-};
-INSTANTIATE_TEST_SUITE_P(Battles, FloatingNumbers, testing::ValuesIn(test::onEveryFrame(kScenes)),
-                         test::kFrameCaseName);
+INSTANTIATE_TEST_SUITE_P(Battles, FloatingNumbers, testing::ValuesIn(test::kPlayersFrames),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace tarn

@@ -38,6 +38,7 @@ auto atStep(int step, int level, std::function<void(Driver&)> before = {}) {
             "the mask's target", [] { return static_cast<bool>(guideOverlayTarget()); }, 5);
         driver.wait(1);
         driver.tapAt({40, 640});  // a tap beside the target is swallowed and dims the screen
+        driver.wait(1);           // and its ring at the target has spread and faded
     };
 }
 
@@ -60,8 +61,8 @@ void openBattle(Driver& driver) {
     driver.wait(0.5);
 }
 
-// The mask over each kind of target: a building of the city, the home bar, a list cell, the battle screen's button and
-// its hero list, and a panel of the idle screen.
+// The mask over each kind of target: a building of the city, the home bar, a list cell by the right edge, the idle
+// screen's button and panel, and the battle screen's button.
 const GalleryEntry city{"UIGuildTask", Setting::InGame, atStep(1002, 1), kMasked};
 const GalleryEntry homeBar{"UIGuildTask.home_bar", Setting::InGame, atStep(1006, 1), kMasked};
 const GalleryEntry idle{"UIGuildTask.idle", Setting::InGame,
@@ -80,15 +81,23 @@ const GalleryEntry roster{"UIGuildTask.list_cell", Setting::InGame,
                                      driver.wait(0.5);
                                  }),
                           kMasked};
-const GalleryEntry battleButton{"UIGuildTask.battle", Setting::InGame, atStep(1008, 1, openBattle), kMasked};
-const GalleryEntry battleHero{"UIGuildTask.battle_hero", Setting::InGame,
-                              atStep(1007, 1,
-                                     [](Driver& driver) {
-                                         driver.server().command("grant 31406 1");
-                                         driver.step();
-                                         openBattle(driver);
-                                     }),
-                              kMasked};
+/// The battle button's caption lies whole inside the mask's hole, where the hole's picture is clear, yet the check
+/// counts that picture as lying over a fifth of its glyphs.
+std::vector<Exemption> battleExemptions() {
+    std::vector<Exemption> exemptions = kMasked;
+    exemptions.push_back({"covered", "UILine/Panel_lineup/LineupEditor/Panel_editor/Panel_bench/Button_challenge",
+                          "its caption shows whole through the mask's hole"});
+    return exemptions;
+}
+const GalleryEntry battleButton{"UIGuildTask.battle", Setting::InGame, atStep(1008, 1, openBattle), battleExemptions()};
+// The first stage's challenge on the idle screen, the step before the battle screen's own button.
+const GalleryEntry challenge{"UIGuildTask.challenge", Setting::InGame,
+                             atStep(1007, 1,
+                                    [](Driver& driver) {
+                                        g_openDlgWithName(route::UIHook, {}, Layer::_view);
+                                        driver.wait(0.5);
+                                    }),
+                             kMasked};
 
 const GalleryEntry talk{route::UIGuide, Setting::InGame, talkOf(1001, 1)};
 const GalleryEntry farewell{"UIGuide.farewell", Setting::InGame, talkOf(1095, 20)};
