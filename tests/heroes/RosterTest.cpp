@@ -12,12 +12,14 @@
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/SkillTables.h"
+#include "engine/widgets/Image.h"
 #include "heroes/HeroId.h"
 #include "heroes/roster/UIMyHero.h"
 #include "heroes/rules/StarUpPicks.h"
 #include "net/NetWorkManager.h"
 #include "proto/hero.pb.h"
 #include "screens/Navigation.h"
+#include "screens/WarmingAhead.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/skills.h"
@@ -112,6 +114,28 @@ TEST_F(RosterScreens, TheHeroTabListsEveryHeroOnceAndATapOpensItsScreenInThePlac
     driver.wait(0.3);
     EXPECT_TRUE(isBattleScreenOpen(FightType::LineupOnly));
     EXPECT_FALSE(isBattleScreenOpen(FightType::Chapter));
+}
+
+TEST_F(RosterScreens, TheHeadsOfItsFirstViewAreKnownBeforeItOpensForTheScreensBeneathToWarm) {
+    const std::vector<std::string> ahead = WarmingAhead::picturesOf("UIMyHeroBag");
+    driver.tap("Button_btn_func7");
+    driver.until("UIMyHeroBag/ListView_page1/Cell_1/Panel_icon");
+    driver.wait(1);
+    const std::function<const Image*(const Node&)> headIn = [&](const Node& node) -> const Image* {
+        if (node.name() == "Image_icon") return dynamic_cast<const Image*>(&node);
+        for (const Node* child : node.children()) {
+            if (const Image* head = headIn(*child)) return head;
+        }
+        return nullptr;
+    };
+    const size_t firstView = std::min<size_t>(HeroCache::heroInfo().size(), 20);
+    for (size_t cell = 1; cell <= firstView; ++cell) {
+        const Handle<Node> icon = driver.find(fmt::format("UIMyHeroBag/ListView_page1/Cell_{}/Panel_icon", cell));
+        ASSERT_TRUE(icon) << cell;
+        const Image* head = headIn(*icon);
+        ASSERT_NE(head, nullptr) << cell;
+        EXPECT_THAT(ahead, Contains(head->pictureName())) << cell;
+    }
 }
 
 TEST_F(RosterScreens, SlotsAreBoughtForDiamondsAndTheToastTellsOnlyOfAPurchaseThatWasMade) {

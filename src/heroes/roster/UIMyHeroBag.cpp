@@ -22,11 +22,13 @@
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Tutorial.h"
+#include "screens/WarmingAhead.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/battlescreen.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/widgets.h"
 #include "widgets/Doors.h"
+#include "widgets/icons/IconPictures.h"
 #include "widgets/icons/IconSlots.h"
 
 namespace tarn {
@@ -321,6 +323,18 @@ private:
 };
 
 const RegisterScreen<UIMyHeroBag> registration;
+/// The heads of the heroes of its first view, which its cells ask for as they pop in once it has opened.
+const ShowsPictures firstHeads{
+    route::UIMyHeroBag, [] {
+        constexpr size_t kFirstView = 4 * kColumns;
+        std::vector<std::string> heads;
+        for (const RosterEntry& entry : rosterEntries(kAllRaces)) {
+            if (heads.size() == kFirstView) break;
+            if (const hero::Hero* hero = HeroCache::getHeroInfo(entry.id))
+                heads.push_back(heroIconHead(static_cast<int>(hero->configid()), static_cast<int>(hero->star())));
+        }
+        return heads;
+    }};
 
 }  // namespace
 

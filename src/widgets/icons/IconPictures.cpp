@@ -4,6 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "data/LocalData.h"
+#include "data/tables/HeroTables.h"
+
 namespace tarn {
 namespace {
 
@@ -27,6 +30,12 @@ std::string raceBadgePicture(int race) {
 
 std::string heroHeadPath(int icon) {
     return fmt::format("res/icon/HeroHead/herohead_{}.png", icon);
+}
+
+std::string heroIconHead(int heroId, std::optional<int> star) {
+    auto model = LocalData::getHeroBaseInfo(heroId, star);
+    if (!model) model = LocalData::getHeroBaseInfo(heroId);
+    return heroHeadPath(model ? model->Icon : 0);
 }
 
 std::string skillIconPath(int icon) {

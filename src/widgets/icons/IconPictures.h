@@ -1,6 +1,7 @@
 // The names of the pictures that icons are made of. An item's own is `itemIconPath` (data/rules/Items.h).
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tarn {
@@ -12,6 +13,8 @@ std::string qualityRimPicture(int quality);
 std::string raceBadgePicture(int race);
 /// By the `Icon` column of a star model, a monster or a head; and of a skill.
 std::string heroHeadPath(int icon);
+/// The head that the icon of a hero of that kind shows: of its star's model, or else of its first.
+std::string heroIconHead(int heroId, std::optional<int> star = std::nullopt);
 std::string skillIconPath(int icon);
 
 }  // namespace tarn
