@@ -19,7 +19,7 @@
 namespace tarn::test {
 
 struct BagFixture : testing::Test {
-    BagFixture() {
+    explicit BagFixture(const ClientStart& start = beginnerLoggedIn) : client(start.begin()) {
         driver.step();
         sending = NetWorkManager::events().sent.connect([this](MessageId, const ProtoMessage* request) {
             if (request) requests.emplace_back(request->New())->CopyFrom(*request);
@@ -50,7 +50,7 @@ struct BagFixture : testing::Test {
         return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0;
     }
 
-    StartedClient client = beginnerLoggedIn.begin();
+    StartedClient client;
     Driver& driver = *client;
     std::vector<std::unique_ptr<ProtoMessage>> requests;
     Subscription sending;
