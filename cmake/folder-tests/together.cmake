@@ -47,9 +47,12 @@ function(close_run)
         string(APPEND name "_${open_part}")
     endif()
     string(SUBSTRING "${open_names}" 1 -1 names)
+    # Until ctest has timed a run, a guess at its cost places it among the others rather than last, where it would end
+    # the whole run: a start, and a few seconds a test.
+    math(EXPR cost "10 + 3 * ${open_count}")
     string(APPEND script "add_test([==[${name}]==] [==[${program}]==] [==[--together=${names}]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${directory}]==] "
-        "TIMEOUT ${timeout} LABELS together)\n")
+        "TIMEOUT ${timeout} LABELS together COST ${cost})\n")
     set(script "${script}" PARENT_SCOPE)
     set(open_names "" PARENT_SCOPE)
     set(open_count 0 PARENT_SCOPE)
