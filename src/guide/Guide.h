@@ -81,6 +81,10 @@ private:
 
     Subscription m_openings;
     bool m_begun = false;
+    /// The step that the server holds: the one it gave at the login, or the latest told since. The steps before it
+    /// were completed and their rewards claimed, so one that a login or a closed screen sends the player back to is
+    /// completed again without a second claim.
+    int m_held = 0;
     int m_depth = 0;  ///< of re-entered dispatches, which a row that leads round in a circle would not end
     std::map<int, Statements> m_statements;
     std::shared_ptr<Unanswered> m_unanswered = std::make_shared<Unanswered>();

@@ -1046,8 +1046,16 @@ bool Monkey::isHomeInReach() const {
     return isInReach(m_driver, kHomeBar);
 }
 
+bool Monkey::atTheWayInAgain() const {
+    constexpr std::string_view kRetry = "UIRetry/Button_retry";
+    return isInReach(m_driver, kRetry) || (m_relaunchedFrom && isInReach(m_driver, kWaysOn[1]));
+}
+
 std::string Monkey::chooseMove() {
     notePressResult();
+    if (m_driver.isShown(kHomeBar)) m_tutorialAhead = Newcomer::isUnderway();
+    // In the middle of the tutorial, the way in again comes before anything else.
+    if (m_tutorialAhead && atTheWayInAgain()) return aimedMove();
     // A player who has just taken the keyboard types; one who has typed mostly moves on.
     if (input().textFocus()) {
         const bool typedBefore = std::exchange(m_typed, false);
@@ -1137,11 +1145,13 @@ std::string Monkey::aimedMove() {
         }
         return "wait 5 0.5";
     }
-    // A player back after closing the game, or told that the connection dropped, mostly goes straight in again.
-    constexpr double kStraightIn = 0.3;
+    // A player back after closing the game, or told that the connection dropped, mostly goes straight in again, and
+    // always in the middle of the tutorial.
+    if (m_driver.isShown(kHomeBar)) m_tutorialAhead = Newcomer::isUnderway();
+    const double straightIn = m_tutorialAhead ? 1 : 0.3;
     constexpr std::string_view kRetry = "UIRetry/Button_retry";
     const std::string_view wayIn = m_driver.isShown(kRetry) ? kRetry : m_relaunchedFrom ? kWaysOn[1] : "";
-    if (!wayIn.empty() && m_random.chance(kStraightIn)) {
+    if (!wayIn.empty() && m_random.chance(straightIn)) {
         const auto in = std::ranges::find_if(now.targets, [&](const Survey::Target& target) {
             return target.aim && m_driver.isShown(wayIn) && m_driver.find(wayIn).is(*target.node);
         });

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -151,9 +152,15 @@ int main(int argc, char** argv) {
         if (!tutorial.empty()) {
             std::vector<std::string> passed;
             for (const auto& [step, at] : tutorial) passed.push_back(fmt::format("{} (move {})", step, at + 1));
-            std::cout << fmt::format("The tutorial {}; its steps: {}\n",
-                                     tutorial.back().first == Tutorial::kFinished ? "is finished" : "is not finished",
-                                     fmt::join(passed, ", "));
+            // A player whose tutorial is over may go on to another account, whose tutorial begins again.
+            const auto finished = std::ranges::find(tutorial, Tutorial::kFinished, &std::pair<int, int>::first);
+            std::string state = "is not finished";
+            if (tutorial.back().first == Tutorial::kFinished) {
+                state = "is finished";
+            } else if (finished != tutorial.end()) {
+                state = fmt::format("is finished at move {}, and begun again by another role", finished->second + 1);
+            }
+            std::cout << fmt::format("The tutorial {}; its steps: {}\n", state, fmt::join(passed, ", "));
         }
         if (!monkey.waysIn().empty()) {
             std::cout << fmt::format("From the splash screen into the city in {} steps{}\n",
