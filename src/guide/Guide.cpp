@@ -213,6 +213,12 @@ const TAB_Guide* Guide::step() {
     return row ? &*row : nullptr;
 }
 
+std::vector<std::string> Guide::screensAhead() {
+    constexpr int kStepsAhead = 3;
+    if (!running()) return {};
+    return tarn::screensAhead(g_tabSrc<TAB_Guide>(), Tutorial::current().g_learn_id, g_player.lv, kStepsAhead);
+}
+
 void Guide::resumeAt(int stepId) {
     if (!m_begun) g_level_id.reset();  // the stage guides start over with each login
     m_begun = true;

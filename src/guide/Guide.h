@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/Signal.h"
 #include "data/rules/ScreenCommand.h"
@@ -34,6 +35,8 @@ public:
 
     /// The row of the current step; empty when the tutorial is over or has not begun.
     static const TAB_Guide* step();
+    /// The screens that the next few steps open or work in: where the player goes next.
+    static std::vector<std::string> screensAhead();
 
     /// The overlay's skip button: on to the first step of the next stage, claiming the earliest reward.
     void skipStage();

@@ -11,6 +11,7 @@
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/WarmingAhead.h"
 #include "screens/Wiring.h"
 #include "screens/routes/island.h"
 #include "widgets/icons/IconSlots.h"
@@ -61,6 +62,14 @@ class UIIsland final : public Screen<route::UIIsland> {
 };
 
 const RegisterScreen<UIIsland> registration;
+/// The modes that have opened, in the menu's order.
+const LeadsTo leads{route::UIIsland, [] {
+                        std::vector<std::string> modes;
+                        for (const TAB_Island& mode : g_tabSrc<TAB_Island>()) {
+                            if (mode.isOpen(g_player.lv, g_player.svropenday)) modes.emplace_back(mode.s_OpenUI);
+                        }
+                        return modes;
+                    }};
 
 }  // namespace
 }  // namespace tarn

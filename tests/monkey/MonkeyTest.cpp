@@ -635,23 +635,31 @@ TEST(Monkey, ComesBackAfterAJumpTheWayItCame) {
 // the hub is opened again, until all its buttons have been tried.
 TEST(Monkey, ARoundBegunInAFeatureHoldsToIt) {
     constexpr int kOthers = 8;
-    Stage stage;
-    stage.open([&](Stage& self, UIBase&, Node& root) { addOthers(self, root, kOthers, 4); }, Layer::_view);
-    g_hubTaps.clear();
-    stage.monkey.perform("open UIMonkeyHub view\nwait 0.3 0.3");
-    const auto allModes = [] {
-        return std::ranges::count_if(std::set(g_hubTaps.begin(), g_hubTaps.end()), [](const std::string& name) {
-                   return name.starts_with("Button_mode");
-               }) == kHubModes;
-    };
-    stage.play(300, allModes);
-    ASSERT_TRUE(allModes()) << stage.script.str();
-    // Only a hub left before all its modes were tried makes the case.
-    const auto left = std::ranges::find(g_hubTaps, "Button_leave");
-    ASSERT_NE(left, g_hubTaps.end()) << stage.script.str();
-    ASSERT_LT(std::count_if(g_hubTaps.begin(), left, [](const std::string& name) { return name != "Button_leave"; }),
-              kHubModes)
-        << stage.script.str();
+    // On the pages' layer, or over the home bar, where it is opened again.
+    for (const std::string_view layer : {"view", "window"}) {
+        SCOPED_TRACE(layer);
+        Stage stage;
+        stage.open([&](Stage& self, UIBase&, Node& root) { addOthers(self, root, kOthers, 4); }, Layer::_view);
+        g_hubTaps.clear();
+        stage.monkey.perform(fmt::format("open UIMonkeyHub {}\nwait 0.3 0.3", layer));
+        const auto allModes = [] {
+            return std::ranges::count_if(std::set(g_hubTaps.begin(), g_hubTaps.end()), [](const std::string& name) {
+                       return name.starts_with("Button_mode");
+                   }) == kHubModes;
+        };
+        stage.play(300, allModes);
+        ASSERT_TRUE(allModes()) << stage.script.str();
+        // Only a hub left before all its modes were tried makes the case.
+        const auto left = std::ranges::find(g_hubTaps, "Button_leave");
+        ASSERT_NE(left, g_hubTaps.end()) << stage.script.str();
+        ASSERT_LT(
+            std::count_if(g_hubTaps.begin(), left, [](const std::string& name) { return name != "Button_leave"; }),
+            kHubModes)
+            << stage.script.str();
+        EXPECT_THAT(stage.script.str(), testing::HasSubstr(fmt::format("open UIMonkeyHub {}\nwait", layer)));
+        EXPECT_THAT(stage.script.str(),
+                    testing::HasSubstr(fmt::format("# back to UIMonkeyHub\nopen UIMonkeyHub {}", layer)));
+    }
 }
 
 // A round begun on a screen that already stands, as the activity bar that the way in opens over the city: the hub's

@@ -631,7 +631,10 @@ std::string Monkey::returnMove(const Survey& survey) {
         !out.empty())
         return out;
     const Return::Step& step = back.steps.front();
-    if (step.byOpen) return fmt::format("# back to {}\nopen {} view\nwait 0.3 0.3", step.screen, step.screen);
+    if (step.byOpen) {
+        const std::string layer = m_opening && m_opening->screen == step.screen ? m_opening->layer : "view";
+        return fmt::format("# back to {}\nopen {} {}\nwait 0.3 0.3", step.screen, step.screen, layer);
+    }
     const Handle<UIBase> standing = g_manager().findNamed(step.doorScreen);
     const UIBase* doorScreen = standing ? &*standing : nullptr;
     if (!doorScreen) {
@@ -969,7 +972,12 @@ void Monkey::perform(const std::string& line) {
     const bool byOpen = line.starts_with("open ") || line.find("\nopen ") != std::string::npos;
     if (!m_opening && line.starts_with("open ")) {
         const size_t name = line.find_first_not_of(' ', 5);
-        m_opening = Opening{line.substr(name, line.find_first_of(" \n", name) - name)};
+        const size_t end = line.find_first_of(" \n", name);
+        m_opening = Opening{line.substr(name, end - name)};
+        if (end != std::string::npos && line[end] == ' ') {
+            const size_t layer = end + 1;
+            m_opening->layer = line.substr(layer, line.find_first_of(" \n", layer) - layer);
+        }
     }
     const Subscription opened = g_manager().screenOpened.connect([this, wayIn, byOpen](UIBase& screen) {
         m_reached.emplace(screen.className());

@@ -284,6 +284,8 @@ private:
     struct Opening {
         std::string screen;
         int untried = -1;
+        /// The layer it was opened on, as the drive's `open` names it: `view`, or `window` over the home bar.
+        std::string layer = "view";
     };
     std::optional<Opening> m_opening;
     void comeBackToTheOpening();

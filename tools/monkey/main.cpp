@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     bool everyRoute = false;
     int later = 0;
     std::string opening;
+    std::string layer = "view";
     std::vector<std::string> serverCommands;
     CLI::App commandLine("Taps, drags, types, waits and drops the connection at random, against the local server.",
                          "./dev monkey");
@@ -48,6 +49,12 @@ int main(int argc, char** argv) {
     commandLine.add_option("--open", opening,
                            "Opens this screen after logging in, as the drive command does, so that the run begins in "
                            "a feature: UIIsland");
+    commandLine
+        .add_option("--layer", layer,
+                    "The layer on which --open opens its screen: 'view', where the doors open pages beneath the home "
+                    "bar, or 'window', over it, where a page opens a dialog or a game of its own: the guild hall its "
+                    "game")
+        ->check(CLI::IsMember({"view", "window"}));
     commandLine
         .add_option("--server", serverCommands,
                     "Sends this control command to the local server after logging in and before the first move, as "
@@ -125,7 +132,7 @@ int main(int argc, char** argv) {
         // As after every move, a frame goes by before the first touch, which would otherwise fall on a screen that
         // has not laid itself out yet.
         // The screen opens as a door opens a feature, so that what it opens in turn lies over it.
-        if (!opening.empty()) monkey.perform("open " + opening + " view\nwait 0.3 0.3");
+        if (!opening.empty()) monkey.perform(fmt::format("open {} {}\nwait 0.3 0.3", opening, layer));
         int made = 0;
         // The tutorial's steps as the round passed them, and the move that reached each.
         std::vector<std::pair<int, int>> tutorial;
