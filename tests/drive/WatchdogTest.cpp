@@ -1,5 +1,6 @@
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -36,9 +37,10 @@ TEST(WatchdogDeathTest, SaysWhetherTheClockOrTheProcessorRanOut) {
         "hangs: one piece of work has used 1 s of processor time(.|\n)*tapping the shop");
 }
 
-// Work that wants the processor and seldom gets it: on one processor with a busy thread beside it, the watched thread
-// takes only the time that nothing else wants.
-TEST(WatchdogDeathTest, TellsAThreadWaitingForAProcessor) {
+// Work that wants the processor and seldom gets it: on one processor with eight busy threads beside it, the watched
+// thread has a ninth of it at most. What the report concludes from that depends on the machine too, and is tested
+// below.
+TEST(WatchdogDeathTest, TellsHowLongAThreadWaitedForAProcessor) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -48,21 +50,23 @@ TEST(WatchdogDeathTest, TellsAThreadWaitingForAProcessor) {
             while (!CPU_ISSET(first, &allowed)) ++first;
             CPU_ZERO(&allowed);
             CPU_SET(first, &allowed);
-            sched_setaffinity(0, sizeof allowed, &allowed);  // the busy thread inherits it
-            // It lets the processor go in the end, so that the watchdog's report is not held up as long again.
-            std::thread busy([] {
-                timespec used{};
-                while (used.tv_sec < 6) clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-            });
-            const sched_param idle{};
-            sched_setscheduler(0, SCHED_IDLE, &idle);
-            Watchdog watchdog({.workSeconds = 30, .sleepSeconds = 3});
+            sched_setaffinity(0, sizeof allowed, &allowed);  // the busy threads inherit it
+            // Each lets the processor go in the end, so that the watchdog's report is not held up for long.
+            std::vector<std::jthread> busy;
+            for (int each = 0; each < 8; ++each) {
+                busy.emplace_back([] {
+                    timespec used{};
+                    while (used.tv_sec < 1) clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+                });
+            }
+            Watchdog watchdog({.workSeconds = 60, .sleepSeconds = 3});
             watchdog.watch("opening the bag");
             for (volatile long spin = 0;; spin = spin + 1) {
             }
         },
         testing::ExitedWithCode(EXIT_FAILURE),
-        "taken [0-9]+ s by the clock(.|\n)*So the machine was short of processors(.|\n)*opening the bag");
+        "taken [0-9]+ s by the clock, using [0-9]+ s of processor time\\. Its thread ran for [0-9]+ s and waited "
+        "[1-9][0-9]* s for a processor\\.(.|\n)*opening the bag");
 }
 
 TEST(Watchdog, TellsFromWhereTheTimeWentWhatAPieceOfWorkWaitedFor) {

@@ -211,7 +211,7 @@ void Watchdog::onSignal(int number) {
         const auto since = [](long long later, long long earlier, long long perMillisecond) {
             return later < 0 || earlier < 0 ? -1LL : (later - earlier) / perMillisecond;
         };
-        const Spent spent{
+        Spent spent{
             .took = since(now.clockNanoseconds, then.clockNanoseconds, 1'000'000),
             .processor = since(now.processorNanoseconds, then.processorNanoseconds, 1'000'000),
             .ran = since(now.ranNanoseconds, then.ranNanoseconds, 1'000'000),
@@ -220,6 +220,9 @@ void Watchdog::onSignal(int number) {
             .machineStalledOnMemory =
                 since(now.machineStalledOnMemoryMicroseconds, then.machineStalledOnMemoryMicroseconds, 1'000),
         };
+        // The system's count of stalls can grow by more than the clock between two readings, when it takes in those
+        // it had not counted yet; no more than the work's own time is told.
+        spent.machineStalledOnMemory = std::min(spent.machineStalledOnMemory, spent.took);
         char text[1024];
         say(describeHang(spent, text));
     } else {
