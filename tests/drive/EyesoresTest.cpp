@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Panel.h"
@@ -92,6 +93,26 @@ TEST(Eyesores, ABadgeOverATextsLastDigits) {
     const Rect box = level.boundingBox();
     dialog.addPanel(dialog.frame(), {box.right() - 30, box.y, 34, 34}, Color::rgb(0xe03020));
     EXPECT_THAT(dialog.find(), ElementsAre(eyesore("covered", "Text_planted_1")));
+}
+
+// The tutorial's mask is a picture with a round hole over its target: a caption inside the hole shows whole, even where
+// it is drawn on a panel that hides another text beneath; one under the picture's dark corner is hidden.
+TEST(Eyesores, ACaptionInAMasksHoleShowsAndOneUnderItsEdgeIsCovered) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    dialog.addLabel(dialog.frame(), "下面的一行字", {300, 300}, kBlack);
+    Panel& page = dialog.addPanel(dialog.frame(), {100, 220, 400, 160}, Color::rgb(0xf0e0c0));
+    Label& caption = dialog.addLabel(page, "开战", {200, 80}, kBlack);
+    Image& hole = dialog.frame().add<Image>("res/ui/guide_hole.png");
+    hole.setName("Image_hole");
+    hole.setAnchor({0.5f, 0.5f});
+    hole.setSize({120, 120});
+    const Rect box = caption.worldBounds();
+    hole.setPosition(dialog.frame().toLocal(box.center()));
+    EXPECT_THAT(dialog.find(), IsEmpty());
+    // The caption's corner under the picture's dark corner.
+    hole.setPosition(dialog.frame().toLocal(box.center() + Vec2{-46, 50}));
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("covered", "Text_planted_3")));
 }
 
 // A list that drops down over a text hides it on purpose, and so do its cells, however small, that lie over the text.

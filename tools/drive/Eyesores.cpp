@@ -128,7 +128,9 @@ const Node* parentOf(const Node& node) {
 /// A frame drawn as quads that know their nodes, and the renders of it that the rules compare.
 class Frame {
 public:
-    enum class Paint { Keep, Hide, Erase, Mark };
+    /// `Mark` adds a layer of ink in every channel; `MarkRed`, `MarkGreen` and `MarkBlue` in that channel alone, so
+    /// that one render counts the ink of three texts apart.
+    enum class Paint { Keep, Hide, Erase, Mark, MarkRed, MarkGreen, MarkBlue };
 
     explicit Frame(Driver& driver)
         : m_driver(driver), m_list(driver.traceFrame()), m_viewport(Director::current().viewport()) {
@@ -210,16 +212,24 @@ public:
         for (size_t i = 0; i < quads.size(); ++i) {
             Paint how = m_writesMask[i] ? Paint::Keep : paint(i);
             if (how == Paint::Erase && black) how = Paint::Hide;
-            if (how == Paint::Mark || (how == Paint::Keep && !m_writesMask[i])) black = false;
+            if (how >= Paint::Mark || (how == Paint::Keep && !m_writesMask[i])) black = false;
             if (how == Paint::Keep) continue;
             DrawList::Quad& quad = quads[i];
             if (how == Paint::Hide) {  // a quad of no area costs the rasteriser nothing
                 for (DrawList::Vertex& vertex : quad) vertex.position = quad[0].position;
                 continue;
             }
-            const Color color =
-                how == Paint::Erase ? Color{0, 0, 0, quad[0].shading.color.a} : Color{kInk, kInk, kInk, 0};
-            for (DrawList::Vertex& vertex : quad) vertex.shading.color = color;
+            const auto ink = [how](Paint channel) {
+                return static_cast<uint8_t>(how == Paint::Mark || how == channel ? kInk : 0);
+            };
+            const Color color = how == Paint::Erase
+                                    ? Color{0, 0, 0, quad[0].shading.color.a}
+                                    : Color{ink(Paint::MarkRed), ink(Paint::MarkGreen), ink(Paint::MarkBlue), 0};
+            for (DrawList::Vertex& vertex : quad) {
+                vertex.shading.color = color;
+                // A greyed quad's ink would spread over the three channels.
+                if (how != Paint::Erase) vertex.shading.grey = 0;
+            }
         }
         std::vector<Renderer::PixelBox> pixels;
         for (const Box& area : areas) {
@@ -283,8 +293,10 @@ double shownOpacity(const Node& node) {
     return shown;
 }
 
-double inkAt(const Bitmap& marks, int x, int y) {
-    return marks.pixels[(static_cast<size_t>(y) * static_cast<size_t>(marks.width) + static_cast<size_t>(x)) * 4] /
+/// The layers of ink at a pixel of a render that counts them, in one channel.
+double inkAt(const Bitmap& marks, int x, int y, int channel = 0) {
+    return marks.pixels[(static_cast<size_t>(y) * static_cast<size_t>(marks.width) + static_cast<size_t>(x)) * 4 +
+                        static_cast<size_t>(channel)] /
            static_cast<double>(kInk);
 }
 
@@ -298,6 +310,10 @@ Rgb colorAt(const Bitmap& bitmap, int x, int y) {
 struct Text {
     const DrawList::Origin* origin;
     Box bounds;
+    // Where its ink alone is counted: the render, and the channel in it, that no other text whose glyphs lie in the
+    // same place shares.
+    size_t pass = 0;
+    int channel = 0;
     double ink = 0;         // as it would show with nothing over it
     double hiddenInk = 0;   // where what lies over it leaves little of it
     double solid = 0;       // pixels that its fill covers alone and wholly
@@ -398,10 +414,42 @@ private:
         if (coated)
             ground = m_frame.render([&](size_t i) { return m_frame.isTextCoat(i) ? Paint::Hide : Paint::Keep; }, areas);
         const Bitmap& bare = ground ? *ground : behind;
-        const Bitmap inkShown =
-            m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Erase; }, areas);
-        const Bitmap inkAlone =
-            m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Hide; }, areas);
+        // The ink of the texts judged; that of the others, which lie under what takes every touch, counts for none.
+        std::vector<int> textOf(m_frame.quadCount(), -1);
+        for (size_t t = 0; t < m_texts.size(); ++t) {
+            for (size_t i = m_texts[t].origin->inkFirst; i < m_texts[t].origin->inkEnd; ++i)
+                textOf[i] = static_cast<int>(t);
+        }
+        const Bitmap inkShown = m_frame.render(
+            [&](size_t i) { return textOf[i] >= 0     ? Paint::Mark
+                                   : m_frame.isInk(i) ? Paint::Hide
+                                                      : Paint::Erase; },
+            areas);
+        // Each text's own ink, as it would show with nothing over it. A text drawn on a panel that hides another text
+        // beneath lies where that one's ink is too: counted together, that ink would be taken for its own, hidden.
+        const size_t passes = spreadOverChannels();
+        std::vector<Bitmap> inkAlone;
+        for (size_t pass = 0; pass < passes; ++pass) {
+            std::vector<Box> own;
+            for (const Text& text : m_texts) {
+                if (text.pass == pass) own.push_back(text.bounds);
+            }
+            constexpr std::array kChannels{Paint::MarkRed, Paint::MarkGreen, Paint::MarkBlue};
+            inkAlone.push_back(m_frame.render(
+                [&](size_t i) {
+                    if (textOf[i] < 0) return Paint::Hide;
+                    const Text& text = m_texts[static_cast<size_t>(textOf[i])];
+                    return text.pass == pass ? kChannels[static_cast<size_t>(text.channel)] : Paint::Hide;
+                },
+                bandsOver(std::move(own))));
+        }
+        // All the texts' ink at a pixel.
+        const auto allInk = [&](int x, int y) {
+            double sum = 0;
+            for (const Bitmap& pass : inkAlone)
+                sum += inkAt(pass, x, y, 0) + inkAt(pass, x, y, 1) + inkAt(pass, x, y, 2);
+            return sum;
+        };
 
         // Which texts' glyph boxes hold each pixel, and the last fill quad drawn there.
         const Box& frame = m_frame.frame();
@@ -432,10 +480,11 @@ private:
                 for (int y = glyph.top; y < glyph.bottom; ++y) {
                     for (int x = glyph.left; x < glyph.right; ++x) {
                         if (std::exchange(seen.at(x, y), static_cast<int>(t)) == static_cast<int>(t)) continue;
-                        const double alone = inkAt(inkAlone, x, y), shown = inkAt(inkShown, x, y);
+                        const double alone = inkAt(inkAlone[text.pass], x, y, text.channel);
+                        const double shown = inkAt(inkShown, x, y);
                         text.ink += std::min(alone, 1.0);
                         if (shown < kLeftShowing * std::min(alone, 1.0)) text.hiddenInk += std::min(alone, 1.0);
-                        if (shown < 0.8 || alone > 1.25) continue;
+                        if (shown < 0.8 || alone > 1.25 || allInk(x, y) > 1.25) continue;
                         text.solid += 1;
                         const Rgb under = colorAt(behind, x, y);
                         const double front = fillOver(static_cast<size_t>(fill.at(x, y)), under).luminance();
@@ -480,6 +529,24 @@ private:
                  fmt::format("{} of its pixels lie under {}", count,
                              widgetName(*m_texts[static_cast<size_t>(upper)].origin->node)));
         }
+    }
+
+    /// Gives each text a render and a channel to count its ink alone in, apart from every text whose glyphs lie in the
+    /// same place; returns how many renders that takes.
+    size_t spreadOverChannels() {
+        std::vector<std::vector<Box>> taken;  // the texts' boxes in each render's channel, three a render
+        for (Text& text : m_texts) {
+            size_t slot = 0;
+            while (slot < taken.size() && std::ranges::any_of(taken[slot], [&](const Box& other) {
+                       return !text.bounds.intersection(other).empty();
+                   }))
+                ++slot;
+            if (slot == taken.size()) taken.emplace_back();
+            taken[slot].push_back(text.bounds);
+            text.pass = slot / 3;
+            text.channel = static_cast<int>(slot % 3);
+        }
+        return (taken.size() + 2) / 3;
     }
 
     /// What hides most of the text, drawn after it: none when that is another text, which `overlap` tells of, or a
