@@ -13,10 +13,12 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Progress.h"
 #include "screens/DlgManager.h"
 #include "screens/effects/GameEffect.h"
 #include "tools/drive/Driver.h"
@@ -300,6 +302,11 @@ double inkAt(const Bitmap& marks, int x, int y, int channel = 0) {
            static_cast<double>(kInk);
 }
 
+/// The same for a picture's quads, whose marks take the colours of their texels: the brightest channel.
+double pictureAt(const Bitmap& marks, int x, int y) {
+    return std::max({inkAt(marks, x, y, 0), inkAt(marks, x, y, 1), inkAt(marks, x, y, 2)});
+}
+
 Rgb colorAt(const Bitmap& bitmap, int x, int y) {
     const uint8_t* pixel =
         &bitmap.pixels[(static_cast<size_t>(y) * static_cast<size_t>(bitmap.width) + static_cast<size_t>(x)) * 4];
@@ -336,6 +343,8 @@ public:
 
     std::vector<Eyesore> judge() {
         if (!m_texts.empty()) judgeTexts();
+        judgePlates();
+        judgeButtonsAndBadges();
         judgeFrames();
         judgeLists();
         judgeStacks();
@@ -578,6 +587,151 @@ private:
         return most->first;
     }
 
+    /// Whether a node is an effect's or lies in one: its glow and sparks may go over anything.
+    static bool inEffect(const Node& node) {
+        for (const Node* up = &node; up; up = parentOf(*up)) {
+            if (dynamic_cast<const GameEffect*>(up)) return true;
+        }
+        return false;
+    }
+    static bool isPassing(const Node& node) {
+        const UIBase* screen = screenOf(node);
+        return screen && std::ranges::find(kPassing, screen->className()) != kPassing.end();
+    }
+
+    /// The plate under a text: the picture or panel drawn last before it under the middle of its glyphs, in its own
+    /// screen. A bar's fill is no plate, since it stands for a share; nor is a backdrop, which no text runs past.
+    const Node* plateOf(const Text& text) const {
+        const int x = (text.bounds.left + text.bounds.right) / 2, y = (text.bounds.top + text.bounds.bottom) / 2;
+        const UIBase* screen = screenOf(*text.origin->node);
+        const int whole = m_frame.frame().area();
+        for (size_t i = text.origin->first; i-- > m_horizon;) {
+            const Box& box = m_frame.box(i);
+            if (x < box.left || x >= box.right || y < box.top || y >= box.bottom) continue;
+            const DrawList::Origin* owner = m_frame.owner(i);
+            if (!owner || m_frame.shading(i).color.a == 0) continue;
+            const Node& node = *owner->node;
+            if (dynamic_cast<const TextWidget*>(&node) || dynamic_cast<const Progress*>(&node) || inEffect(node))
+                continue;
+            if (!dynamic_cast<const PictureWidget*>(&node) && !dynamic_cast<const Panel*>(&node)) continue;
+            if (screenOf(node) != screen) return nullptr;
+            if (m_frame.ownBox(node).area() >= kBackdropShare * whole) return nullptr;
+            return &node;
+        }
+        return nullptr;
+    }
+
+    void judgePlates() {
+        const int slack = static_cast<int>(std::ceil(kOutsideTolerance * m_frame.pixelScale()));
+        for (const Text& text : m_texts) {
+            const Node& node = *text.origin->node;
+            if (isPassing(node) || waits(node) || text.ink < pixels(kLeastSolidPixels)) continue;
+            const Node* plate = plateOf(text);
+            if (!plate) continue;
+            const Box own = m_frame.ownBox(*plate);
+            const std::array beyond{own.left - text.bounds.left, text.bounds.right - own.right,
+                                    own.top - text.bounds.top, text.bounds.bottom - own.bottom};
+            const std::array<const char*, 4> names{"left", "right", "top", "bottom"};
+            std::vector<std::string> sides;
+            for (size_t side = 0; side < 4; ++side) {
+                if (beyond[side] > slack)
+                    sides.push_back(
+                        fmt::format("{:.0f} pt past its {}", beyond[side] / m_frame.pixelScale(), names[side]));
+            }
+            if (!sides.empty())
+                note("overrun", node,
+                     fmt::format("its glyphs run {} of {}", fmt::join(sides, " and "), widgetName(*plate)));
+        }
+    }
+
+    /// The share of what the quads that `own` picks draw, weighed by their brightest channel, that the quads that
+    /// `over` picks hide, where they leave less than a share of it; 0 for one that draws too little to say.
+    double hiddenShare(const std::function<bool(size_t)>& own, const std::function<bool(size_t)>& over,
+                       const Box& area) {
+        const Bitmap shown = m_frame.render(
+            [&](size_t i) { return own(i)    ? Paint::Mark
+                                   : over(i) ? Paint::Erase
+                                             : Paint::Hide; }, {area});
+        const Bitmap alone = m_frame.render([&](size_t i) { return own(i) ? Paint::Mark : Paint::Hide; }, {area});
+        double all = 0, hidden = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                const double drawn = std::min(pictureAt(alone, x, y), 1.0);
+                all += drawn;
+                if (pictureAt(shown, x, y) < kLeftShowing * drawn) hidden += drawn;
+            }
+        }
+        return all < pixels(kLeastSolidPixels) ? 0 : hidden / all;
+    }
+
+    /// A button's face, or a badge on a larger picture beside it, that what is drawn after it hides: a box laid over
+    /// a button, a head raised over the marks set on it. What the button or the badge holds, texts, which `overlap`
+    /// and `covered` judge, effects and passing notices do not count; neither does a mask or a mark many times its
+    /// size, which shows a state on purpose.
+    void judgeButtonsAndBadges() {
+        struct Face {
+            const Node* node;
+            const Node* beside;  // for a badge, the picture that it stands on; what lies over it there counts
+        };
+        std::vector<Face> faces;
+        for (const UIBase* screen : m_inUse) {
+            const auto walk = [&](const auto& self, const Node& node) -> void {
+                if (!node.isVisible() || inEffect(node) || isPassing(node)) return;
+                if (dynamic_cast<const Button*>(&node) && !waits(node)) faces.push_back({&node, nullptr});
+                if (dynamic_cast<const Image*>(&node) && parentOf(node) && !waits(node)) {
+                    const Box own = m_frame.ownBox(node);
+                    const Node* parent = parentOf(node);
+                    for (const Node* sibling : parent->children()) {
+                        if (sibling == &node || !sibling->isVisible()) continue;
+                        const Box other = m_frame.ownBox(*sibling);
+                        const auto first = m_frame.firstQuad(node), next = m_frame.firstQuad(*sibling);
+                        // A badge is small beside the picture that it stands mostly on, and drawn before it only by
+                        // mistake.
+                        if (!first || !next || *next < *first || !dynamic_cast<const PictureWidget*>(sibling)) continue;
+                        if (4 * own.area() > other.area() || 2 * own.intersection(other).area() < own.area()) continue;
+                        faces.push_back({&node, sibling});
+                        break;
+                    }
+                }
+                for (const Node* child : node.children()) self(self, *child);
+            };
+            walk(walk, *screen);
+        }
+        for (const Face& face : faces) {
+            const Box area = m_frame.ownBox(*face.node);
+            if (area.area() < pixels(kLeastSolidPixels)) continue;
+            const auto isOwn = [&](size_t i) { return m_frame.owner(i) && m_frame.owner(i)->node == face.node; };
+            const std::optional<size_t> first = m_frame.firstQuad(*face.node);
+            // What lies over it, by box; most faces have nothing, and need no render.
+            std::vector<std::pair<const Node*, int>> over;
+            std::vector<bool> covers(m_frame.quadCount());
+            for (size_t i = *first; i < m_frame.quadCount(); ++i) {
+                const DrawList::Origin* owner = m_frame.owner(i);
+                if (!owner || isOwn(i)) continue;
+                const Node& node = *owner->node;
+                if (face.node->isAncestorOf(node) || dynamic_cast<const TextWidget*>(&node) || inEffect(node) ||
+                    isPassing(node))
+                    continue;
+                if (face.beside && &node != face.beside && !face.beside->isAncestorOf(node)) continue;
+                if (m_frame.ownBox(node).area() >= kOverlayToText * area.area()) continue;
+                const int shared = area.intersection(m_frame.box(i)).area();
+                if (shared == 0) continue;
+                covers[i] = true;
+                auto entry = std::ranges::find(over, &node, &std::pair<const Node*, int>::first);
+                if (entry == over.end()) entry = over.insert(over.end(), {&node, 0});
+                entry->second += shared;
+            }
+            const auto most = std::ranges::max_element(over, {}, [](const auto& entry) { return entry.second; });
+            if (most == over.end() || most->second < kHiddenShare * area.area()) continue;
+            const double hidden = hiddenShare(
+                isOwn, [&](size_t i) { return static_cast<bool>(covers[i]); }, area);
+            if (hidden < kHiddenShare) continue;
+            note("covered", *face.node,
+                 fmt::format("{:.0f}% of its {} lies under {}", 100 * hidden, face.beside ? "picture" : "face",
+                             widgetName(*most->first)));
+        }
+    }
+
     /// The dialogs' frames: each a `Panel_frame` of a shown screen.
     template <class Visit>
     static void forEachFrame(const UIBase& screen, const Visit& visit) {
@@ -660,18 +814,24 @@ private:
                        ? cutAt(a.left, a.right, edge.left, edge.right) && cutAt(b.left, b.right, edge.left, edge.right)
                        : cutAt(a.top, a.bottom, edge.top, edge.bottom) && cutAt(b.top, b.bottom, edge.top, edge.bottom);
         };
-        for (const Node* cell : view.content().children()) {
-            if (!cell->isVisible()) continue;
-            const Box drawn = m_frame.rawTreeBox(*cell);
-            const Box bounds = m_frame.toBox(cell->worldBounds());
-            if (drawn.intersection(edge).empty()) continue;
+        // A cell that fits may hold what does not, such as a row of cards wider than the list: the outermost widget
+        // that the edge cuts is named.
+        const auto judgeCell = [&](const auto& self, const Node& cell) -> void {
+            if (!cell.isVisible()) return;
+            const Box drawn = m_frame.rawTreeBox(cell);
+            if (drawn.intersection(edge).empty()) return;
+            const Box bounds = m_frame.toBox(cell.worldBounds());
             const bool cutAcross = !across && cutBy(drawn, bounds, true);
             const bool cutDown = !down && cutBy(drawn, bounds, false);
-            if (!cutAcross && !cutDown) continue;
-            note("cut", *cell,
+            if (!cutAcross && !cutDown) {
+                for (const Node* child : cell.children()) self(self, *child);
+                return;
+            }
+            note("cut", cell,
                  fmt::format("{} cuts it {}, and does not scroll that way", widgetName(view),
                              cutAcross ? "at a side" : "at the top or bottom"));
-        }
+        };
+        for (const Node* cell : view.content().children()) judgeCell(judgeCell, *cell);
     }
 
     /// A line such as "tap anywhere to close".
