@@ -151,13 +151,13 @@ TEST(Eyesores, ACardCutAtTheSideOfAListThatScrollsDown) {
     ListView& list = *dialog.driver.find("UIRule/ListView_explain").as<ListView>();
     Panel& row = create<Panel>(Size{list.width(), 80});
     row.setName("Panel_planted_1");
-    Panel& card = row.add<Panel>(Size{100, 70});
+    Panel& card = row.add<Panel>(Size{list.width() / 2, 70});
     card.setName("Panel_planted_2");
-    card.setPosition({list.width() - 60, 5});
+    card.setPosition({list.width() / 2 + 40, 5});
     card.setBackgroundColor(Color::rgb(0x3060c0));
     list.insertItem(0, row);
     EXPECT_THAT(dialog.find(), ElementsAre(eyesore("cut", "Panel_planted_1/Panel_planted_2")));
-    card.setPosition({list.width() - 110, 5});
+    card.setPosition({list.width() / 2 - 10, 5});
     EXPECT_THAT(dialog.find(), IsEmpty());
 }
 

@@ -46,6 +46,8 @@ constexpr double kLeastOverlapPixels = 14;
 // Points that a widget may stick out of its frame, or a cell out of its list, before it shows.
 constexpr float kOutsideTolerance = 4;
 constexpr float kCutTolerance = 3;
+// A count on an icon's corner stands a little past its picture, on its frame.
+constexpr float kOverrunTolerance = 8;
 // How far from a corner, or from the middle of the top edge, a widget astride that edge may stand.
 constexpr float kCornerReach = 40;
 // A lower dialog's line still shows while this share of its ink shows through what lies above, the upper's veil
@@ -622,18 +624,18 @@ private:
     }
 
     void judgePlates() {
-        const int slack = static_cast<int>(std::ceil(kOutsideTolerance * m_frame.pixelScale()));
+        const int slack = static_cast<int>(std::ceil(kOverrunTolerance * m_frame.pixelScale()));
         for (const Text& text : m_texts) {
             const Node& node = *text.origin->node;
             if (isPassing(node) || waits(node) || text.ink < pixels(kLeastSolidPixels)) continue;
             const Node* plate = plateOf(text);
             if (!plate) continue;
+            // Along its line only: a caption may sit astride the rim of the round button that it names.
             const Box own = m_frame.ownBox(*plate);
-            const std::array beyond{own.left - text.bounds.left, text.bounds.right - own.right,
-                                    own.top - text.bounds.top, text.bounds.bottom - own.bottom};
-            const std::array<const char*, 4> names{"left", "right", "top", "bottom"};
+            const std::array beyond{own.left - text.bounds.left, text.bounds.right - own.right};
+            const std::array<const char*, 2> names{"left", "right"};
             std::vector<std::string> sides;
-            for (size_t side = 0; side < 4; ++side) {
+            for (size_t side = 0; side < beyond.size(); ++side) {
                 if (beyond[side] > slack)
                     sides.push_back(
                         fmt::format("{:.0f} pt past its {}", beyond[side] / m_frame.pixelScale(), names[side]));
@@ -664,10 +666,10 @@ private:
         return all < pixels(kLeastSolidPixels) ? 0 : hidden / all;
     }
 
-    /// A button's face, or a badge on a larger picture beside it, that what is drawn after it hides: a box laid over
-    /// a button, a head raised over the marks set on it. What the button or the badge holds, texts, which `overlap`
-    /// and `covered` judge, effects and passing notices do not count; neither does a mask or a mark many times its
-    /// size, which shows a state on purpose.
+    /// A button's face, or a badge on a larger picture beside it, that what its own screen draws after it hides: a
+    /// box laid over a button, a head raised over the marks set on it. What the button or the badge holds, texts,
+    /// which `overlap` and `covered` judge, effects and passing notices do not count; neither does a mask or a mark
+    /// many times its size, which shows a state on purpose, nor another screen, which the player opened over it.
     void judgeButtonsAndBadges() {
         struct Face {
             const Node* node;
@@ -698,6 +700,7 @@ private:
             walk(walk, *screen);
         }
         for (const Face& face : faces) {
+            const UIBase* screen = screenOf(*face.node);
             const Box area = m_frame.ownBox(*face.node);
             if (area.area() < pixels(kLeastSolidPixels)) continue;
             const auto isOwn = [&](size_t i) { return m_frame.owner(i) && m_frame.owner(i)->node == face.node; };
@@ -710,10 +713,14 @@ private:
                 if (!owner || isOwn(i)) continue;
                 const Node& node = *owner->node;
                 if (face.node->isAncestorOf(node) || dynamic_cast<const TextWidget*>(&node) || inEffect(node) ||
-                    isPassing(node))
+                    screenOf(node) != screen)
                     continue;
                 if (face.beside && &node != face.beside && !face.beside->isAncestorOf(node)) continue;
-                if (m_frame.ownBox(node).area() >= kOverlayToText * area.area()) continue;
+                // What lies wholly on it is its own, such as an icon on a plate; what holds it whole, a mark of its
+                // state: only what lies across its edge was laid over it.
+                const Box cover = m_frame.ownBox(node);
+                if (cover.intersection(area).area() == cover.area() || cover.intersection(area).area() == area.area())
+                    continue;
                 const int shared = area.intersection(m_frame.box(i)).area();
                 if (shared == 0) continue;
                 covers[i] = true;
@@ -814,8 +821,9 @@ private:
                        ? cutAt(a.left, a.right, edge.left, edge.right) && cutAt(b.left, b.right, edge.left, edge.right)
                        : cutAt(a.top, a.bottom, edge.top, edge.bottom) && cutAt(b.top, b.bottom, edge.top, edge.bottom);
         };
-        // A cell that fits may hold what does not, such as a row of cards wider than the list: the outermost widget
-        // that the edge cuts is named.
+        // What a list holds may be a grid or a row that draws nothing itself, as wide as the list, whose cards are
+        // the cells that show: the first that draw are judged, and the outermost that the edge cuts is named. Their
+        // own parts, such as a glow round a chosen icon, and a list of their own are not.
         const auto judgeCell = [&](const auto& self, const Node& cell) -> void {
             if (!cell.isVisible()) return;
             const Box drawn = m_frame.rawTreeBox(cell);
@@ -824,6 +832,7 @@ private:
             const bool cutAcross = !across && cutBy(drawn, bounds, true);
             const bool cutDown = !down && cutBy(drawn, bounds, false);
             if (!cutAcross && !cutDown) {
+                if (!m_frame.ownBox(cell).empty() || dynamic_cast<const ScrollView*>(&cell)) return;
                 for (const Node* child : cell.children()) self(self, *child);
                 return;
             }
