@@ -821,10 +821,10 @@ private:
                        ? cutAt(a.left, a.right, edge.left, edge.right) && cutAt(b.left, b.right, edge.left, edge.right)
                        : cutAt(a.top, a.bottom, edge.top, edge.bottom) && cutAt(b.top, b.bottom, edge.top, edge.bottom);
         };
-        // What a list holds may be a grid or a row that draws nothing itself, as wide as the list, whose cards are
-        // the cells that show: the first that draw are judged, and the outermost that the edge cuts is named. Their
-        // own parts, such as a glow round a chosen icon, and a list of their own are not.
-        const auto judgeCell = [&](const auto& self, const Node& cell) -> void {
+        // What a list holds may be a grid or a row that draws nothing itself, whose cards are the cells that show:
+        // they are judged in its place. What a cell holds, such as a glow round a chosen icon or a list of its own,
+        // is not.
+        const auto judgeCell = [&](const auto& self, const Node& cell, bool held) -> void {
             if (!cell.isVisible()) return;
             const Box drawn = m_frame.rawTreeBox(cell);
             if (drawn.intersection(edge).empty()) return;
@@ -832,15 +832,15 @@ private:
             const bool cutAcross = !across && cutBy(drawn, bounds, true);
             const bool cutDown = !down && cutBy(drawn, bounds, false);
             if (!cutAcross && !cutDown) {
-                if (!m_frame.ownBox(cell).empty() || dynamic_cast<const ScrollView*>(&cell)) return;
-                for (const Node* child : cell.children()) self(self, *child);
+                if (held || !m_frame.ownBox(cell).empty() || dynamic_cast<const ScrollView*>(&cell)) return;
+                for (const Node* child : cell.children()) self(self, *child, true);
                 return;
             }
             note("cut", cell,
                  fmt::format("{} cuts it {}, and does not scroll that way", widgetName(view),
                              cutAcross ? "at a side" : "at the top or bottom"));
         };
-        for (const Node* cell : view.content().children()) judgeCell(judgeCell, *cell);
+        for (const Node* cell : view.content().children()) judgeCell(judgeCell, *cell, false);
     }
 
     /// A line such as "tap anywhere to close".
