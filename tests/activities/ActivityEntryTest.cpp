@@ -105,5 +105,16 @@ TEST_F(ActivityEntryScreen, KeepsItsTabsWhileTheChosenActivityRunsAndMakesThemAg
     EXPECT_TRUE(isScreenOpen(route::UIActivityTitleTrial));
 }
 
+// The trial's page stands under the band of tabs of the real hall: its bosses and its help are not covered by it.
+TEST_F(ActivityEntryScreen, TheTrialsPageInItsHallLeavesItsControlsInTheOpen) {
+    openActivityScreenNamed(route::UIActivityTitle.className(), {.outside = 2, .gmid = 601}, {.gmid = 601}, 9999);
+    driver.until("UIActivityTitleTrial/Panel_content");
+    EXPECT_TRUE(isScreenOpen(route::UIActivityTitle));
+    driver.tap("UIActivityTitleTrial/Panel_boss_3");
+    EXPECT_TRUE(driver.isShown("UIActivityTitleTrial/Panel_boss_3/Image_select"));
+    driver.tap("UIActivityTitleTrial/Button_help");
+    driver.until("UIRule");
+}
+
 }  // namespace
 }  // namespace tarn::test

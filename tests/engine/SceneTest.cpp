@@ -59,6 +59,27 @@ TEST_F(Scene, HooksRunInOrderAndNodesLastUntilTheFrameEnds) {
     EXPECT_EQ(calls.back(), "screen cleanup");
 }
 
+TEST_F(Scene, AHugeTreeIsDestroyedOverSeveralFramesButItsHandlesEmptyAtOnce) {
+    const int before = Node::liveCount();
+    constexpr size_t kRows = Director::kMostDestroyedAFrame;
+    auto& list = scene().add<Node>();
+    std::vector<Handle<Node>> cells;
+    for (size_t row = 0; row < kRows; ++row) cells.emplace_back(list.add<Node>().add<Node>());
+    Node& kept = list.children().front()->add<Node>();
+    const Owned<Node> elsewhere(kept);  // another owner keeps it past its parent
+    list.removeFromParent();
+    step();
+    EXPECT_GT(Node::liveCount(), before + 1);
+    EXPECT_TRUE(Director::current().isCollecting());
+    EXPECT_TRUE(std::ranges::none_of(cells, [](const Handle<Node>& cell) { return bool(cell); }));
+    EXPECT_THAT(test::failureOf([&] { cells.back()->setVisible(false); }), HasSubstr("was used after"));
+    EXPECT_TRUE(Handle<Node>(kept));
+
+    for (int frame = 0; frame < 3; ++frame) step();
+    EXPECT_FALSE(Director::current().isCollecting());
+    EXPECT_EQ(Node::liveCount(), before + 1);
+}
+
 TEST_F(Scene, AMissingWidgetNamesItsScreen) {
     Node& screen = scene().add<Node>();
     screen.setName("UIBag");

@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "battle/stage/Stage.h"
 #include "engine/render/Textures.h"
+#include "engine/scene/Director.h"
 #include "screens/DlgManager.h"
 #include "screens/routes/battle.h"
 #include "simulator/SampleBattles.h"
@@ -58,6 +59,7 @@ struct Census {
 };
 
 Census takeCensus(Driver& driver) {
+    while (Director::current().isCollecting()) driver.step();  // a long list is destroyed over several frames
     Textures::current().requestSweep();
     driver.step();
     return {};

@@ -30,6 +30,7 @@
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Tutorial.h"
+#include "screens/WarmingAhead.h"
 #include "screens/Wiring.h"
 #include "screens/lists/ListCell.h"
 #include "screens/lists/StagedCells.h"
@@ -363,6 +364,8 @@ class UIArena final : public Screen<route::UIArena> {
 };
 
 const RegisterScreen<UIArena> registration;
+/// A rival's lineup is looked at before a challenge; the records come next.
+const LeadsTo leads{route::UIArena, {&route::UIArenaInfor, &route::UIArenaVideo}};
 
 }  // namespace
 }  // namespace tarn

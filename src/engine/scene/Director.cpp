@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <cstdint>
+
 #include "engine/actions/ActionRunner.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Textures.h"
@@ -27,7 +29,7 @@ Director::~Director() {
         (*root)->cleanUp();
         root->reset();
     }
-    collect();
+    collect(SIZE_MAX);
 }
 
 // Here rather than with the rest of Node, so that the loop of `tick` takes it in.
@@ -57,20 +59,40 @@ void Director::tick(float dt) {
         std::erase(m_scheduled, nullptr);
         for (size_t i = 0; i < m_scheduled.size(); ++i) m_scheduled[i]->m_scheduleSlot = static_cast<int>(i);
     }
-    collect();
+    collect(kMostDestroyedAFrame);
     Textures::current().endFrame();
     frameEnded.emit();
 }
 
-void Director::collect() {
+void Director::collect(size_t most) {
     // A destroyed node releases its children, which join the list.
-    while (!m_unowned.empty()) {
+    for (size_t destroyed = 0; !m_unowned.empty();) {
+        if (destroyed == most) return cutOffWaiting();
         Node* node = m_unowned.back();
         m_unowned.pop_back();
         if (node->m_owners == 0) {
             delete node;
+            ++destroyed;
         } else {
             node->m_awaitsCollection = false;
+        }
+    }
+}
+
+void Director::cutOffWaiting() {
+    std::vector<Node*> below;
+    for (Node* node : m_unowned) {
+        if (node->m_owners == 0) below.push_back(node);
+    }
+    while (!below.empty()) {
+        Node& node = *below.back();
+        below.pop_back();
+        if (node.m_link) {
+            *node.m_link = {nullptr, "the node '" + node.m_name + "' was used after it had been removed"};
+            node.m_link.reset();
+        }
+        for (Node* child : node.m_children) {
+            if (child->m_owners == 1) below.push_back(child);  // one that another owner keeps outlives its parent
         }
     }
 }

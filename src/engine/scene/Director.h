@@ -1,6 +1,7 @@
 // Runs the scene: one `tick` and one `draw` a frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,8 +26,14 @@ public:
     Viewport& viewport() { return m_viewport; }
     Size visibleSize() const { return m_viewport.visibleSize(); }
 
-    /// Advances actions, timers and updates by `dt` seconds, then destroys the nodes that nothing owns.
+    /// Advances actions, timers and updates by `dt` seconds, then destroys the nodes that nothing owns, up to
+    /// `kMostDestroyedAFrame` of them; the rest are cut off from their handles at once and destroyed in later ticks.
     void tick(float dt);
+    /// Whether nodes that nothing owns wait to be destroyed in a later tick.
+    bool isCollecting() const { return !m_unowned.empty(); }
+
+    /// Destroying a node costs about half a microsecond; a list of every hero, let go at once, is sixty thousand.
+    static constexpr size_t kMostDestroyedAFrame = 10'000;
     /// Replaces the list's content by the scene as it stands, once the pictures decoded since the last frame are in.
     void draw(DrawList& list);
 
@@ -41,7 +48,9 @@ private:
     friend class Node;
     struct Lifted;
 
-    void collect();
+    void collect(size_t most);
+    /// Empties the links of the nodes left waiting and of all they alone own, as destroying them would.
+    void cutOffWaiting();
     void lift(Node& node, const DrawState& state);
     void drawLifted(DrawList& list);
 

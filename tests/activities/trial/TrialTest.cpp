@@ -127,7 +127,7 @@ TEST_F(Trial, APageWithoutAChapterShowsNothingButItsFrame) {
     receive<activity::MSG_ACTIVITY_EXTREMETRAINING_RESP>("returncode: 1021");
     openPage();
     EXPECT_FALSE(shown("Panel_content"));
-    EXPECT_TRUE(shown("Button_back"));
+    EXPECT_TRUE(shown("Button_help"));
 }
 
 TEST_F(Trial, AReplayListWithoutWinsSaysSo) {
