@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Fonts.h"
 #include "screens/DlgManager.h"
+#include "screens/Navigation.h"
 #include "screens/WarmingAhead.h"
 #include "screens/routes/framework.h"
 #include "tests/support/AllocationCounter.h"
@@ -59,6 +60,9 @@ void openScreen(benchmark::State& state, const GalleryEntry* entry) {
     playFrame(list);
     state.counters["uncachedMs"] = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 
+    // A cached opening decodes nothing, unless a picture goes unused by the end of the frame in which it was set
+    // (a layout's picture that the screen replaces at once), so that nothing holds it for the next opening.
+    const size_t decodesBefore = Textures::current().decodesStarted();
     for (auto _ : state) {
         counted([&] {
             screen.close();
@@ -67,6 +71,8 @@ void openScreen(benchmark::State& state, const GalleryEntry* entry) {
         });
     }
     state.counters["drawCalls"] = static_cast<double>(list.drawCalls());
+    state.counters["decodes"] = {static_cast<double>(Textures::current().decodesStarted() - decodesBefore),
+                                 benchmark::Counter::kAvgIterations};
 }
 
 /// The same for a screen whose pictures are not in memory, as a player meets it: they went as it closed, and they are
@@ -92,9 +98,21 @@ void openUncached(benchmark::State& state, const GalleryEntry* entry) {
                                     benchmark::Counter::kAvgIterations};
 }
 
+/// The hub that a player comes through to a screen whose entry opens it straight over the city.
+const std::map<std::string_view, std::string_view, std::less<>> kReachedThrough{
+    {"UIArena", "UIArenaMain"},          {"UIArenaHigh", "UIArenaMain"},      {"UIArenaHighRank", "UIArenaMain"},
+    {"UIArenaInfor", "UIArena"},         {"UIArenaVideo", "UIArena"},         {"UIMartialArts", "UISeverFightMain"},
+    {"UIGuildMain", "UIGuildHall"},      {"UIGuildBuild", "UIGuildHall"},     {"UIGuildCopies", "UIGuildHall"},
+    {"UIGuildSkill", "UIGuildHall"},     {"UIGuildActive", "UIGuildHall"},    {"UIGuildRed", "UIGuildHall"},
+    {"UIGuildWar", "UIGuildHall"},       {"UIGuildMatch", "UIGuildHall"},     {"UIGuildGame", "UIGuildHall"},
+    {"UIAdventureDaily", "UIAdventure"}, {"UIAdventureTrial", "UIAdventure"}, {"UIChampion", "UIAdventure"},
+    {"UITemple", "UIAdventure"},         {"UIRisks", "UIAdventure"},
+};
+
 /// The same once the screens beneath it have stood long enough for what they lead to to be warmed, as the game does
-/// while a screen stands. `warmedMs` is how long they stood, by the wall clock, and `decodes` how many pictures the
-/// opening still decoded: none where the screens beneath lead to this one and its pictures are known ahead.
+/// while a screen stands; beneath it, the hub that it is reached through (`kReachedThrough`) where its entry has none.
+/// `warmedMs` is how long they stood, by the wall clock, and `decodes` how many pictures the opening still decoded:
+/// none where the screens beneath lead to this one and its pictures are known ahead.
 void openWarm(benchmark::State& state, const GalleryEntry* entry) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kLongestStand = std::chrono::seconds(5);
@@ -104,13 +122,16 @@ void openWarm(benchmark::State& state, const GalleryEntry* entry) {
     WarmingAhead& warming = WarmingAhead::current();
     warming.setOn(true);
     Reopener screen(entry->className());
+    const auto through = kReachedThrough.find(entry->className());
+    const bool hubBeneath = through != kReachedThrough.end() && !g_manager().findNamed(through->second);
     DrawList list;
     Clock::duration waited{};
     Clock::duration stood{};
     size_t decodes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        screen.close();
+        screen.close();  // and the hub, which came after it
+        if (hubBeneath) openScreenNamed(through->second, Layer::_view);
         const auto standing = Clock::now();
         driver->step();
         while (!(warming.isDone() && !textures.isWarmingAhead()) && Clock::now() - standing < kLongestStand)

@@ -52,7 +52,8 @@ const AnswerRedDot championWindow{kChampionWindowOpen, isChampionWindowOpen};
 const RegisterDoor door{route::UIArena,
                         {.dot = RedDot{[] { return kArenaRedDot(); }},
                          .admits = [] { return !resumeBattle(FightType::Arena); },
-                         .open = [] { g_openDlgWithName(route::UIArenaMain, {}, Layer::_view); }}};
+                         .open = [] { g_openDlgWithName(route::UIArenaMain, {}, Layer::_view); },
+                         .opens = []() -> const RouteName& { return route::UIArenaMain; }}};
 
 void showWinners() {
     g_openDlgWithName(route::UIArenaHighWiner);

@@ -213,11 +213,18 @@ const TAB_Guide* Guide::step() {
     return row ? &*row : nullptr;
 }
 
+std::vector<std::string> Guide::screensAhead() {
+    constexpr int kStepsAhead = 3;
+    if (!running()) return {};
+    return tarn::screensAhead(g_tabSrc<TAB_Guide>(), Tutorial::current().g_learn_id, g_player.lv, kStepsAhead);
+}
+
 void Guide::resumeAt(int stepId) {
     if (!m_begun) g_level_id.reset();  // the stage guides start over with each login
     m_begun = true;
     m_statements.clear();
     m_unanswered->told.reset();  // the server has just told its own
+    m_held = stepId;
     g_learn_id = stepId;
     if (stepId != kFinished && !g_tab<TAB_Guide>(stepId)) {
         reportError({.message = fmt::format("the server's tutorial step {} has no row of TAB_Guide; the tutorial ends",
@@ -231,6 +238,7 @@ void Guide::tellServer(int step) {
     player::MSG_PLAYER_GUIDID_REQ request;
     request.set_guidid(static_cast<uint32_t>(step));
     request.set_guidid2(0);
+    m_held = step;
     m_unanswered->told = step;
     NetWorkManager::sendMsg(request, [unanswered = std::weak_ptr(m_unanswered), step](const Inbound&) {
         if (const auto held = unanswered.lock(); held && held->told == step) held->told.reset();
@@ -350,6 +358,7 @@ void Guide::moveTo(int stepId) {
 }
 
 void Guide::finish(const TAB_Guide& row) {
+    const bool claimedBefore = row.id < m_held;
     run(statementsOf(row).end);
     const bool inBattle = row.Operate == GuideOperation::TapBattleWidget;
     if (inBattle) closeOverlay();
@@ -368,7 +377,7 @@ void Guide::finish(const TAB_Guide& row) {
     }
     if (hasReward(row)) {
         closeOverlay();
-        claimReward(row.JumpId - 1);
+        if (!claimedBefore) claimReward(row.JumpId - 1);
     }
     g_checkNeedGuildTask();
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/Signal.h"
 #include "data/rules/ScreenCommand.h"
@@ -34,6 +35,8 @@ public:
 
     /// The row of the current step; empty when the tutorial is over or has not begun.
     static const TAB_Guide* step();
+    /// The screens that the next few steps open or work in: where the player goes next.
+    static std::vector<std::string> screensAhead();
 
     /// The overlay's skip button: on to the first step of the next stage, claiming the earliest reward.
     void skipStage();
@@ -81,6 +84,10 @@ private:
 
     Subscription m_openings;
     bool m_begun = false;
+    /// The step that the server holds: the one it gave at the login, or the latest told since. The steps before it
+    /// were completed and their rewards claimed, so one that a login or a closed screen sends the player back to is
+    /// completed again without a second claim.
+    int m_held = 0;
     int m_depth = 0;  ///< of re-entered dispatches, which a row that leads round in a circle would not end
     std::map<int, Statements> m_statements;
     std::shared_ptr<Unanswered> m_unanswered = std::make_shared<Unanswered>();

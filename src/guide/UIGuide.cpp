@@ -10,6 +10,7 @@
 #include "guide/UIGuildTask.h"
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
+#include "screens/WarmingAhead.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/guide.h"
 
@@ -145,6 +146,8 @@ class UIGuideDialogue final : public Screen<route::UIGuideDialogue> {
 
 const RegisterScreen<UIGuide> guide;
 const RegisterScreen<UIGuideDialogue> dialogue;
+/// Where the steps go once the talk is read.
+const LeadsTo leads{route::UIGuide, &Guide::screensAhead};
 
 }  // namespace
 }  // namespace tarn

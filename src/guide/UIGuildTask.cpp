@@ -18,6 +18,7 @@
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
+#include "screens/WarmingAhead.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/home.h"
@@ -462,6 +463,8 @@ private:
 };
 
 const RegisterScreen<UIGuildTask> registration;
+/// Where the steps go next: the likeliest screens of all while the mask holds every other touch.
+const LeadsTo leads{route::UIGuildTask, &Guide::screensAhead};
 const StaysOnEveryTab staysOnEveryTab{route::UIGuildTask};
 
 }  // namespace

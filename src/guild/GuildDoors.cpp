@@ -17,6 +17,12 @@ void openGuild() {
     g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
 }
 
-const RegisterDoor guild{route::UIGuildHall, {.dot = RedDot{GuildCache::reddotMainHome}, .open = openGuild}};
+const RouteName& guildScreen() {
+    if (!GuildCache::joined()) return route::UIGuildCreate;
+    return route::UIGuildHall;
+}
+
+const RegisterDoor guild{route::UIGuildHall,
+                         {.dot = RedDot{GuildCache::reddotMainHome}, .open = openGuild, .opens = guildScreen}};
 }  // namespace
 }  // namespace tarn

@@ -11,6 +11,7 @@
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/WarmingAhead.h"
 #include "screens/Wiring.h"
 #include "screens/routes/island.h"
 #include "widgets/icons/IconSlots.h"
@@ -50,17 +51,25 @@ class UIIsland final : public Screen<route::UIIsland> {
         openScreenNamed(mode.s_OpenUI, Layer::_view);
     }
 
-    // Whoever asked for the maze: the player enters it, or first chooses the heroes who do. A maze that no reply of
-    // this login has described yet, the first one refused as unreadable, is entered nowhere.
+    // Whoever asked for the maze: the player enters it, or first chooses the heroes who do. A reply refused as
+    // unreadable enters nothing, as a refusal does: not the layer of an earlier reply, which the maze may have left.
     void onMessage(const Inbound& message) override {
         if (!message.succeeded() || !message.is(msg::MSGID_MAZE_OPEN_RESP)) return;
-        if (!MazeCache::current().data) return;
+        if (!MazeCache::current().readLatest) return;
         if (MazeCache::maze().herolist.empty()) return void(g_openDlgWithName(route::UIMazeLine));
         g_openDlgWithName(route::UIMaze, {}, Layer::_view);
     }
 };
 
 const RegisterScreen<UIIsland> registration;
+/// The modes that have opened, in the menu's order.
+const LeadsTo leads{route::UIIsland, [] {
+                        std::vector<std::string> modes;
+                        for (const TAB_Island& mode : g_tabSrc<TAB_Island>()) {
+                            if (mode.isOpen(g_player.lv, g_player.svropenday)) modes.emplace_back(mode.s_OpenUI);
+                        }
+                        return modes;
+                    }};
 
 }  // namespace
 }  // namespace tarn

@@ -85,8 +85,9 @@ std::vector<const UIBase*> WarmingAhead::standing() {
     std::vector<const UIBase*> standing;
     for (const UIBase* screen : manager.screens()) {
         const Handle<Node> layer = screen->parent();
-        if (!layer.is(manager.layer(Layer::_tips)) && !layer.is(manager.layer(Layer::_touchLayer)))
-            standing.push_back(screen);
+        const bool over = layer.is(manager.layer(Layer::_tips)) || layer.is(manager.layer(Layer::_touchLayer));
+        // Of what lies over every screen, only what leads somewhere: the tutorial's mask and talk.
+        if (!over || declaredLeads().contains(screen->className())) standing.push_back(screen);
     }
     return standing;
 }

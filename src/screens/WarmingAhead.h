@@ -65,7 +65,7 @@ public:
 private:
     enum class Stage { Standing, Gathering, Reading, Warming, Done };
     void step();
-    /// The open screens from the bottom up, but the toasts and what lies over every screen.
+    /// The open screens from the bottom up, but the toasts and what lies over every screen unless it leads on.
     static std::vector<const UIBase*> standing();
 
     bool m_on = false;

@@ -82,8 +82,9 @@ void openDoor(const TAB_OpenShow& row) {
 std::vector<std::string> doorScreens(std::initializer_list<ButtonPlace> places) {
     std::vector<std::string> screens;
     for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
-        if (std::ranges::find(places, row.Type) != places.end() && isUnlocked(row) && isBuilt(row))
-            screens.emplace_back(row.s_UiName);
+        if (std::ranges::find(places, row.Type) == places.end() || !isUnlocked(row) || !isBuilt(row)) continue;
+        const Door* door = doorOf(row);
+        screens.emplace_back(door && door->opens ? door->opens().className() : row.s_UiName);
     }
     return screens;
 }

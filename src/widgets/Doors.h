@@ -34,6 +34,9 @@ struct Door {
     /// with no arguments: the screen on one of its pages, or another screen for this player (the guild's creation for
     /// one who has no guild).
     std::function<void()> open;
+    /// The screen that `open` opens for this player, where it is not the row's own: what a screen that stands beside
+    /// the door has warmed for the tap.
+    std::function<const RouteName&()> opens;
 
     // What a tab of the home bar asks besides, as it closes every other screen and opens the door's.
     /// Whether what the door leads to is in front already (its battle's screen), so that the tab opens nothing and
@@ -69,7 +72,8 @@ void enterDoor(const TAB_OpenShow& row);
 /// The same, for a door whose lock has been checked: what its feature admits, opened as its feature opens it.
 void openDoor(const TAB_OpenShow& row);
 
-/// The screens of the doors in those places that the player's level has opened and that stand, in the table's order.
+/// The screens that the doors in those places open, of those that the player's level has opened and that stand, in the
+/// table's order.
 std::vector<std::string> doorScreens(std::initializer_list<ButtonPlace> places);
 
 /// See `Door::inFront`.

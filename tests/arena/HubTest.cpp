@@ -9,10 +9,12 @@
 #include "proto/item.pb.h"
 #include "runtime/GameUserDefault.h"
 #include "screens/Navigation.h"
+#include "screens/WarmingAhead.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/home.h"
 #include "tests/arena/Heard.h"
 #include "tests/cache/Model.h"
+#include "widgets/Doors.h"
 
 namespace tarn::test {
 namespace {
@@ -96,6 +98,25 @@ TEST_F(Hub, TheFirstInitSelectsTheTabAndAsksAgain) {
     // The player's own place cannot be praised.
     EXPECT_FALSE(driver.find("UIArenaMain/Panel_hero_3/Button_click").as<Widget>()->isBright());
     EXPECT_TRUE(driver.find("UIArenaMain/Panel_hero_1/Button_click").as<Widget>()->isBright());
+}
+
+TEST_F(Hub, TheCitysDoorAndEachModeLeadOnToWhatThePlayerOpensNext) {
+    using testing::ElementsAre;
+    // The building opens the hub, not the qualifying arena that names its row.
+    const std::vector<std::string> buildings = doorScreens({ButtonPlace::Building});
+    EXPECT_THAT(buildings, testing::Contains("UIArenaMain"));
+    EXPECT_THAT(buildings, testing::Not(testing::Contains("UIArena")));
+
+    open();
+    receive<arena::MSG_ARENA_INIT_RESP>(leaders());
+    driver.step();
+    EXPECT_THAT(WarmingAhead::leadsOf("UIArenaMain"), ElementsAre("UIArena", "UIArenaHigh", "UIArenaHighRank"));
+    driver.tap("UIArenaMain/Button_match");
+    EXPECT_THAT(WarmingAhead::leadsOf("UIArenaMain"), ElementsAre("UIArenaHigh", "UIArena", "UIArenaHighRank"));
+    g_closeDlgWithName(route::UIArenaMain);
+    driver.step();
+    open({._type = route::kCrossServerCup});
+    EXPECT_THAT(WarmingAhead::leadsOf("UIArenaMain"), ElementsAre("UIArenaHigh", "UIArenaHighRank"));
 }
 
 TEST_F(Hub, AnEmptyPodiumShowsThreeFreePlaces) {

@@ -155,6 +155,28 @@ TEST_F(Render, PicturesWarmedAheadWaitBehindThoseWantedNowAndAreNotDecodedAgainW
     EXPECT_EQ(textures.aheadBytes(), 0u);
 }
 
+TEST_F(Render, PicturesWarmedBehindWaitForThoseWantedNowAndGoFirstOnceAskedFor) {
+    Textures& textures = engine.textures;
+    textures.decodeInBackground(0);  // decoded one at a time below, in the order that a worker would take them
+    addPicture("res/green.png", 10, 10, Color::rgb(0x00ff00));
+    const Picture red = textures.warm("res/red.png", PictureDecoder::Priority::Ahead);
+    const Picture green = textures.warm("res/green.png", PictureDecoder::Priority::Ahead);
+    const Picture blue = textures.picture("res/blue.png");
+    EXPECT_TRUE(textures.isWarmingAhead());
+    EXPECT_EQ(textures.aheadBytes(), 0u);  // held by what warmed them, not kept for a later screen
+
+    ASSERT_TRUE(textures.decodeNext());
+    EXPECT_FALSE(blue.texture->isArriving());
+    EXPECT_TRUE(red.texture->isArriving());
+    textures.picture("res/green.png");  // wanted now: it goes before the red, warmed earlier
+    ASSERT_TRUE(textures.decodeNext());
+    EXPECT_FALSE(green.texture->isArriving());
+    EXPECT_TRUE(red.texture->isArriving());
+    ASSERT_TRUE(textures.decodeNext());
+    EXPECT_FALSE(red.texture->isArriving());
+    EXPECT_FALSE(textures.decodeNext());
+}
+
 TEST_F(Render, PicturesKeptAheadStayWithinTheirRoomAndGoWhenTheyAgeUnasked) {
     Textures& textures = engine.textures;
     textures.decodeInBackground(0);  // none of these is decoded: each goes before its turn

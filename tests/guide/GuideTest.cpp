@@ -5,11 +5,14 @@
 #include "battle/line/UILine.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
+#include "data/tables/GuideTables.h"
 #include "engine/render/Bitmap.h"
 #include "guide/Guide.h"
 #include "guide/UIGuildTask.h"
 #include "net/NetWorkManager.h"
+#include "screens/DlgManager.h"
 #include "screens/Navigation.h"
+#include "screens/routes/activities.h"
 #include "screens/routes/battlescreen.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/guide.h"
@@ -18,6 +21,7 @@
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
 #include "screens/routes/summon.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
@@ -45,8 +49,6 @@ double lightness(const Bitmap& picture, Rect area) {
 }
 
 struct Newcomer : testing::Test {
-    Newcomer() { driver.login(); }
-
     /// The requests of the tutorial since the last look, with their fields.
     std::vector<std::string> guideRequests() {
         std::vector<std::string> guide;
@@ -70,7 +72,8 @@ struct Newcomer : testing::Test {
         driver.wait(1);
     }
 
-    Driver driver{{.profile = "newcomer"}};
+    test::StartedClient client = test::newcomerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(Newcomer, ATalkStepShowsALineASecondAndEndsOnceHoweverOftenItIsTapped) {
@@ -280,22 +283,80 @@ TEST_F(Newcomer, ALoginInTheMiddleOfAStepOnAScreenThatNoLoginOpensGoesBackToTheS
     driver.tap("UIHook/Button_challenge");
     driver.until(route::UIGuideDialogue);
     EXPECT_EQ(tutorial().g_learn_id, 1008);
-    EXPECT_THAT(guideRequests(), Contains("MSGID_PLAYER_GUIDID_REQ guidid=1008 guidid2=0"));
+    // The server held 1008, so 1007 was completed and its reward claimed before the login: it is not claimed again.
+    EXPECT_THAT(guideRequests(), ElementsAre("MSGID_PLAYER_GUIDID_REQ guidid=1008 guidid2=0"));
     untilAimed();
     EXPECT_EQ(guideOverlayTarget()->name(), "Button_challenge");
     EXPECT_TRUE(static_cast<bool>(UILine::of(FightType::Chapter)));
 }
 
-struct BadRows : testing::Test {
-    BadRows() { driver.login(); }
+/// The steps of some stages of the tutorial, from the first of the first stage to the last of the last.
+struct Stages {
+    int first;
+    int last;
+};
 
+struct LoginInTheMiddle : testing::TestWithParam<Stages> {
+    Driver driver{{.profile = "newcomer"}};
+};
+
+// A login may land in the middle of any step. Whichever it is, the player then meets the mask's target on a page, or
+// a talk over a page: never the home bar alone under a mask, and never a mask that finds nothing and holds every touch
+// until its skip. The role has what every newcomer has by then (the first summon's hero) and the step's level.
+TEST_P(LoginInTheMiddle, OfEachStepShowsAPageWithTheMasksTargetOrATalk) {
+    constexpr int kFirstSummoned = 31406;
+    const RouteName* const frame[] = {&route::UIMainHome,     &route::UIMainHomeTitle, &route::UIMainHomeChat,
+                                      &route::UICityActivity, &route::UIGuildTask,     &route::UIGuide,
+                                      &route::UIGuideDialogue};
+    const auto ofTheFrame = [&](std::string_view name) {
+        return std::ranges::any_of(frame, [&](const RouteName* route) { return name == std::string_view(*route); });
+    };
+    driver.login();
+    driver.server().command(fmt::format("hero {}", kFirstSummoned));
+    // Each client reads the tables afresh.
+    std::vector<std::pair<int, int64_t>> steps;
+    for (const TAB_Guide& row : g_tabSrc<TAB_Guide>()) {
+        if (row.Stage >= GetParam().first && row.Stage <= GetParam().last) steps.emplace_back(row.id, row.u_Factor[0]);
+    }
+    ASSERT_FALSE(steps.empty());
+    std::vector<std::string> faults;
+    for (const auto& [step, level] : steps) {
+        driver.server().command(fmt::format("set lv {}", level));
+        driver.server().command(fmt::format("set guidid {}", step));
+        driver.relaunch();
+        driver.login();
+        const auto shown = [] {
+            const Handle<Widget> target = guideOverlayTarget();
+            return (target && target->isShown()) || isScreenOpen(route::UIGuide);
+        };
+        for (double waited = 0; waited < 6 && !shown(); waited += 0.1) driver.wait(0.1);
+        std::vector<std::string> pages;
+        for (const UIBase* screen : g_manager().screens()) {
+            if (screen->isShown() && !ofTheFrame(screen->className())) pages.emplace_back(screen->className());
+        }
+        const int now = Tutorial::current().g_learn_id;
+        if (!shown()) faults.push_back(fmt::format("{} (then {}): neither the mask's target nor a talk", step, now));
+        if (pages.empty()) faults.push_back(fmt::format("{} (then {}): no page behind the mask", step, now));
+    }
+    EXPECT_THAT(faults, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, LoginInTheMiddle,
+                         testing::Values(Stages{1, 3}, Stages{4, 5}, Stages{6, 8}, Stages{9, 11}, Stages{12, 15},
+                                         Stages{16, 18}, Stages{19, 21}),
+                         [](const auto& test) {
+                             return fmt::format("stages_{}_to_{}", test.param.first, test.param.last);
+                         });
+
+struct BadRows : testing::Test {
     void startAt(int step) {
         Tutorial::current().resumeAt(step);
         Tutorial::current().g_checkNeedGuildTask();
         driver.wait(1);
     }
 
-    Driver driver{{}};
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
     test::ExpectedErrors errors;
 };
 
@@ -377,8 +438,6 @@ TEST_F(BadRows, AStageGuideRowNamingWhatDoesNotExistEndsTheStageGuidesAndNamesTh
 
 /// Steps of the two rarer kinds, over a client whose tutorial is otherwise done.
 struct RareSteps : testing::Test {
-    RareSteps() { driver.login(); }
-
     void startAt(std::string_view row) {
         startWith({row, "1002: 99999, 1, {99}, 0, {}, 1, {}, 2, {'UIGuide'}, 13, {{'UIGuide'}}, 0, {}, 150"});
     }
@@ -393,7 +452,8 @@ struct RareSteps : testing::Test {
         Tutorial::current().g_checkNeedGuildTask();
     }
 
-    Driver driver{{}};
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
     std::optional<test::TestTables> tables;  ///< made once the client has read its own
 };
 

@@ -38,6 +38,30 @@ TEST_F(StepRules, APlayerAboveTheStepsLevelGoesOnFromTheFirstRowOfHisOwn) {
     EXPECT_EQ(stepOfLevel(g_tabSrc<TAB_Guide>(), 4), std::nullopt);
 }
 
+TEST(StepsAhead, AreTheScreensThatTheNextStepsOfThePlayersLevelOpenOrWorkIn) {
+    TestTables tables;
+    tables.replace("TAB_Guide", "JumpId, u_Factor, u_Open, Type, u_TypeParameter",
+                   {"1001: 1002, {1}, {'UICity'}, 1, {{'UICall'}}", "1002: 1003, {1}, {'UICall'}, 4, {{'UICall'}}",
+                    "1003: 1004, {1}, {}, 1, {{'UIObtain'}}", "1004: 1005, {1}, {'UIBag'}, 13, {{'UIGuide'}}",
+                    "1005: 1006, {3}, {'UITower'}, 1, {{'UIRank'}}"});
+    struct Case {
+        int step;
+        int64_t level;
+        int steps;
+        std::vector<std::string> screens;
+    };
+    const Case cases[] = {
+        {1001, 1, 3, {"UICity", "UICall", "UIObtain"}},            // a screen that closes is no screen to go to
+        {1003, 1, 5, {"UIObtain", "UIBag"}},                       // a step of a later level waits
+        {1003, 3, 5, {"UIObtain", "UIBag", "UITower", "UIRank"}},  // and the walk ends where the rows do
+        {1005, 1, 3, {}},
+        {1009, 5, 3, {}},
+    };
+    for (const Case& entry : cases)
+        EXPECT_EQ(screensAhead(g_tabSrc<TAB_Guide>(), entry.step, entry.level, entry.steps), entry.screens)
+            << entry.step << " at level " << entry.level;
+}
+
 TEST(DispatchStep, IsPassedOverWhileAMissionRunsOrTheTutorialsMissionIsNotOffered) {
     struct Case {
         std::vector<OfferedMission> missions;

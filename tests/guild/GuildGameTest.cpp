@@ -1,10 +1,14 @@
 // The guild mini-game over replies fed to the caches: the slots for each state, the counters and rewards, searches
 // and refreshes with their refusals before and after sending, and the reward table.
+#include "data/rules/Drops.h"
+#include "data/tables/GuildTables.h"
+#include "data/tables/ItemTables.h"
 #include "engine/widgets/Image.h"
 #include "guild/rules/GuildGame.h"
 #include "proto/zappet.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/guild.h"
+#include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
 #include "tests/guild/GuildScreens.h"
 
@@ -170,6 +174,39 @@ TEST_F(GuildGame, RunningOutOfSearchesOffersTheVipPageBelowItsThresholdAndOnlySa
     expectToast(1249);
     EXPECT_EQ(sent(), "");
     EXPECT_FALSE(isScreenOpen(route::UISureAgainCommon));
+}
+
+// The rewards of the game and of its table answer a press, not a tap: held, a reward shows its tooltip until the finger
+// lifts; tapped, it opens nothing.
+TEST_F(GuildGame, ARewardShowsItsTooltipWhilePressedAndATapOpensNothing) {
+    const auto firstItemOf = [](int found) {
+        return g_getRewardByDropId(g_tab<TAB_GuildZappetReward>(found)->Reward).front().id;
+    };
+    const auto press = [this](const std::string& cell, int item) {
+        constexpr int kWatch = 1;
+        std::string shown;
+        driver.find(cell)->every(
+            0.05f,
+            [&] {
+                if (isScreenOpen(route::UIItemTip)) shown = driver.text("UIItemTip/Text_ItemName");
+            },
+            kWatch);
+        driver.hold(cell, 0.5);
+        driver.find(cell)->stopAction(kWatch);
+        EXPECT_EQ(shown, g_tab<TAB_Item>(item)->s_Name) << cell;
+        EXPECT_FALSE(isScreenOpen(route::UIItemTip)) << cell;
+        driver.tap(cell);
+        driver.wait(0.5);
+        for (const RouteName* popup :
+             std::initializer_list<const RouteName*>{&route::UIItemTip, &route::UITipsItem, &route::UITipsEquip})
+            EXPECT_FALSE(isScreenOpen(*popup)) << cell << " " << popup->className();
+    };
+    open();
+    reply<zappet::MSG_ZAPPET_INFO_RESP>(info(0b000011, 1));
+    press("UIGuildGame/ListView_rewards/Panel_item_1", firstItemOf(2));
+    g_openDlgWithName(route::UIGuildGameReward, {});
+    driver.wait(0.5);
+    press("UIGuildGameReward/ListView_all_reward/1/Panel_item_1", firstItemOf(6));
 }
 
 TEST_F(GuildGame, TheRewardTableListsTheRowsFromSixFoundDownToOne) {

@@ -7,8 +7,11 @@
 #include "data/rules/Items.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/SkillTables.h"
+#include "engine/render/Textures.h"
+#include "engine/skeleton/Skeletons.h"
 #include "idle/GoodsGrid.h"
 #include "idle/chest/IdleChest.h"
+#include "idle/fight/HookHero.h"
 #include "idle/hud/Countdown.h"
 #include "net/FanOut.h"
 #include "proto/box.pb.h"
@@ -19,6 +22,7 @@
 #include "screens/routes/idle.h"
 #include "screens/routes/widgets.h"
 #include "screens/text/Amounts.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -38,8 +42,6 @@ size_t countNodes(const Node& node) {
 }
 
 struct Idle : testing::Test {
-    Idle() { driver.login(); }
-
     void open(std::initializer_list<std::string> commands = {}) {
         for (const std::string& command : commands) driver.server().command(command);
         driver.step();
@@ -63,7 +65,8 @@ struct Idle : testing::Test {
         return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0;
     }
 
-    Driver driver{{}};
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 // A list 560 by 300 of cells 104 square: five to a row at most; one row gathers in the middle, fuller ones spread.
@@ -311,6 +314,25 @@ TEST_F(Idle, AnHourLeavesTheNodeCountWhereItWas) {
     const size_t before = countAsAWaveWalksIn();
     driver.wait(3600, 1);
     EXPECT_EQ(countAsAWaveWalksIn(), before);
+}
+
+TEST_F(Idle, TheFightHasThePicturesOfItsBlowsAtHandBeforeTheFirstOne) {
+    Textures& textures = Textures::current();
+    textures.requestSweep();  // nothing left in memory by the login's battles
+    driver.step();
+    open();
+    std::vector<std::string> pictures{"res/fnt/fight_1.png"};
+    const std::function<void(const Node&)> addBlowsOf = [&](const Node& node) {
+        if (const auto* unit = dynamic_cast<const HookHero*>(&node)) {
+            for (const std::string& effect : HookHero::attackEffects(unit->configid()))
+                std::ranges::copy(Skeletons::current().load(effect)->pictures, std::back_inserter(pictures));
+        }
+        for (const Node* child : node.children()) addBlowsOf(*child);
+    };
+    addBlowsOf(*driver.find("UIHook"));
+    ASSERT_GT(pictures.size(), 1u);
+    for (const std::string& picture : pictures) EXPECT_TRUE(textures.isCached(picture)) << picture;
+    until("UIHook/Loot");
 }
 
 TEST_F(Idle, AnAttackWhoseFirstStartEffectHasNoNumberGoesStraightToItsHit) {

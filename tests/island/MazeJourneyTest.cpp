@@ -281,6 +281,38 @@ TEST_F(MazeJourney, AnUnreadableFirstReplyEntersNothing) {
     driver.until("UIMazeLine/ListView_line_hero");
 }
 
+// A reply that cannot be read enters no maze that an earlier reply described: neither from the choice of heroes nor
+// from the menu, which both stay usable.
+TEST_F(MazeJourney, AnUnreadableReplyEntersNoEarlierMaze) {
+    constexpr std::string_view kUnreadable = "answer MAZE_OPEN_REQ curlayer: 1 mould: 1 openpos: 26";
+    const auto refused = [this](std::string_view tap) {
+        ExpectedErrors errors;
+        driver.tap(tap);
+        driver.wait(0.5);
+        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("cell 26"))) << tap;
+        EXPECT_FALSE(isScreenOpen(route::UIMaze)) << tap;
+    };
+    g_openDlgWithName(route::UIIsland, {}, Layer::_view);
+    driver.step();
+    driver.tap("UIIsland/Panel_island_1");
+    driver.until("UIMazeLine/ListView_line_hero");
+    driver.tap("UIMazeLine/Button_line");
+    driver.server().command(kUnreadable);
+    refused("UIMazeLine/Button_battle");
+    EXPECT_TRUE(isScreenOpen(route::UIMazeLine));
+
+    // The heroes were taken in all the same, so the next good reply enters the maze, whoever asked for it.
+    NetWorkManager::sendMsg(msg::MSGID_MAZE_OPEN_REQ);
+    driver.until("UIMaze/Panel_box_7/Panel_pos");
+    EXPECT_FALSE(isScreenOpen(route::UIMazeLine));
+    driver.tap("UIMaze/Button_back");
+    driver.untilGone("UIMaze");
+    driver.server().command(kUnreadable);
+    refused("UIIsland/Panel_island_1");
+    driver.tap("UIIsland/Panel_island_1");
+    driver.until("UIMaze/Panel_box_7/Panel_pos");
+}
+
 // A bought exorcism counts at once: when the use that follows is refused, the next press only uses it.
 TEST_F(MazeJourney, AnExorcismBoughtIsNotBoughtAgainWhenItsUseFails) {
     enterMaze();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -20,6 +21,7 @@
 #include "tools/drive/Script.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/monkey/Monkey.h"
+#include "tools/monkey/Newcomer.h"
 
 namespace tarn {
 namespace {
@@ -633,23 +635,31 @@ TEST(Monkey, ComesBackAfterAJumpTheWayItCame) {
 // the hub is opened again, until all its buttons have been tried.
 TEST(Monkey, ARoundBegunInAFeatureHoldsToIt) {
     constexpr int kOthers = 8;
-    Stage stage;
-    stage.open([&](Stage& self, UIBase&, Node& root) { addOthers(self, root, kOthers, 4); }, Layer::_view);
-    g_hubTaps.clear();
-    stage.monkey.perform("open UIMonkeyHub view\nwait 0.3 0.3");
-    const auto allModes = [] {
-        return std::ranges::count_if(std::set(g_hubTaps.begin(), g_hubTaps.end()), [](const std::string& name) {
-                   return name.starts_with("Button_mode");
-               }) == kHubModes;
-    };
-    stage.play(300, allModes);
-    ASSERT_TRUE(allModes()) << stage.script.str();
-    // Only a hub left before all its modes were tried makes the case.
-    const auto left = std::ranges::find(g_hubTaps, "Button_leave");
-    ASSERT_NE(left, g_hubTaps.end()) << stage.script.str();
-    ASSERT_LT(std::count_if(g_hubTaps.begin(), left, [](const std::string& name) { return name != "Button_leave"; }),
-              kHubModes)
-        << stage.script.str();
+    // On the pages' layer, or over the home bar, where it is opened again.
+    for (const std::string_view layer : {"view", "window"}) {
+        SCOPED_TRACE(layer);
+        Stage stage;
+        stage.open([&](Stage& self, UIBase&, Node& root) { addOthers(self, root, kOthers, 4); }, Layer::_view);
+        g_hubTaps.clear();
+        stage.monkey.perform(fmt::format("open UIMonkeyHub {}\nwait 0.3 0.3", layer));
+        const auto allModes = [] {
+            return std::ranges::count_if(std::set(g_hubTaps.begin(), g_hubTaps.end()), [](const std::string& name) {
+                       return name.starts_with("Button_mode");
+                   }) == kHubModes;
+        };
+        stage.play(300, allModes);
+        ASSERT_TRUE(allModes()) << stage.script.str();
+        // Only a hub left before all its modes were tried makes the case.
+        const auto left = std::ranges::find(g_hubTaps, "Button_leave");
+        ASSERT_NE(left, g_hubTaps.end()) << stage.script.str();
+        ASSERT_LT(
+            std::count_if(g_hubTaps.begin(), left, [](const std::string& name) { return name != "Button_leave"; }),
+            kHubModes)
+            << stage.script.str();
+        EXPECT_THAT(stage.script.str(), testing::HasSubstr(fmt::format("open UIMonkeyHub {}\nwait", layer)));
+        EXPECT_THAT(stage.script.str(),
+                    testing::HasSubstr(fmt::format("# back to UIMonkeyHub\nopen UIMonkeyHub {}", layer)));
+    }
 }
 
 // A round begun on a screen that already stands, as the activity bar that the way in opens over the city: the hub's
@@ -1158,6 +1168,79 @@ TEST(Monkey, ANewcomerFollowsTheTutorialThroughItsFirstBattle) {
     for (int step = 0; step < 150 && Tutorial::current().g_learn_id < kAfterTheFirstBattle; ++step)
         ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
     EXPECT_GE(Tutorial::current().g_learn_id, kAfterTheFirstBattle) << script.str();
+}
+
+// A newcomer raising heroes after a stage lost, whose level-up or breakthrough opens the list of where to find what it
+// lacks, leaves the list and plays on instead of pressing the same button again and again; a stage played lets it
+// try again.
+TEST(Monkey, ANewcomerShortOfWhatARaiseCostsPlaysOnUntilTheNextStage) {
+    struct Case {
+        std::string_view raise;
+        std::string_view leftAfter;  ///< what the player then leaves, the list first
+    };
+    constexpr std::string_view kHomeTab = "UIMainHome/Button_btn_func9";
+    constexpr std::string_view kShortOf = "UIGetAway/Panel_touch";
+    for (const Case& test :
+         {Case{"UIMyHero/Button_lv_up", ""}, Case{"UIMyHeroAdvance/Button_advance", "UIMyHeroAdvance/Panel_touch"}}) {
+        SCOPED_TRACE(test.raise);
+        Newcomer newcomer;
+        RandomGenerator random;
+        std::set<std::string_view> inReach;
+        const auto next = [&] {
+            const std::optional<Newcomer::Move> move =
+                newcomer.next([&](std::string_view path) { return inReach.contains(path); },
+                              [&](std::string_view path) { return inReach.contains(path); }, random);
+            return move ? move->touch : std::string("nothing");
+        };
+        inReach = {"UILose/Button_sure"};
+        EXPECT_EQ(next(), "UILose/Button_sure");
+        inReach = {test.raise, kHomeTab};
+        EXPECT_EQ(next(), test.raise);
+        inReach = {kShortOf};
+        EXPECT_EQ(next(), kShortOf);
+        if (!test.leftAfter.empty()) {
+            inReach = {test.raise, test.leftAfter, kHomeTab};
+            EXPECT_EQ(next(), test.leftAfter);
+        }
+        inReach = {test.raise, kHomeTab};
+        EXPECT_EQ(next(), kHomeTab);
+        inReach = {"UIWin/Button_sure"};
+        EXPECT_EQ(next(), "UIWin/Button_sure");
+        inReach = {"UILose/Button_sure"};
+        EXPECT_EQ(next(), "UILose/Button_sure");
+        inReach = {test.raise, kHomeTab};
+        EXPECT_EQ(next(), test.raise) << "a stage played, the raise is tried again";
+    }
+}
+
+// A relaunch in the middle of the tutorial: the newcomer goes straight back in to the same role, trying neither
+// another server nor a new account on the way.
+TEST(Monkey, ANewcomerGoesStraightBackInAfterARelaunch) {
+    const auto count = [](std::string_view text, std::string_view part) {
+        int found = 0;
+        for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    for (const uint64_t seed : {1, 2, 3}) {
+        Driver driver({.profile = "newcomer"});
+        driver.start();
+        std::ostringstream script;
+        Monkey monkey(driver, {.seed = seed}, script);
+        monkey.perform("login");
+        ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
+        monkey.perform("relaunch");
+        const size_t relaunched = script.str().size();
+        // The tutorial's mask may cover the home bar: it is there.
+        for (int step = 0; step < 60 && !driver.isShown("UIMainHome/Button_btn_func9"); ++step)
+            ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
+        const std::string since = script.str().substr(relaunched);
+        EXPECT_TRUE(driver.isShown("UIMainHome/Button_btn_func9")) << seed << since;
+        EXPECT_EQ(count(since, "# UILoginMain/"),
+                  count(since, "# straight in again\n# UILoginMain/Panel_root/Panel_ready_login/Button_enter_game"))
+            << seed << since;
+        for (const std::string_view elsewhere : {"# UILoginServer/", "# UILogin/"})
+            EXPECT_EQ(count(since, elsewhere), 0) << seed << since;
+    }
 }
 
 // The login screens of a fresh install, then those of a relaunch. Replayed step by step, the script that it writes

@@ -12,6 +12,8 @@ namespace tarn {
 namespace {
 const Route<> kHall{"UIWarmingHall"};
 const Route<> kGarden{"UIWarmingGarden"};
+const Route<> kYard{"UIWarmingYard"};
+const Route<> kMask{"UIWarmingMask"};
 
 constexpr std::string_view kSky = "res/images/city/sky.jpg";
 constexpr std::string_view kTown = "res/images/city/town.png";
@@ -22,6 +24,19 @@ class UIWarmingHall final : public Screen<kHall> {
 };
 const RegisterScreen<UIWarmingHall> hall;
 const LeadsTo hallLeads{kHall, {&kGarden}};
+
+/// Leads nowhere.
+class UIWarmingYard final : public Screen<kYard> {
+    void onInit() override { createNode(); }
+};
+const RegisterScreen<UIWarmingYard> yard;
+
+/// Lies over every screen, as the tutorial's mask does, and points the way to the garden.
+class UIWarmingMask final : public Screen<kMask> {
+    void onInit() override { createNode(); }
+};
+const RegisterScreen<UIWarmingMask> mask;
+const LeadsTo maskLeads{kMask, {&kGarden}};
 
 /// Shows one picture that its layout does not name.
 class UIWarmingGarden final : public Screen<kGarden> {
@@ -36,7 +51,9 @@ const ShowsPictures gardenPictures{kGarden, [] { return std::vector<std::string>
 /// Pictures are decoded where they are waited for, after each frame, so that nothing here races.
 struct Warming : testing::Test {
     Warming() {
-        FileSystem::current().write("res/ccs/UIWarmingHall.xml", R"(<Layout><Panel size="720 1280"/></Layout>)");
+        for (const std::string_view name : {"UIWarmingHall", "UIWarmingYard", "UIWarmingMask"})
+            FileSystem::current().write(fmt::format("res/ccs/{}.xml", name),
+                                        R"(<Layout><Panel size="720 1280"/></Layout>)");
         FileSystem::current().write("res/ccs/UIWarmingGarden.xml", R"(<Layout>
             <Component name="Backdrop" picture=""><Image image="{picture}" size="fill"/></Component>
             <Panel size="720 1280">
@@ -74,6 +91,13 @@ TEST_F(Warming, TheScreenThatAStandingScreenLeadsToFindsItsPicturesDecodedAndDec
     EXPECT_TRUE(driver.isShown("UIWarmingGarden"));  // held back by no picture
     EXPECT_EQ(textures.decodesStarted(), decoded);
     EXPECT_FALSE(textures.isAhead(kSky));  // the garden's own now, to go with it
+}
+
+TEST_F(Warming, WhatLiesOverEveryScreenAndLeadsOnIsWarmedForToo) {
+    WarmingAhead::current().setOn(true);
+    g_openDlgWithName(kYard, {}, Layer::_view);
+    g_openDlgWithName(kMask, {}, Layer::_touchLayer);
+    EXPECT_TRUE(standUntilWarmed());
 }
 
 TEST_F(Warming, TestsAndToolsWarmNothingUnlessTheyTurnItOn) {

@@ -631,7 +631,10 @@ std::string Monkey::returnMove(const Survey& survey) {
         !out.empty())
         return out;
     const Return::Step& step = back.steps.front();
-    if (step.byOpen) return fmt::format("# back to {}\nopen {} view\nwait 0.3 0.3", step.screen, step.screen);
+    if (step.byOpen) {
+        const std::string layer = m_opening && m_opening->screen == step.screen ? m_opening->layer : "view";
+        return fmt::format("# back to {}\nopen {} {}\nwait 0.3 0.3", step.screen, step.screen, layer);
+    }
     const Handle<UIBase> standing = g_manager().findNamed(step.doorScreen);
     const UIBase* doorScreen = standing ? &*standing : nullptr;
     if (!doorScreen) {
@@ -969,7 +972,12 @@ void Monkey::perform(const std::string& line) {
     const bool byOpen = line.starts_with("open ") || line.find("\nopen ") != std::string::npos;
     if (!m_opening && line.starts_with("open ")) {
         const size_t name = line.find_first_not_of(' ', 5);
-        m_opening = Opening{line.substr(name, line.find_first_of(" \n", name) - name)};
+        const size_t end = line.find_first_of(" \n", name);
+        m_opening = Opening{line.substr(name, end - name)};
+        if (end != std::string::npos && line[end] == ' ') {
+            const size_t layer = end + 1;
+            m_opening->layer = line.substr(layer, line.find_first_of(" \n", layer) - layer);
+        }
     }
     const Subscription opened = g_manager().screenOpened.connect([this, wayIn, byOpen](UIBase& screen) {
         m_reached.emplace(screen.className());
@@ -1046,8 +1054,16 @@ bool Monkey::isHomeInReach() const {
     return isInReach(m_driver, kHomeBar);
 }
 
+bool Monkey::atTheWayInAgain() const {
+    constexpr std::string_view kRetry = "UIRetry/Button_retry";
+    return isInReach(m_driver, kRetry) || (m_relaunchedFrom && isInReach(m_driver, kWaysOn[1]));
+}
+
 std::string Monkey::chooseMove() {
     notePressResult();
+    if (m_driver.isShown(kHomeBar)) m_tutorialAhead = Newcomer::isUnderway();
+    // In the middle of the tutorial, the way in again comes before anything else.
+    if (m_tutorialAhead && atTheWayInAgain()) return aimedMove();
     // A player who has just taken the keyboard types; one who has typed mostly moves on.
     if (input().textFocus()) {
         const bool typedBefore = std::exchange(m_typed, false);
@@ -1137,11 +1153,13 @@ std::string Monkey::aimedMove() {
         }
         return "wait 5 0.5";
     }
-    // A player back after closing the game, or told that the connection dropped, mostly goes straight in again.
-    constexpr double kStraightIn = 0.3;
+    // A player back after closing the game, or told that the connection dropped, mostly goes straight in again, and
+    // always in the middle of the tutorial.
+    if (m_driver.isShown(kHomeBar)) m_tutorialAhead = Newcomer::isUnderway();
+    const double straightIn = m_tutorialAhead ? 1 : 0.3;
     constexpr std::string_view kRetry = "UIRetry/Button_retry";
     const std::string_view wayIn = m_driver.isShown(kRetry) ? kRetry : m_relaunchedFrom ? kWaysOn[1] : "";
-    if (!wayIn.empty() && m_random.chance(kStraightIn)) {
+    if (!wayIn.empty() && m_random.chance(straightIn)) {
         const auto in = std::ranges::find_if(now.targets, [&](const Survey::Target& target) {
             return target.aim && m_driver.isShown(wayIn) && m_driver.find(wayIn).is(*target.node);
         });

@@ -137,6 +137,11 @@ private:
     std::string newcomerMove(const Survey& survey);
     std::string nameTheRole(const Survey& survey);
     Newcomer m_newcomer;
+    /// Whether the tutorial had steps ahead when the player was last in the city: after a relaunch such a player goes
+    /// straight back in to the same role, rather than to another server or a new account.
+    bool m_tutorialAhead = false;
+    /// Whether a relaunch or a dropped connection left the player before the way in, which is in reach.
+    bool atTheWayInAgain() const;
     /// Whether the last press changed what its screen shows, now that its replies have come.
     void notePressResult();
     /// The buttons in reach whose last press changed their screen, and that may be pressed again.
@@ -279,6 +284,8 @@ private:
     struct Opening {
         std::string screen;
         int untried = -1;
+        /// The layer it was opened on, as the drive's `open` names it: `view`, or `window` over the home bar.
+        std::string layer = "view";
     };
     std::optional<Opening> m_opening;
     void comeBackToTheOpening();

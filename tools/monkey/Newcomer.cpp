@@ -20,6 +20,10 @@ constexpr std::string_view kBreak = "UIMyHeroAdvance/Button_advance";
 constexpr std::string_view kLevelUp = "UIMyHero/Button_lv_up";
 constexpr std::string_view kNextHero = "UIMyHero/Button_right";
 constexpr std::string_view kToALevelUp[] = {kLevelUp, "UIMyHeroBag/Cell_1", "UIMainHome/Button_btn_func7"};
+/// Where to find what a raise lacks: the list opens in its place when the raise cannot be paid for. Both it and the
+/// breakthrough's dialog are left beside them.
+constexpr std::string_view kShortOf = "UIGetAway/Panel_touch";
+constexpr std::string_view kBreakLeft = "UIMyHeroAdvance/Panel_touch";
 /// The idle chest, after a night away, the furthest along first.
 constexpr std::string_view kChestClaimed = "UIHookReward/Button_get";
 constexpr std::string_view kToTheChest[] = {kChestClaimed, "UIHook/Panel_offline_effect",
@@ -54,9 +58,17 @@ const Node* Newcomer::pointedAt() {
 std::optional<Newcomer::Move> Newcomer::next(const std::function<bool(std::string_view)>& canTouch,
                                              const std::function<bool(std::string_view)>& shows,
                                              RandomGenerator& random) {
+    // A raise that opened the list of where to find what it lacks cannot be paid for: the raising waits for a stage
+    // won or a night away, which bring the means, rather than press the same button again and again.
+    if (std::exchange(m_raised, false) && shows(kShortOf)) m_cannotPay = true, m_raisesDue = 0;
+    if (m_cannotPay) {
+        if (canTouch(kShortOf)) return touch(kShortOf);
+        if (canTouch(kBreakLeft)) return touch(kBreakLeft);
+    }
     if (canTouch(kLost)) {
         m_raisesDue = kRaisesAfterALoss;
         m_filled = 0;
+        m_cannotPay = false;
         if (++m_lossesInARow >= kLossesBeforeANight) {
             m_lossesInARow = 0;
             m_chestDue = true;
@@ -67,6 +79,7 @@ std::optional<Newcomer::Move> Newcomer::next(const std::function<bool(std::strin
     if (canTouch(kWon)) {
         m_lossesInARow = 0;
         m_filled = 0;
+        m_cannotPay = false;
         return touch(kWon);
     }
     if (canTouch(kLevelShown)) return touch(kLevelShown);
@@ -76,7 +89,10 @@ std::optional<Newcomer::Move> Newcomer::next(const std::function<bool(std::strin
         if (canTouch(kBattleSkip) && random.chance(kSkips)) return touch(kBattleSkip);
         return Move{.line = "wait 5 0.5"};
     }
-    if (canTouch(kBreak)) return touch(kBreak);
+    if (canTouch(kBreak) && !m_cannotPay) {
+        m_raised = true;
+        return touch(kBreak);
+    }
     if (m_chestDue) {
         for (const std::string_view step : kToTheChest) {
             if (!canTouch(step)) continue;
@@ -91,7 +107,7 @@ std::optional<Newcomer::Move> Newcomer::next(const std::function<bool(std::strin
         }
         for (const std::string_view step : kToALevelUp) {
             if (!canTouch(step)) continue;
-            if (step == kLevelUp) --m_raisesDue, ++m_raisesOfThisHero;
+            if (step == kLevelUp) --m_raisesDue, ++m_raisesOfThisHero, m_raised = true;
             return touch(step);
         }
     }

@@ -41,6 +41,10 @@ private:
     int m_raisesDue = 0;
     int m_raisesOfThisHero = 0;
     int m_lossesInARow = 0;
+    /// Whether the last move pressed a level-up or a breakthrough, and whether one has found the means short since
+    /// the last stage played.
+    bool m_raised = false;
+    bool m_cannotPay = false;
     /// Whether the idle chest waits to be claimed after a night away.
     bool m_chestDue = false;
     /// Heroes put in the lineup since its last challenge.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     bool everyRoute = false;
     int later = 0;
     std::string opening;
+    std::string layer = "view";
     std::vector<std::string> serverCommands;
     CLI::App commandLine("Taps, drags, types, waits and drops the connection at random, against the local server.",
                          "./dev monkey");
@@ -47,6 +49,12 @@ int main(int argc, char** argv) {
     commandLine.add_option("--open", opening,
                            "Opens this screen after logging in, as the drive command does, so that the run begins in "
                            "a feature: UIIsland");
+    commandLine
+        .add_option("--layer", layer,
+                    "The layer on which --open opens its screen: 'view', where the doors open pages beneath the home "
+                    "bar, or 'window', over it, where a page opens a dialog or a game of its own: the guild hall its "
+                    "game")
+        ->check(CLI::IsMember({"view", "window"}));
     commandLine
         .add_option("--server", serverCommands,
                     "Sends this control command to the local server after logging in and before the first move, as "
@@ -124,7 +132,7 @@ int main(int argc, char** argv) {
         // As after every move, a frame goes by before the first touch, which would otherwise fall on a screen that
         // has not laid itself out yet.
         // The screen opens as a door opens a feature, so that what it opens in turn lies over it.
-        if (!opening.empty()) monkey.perform("open " + opening + " view\nwait 0.3 0.3");
+        if (!opening.empty()) monkey.perform(fmt::format("open {} {}\nwait 0.3 0.3", opening, layer));
         int made = 0;
         // The tutorial's steps as the round passed them, and the move that reached each.
         std::vector<std::pair<int, int>> tutorial;
@@ -151,9 +159,15 @@ int main(int argc, char** argv) {
         if (!tutorial.empty()) {
             std::vector<std::string> passed;
             for (const auto& [step, at] : tutorial) passed.push_back(fmt::format("{} (move {})", step, at + 1));
-            std::cout << fmt::format("The tutorial {}; its steps: {}\n",
-                                     tutorial.back().first == Tutorial::kFinished ? "is finished" : "is not finished",
-                                     fmt::join(passed, ", "));
+            // A player whose tutorial is over may go on to another account, whose tutorial begins again.
+            const auto finished = std::ranges::find(tutorial, Tutorial::kFinished, &std::pair<int, int>::first);
+            std::string state = "is not finished";
+            if (tutorial.back().first == Tutorial::kFinished) {
+                state = "is finished";
+            } else if (finished != tutorial.end()) {
+                state = fmt::format("is finished at move {}, and begun again by another role", finished->second + 1);
+            }
+            std::cout << fmt::format("The tutorial {}; its steps: {}\n", state, fmt::join(passed, ", "));
         }
         if (!monkey.waysIn().empty()) {
             std::cout << fmt::format("From the splash screen into the city in {} steps{}\n",

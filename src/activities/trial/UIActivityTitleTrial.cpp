@@ -44,7 +44,6 @@ void askForState() {
 class UIActivityTitleTrial final : public ActivityPage<route::UIActivityTitleTrial> {
     void uiInit() override {
         createNode();
-        addTouchEventListenerWithType("Button_back", [] { g_closeActivityView(); });
         addTouchEventListenerWithType("Button_help", [] { g_openDlgWithName(route::UIRule, {.rule = kTrialRules}); });
         addTouchEventListenerWithType(
             "Button_video", [this] { g_openDlgWithName(route::UIActivityVideo, {.gmid = gmid(), .boss = m_selected}); },

@@ -23,6 +23,7 @@
 #include "runtime/GameUserDefault.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/WarmingAhead.h"
 #include "screens/Wiring.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/home.h"
@@ -51,6 +52,18 @@ constexpr Color kLineColor = Color::rgb(0x5a3a1c);
 constexpr int kCrossServerLineup = 11;
 
 class UIArenaMain final : public Screen<route::UIArenaMain> {
+public:
+    /// Where its challenge leads in the mode shown, then the other tab's and the cup's ranking.
+    std::vector<std::string> leads() const {
+        std::vector<std::string> screens;
+        if (mode() == HubMode::Qualifying) screens.emplace_back(route::UIArena.className());
+        screens.emplace_back(route::UIArenaHigh.className());
+        if (mode() == HubMode::Champion) screens.emplace_back(route::UIArena.className());
+        screens.emplace_back(route::UIArenaHighRank.className());
+        return screens;
+    }
+
+private:
     void onInit() override {
         createNode();
         m_select = args().selectPage == 2 ? HubTab::Champion : HubTab::Qualifying;
@@ -283,6 +296,10 @@ class UIArenaMain final : public Screen<route::UIArenaMain> {
 };
 
 const RegisterScreen<UIArenaMain> registration;
+const LeadsTo leads{route::UIArenaMain, [] {
+                        const Handle<UIArenaMain> hub = findScreen<UIArenaMain>();
+                        return hub ? hub->leads() : std::vector<std::string>{};
+                    }};
 
 }  // namespace
 }  // namespace tarn

@@ -20,6 +20,7 @@
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/WarmingAhead.h"
 #include "screens/Wiring.h"
 #include "screens/routes/ladder.h"
 #include "screens/text/Amounts.h"
@@ -222,6 +223,10 @@ class UIMartialArts final : public Screen<route::UIMartialArts> {
 };
 
 const RegisterScreen<UIMartialArts> registration;
+/// A rival's card before a challenge, then the buttons along its foot.
+const LeadsTo leads{route::UIMartialArts,
+                    {&route::UIMartialArtsChallenge, &route::UIMartialArtsRank, &route::UIMartialArtsShop,
+                     &route::UIMartialArtsReward, &route::UIMartialArtsReport}};
 
 }  // namespace
 }  // namespace tarn

@@ -8,6 +8,7 @@
 #include "engine/widgets/ListView.h"
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
+#include "screens/WarmingAhead.h"
 #include "screens/Wiring.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/ladder.h"
@@ -49,6 +50,15 @@ class UISeverFightMain final : public Screen<route::UISeverFightMain> {
 };
 
 const RegisterScreen<UISeverFightMain> registration;
+/// The modes that have opened, in the menu's order.
+const LeadsTo leads{route::UISeverFightMain, [] {
+                        std::vector<std::string> modes;
+                        for (const TAB_SeverFight& mode : g_tabSrc<TAB_SeverFight>()) {
+                            const auto needed = g_tab<TAB_GlobleValue>(mode.OpenLv);
+                            if (needed && g_player.lv >= needed->Value) modes.emplace_back(mode.s_OpenUI);
+                        }
+                        return modes;
+                    }};
 
 }  // namespace
 }  // namespace tarn

@@ -9,6 +9,7 @@
 #include "arena/qualifying/ArenaChallenge.h"
 #include "arena/rules/QualifyingRules.h"
 #include "base/Clock.h"
+#include "base/KeptText.h"
 #include "battle/Battles.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
@@ -30,6 +31,7 @@
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Tutorial.h"
+#include "screens/WarmingAhead.h"
 #include "screens/Wiring.h"
 #include "screens/lists/ListCell.h"
 #include "screens/lists/StagedCells.h"
@@ -120,7 +122,8 @@ class UIArena final : public Screen<route::UIArena> {
         const int64_t left = seasonSecondsLeft(ArenaCache::current().starTime, Clock::current().now());
         widget<Label>("Text_season_time").setText(g_getLeaveTimeH(left));
         widget<Label>("Text_season_time_4")
-            .setText(fmt::format("{}{}", g_getStrById(kSeasonLeft), g_getLeaveTimeH(left)));
+            .setText(
+                m_seasonLeft.format("%s%s", TextValue::borrowed(g_getStrById(kSeasonLeft)), g_getLeaveTimeH(left)));
     }
 
     void leave() {
@@ -360,9 +363,12 @@ class UIArena final : public Screen<route::UIArena> {
     std::optional<int64_t> m_refreshShown;
     bool m_refreshDrawn = false;
     bool m_skip = false;
+    KeptText m_seasonLeft;
 };
 
 const RegisterScreen<UIArena> registration;
+/// A rival's lineup is looked at before a challenge; the records come next.
+const LeadsTo leads{route::UIArena, {&route::UIArenaInfor, &route::UIArenaVideo}};
 
 }  // namespace
 }  // namespace tarn

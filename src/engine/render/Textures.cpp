@@ -198,16 +198,19 @@ Picture Textures::picture(std::string_view name) {
     return result;
 }
 
-Picture Textures::warm(std::string_view path) {
+Picture Textures::warm(std::string_view path, PictureDecoder::Priority priority) {
     Picture result;
     if (!isFile(path)) return result;
     // Nothing waits for a picture that is warmed ahead of its moment.
     m_warming = true;
+    m_priority = priority;
+    m_aheadRoom = kAheadBytes;  // bounded by what holds it, not by the room of the screens to come
     guarded([&] {
         const auto texture = load(path);
-        result = Picture::of(texture, wholeOf(*texture));
+        if (texture) result = Picture::of(texture, wholeOf(*texture));
     });
     m_warming = false;
+    m_priority = PictureDecoder::Priority::Now;
     return result;
 }
 
@@ -247,9 +250,8 @@ bool Textures::isAhead(std::string_view path) const {
 }
 
 void Textures::takeAhead(std::string_view path, const std::shared_ptr<Texture>& texture) {
-    const auto kept = std::ranges::find(m_ahead, path, &Ahead::path);
-    if (kept == m_ahead.end()) return;
-    m_ahead.erase(kept);
+    // Kept for a later screen, it is this one's now; decoded behind what is wanted now, it goes first now.
+    if (const auto kept = std::ranges::find(m_ahead, path, &Ahead::path); kept != m_ahead.end()) m_ahead.erase(kept);
     if (!texture->isArriving() || !m_decoder) return;
     const auto arriving =
         std::ranges::find_if(m_arriving, [&](const Arriving& each) { return each.texture.lock() == texture; });

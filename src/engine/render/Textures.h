@@ -43,8 +43,10 @@ public:
     /// name and comes back empty, so that the screen around it still works; so does "", silently.
     Picture picture(std::string_view name);
     /// The picture of a file that a later moment will ask for, started now without holding back the screen that is
-    /// opening: in the background where pictures are decoded there. Kept while the picture that it returns is.
-    Picture warm(std::string_view path);
+    /// opening: in the background where pictures are decoded there. Kept while the picture that it returns is. With
+    /// `Ahead`, its decoding waits behind every picture wanted now, as `warmAhead`'s does, unless something asks for it
+    /// first.
+    Picture warm(std::string_view path, PictureDecoder::Priority priority = PictureDecoder::Priority::Now);
     bool hasPicture(std::string_view name) const;
     /// The size that `picture` would give, read from the file's header where its pixels are not in memory, so that
     /// what is only measured is not decoded. A missing or damaged picture is reported and has no size.

@@ -46,13 +46,13 @@ std::shared_ptr<std::function<Signature>> share(std::function<Signature> callbac
 
 }  // namespace
 
-std::vector<Picture> Skeleton::warm(std::string_view path) {
+std::vector<Picture> Skeleton::warm(std::string_view path, PictureDecoder::Priority priority) {
     const std::shared_ptr<const SkeletonData> data = Skeletons::current().load(path);
     if (!data->sheet.empty()) return loadPictures(*data);  // a sheet's frames are all in the one picture
     Textures& textures = Textures::current();
     std::vector<Picture> pictures;
     pictures.reserve(data->pictures.size());
-    for (const std::string& name : data->pictures) pictures.push_back(textures.warm(name));
+    for (const std::string& name : data->pictures) pictures.push_back(textures.warm(name, priority));
     return pictures;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/PictureDecoder.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -25,9 +26,10 @@ public:
     };
 
     /// The pictures of a file that a later moment will show, started now without holding back the screen that is
-    /// opening (in the background where pictures are decoded there), and kept while the returned ones are. Fails,
-    /// naming the file, when that is missing or damaged.
-    static std::vector<Picture> warm(std::string_view path);
+    /// opening (in the background where pictures are decoded there, `Textures::warm`), and kept while the returned ones
+    /// are. Fails, naming the file, when that is missing or damaged.
+    static std::vector<Picture> warm(std::string_view path,
+                                     PictureDecoder::Priority priority = PictureDecoder::Priority::Now);
 
     /// Stands at rest until something is played. Fails, naming the file, when that is missing or damaged.
     explicit Skeleton(std::string_view path);

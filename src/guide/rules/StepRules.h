@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "data/tables/GuideTables.h"
 
@@ -15,6 +17,9 @@ std::optional<int> earliestRewardUpTo(List<TAB_Guide> rows, int step);
 /// Where a player above the current step's level goes: the successor of the first row of the player's level.
 std::optional<int> stepOfLevel(List<TAB_Guide> rows, int64_t level);
 bool hasReward(const TAB_Guide& row);
+/// The screens that the next `steps` steps from `step` open or work in, in their order, for a player of `level`: a step
+/// of a later level waits, so nothing past it comes soon.
+std::vector<std::string> screensAhead(List<TAB_Guide> rows, int step, int64_t level, int steps);
 
 /// The dispatch step is passed over when the last mission that decides it, in order, is running, or when the
 /// tutorial's mission is not offered at all.

@@ -170,7 +170,7 @@ class UIGuildGame final : public Screen<route::UIGuildGame> {
     void drawRewards(int found) {
         Widget& list = widget("ListView_rewards");
         const auto row = found > 0 ? g_tab<TAB_GuildZappetReward>(found) : RowRef<TAB_GuildZappetReward>();
-        showItemRow(list, row ? g_getRewardByDropId(row->Reward) : std::vector<ItemCount>{});
+        showItemRow(list, row ? g_getRewardByDropId(row->Reward) : std::vector<ItemCount>{}, {.tooltips = true});
         widget("Panel_find").setVisible(found > 0);
         widget("Panel_change").setVisible(found == 0);
     }

@@ -23,7 +23,8 @@ class UIGuildGameReward final : public Screen<route::UIGuildGameReward> {
             --row;
             Widget& line = list.addClone(model);
             line.get<Label>("Text_cengshu").setText(fmt::format("x{}", row->id));
-            showItemRow(line.get("ListView_reward"), g_getRewardByDropId(row->Reward), {.centered = false});
+            showItemRow(line.get("ListView_reward"), g_getRewardByDropId(row->Reward),
+                        {.centered = false, .tooltips = true});
         }
     }
 };

@@ -10,6 +10,7 @@
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/WarmingAhead.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/guild.h"
 #include "screens/routes/guildbattles.h"
@@ -31,13 +32,14 @@ struct LevelGate {
     std::string_view button;
     int sourceRow;
     void (*open)();
+    const RouteName* screen;  ///< what it opens
 };
 
 const LevelGate kLevelGates[] = {
-    {"Button_donate", 4, [] { g_openDlgWithName(route::UIGuildBuild, {}, Layer::_window); }},
-    {"Button_copy", 5, [] { g_openDlgWithName(route::UIGuildCopies, {}, Layer::_view); }},
-    {"Button_skill", 52, [] { g_openDlgWithName(route::UIGuildSkill, {}, Layer::_view); }},
-    {"Button_red", 73, [] { g_openDlgWithName(route::UIGuildRed, {}, Layer::_view); }},
+    {"Button_donate", 4, [] { g_openDlgWithName(route::UIGuildBuild, {}, Layer::_window); }, &route::UIGuildBuild},
+    {"Button_copy", 5, [] { g_openDlgWithName(route::UIGuildCopies, {}, Layer::_view); }, &route::UIGuildCopies},
+    {"Button_skill", 52, [] { g_openDlgWithName(route::UIGuildSkill, {}, Layer::_view); }, &route::UIGuildSkill},
+    {"Button_red", 73, [] { g_openDlgWithName(route::UIGuildRed, {}, Layer::_view); }, &route::UIGuildRed},
 };
 
 class UIGuildHall final : public Screen<route::UIGuildHall> {
@@ -171,5 +173,23 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
 };
 
 const RegisterScreen<UIGuildHall> registration;
+/// The members first, then the buildings that the player's level and the guild's have opened, the daily ones first.
+const LeadsTo leads{route::UIGuildHall, [] {
+                        std::vector<std::string> screens{std::string(route::UIGuildMain.className())};
+                        for (const LevelGate& gate : kLevelGates) {
+                            const auto source = g_tab<TAB_Source>(gate.sourceRow);
+                            if (source && g_player.lv >= source->NeedPlayerLv)
+                                screens.emplace_back(gate.screen->className());
+                        }
+                        screens.emplace_back(route::UIGuildActive.className());
+                        screens.emplace_back(route::UIGuildMatch.className());
+                        const MyGuild* guild = GuildCache::myGuild();
+                        const uint32_t level = guild ? guild->base.lv() : 0;
+                        if (level >= static_cast<uint32_t>(tunable(Tunable::GuildWarGuildLevel)))
+                            screens.emplace_back(route::UIGuildWar.className());
+                        if (level >= static_cast<uint32_t>(tunable(Tunable::GuildGameGuildLevel)))
+                            screens.emplace_back(route::UIGuildGame.className());
+                        return screens;
+                    }};
 }  // namespace
 }  // namespace tarn

@@ -14,6 +14,7 @@
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/WarmingAhead.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/guild.h"
 #include "screens/routes/widgets.h"
@@ -185,5 +186,7 @@ class UIGuildMain final : public Screen<route::UIGuildMain> {
 };
 
 const RegisterScreen<UIGuildMain> registration;
+/// A member's card, and for an officer the requests to join.
+const LeadsTo leads{route::UIGuildMain, {&route::UIGuildOperate, &route::UIGuildApplyList}};
 }  // namespace
 }  // namespace tarn

@@ -35,6 +35,21 @@ GameEffect& playOnce(const EffectCue& cue) {
 }
 }  // namespace
 
+std::vector<std::string> HookHero::attackEffects(int configid) {
+    std::vector<std::string> paths;
+    const TAB_EffectPerfor* performance = normalAttackOf(configid);
+    if (!performance) return paths;
+    const auto add = [&](int64_t effect) {
+        if (effect == 0) return;
+        std::string path = effectPath(EffectKind::seffect, effect);
+        if (std::ranges::find(paths, path) == paths.end()) paths.push_back(std::move(path));
+    };
+    for (const EffectCue& cue : performance->u_StartEffect) add(cue.effect);
+    add(performance->OrbEffect);
+    if (const auto& cue = performance->u_HitEffect) add(cue->effect);
+    return paths;
+}
+
 HookHero::HookHero(IdleFight& fightUI, int position, const UnitLook& look)
     : m_fightUI(fightUI),
       m_position(position),

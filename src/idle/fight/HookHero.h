@@ -1,6 +1,9 @@
 // One figure of the idle fight. It has no hit points: the last hit of an attack always kills.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "battle/stage/Figure.h"
 #include "battle/stage/Hit.h"
 #include "data/tables/SkillTables.h"
@@ -15,11 +18,14 @@ public:
     HookHero(IdleFight& fightUI, int position, const UnitLook& look);
 
     int slotNumber() const { return m_position; }
+    int configid() const { return m_configid; }
     void play(Pose pose) { m_figure.play(pose); }
     /// A monster walks in from the right.
     void moveToFight(std::function<void()> onArrival);
     /// Its normal attack. `IdleFight::checkNextFight` follows when it is back in its slot.
     void playAttack(HookHero& target);
+    /// The effect files that the normal attack of a hero or monster of this kind plays: its start, orb and hit.
+    static std::vector<std::string> attackEffects(int configid);
 
 private:
     Facing facing() const;

@@ -1,6 +1,7 @@
 #include "idle/fight/IdleFight.h"
 
 #include "base/Random.h"
+#include "battle/stage/Floats.h"
 #include "cache/HeroCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/Tunables.h"
@@ -10,6 +11,7 @@
 #include "data/tables/HeroTables.h"
 #include "data/tables/TextTables.h"
 #include "engine/actions/Action.h"
+#include "engine/render/Textures.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -70,13 +72,29 @@ IdleFight::IdleFight(Node& layout) : m_layout(layout), m_field(layout), m_landsc
 }
 
 void IdleFight::warmMonsters(std::vector<int> pool) {
+    const size_t monsters = pool.size();
+    for (const Handle<HookHero>& hero : m_heroes) {
+        if (hero) pool.push_back(hero->configid());
+    }
     if (pool == m_warmPool) return;
     std::vector<Picture> pictures;
-    for (const int id : pool) {
-        const std::string path =
-            effectPath(EffectKind::sanim, shapeOf({.configid = id, .monster = !g_tab<TAB_Hero>(id)}));
-        guarded([&] { std::ranges::move(Skeleton::warm(path), std::back_inserter(pictures)); });
+    std::vector<std::string> effects;
+    for (size_t i = 0; i < pool.size(); ++i) {
+        const int id = pool[i];
+        if (i < monsters) {
+            const std::string path =
+                effectPath(EffectKind::sanim, shapeOf({.configid = id, .monster = !g_tab<TAB_Hero>(id)}));
+            guarded([&] { std::ranges::move(Skeleton::warm(path), std::back_inserter(pictures)); });
+        }
+        for (std::string& effect : HookHero::attackEffects(id)) {
+            if (std::ranges::find(effects, effect) == effects.end()) effects.push_back(std::move(effect));
+        }
     }
+    // Behind what the screens want now: the first blow is seconds away.
+    constexpr auto kBehind = PictureDecoder::Priority::Ahead;
+    for (const std::string& effect : effects)
+        guarded([&] { std::ranges::move(Skeleton::warm(effect, kBehind), std::back_inserter(pictures)); });
+    pictures.push_back(Textures::current().warm(fmt::format("res/fnt/fight_{}.png", kDamageFont), kBehind));
     m_warmPictures = std::move(pictures);
     m_warmPool = std::move(pool);
 }

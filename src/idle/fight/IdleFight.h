@@ -30,7 +30,8 @@ private:
 
     void drawHeroes(std::vector<uint64_t> heroIds);
     HookHero& place(int position, const UnitLook& look);
-    /// Every figure that a wave can bring has its pictures on hand, so that no wave waits for them.
+    /// Every figure that a wave can bring, and every effect and number of the attacks of its heroes and of those
+    /// monsters, has its pictures on hand, so that no wave and no blow waits for them.
     void warmMonsters(std::vector<int> pool);
     void beginWave();
     void fightBegin();
@@ -44,7 +45,7 @@ private:
     std::vector<uint64_t> m_heroIds;
     std::vector<Handle<HookHero>> m_heroes;
     std::vector<Handle<HookHero>> m_monsters;  ///< those that no attack has been aimed at
-    std::vector<int> m_warmPool;
+    std::vector<int> m_warmPool;               ///< and the heroes' kinds after it
     std::vector<Picture> m_warmPictures;
     size_t m_attacks = 0;  ///< in this wave
     bool m_fighting = false;

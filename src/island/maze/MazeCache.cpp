@@ -165,7 +165,9 @@ void MazeCache::countBoughtExorcism() {
 
 bool MazeCache::onMessage(const Inbound& message) {
     if (const auto* reply = message.success<maze::MSG_MAZE_OPEN_RESP>()) {
+        readLatest = false;
         data = read(*reply);  // read whole before it replaces anything
+        readLatest = true;
         return true;
     }
     return false;

@@ -75,6 +75,9 @@ class MazeCache final : public Cache<MazeCache> {
 public:
     /// Empty until the first maze-open reply of this login.
     std::optional<MazeData> data;
+    /// Whether the latest maze-open reply that reported success was read, and not refused; so a screen that acts on
+    /// that reply after the cache knows whether `data` describes it or an earlier one.
+    bool readLatest = false;
 
     static const MazeData& maze();
     /// Fails, naming what is wrong, on a reply that the grid cannot stand for; the model then stays as it was.

@@ -20,6 +20,7 @@
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
+#include "screens/WarmingAhead.h"
 #include "screens/Wiring.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/island.h"
@@ -309,6 +310,10 @@ class UIMaze final : public Screen<route::UIMaze> {
 };
 
 const RegisterScreen<UIMaze> registration;
+/// What its cells open, the fights' lineup first, then the shop at its foot.
+const LeadsTo leads{
+    route::UIMaze,
+    {&route::UIMazeFight, &route::UIMazeGet, &route::UIMazeShop, &route::UIMazeOpenBox, &route::UIMazeEvent}};
 
 }  // namespace
 }  // namespace tarn

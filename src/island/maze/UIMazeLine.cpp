@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "heroes/HeroId.h"
+#include "island/maze/MazeCache.h"
 #include "island/maze/MazeLineup.h"
 #include "net/NetWorkManager.h"
 #include "proto/maze.pb.h"
@@ -144,7 +145,8 @@ class UIMazeLine final : public Screen<route::UIMazeLine> {
     }
 
     void onMessage(const Inbound& message) override {
-        if (!message.success<maze::MSG_MAZE_OPEN_RESP>()) return;
+        // One refused as unreadable leaves the choice open: the maze it was to enter is not known.
+        if (!message.success<maze::MSG_MAZE_OPEN_RESP>() || !MazeCache::current().readLatest) return;
         close();
         g_openDlgWithName(route::UIMaze, {}, Layer::_view);
     }

@@ -12,7 +12,7 @@ namespace {
 /// A tag, unlike an attachment, survives the cloning of a filled row.
 constexpr int kSlotContentTag = 0x1C04;
 
-/// Whether the slot's tap is one that `showItem` wired, and not its screen's own.
+/// Whether the slot's touch is one that `showItem` or `showHeldItem` wired, and not its screen's own.
 struct SlotTips {
     bool wired = false;
 };
@@ -27,7 +27,9 @@ Panel& makeStrip(const std::vector<IconSpec>& specs, float side, const IconRowOp
         slot.setName("Panel_item_" + std::to_string(icons.size() + 1));
         slot.setSize({side, side});
         slot.setPosition({pitch * static_cast<float>(icons.size()) + side / 2, side / 2});
-        icons.emplace_back(options.tips ? showItem(slot, spec) : showIcon(slot, spec));
+        icons.emplace_back(options.tooltips ? showHeldItem(slot, spec)
+                           : options.tips   ? showItem(slot, spec)
+                                            : showIcon(slot, spec));
     }
     return strip;
 }
@@ -68,6 +70,13 @@ ItemIcon& showIcon(Node& slot, const IconSpec& spec) {
 ItemIcon& showItem(Widget& slot, const IconSpec& spec, bool nogetway) {
     clearIcon(slot);
     if (!spec.monster) g_showItemTips(slot, {.configid = spec.configid, .nogetway = nogetway});
+    slot.attachment<SlotTips>().wired = !spec.monster;
+    return showIcon(slot, spec);
+}
+
+ItemIcon& showHeldItem(Widget& slot, const IconSpec& spec) {
+    clearIcon(slot);
+    if (!spec.monster) g_setTipsFunc(slot, spec.configid);
     slot.attachment<SlotTips>().wired = !spec.monster;
     return showIcon(slot, spec);
 }

@@ -16,7 +16,9 @@ namespace tarn {
 ItemIcon& showIcon(Node& slot, const IconSpec& spec);
 /// The same, and a tap on the slot opens the item's popup; `nogetway` hides its button to the item's sources.
 ItemIcon& showItem(Widget& slot, const IconSpec& spec, bool nogetway = false);
-/// Takes the icon out, and the tap of `showItem` with it.
+/// The same, but pressing the slot shows the item's tooltip until the finger lifts, and a tap does nothing.
+ItemIcon& showHeldItem(Widget& slot, const IconSpec& spec);
+/// Takes the icon out, and the touch of `showItem` or `showHeldItem` with it.
 void clearIcon(Node& slot);
 /// Any square node in place of an icon: a skill, a placeholder.
 void placeInSlot(Node& slot, Node& icon);
@@ -27,7 +29,10 @@ struct IconRowOptions {
     float gap = 10;
     /// Otherwise the row starts at the left.
     bool centered = true;
+    /// A tap on an item opens its popup.
     bool tips = true;
+    /// In its place, pressing an item shows its tooltip (`showHeldItem`).
+    bool tooltips = false;
 };
 
 /// Empties `holder` and lines the icons up in it. A scroll or list view scrolls sideways when they do not fit; in any
