@@ -60,6 +60,9 @@ void openScreen(benchmark::State& state, const GalleryEntry* entry) {
     playFrame(list);
     state.counters["uncachedMs"] = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 
+    // A cached opening decodes nothing, unless a picture goes unused by the end of the frame in which it was set
+    // (a layout's picture that the screen replaces at once), so that nothing holds it for the next opening.
+    const size_t decodesBefore = Textures::current().decodesStarted();
     for (auto _ : state) {
         counted([&] {
             screen.close();
@@ -68,6 +71,8 @@ void openScreen(benchmark::State& state, const GalleryEntry* entry) {
         });
     }
     state.counters["drawCalls"] = static_cast<double>(list.drawCalls());
+    state.counters["decodes"] = {static_cast<double>(Textures::current().decodesStarted() - decodesBefore),
+                                 benchmark::Counter::kAvgIterations};
 }
 
 /// The same for a screen whose pictures are not in memory, as a player meets it: they went as it closed, and they are

@@ -392,10 +392,14 @@ shop::MSG_SHOP_SIMPLE_BUY_RESP buyTickets(Role& role, const shop::MSG_SHOP_SIMPL
 void beAttacked(Role& role, uint32_t by) {
     Role& rival = World::current().role(by);
     const FoughtBattle fought = fight(teamOf(rival, lineup::RANKDEF), teamOf(role, lineup::RANKDEF), kArenaFightType);
-    const int64_t points = fought.won() ? kLossPoints : 0;
-    int64_t& score = roleScore(role);
-    score = std::max<int64_t>(score - points, 0);
-    role.store.number(fmt::format("arena.moved.{}", by)) += points;
+    // The points move either way: from the role to a rival who broke through, or from a rival whose attack failed,
+    // as a challenge of the role's own that fails costs it.
+    const int64_t points = kLossPoints;
+    if (fought.won()) {
+        int64_t& score = roleScore(role);
+        score = std::max<int64_t>(score - points, 0);
+    }
+    role.store.number(fmt::format("arena.moved.{}", by)) += fought.won() ? points : -points;
     logFight(role, rival, false, fought, points);
 }
 

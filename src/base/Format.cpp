@@ -1,6 +1,7 @@
 #include "base/Format.h"
 
 #include <cmath>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -54,11 +55,15 @@ std::optional<std::string> numberFor(const Marker& marker, const TextValue& valu
     return number;
 }
 
-std::string fill(const Marker& marker, const TextValue& value) {
-    const auto number = numberFor(marker, value);
-    std::string text = number ? *number : value.text();
-    if (text.size() < marker.width) text.insert(marker.leftAligned ? text.size() : 0, marker.width - text.size(), ' ');
-    return text;
+void appendFill(std::string& out, const Marker& marker, const TextValue& value) {
+    const size_t start = out.size();
+    if (const auto number = numberFor(marker, value)) {
+        out += *number;
+    } else {
+        value.appendText(out);
+    }
+    const size_t length = out.size() - start;
+    if (length < marker.width) out.insert(marker.leftAligned ? out.size() : start, marker.width - length, ' ');
 }
 
 }  // namespace
@@ -67,22 +72,37 @@ std::string formatNumber(double number) {
     return number == 0 ? "0" : fmt::format("{:.14g}", number);  // never "-0"
 }
 
+std::string_view TextValue::textView() const {
+    if (const auto* borrowed = std::get_if<Borrowed>(&m_value)) return borrowed->text;
+    return std::get<std::string>(m_value);
+}
+
 std::string TextValue::text() const {
     if (const auto* integer = std::get_if<int64_t>(&m_value)) return fmt::to_string(*integer);
     if (const auto* real = std::get_if<double>(&m_value)) return formatNumber(*real);
-    return std::get<std::string>(m_value);
+    return std::string(textView());
+}
+
+void TextValue::appendText(std::string& out) const {
+    if (const auto* integer = std::get_if<int64_t>(&m_value)) {
+        fmt::format_to(std::back_inserter(out), "{}", *integer);
+    } else if (const auto* real = std::get_if<double>(&m_value)) {
+        out += formatNumber(*real);
+    } else {
+        out += textView();
+    }
 }
 
 std::optional<double> TextValue::real() const {
     if (const auto* integer = std::get_if<int64_t>(&m_value)) return static_cast<double>(*integer);
     if (const auto* real = std::get_if<double>(&m_value)) return *real;
-    return parseReal(std::get<std::string>(m_value));
+    return parseReal(textView());
 }
 
 std::optional<int64_t> TextValue::integer() const {
     if (const auto* integer = std::get_if<int64_t>(&m_value)) return *integer;
-    if (const auto* text = std::get_if<std::string>(&m_value)) {
-        if (const auto integer = parseInteger(*text)) return integer;
+    if (!std::holds_alternative<double>(m_value)) {
+        if (const auto integer = parseInteger(textView())) return integer;
     }
     const auto number = real();
     if (number && std::abs(*number) < 0x1p63) return static_cast<int64_t>(*number);
@@ -101,7 +121,7 @@ void appendFormattedText(std::string& result, std::string_view text, std::span<c
         result += text.substr(0, at);
         text.remove_prefix(at);
         if (const auto marker = readMarker(text)) {
-            if (next < values.size()) result += fill(*marker, values[next++]);
+            if (next < values.size()) appendFill(result, *marker, values[next++]);
             text.remove_prefix(marker->length);
         } else {
             result += '%';
@@ -117,7 +137,7 @@ std::string fillMarkers(std::string_view text, std::span<const TextValue> values
     size_t next = 0;
     for (const std::string_view piece : msplit(text, "%s")) {
         result += piece;
-        if (next < values.size()) result += values[next++].text();
+        if (next < values.size()) values[next++].appendText(result);
     }
     return result;
 }

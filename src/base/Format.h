@@ -24,15 +24,26 @@ public:
     TextValue(std::string text) : m_value(std::move(text)) {}
     TextValue(std::string_view text) : m_value(std::string(text)) {}
     TextValue(const char* text) : m_value(std::string(text)) {}
+    /// A text that is not copied, for one that lives until the value is used, such as a table's text or a string that
+    /// a screen keeps: a long one then costs no allocation.
+    static TextValue borrowed(std::string_view text) { return TextValue(Borrowed{text}); }
 
     std::string text() const;
+    /// The same, appended to `out`.
+    void appendText(std::string& out) const;
     /// The number, or the number that the text spells.
     std::optional<double> real() const;
     /// The same without its fraction.
     std::optional<int64_t> integer() const;
 
 private:
-    std::variant<int64_t, double, std::string> m_value;
+    struct Borrowed {
+        std::string_view text;
+    };
+    explicit TextValue(Borrowed text) : m_value(text) {}
+    std::string_view textView() const;
+
+    std::variant<int64_t, double, std::string, Borrowed> m_value;
 };
 
 /// Fills "%s", "%d" and "%f" (with a width and a precision, as in "%02d" and "%.1f") from left to right; "%%" is a
@@ -40,7 +51,7 @@ private:
 /// and a text that is no number is written as it is.
 std::string formatTextWith(std::string_view text, std::span<const TextValue> values);
 /// The same, appended to `out` in the storage it has: a text made again each second (a countdown) allocates nothing
-/// once `out` has held one as long, as long as each value is a number or a short text.
+/// once `out` has held one as long, as long as each value is a number, a short text or a borrowed one.
 void appendFormattedText(std::string& out, std::string_view text, std::span<const TextValue> values);
 
 template <std::convertible_to<TextValue>... Values>

@@ -1,5 +1,9 @@
 #include "cache/ServerClock.h"
 
+#include <iterator>
+
+#include <fmt/format.h>
+
 #include "base/Calendar.h"
 #include "base/Clock.h"
 #include "data/Texts.h"
@@ -11,8 +15,9 @@ constexpr TextId kHours{404};
 constexpr TextId kMinutes{405};
 constexpr TextId kSeconds{406};
 
-std::string amount(int64_t count, TextId unit) {
-    return std::to_string(count).append(g_getStrById(unit));
+void appendAmount(std::string& out, int64_t count, TextId unit) {
+    fmt::format_to(std::back_inserter(out), "{}", count);
+    out += g_getStrById(unit);
 }
 }  // namespace
 
@@ -21,15 +26,30 @@ int64_t g_server_time() {
 }
 
 std::string g_getTimeLoadString(int64_t endTime, TimeLeft form) {
+    std::string text;
+    appendTimeLoadString(text, endTime, form);
+    return text;
+}
+
+void appendTimeLoadString(std::string& out, int64_t endTime, TimeLeft form) {
     const int64_t left = endTime - g_server_time();
-    const std::string days = amount(left / kSecondsPerDay, kDays);
-    const std::string hours = amount(left % kSecondsPerDay / kSecondsPerHour, kHours);
-    const std::string minutes = amount(left % kSecondsPerHour / kSecondsPerMinute, kMinutes);
-    const std::string seconds = amount(left % kSecondsPerMinute, kSeconds);
-    if (left >= kSecondsPerDay) return form == TimeLeft::DaysAndHours ? days + hours : days + hours + minutes;
-    if (left >= kSecondsPerHour) return hours + minutes;
-    if (left >= kSecondsPerMinute) return minutes + seconds;
-    return left > 0 ? seconds : std::string();
+    const int64_t days = left / kSecondsPerDay;
+    const int64_t hours = left % kSecondsPerDay / kSecondsPerHour;
+    const int64_t minutes = left % kSecondsPerHour / kSecondsPerMinute;
+    const int64_t seconds = left % kSecondsPerMinute;
+    if (left >= kSecondsPerDay) {
+        appendAmount(out, days, kDays);
+        appendAmount(out, hours, kHours);
+        if (form == TimeLeft::Full) appendAmount(out, minutes, kMinutes);
+    } else if (left >= kSecondsPerHour) {
+        appendAmount(out, hours, kHours);
+        appendAmount(out, minutes, kMinutes);
+    } else if (left >= kSecondsPerMinute) {
+        appendAmount(out, minutes, kMinutes);
+        appendAmount(out, seconds, kSeconds);
+    } else if (left > 0) {
+        appendAmount(out, seconds, kSeconds);
+    }
 }
 
 int64_t countSvrOpenday(int64_t openTime) {

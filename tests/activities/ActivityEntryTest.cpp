@@ -3,6 +3,7 @@
 #include "activities/model/ActivityCache.h"
 #include "activities/pages/ActivityPage.h"
 #include "platform/FileSystem.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -25,10 +26,9 @@ private:
 };
 const RegisterScreen<UIActivityEntryProbe> entryRegistration;
 
-struct ActivityEntryScreen : testing::Test {
-    ActivityEntryScreen() {
-        FileSystem::current().write("res/ccs/UIActivityEntryProbe.xml",
-                                    R"(<Layout><Panel name="Panel_root" size="720 1280">
+ClientStart entryStart{"a veteran logged in with the activity entry probe", {.profile = "veteran"}, [](Driver& driver) {
+                           FileSystem::current().write("res/ccs/UIActivityEntryProbe.xml",
+                                                       R"(<Layout><Panel name="Panel_root" size="720 1280">
             <Button name="Button_back" size="80" at="left"/>
             <ListView name="ListView_activity" size="720 140" at="top" direction="horizontal"/>
             <Panel name="Panel_type" size="120 140" visible="false">
@@ -39,9 +39,11 @@ struct ActivityEntryScreen : testing::Test {
               <Label name="Text_type" size="120 30" at="bottom"/>
             </Panel>
         </Panel></Layout>)");
-        driver.login();
-        driver.step();
-    }
+                           driver.login();
+                       }};
+
+struct ActivityEntryScreen : testing::Test {
+    ActivityEntryScreen() { driver.step(); }
 
     UIActivityEntryProbe& open(route::ActivityEntryArgs args) {
         Handle<UIBase> screen = g_openDlgWithName(kEntryProbe, args, {Layer::_view, 9999});
@@ -49,7 +51,8 @@ struct ActivityEntryScreen : testing::Test {
         return dynamic_cast<UIActivityEntryProbe&>(*screen);
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = entryStart.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(ActivityEntryScreen, ShowsTheSlotsActivitiesByTheirPlaceAndOpensTheFirstsPage) {

@@ -3,6 +3,7 @@
 #include "activities/pages/ActivityPage.h"
 #include "platform/FileSystem.h"
 #include "proto/activity.pb.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -25,13 +26,14 @@ private:
 };
 const RegisterScreen<UIActivityPageProbe> registration;
 
+ClientStart pageStart{"a beginner logged in with the activity page probe", {.profile = "beginner"}, [](Driver& driver) {
+                          FileSystem::current().write("res/ccs/UIActivityPageProbe.xml",
+                                                      R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
+                          driver.login();
+                      }};
+
 struct ActivityPage : testing::Test {
-    ActivityPage() {
-        FileSystem::current().write("res/ccs/UIActivityPageProbe.xml",
-                                    R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
-        driver.login();
-        driver.step();
-    }
+    ActivityPage() { driver.step(); }
 
     UIActivityPageProbe& open(route::ActivityPageArgs args) {
         Handle<UIBase> page = g_openDlgWithName(kPageProbe, args, Layer::_view);
@@ -55,7 +57,8 @@ struct ActivityPage : testing::Test {
         driver.wait(0.3);
     }
 
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = pageStart.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(ActivityPage, DrawsItsRecordOnOpeningAndAgainAfterEachServerRefresh) {

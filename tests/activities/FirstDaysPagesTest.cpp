@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -14,7 +15,6 @@ constexpr uint32_t kCarnival = 102;
 
 struct FirstDaysPages : testing::Test {
     FirstDaysPages() {
-        driver.login();
         driver.waitFor("the first days' details",
                        [] { return ActivityCache::record(kEightDays) && ActivityCache::record(kCarnival); });
     }
@@ -23,7 +23,8 @@ struct FirstDaysPages : testing::Test {
         return fmt::format("UIActivityEight/Panel_days_{}/Panel_goods/{}", day, widget);
     }
 
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 // On the first login day the first gift is due and the second counts down to midnight on the device's clock.

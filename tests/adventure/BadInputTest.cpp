@@ -8,6 +8,7 @@
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -19,14 +20,14 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct BadInput : testing::Test {
-    BadInput() : driver({.profile = "veteran"}) {
-        driver.login();
+    BadInput() {
         g_closeDlgWithName(route::UICity);
         g_openDlgWithName(route::UIAdventure, {}, Layer::_view);
         driver.wait(0.5, 0.1);
     }
 
-    Driver driver;
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(BadInput, AnIdThatNoTableKnowsIsNamedAndNothingOpensOverTheHub) {

@@ -8,6 +8,7 @@
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -81,10 +82,7 @@ TEST(DispatchRules, APartyMeetsTheStarsWithOneHeroAndEachRaceWithAnother) {
 }
 
 struct Dispatch : testing::Test {
-    Dispatch() : driver({.profile = "veteran"}) {
-        driver.login();
-        g_closeDlgWithName(route::UICity);
-    }
+    Dispatch() { g_closeDlgWithName(route::UICity); }
     std::vector<std::string> sent() { return driver.sentWithFields(); }
     const DispatchMission* missionOfRow(int row) {
         for (const DispatchMission& mission : *AdventureCache::AdventureList()) {
@@ -93,7 +91,8 @@ struct Dispatch : testing::Test {
         return nullptr;
     }
 
-    Driver driver;
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(Dispatch, AMissionIsSentWithAPickedPartyHurriedAndClaimed) {

@@ -11,6 +11,7 @@
 #include "screens/routes/adventure.h"
 #include "screens/routes/widgets.h"
 #include "tests/cache/Model.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
@@ -102,16 +103,14 @@ TEST_F(Dungeons, AKindBelowItsLevelOnlySaysWhenItOpens) {
 }
 
 struct DungeonsOnServer : testing::Test {
-    DungeonsOnServer() : driver({.profile = "veteran"}) {
-        driver.login();
-        driver.wait(0.5, 0.1);
-    }
+    DungeonsOnServer() { driver.wait(0.5, 0.1); }
     template <class Request>
     void send(const Request& request) {
         NetWorkManager::sendMsg(request);
         driver.wait(0.5, 0.1);
     }
-    Driver driver;
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(DungeonsOnServer, MidnightBringsBackTheAttemptsOfAKindThatUsedThemUp) {

@@ -11,6 +11,7 @@
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
@@ -129,10 +130,7 @@ TEST(InvasionRules, HeldRelicsAreCountedByQualityAndListedTheBestFirst) {
 }
 
 struct Invasion : testing::Test {
-    Invasion() : driver({.profile = "veteran"}) {
-        driver.login();
-        g_closeDlgWithName(route::UICity);
-    }
+    Invasion() { g_closeDlgWithName(route::UICity); }
     void walkTo(int layer, int location) {
         driver.server().command(fmt::format("invasion {} {}", layer, location));
         g_openDlgWithName(route::UIChampion, {}, Layer::_view);
@@ -140,7 +138,8 @@ struct Invasion : testing::Test {
         driver.sent();
     }
 
-    Driver driver;
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 // At every screen size the road's shields keep apart, climb from the first cell to the exit at the top, and the map

@@ -9,6 +9,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -40,8 +41,7 @@ TEST(TempleRules, RankCooldownAndCountStopAChallengeInThatOrder) {
 }
 
 struct Temple : testing::Test {
-    Temple() : driver({.profile = "veteran"}) {
-        driver.login();
+    Temple() {
         g_closeDlgWithName(route::UICity);
         driver.server().command("temple-place 5");
         results = g_manager().screenOpened.connect([this](UIBase& screen) {
@@ -51,7 +51,8 @@ struct Temple : testing::Test {
     }
     std::vector<std::string> sent() { return driver.sentWithFields(); }
 
-    Driver driver;
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
     std::vector<std::string> shown;
     Subscription results;
 };

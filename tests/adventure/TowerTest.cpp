@@ -12,6 +12,7 @@
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -49,8 +50,7 @@ TEST(TowerRules, TheDailyLimitStopsOnlyASweepThatHasToBeBought) {
 }
 
 struct Tower : testing::Test {
-    Tower() : driver({.profile = "veteran"}) {
-        driver.login();
+    Tower() {
         g_closeDlgWithName(route::UICity);
         results = g_manager().screenOpened.connect([this](UIBase& screen) {
             const std::string name(screen.className());
@@ -73,7 +73,8 @@ struct Tower : testing::Test {
     /// Each request sent since the last look, with its fields.
     std::vector<std::string> sent() { return driver.sentWithFields(); }
 
-    Driver driver;
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
     std::vector<std::string> shown;
     Subscription results;
 };

@@ -19,6 +19,7 @@
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
 #include "tests/cache/Model.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
@@ -89,8 +90,7 @@ TEST_F(TrialReplies, AReplyOfALevelOutOfTurnIsNamedAndBringsNoBattle) {
 }
 
 struct TrialRun : testing::Test {
-    TrialRun() : driver({.profile = "veteran"}) {
-        driver.login();
+    TrialRun() {
         g_closeDlgWithName(route::UICity);
         driver.wait(0.5, 0.1);
     }
@@ -100,7 +100,8 @@ struct TrialRun : testing::Test {
         driver.tap("UIAdventureTrialSelect/Panel_skill_1/Button_choose");
     }
 
-    Driver driver;
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(TrialRun, BegunWithASkillItGoesOnLevelByLevelAndAsksAgainAtTheSixth) {

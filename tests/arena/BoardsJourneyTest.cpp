@@ -9,14 +9,15 @@
 #include "screens/routes/idle.h"
 #include "screens/routes/widgets.h"
 #include "tests/arena/Heard.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
 namespace {
 
 TEST(BoardsOnServer, TheCitysDoorLeadsToEachBoardAndAClaimedBoxPutsItsDotsOut) {
-    Driver driver({.profile = "veteran"});
-    driver.login();
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
     driver.wait(1);
     // The cast has gone further than any stage milestone asks.
     ASSERT_TRUE(RankCache::reddotReward());

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "arena/model/TournamentCache.h"
@@ -207,6 +210,44 @@ TEST_F(CupScreen, CommentsScrollAsTheyWereWrittenAndASentOneJoinsTheListOnce) {
     driver.step();
     ASSERT_EQ(ArenaHighCache::current().bulletList.size(), 2u);
     EXPECT_EQ(ArenaHighCache::current().bulletList.back().context, "决赛见");
+}
+
+TEST_F(CupScreen, CommentsSwitchedOffMakeNothingAndComeBackWhenSwitchedOn) {
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    ASSERT_EQ(sent(), "ARENA_CHAMP_BULLET_LIST");
+    reply<arena::MSG_ARENA_CHAMP_BULLET_LIST_RESP>(
+        "bullet { playerid: 11 context: '好' } bullet { playerid: 12 context: '妙' }");
+    const auto comments = [&] {
+        const auto children = driver.find("UIArenaHigh/Panel_bullet")->children();
+        return std::set<const Node*>(children.begin(), children.end());
+    };
+    driver.tap("UIArenaHigh/Button_barrage");
+    const std::set<const Node*> flying = comments();
+    driver.wait(9);
+    EXPECT_TRUE(std::ranges::includes(flying, comments())) << "no comment is made while they are switched off";
+    driver.tap("UIArenaHigh/Button_barrage");
+    driver.wait(9);
+    EXPECT_FALSE(std::ranges::includes(flying, comments()));
+}
+
+// One comment every four seconds, however many the player sent: each sent one starts the turns again from itself.
+TEST_F(CupScreen, SentCommentsKeepTheCommentsToOnePace) {
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    ASSERT_EQ(sent(), "ARENA_CHAMP_BULLET_LIST");
+    reply<arena::MSG_ARENA_CHAMP_BULLET_LIST_RESP>("bullet { playerid: 11 context: '好' }");
+    for (const char* words : {"决赛见", "加油"}) {
+        receive<arena::MSG_ARENA_CHAMP_SEND_BULLET_RESP>(
+            fmt::format("bullet {{ playerid: {} context: '{}' }}", Model::kMe, words));
+        driver.step();
+    }
+    std::set<const Node*> made;
+    for (int step = 0; step < 40; ++step) {
+        driver.wait(0.5);
+        for (const Node* comment : driver.find("UIArenaHigh/Panel_bullet")->children()) made.insert(comment);
+    }
+    EXPECT_LE(made.size(), 20 / 4 + 3u);
 }
 
 TEST_F(CupScreen, ACrossServerStakeShowsAndIsBoundByTheZonesOwnCoins) {

@@ -7,6 +7,7 @@
 #include "screens/routes/ladder.h"
 #include "screens/routes/widgets.h"
 #include "tests/arena/Heard.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
@@ -14,11 +15,14 @@ namespace {
 
 constexpr int64_t kDay = 86400;
 
+ClientStart saturdayStart{"a veteran logged in on a Saturday morning", {.profile = "veteran"}, [](Driver& driver) {
+                              // The usual Wednesday noon in UTC+8, moved on to Saturday 10:30.
+                              driver.clock.setNow(driver.clock.now() + 3 * kDay - 1.5 * 3600);
+                              driver.login();
+                          }};
+
 struct MartialOnServer : testing::Test {
-    MartialOnServer() : driver({.profile = "veteran"}) {
-        // The usual Wednesday noon in UTC+8, moved on to Saturday 10:30.
-        driver.clock.setNow(driver.clock.now() + 3 * kDay - 1.5 * 3600);
-        driver.login();
+    MartialOnServer() {
         driver.wait(1);
         takeSent(driver);
     }
@@ -29,7 +33,8 @@ struct MartialOnServer : testing::Test {
     }
     std::string sent() { return takeSent(driver); }
 
-    Driver driver;
+    StartedClient client = saturdayStart.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(MartialOnServer, AWeekendChallengeEndsOnItsResultAndMondayClosesTheArena) {

@@ -23,6 +23,7 @@
 #include "screens/routes/guide.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/login.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
@@ -114,12 +115,12 @@ TEST(DeveloperKeys, AreNeitherLoggedNorObeyedWhileTyping) {
 }
 
 /// In the city, with the keys on.
+test::ClientStart withDeveloperKeys{
+    "a beginner with the developer keys, logged in", {.developerKeys = true}, test::logIn};
+
 class InGame : public testing::Test {
 protected:
-    InGame() {
-        driver.login();
-        driver.sentWithFields();
-    }
+    InGame() { driver.sentWithFields(); }
 
     std::vector<std::string> press(Key key) {
         driver.key(key);
@@ -127,7 +128,8 @@ protected:
         return driver.sentWithFields();
     }
 
-    Driver driver{{.developerKeys = true}};
+    test::StartedClient client = withDeveloperKeys.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(InGame, KeysSendTheirRequests) {

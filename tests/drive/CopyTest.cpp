@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "screens/Navigation.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/CopiedFailures.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -24,7 +25,8 @@ TEST(DriverCopy, LeavesTheClientAndItsServerAsTheyWere) {
     const std::string diamonds = driver.server().command("get diamond");
     const std::filesystem::path file = driver.runtimeOptions.writableDirectory / "left-by-the-copy";
     for (int round = 0; round < 2; ++round) {
-        const auto reports = driver.inCopy([&](Driver& copy, const auto&) {
+        const auto reports = driver.inCopy([&](Driver& copy, const std::function<void(std::string)>& report) {
+            const test::CopiedFailures copied(report);
             copy.server().command("set diamond 4321");
             copy.step();
             EXPECT_EQ(copy.text("UIMainHomeTitle/Text_diamond_num"), "4321");

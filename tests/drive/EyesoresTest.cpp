@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Panel.h"
@@ -94,6 +96,26 @@ TEST(Eyesores, ABadgeOverATextsLastDigits) {
     EXPECT_THAT(dialog.find(), ElementsAre(eyesore("covered", "Text_planted_1")));
 }
 
+// The tutorial's mask is a picture with a round hole over its target: a caption inside the hole shows whole, even where
+// it is drawn on a panel that hides another text beneath; one under the picture's dark corner is hidden.
+TEST(Eyesores, ACaptionInAMasksHoleShowsAndOneUnderItsEdgeIsCovered) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    dialog.addLabel(dialog.frame(), "下面的一行字", {300, 300}, kBlack);
+    Panel& page = dialog.addPanel(dialog.frame(), {100, 220, 400, 160}, Color::rgb(0xf0e0c0));
+    Label& caption = dialog.addLabel(page, "开战", {200, 80}, kBlack);
+    Image& hole = dialog.frame().add<Image>("res/ui/guide_hole.png");
+    hole.setName("Image_hole");
+    hole.setAnchor({0.5f, 0.5f});
+    hole.setSize({120, 120});
+    const Rect box = caption.worldBounds();
+    hole.setPosition(dialog.frame().toLocal(box.center()));
+    EXPECT_THAT(dialog.find(), IsEmpty());
+    // The caption's corner under the picture's dark corner.
+    hole.setPosition(dialog.frame().toLocal(box.center() + Vec2{-46, 50}));
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("covered", "Text_planted_3")));
+}
+
 // A list that drops down over a text hides it on purpose, and so do its cells, however small, that lie over the text.
 TEST(Eyesores, NoTextUnderAListThatDropsDownOverIt) {
     RuleDialog dialog;
@@ -121,6 +143,67 @@ TEST(Eyesores, ACellCutWhereItsListCannotScroll) {
     wide.setBackgroundColor(Color::rgb(0x3060c0));
     list.insertItem(0, wide);
     EXPECT_THAT(dialog.find(), Contains(eyesore("cut", "Panel_planted_1")));
+}
+
+// A row that fits holds a card that does not.
+TEST(Eyesores, ACardCutAtTheSideOfAListThatScrollsDown) {
+    RuleDialog dialog;
+    ListView& list = *dialog.driver.find("UIRule/ListView_explain").as<ListView>();
+    Panel& row = create<Panel>(Size{list.width(), 80});
+    row.setName("Panel_planted_1");
+    Panel& card = row.add<Panel>(Size{list.width() / 2, 70});
+    card.setName("Panel_planted_2");
+    card.setPosition({list.width() / 2 + 40, 5});
+    card.setBackgroundColor(Color::rgb(0x3060c0));
+    list.insertItem(0, row);
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("cut", "Panel_planted_1/Panel_planted_2")));
+    card.setPosition({list.width() / 2 - 10, 5});
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+TEST(Eyesores, ATextThatRunsPastItsPlate) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    Panel& plate = dialog.addPanel(dialog.frame(), {100, 300, 160, 44}, Color::rgb(0xd8b070));
+    Label& text = dialog.addLabel(plate, "一段比底板长得多的说明", {80, 22}, kBlack);
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("overrun", "Panel_planted_1/Text_planted_2")));
+    text.setText("说明");
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// A box laid over a button hides its face; a red dot on its corner is meant to lie there.
+TEST(Eyesores, ABoxOverAButtonButNotADotOnItsCorner) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    Button& button = dialog.frame().add<Button>("res/ui/button_gold.png");
+    button.setName("Button_planted");
+    button.setAnchor({0, 0});
+    button.setSize({200, 80});
+    button.setPosition({200, 300});
+    Panel& box = dialog.addPanel(dialog.frame(), {330, 290, 120, 100}, Color::rgb(0x3060c0));
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("covered", "Button_planted")));
+    box.setPosition({385, 365});
+    box.setSize({26, 26});
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// A mark set on a head is drawn after it; one drawn before lies under it.
+TEST(Eyesores, ABadgeUnderThePictureThatItStandsOn) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    Panel& icon = dialog.addPanel(dialog.frame(), {200, 300, 140, 140}, kTransparent);
+    Image& badge = icon.add<Image>("res/ui/check_mark.png");
+    badge.setName("Image_badge");
+    badge.setAnchor({0, 0});
+    badge.setSize({48, 48});
+    badge.setPosition({90, 90});
+    Image& head = icon.add<Image>("res/ui/card.png");
+    head.setName("Image_head");
+    head.setAnchor({0, 0});
+    head.setSize({130, 130});
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("covered", "Panel_planted_1/Image_badge")));
+    badge.setLocalZ(1);
+    EXPECT_THAT(dialog.find(), IsEmpty());
 }
 
 TEST(Eyesores, TwoDialogsThatBothShowTheirTitlesOrHints) {

@@ -4,3 +4,6 @@ add_test(NAME gallery/AMistypedNameRendersNothing
         [ ! -e "$out/pictures" ] || { echo "it rendered into $out/pictures"; exit 1; }]] $<TARGET_FILE:tarnvale-gallery>)
 # A test of the gallery's checks plays a run of entries at one size, which takes a few minutes on a busy machine.
 set(test_timeout 1800)
+
+# Each run of entries is a test already.
+set(tests_together 0)

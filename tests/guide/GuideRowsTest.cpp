@@ -19,6 +19,7 @@
 #include "screens/routes/heroes.h"
 #include "screens/routes/items.h"
 #include "screens/routes/summon.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 
@@ -152,8 +153,8 @@ TEST(GuideRows, NoStepLeadsToAScreenBeforeItsDoorOpens) {
 /// The engine opens the screens of a step that are missing, without arguments, as on a login in the middle of the
 /// step: each must open so. A screen that needs its arguments (the hero screen needs its hero) is left to `u_Jump`.
 TEST(GuideRows, EveryScreenThatAStepOpensOpensWithoutArguments) {
-    Driver driver{{.profile = "veteran"}};
-    driver.login();
+    test::StartedClient client = test::veteranLoggedIn.begin();
+    Driver& driver = *client;
     std::set<std::string_view> opened;
     std::vector<std::string> problems;
     const test::ExpectedErrors errors;
@@ -176,8 +177,8 @@ TEST(GuideRows, EveryScreenThatAStepOpensOpensWithoutArguments) {
 
 /// Each widget that a step points at, on its screen as a veteran opens it.
 TEST(GuideRows, EveryWidgetThatAStepPointsAtIsOnItsScreen) {
-    Driver driver{{.profile = "veteran"}};
-    driver.login();
+    test::StartedClient client = test::veteranLoggedIn.begin();
+    Driver& driver = *client;
     std::map<std::string, std::vector<std::pair<int, std::string>>> wanted;
     for (const TAB_Guide& row : g_tabSrc<TAB_Guide>()) {
         if (row.Operate == GuideOperation::TapWidget) {

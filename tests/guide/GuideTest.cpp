@@ -21,6 +21,7 @@
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
 #include "screens/routes/summon.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
@@ -48,8 +49,6 @@ double lightness(const Bitmap& picture, Rect area) {
 }
 
 struct Newcomer : testing::Test {
-    Newcomer() { driver.login(); }
-
     /// The requests of the tutorial since the last look, with their fields.
     std::vector<std::string> guideRequests() {
         std::vector<std::string> guide;
@@ -73,7 +72,8 @@ struct Newcomer : testing::Test {
         driver.wait(1);
     }
 
-    Driver driver{{.profile = "newcomer"}};
+    test::StartedClient client = test::newcomerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(Newcomer, ATalkStepShowsALineASecondAndEndsOnceHoweverOftenItIsTapped) {
@@ -349,15 +349,14 @@ INSTANTIATE_TEST_SUITE_P(Guide, LoginInTheMiddle,
                          });
 
 struct BadRows : testing::Test {
-    BadRows() { driver.login(); }
-
     void startAt(int step) {
         Tutorial::current().resumeAt(step);
         Tutorial::current().g_checkNeedGuildTask();
         driver.wait(1);
     }
 
-    Driver driver{{}};
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
     test::ExpectedErrors errors;
 };
 
@@ -439,8 +438,6 @@ TEST_F(BadRows, AStageGuideRowNamingWhatDoesNotExistEndsTheStageGuidesAndNamesTh
 
 /// Steps of the two rarer kinds, over a client whose tutorial is otherwise done.
 struct RareSteps : testing::Test {
-    RareSteps() { driver.login(); }
-
     void startAt(std::string_view row) {
         startWith({row, "1002: 99999, 1, {99}, 0, {}, 1, {}, 2, {'UIGuide'}, 13, {{'UIGuide'}}, 0, {}, 150"});
     }
@@ -455,7 +452,8 @@ struct RareSteps : testing::Test {
         Tutorial::current().g_checkNeedGuildTask();
     }
 
-    Driver driver{{}};
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
     std::optional<test::TestTables> tables;  ///< made once the client has read its own
 };
 

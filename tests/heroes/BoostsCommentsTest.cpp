@@ -4,6 +4,7 @@
 #include "proto/hero.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/heroes.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn::test {
@@ -38,7 +39,6 @@ TEST(CommentBoard, TheThreeHottestArePinnedAndTheRestRunFromTheNewest) {
 
 struct Comments : testing::Test {
     Comments() {
-        driver.login();
         driver.step();
         const hero::Hero& hero = HeroCache::heroInfo().front();
         g_openDlgWithName(route::UIComment, {.configid = static_cast<int>(hero.configid()), .heroId = hero.id()});
@@ -51,7 +51,8 @@ struct Comments : testing::Test {
         return names;
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(Comments, APostJoinsTheBoardAndAVoteCountsOnce) {

@@ -9,6 +9,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/heroes.h"
 #include "tests/heroes/TowerSlots.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -53,7 +54,6 @@ TEST(TowerCandidates, EachHeroOfTheLineupsCountsWhereItFirstStands) {
 
 struct Tower : testing::Test {
     Tower() {
-        driver.login();
         driver.step();
         g_openDlgWithName(route::UIResonance, {}, Layer::_view);
         // The tower asks for its state on opening and draws its slots again with the reply.
@@ -76,7 +76,8 @@ struct Tower : testing::Test {
         return names;
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(Tower, AHeroPlacedInAFreeSlotBorrowsTheLevelAndLeavesItThroughTheConfirmation) {

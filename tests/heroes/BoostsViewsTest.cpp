@@ -15,6 +15,7 @@
 #include "screens/UIBase.h"
 #include "screens/Wiring.h"
 #include "screens/routes/heroes.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn::test {
@@ -23,7 +24,6 @@ using testing::ElementsAre;
 
 struct HeroViews : testing::Test {
     HeroViews() {
-        driver.login();
         driver.step();
         driver.sent();
     }
@@ -44,7 +44,8 @@ struct HeroViews : testing::Test {
         return names;
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(HeroViews, ThePreviewsPowerIsThatOfTheAttributesShownBesideIt) {

@@ -16,6 +16,7 @@
 #include "screens/routes/heroes.h"
 #include "screens/routes/lineup.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "widgets/Doors.h"
@@ -44,8 +45,7 @@ const TAB_OpenShow& doorOf(std::string_view screen) {
 }
 
 struct Companions : testing::Test {
-    explicit Companions(const char* profile = "veteran") : driver{{.profile = profile}} {
-        driver.login();
+    explicit Companions(const char* profile = "veteran") : client(test::loggedInAs(profile).begin()) {
         driver.wait(0.5);
         driver.sent();
     }
@@ -62,7 +62,8 @@ struct Companions : testing::Test {
         driver.step();
     }
 
-    Driver driver;
+    test::StartedClient client;
+    Driver& driver = *client;
 };
 
 TEST_F(Companions, TheFreeDatesAreSpentAtOnceAndTheirGainsShownThenTheyRunOut) {

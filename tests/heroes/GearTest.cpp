@@ -25,6 +25,7 @@
 #include "screens/Screen.h"
 #include "screens/routes/heroes.h"
 #include "tests/cache/Model.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -157,11 +158,15 @@ class UIGearTabHost final : public Screen<kTabHost> {
 };
 const RegisterScreen<UIGearTabHost> registration;
 
+ClientStart dressingStart{"a veteran logged in with the gear tabs host", {.profile = "veteran"}, [](Driver& driver) {
+                              FileSystem::current().write(
+                                  "res/ccs/UIGearTabHost.xml",
+                                  R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
+                              driver.login();
+                          }};
+
 struct Dressing : testing::Test {
     Dressing() {
-        FileSystem::current().write("res/ccs/UIGearTabHost.xml",
-                                    R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
-        driver.login();
         driver.step();
         for (const uint64_t id : g_player.lineupOf().heroid) {
             if (id != 0 && hero == 0) hero = id;
@@ -182,7 +187,8 @@ struct Dressing : testing::Test {
         return nullptr;
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = dressingStart.begin();
+    Driver& driver = *client;
     uint64_t hero = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "heroes/cache/ResonanceCache.h"
 #include "heroes/gear/rules/Gear.h"
 #include "heroes/gear/rules/Soul.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn::test {
@@ -58,8 +59,8 @@ bool keepsCopiesForNextStar(const hero::Hero& hero) {
 }
 
 TEST(GrownState, ABeginnerHasGrownNothing) {
-    Driver driver{{}};
-    driver.login();
+    StartedClient client = beginnerLoggedIn.begin();
+    Driver& driver = *client;
     driver.step();
     ASSERT_FALSE(HeroCache::heroInfo().empty());
     for (const hero::Hero& hero : HeroCache::heroInfo()) {
@@ -72,8 +73,8 @@ TEST(GrownState, ABeginnerHasGrownNothing) {
 }
 
 TEST(GrownState, AVeteranHasAHeroWaitingAtEachKindOfGrowthAndItsMainLineupAsRaised) {
-    Driver driver{{.profile = "veteran"}};
-    driver.login();
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
     driver.step();
 
     std::map<std::string, int> found;

@@ -9,6 +9,7 @@
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
 #include "screens/routes/heroes.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -41,15 +42,19 @@ private:
 };
 const RegisterScreen<UIPickerProbe> registration;
 
-struct Picker : testing::Test {
-    Picker() {
-        FileSystem::current().write("res/ccs/UIPickerProbe.xml", R"(<Layout><Panel name="Panel_root" size="720 1280">
+ClientStart pickerStart{"a veteran logged in with the picker probe", {.profile = "veteran"}, [](Driver& driver) {
+                            FileSystem::current().write("res/ccs/UIPickerProbe.xml",
+                                                        R"(<Layout><Panel name="Panel_root" size="720 1280">
             <ListView name="ListView_hero" size="600 800"/>
             <Panel name="Panel_cell" size="120 150" visible="false">
               <Panel name="Panel_heroitem" size="100 100"/><Label name="Text_heroname" size="120 30" at="bottom"/>
             </Panel>
         </Panel></Layout>)");
-        driver.login();
+                            driver.login();
+                        }};
+
+struct Picker : testing::Test {
+    Picker() {
         driver.step();
         for (const uint64_t id : g_player.lineupOf().heroid) {
             if (id != 0) held.push_back(id);
@@ -80,7 +85,8 @@ struct Picker : testing::Test {
         driver.step();
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = pickerStart.begin();
+    Driver& driver = *client;
     std::vector<uint64_t> held;
     std::vector<uint64_t> free;
     std::vector<uint64_t> tapped;

@@ -24,6 +24,7 @@
 #include "screens/routes/heroes.h"
 #include "screens/routes/skills.h"
 #include "screens/text/Amounts.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -37,10 +38,7 @@ using testing::Not;
 constexpr int kFiveStarKind = 11513;
 
 struct RosterScreens : testing::Test {
-    RosterScreens() {
-        driver.login();
-        driver.step();
-    }
+    RosterScreens() { driver.step(); }
 
     /// A hero of that kind, made by the server, at that level.
     uint64_t give(int kind, int level = 1) {
@@ -87,7 +85,8 @@ struct RosterScreens : testing::Test {
         return node ? effectsOf(*node) : std::vector<int64_t>{};
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(RosterScreens, TheHeroTabListsEveryHeroOnceAndATapOpensItsScreenInThePlaceOfTheRoster) {

@@ -15,6 +15,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -32,10 +33,7 @@ constexpr int kRuneSlots = 2;
 constexpr TextId kBreakThrough{133};
 
 struct TopStarJourney : testing::Test {
-    TopStarJourney() {
-        driver.login();
-        driver.step();
-    }
+    TopStarJourney() { driver.step(); }
 
     uint64_t give(int kind, int star = 0) {
         const uint64_t id = std::stoull(driver.server().command(fmt::format("hero {} 1", kind)));
@@ -163,7 +161,8 @@ struct TopStarJourney : testing::Test {
         dismiss({"UIMyHeroStarUP", "UIReward", "UITipsSkill"});
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
     uint64_t m_hero = 0;
 };
 

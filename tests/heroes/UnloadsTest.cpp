@@ -13,6 +13,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/heroes.h"
 #include "tests/heroes/TowerSlots.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -24,7 +25,6 @@ using testing::IsEmpty;
 
 struct Veteran : testing::Test {
     Veteran() {
-        driver.login();
         // The activities fetch their details one after another once the player is in.
         driver.wait(1);
         driver.sent();
@@ -51,7 +51,8 @@ struct Veteran : testing::Test {
         driver.step();
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
     int freed = 0;
     std::vector<int32_t> codes;
 };

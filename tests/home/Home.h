@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 #include "tests/cache/Model.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
@@ -16,8 +17,7 @@ using testing::Contains;
 using testing::Not;
 
 struct Home : testing::Test {
-    explicit Home(std::string profile = "") : driver({.profile = std::move(profile)}) {
-        driver.login();
+    explicit Home(const ClientStart& start = beginnerLoggedIn) : m_client(start.begin()) {
         driver.wait(0.5, 0.1);
         driver.sent();
     }
@@ -51,14 +51,18 @@ struct Home : testing::Test {
     static Input& input() { return Director::current().input(); }
     static std::string opensAt(int level) { return formatText(g_getStrById(TextId{7}), level); }
 
-    Driver driver;
+private:
+    StartedClient m_client;
+
+public:
+    Driver& driver = *m_client;
 
 private:
     Vec2 m_finger;
 };
 
 struct VeteranHome : Home {
-    VeteranHome() : Home("veteran") {}
+    VeteranHome() : Home(veteranLoggedIn) {}
 };
 
 }  // namespace tarn::test

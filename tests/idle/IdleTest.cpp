@@ -22,6 +22,7 @@
 #include "screens/routes/idle.h"
 #include "screens/routes/widgets.h"
 #include "screens/text/Amounts.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -41,8 +42,6 @@ size_t countNodes(const Node& node) {
 }
 
 struct Idle : testing::Test {
-    Idle() { driver.login(); }
-
     void open(std::initializer_list<std::string> commands = {}) {
         for (const std::string& command : commands) driver.server().command(command);
         driver.step();
@@ -66,7 +65,8 @@ struct Idle : testing::Test {
         return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0;
     }
 
-    Driver driver{{}};
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 // A list 560 by 300 of cells 104 square: five to a row at most; one row gathers in the middle, fuller ones spread.

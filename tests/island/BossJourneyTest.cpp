@@ -8,6 +8,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/island.h"
 #include "tests/cache/Model.h"
+#include "tests/support/ClientStart.h"
 
 namespace tarn::test {
 namespace {
@@ -16,10 +17,19 @@ using testing::HasSubstr;
 
 constexpr double kTuesdayNoon = SteppedClock::kDefaultStart - 86400;
 
+/// A veteran that logs in at that time.
+struct LoggedInAt {
+    explicit LoggedInAt(double time)
+        : start(fmt::format("a veteran logged in at {}", time), {.profile = "veteran"}, [time](Driver& driver) {
+              driver.clock.setNow(time);
+              driver.login();
+          }) {}
+    ClientStart start;
+};
+LoggedInAt onTuesdayNoon{kTuesdayNoon};
+
 struct BossJourney : testing::Test {
-    explicit BossJourney(double start = kTuesdayNoon) {
-        driver.clock.setNow(start);
-        driver.login();
+    explicit BossJourney(const LoggedInAt& start = onTuesdayNoon) : client(start.start.begin()) {
         driver.wait(0.5, 0.1);
     }
 
@@ -59,7 +69,8 @@ struct BossJourney : testing::Test {
             << "the first battle's damage is the whole total";
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client;
+    Driver& driver = *client;
 };
 
 TEST_F(BossJourney, OpensAsksAndFightsOnATuesday) {
@@ -102,7 +113,8 @@ TEST_F(BossJourney, ABattleThatEndsBehindOtherScreensShowsItsFiguresToo) {
 // again, and no attempt is spent.
 struct BossAtClosingTime : BossJourney {
     static constexpr double kLastMinute = kTuesdayNoon + 9 * 3600 + 59 * 60;  // 21:59 on the phone and the server
-    BossAtClosingTime() : BossJourney(kLastMinute) {}
+    static inline LoggedInAt atTheLastMinute{kLastMinute};
+    BossAtClosingTime() : BossJourney(atTheLastMinute) {}
 };
 
 TEST_F(BossAtClosingTime, AChallengeSentAfterTheWindowIsRefusedAndSpendsNothing) {
@@ -124,7 +136,8 @@ TEST_F(BossAtClosingTime, AChallengeSentAfterTheWindowIsRefusedAndSpendsNothing)
 }
 
 struct BossOnAWednesday : BossJourney {
-    BossOnAWednesday() : BossJourney(SteppedClock::kDefaultStart) {}
+    static inline LoggedInAt onWednesday{SteppedClock::kDefaultStart};
+    BossOnAWednesday() : BossJourney(onWednesday) {}
 };
 
 TEST_F(BossOnAWednesday, EveryActionSaysWhenItOpensAndSendsNothing) {

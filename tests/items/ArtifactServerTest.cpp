@@ -3,6 +3,7 @@
 #include "items/magic/ArtifactCache.h"
 #include "net/NetWorkManager.h"
 #include "proto/artifact.pb.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -12,7 +13,6 @@ namespace {
 
 struct ArtifactServer : testing::Test {
     ArtifactServer() {
-        driver.login();
         for (int n = 0; n < 5; ++n) driver.server().command("artifact");
         NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
         driver.step();
@@ -26,7 +26,8 @@ struct ArtifactServer : testing::Test {
     }
     int64_t held(int itemId) { return std::stoll(driver.server().command(fmt::format("count {}", itemId))); }
 
-    Driver driver{{}};
+    StartedClient client = beginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(ArtifactServer, ALevelUpIsPaidForAndReachesTheCacheWithNoScreenOpen) {

@@ -16,6 +16,7 @@
 #include "screens/routes/framework.h"
 #include "screens/routes/summon.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -34,7 +35,6 @@ constexpr int kOtherFourStar = 12408;
 /// A player of level 20 with crystals and essence, who has walked into the dimension summon from the city.
 struct DimensionSummon : testing::Test {
     DimensionSummon() {
-        driver.login();
         for (const char* command : {"set lv 20", "grant 1008 3", "grant 1009 300", "grant 8005 5000"})
             driver.server().command(command);
         driver.server().command(fmt::format("hero {} 1", kFiveStar));
@@ -103,7 +103,8 @@ struct DimensionSummon : testing::Test {
         driver.until("UIHighCall/Button_save");
     }
 
-    Driver driver{{}};
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(DimensionSummon, ACrystalSummonNeedsAChoiceAndACrystalAndSendsOnlyOnce) {
@@ -296,8 +297,8 @@ TEST_F(DimensionSummon, AnExchangeOfAHeroThatNoTableKnowsIsReportedAndShowsNothi
 
 // The crystal dust's source list leads to the dimension summon once the building has opened, and says why not before.
 TEST(DimensionSummonSource, TheSourceListOfTheCrystalDustTapsThroughToTheDimensionSummon) {
-    Driver driver({});
-    driver.login();
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
     driver.wait(0.5, 0.1);
     struct Case {
         int level;

@@ -8,6 +8,7 @@
 #include "screens/routes/framework.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/summon.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -23,7 +24,6 @@ constexpr int kTopHero = 41501;
 /// A new player who has walked into the summon hall from the city.
 struct SummonHall : testing::Test {
     SummonHall() {
-        driver.login();
         driver.wait(0.5, 0.1);
         driver.tap("Button_call");
         driver.until("UICall/Button_one");
@@ -70,7 +70,8 @@ struct SummonHall : testing::Test {
 
     static std::string nameOf(int hero) { return std::string(g_tab<TAB_Hero>(hero)->s_Name); }
 
-    Driver driver{{}};
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(SummonHall, TheFreeSeniorSummonRevealsTheHeroThatTheRosterGained) {

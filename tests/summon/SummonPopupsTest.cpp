@@ -7,6 +7,7 @@
 #include "screens/routes/heroes.h"
 #include "screens/routes/items.h"
 #include "screens/routes/summon.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -18,7 +19,6 @@ using testing::IsEmpty;
 
 struct SummonPopups : testing::Test {
     SummonPopups() {
-        driver.login();
         driver.wait(0.5, 0.1);
         driver.sent();
     }
@@ -30,7 +30,8 @@ struct SummonPopups : testing::Test {
         return false;
     }
 
-    Driver driver{{}};
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(SummonPopups, ThePointsBoxOpensOnlyWhenFullAndForEnoughVip) {

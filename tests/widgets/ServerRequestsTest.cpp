@@ -8,6 +8,7 @@
 #include "runtime/GameUserDefault.h"
 #include "screens/Navigation.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "widgets/DeviceRegistration.h"
@@ -35,8 +36,8 @@ std::string httpLog(Driver& driver) {
 }
 
 TEST(Payment, OnTheDesktopIsDeliveredAndShown) {
-    Driver driver({});
-    driver.login();
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
     driver.server().command("set name a &gearid=6");
     driver.step();
     const int64_t diamonds = g_player.diamond;
@@ -71,8 +72,7 @@ TEST(DeviceRegistration, IsRepeatedOnlyUntilItSucceeds) {
 }
 
 TEST(PlayerRequests, CarryTheirDefaults) {
-    Driver driver({});
-    driver.login();
+    const test::StartedClient client = test::beginnerLoggedIn.begin();
     std::vector<std::string> requests;
     const Subscription watching = NetWorkManager::events().sent.connect(
         [&](MessageId, const ProtoMessage* request) { requests.push_back(request->ShortDebugString()); });
@@ -88,8 +88,8 @@ TEST(PlayerRequests, CarryTheirDefaults) {
 }
 
 TEST(UnlockRewards, AreClaimedInPlaceAndListedLastTheNextTime) {
-    Driver driver({.profile = "veteran"});
-    driver.login();
+    test::StartedClient client = test::veteranLoggedIn.begin();
+    Driver& driver = *client;
     g_openDlgWithName(route::UIOpenSystem);
     driver.tap("UIOpenSystem/Cell_1/Panel_item");
     driver.until("UIOpenSystem/Cell_1/Image_mask");

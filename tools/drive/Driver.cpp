@@ -138,6 +138,7 @@ void Driver::start() {
 }
 
 void Driver::relaunch() {
+    if (m_isCopy && whenACopyRelaunches) whenACopyRelaunches();
     m_session.reset();
     m_session = std::make_unique<Session>(m_options, runtimeOptions);
     m_session->shell.onPaid = [this](const std::string& rechargeId) { server().command("paid " + rechargeId); };
@@ -327,6 +328,7 @@ std::vector<std::string> Driver::inCopy(
     if (copy == 0) {
         ::close(channel[0]);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that times out takes its copies with it
+        m_isCopy = true;
         const auto shared = sharedSockets();
         bool failed = false;
         const auto report = [&](std::string text) {

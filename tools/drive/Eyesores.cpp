@@ -13,10 +13,12 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Progress.h"
 #include "screens/DlgManager.h"
 #include "screens/effects/GameEffect.h"
 #include "tools/drive/Driver.h"
@@ -44,6 +46,8 @@ constexpr double kLeastOverlapPixels = 14;
 // Points that a widget may stick out of its frame, or a cell out of its list, before it shows.
 constexpr float kOutsideTolerance = 4;
 constexpr float kCutTolerance = 3;
+// A count on an icon's corner stands a little past its picture, on its frame.
+constexpr float kOverrunTolerance = 8;
 // How far from a corner, or from the middle of the top edge, a widget astride that edge may stand.
 constexpr float kCornerReach = 40;
 // A lower dialog's line still shows while this share of its ink shows through what lies above, the upper's veil
@@ -128,7 +132,9 @@ const Node* parentOf(const Node& node) {
 /// A frame drawn as quads that know their nodes, and the renders of it that the rules compare.
 class Frame {
 public:
-    enum class Paint { Keep, Hide, Erase, Mark };
+    /// `Mark` adds a layer of ink in every channel; `MarkRed`, `MarkGreen` and `MarkBlue` in that channel alone, so
+    /// that one render counts the ink of three texts apart.
+    enum class Paint { Keep, Hide, Erase, Mark, MarkRed, MarkGreen, MarkBlue };
 
     explicit Frame(Driver& driver)
         : m_driver(driver), m_list(driver.traceFrame()), m_viewport(Director::current().viewport()) {
@@ -210,16 +216,24 @@ public:
         for (size_t i = 0; i < quads.size(); ++i) {
             Paint how = m_writesMask[i] ? Paint::Keep : paint(i);
             if (how == Paint::Erase && black) how = Paint::Hide;
-            if (how == Paint::Mark || (how == Paint::Keep && !m_writesMask[i])) black = false;
+            if (how >= Paint::Mark || (how == Paint::Keep && !m_writesMask[i])) black = false;
             if (how == Paint::Keep) continue;
             DrawList::Quad& quad = quads[i];
             if (how == Paint::Hide) {  // a quad of no area costs the rasteriser nothing
                 for (DrawList::Vertex& vertex : quad) vertex.position = quad[0].position;
                 continue;
             }
-            const Color color =
-                how == Paint::Erase ? Color{0, 0, 0, quad[0].shading.color.a} : Color{kInk, kInk, kInk, 0};
-            for (DrawList::Vertex& vertex : quad) vertex.shading.color = color;
+            const auto ink = [how](Paint channel) {
+                return static_cast<uint8_t>(how == Paint::Mark || how == channel ? kInk : 0);
+            };
+            const Color color = how == Paint::Erase
+                                    ? Color{0, 0, 0, quad[0].shading.color.a}
+                                    : Color{ink(Paint::MarkRed), ink(Paint::MarkGreen), ink(Paint::MarkBlue), 0};
+            for (DrawList::Vertex& vertex : quad) {
+                vertex.shading.color = color;
+                // A greyed quad's ink would spread over the three channels.
+                if (how != Paint::Erase) vertex.shading.grey = 0;
+            }
         }
         std::vector<Renderer::PixelBox> pixels;
         for (const Box& area : areas) {
@@ -283,9 +297,16 @@ double shownOpacity(const Node& node) {
     return shown;
 }
 
-double inkAt(const Bitmap& marks, int x, int y) {
-    return marks.pixels[(static_cast<size_t>(y) * static_cast<size_t>(marks.width) + static_cast<size_t>(x)) * 4] /
+/// The layers of ink at a pixel of a render that counts them, in one channel.
+double inkAt(const Bitmap& marks, int x, int y, int channel = 0) {
+    return marks.pixels[(static_cast<size_t>(y) * static_cast<size_t>(marks.width) + static_cast<size_t>(x)) * 4 +
+                        static_cast<size_t>(channel)] /
            static_cast<double>(kInk);
+}
+
+/// The same for a picture's quads, whose marks take the colours of their texels: the brightest channel.
+double pictureAt(const Bitmap& marks, int x, int y) {
+    return std::max({inkAt(marks, x, y, 0), inkAt(marks, x, y, 1), inkAt(marks, x, y, 2)});
 }
 
 Rgb colorAt(const Bitmap& bitmap, int x, int y) {
@@ -298,6 +319,10 @@ Rgb colorAt(const Bitmap& bitmap, int x, int y) {
 struct Text {
     const DrawList::Origin* origin;
     Box bounds;
+    // Where its ink alone is counted: the render, and the channel in it, that no other text whose glyphs lie in the
+    // same place shares.
+    size_t pass = 0;
+    int channel = 0;
     double ink = 0;         // as it would show with nothing over it
     double hiddenInk = 0;   // where what lies over it leaves little of it
     double solid = 0;       // pixels that its fill covers alone and wholly
@@ -320,6 +345,8 @@ public:
 
     std::vector<Eyesore> judge() {
         if (!m_texts.empty()) judgeTexts();
+        judgePlates();
+        judgeButtonsAndBadges();
         judgeFrames();
         judgeLists();
         judgeStacks();
@@ -398,10 +425,42 @@ private:
         if (coated)
             ground = m_frame.render([&](size_t i) { return m_frame.isTextCoat(i) ? Paint::Hide : Paint::Keep; }, areas);
         const Bitmap& bare = ground ? *ground : behind;
-        const Bitmap inkShown =
-            m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Erase; }, areas);
-        const Bitmap inkAlone =
-            m_frame.render([&](size_t i) { return m_frame.isInk(i) ? Paint::Mark : Paint::Hide; }, areas);
+        // The ink of the texts judged; that of the others, which lie under what takes every touch, counts for none.
+        std::vector<int> textOf(m_frame.quadCount(), -1);
+        for (size_t t = 0; t < m_texts.size(); ++t) {
+            for (size_t i = m_texts[t].origin->inkFirst; i < m_texts[t].origin->inkEnd; ++i)
+                textOf[i] = static_cast<int>(t);
+        }
+        const Bitmap inkShown = m_frame.render(
+            [&](size_t i) { return textOf[i] >= 0     ? Paint::Mark
+                                   : m_frame.isInk(i) ? Paint::Hide
+                                                      : Paint::Erase; },
+            areas);
+        // Each text's own ink, as it would show with nothing over it. A text drawn on a panel that hides another text
+        // beneath lies where that one's ink is too: counted together, that ink would be taken for its own, hidden.
+        const size_t passes = spreadOverChannels();
+        std::vector<Bitmap> inkAlone;
+        for (size_t pass = 0; pass < passes; ++pass) {
+            std::vector<Box> own;
+            for (const Text& text : m_texts) {
+                if (text.pass == pass) own.push_back(text.bounds);
+            }
+            constexpr std::array kChannels{Paint::MarkRed, Paint::MarkGreen, Paint::MarkBlue};
+            inkAlone.push_back(m_frame.render(
+                [&](size_t i) {
+                    if (textOf[i] < 0) return Paint::Hide;
+                    const Text& text = m_texts[static_cast<size_t>(textOf[i])];
+                    return text.pass == pass ? kChannels[static_cast<size_t>(text.channel)] : Paint::Hide;
+                },
+                bandsOver(std::move(own))));
+        }
+        // All the texts' ink at a pixel.
+        const auto allInk = [&](int x, int y) {
+            double sum = 0;
+            for (const Bitmap& pass : inkAlone)
+                sum += inkAt(pass, x, y, 0) + inkAt(pass, x, y, 1) + inkAt(pass, x, y, 2);
+            return sum;
+        };
 
         // Which texts' glyph boxes hold each pixel, and the last fill quad drawn there.
         const Box& frame = m_frame.frame();
@@ -432,10 +491,11 @@ private:
                 for (int y = glyph.top; y < glyph.bottom; ++y) {
                     for (int x = glyph.left; x < glyph.right; ++x) {
                         if (std::exchange(seen.at(x, y), static_cast<int>(t)) == static_cast<int>(t)) continue;
-                        const double alone = inkAt(inkAlone, x, y), shown = inkAt(inkShown, x, y);
+                        const double alone = inkAt(inkAlone[text.pass], x, y, text.channel);
+                        const double shown = inkAt(inkShown, x, y);
                         text.ink += std::min(alone, 1.0);
                         if (shown < kLeftShowing * std::min(alone, 1.0)) text.hiddenInk += std::min(alone, 1.0);
-                        if (shown < 0.8 || alone > 1.25) continue;
+                        if (shown < 0.8 || alone > 1.25 || allInk(x, y) > 1.25) continue;
                         text.solid += 1;
                         const Rgb under = colorAt(behind, x, y);
                         const double front = fillOver(static_cast<size_t>(fill.at(x, y)), under).luminance();
@@ -482,6 +542,24 @@ private:
         }
     }
 
+    /// Gives each text a render and a channel to count its ink alone in, apart from every text whose glyphs lie in the
+    /// same place; returns how many renders that takes.
+    size_t spreadOverChannels() {
+        std::vector<std::vector<Box>> taken;  // the texts' boxes in each render's channel, three a render
+        for (Text& text : m_texts) {
+            size_t slot = 0;
+            while (slot < taken.size() && std::ranges::any_of(taken[slot], [&](const Box& other) {
+                       return !text.bounds.intersection(other).empty();
+                   }))
+                ++slot;
+            if (slot == taken.size()) taken.emplace_back();
+            taken[slot].push_back(text.bounds);
+            text.pass = slot / 3;
+            text.channel = static_cast<int>(slot % 3);
+        }
+        return (taken.size() + 2) / 3;
+    }
+
     /// What hides most of the text, drawn after it: none when that is another text, which `overlap` tells of, or a
     /// toast or another notice that passes over whatever lies below it for a moment.
     const Node* coverOf(const Text& text) const {
@@ -509,6 +587,156 @@ private:
         // first drawn wins: the text is hidden on purpose.
         if (m_frame.ownBox(*most->first).area() >= kOverlayToText * text.bounds.area()) return nullptr;
         return most->first;
+    }
+
+    /// Whether a node is an effect's or lies in one: its glow and sparks may go over anything.
+    static bool inEffect(const Node& node) {
+        for (const Node* up = &node; up; up = parentOf(*up)) {
+            if (dynamic_cast<const GameEffect*>(up)) return true;
+        }
+        return false;
+    }
+    static bool isPassing(const Node& node) {
+        const UIBase* screen = screenOf(node);
+        return screen && std::ranges::find(kPassing, screen->className()) != kPassing.end();
+    }
+
+    /// The plate under a text: the picture or panel drawn last before it under the middle of its glyphs, in its own
+    /// screen. A bar's fill is no plate, since it stands for a share; nor is a backdrop, which no text runs past.
+    const Node* plateOf(const Text& text) const {
+        const int x = (text.bounds.left + text.bounds.right) / 2, y = (text.bounds.top + text.bounds.bottom) / 2;
+        const UIBase* screen = screenOf(*text.origin->node);
+        const int whole = m_frame.frame().area();
+        for (size_t i = text.origin->first; i-- > m_horizon;) {
+            const Box& box = m_frame.box(i);
+            if (x < box.left || x >= box.right || y < box.top || y >= box.bottom) continue;
+            const DrawList::Origin* owner = m_frame.owner(i);
+            if (!owner || m_frame.shading(i).color.a == 0) continue;
+            const Node& node = *owner->node;
+            if (dynamic_cast<const TextWidget*>(&node) || dynamic_cast<const Progress*>(&node) || inEffect(node))
+                continue;
+            if (!dynamic_cast<const PictureWidget*>(&node) && !dynamic_cast<const Panel*>(&node)) continue;
+            if (screenOf(node) != screen) return nullptr;
+            if (m_frame.ownBox(node).area() >= kBackdropShare * whole) return nullptr;
+            return &node;
+        }
+        return nullptr;
+    }
+
+    void judgePlates() {
+        const int slack = static_cast<int>(std::ceil(kOverrunTolerance * m_frame.pixelScale()));
+        for (const Text& text : m_texts) {
+            const Node& node = *text.origin->node;
+            if (isPassing(node) || waits(node) || text.ink < pixels(kLeastSolidPixels)) continue;
+            const Node* plate = plateOf(text);
+            if (!plate) continue;
+            // Along its line only: a caption may sit astride the rim of the round button that it names.
+            const Box own = m_frame.ownBox(*plate);
+            const std::array beyond{own.left - text.bounds.left, text.bounds.right - own.right};
+            const std::array<const char*, 2> names{"left", "right"};
+            std::vector<std::string> sides;
+            for (size_t side = 0; side < beyond.size(); ++side) {
+                if (beyond[side] > slack)
+                    sides.push_back(
+                        fmt::format("{:.0f} pt past its {}", beyond[side] / m_frame.pixelScale(), names[side]));
+            }
+            if (!sides.empty())
+                note("overrun", node,
+                     fmt::format("its glyphs run {} of {}", fmt::join(sides, " and "), widgetName(*plate)));
+        }
+    }
+
+    /// The share of what the quads that `own` picks draw, weighed by their brightest channel, that the quads that
+    /// `over` picks hide, where they leave less than a share of it; 0 for one that draws too little to say.
+    double hiddenShare(const std::function<bool(size_t)>& own, const std::function<bool(size_t)>& over,
+                       const Box& area) {
+        const Bitmap shown = m_frame.render(
+            [&](size_t i) { return own(i)    ? Paint::Mark
+                                   : over(i) ? Paint::Erase
+                                             : Paint::Hide; }, {area});
+        const Bitmap alone = m_frame.render([&](size_t i) { return own(i) ? Paint::Mark : Paint::Hide; }, {area});
+        double all = 0, hidden = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                const double drawn = std::min(pictureAt(alone, x, y), 1.0);
+                all += drawn;
+                if (pictureAt(shown, x, y) < kLeftShowing * drawn) hidden += drawn;
+            }
+        }
+        return all < pixels(kLeastSolidPixels) ? 0 : hidden / all;
+    }
+
+    /// A button's face, or a badge on a larger picture beside it, that what its own screen draws after it hides: a
+    /// box laid over a button, a head raised over the marks set on it. What the button or the badge holds, texts,
+    /// which `overlap` and `covered` judge, effects and passing notices do not count; neither does a mask or a mark
+    /// many times its size, which shows a state on purpose, nor another screen, which the player opened over it.
+    void judgeButtonsAndBadges() {
+        struct Face {
+            const Node* node;
+            const Node* beside;  // for a badge, the picture that it stands on; what lies over it there counts
+        };
+        std::vector<Face> faces;
+        for (const UIBase* screen : m_inUse) {
+            const auto walk = [&](const auto& self, const Node& node) -> void {
+                if (!node.isVisible() || inEffect(node) || isPassing(node)) return;
+                if (dynamic_cast<const Button*>(&node) && !waits(node)) faces.push_back({&node, nullptr});
+                if (dynamic_cast<const Image*>(&node) && parentOf(node) && !waits(node)) {
+                    const Box own = m_frame.ownBox(node);
+                    const Node* parent = parentOf(node);
+                    for (const Node* sibling : parent->children()) {
+                        if (sibling == &node || !sibling->isVisible()) continue;
+                        const Box other = m_frame.ownBox(*sibling);
+                        const auto first = m_frame.firstQuad(node), next = m_frame.firstQuad(*sibling);
+                        // A badge is small beside the picture that it stands mostly on, and drawn before it only by
+                        // mistake.
+                        if (!first || !next || *next < *first || !dynamic_cast<const PictureWidget*>(sibling)) continue;
+                        if (4 * own.area() > other.area() || 2 * own.intersection(other).area() < own.area()) continue;
+                        faces.push_back({&node, sibling});
+                        break;
+                    }
+                }
+                for (const Node* child : node.children()) self(self, *child);
+            };
+            walk(walk, *screen);
+        }
+        for (const Face& face : faces) {
+            const UIBase* screen = screenOf(*face.node);
+            const Box area = m_frame.ownBox(*face.node);
+            if (area.area() < pixels(kLeastSolidPixels)) continue;
+            const auto isOwn = [&](size_t i) { return m_frame.owner(i) && m_frame.owner(i)->node == face.node; };
+            const std::optional<size_t> first = m_frame.firstQuad(*face.node);
+            // What lies over it, by box; most faces have nothing, and need no render.
+            std::vector<std::pair<const Node*, int>> over;
+            std::vector<bool> covers(m_frame.quadCount());
+            for (size_t i = *first; i < m_frame.quadCount(); ++i) {
+                const DrawList::Origin* owner = m_frame.owner(i);
+                if (!owner || isOwn(i)) continue;
+                const Node& node = *owner->node;
+                if (face.node->isAncestorOf(node) || dynamic_cast<const TextWidget*>(&node) || inEffect(node) ||
+                    screenOf(node) != screen)
+                    continue;
+                if (face.beside && &node != face.beside && !face.beside->isAncestorOf(node)) continue;
+                // What lies wholly on it is its own, such as an icon on a plate; what holds it whole, a mark of its
+                // state: only what lies across its edge was laid over it.
+                const Box cover = m_frame.ownBox(node);
+                if (cover.intersection(area).area() == cover.area() || cover.intersection(area).area() == area.area())
+                    continue;
+                const int shared = area.intersection(m_frame.box(i)).area();
+                if (shared == 0) continue;
+                covers[i] = true;
+                auto entry = std::ranges::find(over, &node, &std::pair<const Node*, int>::first);
+                if (entry == over.end()) entry = over.insert(over.end(), {&node, 0});
+                entry->second += shared;
+            }
+            const auto most = std::ranges::max_element(over, {}, [](const auto& entry) { return entry.second; });
+            if (most == over.end() || most->second < kHiddenShare * area.area()) continue;
+            const double hidden = hiddenShare(
+                isOwn, [&](size_t i) { return static_cast<bool>(covers[i]); }, area);
+            if (hidden < kHiddenShare) continue;
+            note("covered", *face.node,
+                 fmt::format("{:.0f}% of its {} lies under {}", 100 * hidden, face.beside ? "picture" : "face",
+                             widgetName(*most->first)));
+        }
     }
 
     /// The dialogs' frames: each a `Panel_frame` of a shown screen.
@@ -593,18 +821,26 @@ private:
                        ? cutAt(a.left, a.right, edge.left, edge.right) && cutAt(b.left, b.right, edge.left, edge.right)
                        : cutAt(a.top, a.bottom, edge.top, edge.bottom) && cutAt(b.top, b.bottom, edge.top, edge.bottom);
         };
-        for (const Node* cell : view.content().children()) {
-            if (!cell->isVisible()) continue;
-            const Box drawn = m_frame.rawTreeBox(*cell);
-            const Box bounds = m_frame.toBox(cell->worldBounds());
-            if (drawn.intersection(edge).empty()) continue;
+        // What a list holds may be a grid or a row that draws nothing itself, whose cards are the cells that show:
+        // they are judged in its place. What a cell holds, such as a glow round a chosen icon or a list of its own,
+        // is not.
+        const auto judgeCell = [&](const auto& self, const Node& cell, bool held) -> void {
+            if (!cell.isVisible()) return;
+            const Box drawn = m_frame.rawTreeBox(cell);
+            if (drawn.intersection(edge).empty()) return;
+            const Box bounds = m_frame.toBox(cell.worldBounds());
             const bool cutAcross = !across && cutBy(drawn, bounds, true);
             const bool cutDown = !down && cutBy(drawn, bounds, false);
-            if (!cutAcross && !cutDown) continue;
-            note("cut", *cell,
+            if (!cutAcross && !cutDown) {
+                if (held || !m_frame.ownBox(cell).empty() || dynamic_cast<const ScrollView*>(&cell)) return;
+                for (const Node* child : cell.children()) self(self, *child, true);
+                return;
+            }
+            note("cut", cell,
                  fmt::format("{} cuts it {}, and does not scroll that way", widgetName(view),
                              cutAcross ? "at a side" : "at the top or bottom"));
-        }
+        };
+        for (const Node* cell : view.content().children()) judgeCell(judgeCell, *cell, false);
     }
 
     /// A line such as "tap anywhere to close".

@@ -26,9 +26,12 @@ void PrintTo(const Eyesore& eyesore, std::ostream* out);
 /// - `faint`: a text whose glyphs stand out less than about 3:1 from what is drawn right behind them, its own outline,
 ///   shadow or glow included;
 /// - `overlap`: the glyphs of two texts lie over each other;
-/// - `covered`: something other than a text, such as a red dot, a badge or a box, lies over a text's glyphs;
+/// - `covered`: something other than a text, such as a red dot, a badge or a box, lies over a text's glyphs; a box of
+///   the same screen laid across a button's edge hides its face; a badge lies under the larger picture that it stands
+///   on;
+/// - `overrun`: a text runs past the left or right of the plate that it is drawn on;
 /// - `outside`: a widget of a dialog draws beyond the dialog's frame;
-/// - `cut`: a list's edge cuts a cell where the list cannot scroll that way;
+/// - `cut`: a list's edge cuts a cell where the list cannot scroll that way, or a card of a row or grid that fits;
 /// - `stacked`: two dialogs, one over the other, both show their title or their "tap to close" line;
 /// - `crowded`: a building of the city or a tab of the home bar lies over another's plate or label.
 /// All but `stacked` look at the screens from the top down to the first that takes every touch, since those below

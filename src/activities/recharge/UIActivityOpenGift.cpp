@@ -41,9 +41,10 @@ class UIActivityOpenGift final : public Screen<route::UIActivityOpenGift> {
         const auto popup = g_tab<TAB_GiftPop>(args().giftPopId);
         widget<Label>("Text_title").setText(popup ? std::string(popup->s_Title) : pack->title());
         widget<Label>("Text_des").setText(pack->describe());
-        // A pack without a picture of its own keeps the common box.
-        if (!pack->icon().empty())
-            widget<Image>("Image_box").setPicture(fmt::format("res/icon/UIActivity/activity_box_{}.png", pack->icon()));
+        // A pack without a picture of its own shows the common box. The layout names none, since a picture that is
+        // replaced before the frame ends would be decoded again at every opening.
+        const std::string_view box = pack->icon().empty() ? std::string_view("1") : pack->icon();
+        widget<Image>("Image_box").setPicture(fmt::format("res/icon/UIActivity/activity_box_{}.png", box));
         std::vector<IconSpec> goods;
         for (const recharge::GiftReward& good : pack->award())
             goods.push_back({static_cast<int>(good.objid()), good.num()});

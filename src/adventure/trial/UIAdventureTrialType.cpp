@@ -1,6 +1,6 @@
 // The endless trial's race line that comes next, with the time until it opens.
 #include "adventure/AdventureCache.h"
-#include "base/Format.h"
+#include "base/KeptText.h"
 #include "cache/ServerClock.h"
 #include "data/Texts.h"
 #include "engine/widgets/Image.h"
@@ -27,9 +27,13 @@ class UIAdventureTrialType final : public Screen<route::UIAdventureTrialType> {
     }
 
     void update(float) override {
-        widget<Label>("Text_time")
-            .setText(formatText(g_getStrById(kOpensIn), g_getTimeLoadString(AdventureCache::openData().nexttypetime)));
+        m_timeLeft.clear();
+        appendTimeLoadString(m_timeLeft, AdventureCache::openData().nexttypetime);
+        widget<Label>("Text_time").setText(m_opensIn.format(g_getStrById(kOpensIn), TextValue::borrowed(m_timeLeft)));
     }
+
+    std::string m_timeLeft;
+    KeptText m_opensIn;
 };
 
 const RegisterScreen<UIAdventureTrialType> registration;

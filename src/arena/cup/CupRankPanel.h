@@ -33,10 +33,13 @@ public:
     bool isShown() const { return m_shown; }
 
 private:
+    void showTurn();
     void showOne(const Bullet& bullet);
 
     CupView& m_view;
     bool m_shown = true;
+    bool m_crossServer = false;
+    size_t m_next = 0;
 };
 
 }  // namespace tarn

@@ -11,6 +11,7 @@
 #include "arena/rules/HubLines.h"
 #include "base/Calendar.h"
 #include "base/Format.h"
+#include "base/KeptText.h"
 #include "battle/Battles.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
@@ -278,12 +279,14 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         const bool crossServer = m_view.crossServer;
         const bool running = crossServer ? m_zoneOpen : true;
         if (running && standing.stage != 0 && (crossServer || standing.round != 0)) {
-            title.setText(roundName(standing.stage, standing.round, crossServer));
+            m_title.clear();
+            appendRoundName(m_title, standing.stage, standing.round, crossServer);
+            title.setText(m_title);
             section.setVisible(true);
         }
         if (running && standing.stage != 0 && standing.section >= 1 && standing.section <= 3)
-            section.setText(formatText(g_getStrById(kSections[standing.section - 1]),
-                                       g_getLeaveTimeH(standing.sectionEnd() - now)));
+            section.setText(m_section.format(g_getStrById(kSections[standing.section - 1]),
+                                             g_getLeaveTimeH(standing.sectionEnd() - now)));
         if (!crossServer) {
             widget<Label>("Text_coins").setText(g_player.guess_money);
             const int64_t seasonStart = ArenaCache::current().starTime;
@@ -394,6 +397,8 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
     std::unique_ptr<CupBracket> m_bracket;
     std::unique_ptr<CupRankPanel> m_rank;
     std::unique_ptr<CupBullets> m_bullets;
+    std::string m_title;
+    KeptText m_section;
 };
 
 const RegisterScreen<UIArenaHigh> registration;

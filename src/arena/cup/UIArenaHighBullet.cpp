@@ -4,6 +4,7 @@
 
 #include "arena/rules/CupRules.h"
 #include "base/Clock.h"
+#include "base/KeptText.h"
 #include "cache/ItemCache.h"
 #include "data/Texts.h"
 #include "data/Tunables.h"
@@ -42,7 +43,8 @@ class UIArenaHighBullet final : public Screen<route::UIArenaHighBullet> {
         const bool waiting = left > 0;
         button.setGreyTree(waiting);
         button.setTouchEnabled(!waiting);
-        label.setText(waiting ? fmt::format("{}{}", g_getStrById(kSend), left) : std::string(g_getStrById(kSend)));
+        if (!waiting) return label.setText(g_getStrById(kSend));
+        label.setText(m_caption.format("%s%d", TextValue::borrowed(g_getStrById(kSend)), left));
     }
 
     void sendBulletMsg() {
@@ -59,6 +61,8 @@ class UIArenaHighBullet final : public Screen<route::UIArenaHighBullet> {
             if (self) self->close();
         });
     }
+
+    KeptText m_caption;
 };
 
 const RegisterScreen<UIArenaHighBullet> registration;

@@ -9,6 +9,7 @@
 #include "arena/qualifying/ArenaChallenge.h"
 #include "arena/rules/QualifyingRules.h"
 #include "base/Clock.h"
+#include "base/KeptText.h"
 #include "battle/Battles.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
@@ -121,7 +122,8 @@ class UIArena final : public Screen<route::UIArena> {
         const int64_t left = seasonSecondsLeft(ArenaCache::current().starTime, Clock::current().now());
         widget<Label>("Text_season_time").setText(g_getLeaveTimeH(left));
         widget<Label>("Text_season_time_4")
-            .setText(fmt::format("{}{}", g_getStrById(kSeasonLeft), g_getLeaveTimeH(left)));
+            .setText(
+                m_seasonLeft.format("%s%s", TextValue::borrowed(g_getStrById(kSeasonLeft)), g_getLeaveTimeH(left)));
     }
 
     void leave() {
@@ -361,6 +363,7 @@ class UIArena final : public Screen<route::UIArena> {
     std::optional<int64_t> m_refreshShown;
     bool m_refreshDrawn = false;
     bool m_skip = false;
+    KeptText m_seasonLeft;
 };
 
 const RegisterScreen<UIArena> registration;

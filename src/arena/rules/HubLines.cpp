@@ -79,8 +79,14 @@ TextId roundLabel(uint32_t stage, uint32_t round, bool crossServer) {
 }
 
 std::string roundName(uint32_t stage, uint32_t round, bool crossServer) {
-    if (stage == 1) return formatText(g_getStrById(kSelectionRound), round);
-    return std::string(g_getStrById(roundLabel(stage, round, crossServer)));
+    std::string name;
+    appendRoundName(name, stage, round, crossServer);
+    return name;
+}
+
+void appendRoundName(std::string& out, uint32_t stage, uint32_t round, bool crossServer) {
+    if (stage == 1) return appendFormattedText(out, g_getStrById(kSelectionRound), round);
+    out += g_getStrById(roundLabel(stage, round, crossServer));
 }
 
 std::optional<uint32_t> bestRank(uint32_t maxRank, uint32_t rank) {

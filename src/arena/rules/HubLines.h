@@ -22,6 +22,8 @@ std::string hoursMinutesText(int64_t seconds);
 TextId roundLabel(uint32_t stage, uint32_t round, bool crossServer);
 /// A round as the cup's screens title it: "选拔赛第2轮", or the round's label after the selection.
 std::string roundName(uint32_t stage, uint32_t round, bool crossServer);
+/// The same, appended to `out` in the storage it has.
+void appendRoundName(std::string& out, uint32_t stage, uint32_t round, bool crossServer);
 
 /// The better of the two ranks, leaving out one of 0, which stands for no rank; none when neither is a rank.
 std::optional<uint32_t> bestRank(uint32_t maxRank, uint32_t rank);

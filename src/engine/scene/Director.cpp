@@ -80,6 +80,7 @@ void Director::collect(size_t most) {
 }
 
 void Director::cutOffWaiting() {
+    // Walked again each frame until all are destroyed; those already cut off cost only the walk.
     std::vector<Node*> below;
     for (Node* node : m_unowned) {
         if (node->m_owners == 0) below.push_back(node);
@@ -87,7 +88,7 @@ void Director::cutOffWaiting() {
     while (!below.empty()) {
         Node& node = *below.back();
         below.pop_back();
-        if (node.m_link) {
+        if (node.m_link.use_count() > 1) {  // one that no handle shares goes unread, and with the node
             *node.m_link = {nullptr, "the node '" + node.m_name + "' was used after it had been removed"};
             node.m_link.reset();
         }

@@ -32,8 +32,9 @@ public:
     /// Whether nodes that nothing owns wait to be destroyed in a later tick.
     bool isCollecting() const { return !m_unowned.empty(); }
 
-    /// Destroying a node costs about half a microsecond; a list of every hero, let go at once, is sixty thousand.
-    static constexpr size_t kMostDestroyedAFrame = 10'000;
+    /// The first nodes of a tree let go after standing a while cost one to two microseconds each to destroy, and the
+    /// rest are walked to cut them off; a list of every hero, let go at once, is sixty thousand.
+    static constexpr size_t kMostDestroyedAFrame = 3'000;
     /// Replaces the list's content by the scene as it stands, once the pictures decoded since the last frame are in.
     void draw(DrawList& list);
 

@@ -59,7 +59,8 @@ Node::Node(const Node& other)
 
 Node::~Node() {
     --liveNodes;
-    if (m_link) *m_link = {nullptr, "the node '" + m_name + "' was used after it had been removed"};
+    // A link that no handle shares goes unread.
+    if (m_link.use_count() > 1) *m_link = {nullptr, "the node '" + m_name + "' was used after it had been removed"};
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();

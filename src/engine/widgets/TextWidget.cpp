@@ -1,5 +1,7 @@
 #include "engine/widgets/TextWidget.h"
 
+#include <utility>
+
 namespace tarn {
 namespace {
 
@@ -10,22 +12,31 @@ constexpr float kTolerance = 1;  // measured sizes are rounded up
 
 }  // namespace
 
+// The text stays arranged for the present area and rules after every change, so a setter that changes nothing
+// arranges nothing: a layout sets each of them as it builds a text, most to what they were.
 void TextWidget::setTextArea(Size area) {
-    m_area = {std::max(0.f, area.width), std::max(0.f, area.height)};
+    const Size given{std::max(0.f, area.width), std::max(0.f, area.height)};
+    if (given == m_area) return setSize(wantedSize());
+    m_area = given;
     arrange();
 }
 
 void TextWidget::setWraps(bool wraps) {
-    m_wraps = wraps;
-    arrange();
+    if (std::exchange(m_wraps, wraps) != wraps) arrange();
 }
 
 void TextWidget::setShrinkToFit(bool shrinks) {
-    m_shrinks = shrinks;
-    arrange();
+    if (std::exchange(m_shrinks, shrinks) != shrinks) arrange();
 }
 
 void TextWidget::setAlign(HAlign align) {
+    if (std::exchange(m_align, align) != align) arrange();
+}
+
+void TextWidget::setLineRules(bool wraps, bool shrinks, HAlign align) {
+    if (wraps == m_wraps && shrinks == m_shrinks && align == m_align) return;
+    m_wraps = wraps;
+    m_shrinks = shrinks;
     m_align = align;
     arrange();
 }
@@ -35,8 +46,7 @@ void TextWidget::setVerticalAlign(VAlign align) {
 }
 
 void TextWidget::setLineSpacing(float spacing) {
-    m_lineSpacing = spacing;
-    arrange();
+    if (std::exchange(m_lineSpacing, spacing) != spacing) arrange();
 }
 
 bool TextWidget::overflows() const {

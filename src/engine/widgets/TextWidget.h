@@ -19,6 +19,8 @@ public:
     void setShrinkToFit(bool shrinks);
     /// Top-left by default.
     void setAlign(HAlign align);
+    /// The three above at once, with one arrangement.
+    void setLineRules(bool wraps, bool shrinks, HAlign align);
     void setVerticalAlign(VAlign align);
     void setLineSpacing(float spacing);
 

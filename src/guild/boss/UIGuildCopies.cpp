@@ -2,6 +2,7 @@
 // member's challenges; from here the member fights, sweeps, buys challenges and the guild's damage bonus, and calls
 // the guild to fight.
 #include "base/Format.h"
+#include "base/KeptText.h"
 #include "base/Strings.h"
 #include "cache/GuildCache.h"
 #include "cache/PlayerCache.h"
@@ -278,7 +279,9 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
         text.setVisible(running);
         const float left = text.position().x - text.anchor().x * text.size().width;
         if (running) {
-            text.setText(formatText(g_getStrById(kBonusEndsIn), g_getTimeLoadString(end)));
+            m_bonusLeft.clear();
+            appendTimeLoadString(m_bonusLeft, end);
+            text.setText(m_bonusEndsIn.format(g_getStrById(kBonusEndsIn), TextValue::borrowed(m_bonusLeft)));
             const float right = left + text.size().width;
             button.setPosition({right + 40 + button.anchor().x * button.size().width, button.position().y});
         } else {
@@ -419,6 +422,8 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
     Handle<Widget> m_cellModel;
     Handle<Widget> m_rankModel;
     Handle<StagedCells> m_cells;
+    std::string m_bonusLeft;
+    KeptText m_bonusEndsIn;
 };
 
 const RegisterScreen<UIGuildCopies> registration;

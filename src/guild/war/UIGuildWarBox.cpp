@@ -2,6 +2,7 @@
 // after the fight counts down to the hour they close.
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "base/KeptText.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
 #include "engine/widgets/Image.h"
@@ -104,13 +105,14 @@ class UIGuildWarBox final : public Screen<route::UIGuildWarBox> {
         if (args().eventstate != static_cast<int>(WarDayState::AfterFight)) return;
         const int64_t left = args().endtime - static_cast<int64_t>(Clock::current().now());
         if (left <= 0) return;
-        widget<Label>("Text_times").setText(formatText(g_getStrById(kClosesIn), g_getLeaveTimeH(left)));
+        widget<Label>("Text_times").setText(m_closesIn.format(g_getStrById(kClosesIn), g_getLeaveTimeH(left)));
     }
 
     uint32_t m_boxType = 0;
     std::vector<factionwar::FactionwarBox> m_chests;
     Handle<Widget> m_cellModel;
     Handle<StagedCells> m_cells;
+    KeptText m_closesIn;
 };
 
 const RegisterScreen<UIGuildWarBox> registration;

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "base/Format.h"
+#include "base/KeptText.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
 #include "cache/PlayerVip.h"
@@ -229,7 +230,7 @@ class UISupport final : public Screen<route::UISupport> {
         const int64_t left = freeTime ? *freeTime + tunable(Tunable::FreeDatingCooldownSeconds) - g_server_time() : 0;
         Label& countdown = widget<Label>("Text_countdown");
         countdown.setVisible(left > 0);
-        if (left > 0) countdown.setText(formatText(g_getStrById(kNextFreeDate), g_getLeaveTimeH(left)));
+        if (left > 0) countdown.setText(m_countdown.format(g_getStrById(kNextFreeDate), g_getLeaveTimeH(left)));
     }
 
     static constexpr std::tuple<const char*, Tab, TextId> kTabs[] = {{"Button_made_friends", Tab::Dating, TextId{2664}},
@@ -240,6 +241,7 @@ class UISupport final : public Screen<route::UISupport> {
     int m_dateTarget = 0;
     bool m_dating = false;
     std::optional<route::SupportUpArgs> m_levelUp;
+    KeptText m_countdown;
 };
 
 const RegisterScreen<UISupport> registration;

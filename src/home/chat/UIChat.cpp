@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "base/KeptText.h"
 #include "cache/ChatCahe.h"
 #include "cache/FriendCache.h"
 #include "cache/GuildCache.h"
@@ -267,7 +268,12 @@ class UIChat final : public Screen<route::UIChat> {
         Widget& button = widget("Button_send");
         setBtnBright(button, left == 0);
         button.setEnabled(left == 0);
-        widget<Label>("Text_send_chat").setText(left > 0 ? fmt::format("{}s", left) : std::string(g_getStrById(kSend)));
+        auto& caption = widget<Label>("Text_send_chat");
+        if (left > 0) {
+            caption.setText(m_cooldown.format("%ds", left));
+        } else {
+            caption.setText(g_getStrById(kSend));
+        }
         if (left == 0) sentAt = 0;
     }
 
@@ -351,6 +357,7 @@ class UIChat final : public Screen<route::UIChat> {
     std::optional<ChatPicker> m_picker;
     /// The device clock at each tab's last message, 0 before it.
     std::map<ChatTab, int64_t> m_sentAt;
+    KeptText m_cooldown;
     bool m_privateOpen = false;
 };
 

@@ -1,6 +1,7 @@
 // The gold touch: three offers that give gold at once, the first free and the others for diamonds. The server decides
 // the gold of a use and the uses left, and refills them at 09:00, 19:00 and midnight, which the screen counts down to.
 #include "activities/shops/LuckyState.h"
+#include "base/KeptText.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerVip.h"
 #include "cache/ServerClock.h"
@@ -71,7 +72,7 @@ class UIGold final : public Screen<route::UIGold> {
             m_refillAt = nextGoldRefill(now);
         }
         widget<Label>("Text_countdown")
-            .setText(formatText(g_getStrById(kUntilRefill), g_getLeaveTimeH(m_refillAt - now)));
+            .setText(m_countdown.format(g_getStrById(kUntilRefill), g_getLeaveTimeH(m_refillAt - now)));
     }
 
     void askForOffers() {
@@ -113,6 +114,7 @@ class UIGold final : public Screen<route::UIGold> {
     }
 
     int64_t m_refillAt = 0;
+    KeptText m_countdown;
 };
 
 const RegisterScreen<UIGold> registration;

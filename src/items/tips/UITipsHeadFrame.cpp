@@ -1,6 +1,7 @@
 // An avatar frame: its picture, how it is got, and how long the player's lasts.
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "base/KeptText.h"
 #include "data/Texts.h"
 #include "data/tables/AvatarTables.h"
 #include "engine/widgets/Image.h"
@@ -36,8 +37,10 @@ class UITipsHeadFrame final : public Screen<route::UITipsHeadFrame> {
                 fmt::format("{}{}", g_getStrById(kValidity), g_tab<TAB_RoleHeadFrame>(args().frameId)->Effective));
         }
         const int64_t left = std::max<int64_t>(args().overtime - Clock::current().nowSeconds(), 0);
-        line.setText(fmt::format("{}{}", g_getStrById(kValidity), g_getLeaveTimeH(left)));
+        line.setText(m_validity.format("%s%s", TextValue::borrowed(g_getStrById(kValidity)), g_getLeaveTimeH(left)));
     }
+
+    KeptText m_validity;
 };
 
 const RegisterScreen<UITipsHeadFrame> registration;

@@ -5,6 +5,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -14,7 +15,6 @@ using testing::Contains;
 
 struct ExchangeShop : testing::Test {
     ExchangeShop() {
-        driver.login();
         driver.waitFor("both exchanges' details",
                        [] { return ActivityCache::record(104) != nullptr && ActivityCache::record(107) != nullptr; });
     }
@@ -35,7 +35,8 @@ struct ExchangeShop : testing::Test {
         return tab && !tab.as<Widget>()->isBright();
     }
 
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(ExchangeShop, AnOfferTheCurrencyCannotPayForSaysSoAndAsksNothing) {

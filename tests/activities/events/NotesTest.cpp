@@ -7,6 +7,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -17,7 +18,6 @@ constexpr uint32_t kNotes = 216;
 
 struct Notes : testing::Test {
     Notes() {
-        driver.login();
         driver.server().command("set lv 10");  // the recharge centre's jump opens from level 5
     }
 
@@ -41,7 +41,8 @@ struct Notes : testing::Test {
         driver.step();
     }
 
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 enum class Leads { ToRechargeOverThePage, ToItsJump, Nowhere };

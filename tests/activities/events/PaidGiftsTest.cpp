@@ -6,6 +6,7 @@
 #include "screens/Navigation.h"
 #include "screens/Sdk.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -21,9 +22,11 @@ struct CancellingSdk : Sdk {
     std::vector<int> orders;
 };
 
+ClientStart androidStart{
+    "a beginner logged in on Android", {.platform = Platform::Android}, [](Driver& driver) { driver.login(); }};
+
 struct PaidGifts : testing::Test {
     PaidGifts() {
-        driver.login();
         driver.server().command("set catch_score 40");
         driver.waitFor("the gifts' detail", [] { return ActivityCache::record(231) != nullptr; });
         g_openDlgWithName(route::UIActivityTitlePrefer, {.gmid = 231}, {Layer::_view, 8888});
@@ -33,7 +36,8 @@ struct PaidGifts : testing::Test {
         return driver.text(fmt::format("UIActivityTitlePrefer/ListView_rally/Cell_{}/Text_progress", row));
     }
 
-    Driver driver{{.platform = Platform::Android}};
+    StartedClient client = androidStart.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(PaidGifts, ACancelledPaymentIsNotCountedByAnotherActivitysClaim) {
@@ -68,7 +72,6 @@ TEST_F(PaidGifts, ADeliveredGiftCountsForTheGiftPressedLast) {
 /// The gift rush on the desktop, where a purchase goes to the operations service and comes back as a delivery.
 struct GiftRushOnTheDesktop : testing::Test {
     GiftRushOnTheDesktop() {
-        driver.login();
         driver.waitFor("the gifts' detail", [] { return ActivityCache::record(232) != nullptr; });
         g_openDlgWithName(route::UIActivityTitleGif, {.gmid = 232}, {Layer::_view, 8888});
         driver.step();
@@ -76,7 +79,8 @@ struct GiftRushOnTheDesktop : testing::Test {
     }
     std::string cell(std::string_view path) { return fmt::format("UIActivityTitleGif/ListView_rally/Cell_1/{}", path); }
 
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(GiftRushOnTheDesktop, AGiftIsBoughtUpToItsLimitAndThenItsButtonAsksNothing) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/ListView.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -14,12 +15,12 @@ namespace {
 
 struct Ranking : testing::Test {
     Ranking() {
-        driver.login();
         driver.server().command("set lv 20");
         driver.step();
         driver.waitFor("the ranking's detail", [] { return ActivityCache::record(222) != nullptr; });
     }
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(Ranking, APopupOpenedBeforeThePagesReplyListsEachPlayerOnce) {

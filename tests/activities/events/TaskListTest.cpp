@@ -4,6 +4,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/guild.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -13,8 +14,8 @@ constexpr uint32_t kRally = 214;
 
 // The rally's tasks count heroes, and their jump is the guild's donation, from level 18 in a guild.
 TEST(TaskList, AGoButtonToAGuildOutsideOneMakesWayForTheGuildList) {
-    Driver driver{{.profile = "beginner"}};
-    driver.login();
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
     driver.server().command("set lv 20");
     driver.waitFor("the rally's detail", [] { return ActivityCache::record(kRally) != nullptr; });
     g_openDlgWithName(route::UIActivityTitleRally, {.gmid = kRally}, {Layer::_view, 8888});

@@ -12,6 +12,7 @@
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "widgets/Payment.h"
@@ -25,7 +26,6 @@ constexpr const char* kOffer =
 
 struct OpenGift : testing::Test {
     OpenGift() {
-        driver.login();
         driver.server().command(kOffer);
         driver.until("UIActivityOpenGift");
     }
@@ -39,7 +39,8 @@ struct OpenGift : testing::Test {
             g_server_time() + seconds));
         driver.until("UIActivityOpenGift");
     }
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(OpenGift, ShowsThePacksGoodsAndPriceAndPaysForIt) {
@@ -89,7 +90,6 @@ TEST_F(OpenGift, APackBoughtUpClosesItsPopup) {
 /// The local server's offer: a shop purchase from level 25 opens a day's pack.
 struct LimitedPack : testing::Test {
     LimitedPack() {
-        driver.login();
         driver.server().command("set lv 30");
         driver.server().command("grant 8002 5000");
         driver.wait(0.5);
@@ -99,7 +99,8 @@ struct LimitedPack : testing::Test {
         NetWorkManager::sendMsg(purchase);
         driver.until("UIActivityOpenGift");
     }
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
     shop::MSG_SHOP_BUY_GOODS_REQ purchase;
 };
 

@@ -1,6 +1,7 @@
 // The recharge centre against the local server: what its pages show and when they start over.
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -8,17 +9,15 @@ namespace tarn::test {
 namespace {
 
 struct RechargeCentre : testing::Test {
-    RechargeCentre() {
-        driver.login();
-        driver.wait(0.5);
-    }
+    RechargeCentre() { driver.wait(0.5); }
     void open(int page) {
         g_openDlgWithName(route::UIRechargeTitle, {.selectPage = page}, {Layer::_view, 9999});
         driver.wait(0.5);
     }
     std::string heading() { return driver.text("UIRechargeTitle/Text_privilege_head"); }
 
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(RechargeCentre, TheLadderStartsOnItsFirstLevelEachTimeItsTabIsEntered) {

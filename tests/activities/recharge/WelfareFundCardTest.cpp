@@ -7,6 +7,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -18,7 +19,6 @@ using testing::IsEmpty;
 
 struct WelfarePages : testing::Test {
     WelfarePages() {
-        driver.login();
         driver.server().command("set lv 35");
         driver.wait(0.5);
         closePopups();
@@ -43,7 +43,8 @@ struct WelfarePages : testing::Test {
         }
     }
 
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(WelfarePages, TheFundCountsAsBoughtOnlyWhenItsPurchaseRuleSaysSo) {

@@ -6,6 +6,7 @@
 #include "screens/routes/activities.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -19,7 +20,6 @@ constexpr uint32_t kSignIn = 105;
 
 struct WelfareSign : testing::Test {
     WelfareSign() {
-        driver.login();
         driver.wait(0.5);
         g_openDlgWithName(route::UIWelfareTitleSign, {.gmid = kSignIn}, {Layer::_view, 8888});
         driver.wait(0.5);
@@ -41,7 +41,8 @@ struct WelfareSign : testing::Test {
         }
     }
 
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(WelfareSign, AClaimOfTodayTicksItAndMovesTheMarkOn) {

@@ -9,6 +9,7 @@
 #include "screens/routes/activities.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -21,7 +22,6 @@ constexpr int kDiamond = 8002;
 
 struct ItemShop : testing::Test {
     ItemShop() {
-        driver.login();
         driver.server().command("grant 8002 5000");
         driver.step();
         g_openDlgWithName(route::UIShop, {}, Layer::_view);
@@ -40,7 +40,8 @@ struct ItemShop : testing::Test {
     bool sentRefresh() { return std::ranges::count(driver.sent(), "MSGID_SHOP_RENOVATE_REQ") > 0; }
     Widget& slot(int position) { return *driver.find(fmt::format("UIShop/Panel_goods_{}", position)).as<Widget>(); }
 
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(ItemShop, AtTheLimitBothButtonsSayNoAndSendNothing) {

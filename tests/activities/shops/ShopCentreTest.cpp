@@ -7,6 +7,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 struct ShopCentre : testing::Test {
     ShopCentre() {
-        driver.login();
         driver.server().command("grant 8002 5000");
         driver.step();
     }
@@ -43,7 +43,8 @@ struct ShopCentre : testing::Test {
         return !driver.find(fmt::format("UIShopCentre/{}", tab)).as<Widget>()->isBright();
     }
 
-    Driver driver{{.profile = "beginner"}};
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(ShopCentre, ItOpensOnThePageAndShopOfItsArguments) {

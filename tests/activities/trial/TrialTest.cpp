@@ -11,6 +11,7 @@
 #include "screens/routes/activities.h"
 #include "screens/text/RichText.h"
 #include "tests/cache/Model.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
@@ -144,8 +145,8 @@ TEST_F(Trial, AReplayListWithoutWinsSaysSo) {
 
 /// Against the local server, where the screens hear the replies too.
 struct TrialPage : testing::Test {
-    TrialPage() { driver.login(); }
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(TrialPage, AFightAnsweredWhileThePageIsOpenAsksForTheNewState) {

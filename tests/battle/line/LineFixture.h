@@ -11,6 +11,7 @@
 #include "screens/DlgManager.h"
 #include "screens/routes/home.h"
 #include "simulator/SampleBattles.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -19,8 +20,7 @@ namespace tarn::test {
 struct LineFixture : testing::Test {
     static constexpr double kLongFrame = 0.1;
 
-    explicit LineFixture(std::string profile = {}) : driver({.profile = std::move(profile)}) {
-        driver.login();
+    explicit LineFixture(std::string_view profile = {}) : client(loggedInAs(profile).begin()) {
         // It would only be animated behind the battle, at a cost.
         g_closeDlgWithName(route::UICity);
         opening = g_manager().screenOpened.connect([this](UIBase& screen) {
@@ -47,7 +47,8 @@ struct LineFixture : testing::Test {
         playUntil([this] { return !results.empty(); });
     }
 
-    Driver driver;
+    StartedClient client;
+    Driver& driver = *client;
     /// Every victory or defeat screen that has opened.
     std::vector<std::string> results;
     Subscription opening;

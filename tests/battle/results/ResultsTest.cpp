@@ -23,6 +23,7 @@
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
 #include "simulator/SampleBattles.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -68,7 +69,6 @@ TEST(BattleStatistics, RanksEachSideByItsOwnTotal) {
 
 struct Results : Test {
     Results() {
-        driver.login();
         log.text.clear();
         listening = HomeSignals::current().resultClosed.connect([this] { ++closings; });
         opening = g_manager().screenOpened.connect([this](UIBase& screen) { opened.emplace_back(screen.className()); });
@@ -88,7 +88,8 @@ struct Results : Test {
     }
     Node& row(const std::string& list, size_t index) { return driver.find(list).as<ListView>()->item(index); }
 
-    Driver driver{{}};
+    test::StartedClient client = test::beginnerLoggedIn.begin();
+    Driver& driver = *client;
     test::CapturedLog log;
     route::BattleResultArgs result{.fight_des = "切磋", .leftName = "甲", .rightName = "乙", .fight_type = 100};
     int closings = 0;

@@ -14,6 +14,7 @@
 #include "screens/routes/framework.h"
 #include "screens/routes/heroes.h"
 #include "tests/cache/Model.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -45,10 +46,7 @@ TEST(RosterTutorial, TheFirstBuiltCellOfTheKindIsTheOneToTap) {
 }
 
 struct HeroScreen : testing::Test {
-    HeroScreen() {
-        driver.login();
-        driver.step();
-    }
+    HeroScreen() { driver.step(); }
 
     uint64_t give(int kind) {
         const uint64_t id = std::stoull(driver.server().command(fmt::format("hero {} 1", kind)));
@@ -70,7 +68,8 @@ struct HeroScreen : testing::Test {
         return condition;
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(HeroScreen, AFixedSkillNotYetOpenedSaysWhatOpensIt) {

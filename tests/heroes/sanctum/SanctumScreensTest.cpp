@@ -15,6 +15,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/heroes.h"
 #include "tests/heroes/TowerSlots.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -30,7 +31,6 @@ constexpr int kRace = 5;
 
 struct Sanctum : testing::Test {
     Sanctum() {
-        driver.login();
         // Two more heroes that the sanctum takes, weak and free, which the veteran's strong ones are not.
         for (const TAB_Hero& kind : g_tabSrc<TAB_Hero>()) {
             if (kind.HeroRace != kRace || kind.InitialStar < 5) continue;
@@ -117,7 +117,8 @@ struct Sanctum : testing::Test {
         return all;
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(Sanctum, AHeroInTheTowerIsFreedBeforeItUnlocksTheSanctum) {

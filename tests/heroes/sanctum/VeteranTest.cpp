@@ -9,6 +9,7 @@
 #include "heroes/rules/StarUpPicks.h"
 #include "net/NetWorkManager.h"
 #include "proto/hero.pb.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -17,10 +18,7 @@ namespace {
 constexpr int kBreakStone = 1001;
 
 struct TopStar : testing::Test {
-    TopStar() {
-        driver.login();
-        driver.step();
-    }
+    TopStar() { driver.step(); }
 
     uint64_t give(int kind, int star) {
         const uint64_t id = std::stoull(driver.server().command(fmt::format("hero {} 1", kind)));
@@ -40,7 +38,8 @@ struct TopStar : testing::Test {
         fail("no kind of race {} reaches star {}", race, star);
     }
 
-    Driver driver{{.profile = "veteran"}};
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(TopStar, TheVeteransStonesTakeTheHeroWithTheDearestLadderToItsTopStar) {

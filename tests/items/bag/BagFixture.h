@@ -12,14 +12,14 @@
 #include "net/ConnectionEvents.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
 namespace tarn::test {
 
 struct BagFixture : testing::Test {
-    explicit BagFixture(Driver::Options options = {}) : driver(std::move(options)) {
-        driver.login();
+    explicit BagFixture(const ClientStart& start = beginnerLoggedIn) : client(start.begin()) {
         driver.step();
         sending = NetWorkManager::events().sent.connect([this](MessageId, const ProtoMessage* request) {
             if (request) requests.emplace_back(request->New())->CopyFrom(*request);
@@ -50,7 +50,8 @@ struct BagFixture : testing::Test {
         return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0;
     }
 
-    Driver driver;
+    StartedClient client;
+    Driver& driver = *client;
     std::vector<std::unique_ptr<ProtoMessage>> requests;
     Subscription sending;
 };

@@ -302,7 +302,7 @@ TEST_F(Bag, TheSkillPopupShowsItsCooldownEffectAndCondition) {
 // A veteran has gathered what the bag's last dialogs ask for: fragments for more than one compose, a shining rune's
 // pick come due, and divine gear.
 struct VeteranBag : Bag {
-    VeteranBag() : Bag({.profile = "veteran"}) {}
+    VeteranBag() : Bag(veteranLoggedIn) {}
 };
 
 TEST_F(VeteranBag, AFragmentAsksHowManyComposesAndAShiningRunesRecastIsAPick) {

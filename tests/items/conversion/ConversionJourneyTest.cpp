@@ -15,6 +15,7 @@
 #include "screens/routes/heroes.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/drive/Script.h"
@@ -31,10 +32,7 @@ constexpr int kDoctor = 12516;  // race 1
 constexpr int kOwl = 22512;     // race 2
 
 struct ConversionJourney : testing::Test {
-    ConversionJourney() {
-        driver.login();
-        driver.server().command("set lv 60");
-    }
+    ConversionJourney() { driver.server().command("set lv 60"); }
 
     uint64_t raise(int kind, int level, int star) {
         const std::string id = driver.server().command(fmt::format("hero {} {}", kind, level));
@@ -64,7 +62,8 @@ struct ConversionJourney : testing::Test {
     }
     std::vector<std::string> namesSent() { return driver.sent(); }
 
-    Driver driver{{}};
+    StartedClient client = beginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 // The mended fault: a locked hero is no source, even on the conversion tab.

@@ -5,6 +5,7 @@
 
 #include "cache/ItemCache.h"
 #include "proto/item.pb.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -16,8 +17,6 @@ inline constexpr int kShiningRune = 1401104;
 inline constexpr int kEternalRune = 1401105;
 
 struct ForgeFixture : testing::Test {
-    ForgeFixture() { driver.login(); }
-
     void give(int itemId, int64_t count) {
         driver.server().command(fmt::format("grant {} {}", itemId, count));
         driver.step();
@@ -31,7 +30,8 @@ struct ForgeFixture : testing::Test {
         return ids;
     }
 
-    Driver driver{{}};
+    StartedClient client = beginnerLoggedIn.begin();
+    Driver& driver = *client;
 };
 
 }  // namespace tarn::test

@@ -10,6 +10,7 @@
 #include "screens/Navigation.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
+#include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 
@@ -19,7 +20,6 @@ using testing::Contains;
 using testing::ElementsAre;
 
 struct ArtifactPopups : testing::Test {
-    ArtifactPopups() { driver.login(); }
     void own(int count) {
         for (int i = 0; i < count; ++i) driver.server().command("artifact");
         NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
@@ -31,7 +31,8 @@ struct ArtifactPopups : testing::Test {
     }
     std::string refusal() const { return std::string(g_getStrById(TextId{1525})); }
 
-    Driver driver{{}};
+    StartedClient client = beginnerLoggedIn.begin();
+    Driver& driver = *client;
     std::vector<int> chosen;
 };
 

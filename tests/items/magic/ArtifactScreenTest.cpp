@@ -15,6 +15,7 @@
 #include "screens/routes/lineup.h"
 #include "screens/routes/widgets.h"
 #include "tests/cache/Model.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -74,8 +75,8 @@ TEST_F(ArtifactScreen, TheTasksOfTheNextArtifactAreClaimedUntilItComes) {
 
 // A veteran won the artifacts it holds through their tasks: only the last one's final claim is left to make.
 TEST(VeteranArtifacts, OnlyTheLastArtifactsFinalClaimIsLeft) {
-    Driver driver({.profile = "veteran"});
-    driver.login();
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
     g_openDlgWithName(route::UIMagic, {}, Layer::_view);
     driver.until("UIMagic/Button_get_4");
     for (int n = 1; n <= 3; ++n) EXPECT_FALSE(driver.isShown(fmt::format("UIMagic/Button_get_{}", n))) << n;

@@ -81,15 +81,7 @@ const GalleryEntry roster{"UIGuildTask.list_cell", Setting::InGame,
                                      driver.wait(0.5);
                                  }),
                           kMasked};
-/// The battle button's caption lies whole inside the mask's hole, where the hole's picture is clear, yet the check
-/// counts that picture as lying over a fifth of its glyphs.
-std::vector<Exemption> battleExemptions() {
-    std::vector<Exemption> exemptions = kMasked;
-    exemptions.push_back({"covered", "UILine/Panel_lineup/LineupEditor/Panel_editor/Panel_bench/Button_challenge",
-                          "its caption shows whole through the mask's hole"});
-    return exemptions;
-}
-const GalleryEntry battleButton{"UIGuildTask.battle", Setting::InGame, atStep(1008, 1, openBattle), battleExemptions()};
+const GalleryEntry battleButton{"UIGuildTask.battle", Setting::InGame, atStep(1008, 1, openBattle), kMasked};
 // The first stage's challenge on the idle screen, the step before the battle screen's own button.
 const GalleryEntry challenge{"UIGuildTask.challenge", Setting::InGame,
                              atStep(1007, 1,

@@ -11,7 +11,11 @@ constexpr float kSky = 1100;
 
 void asItOpens(Driver&) {}
 
-const GalleryEntry city{route::UICity, Setting::Veteran, [](Driver& driver) { driver.tap("UICity/Button_action"); }};
+const GalleryEntry city{"UICity",
+                        Setting::Veteran,
+                        [](Driver& driver) { driver.tap("UICity/Button_action"); },
+                        {{"covered", "UICity/Panel_scenery",
+                          "the buildings pass under the side lists, which stand still, as the city pans"}}};
 const GalleryEntry west{"UICity.west", Setting::Veteran, [](Driver& driver) {
                             driver.dragBetween({100, kSky}, {540, kSky});
                             TrialSkillChoice::startSkillNotice();

@@ -29,7 +29,10 @@ const GalleryEntry regions{"UISpace.regions",
                                driver.tap("UISpace/Button_pull_down_2");
                            },
                            {{"outside", "UISpace/Panel_root/Panel_frame/Panel_province_show", kDropDowns},
-                            {"outside", "UISpace/Panel_root/Panel_frame/Panel_region_show", kDropDowns}}};
+                            {"outside", "UISpace/Panel_root/Panel_frame/Panel_region_show", kDropDowns},
+                            {"covered", "UISpace/Panel_root/Panel_frame/Button_titles", kDropDowns},
+                            {"covered", "UISpace/Panel_root/Panel_frame/Button_risk_taking", kDropDowns},
+                            {"covered", "UISpace/Panel_root/Panel_frame/Button_system_setup", kDropDowns}}};
 const GalleryEntry other{"UISpace.other", Setting::Veteran, [](Driver& driver) {
                              g_look_other_player(kStranger);
                              driver.until("UIChatAdd/Button_space");

@@ -98,9 +98,7 @@ void readTextWidget(ElementReader& reader, bool wrapsByDefault) {
     const VAlign verticalAlign = reader.get("valign", toVAlign).value_or(wraps ? VAlign::Top : VAlign::Center);
     reader.bind("lineSpacing", toNumber, &TextWidget::setLineSpacing);
     reader.always<TextWidget>([=](TextWidget& text) {
-        text.setWraps(wraps);
-        text.setShrinkToFit(shrinks);
-        text.setAlign(align);
+        text.setLineRules(wraps, shrinks, align);
         text.setVerticalAlign(verticalAlign);
     });
 

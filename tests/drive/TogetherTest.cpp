@@ -1,0 +1,109 @@
+#include <cstdio>
+#include <filesystem>
+#include <ranges>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "runtime/GameUserDefault.h"
+#include "tests/support/ClientStart.h"
+#include "tools/drive/LocalServerProcess.h"
+
+namespace tarn::test {
+namespace {
+using testing::HasSubstr;
+using testing::Not;
+
+// Planted faults, run only by the test below, which names them; each fails, or passes, as it would alone.
+TEST(Planted, DISABLED_ChangesTheStartsServer) {
+    const StartedClient client = beginnerLoggedIn.begin();
+    client->server().command("set diamond 4321");
+    client->step();
+    EXPECT_EQ(client->text("UIMainHomeTitle/Text_diamond_num"), "4321");
+}
+TEST(Planted, DISABLED_FindsTheStartAsALoginLeavesIt) {
+    const StartedClient client = beginnerLoggedIn.begin();
+    EXPECT_NE(client->server().command("get diamond"), "4321");
+    EXPECT_NE(client->text("UIMainHomeTitle/Text_diamond_num"), "4321");
+}
+TEST(Planted, DISABLED_ExpectsWhatIsNot) {
+    const StartedClient client = beginnerLoggedIn.begin();
+    EXPECT_EQ(client->text("UIMainHomeTitle/Text_diamond_num"), "no such figure");
+}
+TEST(Planted, DISABLED_ReportsAnError) {
+    const StartedClient client = beginnerLoggedIn.begin();
+    reportError("a planted error");
+}
+TEST(Planted, DISABLED_Crashes) {
+    const StartedClient client = beginnerLoggedIn.begin();
+    std::abort();
+}
+TEST(Planted, DISABLED_Leaks) {
+    const StartedClient client = beginnerLoggedIn.begin();
+    (void)new int[16]{};
+}
+TEST(Planted, DISABLED_RelaunchesAndFindsWhatItStored) {
+    const StartedClient client = beginnerLoggedIn.begin();
+    const std::string stored = GameUserDefault::getString("music") == "close" ? "open" : "close";
+    GameUserDefault::setString("music", stored);
+    client->relaunch();
+    EXPECT_EQ(GameUserDefault::getString("music"), stored);
+}
+TEST(Planted, DISABLED_BeginsFromNoStart) {
+    EXPECT_EQ(1 + 1, 2);
+}
+TEST(Planted, DISABLED_BeginsFromAnotherStart) {
+    const StartedClient client = veteranLoggedIn.begin();
+    EXPECT_EQ(client->text("UIMainHomeTitle/Text_diamond_num"), "no such figure");
+}
+
+struct Played {
+    int status = -1;
+    std::string output;
+};
+
+Played playTogether(std::string_view names) {
+    const std::string command = fmt::format("{} --gtest_also_run_disabled_tests --together={} 2>&1",
+                                            std::filesystem::read_symlink("/proc/self/exe").string(), names);
+    Played run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    for (size_t count; (count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, count);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Tests run together fail as they fail alone: an expectation, a reported error, a crash and a leak each fail their
+// test and no other; what one test does to its start is not seen by the next; a test that begins from no start, or
+// from another, runs as it would alone.
+TEST(Together, EachTestFailsOrPassesAsItWouldAlone) {
+    const Played run = playTogether(
+        "Planted.DISABLED_ChangesTheStartsServer:Planted.DISABLED_FindsTheStartAsALoginLeavesIt:"
+        "Planted.DISABLED_ExpectsWhatIsNot:Planted.DISABLED_ReportsAnError:Planted.DISABLED_Crashes:"
+        "Planted.DISABLED_Leaks:Planted.DISABLED_FindsTheStartAsALoginLeavesIt:Planted.DISABLED_BeginsFromNoStart:"
+        "Planted.DISABLED_BeginsFromAnotherStart:Planted.DISABLED_FindsTheStartAsALoginLeavesIt");
+    EXPECT_EQ(run.status, EXIT_FAILURE) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[ together ] 10 tests, 5 failed: Planted.DISABLED_ExpectsWhatIsNot "
+                                      "Planted.DISABLED_ReportsAnError Planted.DISABLED_Crashes "
+                                      "Planted.DISABLED_Leaks Planted.DISABLED_BeginsFromAnotherStart\n"))
+        << run.output;
+    EXPECT_THAT(run.output, HasSubstr("a planted error"));
+    EXPECT_THAT(run.output, HasSubstr("signal 6"));
+    EXPECT_THAT(run.output, HasSubstr("leak"));
+    // Each planted test's own output is shown once, from the run that counted.
+    EXPECT_EQ(std::ranges::distance(std::views::split(run.output, std::string_view("[ RUN      ] Planted."))), 11)
+        << run.output;
+
+    // A test that relaunches its client runs with a client of its own, as a copy's relaunched client does not always
+    // find what it stored.
+    const Played passing = playTogether(
+        "Planted.DISABLED_FindsTheStartAsALoginLeavesIt:Planted.DISABLED_RelaunchesAndFindsWhatItStored:"
+        "Planted.DISABLED_RelaunchesAndFindsWhatItStored:Planted.DISABLED_BeginsFromNoStart");
+    EXPECT_EQ(passing.status, EXIT_SUCCESS) << passing.output;
+    EXPECT_THAT(passing.output, HasSubstr("[ together ] 4 tests, 0 failed\n"));
+    EXPECT_THAT(playTogether("Planted.NoSuchTest").output, HasSubstr("There is no test Planted.NoSuchTest."));
+}
+
+}  // namespace
+}  // namespace tarn::test

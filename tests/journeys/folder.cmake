@@ -1,0 +1,2 @@
+# Each run of scripts is a test already.
+set(tests_together 0)
