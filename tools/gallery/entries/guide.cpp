@@ -54,6 +54,11 @@ auto talkOf(int step, int level) {
     };
 }
 
+void openIdle(Driver& driver) {
+    g_openDlgWithName(route::UIHook, {}, Layer::_view);
+    driver.wait(0.5);
+}
+
 void openBattle(Driver& driver) {
     g_openDlgWithName(route::UIHook, {}, Layer::_view);
     driver.step();
@@ -65,13 +70,7 @@ void openBattle(Driver& driver) {
 // screen's button and panel, and the battle screen's button.
 const GalleryEntry city{"UIGuildTask", Setting::InGame, atStep(1002, 1), kMasked};
 const GalleryEntry homeBar{"UIGuildTask.home_bar", Setting::InGame, atStep(1006, 1), kMasked};
-const GalleryEntry idle{"UIGuildTask.idle", Setting::InGame,
-                        atStep(1010, 2,
-                               [](Driver& driver) {
-                                   g_openDlgWithName(route::UIHook, {}, Layer::_view);
-                                   driver.wait(0.5);
-                               }),
-                        kMasked};
+const GalleryEntry idle{"UIGuildTask.idle", Setting::InGame, atStep(1010, 2, openIdle), kMasked};
 const GalleryEntry roster{"UIGuildTask.list_cell", Setting::InGame,
                           atStep(1019, 2,
                                  [](Driver& driver) {
@@ -83,13 +82,7 @@ const GalleryEntry roster{"UIGuildTask.list_cell", Setting::InGame,
                           kMasked};
 const GalleryEntry battleButton{"UIGuildTask.battle", Setting::InGame, atStep(1008, 1, openBattle), kMasked};
 // The first stage's challenge on the idle screen, the step before the battle screen's own button.
-const GalleryEntry challenge{"UIGuildTask.challenge", Setting::InGame,
-                             atStep(1007, 1,
-                                    [](Driver& driver) {
-                                        g_openDlgWithName(route::UIHook, {}, Layer::_view);
-                                        driver.wait(0.5);
-                                    }),
-                             kMasked};
+const GalleryEntry challenge{"UIGuildTask.challenge", Setting::InGame, atStep(1007, 1, openIdle), kMasked};
 
 const GalleryEntry talk{route::UIGuide, Setting::InGame, talkOf(1001, 1)};
 const GalleryEntry farewell{"UIGuide.farewell", Setting::InGame, talkOf(1095, 20)};
