@@ -111,6 +111,8 @@ struct Driver::Session {
     SimulatedShell shell;
     Client client;
     DrawList frame;
+    /// Whether `frame` shows the scene as the last step left it.
+    bool frameDrawn = false;
     std::unique_ptr<Graphics> graphics;
     std::vector<SentRequest> sent;
     Subscription sending = NetWorkManager::events().sent.connect([this](MessageId id, const ProtoMessage* message) {
@@ -450,7 +452,12 @@ void Driver::step(double seconds) {
     }
     const double drawn = threadCpuSeconds();
     const double decodedBeforeDrawing = textures.decodedOnTheSpotSeconds();
-    m_session->client.draw(m_session->frame);
+    if (m_options.drawsEveryFrame) {
+        m_session->client.draw(m_session->frame);
+    } else {
+        Director::current().drawUnseen();
+    }
+    m_session->frameDrawn = m_options.drawsEveryFrame;
     cpu += threadCpuSeconds() - drawn;
     const double decoded = decodedInTick - decodedBefore + textures.decodedOnTheSpotSeconds() - decodedBeforeDrawing;
     frames.add(screenInFront(), (cpu - decoded) * 1e3, decoded * 1e3);
@@ -642,18 +649,25 @@ std::vector<std::string> Driver::sentWithFields() {
     return lines;
 }
 
-const DrawList& Driver::drawList() const {
+DrawList& Driver::drawnFrame() {
+    if (!m_session->frameDrawn) m_session->client.draw(m_session->frame);
+    m_session->frameDrawn = true;
     return m_session->frame;
 }
 
+const DrawList& Driver::drawList() {
+    return drawnFrame();
+}
+
 Bitmap Driver::picture() {
-    m_session->client.draw(m_session->frame);
+    m_session->frameDrawn = false;
     return renderFrame();
 }
 
 DrawList& Driver::traceFrame() {
     m_session->frame.recordOrigins(true);
-    m_session->client.draw(m_session->frame);
+    m_session->frameDrawn = false;
+    drawnFrame();
     m_session->frame.recordOrigins(false);
     return m_session->frame;
 }
@@ -661,14 +675,14 @@ DrawList& Driver::traceFrame() {
 Bitmap Driver::renderFrame() {
     if (!m_session->graphics) m_session->graphics = std::make_unique<Graphics>(m_options.frame);
     const Viewport& viewport = Director::current().viewport();
-    m_session->graphics->renderer.render(m_session->frame, viewport);
+    m_session->graphics->renderer.render(drawnFrame(), viewport);
     return m_session->graphics->renderer.capture(viewport);
 }
 
 Bitmap Driver::renderFrame(std::span<const Renderer::PixelBox> areas) {
     if (!m_session->graphics) m_session->graphics = std::make_unique<Graphics>(m_options.frame);
     const Viewport& viewport = Director::current().viewport();
-    m_session->graphics->renderer.render(m_session->frame, viewport, areas);
+    m_session->graphics->renderer.render(drawnFrame(), viewport, areas);
     return m_session->graphics->renderer.capture(viewport);
 }
 
