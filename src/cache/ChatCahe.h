@@ -57,8 +57,9 @@ public:
     static void removePrivatePlayerInfo(int64_t playerId);
     static void setInfoRead(int64_t playerId);
     static void setChatInfoRead(chat::CHANNEL channel);
+    /// These three change nothing, and say nothing, when nothing was unread.
     static void clearUnread(chat::CHANNEL channel) {
-        modify([channel](ChatCahe& self) { self.m_unread.erase(channel); });
+        modify([channel](ChatCahe& self) { return self.m_unread.erase(channel) > 0; });
     }
 
     /// Once a login; entering the scene again keeps what is in memory.

@@ -40,11 +40,7 @@ private:
     void reach() override { m_held = make(); }
     void leave() override { m_held.reset(); }
     std::vector<std::string> inCopy(const std::function<void(const Report&)>& work) override {
-        return m_held->inCopy([&](Driver&, const Report& report) {
-            // A test that relaunches its client runs with a client of its own (Driver::whenACopyRelaunches).
-            Driver::whenACopyRelaunches = needsAProcessOfItsOwn;
-            work(report);
-        });
+        return m_held->inCopy([&](Driver&, const Report& report) { work(report); });
     }
 
     Driver::Options m_options;
