@@ -55,9 +55,9 @@ public:
     /// Its reply drops that partner's conversation, whichever is selected by then.
     static void requestDelete(uint32_t partner);
     static void removePrivatePlayerInfo(int64_t playerId);
+    /// These three mark read, and say so on `changed` only where something was unread.
     static void setInfoRead(int64_t playerId);
     static void setChatInfoRead(chat::CHANNEL channel);
-    /// These three change nothing, and say nothing, when nothing was unread.
     static void clearUnread(chat::CHANNEL channel) {
         modify([channel](ChatCahe& self) { return self.m_unread.erase(channel) > 0; });
     }
