@@ -47,18 +47,16 @@ void stageALayoutOfAnUnknownEvent(TestTables& tables) {
     tables.files[path] = text;
 }
 
-ClientStart overTheStagedLayout{"a veteran logged in over a maze layout of an unknown event",
-                                {.profile = "veteran"},
-                                [](Driver& driver) {
-                                    auto tables = std::make_shared<TestTables>();
-                                    stageALayoutOfAnUnknownEvent(*tables);
-                                    driver.login();
-                                    driver.wait(0.5, 0.1);
-                                    return KeptWithTheClient(tables);
-                                }};
+ClientStart overTheStagedLayout{
+    "a veteran logged in over a maze layout of an unknown event", {.profile = "veteran"}, [](Driver& driver) {
+        auto tables = std::make_shared<TestTables>();
+        stageALayoutOfAnUnknownEvent(*tables);
+        driver.login();
+        driver.wait(0.5, 0.1);
+        return KeptWithTheClient(tables);
+    }};
 
 struct MazeJourney : testing::Test {
-
     bool toasted(int id) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{id})) > 0; }
     std::vector<std::string> sent() { return driver.sentWithFields(); }
 

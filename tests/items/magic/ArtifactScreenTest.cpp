@@ -139,13 +139,14 @@ TEST_F(ArtifactScreen, AMissionRewardClaimedElsewhereShowsHereAndAsksForTheArtif
 }
 
 // The veteran's last artifact, just won, at the start of its first level; the screen shows it.
-ClientStart lastArtifactJustWon{"a veteran whose last artifact was just won", {.profile = "veteran"}, [](Driver& driver) {
-                                    driver.login();
-                                    for (const char* command : {"artifact", "grant 1012 200", "grant 8001 10000000"})
-                                        driver.server().command(command);
-                                    NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);  // the last one, told
-                                    driver.step();
-                                }};
+ClientStart lastArtifactJustWon{
+    "a veteran whose last artifact was just won", {.profile = "veteran"}, [](Driver& driver) {
+        driver.login();
+        for (const char* command : {"artifact", "grant 1012 200", "grant 8001 10000000"})
+            driver.server().command(command);
+        NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);  // the last one, told
+        driver.step();
+    }};
 
 struct Growth : ArtifactScreen {
     static constexpr int kFresh = 5;
