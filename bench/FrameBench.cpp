@@ -70,7 +70,7 @@ void spritesFloor(benchmark::State& state) {
 
 /// A list of every hero of a veteran let go at once, as a picker that closes lets its grid go: some sixty thousand
 /// nodes, a handle kept on a few of each cell's. The frames that destroy it, the first of them cutting it off from its
-/// handles, up to the last.
+/// handles, up to the last; the instructions counted are those of the frames after the first.
 void hugeTreeLetGo(benchmark::State& state) {
     constexpr int kCells = 3000, kPartsOfACell = 19, kHeldOfACell = 5;
     Textures textures;
@@ -91,8 +91,10 @@ void hugeTreeLetGo(benchmark::State& state) {
         list.removeFromParent();
         state.ResumeTiming();
         first = std::max(first, cpuMsOf([&] { director.tick(kFrame); }));
-        for (frames += 1; director.isCollecting(); frames += 1)
-            slowestAfter = std::max(slowestAfter, cpuMsOf([&] { director.tick(kFrame); }));
+        counted([&] {
+            for (frames += 1; director.isCollecting(); frames += 1)
+                slowestAfter = std::max(slowestAfter, cpuMsOf([&] { director.tick(kFrame); }));
+        });
     }
     state.counters["firstFrameMs"] = first;
     state.counters["slowestAfterMs"] = slowestAfter;
