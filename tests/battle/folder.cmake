@@ -1,2 +1,2 @@
-# Runs of their own, each over several scenes on copies of one client: together they would make one long test.
-set(tests_alone "Screens/BattleLayout;Battles/FloatingNumbers;Stage/SampleBattles")
+# Runs of their own, each a long test: together they would make one longer still.
+set(tests_alone "Stage/SampleBattles")
