@@ -20,6 +20,7 @@
 #include "screens/routes/widgets.h"
 #include "tests/cache/Model.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/Errors.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -29,27 +30,33 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-struct MazeJourney : testing::Test {
-    MazeJourney() {
-        stageALayoutOfAnUnknownEvent();
+constexpr int kLayoutOfAnUnknownEvent = 13;
+constexpr int kUnknownEvent = 12;
+
+/// The shipped layouts and one more, of empty cells around the bosses but for cell 3, whose event no cell knows.
+void stageALayoutOfAnUnknownEvent(TestTables& tables) {
+    const std::string path = fmt::format("{}TAB_LabyrinthMould_1{}", kTableFolder, kTableExtension);
+    std::string text = *TableSource::folder((checkout() / "bundle").string()).read(path);
+    for (int cell = 1; cell <= kMazeCells; ++cell) {
+        const auto boss = mazeBossAt(cell);
+        const int event = boss ? 11 : cell == 3 ? kUnknownEvent : 0;
+        text += fmt::format("TAB_LabyrinthMould[{}] = {{{}, {}, {}, {}, {}, 0}}\n",
+                            (kLayoutOfAnUnknownEvent - 1) * kMazeCells + cell, kLayoutOfAnUnknownEvent, cell, event,
+                            boss.value_or(0), event == 0 ? 1 : 0);
+    }
+    tables.files[path] = text;
+}
+
+ClientStart overTheStagedLayout{
+    "a veteran logged in over a maze layout of an unknown event", {.profile = "veteran"}, [](Driver& driver) {
+        auto tables = std::make_shared<TestTables>();
+        stageALayoutOfAnUnknownEvent(*tables);
         driver.login();
         driver.wait(0.5, 0.1);
-    }
+        return KeptWithTheClient(tables);
+    }};
 
-    /// The shipped layouts and one more, of empty cells around the bosses but for cell 3, whose event no cell knows.
-    void stageALayoutOfAnUnknownEvent() {
-        const std::string path = fmt::format("{}TAB_LabyrinthMould_1{}", kTableFolder, kTableExtension);
-        std::string text = *TableSource::folder((checkout() / "bundle").string()).read(path);
-        for (int cell = 1; cell <= kMazeCells; ++cell) {
-            const auto boss = mazeBossAt(cell);
-            const int event = boss ? 11 : cell == 3 ? kUnknownEvent : 0;
-            text += fmt::format("TAB_LabyrinthMould[{}] = {{{}, {}, {}, {}, {}, 0}}\n",
-                                (kLayoutOfAnUnknownEvent - 1) * kMazeCells + cell, kLayoutOfAnUnknownEvent, cell, event,
-                                boss.value_or(0), event == 0 ? 1 : 0);
-        }
-        tables.files[path] = text;
-    }
-
+struct MazeJourney : testing::Test {
     bool toasted(int id) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{id})) > 0; }
     std::vector<std::string> sent() { return driver.sentWithFields(); }
 
@@ -106,10 +113,8 @@ struct MazeJourney : testing::Test {
         "bosslist { pos: 1 curhp: 10000 } bosslist { pos: 2 curhp: 10000 } bosslist { pos: 3 curhp: 10000 } "
         "bosslist { pos: 4 curhp: 10000 } bosslist { pos: 5 curhp: 10000 }";
 
-    Driver driver{{.profile = "veteran"}};
-    TestTables tables;
-    static constexpr int kLayoutOfAnUnknownEvent = 13;
-    static constexpr int kUnknownEvent = 12;
+    StartedClient client = overTheStagedLayout.begin();
+    Driver& driver = *client;
 };
 
 TEST_F(MazeJourney, ALayerFromItsHeroesToTheNextLayer) {

@@ -803,6 +803,88 @@ TEST(Monkey, MoreRowsOfAKindDoNotHoldThePlayer) {
     EXPECT_LT(*cellsBeforeTabs, kCells / 2U) << stage.script.str();
 }
 
+// A hall over the stage shows its activities as a band of tabs, the rows of a list, each with a red dot, and opens the
+// page of the chosen one beneath itself, in place of the page before; each page holds a column of reward cells whose
+// tips jump away, closing the hall. Turning a page by a tab takes the player nowhere: every tab is tried before the
+// cells of a page, and then the cells, which the tabs' dots are about; after a jump the player comes back to the page
+// by the hall's door and the page's tab.
+TEST(Monkey, TriesEveryTabOfAHallBeforeTheCellsOfItsPages) {
+    constexpr int kTabs = 5;
+    constexpr int kCells = 8;
+    constexpr int kHallZ = 9999;
+    Stage stage;
+    std::set<int> tabs;
+    int cellsBeforeTabs = 0;
+    int cellsAfterTabs = 0;
+    int jumpsAfterTabs = 0;
+    Handle<UIBase> hallScreen;
+    Handle<UIBase> shown;
+    const auto tip = [&](UIBase& self, Node& at) {
+        Widget& backdrop = addWidget(at, "Panel_touch", {0, 0, 720, 1280});
+        backdrop.setTapHandler([&self] { self.close(); });
+        stage.button(at, "Button_source", {260, 600, 200, 100}).setTapHandler([&] {
+            jumpsAfterTabs += tabs.size() == kTabs;
+            self.close();
+            for (Handle<UIBase>* each : {&hallScreen, &shown}) {
+                if (*each) (*each)->close();
+            }
+        });
+    };
+    const auto page = [&, tip](int tab) {
+        return [&, tip, tab](UIBase&, Node& at) {
+            ListView& list = addList(at, "ListView_task", {60, 200, 600, 800});
+            for (int cell = 1; cell <= kCells; ++cell) {
+                Widget& row = addWidget(create<Widget>(), fmt::format("Cell_{}", cell), {0, 0, 600, 100});
+                stage.button(row, "Panel_item", {20, 10, 80, 80}).setTapHandler([&, tip] {
+                    ++(tabs.size() < kTabs ? cellsBeforeTabs : cellsAfterTabs);
+                    g_openDlgWithName(kStageAway, {tip});
+                });
+                row.add<Label>().setText(fmt::format("Page {} reward {}", tab, cell));
+                list.addItem(row);
+            }
+        };
+    };
+    const auto turnTo = [&, page](int tab, const UIBase& hall) {
+        if (shown) shown->close();
+        shown = g_openDlgWithName(kStageTop, {page(tab)}, {Layer::_view, hall.localZ() - 1});
+    };
+    const auto hall = [&, turnTo](UIBase& self, Node& at) {
+        hallScreen = self;
+        ListView& band = addList(at, "ListView_activity", {120, 1120, 600, 120});
+        band.setDirection(ScrollDirection::Horizontal);
+        for (int tab = 1; tab <= kTabs; ++tab) {
+            Widget& cell = addWidget(create<Widget>(), fmt::format("Panel_type_{}", 220 + tab), {0, 0, 120, 120});
+            Widget& button = stage.button(cell, "Button_crossing", {0, 0, 120, 120});
+            button.setTapHandler([&, turnTo, tab] {
+                tabs.insert(tab);
+                turnTo(tab, *hallScreen);
+            });
+            addRedDot(self.className(), button, {});
+            band.addItem(cell);
+        }
+        stage.button(at, "Button_back", {0, 1120, 110, 120}).setTapHandler([&self] { self.close(); });
+        turnTo(1, self);
+    };
+    stage.open(
+        [&](Stage& self, UIBase&, Node& root) {
+            addOthers(self, root, 8, 4);
+            self.button(root, "Button_hall", {260, 1100, 200, 100}).setTapHandler([hall] {
+                g_openDlgWithName(kStageOver, {hall}, {Layer::_view, kHallZ});
+            });
+        },
+        Layer::_view);
+    stage.play(300, [&] { return tabs.size() == kTabs; });
+    ASSERT_EQ(tabs.size(), kTabs) << stage.script.str();
+    EXPECT_LE(cellsBeforeTabs, 2) << stage.script.str();
+    stage.play(20, [&] { return cellsAfterTabs > 0; });
+    ASSERT_GT(cellsAfterTabs, 0) << stage.script.str();
+    stage.play(100, [&] { return jumpsAfterTabs > 0; });
+    ASSERT_GT(jumpsAfterTabs, 0) << stage.script.str();
+    const size_t jumpedAt = stage.script.str().size();
+    stage.play(60, [&] { return hallScreen && hallScreen->isRunning(); });
+    EXPECT_THAT(stage.script.str().substr(jumpedAt), testing::HasSubstr("# back to UIMonkeyStageOver, by its door"));
+}
+
 /// Presses once on a tap, and while held again every tenth of a second from half a second on, as a level-up does.
 class RepeatingButton final : public Widget {
 public:

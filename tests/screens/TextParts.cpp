@@ -1,5 +1,6 @@
 #include "tests/screens/TextParts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>

@@ -1,5 +1,6 @@
 #include "tests/screens/WidgetNames.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -63,32 +64,38 @@ std::set<std::string> layoutsLoadedBy(const std::string& text) {
     return layouts;
 }
 
+/// What the sources are read for, each file read once: the layouts that it loads, and for each header the files
+/// that include it.
+struct SourceIndex {
+    std::map<std::string, std::set<std::string>> loads;
+    std::map<std::string, std::vector<std::string>> includers;
+};
+
+SourceIndex indexOf(const SourceTree& sources) {
+    SourceIndex index;
+    for (const auto& [name, text] : sources) {
+        index.loads[name] = layoutsLoadedBy(text);
+        for (auto include = std::sregex_iterator(text.begin(), text.end(), kInclude); include != std::sregex_iterator();
+             ++include) {
+            index.includers[(*include)[1].str()].push_back(name);
+        }
+    }
+    return index;
+}
+
 /// Those of the file and of its twin: "A.h" and "A.cpp" are one class.
-std::set<std::string> ownLayouts(const SourceTree& sources, const std::string& file) {
+std::set<std::string> ownLayouts(const SourceIndex& index, const std::string& file) {
     std::set<std::string> layouts;
     for (const char* suffix : {".h", ".cpp"}) {
-        const auto twin = sources.find(stem(file) + suffix);
-        if (twin != sources.end()) layouts.merge(layoutsLoadedBy(twin->second));
+        const auto twin = index.loads.find(stem(file) + suffix);
+        if (twin != index.loads.end()) layouts.insert(twin->second.begin(), twin->second.end());
     }
     return layouts;
 }
 
-/// For each header, the files that include it.
-using Includers = std::map<std::string, std::vector<std::string>>;
-
-Includers includersOf(const SourceTree& sources) {
-    Includers includers;
-    for (const auto& [name, text] : sources) {
-        for (auto include = std::sregex_iterator(text.begin(), text.end(), kInclude); include != std::sregex_iterator();
-             ++include) {
-            includers[(*include)[1].str()].push_back(name);
-        }
-    }
-    return includers;
-}
-
-std::set<std::string> layoutsOf(const SourceTree& sources, const Includers& includers, const std::string& file) {
-    std::set<std::string> layouts = ownLayouts(sources, file);
+std::set<std::string> layoutsOf(const SourceIndex& index, const std::string& file) {
+    const auto& includers = index.includers;
+    std::set<std::string> layouts = ownLayouts(index, file);
     if (!layouts.empty()) return layouts;
     std::set<std::string> visited{stem(file)};
     for (std::vector<std::string> waiting{file}; !waiting.empty();) {
@@ -97,7 +104,7 @@ std::set<std::string> layoutsOf(const SourceTree& sources, const Includers& incl
         if (found == includers.end()) continue;
         for (const std::string& includer : found->second) {
             if (!visited.insert(stem(includer)).second) continue;
-            std::set<std::string> theirs = ownLayouts(sources, includer);
+            std::set<std::string> theirs = ownLayouts(index, includer);
             if (theirs.empty()) waiting.push_back(includer);
             layouts.merge(theirs);
         }
@@ -131,12 +138,13 @@ int lineAt(const std::string& text, std::ptrdiff_t position) {
 }  // namespace
 
 std::set<std::string> layoutsOf(const SourceTree& sources, const std::string& file) {
-    return layoutsOf(sources, includersOf(sources), file);
+    return layoutsOf(indexOf(sources), file);
 }
 
 std::vector<std::string> misnamedWidgets(const SourceTree& sources, const LayoutNames& namesOf,
                                          const std::set<std::string>& prefixes) {
-    const Includers includers = includersOf(sources);
+    const SourceIndex index = indexOf(sources);
+    const auto& includers = index.includers;
     std::map<std::string, std::set<std::string>> namesByLayout;
     const auto holds = [&](const std::string& layout, const std::string& name) {
         if (!namesByLayout.contains(layout)) namesByLayout[layout] = namesOf(layout);
@@ -168,7 +176,7 @@ std::vector<std::string> misnamedWidgets(const SourceTree& sources, const Layout
             const std::string name = (*lookUp)[1].matched ? (*lookUp)[1].str() : (*lookUp)[2].str();
             const auto cut = name.find('_');
             if (cut == std::string::npos || !prefixes.contains(name.substr(0, cut)) || known.contains(name)) continue;
-            if (!layouts) layouts = layoutsOf(sources, includers, file);
+            if (!layouts) layouts = layoutsOf(index, file);
             if (layouts->empty()) break;  // code for widgets that no screen uses yet
             if (std::ranges::none_of(*layouts, [&](const std::string& layout) { return holds(layout, name); }))
                 report(lookUp->position(), name, *layouts);

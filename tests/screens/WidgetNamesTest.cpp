@@ -23,8 +23,11 @@ void collectNames(const Node& node, std::set<std::string>& names) {
 TEST(WidgetNames, EveryNameThatTheCodeLooksUpIsInTheLayoutOfItsClass) {
     Driver driver({.withServer = false});
     const std::filesystem::path layouts = checkout() / "bundle/res/ccs";
+    // Each layout is loaded once, for the prefixes and for the check both.
+    std::map<std::string, std::set<std::string>> loaded;
     const auto namesOf = [&](const std::string& path) {
-        std::set<std::string> names;
+        if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+        std::set<std::string>& names = loaded[path];
         if (!std::filesystem::exists(layouts.parent_path() / path)) return names;
         // The pictures of a screen's own sheet, as the screen loads it.
         const std::string sheet = fmt::format("res/plist/{}.sheet", std::filesystem::path(path).stem().string());

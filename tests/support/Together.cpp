@@ -66,8 +66,6 @@ struct Outcome {
     std::optional<std::string> wants;
     /// It ran on a copy of a start that it did not begin from.
     bool unused = false;
-    /// It can only run in a process of its own.
-    bool alone = false;
 };
 
 }  // namespace
@@ -95,13 +93,6 @@ bool Start::isHeld() const {
         return true;
     }
     tell("start " + m_name);
-    std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
-}
-
-void Start::needsAProcessOfItsOwn() {
-    if (!group.active || !group.held) return;
-    tell("alone");
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }
@@ -160,7 +151,7 @@ private:
         for (int attempt = 0;; ++attempt) {
             Outcome outcome = runOnce(name, m_held, alone);
             if (attempt == 0 && mayWait && outcome.wants && m_held && !alone) return {.waitsFor = outcome.wants};
-            // A test runs again at most three times: on the start that it asked for, from none, and alone.
+            // A test runs again at most three times: on the start that it asked for, and from none.
             if (attempt < 3 && outcome.wants && !alone) {
                 alone = !hold(*outcome.wants);
                 continue;
@@ -169,13 +160,8 @@ private:
                 hold(std::nullopt);
                 continue;
             }
-            if (attempt < 3 && outcome.alone && !alone) {
-                hold(std::nullopt);
-                alone = true;
-                continue;
-            }
             std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
-            const bool ranOut = outcome.wants || outcome.unused || (outcome.alone && !alone);
+            const bool ranOut = outcome.wants || outcome.unused;
             if (ranOut) std::printf("%s could not be run from its start\n", name.c_str());
             const bool passed = outcome.passed && !ranOut;
             if (!passed) std::printf("[ together ] %s failed\n", name.c_str());
@@ -259,7 +245,6 @@ private:
             const std::string_view line(part.begin(), part.end());
             if (line.starts_with("start ")) outcome.wants = std::string(line.substr(6));
             if (line == "unused") outcome.unused = true;
-            if (line == "alone") outcome.alone = true;
         }
         ::close(channel[0]);
         ::lseek(output, 0, SEEK_SET);

@@ -33,9 +33,6 @@ protected:
     /// with `reach`. Otherwise the test reaches it for itself. In a group where this start is not the one held, this
     /// does not return: the group's process reaches this start and runs the test again on a copy.
     bool isHeld() const;
-    /// In a copy of a process that holds a start: ends the test, which runs again from a process that holds none,
-    /// reaching its start for itself. Elsewhere it returns at once.
-    static void needsAProcessOfItsOwn();
 
 private:
     friend class Group;

@@ -249,6 +249,17 @@ size_t lookOf(const Node& screen) {
     return look;
 }
 
+/// The screen that stands directly above the screen on its layer, if any.
+Handle<Node> screenAbove(const UIBase& screen) {
+    if (!screen.hasParent()) return {};
+    const auto siblings = screen.parent()->children();
+    const auto at = std::ranges::find(siblings, &screen);
+    for (auto above = at == siblings.end() ? at : std::next(at); above != siblings.end(); ++above) {
+        if (dynamic_cast<const UIBase*>(*above)) return Handle<Node>(**above);
+    }
+    return {};
+}
+
 /// Whether a toast has come up since `before` was read: a press refused says why, in passing.
 bool saysNo(std::vector<std::string> before, const std::vector<std::string>& now) {
     for (const std::string& toast : now) {
@@ -487,10 +498,13 @@ void Monkey::notePressResult() {
         m_taps.erase(press->doorKey);
         m_kindTaps.erase(press->doorKind);
     }
-    // Beneath its own: what closes above it by itself, as a notice does, takes the player nowhere.
-    const bool beyondItsOwn = std::ranges::any_of(press->trail, [](const Standing& each) {
-        return each.beneath && (!each.opened.screen || !each.opened.screen->isRunning());
+    // Beneath its own: what closes above it by itself, as a notice does, takes the player nowhere; nor does a tab
+    // that shows another page beneath its band in place of the one that stood there.
+    const bool beyondItsOwn = std::ranges::any_of(press->trail, [&](const Standing& each) {
+        return each.beneath && !(press->turnedPage && each.besideOnLayer) &&
+               (!each.opened.screen || !each.opened.screen->isRunning());
     });
+    if (press->turnedPage) m_pageTurners.insert(press->targetKind);
     if (!press->leadsBack && beyondItsOwn) {
         m_leavers.insert(press->targetKind);
         planReturn(press->trail, press->leftUntried, false);
@@ -524,7 +538,8 @@ std::vector<Monkey::Standing> Monkey::standingTrail(const UIBase* pressedOn) con
         const auto* standing = dynamic_cast<const UIBase*>(&*each.screen);
         const auto seen = m_untriedSeen.find(standing);
         trail.push_back({each, seen == m_untriedSeen.end() ? 0 : seen->second, standing == pressedOn,
-                         !pressedOn || std::find(stack.begin(), beneath, standing) != beneath});
+                         !pressedOn || std::find(stack.begin(), beneath, standing) != beneath,
+                         pressedOn && standing->parent().is(*pressedOn->parent())});
     }
     return trail;
 }
@@ -555,7 +570,7 @@ void Monkey::planReturn(const std::vector<Standing>& trail, bool pressedOnLeftUn
         if (m_returnsTo[target->opened.className] >= kMostReturns) continue;
         Return back;
         // From the screen being explored out to one that still stands, or one that `open` opened.
-        for (auto at = target; at != trail.rend();) {
+        for (auto at = target; at != trail.rend() && back.steps.size() < trail.size();) {
             const Opened& opened = at->opened;
             if (!opened.byOpen && opened.doorPath.empty()) break;
             back.steps.insert(back.steps.begin(),
@@ -570,8 +585,11 @@ void Monkey::planReturn(const std::vector<Standing>& trail, bool pressedOnLeftUn
                 m_return = std::move(back);
                 return;
             }
-            at = std::find_if(std::next(at), trail.rend(),
-                              [&](const Standing& each) { return each.opened.className == opened.doorScreen; });
+            // Mostly opened before it; the band of tabs that a page lies beneath may have opened after it.
+            const auto isDoorScreen = [&](const Standing& each) { return each.opened.className == opened.doorScreen; };
+            const auto before = std::find_if(std::next(at), trail.rend(), isDoorScreen);
+            const auto after = std::find_if(trail.rbegin(), at, isDoorScreen);
+            at = before != trail.rend() ? before : after != at ? after : trail.rend();
         }
     }
 }
@@ -789,11 +807,13 @@ bool Monkey::heldBackByChoice(const Survey::Target& target) const {
 /// A red dot asks for a touch: a widget that shows one counts as untried for its first few touches, since what it
 /// marks, a chapter to play or a reward to claim, may want more than one visit. A story's panel, once it has carried
 /// a telling on, is untried again on each opening of its screen: the next telling is another chapter, whose lines a
-/// player reads rather than leaving at once, or letting it play by itself, for the way back.
+/// player reads rather than leaving at once, or letting it play by itself, for the way back. A tab's dot marks what
+/// its page holds: the tab itself is tried once.
 bool Monkey::isUntried(const Survey::Target& target) const {
     constexpr int kTouchesOfADot = 8;
     const int taps = tapsOf(target.key);
-    return taps == 0 || (target.dotted && taps < kTouchesOfADot) || awaitsTelling(target);
+    const bool dotAsks = target.dotted && taps < kTouchesOfADot && !m_pageTurners.contains(target.kind);
+    return taps == 0 || dotAsks || awaitsTelling(target);
 }
 
 bool Monkey::awaitsTelling(const Survey::Target& target) const {
@@ -999,7 +1019,12 @@ void Monkey::perform(const std::string& line) {
                 now.doorPath = m_press->path;
                 now.doorScreen = m_press->path.substr(0, m_press->path.find('/'));
             }
-            m_opened.push_back(std::move(now));
+            // A page opened beneath a screen that stands, as a tab's is beneath its band, comes after that screen.
+            now.under = screenAbove(screen);
+            const auto above = std::ranges::find_if(
+                m_opened, [&now](const Opened& each) { return now.under && each.screen.is(*now.under); });
+            if (m_press && now.under && m_press->screen.is(*now.under)) m_press->turnedPage = true;
+            m_opened.insert(above, std::move(now));
         }
     });
     // A relaunch closes every screen, and a connection dropped may too: once in the city again, the player goes back

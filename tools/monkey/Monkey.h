@@ -165,6 +165,9 @@ private:
     /// The kinds of row whose touch opened a page in place of their screen, as a hub's list of modes does: each such
     /// row is a door of its own, untried until it is touched itself.
     std::set<std::string, std::less<>> m_doorRows;
+    /// The kinds of widget whose press turned a page beneath their screen, as tabs do: a red dot on one marks what
+    /// its page holds, which is tried there rather than by turning to the page again and again.
+    std::set<std::string, std::less<>> m_pageTurners;
     /// The screen, by name, on which a row was touched since its yes button last was.
     std::string m_choosingOn;
     /// The row touched last, and its key as it was touched.
@@ -186,6 +189,8 @@ private:
         bool byOpen = false;
         std::string doorPath;
         std::string doorScreen;
+        /// The screen of its layer that it opened beneath, as the page of a tab opens beneath the band of tabs.
+        Handle<Node> under;
     };
     /// A screen that stood when a press was made, and what it still had untried.
     struct Standing {
@@ -194,6 +199,8 @@ private:
         bool pressedOn = false;
         /// Whether it stood beneath the screen pressed on; every screen does before a relaunch.
         bool beneath = false;
+        /// Whether it stood on the same layer as the screen pressed on.
+        bool besideOnLayer = false;
     };
     /// A press, noted as it is made, to see afterwards whether it changed what its screen shows.
     struct Press {
@@ -218,6 +225,8 @@ private:
         bool leadsBack = false;
         /// The screens that stood as it was made.
         std::vector<Standing> trail;
+        /// Whether it opened a screen beneath its own on the same layer: it turned a page, as a tab does.
+        bool turnedPage = false;
     };
     std::optional<Press> m_press;
     /// For each widget whose last press changed what its screen shows, how many presses in a row have.

@@ -26,7 +26,8 @@ using testing::Contains;
 using testing::Not;
 
 struct ArtifactScreen : testing::Test {
-    explicit ArtifactScreen(Driver::Options options = {}) : driver(std::move(options)) {}
+    ArtifactScreen() = default;
+    explicit ArtifactScreen(StartedClient started) : client(std::move(started)) {}
     void open() {
         g_openDlgWithName(route::UIMagic, {}, Layer::_view);
         driver.until("UIMagic");
@@ -37,7 +38,8 @@ struct ArtifactScreen : testing::Test {
         return static_cast<size_t>(std::ranges::count(names, std::string("MSGID_ARTIFACT_UP_LV_REQ")));
     }
 
-    Driver driver;
+    StartedClient client{new Driver({}), [](Driver* made) { delete made; }};
+    Driver& driver = *client;
 };
 
 TEST_F(ArtifactScreen, TheTasksOfTheNextArtifactAreClaimedUntilItComes) {
@@ -137,14 +139,18 @@ TEST_F(ArtifactScreen, AMissionRewardClaimedElsewhereShowsHereAndAsksForTheArtif
 }
 
 // The veteran's last artifact, just won, at the start of its first level; the screen shows it.
-struct Growth : ArtifactScreen {
-    static constexpr int kFresh = 5;
-    Growth() : ArtifactScreen({.profile = "veteran"}) {
+ClientStart lastArtifactJustWon{
+    "a veteran whose last artifact was just won", {.profile = "veteran"}, [](Driver& driver) {
         driver.login();
         for (const char* command : {"artifact", "grant 1012 200", "grant 8001 10000000"})
             driver.server().command(command);
         NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);  // the last one, told
         driver.step();
+    }};
+
+struct Growth : ArtifactScreen {
+    static constexpr int kFresh = 5;
+    Growth() : ArtifactScreen(lastArtifactJustWon.begin()) {
         open();
         driver.tap("UIMagic/Button_left");  // from the first round to the last
         EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), fmt::format("{}+1", g_tab<TAB_Artifact>(kFresh)->s_Name));
