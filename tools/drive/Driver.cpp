@@ -142,6 +142,9 @@ void Driver::start() {
 void Driver::relaunch() {
     m_session.reset();
     m_session = std::make_unique<Session>(m_options, runtimeOptions);
+    // The pictures that the client decodes as it is made are the program's start, not a frame's wait.
+    if (const Textures::LateDecodes atStart = Textures::current().takeLateDecodes(); atStart.count > 0)
+        frames.addStart(atStart.seconds * 1e3, atStart.count);
     m_session->shell.onPaid = [this](const std::string& rechargeId) { server().command("paid " + rechargeId); };
     const char* warm = std::getenv("TARN_WARM_AHEAD");
     if (m_options.warmAhead || (warm && std::string_view(warm) == "1")) WarmingAhead::current().setOn(true);
