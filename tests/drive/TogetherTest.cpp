@@ -94,6 +94,10 @@ TEST(Together, EachTestFailsOrPassesAsItWouldAlone) {
     // Each planted test's own output is shown once, from the run that counted.
     EXPECT_EQ(std::ranges::distance(std::views::split(run.output, std::string_view("[ RUN      ] Planted."))), 11)
         << run.output;
+    // Each start is reached once, however its tests and those of others alternate.
+    EXPECT_EQ(std::ranges::distance(std::views::split(run.output, std::string_view("[ together ] reached the start"))),
+              3)
+        << run.output;
 
     // A test that relaunches its client runs with a client of its own, as a copy's relaunched client does not always
     // find what it stored.

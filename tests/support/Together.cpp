@@ -1,5 +1,6 @@
 #include "tests/support/Together.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -117,16 +118,42 @@ public:
             for (int test = 0; test < each.total_test_count(); ++test)
                 known.insert(fmt::format("{}.{}", each.name(), each.GetTestInfo(test)->name()));
         }
+        // Each test runs first from a process that holds no start: one that begins from none runs to its end there,
+        // and the others say which start they begin from. Then each start is reached once, in the order in which
+        // the tests first asked for it, and its tests run on copies of it.
         std::vector<std::string> failed;
+        std::vector<std::pair<std::string, std::vector<std::string>>> byStart;
         for (const std::string& name : names) {
             if (!known.contains(name)) {
                 std::printf("There is no test %s.\n", name.c_str());
                 failed.push_back(name);
                 continue;
             }
-            if (!runTest(name)) failed.push_back(name);
+            Outcome outcome = runOnce(name, nullptr, false);
+            if (!outcome.wants) {
+                if (!show(name, outcome, false)) failed.push_back(name);
+                continue;
+            }
+            auto start =
+                std::ranges::find(byStart, *outcome.wants, &std::pair<std::string, std::vector<std::string>>::first);
+            if (start == byStart.end()) start = byStart.insert(byStart.end(), {*outcome.wants, {}});
+            start->second.push_back(name);
         }
-        if (m_held) m_held->leave();
+        // A test that needs a process of its own runs last, so that the start that it was to begin from need not be
+        // reached again for the tests after it.
+        std::vector<std::string> ownProcess;
+        for (const auto& [start, its] : byStart) {
+            const bool alone = !hold(start);
+            for (const std::string& name : its) {
+                const Ran ran = runTest(name, alone);
+                if (ran == Ran::needsItsOwnProcess) ownProcess.push_back(name);
+                if (ran == Ran::failed) failed.push_back(name);
+            }
+        }
+        hold(std::nullopt);
+        for (const std::string& name : ownProcess) {
+            if (runTest(name, true) != Ran::passed) failed.push_back(name);
+        }
         std::printf("[ together ] %zu tests, %zu failed%s%s\n", names.size(), failed.size(), failed.empty() ? "" : ": ",
                     fmt::format("{}", fmt::join(failed, " ")).c_str());
         std::fflush(nullptr);
@@ -134,10 +161,13 @@ public:
     }
 
 private:
-    bool runTest(const std::string& name) {
-        bool alone = false;
+    enum class Ran { passed, failed, needsItsOwnProcess };
+
+    /// Runs a test that begins from a start, the one held or, `alone`, one that it reaches for itself; one that can
+    /// only run in a process of its own is left for the caller to run alone.
+    Ran runTest(const std::string& name, bool alone) {
         for (int attempt = 0;; ++attempt) {
-            Outcome outcome = runOnce(name, m_held, alone);
+            Outcome outcome = runOnce(name, alone ? nullptr : m_held, alone);
             // A test runs again at most three times: on the start that it asked for, from none, and alone.
             if (attempt < 3 && outcome.wants && !alone) {
                 alone = !hold(*outcome.wants);
@@ -147,19 +177,20 @@ private:
                 hold(std::nullopt);
                 continue;
             }
-            if (attempt < 3 && outcome.alone && !alone) {
-                hold(std::nullopt);
-                alone = true;
-                continue;
-            }
-            std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
-            const bool ranOut = outcome.wants || outcome.unused || (outcome.alone && !alone);
-            if (ranOut) std::printf("%s could not be run from its start\n", name.c_str());
-            const bool passed = outcome.passed && !ranOut;
-            if (!passed) std::printf("[ together ] %s failed\n", name.c_str());
-            std::fflush(stdout);
-            return passed;
+            if (outcome.alone && !alone) return Ran::needsItsOwnProcess;
+            return show(name, outcome, alone) ? Ran::passed : Ran::failed;
         }
+    }
+
+    /// Prints what the last run of a test said; whether it passed.
+    static bool show(const std::string& name, const Outcome& outcome, bool alone) {
+        std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
+        const bool ranOut = outcome.wants || outcome.unused || (outcome.alone && !alone);
+        if (ranOut) std::printf("%s could not be run from its start\n", name.c_str());
+        const bool passed = outcome.passed && !ranOut;
+        if (!passed) std::printf("[ together ] %s failed\n", name.c_str());
+        std::fflush(stdout);
+        return passed;
     }
 
     /// Holds that start from now on, or none; false when it cannot be reached, and then tests reach it themselves.
@@ -176,6 +207,7 @@ private:
             if (!guarded([&] { wanted->reach(); })) errors.emplace_back("it threw");
         }
         if (errors.empty()) {
+            std::printf("[ together ] reached the start '%s'\n", wanted->name().c_str());
             m_held = wanted;
             return true;
         }
