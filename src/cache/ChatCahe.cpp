@@ -1,5 +1,7 @@
 #include "cache/ChatCahe.h"
 
+#include <utility>
+
 #include "base/Clock.h"
 #include "cache/FriendCache.h"
 #include "cache/PlayerRecord.h"
@@ -122,19 +124,25 @@ void ChatCahe::removePrivatePlayerInfo(int64_t playerId) {
 
 void ChatCahe::setInfoRead(int64_t playerId) {
     modify([playerId](ChatCahe& self) {
+        bool changed = false;
         if (Conversation* conversation = findRecord(self.m_conversations, &Conversation::chatPlayerId, playerId)) {
-            for (ChatMessage& message : conversation->info) message.isnew = false;
+            for (ChatMessage& message : conversation->info) changed |= std::exchange(message.isnew, false);
         }
+        return changed;
     });
 }
 
 void ChatCahe::setChatInfoRead(chat::CHANNEL channel) {
-    const auto markRead = [channel](auto& messages) {
-        for (ChatMessage& message : messages) message.isnew &= message.info.channel() != channel;
+    bool changed = false;
+    const auto markRead = [channel, &changed](auto& messages) {
+        for (ChatMessage& message : messages) {
+            if (message.info.channel() == channel) changed |= std::exchange(message.isnew, false);
+        }
     };
     modify([&](ChatCahe& self) {
         markRead(self.m_public);
         for (Conversation& conversation : self.m_conversations) markRead(conversation.info);
+        return changed;
     });
 }
 

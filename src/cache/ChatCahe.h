@@ -55,10 +55,11 @@ public:
     /// Its reply drops that partner's conversation, whichever is selected by then.
     static void requestDelete(uint32_t partner);
     static void removePrivatePlayerInfo(int64_t playerId);
+    /// These three mark read, and say so on `changed` only where something was unread.
     static void setInfoRead(int64_t playerId);
     static void setChatInfoRead(chat::CHANNEL channel);
     static void clearUnread(chat::CHANNEL channel) {
-        modify([channel](ChatCahe& self) { self.m_unread.erase(channel); });
+        modify([channel](ChatCahe& self) { return self.m_unread.erase(channel) > 0; });
     }
 
     /// Once a login; entering the scene again keeps what is in memory.

@@ -69,17 +69,31 @@ private:
     int m_result = SQLITE_OK;
 };
 
-KeyValueStore::KeyValueStore(const fs::path& file) : m_database(std::make_unique<Database>()) {
-    if (m_database->load(file, m_values)) return;
+KeyValueStore::KeyValueStore(const fs::path& file) : m_file(file) {
+    open();
+}
+
+void KeyValueStore::open() {
+    m_database = std::make_unique<Database>();
+    if (m_database->load(m_file, m_values)) return;
     if (m_database->damaged()) {
-        logError("{} is damaged and starts again empty: {}", file.string(), m_database->failure());
+        logError("{} is damaged and starts again empty: {}", m_file.string(), m_database->failure());
         m_database = std::make_unique<Database>();
         std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix, ignored);
-        if (m_database->load(file, m_values)) return;
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(m_file.string() + suffix, ignored);
+        if (m_database->load(m_file, m_values)) return;
     }
-    logError("cannot open {}, so settings will not be kept: {}", file.string(), m_database->failure());
+    logError("cannot open {}, so settings will not be kept: {}", m_file.string(), m_database->failure());
     m_database.reset();
+}
+
+void KeyValueStore::close() {
+    m_database.reset();
+}
+
+void KeyValueStore::reopen() {
+    close();
+    open();
 }
 
 KeyValueStore::~KeyValueStore() = default;

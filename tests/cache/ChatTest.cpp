@@ -73,6 +73,28 @@ TEST_F(Chat, BlockedSendersAreCountedButNeverStored) {
     EXPECT_EQ(ChatCahe::reddotUnreadAllNum().count, 1);
 }
 
+// The chat window clears its tab's count and marks its messages read each time it opens: once nothing is left to
+// clear or mark, that changes nothing, and no screen bound to the chat draws again for it.
+TEST_F(Chat, MarkingReadChangesTheChatOnlyWhereSomethingWasUnread) {
+    say(2, 1, "world");
+    whisper(3, kMe, 2, "private");
+    int changes = 0;
+    const Subscription bound = ChatCahe::current().changed.connect([&] { ++changes; });
+    const std::function<void()> marks[] = {[] { ChatCahe::clearUnread(chat::CHANNEL_WORLD); },
+                                           [] { ChatCahe::setChatInfoRead(chat::CHANNEL_WORLD); },
+                                           [] { ChatCahe::setInfoRead(3); }};
+    for (size_t index = 0; index < std::size(marks); ++index) {
+        for (const int expected : {1, 0}) {
+            changes = 0;
+            marks[index]();
+            EXPECT_EQ(changes, expected) << "mark " << index;
+        }
+    }
+    EXPECT_FALSE(ChatCahe::reddotUnreadChalNum(std::array{chat::CHANNEL_WORLD}));
+    EXPECT_FALSE(ChatCahe::chatAllInfo().at(0).isnew);
+    EXPECT_FALSE(ChatCahe::getPrivateInfo(3)->info.at(0).isnew);
+}
+
 TEST_F(Chat, TheHistoryIsReadOnceALoginAndBelongsToOnePlayer) {
     say(1, 1, R"(\"你好\"\n\\ \000)");
     const std::string awkward = texts().at(0);

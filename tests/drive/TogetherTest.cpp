@@ -42,8 +42,10 @@ TEST(Planted, DISABLED_Leaks) {
     const StartedClient client = beginnerLoggedIn.begin();
     (void)new int[16]{};
 }
+// Run together, on a copy of the start's client; every copy stores and finds its settings as a client of its own.
 TEST(Planted, DISABLED_RelaunchesAndFindsWhatItStored) {
     const StartedClient client = beginnerLoggedIn.begin();
+    EXPECT_TRUE(client->isCopy());
     const std::string stored = GameUserDefault::getString("music") == "close" ? "open" : "close";
     GameUserDefault::setString("music", stored);
     client->relaunch();
@@ -99,13 +101,14 @@ TEST(Together, EachTestFailsOrPassesAsItWouldAlone) {
               3)
         << run.output;
 
-    // A test that relaunches its client runs with a client of its own, as a copy's relaunched client does not always
-    // find what it stored.
+    // Tests that relaunch their client run on copies too, each finding what it stored, however many copies came
+    // before it.
     const Played passing = playTogether(
         "Planted.DISABLED_FindsTheStartAsALoginLeavesIt:Planted.DISABLED_RelaunchesAndFindsWhatItStored:"
-        "Planted.DISABLED_RelaunchesAndFindsWhatItStored:Planted.DISABLED_BeginsFromNoStart");
+        "Planted.DISABLED_RelaunchesAndFindsWhatItStored:Planted.DISABLED_RelaunchesAndFindsWhatItStored:"
+        "Planted.DISABLED_BeginsFromNoStart");
     EXPECT_EQ(passing.status, EXIT_SUCCESS) << passing.output;
-    EXPECT_THAT(passing.output, HasSubstr("[ together ] 4 tests, 0 failed\n"));
+    EXPECT_THAT(passing.output, HasSubstr("[ together ] 5 tests, 0 failed\n"));
     EXPECT_THAT(playTogether("Planted.NoSuchTest").output, HasSubstr("There is no test Planted.NoSuchTest."));
 }
 

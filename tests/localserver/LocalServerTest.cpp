@@ -3,6 +3,7 @@
 #include "net/ConnectionEvents.h"
 #include "platform/Cipher.h"
 #include "platform/Md5.h"
+#include "platform/TempDirectory.h"
 #include "proto/chapter.pb.h"
 #include "proto/chat.pb.h"
 #include "proto/hero.pb.h"
@@ -114,6 +115,31 @@ TEST_F(LocalServerTest, AnswersAllThatAClientAsksOnEntering) {
 
 player::MSG_PLAYER_GET_APPEARANCE_RESP showNoAppearance(server::Role&) {
     return {};
+}
+
+// A server that never says that it listens fails the start once its time is up, and is ended; one that ends before it
+// listens fails it at once, with how it ended.
+TEST(LocalServerStart, GivesUpOnAServerThatHangsOrEndsBeforeItListens) {
+    using namespace std::chrono_literals;
+    const TempDirectory folder;
+    const struct {
+        std::string_view script;
+        std::string_view failure;
+    } cases[] = {{"exec sleep 60", "did not say that it listens within 0.3 s"},
+                 {"exit 3", "ended with status 3 before it listened"},
+                 {"kill -9 $$", "was ended by signal 9 before it listened"}};
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const std::filesystem::path program =
+            folder.write(fmt::format("server{}", index), fmt::format("#!/bin/sh\n{}\n", cases[index].script));
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        const auto began = std::chrono::steady_clock::now();
+        const std::string failure = failureOf([&] {
+            LocalServerProcess(
+                {.directory = folder / "data", .lockstep = false, .readyWithin = 300ms, .program = program});
+        });
+        EXPECT_THAT(failure, HasSubstr(cases[index].failure)) << cases[index].script;
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 3s) << cases[index].script;
+    }
 }
 
 TEST(LocalServerRegistry, AnAcknowledgementGivesWayToAnyHandlerWhicheverComesFirst) {

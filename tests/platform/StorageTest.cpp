@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -56,6 +57,25 @@ TEST(KeyValueStore, ValuesSurviveAKill) {
     EXPECT_EQ(store.get("name"), "a'\0b"s);
     EXPECT_EQ(store.get("empty"), "");
     EXPECT_EQ(store.get("absent"), std::nullopt);
+}
+
+// As a process copies itself: the store lets go of its file while the folder is copied aside, and once the folder is
+// put back, the store opened again writes into the file that stands there then.
+TEST(KeyValueStore, OpenedAgainWritesIntoTheFileThatStandsThen) {
+    namespace fs = std::filesystem;
+    const TempDirectory folder;
+    fs::create_directories(folder / "data");
+    KeyValueStore store(folder / "data/store");
+    store.set("a", "1");
+    store.close();
+    fs::copy(folder / "data", folder / "kept", fs::copy_options::recursive);
+    fs::remove_all(folder / "data");
+    fs::rename(folder / "kept", folder / "data");
+    store.reopen();
+    store.set("b", "2");
+    const KeyValueStore later(folder / "data/store");
+    EXPECT_EQ(later.get("a"), "1");
+    EXPECT_EQ(later.get("b"), "2");
 }
 
 TEST(KeyValueStore, GoesOnWithADamagedOrUnreachableFile) {

@@ -70,11 +70,7 @@ private:
         m_held.kept.reset();
     }
     std::vector<std::string> inCopy(const std::function<void(const Report&)>& work) override {
-        return m_held.client->inCopy([&](Driver&, const Report& report) {
-            // A test that relaunches its client runs with a client of its own (Driver::whenACopyRelaunches).
-            Driver::whenACopyRelaunches = needsAProcessOfItsOwn;
-            work(report);
-        });
+        return m_held.client->inCopy([&](Driver&, const Report& report) { work(report); });
     }
 
     Driver::Options m_options;

@@ -67,8 +67,6 @@ struct Outcome {
     std::optional<std::string> wants;
     /// It ran on a copy of a start that it did not begin from.
     bool unused = false;
-    /// It can only run in a process of its own.
-    bool alone = false;
 };
 
 }  // namespace
@@ -100,13 +98,6 @@ bool Start::isHeld() const {
     std::_Exit(EXIT_SUCCESS);
 }
 
-void Start::needsAProcessOfItsOwn() {
-    if (!group.active || !group.held) return;
-    tell("alone");
-    std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
-}
-
 /// The process that runs the tests of a group: it runs no test itself, and holds one start at most.
 class Group {
 public:
@@ -131,7 +122,7 @@ public:
             }
             Outcome outcome = runOnce(name, nullptr, false);
             if (!outcome.wants) {
-                if (!show(name, outcome, false)) failed.push_back(name);
+                if (!show(name, outcome)) failed.push_back(name);
                 continue;
             }
             auto start =
@@ -139,21 +130,13 @@ public:
             if (start == byStart.end()) start = byStart.insert(byStart.end(), {*outcome.wants, {}});
             start->second.push_back(name);
         }
-        // A test that needs a process of its own runs last, so that the start that it was to begin from need not be
-        // reached again for the tests after it.
-        std::vector<std::string> ownProcess;
         for (const auto& [start, its] : byStart) {
             const bool alone = !hold(start);
             for (const std::string& name : its) {
-                const Ran ran = runTest(name, alone);
-                if (ran == Ran::needsItsOwnProcess) ownProcess.push_back(name);
-                if (ran == Ran::failed) failed.push_back(name);
+                if (!runTest(name, alone)) failed.push_back(name);
             }
         }
         hold(std::nullopt);
-        for (const std::string& name : ownProcess) {
-            if (runTest(name, true) != Ran::passed) failed.push_back(name);
-        }
         std::printf("[ together ] %zu tests, %zu failed%s%s\n", names.size(), failed.size(), failed.empty() ? "" : ": ",
                     fmt::format("{}", fmt::join(failed, " ")).c_str());
         std::fflush(nullptr);
@@ -161,14 +144,11 @@ public:
     }
 
 private:
-    enum class Ran { passed, failed, needsItsOwnProcess };
-
-    /// Runs a test that begins from a start, the one held or, `alone`, one that it reaches for itself; one that can
-    /// only run in a process of its own is left for the caller to run alone.
-    Ran runTest(const std::string& name, bool alone) {
+    /// Runs a test that begins from a start, the one held or, `alone`, one that it reaches for itself.
+    bool runTest(const std::string& name, bool alone) {
         for (int attempt = 0;; ++attempt) {
-            Outcome outcome = runOnce(name, alone ? nullptr : m_held, alone);
-            // A test runs again at most three times: on the start that it asked for, from none, and alone.
+            Outcome outcome = runOnce(name, m_held, alone);
+            // A test runs again at most three times: on the start that it asked for, and from none.
             if (attempt < 3 && outcome.wants && !alone) {
                 alone = !hold(*outcome.wants);
                 continue;
@@ -177,15 +157,14 @@ private:
                 hold(std::nullopt);
                 continue;
             }
-            if (outcome.alone && !alone) return Ran::needsItsOwnProcess;
-            return show(name, outcome, alone) ? Ran::passed : Ran::failed;
+            return show(name, outcome);
         }
     }
 
     /// Prints what the last run of a test said; whether it passed.
-    static bool show(const std::string& name, const Outcome& outcome, bool alone) {
+    static bool show(const std::string& name, const Outcome& outcome) {
         std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
-        const bool ranOut = outcome.wants || outcome.unused || (outcome.alone && !alone);
+        const bool ranOut = outcome.wants || outcome.unused;
         if (ranOut) std::printf("%s could not be run from its start\n", name.c_str());
         const bool passed = outcome.passed && !ranOut;
         if (!passed) std::printf("[ together ] %s failed\n", name.c_str());
@@ -268,7 +247,6 @@ private:
             const std::string_view line(part.begin(), part.end());
             if (line.starts_with("start ")) outcome.wants = std::string(line.substr(6));
             if (line == "unused") outcome.unused = true;
-            if (line == "alone") outcome.alone = true;
         }
         ::close(channel[0]);
         ::lseek(output, 0, SEEK_SET);

@@ -33,9 +33,6 @@ protected:
     /// with `reach`. Otherwise the test reaches it for itself. In a group where this start is not the one held, this
     /// does not return: the group's process reaches this start and runs the test again on a copy.
     bool isHeld() const;
-    /// In a copy of a process that holds a start: ends the test, which runs again from a process that holds none,
-    /// reaching its start for itself. Elsewhere it returns at once.
-    static void needsAProcessOfItsOwn();
 
 private:
     friend class Group;
@@ -51,7 +48,8 @@ private:
 };
 
 /// Runs the tests named, each in a process of its own as above, printing what each says once it has ended; returns
-/// the program's exit status. A test run on a copy of a start that it did not begin from runs again from a process
+/// the program's exit status. Those of no start run first, in their order; then each start is reached once, and its
+/// tests run one after another. A test run on a copy of a start that it did not begin from runs again from a process
 /// that holds none.
 int runTogether(const std::vector<std::string>& names);
 

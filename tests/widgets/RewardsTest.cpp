@@ -157,6 +157,15 @@ TEST_F(Rewards, TheLongListFillsEveryCellAndCountsOnlyWhatStacks) {
     EXPECT_EQ(driver.text("Cell_101"), "闪耀符文");
 }
 
+// A screen opened by its name has one instance: a second list opened over the first shows the first, which stays.
+TEST_F(Rewards, ASecondLongListOverTheFirstLeavesTheFirstAsItStands) {
+    g_openDlgWithName(route::UIBigReward, {{{itemId::kGold, 7}}});
+    g_openDlgWithName(route::UIBigReward, {{{kSword, 1}, {kRune, 1}}});
+    driver.wait(0.5);
+    EXPECT_EQ(std::ranges::count(driver.screens(), std::string_view(route::UIBigReward)), 1);
+    EXPECT_EQ(driver.text("UIBigReward/ListView_sprite"), "7 金币");
+}
+
 TEST_F(Rewards, AHelpPageGivesATitleOnlyToAPairOfTexts) {
     tables.replace("TAB_Rule", "u_describeid", {"1: {{73,74},{150},{3150,73,74}}"});
     g_openDlgWithName(route::UIRule, {RuleId{1}});

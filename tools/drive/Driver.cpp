@@ -31,6 +31,7 @@
 #include "net/ConnectionEvents.h"
 #include "net/NetWorkManager.h"
 #include "platform/Files.h"
+#include "platform/KeyValueStore.h"
 #include "platform/TempDirectory.h"
 #include "platform/io/IoLoop.h"
 #include "screens/DlgManager.h"
@@ -138,7 +139,6 @@ void Driver::start() {
 }
 
 void Driver::relaunch() {
-    if (m_isCopy && whenACopyRelaunches) whenACopyRelaunches();
     m_session.reset();
     m_session = std::make_unique<Session>(m_options, runtimeOptions);
     m_session->shell.onPaid = [this](const std::string& rechargeId) { server().command("paid " + rechargeId); };
@@ -298,6 +298,15 @@ void expectOneThread() {
     }
 }
 
+/// The settings' file is closed while a copy of the process is made, and opened again however the making ends, on
+/// the files as they stand then.
+struct SettingsLetGo {
+    SettingsLetGo() { KeyValueStore::current().close(); }
+    ~SettingsLetGo() { KeyValueStore::current().reopen(); }
+    SettingsLetGo(const SettingsLetGo&) = delete;
+    SettingsLetGo& operator=(const SettingsLetGo&) = delete;
+};
+
 std::string howItEnded(int status) {
     if (WIFSIGNALED(status)) return fmt::format("the client's copy was ended by signal {}", WTERMSIG(status));
     return fmt::format("the client's copy ended with status {}", WEXITSTATUS(status));
@@ -310,7 +319,9 @@ std::vector<std::string> Driver::inCopy(
     // its shaders anew.
     if (!m_session->graphics) renderFrame();
     expectOneThread();
-    // The copy works on the same files; they are put back as they were once it has ended.
+    // The copy works on the same files; they are put back as they were once it has ended. Each process stores its
+    // settings through a connection of its own, opened on the files as they stand for it.
+    const SettingsLetGo settings;
     const std::filesystem::path files = m_directory->path(), kept = files.string() + ".kept";
     std::filesystem::remove_all(kept);
     std::filesystem::copy(files, kept,
@@ -329,6 +340,7 @@ std::vector<std::string> Driver::inCopy(
         ::close(channel[0]);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that times out takes its copies with it
         m_isCopy = true;
+        KeyValueStore::current().reopen();
         const auto shared = sharedSockets();
         bool failed = false;
         const auto report = [&](std::string text) {

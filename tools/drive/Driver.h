@@ -144,10 +144,8 @@ public:
     /// False once a copy has ended a connection that it shared with this client, as one does that reconnects: this
     /// client cannot go on, and a new one takes its place.
     bool isWhole() const { return m_whole; }
-    /// Called, where set, as a copy relaunches its client. The copy's client stores its settings through the database
-    /// connection that the original opened, and ending it there removes files that the original holds open: a copy
-    /// made after one that relaunched does not find, once it relaunches too, what it stored before.
-    static inline std::function<void()> whenACopyRelaunches;
+    /// In a process that `inCopy` made.
+    bool isCopy() const { return m_isCopy; }
 
     LocalServerProcess& server();
     /// Kills the server and starts another on the same files, with other ports.

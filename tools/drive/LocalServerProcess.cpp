@@ -1,7 +1,9 @@
 #include "tools/drive/LocalServerProcess.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include <poll.h>
@@ -21,6 +23,8 @@ namespace tarn {
 namespace {
 
 constexpr std::chrono::seconds kPatience{30};
+/// A sanitizer build starts in a second or two on a quiet machine; one short of memory can take many times that.
+constexpr std::chrono::seconds kReadyPatience{60};
 
 Traffic clientTraffic() {
     return NetWorkManager::available() ? NetWorkManager::current().connection().traffic() : Traffic{};
@@ -40,8 +44,9 @@ void pollWhile(Condition waiting) {
 
 LocalServerProcess::LocalServerProcess(const Options& options)
     : m_settingsFile(options.directory / "settings.json"), m_lockstep(options.lockstep) {
-    std::vector<std::string> arguments{(programDirectory() / "tarnvale-server").string(), "--control", "--dir",
-                                       options.directory.string()};
+    const std::filesystem::path program =
+        options.program.empty() ? programDirectory() / "tarnvale-server" : options.program;
+    std::vector<std::string> arguments{program.string(), "--control", "--dir", options.directory.string()};
     if (!options.profile.empty()) arguments.push_back("--profile=" + options.profile);
     if (m_lockstep) {
         m_sharedTime = Clock::current().nowSeconds();
@@ -51,6 +56,13 @@ LocalServerProcess::LocalServerProcess(const Options& options)
     arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
     try {
         spawn(std::move(arguments));
+        if (!lineWithin(options.readyWithin)) {
+            fail(
+                "the local server did not say that it listens within {:.1f} s (TARN_SERVER_READY_SECONDS gives it "
+                "longer), so it was ended",
+                std::chrono::duration<double>(options.readyWithin).count());
+        }
+        if (m_unread.find('\n') == std::string::npos) fail("the local server {} before it listened", howItEnded());
         const std::string greeting = readLine();
         const auto words = splitWords(greeting);
         if (words.size() < 3 || words[0] != "ready") fail("the local server did not start: {}", greeting);
@@ -64,6 +76,25 @@ LocalServerProcess::LocalServerProcess(const Options& options)
 
 LocalServerProcess::~LocalServerProcess() {
     stop();
+}
+
+std::chrono::milliseconds LocalServerProcess::defaultReadyWithin() {
+    const char* setting = std::getenv("TARN_SERVER_READY_SECONDS");
+    const std::optional<int64_t> seconds = setting ? parseInteger(setting) : std::nullopt;
+    if (!seconds || *seconds <= 0) return kReadyPatience;
+    return std::chrono::seconds(*seconds);
+}
+
+std::string LocalServerProcess::howItEnded() {
+    // Its output closes as it ends; a moment later the system has its status.
+    int status = 0;
+    pid_t ended = 0;
+    for (int tries = 0; tries < 100 && (ended = ::waitpid(m_pid, &status, WNOHANG)) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (ended != m_pid) return "closed its output";
+    m_pid = -1;
+    if (WIFSIGNALED(status)) return fmt::format("was ended by signal {}", WTERMSIG(status));
+    return fmt::format("ended with status {}", WEXITSTATUS(status));
 }
 
 void LocalServerProcess::settle() {

@@ -27,9 +27,16 @@ public:
         bool lockstep = true;
         /// More of the options that `tarnvale-server --help` lists.
         std::vector<std::string> arguments;
+        /// How long the server may take to say that it listens; TARN_SERVER_READY_SECONDS sets the default.
+        std::chrono::milliseconds readyWithin = defaultReadyWithin();
+        /// The server's program; by default the one beside this program.
+        std::filesystem::path program;
     };
+    /// 60 s, or the seconds that the environment's TARN_SERVER_READY_SECONDS names.
+    static std::chrono::milliseconds defaultReadyWithin();
 
-    /// Returns once the server listens; fails when it cannot start.
+    /// Returns once the server listens. Fails when it cannot start, when it ends before it listens (saying how it
+    /// ended) and when it does not say within `readyWithin` that it listens (it is then ended).
     explicit LocalServerProcess(const Options& options);
     ~LocalServerProcess();
     LocalServerProcess(const LocalServerProcess&) = delete;
@@ -75,6 +82,8 @@ public:
 private:
     void spawn(std::vector<std::string> arguments);
     void stop();
+    /// Once its channel has closed before the greeting: how the server ended.
+    std::string howItEnded();
     std::string exchange(std::string_view line);
     std::string readLine();
     /// Whether a line comes within that long.
