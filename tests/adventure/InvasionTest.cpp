@@ -144,48 +144,48 @@ struct Invasion : testing::Test {
 
 // At every screen size the road's shields keep apart, climb from the first cell to the exit at the top, and the map
 // opens on the player's cell, wherever on the road it stands.
-struct InvasionRoad : testing::TestWithParam<Size> {};
+TEST(InvasionRoad, TheShieldsKeepApartAndClimbToTheExitAtEverySize) {
+    for (const Size frame : {Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.width, frame.height));
+        Driver driver({.profile = "veteran", .frame = frame});
+        driver.login();
+        g_closeDlgWithName(route::UICity);
+        for (const int location : {1, 10, 19}) {
+            SCOPED_TRACE(fmt::format("on cell {}", location));
+            driver.server().command(fmt::format("invasion 1 {}", location));
+            g_closeDlgWithName(route::UIChampion);
+            g_openDlgWithName(route::UIChampion, {}, Layer::_view);
+            driver.wait(0.5, 0.1);
 
-TEST_P(InvasionRoad, TheShieldsKeepApartAndClimbToTheExitAtEverySize) {
-    StartedClient client = loggedInAs("veteran", GetParam()).begin();
-    Driver& driver = *client;
-    g_closeDlgWithName(route::UICity);
-    for (const int location : {1, 10, 19}) {
-        SCOPED_TRACE(fmt::format("on cell {}", location));
-        driver.server().command(fmt::format("invasion 1 {}", location));
-        g_closeDlgWithName(route::UIChampion);
-        g_openDlgWithName(route::UIChampion, {}, Layer::_view);
-        driver.wait(0.5, 0.1);
-
-        std::vector<Rect> shields;
-        for (int cell = 1; cell <= PlanewarCache::kCells; ++cell) {
-            const Handle<Node> shield =
-                driver.find(fmt::format("UIChampion/Panel_lattice{}/Panel_cell/Image_lattice", cell));
-            ASSERT_TRUE(shield) << "cell " << cell;
-            shields.push_back(shield->worldBounds());
-        }
-        const Handle<Node> exit = driver.find("UIChampion/Panel_exit");
-        ASSERT_TRUE(exit);
-        shields.push_back(exit->worldBounds());
-
-        for (size_t one = 0; one < shields.size(); ++one) {
-            EXPECT_GT(shields[one].width, 0) << "cell " << one + 1;
-            for (size_t other = one + 1; other < shields.size(); ++other) {
-                const Rect shared = shields[one].intersection(shields[other]);
-                EXPECT_FALSE(shared.width > 0.5f && shared.height > 0.5f)
-                    << "cells " << one + 1 << " and " << other + 1 << " overlap (the exit is cell " << shields.size()
-                    << ")";
+            std::vector<Rect> shields;
+            for (int cell = 1; cell <= PlanewarCache::kCells; ++cell) {
+                const Handle<Node> shield =
+                    driver.find(fmt::format("UIChampion/Panel_lattice{}/Panel_cell/Image_lattice", cell));
+                ASSERT_TRUE(shield) << "cell " << cell;
+                shields.push_back(shield->worldBounds());
             }
-            if (one > 0) EXPECT_GT(shields[one].y, shields[one - 1].y) << "cell " << one + 1 << " is no higher";
-        }
+            const Handle<Node> exit = driver.find("UIChampion/Panel_exit");
+            ASSERT_TRUE(exit);
+            shields.push_back(exit->worldBounds());
 
-        const Rect view = driver.find("UIChampion/ScrollView_road")->worldBounds();
-        const Rect mine = shields[static_cast<size_t>(location - 1)];
-        EXPECT_GE(mine.y, view.y - 0.5f);
-        EXPECT_LE(mine.top(), view.top() + 0.5f);
+            for (size_t one = 0; one < shields.size(); ++one) {
+                EXPECT_GT(shields[one].width, 0) << "cell " << one + 1;
+                for (size_t other = one + 1; other < shields.size(); ++other) {
+                    const Rect shared = shields[one].intersection(shields[other]);
+                    EXPECT_FALSE(shared.width > 0.5f && shared.height > 0.5f)
+                        << "cells " << one + 1 << " and " << other + 1 << " overlap (the exit is cell "
+                        << shields.size() << ")";
+                }
+                if (one > 0) EXPECT_GT(shields[one].y, shields[one - 1].y) << "cell " << one + 1 << " is no higher";
+            }
+
+            const Rect view = driver.find("UIChampion/ScrollView_road")->worldBounds();
+            const Rect mine = shields[static_cast<size_t>(location - 1)];
+            EXPECT_GE(mine.y, view.y - 0.5f);
+            EXPECT_LE(mine.top(), view.top() + 0.5f);
+        }
     }
 }
-INSTANTIATE_TEST_SUITE_P(EverySize, InvasionRoad, testing::ValuesIn(kScreenSizes), sizeName);
 
 TEST_F(Invasion, TheExitStaysArmedWhileThePlayerStandsOnTheLastCellWhateverCellIsDrawn) {
     walkTo(1, 19);

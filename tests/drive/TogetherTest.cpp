@@ -96,10 +96,6 @@ TEST(Together, EachTestFailsOrPassesAsItWouldAlone) {
     // Each planted test's own output is shown once, from the run that counted.
     EXPECT_EQ(std::ranges::distance(std::views::split(run.output, std::string_view("[ RUN      ] Planted."))), 11)
         << run.output;
-    // Each start is reached once, however its tests and those of others alternate.
-    EXPECT_EQ(std::ranges::distance(std::views::split(run.output, std::string_view("[ together ] reached the start"))),
-              3)
-        << run.output;
 
     // Tests that relaunch their client run on copies too, each finding what it stored, however many copies came
     // before it.

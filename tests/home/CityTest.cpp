@@ -139,8 +139,8 @@ TEST_F(VeteranHome, TheCityWithItsFrameTakesAtMostFortyDrawCalls) {
 }
 
 TEST(City, FillsATallScreen) {
-    StartedClient client = loggedInAs("", {720, 1560}).begin();
-    Driver& driver = *client;
+    Driver driver({.frame = {720, 1560}});
+    driver.login();
     driver.wait(0.5, 0.1);
     EXPECT_GE(driver.find("Image_sky")->worldBounds().height, Director::current().visibleSize().height - 0.01f);
 }
@@ -179,41 +179,40 @@ std::vector<const Node*> doorsOverTheCity(const Driver& driver) {
 
 // At every size, wherever the town is panned, no door of the city or of the activity bar stands over a building's
 // name plate or the line of its opening level.
-struct CityDoors : testing::TestWithParam<Size> {};
-
-TEST_P(CityDoors, NoDoorHidesABuildingsPlateAtAnySize) {
-    StartedClient client = loggedInAs("veteran", GetParam()).begin();
-    Driver& driver = *client;
-    driver.wait(0.5, 0.1);
-    if (!driver.isShown("UICity/ListView_side_1")) driver.tap("UICity/Button_action");
-    driver.wait(0.5, 0.1);
-    const Size visible = Director::current().visibleSize();
-    const float y = visible.height * 0.5f;
-    // From the west end of the town to its east end, a little at a time.
-    driver.dragBetween({visible.width * 0.2f, y}, {visible.width * 0.8f, y});
-    driver.dragBetween({visible.width * 0.2f, y}, {visible.width * 0.8f, y});
-    for (int step = 0; step < 12; ++step) {
-        driver.dragBetween({visible.width * 0.6f, y}, {visible.width * 0.4f, y});
-        driver.wait(1, 0.1);
-        const std::vector<const Node*> doors = doorsOverTheCity(driver);
-        ASSERT_GE(doors.size(), 6u);
-        for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
-            if (row.Type != ButtonPlace::Building) continue;
-            const Handle<Node> plate = driver.find(fmt::format("UICity/Image_{}", row.s_ImageName));
-            if (!isDrawn(*plate)) continue;
-            Rect bounds = plate->worldBounds();
-            if (const Handle<Node> level = plate->find("Text_openlv"); level && isDrawn(*level))
-                bounds = bounds.united(level->worldBounds());
-            for (const Node* door : doors) {
-                EXPECT_FALSE(door->worldBounds().intersects(bounds))
-                    << "panned " << layerX(driver, 1) << ": " << door->name() << " over the plate of "
-                    << row.s_ImageName;
+TEST(City, NoDoorHidesABuildingsPlateAtAnySize) {
+    for (const Size frame : {Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}}) {
+        Driver driver({.profile = "veteran", .frame = frame});
+        driver.login();
+        driver.wait(0.5, 0.1);
+        if (!driver.isShown("UICity/ListView_side_1")) driver.tap("UICity/Button_action");
+        driver.wait(0.5, 0.1);
+        const Size visible = Director::current().visibleSize();
+        const float y = visible.height * 0.5f;
+        // From the west end of the town to its east end, a little at a time.
+        driver.dragBetween({visible.width * 0.2f, y}, {visible.width * 0.8f, y});
+        driver.dragBetween({visible.width * 0.2f, y}, {visible.width * 0.8f, y});
+        for (int step = 0; step < 12; ++step) {
+            driver.dragBetween({visible.width * 0.6f, y}, {visible.width * 0.4f, y});
+            driver.wait(1, 0.1);
+            const std::vector<const Node*> doors = doorsOverTheCity(driver);
+            ASSERT_GE(doors.size(), 6u);
+            for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
+                if (row.Type != ButtonPlace::Building) continue;
+                const Handle<Node> plate = driver.find(fmt::format("UICity/Image_{}", row.s_ImageName));
+                if (!isDrawn(*plate)) continue;
+                Rect bounds = plate->worldBounds();
+                if (const Handle<Node> level = plate->find("Text_openlv"); level && isDrawn(*level))
+                    bounds = bounds.united(level->worldBounds());
+                for (const Node* door : doors) {
+                    EXPECT_FALSE(door->worldBounds().intersects(bounds))
+                        << frame.width << "x" << frame.height << ", panned " << layerX(driver, 1) << ": "
+                        << door->name() << " over the plate of " << row.s_ImageName;
+                }
             }
         }
+        EXPECT_LT(layerX(driver, 1), -850) << "the sweep reaches the town's east end";
     }
-    EXPECT_LT(layerX(driver, 1), -850) << "the sweep reaches the town's east end";
 }
-INSTANTIATE_TEST_SUITE_P(EverySize, CityDoors, testing::ValuesIn(kScreenSizes), sizeName);
 
 }  // namespace
 }  // namespace tarn::test

@@ -212,41 +212,41 @@ TEST(ChatButtonPlace, ADropOnAPlateMovesToTheNearestClearPlaceAboveOrBelowOnScre
 
 // While a line runs along the title bar's lower row, the level, the power and the experience stand beside the
 // portrait, clear of the strip and of the currencies, at every screen size; the name comes back once the strip is gone.
-struct FramePlace : testing::TestWithParam<Size> {};
+TEST(FramePlace, TheStatsStayInSightWhileAnAnnouncementRuns) {
+    for (const Size frame : {Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.width, frame.height));
+        Driver driver({.frame = frame});
+        driver.login();
+        driver.server().command("set lv 20");
+        driver.server().command("set fightpower 98765432");
+        driver.wait(0.5, 0.1);
+        EXPECT_TRUE(driver.isShown("UIMainHomeTitle/Text_name"));
+        EXPECT_FALSE(driver.isShown("UIMainHomeTitle/Panel_beside_strip"));
 
-TEST_P(FramePlace, TheStatsStayInSightWhileAnAnnouncementRuns) {
-    StartedClient client = loggedInAs("", GetParam()).begin();
-    Driver& driver = *client;
-    driver.server().command("set lv 20");
-    driver.server().command("set fightpower 98765432");
-    driver.wait(0.5, 0.1);
-    EXPECT_TRUE(driver.isShown("UIMainHomeTitle/Text_name"));
-    EXPECT_FALSE(driver.isShown("UIMainHomeTitle/Panel_beside_strip"));
+        driver.server().command("bulletin #C(#FFE9B0)今晚八点开启公会战，请各位做好准备。");
+        driver.wait(0.5, 0.1);
+        ASSERT_TRUE(driver.isShown("UIBulletin/Panel_bulletin"));
+        const Rect strip = driver.find("UIBulletin/Panel_bulletin")->worldBounds();
+        const Rect bar = driver.find("UIMainHomeTitle/Panel_title")->worldBounds();
+        const Rect coins = driver.find("UIMainHomeTitle/Text_coins_num")->parent()->worldBounds();
+        EXPECT_FALSE(driver.isShown("UIMainHomeTitle/Text_name"));
+        EXPECT_EQ(driver.text("UIMainHomeTitle/Text_level_short"), "Lv 20");
+        EXPECT_EQ(driver.text("UIMainHomeTitle/Text_power_short"), std::to_string(g_player.fightpower));
+        for (const char* name : {"Text_level_short", "Text_power_short", "LoadingBar_exp_short"}) {
+            const std::string path = fmt::format("UIMainHomeTitle/{}", name);
+            ASSERT_TRUE(driver.isShown(path)) << name;
+            const Rect shown = driver.find(path)->worldBounds();
+            EXPECT_FALSE(shown.intersects(strip)) << name;
+            EXPECT_FALSE(shown.intersects(coins)) << name;
+            EXPECT_TRUE(bar.contains(shown.center())) << name;
+            if (const auto label = driver.find(path).as<Label>()) EXPECT_FALSE(label->overflows()) << name;
+        }
 
-    driver.server().command("bulletin #C(#FFE9B0)今晚八点开启公会战，请各位做好准备。");
-    driver.wait(0.5, 0.1);
-    ASSERT_TRUE(driver.isShown("UIBulletin/Panel_bulletin"));
-    const Rect strip = driver.find("UIBulletin/Panel_bulletin")->worldBounds();
-    const Rect bar = driver.find("UIMainHomeTitle/Panel_title")->worldBounds();
-    const Rect coins = driver.find("UIMainHomeTitle/Text_coins_num")->parent()->worldBounds();
-    EXPECT_FALSE(driver.isShown("UIMainHomeTitle/Text_name"));
-    EXPECT_EQ(driver.text("UIMainHomeTitle/Text_level_short"), "Lv 20");
-    EXPECT_EQ(driver.text("UIMainHomeTitle/Text_power_short"), std::to_string(g_player.fightpower));
-    for (const char* name : {"Text_level_short", "Text_power_short", "LoadingBar_exp_short"}) {
-        const std::string path = fmt::format("UIMainHomeTitle/{}", name);
-        ASSERT_TRUE(driver.isShown(path)) << name;
-        const Rect shown = driver.find(path)->worldBounds();
-        EXPECT_FALSE(shown.intersects(strip)) << name;
-        EXPECT_FALSE(shown.intersects(coins)) << name;
-        EXPECT_TRUE(bar.contains(shown.center())) << name;
-        if (const auto label = driver.find(path).as<Label>()) EXPECT_FALSE(label->overflows()) << name;
+        driver.wait(12, 0.1);
+        EXPECT_FALSE(driver.isShown("UIBulletin/Panel_bulletin"));
+        EXPECT_TRUE(driver.isShown("UIMainHomeTitle/Text_name"));
+        EXPECT_FALSE(driver.isShown("UIMainHomeTitle/Panel_beside_strip"));
     }
-
-    driver.wait(12, 0.1);
-    EXPECT_FALSE(driver.isShown("UIBulletin/Panel_bulletin"));
-    EXPECT_TRUE(driver.isShown("UIMainHomeTitle/Text_name"));
-    EXPECT_FALSE(driver.isShown("UIMainHomeTitle/Panel_beside_strip"));
 }
-INSTANTIATE_TEST_SUITE_P(EverySize, FramePlace, testing::ValuesIn(kScreenSizes), sizeName);
 }  // namespace
 }  // namespace tarn::test

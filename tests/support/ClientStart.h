@@ -10,9 +10,6 @@
 #include <type_traits>
 #include <vector>
 
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-
 #include "base/Error.h"
 #include "tests/support/Together.h"
 #include "tools/drive/Driver.h"
@@ -44,7 +41,6 @@ public:
     }
 
     const std::string& profile() const { return m_options.profile; }
-    Size frame() const { return m_options.frame; }
 
     StartedClient begin() const {
         if (isHeld()) return {m_held.client.get(), [](Driver*) {}};
@@ -89,28 +85,13 @@ inline ClientStart veteranLoggedIn{"a veteran, logged in", {.profile = "veteran"
 inline ClientStart newcomerLoggedIn{"a newcomer, logged in", {.profile = "newcomer"}, logIn};
 inline ClientStart lonerLoggedIn{"a loner, logged in", {.profile = "loner"}, logIn};
 
-/// The window sizes that every screen must fit, the usual first, and a beginner and a veteran logged in at the others.
-inline constexpr Size kScreenSizes[] = {{720, 1280}, {720, 1560}, {1080, 1920}};
-inline ClientStart beginnerLoggedInAt720x1560{"a beginner, logged in at 720x1560", {.frame = {720, 1560}}, logIn};
-inline ClientStart beginnerLoggedInAt1080x1920{"a beginner, logged in at 1080x1920", {.frame = {1080, 1920}}, logIn};
-inline ClientStart veteranLoggedInAt720x1560{
-    "a veteran, logged in at 720x1560", {.profile = "veteran", .frame = {720, 1560}}, logIn};
-inline ClientStart veteranLoggedInAt1080x1920{
-    "a veteran, logged in at 1080x1920", {.profile = "veteran", .frame = {1080, 1920}}, logIn};
-
-/// One of those, by the profile's name and the window's size.
-inline const ClientStart& loggedInAs(std::string_view profile, Size frame = kScreenSizes[0]) {
-    for (const ClientStart* start : {&beginnerLoggedIn, &namedBeginnerLoggedIn, &veteranLoggedIn, &newcomerLoggedIn,
-                                     &lonerLoggedIn, &beginnerLoggedInAt720x1560, &beginnerLoggedInAt1080x1920,
-                                     &veteranLoggedInAt720x1560, &veteranLoggedInAt1080x1920}) {
-        if (start->profile() == profile && start->frame() == frame) return *start;
+/// One of those, by the profile's name.
+inline const ClientStart& loggedInAs(std::string_view profile) {
+    for (const ClientStart* start :
+         {&beginnerLoggedIn, &namedBeginnerLoggedIn, &veteranLoggedIn, &newcomerLoggedIn, &lonerLoggedIn}) {
+        if (start->profile() == profile) return *start;
     }
-    fail("no start logs in as '{}' at {}x{}", profile, frame.width, frame.height);
-}
-
-/// Names a test of a window size by it: `.../720x1280`.
-inline std::string sizeName(const testing::TestParamInfo<Size>& size) {
-    return fmt::format("{}x{}", size.param.width, size.param.height);
+    fail("no start logs in as '{}'", profile);
 }
 
 }  // namespace tarn::test

@@ -1,6 +1,5 @@
 #include "tests/support/Together.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -109,34 +108,16 @@ public:
             for (int test = 0; test < each.total_test_count(); ++test)
                 known.insert(fmt::format("{}.{}", each.name(), each.GetTestInfo(test)->name()));
         }
-        // Each test runs first from a process that holds no start: one that begins from none runs to its end there,
-        // and the others say which start they begin from. Then each start is reached once, in the order in which
-        // the tests first asked for it, and its tests run on copies of it.
         std::vector<std::string> failed;
-        std::vector<std::pair<std::string, std::vector<std::string>>> byStart;
         for (const std::string& name : names) {
             if (!known.contains(name)) {
                 std::printf("There is no test %s.\n", name.c_str());
                 failed.push_back(name);
                 continue;
             }
-            Outcome outcome = runOnce(name, nullptr, false);
-            if (!outcome.wants) {
-                if (!show(name, outcome)) failed.push_back(name);
-                continue;
-            }
-            auto start =
-                std::ranges::find(byStart, *outcome.wants, &std::pair<std::string, std::vector<std::string>>::first);
-            if (start == byStart.end()) start = byStart.insert(byStart.end(), {*outcome.wants, {}});
-            start->second.push_back(name);
+            if (!runTest(name)) failed.push_back(name);
         }
-        for (const auto& [start, its] : byStart) {
-            const bool alone = !hold(start);
-            for (const std::string& name : its) {
-                if (!runTest(name, alone)) failed.push_back(name);
-            }
-        }
-        hold(std::nullopt);
+        if (m_held) m_held->leave();
         std::printf("[ together ] %zu tests, %zu failed%s%s\n", names.size(), failed.size(), failed.empty() ? "" : ": ",
                     fmt::format("{}", fmt::join(failed, " ")).c_str());
         std::fflush(nullptr);
@@ -144,8 +125,8 @@ public:
     }
 
 private:
-    /// Runs a test that begins from a start, the one held or, `alone`, one that it reaches for itself.
-    bool runTest(const std::string& name, bool alone) {
+    bool runTest(const std::string& name) {
+        bool alone = false;
         for (int attempt = 0;; ++attempt) {
             Outcome outcome = runOnce(name, m_held, alone);
             // A test runs again at most three times: on the start that it asked for, and from none.
@@ -157,19 +138,14 @@ private:
                 hold(std::nullopt);
                 continue;
             }
-            return show(name, outcome);
+            std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
+            const bool ranOut = outcome.wants || outcome.unused;
+            if (ranOut) std::printf("%s could not be run from its start\n", name.c_str());
+            const bool passed = outcome.passed && !ranOut;
+            if (!passed) std::printf("[ together ] %s failed\n", name.c_str());
+            std::fflush(stdout);
+            return passed;
         }
-    }
-
-    /// Prints what the last run of a test said; whether it passed.
-    static bool show(const std::string& name, const Outcome& outcome) {
-        std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
-        const bool ranOut = outcome.wants || outcome.unused;
-        if (ranOut) std::printf("%s could not be run from its start\n", name.c_str());
-        const bool passed = outcome.passed && !ranOut;
-        if (!passed) std::printf("[ together ] %s failed\n", name.c_str());
-        std::fflush(stdout);
-        return passed;
     }
 
     /// Holds that start from now on, or none; false when it cannot be reached, and then tests reach it themselves.
@@ -186,7 +162,6 @@ private:
             if (!guarded([&] { wanted->reach(); })) errors.emplace_back("it threw");
         }
         if (errors.empty()) {
-            std::printf("[ together ] reached the start '%s'\n", wanted->name().c_str());
             m_held = wanted;
             return true;
         }

@@ -48,8 +48,7 @@ private:
 };
 
 /// Runs the tests named, each in a process of its own as above, printing what each says once it has ended; returns
-/// the program's exit status. Those of no start run first, in their order; then each start is reached once, and its
-/// tests run one after another. A test run on a copy of a start that it did not begin from runs again from a process
+/// the program's exit status. A test run on a copy of a start that it did not begin from runs again from a process
 /// that holds none.
 int runTogether(const std::vector<std::string>& names);
 

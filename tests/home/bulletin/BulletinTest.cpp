@@ -177,30 +177,30 @@ TEST_F(Bulletin, TheServerAnnouncesATopHeroAndAGiftWithThePlayersNameAsWritten) 
 
 // While a line runs the strip lies under a full page's header band at every screen size: the page's title and help
 // button and the title bar's currencies above it stay in sight.
-struct BulletinPlace : testing::TestWithParam<Size> {};
+TEST(BulletinPlace, TheStripStandsInTheTitleBarAboveThePagesHeaderBand) {
+    for (const Size frame : {Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.width, frame.height));
+        Driver driver({.frame = frame});
+        driver.login();
+        driver.server().command("set lv 20");
+        driver.wait(0.5, 0.1);
+        g_openDlgWithName(route::UIHighCall);
+        driver.until("UIHighCall/Button_help");
+        driver.server().command("bulletin #C(#FFE9B0)今晚八点开启公会战，请各位做好准备。");
+        driver.wait(0.5, 0.1);
+        ASSERT_TRUE(driver.isShown("UIBulletin/Panel_bulletin"));
 
-TEST_P(BulletinPlace, TheStripStandsInTheTitleBarAboveThePagesHeaderBand) {
-    StartedClient client = loggedInAs("", GetParam()).begin();
-    Driver& driver = *client;
-    driver.server().command("set lv 20");
-    driver.wait(0.5, 0.1);
-    g_openDlgWithName(route::UIHighCall);
-    driver.until("UIHighCall/Button_help");
-    driver.server().command("bulletin #C(#FFE9B0)今晚八点开启公会战，请各位做好准备。");
-    driver.wait(0.5, 0.1);
-    ASSERT_TRUE(driver.isShown("UIBulletin/Panel_bulletin"));
-
-    const Rect strip = driver.find("UIBulletin/Panel_bulletin")->worldBounds();
-    const Rect band = driver.find("UIHighCall/Button_help")->parent()->worldBounds();
-    const Rect bar = driver.find("UIMainHomeTitle/Panel_title")->worldBounds();
-    EXPECT_GT(band.height, 0);
-    EXPECT_GE(strip.y, band.top() - 0.5f);  // y runs up: the strip's bottom edge is at or above the band's top
-    EXPECT_GE(strip.y, bar.y - 0.5f);
-    EXPECT_LE(strip.top(), bar.top() + 0.5f);
-    EXPECT_GE(strip.x, -0.5f);
-    EXPECT_LE(strip.right(), Director::current().visibleSize().width + 0.5f);
+        const Rect strip = driver.find("UIBulletin/Panel_bulletin")->worldBounds();
+        const Rect band = driver.find("UIHighCall/Button_help")->parent()->worldBounds();
+        const Rect bar = driver.find("UIMainHomeTitle/Panel_title")->worldBounds();
+        EXPECT_GT(band.height, 0);
+        EXPECT_GE(strip.y, band.top() - 0.5f);  // y runs up: the strip's bottom edge is at or above the band's top
+        EXPECT_GE(strip.y, bar.y - 0.5f);
+        EXPECT_LE(strip.top(), bar.top() + 0.5f);
+        EXPECT_GE(strip.x, -0.5f);
+        EXPECT_LE(strip.right(), Director::current().visibleSize().width + 0.5f);
+    }
 }
-INSTANTIATE_TEST_SUITE_P(EverySize, BulletinPlace, testing::ValuesIn(kScreenSizes), sizeName);
 
 }  // namespace
 }  // namespace tarn::test

@@ -25,8 +25,9 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
+/// A beginner, logged in.
 struct ArtifactScreen : testing::Test {
-    ArtifactScreen() = default;
+    ArtifactScreen() : ArtifactScreen(beginnerLoggedIn.begin()) {}
     explicit ArtifactScreen(StartedClient started) : client(std::move(started)) {}
     void open() {
         g_openDlgWithName(route::UIMagic, {}, Layer::_view);
@@ -38,12 +39,16 @@ struct ArtifactScreen : testing::Test {
         return static_cast<size_t>(std::ranges::count(names, std::string("MSGID_ARTIFACT_UP_LV_REQ")));
     }
 
-    StartedClient client{new Driver({}), [](Driver* made) { delete made; }};
+    StartedClient client;
     Driver& driver = *client;
 };
 
+/// A beginner's client that has not logged in yet.
+struct ArtifactScreenBeforeLogin : ArtifactScreen {
+    ArtifactScreenBeforeLogin() : ArtifactScreen({new Driver({}), [](Driver* made) { delete made; }}) {}
+};
+
 TEST_F(ArtifactScreen, TheTasksOfTheNextArtifactAreClaimedUntilItComes) {
-    driver.login();
     for (const char* command : {"set levelid 3", "set lv 6", "hero 11202 20", "task 67 1"})
         driver.server().command(command);
     driver.step();
@@ -97,7 +102,7 @@ struct CountingTutorial : Tutorial {
 };
 
 // Under the tutorial's mask only the second task's go button acts: to the idle line, and the step is done.
-TEST_F(ArtifactScreen, UnderTheTutorialsMaskOnlyTheSecondTaskLeadsOn) {
+TEST_F(ArtifactScreenBeforeLogin, UnderTheTutorialsMaskOnlyTheSecondTaskLeadsOn) {
     CountingTutorial tutorial;
     test::TestTables tables;
     tables.replace("TAB_Guide", "JumpId, FactorLv, u_Factor, Stage, Operate, u_ExecuteScript, Type",
@@ -124,7 +129,6 @@ TEST_F(ArtifactScreen, UnderTheTutorialsMaskOnlyTheSecondTaskLeadsOn) {
 
 // Whoever claimed it, and of whatever kind, a mission's reward shows here and the artifacts are asked for again.
 TEST_F(ArtifactScreen, AMissionRewardClaimedElsewhereShowsHereAndAsksForTheArtifacts) {
-    driver.login();
     open();
     driver.sent();
     driver.server().command("answer MISSION_GET_REWARD_REQ configid: 1 datatype: 1 award {configid: 8001 count: 100}");
