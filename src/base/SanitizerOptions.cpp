@@ -6,4 +6,11 @@
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+
+// So the blocks that the software rasteriser and its compiler keep through their own thread-local storage look lost
+// where the graphics outlive the check, as in a copy of a client that compiles shaders of its own. What they allocate
+// is theirs to free; a block of ours is still reported, whatever the graphics did meanwhile.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\n";
+}
 #endif

@@ -7,3 +7,5 @@ set(test_timeout 1800)
 
 # Each run of entries is a test already.
 set(tests_together 0)
+# A run of entries takes a minute or two: started first, it does not end the whole run.
+set(test_cost 80)

@@ -1,7 +1,7 @@
 // Plays every *.drive script of this folder. A first line such as "# profile veteran" or "# platform ios" sets it up.
 // Most begin with `login`: those of one setting play in runs, each run logging in once and playing each of its scripts
 // on a copy of that client from the line after its login (`Driver::inCopy`), as a client that had just logged in for
-// it alone would; a script that begins otherwise, or a newcomer's, plays alone from the start.
+// it alone would; a script that begins otherwise plays alone from the start.
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -20,7 +20,7 @@ namespace {
 const std::filesystem::path kFolder = test::checkout() / "tests/journeys";
 /// The most scripts that a run holds: enough to make one login serve several, few enough that runs spread over the
 /// cores.
-constexpr size_t kRunLength = 4;
+constexpr size_t kRunLength = 6;
 
 struct Script {
     std::string name;
@@ -76,9 +76,7 @@ std::vector<JourneyRun> everyRun() {
     std::map<std::string, std::vector<std::string>> bySetting;
     for (const std::string& name : names) {
         const Script script = readScript(name);
-        // A newcomer's copies leak blocks that the software rasteriser allocated there (the leak checker's trace ends
-        // in its library), which a client of its own does not: those play alone.
-        if (!script.loginLine || script.options.profile == "newcomer") {
+        if (!script.loginLine) {
             runs.push_back({name, {name}, true});
             continue;
         }

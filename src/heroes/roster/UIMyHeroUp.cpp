@@ -1,5 +1,7 @@
 // The material picker of one slot of a star-up: heroes of the slot's star and race, and units of the cards that stand
 // in for them. It hands the whole choice back to its opener on confirmation, and sends nothing itself.
+#include <algorithm>
+
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "data/Texts.h"
@@ -81,13 +83,14 @@ class UIMyHeroUp final : public Screen<route::UIMyHeroUp> {
             const auto card = g_tab<TAB_Item>(record.configid());
             if (!card || card->ItemType != itemType::kStarUpCard || card->Star != want.needStar) continue;
             if (!admits(want.needRace, want.configid, card->HeroID, card->HeroRace)) continue;
-            // Units stand before the heroes, the last record's highest unit first.
             for (int unit = 1; std::cmp_less_equal(unit, record.count()); ++unit) {
-                offers.insert(offers.begin(), {.candidate = {.pick = StarUpPick::card(record.id(), unit)},
-                                               .icon = {.configid = static_cast<int>(record.configid())},
-                                               .name = std::string(card->s_Name)});
+                offers.push_back({.candidate = {.pick = StarUpPick::card(record.id(), unit)},
+                                  .icon = {.configid = static_cast<int>(record.configid())},
+                                  .name = std::string(card->s_Name)});
             }
         }
+        // Units stand before the heroes, the last record's highest unit first.
+        std::ranges::reverse(offers);
         for (const hero::Hero* hero : heroes) {
             const HeroId id{hero->id()};
             offers.push_back({.candidate = {.pick = StarUpPick::hero(hero->id()),
