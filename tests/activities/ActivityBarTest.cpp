@@ -40,6 +40,40 @@ struct ActivityBarBeforeLogin : testing::Test {
     Driver driver{{.profile = "veteran"}};
 };
 
+/// Counts how often a step is looked at again.
+struct CheckCountingTutorial : Tutorial {
+    void g_checkNeedGuildTask() override { ++checks; }
+    int checks = 0;
+};
+
+// A step marked as waiting for the bar is looked at again whenever the bar has drawn its buttons; another is not.
+TEST_F(ActivityBarBeforeLogin, ItsDrawingMovesOnAStepThatWaitsForIt) {
+    test::TestTables tables;
+    tables.replace("TAB_Guide", "JumpId, activity", {"1001: 1002, 0", "1002: 99999, 1"});
+    CheckCountingTutorial tutorial;
+    driver.login();
+    driver.wait(0.5);
+
+    tutorial.g_learn_id = 1002;
+    int before = tutorial.checks;
+    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 104");
+    driver.wait(0.3);
+    EXPECT_EQ(tutorial.checks, before + 1);
+
+    tutorial.g_learn_id = 1001;
+    before = tutorial.checks;
+    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 107");
+    driver.wait(0.3);
+    EXPECT_EQ(tutorial.checks, before);
+}
+
+TEST_F(ActivityBarBeforeLogin, ARefusedDetailLeavesOnlyItsOwnActivityOut) {
+    driver.server().command("refuse ACTIVITY_GETDATA_REQ 1127");  // the first detail, the eight-day login's
+    driver.login();
+    driver.wait(0.5);
+    EXPECT_THAT(topButtonsOf(driver), ElementsAre("福利", "活动", "特惠", "庆典", "限时", "节日", "七日狂欢"));
+}
+
 TEST_F(ActivityBar, ShowsASlotsEntryScreenOrItsOnlyPageAndHidesBehindOtherScreens) {
     // Slots 1 to 6 have entry screens; the eight-day login and the carnival have slots of their own.
     EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "庆典", "限时", "节日", "八日登录", "七日狂欢"));
@@ -109,40 +143,6 @@ TEST(ActivityBarOfABeginner, AGridWithNothingToScrollShowsNoMoreMarks) {
     ASSERT_TRUE(beginner.isShown("UICityActivity/ScrollView_top"));
     EXPECT_FALSE(beginner.isShown("UICityActivity/Image_more_left"));
     EXPECT_FALSE(beginner.isShown("UICityActivity/Image_more_right"));
-}
-
-/// Counts how often a step is looked at again.
-struct CheckCountingTutorial : Tutorial {
-    void g_checkNeedGuildTask() override { ++checks; }
-    int checks = 0;
-};
-
-// A step marked as waiting for the bar is looked at again whenever the bar has drawn its buttons; another is not.
-TEST_F(ActivityBarBeforeLogin, ItsDrawingMovesOnAStepThatWaitsForIt) {
-    test::TestTables tables;
-    tables.replace("TAB_Guide", "JumpId, activity", {"1001: 1002, 0", "1002: 99999, 1"});
-    CheckCountingTutorial tutorial;
-    driver.login();
-    driver.wait(0.5);
-
-    tutorial.g_learn_id = 1002;
-    int before = tutorial.checks;
-    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 104");
-    driver.wait(0.3);
-    EXPECT_EQ(tutorial.checks, before + 1);
-
-    tutorial.g_learn_id = 1001;
-    before = tutorial.checks;
-    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 107");
-    driver.wait(0.3);
-    EXPECT_EQ(tutorial.checks, before);
-}
-
-TEST_F(ActivityBarBeforeLogin, ARefusedDetailLeavesOnlyItsOwnActivityOut) {
-    driver.server().command("refuse ACTIVITY_GETDATA_REQ 1127");  // the first detail, the eight-day login's
-    driver.login();
-    driver.wait(0.5);
-    EXPECT_THAT(topButtonsOf(driver), ElementsAre("福利", "活动", "特惠", "庆典", "限时", "节日", "七日狂欢"));
 }
 
 TEST_F(ActivityBar, ARefusedCarnivalClaimLetsTheNextRefreshDraw) {
