@@ -91,7 +91,8 @@ void flatten(const ProtoMessage& message, const std::string& prefix, SentRequest
 /// The software rasteriser draws on the thread that asks for a picture unless told otherwise: tests and tools run many
 /// clients side by side, and a thread a core for each would crowd the machine. With no threads of its own, a process
 /// that has drawn can also be copied (`Driver::inCopy`), its compiled shaders with it; so the shaders are not written
-/// to a cache on disk either, which a thread of its own would do.
+/// to a cache on disk either, which a thread of its own would do. It draws one texture at a time
+/// (`Renderer::Options`), so that the shaders that the original compiled serve its copies too.
 Window::Options offscreen(Size frame) {
     setenv("LP_NUM_THREADS", "0", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
@@ -102,7 +103,7 @@ Window::Options offscreen(Size frame) {
 struct Graphics {
     explicit Graphics(Size frame) : window(offscreen(frame)) {}
     Window window;
-    Renderer renderer;
+    Renderer renderer{{.oneTexturePerDraw = true}};
 };
 }  // namespace
 
