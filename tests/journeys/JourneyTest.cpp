@@ -35,6 +35,9 @@ Script readScript(const std::string& name) {
     std::stringstream text;
     text << file.rdbuf();
     Script script{.name = name, .text = text.str()};
+    // A journey looks at what stands on screen and at the pictures it saves, which are drawn when taken: the frames
+    // that its waits step through go on as drawn ones do, without their quads.
+    script.options.drawsEveryFrame = false;
     std::istringstream lines(script.text);
     std::string line;
     for (size_t number = 0; std::getline(lines, line); ++number) {
