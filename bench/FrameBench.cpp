@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Counted.h"
+#include "bench/CpuTime.h"
 #include "engine/Engine.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Sprite.h"
@@ -67,6 +68,40 @@ void spritesFloor(benchmark::State& state) {
     }
 }
 
+/// A list of every hero of a veteran let go at once, as a picker that closes lets its grid go: some sixty thousand
+/// nodes, a handle kept on a few of each cell's. The frames that destroy it, the first of them cutting it off from its
+/// handles, up to the last; the instructions counted are those of the frames after the first.
+void hugeTreeLetGo(benchmark::State& state) {
+    constexpr int kCells = 3000, kPartsOfACell = 19, kHeldOfACell = 5;
+    Textures textures;
+    Director director(Viewport(kDesign, kDesign));
+    double first = 0, slowestAfter = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto& list = director.scene().add<Node>();
+        std::vector<Handle<Node>> held;
+        for (int cell = 0; cell < kCells; ++cell) {
+            Node& each = list.add<Node>();
+            for (int part = 0; part < kPartsOfACell; ++part) {
+                Node& node = each.add<Node>();
+                if (part < kHeldOfACell) held.emplace_back(node);
+            }
+        }
+        for (int stand = 0; stand < 3; ++stand) director.tick(kFrame);
+        list.removeFromParent();
+        state.ResumeTiming();
+        first = std::max(first, cpuMsOf([&] { director.tick(kFrame); }));
+        counted([&] {
+            for (frames += 1; director.isCollecting(); frames += 1)
+                slowestAfter = std::max(slowestAfter, cpuMsOf([&] { director.tick(kFrame); }));
+        });
+    }
+    state.counters["firstFrameMs"] = first;
+    state.counters["slowestAfterMs"] = slowestAfter;
+    state.counters["frames"] = {frames, benchmark::Counter::kAvgIterations};
+}
+
+BENCHMARK(hugeTreeLetGo)->Name("Frame/HugeTreeLetGo")->Unit(benchmark::kMillisecond);
 BENCHMARK(sprites)->Name("Frame/Sprites5000")->Unit(benchmark::kMicrosecond);
 BENCHMARK(spritesFloor)->Name("Frame/SpritesFloor")->Unit(benchmark::kMicrosecond);
 }  // namespace

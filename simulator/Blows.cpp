@@ -1,5 +1,7 @@
 #include "simulator/Blows.h"
 
+#include <cmath>
+
 #include "data/rules/Artifacts.h"
 #include "data/rules/Attributes.h"
 #include "data/rules/Formations.h"

@@ -1,5 +1,7 @@
 #include "simulator/Combatant.h"
 
+#include <cmath>
+
 #include "base/Error.h"
 #include "data/rules/Attributes.h"
 #include "data/tables/BattleTables.h"

@@ -1,6 +1,7 @@
 #include "simulator/SampleBattles.h"
 
 #include <array>
+#include <span>
 
 #include "base/Random.h"
 #include "data/tables/ArtifactTables.h"

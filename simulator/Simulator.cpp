@@ -1,5 +1,7 @@
 #include "simulator/Simulator.h"
 
+#include <cmath>
+
 #include "data/tables/BattleTables.h"
 #include "simulator/Blows.h"
 #include "simulator/Field.h"

@@ -1,4 +1,4 @@
-# Runs of their own, each over several scenes on copies of one client: together they would make one long test.
-set(tests_alone "Screens/BattleLayout;Battles/FloatingNumbers;Stage/SampleBattles")
-# Those take half a minute each.
-set(test_cost 30)
+# Runs of their own, each a long test: together they would make one longer still.
+set(tests_alone "Stage/SampleBattles")
+# Those take ten to twenty seconds each.
+set(test_cost 15)

@@ -38,6 +38,14 @@ TEST(FrameReport, FramesThatWaitForLatePicturesAreListedLongestFirst) {
     EXPECT_THAT(text, HasSubstr("UIBag                          12.0 ms   frame 2 (10.0 ms of CPU): res/icon/1.png "
                                 "res/icon/2.png res/icon/3.png and 2 more"));
     EXPECT_THAT(text, HasSubstr("UIHook                          3.0 ms   frame 1 (2.0 ms of CPU): res/fx/a.png\n"));
+
+    // What a client decodes as it is made holds up no frame.
+    report.addStart(40, 3);
+    report.addStart(30, 3);
+    EXPECT_EQ(report.waits(), 2u);
+    EXPECT_THAT(report.describe(),
+                HasSubstr("(before any frame: 6 pictures decoded as the client was made, 70 ms by the wall clock over "
+                          "2 starts)"));
 }
 
 }  // namespace

@@ -97,6 +97,19 @@ TEST(Together, EachTestFailsOrPassesAsItWouldAlone) {
     EXPECT_EQ(std::ranges::distance(std::views::split(run.output, std::string_view("[ RUN      ] Planted."))), 11)
         << run.output;
 
+    // Tests of two starts mixed reach each start once, those of the start not held running after the others.
+    const Played mixed = playTogether(
+        "Planted.DISABLED_FindsTheStartAsALoginLeavesIt:Planted.DISABLED_BeginsFromAnotherStart:"
+        "Planted.DISABLED_ChangesTheStartsServer:Planted.DISABLED_BeginsFromAnotherStart:"
+        "Planted.DISABLED_FindsTheStartAsALoginLeavesIt");
+    EXPECT_THAT(mixed.output, HasSubstr("[ together ] 5 tests, 2 failed: Planted.DISABLED_BeginsFromAnotherStart "
+                                        "Planted.DISABLED_BeginsFromAnotherStart\n"))
+        << mixed.output;
+    for (const std::string_view start : {"a beginner, logged in", "a veteran, logged in"}) {
+        const std::string reached = fmt::format("[ together ] reached the start '{}'", start);
+        EXPECT_EQ(std::ranges::distance(std::views::split(mixed.output, std::string_view(reached))), 2) << mixed.output;
+    }
+
     // Tests that relaunch their client run on copies too, each finding what it stored, however many copies came
     // before it.
     const Played passing = playTogether(

@@ -66,7 +66,7 @@ TEST_F(Scene, AHugeTreeIsDestroyedOverSeveralFramesButItsHandlesEmptyAtOnce) {
     std::vector<Handle<Node>> cells;
     for (size_t row = 0; row < kRows; ++row) cells.emplace_back(list.add<Node>().add<Node>());
     Node& kept = list.children().front()->add<Node>();
-    const Owned<Node> elsewhere(kept);  // another owner keeps it past its parent
+    Owned<Node> elsewhere(kept);  // another owner keeps it past its parent
     list.removeFromParent();
     step();
     EXPECT_GT(Node::liveCount(), before + 1);
@@ -75,9 +75,22 @@ TEST_F(Scene, AHugeTreeIsDestroyedOverSeveralFramesButItsHandlesEmptyAtOnce) {
     EXPECT_THAT(test::failureOf([&] { cells.back()->setVisible(false); }), HasSubstr("was used after"));
     EXPECT_TRUE(Handle<Node>(kept));
 
-    for (int frame = 0; frame < 3; ++frame) step();
+    // What is let go while the tree is still being destroyed is cut off in its turn, though the tree is not walked
+    // again: a tree of its own, and the node that the other owner kept.
+    auto& later = scene().add<Node>();
+    std::vector<Handle<Node>> laterCells;
+    for (size_t row = 0; row < kRows; ++row) laterCells.emplace_back(later.add<Node>().add<Node>());
+    later.removeFromParent();
+    const Handle<Node> keptHandle(kept);
+    elsewhere.reset();
+    step();
+    ASSERT_TRUE(Director::current().isCollecting());
+    EXPECT_TRUE(std::ranges::none_of(laterCells, [](const Handle<Node>& cell) { return bool(cell); }));
+    EXPECT_FALSE(keptHandle);
+
+    for (int frame = 0; frame < 5; ++frame) step();
     EXPECT_FALSE(Director::current().isCollecting());
-    EXPECT_EQ(Node::liveCount(), before + 1);
+    EXPECT_EQ(Node::liveCount(), before);
 }
 
 TEST_F(Scene, AMissingWidgetNamesItsScreen) {

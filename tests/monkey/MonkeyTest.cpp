@@ -69,6 +69,25 @@ class UIMonkeyHub final : public Screen<kHub> {
 };
 const RegisterScreen<UIMonkeyHub> hubRegistration;
 
+/// A board that a round opens by `open`, with a few rows of bosses: a touch on one closes the board for the boss's
+/// lineup, built by `g_lineup`, as a guild's board of bosses does.
+const Route<> kBoard{"UIMonkeyBoard"};
+std::function<void(UIBase&, Node& root)> g_lineup;
+class UIMonkeyBoard final : public Screen<kBoard> {
+    void onInit() override {
+        createNode();
+        for (int each = 0; each < 3; ++each) {
+            place(root().add<Widget>(), fmt::format("Button_boss{}", each + 1), {40 + each * 220.0f, 500, 200, 200})
+                .setTapHandler([this] {
+                    g_openDlgWithName(kStageTop, {g_lineup}, Layer::_view);
+                    close();
+                });
+        }
+        place(root().add<Widget>(), "Button_back", {20, 1180, 80, 80}).setTapHandler([this] { close(); });
+    }
+};
+const RegisterScreen<UIMonkeyBoard> boardRegistration;
+
 Widget& place(Widget& widget, std::string name, Rect at) {
     widget.setName(std::move(name));
     widget.setAnchor({});
@@ -90,9 +109,9 @@ ListView& addList(Node& parent, std::string_view name, Rect at) {
 
 /// Opens a stage, and notes which of its buttons have been tapped.
 struct Stage {
-    Stage() {
-        for (const std::string_view name :
-             {"UIMonkeyStage", "UIMonkeyStageOver", "UIMonkeyStageTop", "UIMonkeyStageAway", "UIMonkeyHub"}) {
+    explicit Stage(uint64_t seed = 1) : monkey{driver, {.seed = seed}, script} {
+        for (const std::string_view name : {"UIMonkeyStage", "UIMonkeyStageOver", "UIMonkeyStageTop",
+                                            "UIMonkeyStageAway", "UIMonkeyHub", "UIMonkeyBoard"}) {
             FileSystem::current().write(fmt::format("res/ccs/{}.xml", name),
                                         R"(<Layout><Panel name="Panel_root" size="720 1280"/></Layout>)");
         }
@@ -662,6 +681,44 @@ TEST(Monkey, ARoundBegunInAFeatureHoldsToIt) {
     }
 }
 
+// A round begun by `open` on a board whose boss closes it for the boss's lineup, a bench of many heroes with a battle
+// button that plays the battle and opens the board again: the lineup is tried until its battle, before the board is
+// opened again by `open`. The board closes once before its first move, as a random touch may close it, and the round
+// opens it again at once, since nothing beneath is new; the return ends there, and does not take the player away from
+// the lineup later.
+TEST(Monkey, ARoundThatItsOpeningLedOnPlaysWhereItLed) {
+    constexpr int kHeroes = 30;
+    Stage stage;
+    stage.open([](Stage&, UIBase&, Node&) {}, Layer::_view);
+    bool battled = false;
+    g_lineup = [&](UIBase& lineup, Node& at) {
+        for (int hero = 0; hero < kHeroes; ++hero) {
+            stage.button(at, fmt::format("Button_hero{}", hero + 1),
+                         {20 + (hero % 6) * 115.0f, 200 + (hero / 6) * 130.0f, 100, 110});
+        }
+        stage.button(at, "Button_battle", {260, 1000, 200, 100}).setTapHandler([&] {
+            battled = true;
+            lineup.close();
+            g_openDlgWithName(kBoard, {}, Layer::_view);
+        });
+        stage.button(at, "Button_back", {20, 1180, 80, 80}).setTapHandler([&lineup] { lineup.close(); });
+    };
+    stage.monkey.perform("open UIMonkeyBoard view\nwait 0.3 0.3");
+    g_manager().findNamed(kBoard.className())->close();
+    stage.driver.wait(0.5);
+    stage.play(150, [&] { return battled; });
+    ASSERT_TRUE(battled) << stage.script.str();
+    const std::string script = stage.script.str();
+    const auto returns = [&script] {
+        size_t count = 0;
+        for (size_t at = script.find("# back to UIMonkeyBoard"); at != std::string::npos;
+             at = script.find("# back to UIMonkeyBoard", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(returns(), 1U) << script;
+}
+
 // A round begun on a screen that already stands, as the activity bar that the way in opens over the city: the hub's
 // modes come before the many buttons of the screen beneath it.
 TEST(Monkey, ARoundBegunOnAStandingScreenTriesItFirst) {
@@ -883,6 +940,42 @@ TEST(Monkey, TriesEveryTabOfAHallBeforeTheCellsOfItsPages) {
     const size_t jumpedAt = stage.script.str().size();
     stage.play(60, [&] { return hallScreen && hallScreen->isRunning(); });
     EXPECT_THAT(stage.script.str().substr(jumpedAt), testing::HasSubstr("# back to UIMonkeyStageOver, by its door"));
+}
+
+// A board of bosses, the rows of a list: all but one show a lock and only say no when touched; the current one shows a
+// mark instead, and opens its battle. The row that shows other parts than its like is tried as a kind of its own,
+// mostly before the buttons beside the board have all been tried.
+TEST(Monkey, TriesTheRowThatDiffersFromItsLike) {
+    constexpr int kBosses = 10;
+    constexpr int kOthers = 18;
+    std::vector<int> othersBefore;
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        Stage stage(seed);
+        std::optional<int> othersWhenCurrent;
+        stage.open([&](Stage& self, UIBase&, Node& root) {
+            addOthers(self, root, kOthers, 6);
+            ListView& board = addList(root, "ListView_mainBoard", {210, 400, 300, 800});
+            for (int boss = kBosses; boss >= 1; --boss) {
+                Widget& row = self.button(create<Widget>(), fmt::format("Panel_hero{}", boss), {0, 0, 300, 75});
+                row.add<Label>().setText(fmt::format("Chapter {}", boss));
+                const bool current = boss == 1;
+                addWidget(row, current ? "Panel_effect_open" : "Panel_no_hero", {230, 5, 60, 60});
+                row.setTapHandler([&self, &othersWhenCurrent, current] {
+                    if (!current) return g_openTips("Locked");
+                    if (!othersWhenCurrent) {
+                        othersWhenCurrent = static_cast<int>(std::ranges::count_if(
+                            self.tapped, [](const std::string& name) { return name.starts_with("Button_other"); }));
+                    }
+                });
+                board.addItem(row);
+            }
+        });
+        stage.play(120, [&] { return othersWhenCurrent.has_value(); });
+        ASSERT_TRUE(othersWhenCurrent) << seed << stage.script.str();
+        othersBefore.push_back(*othersWhenCurrent);
+    }
+    // Were it one more locked row, it would mostly come after every other button.
+    EXPECT_LE(medianOf(othersBefore), kOthers / 3) << fmt::format("{}", fmt::join(othersBefore, " "));
 }
 
 /// Presses once on a tap, and while held again every tenth of a second from half a second on, as a level-up does.
@@ -1123,6 +1216,41 @@ TEST(Monkey, PressesAgainAfterAChoiceWhatItRefusedBefore) {
     }
     // Without it the star-up would be the least of eighteen buttons tried before, and wait its turn.
     EXPECT_LE(medianOf(waits), 2) << fmt::format("{}", fmt::join(waits, " ")) << stage.script.str();
+}
+
+// A lineup whose challenge says no while it holds no hero, beside a button that fills it and many that do nothing:
+// once the lineup has been filled, the challenge refused before is pressed again at once.
+TEST(Monkey, PressesAgainWhatItsScreenRefusedOnceThatChanged) {
+    constexpr int kOthers = 20;
+    std::vector<int> waits;
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        Stage stage(seed);
+        int refusals = 0;
+        int refusedBeforeFilling = 0;
+        std::optional<int> filledAt;
+        std::optional<int> challengedAt;
+        stage.open([&](Stage& self, UIBase&, Node& root) {
+            addOthers(self, root, kOthers, 5);
+            auto& power = root.add<Label>();
+            power.setText("Power 0");
+            addRefusingButton(
+                self, root, "Button_challenge", {400, 1050, 200, 100}, refusals, [&] { return filledAt.has_value(); },
+                [&] {
+                    if (!challengedAt) challengedAt = self.made;
+                });
+            self.button(root, "Button_battle", {100, 1050, 200, 100}).setTapHandler([&] {
+                if (!filledAt) filledAt = self.made, refusedBeforeFilling = refusals;
+                power.setText("Power 12");
+            });
+        });
+        stage.play(200, [&] { return challengedAt.has_value(); });
+        ASSERT_TRUE(challengedAt) << seed << stage.script.str();
+        // Only a challenge refused before the lineup was filled makes the case.
+        if (refusedBeforeFilling > 0) waits.push_back(*challengedAt - *filledAt);
+    }
+    ASSERT_GE(waits.size(), 3U);
+    // Without it the challenge would be one of twenty buttons tried before, and wait its turn.
+    EXPECT_LE(medianOf(waits), 2) << fmt::format("{}", fmt::join(waits, " "));
 }
 
 // An entry whose join button says no until a reward has been claimed on the screen beneath, beside buttons that it

@@ -1,4 +1,6 @@
 // The files of rounds, and what a round's output comes to.
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "base/Error.h"
@@ -61,6 +63,61 @@ TEST(Rounds, AnOutcomeKeepsTheScreensTheFramesAndTheComplaint) {
     // A crash says nothing of its own.
     EXPECT_THAT(readOutcome("", "", script, false).complaint, testing::Not(testing::IsEmpty()));
     EXPECT_FALSE(readOutcome(out, "", script, true).failed);
+}
+
+TEST(Rounds, TheMemoryToSpareIsReadFromTheMachinesAccount) {
+    EXPECT_EQ(memoryAvailableIn("MemTotal:       24677396 kB\nMemFree:         8584112 kB\n"
+                                "MemAvailable:   18491108 kB\nBuffers:            1284 kB\n"),
+              uint64_t{18491108} * 1024);
+    EXPECT_EQ(memoryAvailableIn("MemTotal:       24677396 kB\nNotMemAvailable:   1 kB\n"), std::nullopt);
+    EXPECT_EQ(memoryAvailableIn(""), std::nullopt);
+}
+
+// The rounds wait for memory before they start, and a round that failed for the machine is played once more; one
+// that failed for the client is not, whatever it said after its first words.
+TEST(Rounds, ARoundThatFailedForTheMachineIsPlayedOnceMoreAndNoneStartsShortOfMemory) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("monkey-rounds-{}", ::getpid());
+    std::filesystem::create_directories(folder);
+    const auto program = folder / "client";
+    // Each seed counts its runs in a file of its own: seed 1 is starved of memory once, seed 2 fails on its own,
+    // seed 3 is starved of processors every time.
+    ASSERT_TRUE(replaceFile(program, fmt::format(R"(#!/bin/sh
+echo run >> "{0}/runs-$2"
+runs=$(wc -l < "{0}/runs-$2")
+case "$2" in
+1) if [ "$runs" = 1 ]; then echo "The client hangs. So the machine was short of memory, which holds up any work" >&2; exit 1; fi
+   echo "opened     UIBag"; exit 0 ;;
+2) echo "no row 7 of TAB_Item" >&2; echo "So the machine was short of memory" >&2; exit 1 ;;
+3) echo "The client hangs. So the machine was short of processors, which holds up any work" >&2; exit 1 ;;
+esac
+)",
+                                                 folder.string())));
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(replaceFile(folder / "x.rounds", "--seed 1\n--seed 2\n--seed 3\n"));
+
+    std::vector<uint64_t> free{uint64_t{1} << 30, uint64_t{5} << 28, uint64_t{4} << 30};
+    size_t looked = 0;
+    const MachineMemory memory{.available = [&] { return free[std::min(looked++, free.size() - 1)]; },
+                               .least = uint64_t{3} << 29,
+                               .every = std::chrono::milliseconds(0)};
+    std::ostringstream out;
+    EXPECT_FALSE(playRounds({folder / "x.rounds"}, program, folder / "played", folder / "no-sources", 2, out, memory));
+    const std::string said = out.str();
+    const auto runs = [&](int seed) {
+        return std::ranges::count(readFile(folder / fmt::format("runs-{}", seed)).value_or(""), '\n');
+    };
+    EXPECT_EQ(runs(1), 2) << said;
+    EXPECT_EQ(runs(2), 1) << said;
+    EXPECT_EQ(runs(3), 2) << said;
+    // It waited before the first round only, and said so once.
+    EXPECT_THAT(said, testing::StartsWith("waiting for memory: 1024 MiB free\nFAILED x.rounds:"));
+    EXPECT_EQ(said.find("waiting for memory", 1), std::string::npos) << said;
+    EXPECT_THAT(said, testing::HasSubstr("FAILED x.rounds:1, 0 screens opened, "));
+    EXPECT_THAT(said, testing::HasSubstr("played x.rounds:1, 1 screens opened, "));
+    EXPECT_THAT(said, testing::HasSubstr("Failures:\n  x.rounds:2: no row 7 of TAB_Item"));
+    EXPECT_THAT(said, testing::HasSubstr("\n  x.rounds:3 (the machine, not the client): The client hangs."));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("  x.rounds:1")));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -109,13 +109,27 @@ public:
                 known.insert(fmt::format("{}.{}", each.name(), each.GetTestInfo(test)->name()));
         }
         std::vector<std::string> failed;
+        // Those that begin from another start than the one held wait for the others of theirs, so that each start is
+        // reached once however the tests of several are mixed.
+        std::vector<std::pair<std::string, std::string>> waiting;
         for (const std::string& name : names) {
             if (!known.contains(name)) {
                 std::printf("There is no test %s.\n", name.c_str());
                 failed.push_back(name);
                 continue;
             }
-            if (!runTest(name)) failed.push_back(name);
+            const Result result = runTest(name, true);
+            if (result.waitsFor)
+                waiting.emplace_back(*result.waitsFor, name);
+            else if (!result.passed)
+                failed.push_back(name);
+        }
+        while (!waiting.empty()) {
+            const std::string start = waiting.front().first;
+            for (const auto& [wanted, name] : waiting) {
+                if (wanted == start && !runTest(name, false).passed) failed.push_back(name);
+            }
+            std::erase_if(waiting, [&start](const auto& test) { return test.first == start; });
         }
         if (m_held) m_held->leave();
         std::printf("[ together ] %zu tests, %zu failed%s%s\n", names.size(), failed.size(), failed.empty() ? "" : ": ",
@@ -125,10 +139,18 @@ public:
     }
 
 private:
-    bool runTest(const std::string& name) {
+    struct Result {
+        bool passed = false;
+        /// It begins from this start, and waits until the group holds it.
+        std::optional<std::string> waitsFor;
+    };
+
+    /// Given `mayWait`, a test that begins from another start than the one held ends at once, to run later.
+    Result runTest(const std::string& name, bool mayWait) {
         bool alone = false;
         for (int attempt = 0;; ++attempt) {
             Outcome outcome = runOnce(name, m_held, alone);
+            if (attempt == 0 && mayWait && outcome.wants && m_held && !alone) return {.waitsFor = outcome.wants};
             // A test runs again at most three times: on the start that it asked for, and from none.
             if (attempt < 3 && outcome.wants && !alone) {
                 alone = !hold(*outcome.wants);
@@ -144,7 +166,7 @@ private:
             const bool passed = outcome.passed && !ranOut;
             if (!passed) std::printf("[ together ] %s failed\n", name.c_str());
             std::fflush(stdout);
-            return passed;
+            return {.passed = passed};
         }
     }
 
@@ -162,6 +184,7 @@ private:
             if (!guarded([&] { wanted->reach(); })) errors.emplace_back("it threw");
         }
         if (errors.empty()) {
+            std::printf("[ together ] reached the start '%s'\n", wanted->name().c_str());
             m_held = wanted;
             return true;
         }

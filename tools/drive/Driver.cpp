@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 
 #include <arpa/inet.h>
 #include <asio/io_context.hpp>
@@ -141,6 +142,9 @@ void Driver::start() {
 void Driver::relaunch() {
     m_session.reset();
     m_session = std::make_unique<Session>(m_options, runtimeOptions);
+    // The pictures that the client decodes as it is made are the program's start, not a frame's wait.
+    if (const Textures::LateDecodes atStart = Textures::current().takeLateDecodes(); atStart.count > 0)
+        frames.addStart(atStart.seconds * 1e3, atStart.count);
     m_session->shell.onPaid = [this](const std::string& rechargeId) { server().command("paid " + rechargeId); };
     const char* warm = std::getenv("TARN_WARM_AHEAD");
     if (m_options.warmAhead || (warm && std::string_view(warm) == "1")) WarmingAhead::current().setOn(true);
@@ -238,6 +242,10 @@ std::pair<uint16_t, uint16_t> portsOf(int descriptor) {
     return {ntohs(own.sin_port), ntohs(peer.sin_port)};
 }
 
+/// The connections that a copy made afresh, by their sockets' inodes, with the port that the server knows each by:
+/// the one that it was first made from, which the client goes on naming it by. A copy of a copy adopts it by that.
+std::map<ino_t, uint16_t> portsKnown;
+
 /// In a copy: each game connection that it shares with the process that it was copied from makes way for one of its
 /// own to the copy of the server, which the session goes on over, so that nothing that the copy's client does with
 /// it, ending it as it reconnects included, reaches the original.
@@ -245,6 +253,8 @@ void connectAfresh(const std::vector<std::pair<int, ino_t>>& sockets, LocalServe
     for (const auto& [descriptor, inode] : sockets) {
         const auto [ownPort, peerPort] = portsOf(descriptor);
         if (peerPort != server.gamePort()) continue;
+        const auto known = portsKnown.find(inode);
+        const uint16_t knownAs = known == portsKnown.end() ? ownPort : known->second;
         const int fresh = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(peerPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         if (fresh < 0 || ::connect(fresh, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
@@ -254,7 +264,9 @@ void connectAfresh(const std::vector<std::pair<int, ino_t>>& sockets, LocalServe
         if (::getsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size) == 0)
             ::setsockopt(fresh, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
         ::fcntl(fresh, F_SETFL, ::fcntl(descriptor, F_GETFL));
-        server.adoptConnection(ownPort, portsOf(fresh).first);
+        server.adoptConnection(knownAs, portsOf(fresh).first);
+        struct stat status {};
+        if (::fstat(fresh, &status) == 0) portsKnown[status.st_ino] = knownAs;
         ::dup3(fresh, descriptor, O_CLOEXEC);
         ::close(fresh);
     }
@@ -320,9 +332,11 @@ std::vector<std::string> Driver::inCopy(
     if (!m_session->graphics) renderFrame();
     expectOneThread();
     // The copy works on the same files; they are put back as they were once it has ended. Each process stores its
-    // settings through a connection of its own, opened on the files as they stand for it.
+    // settings through a connection of its own, opened on the files as they stand for it. A copy may make copies of
+    // its own, each keeping the files apart.
     const SettingsLetGo settings;
-    const std::filesystem::path files = m_directory->path(), kept = files.string() + ".kept";
+    const std::filesystem::path files = m_directory->path(),
+                                kept = fmt::format("{}.kept-{}", files.string(), ::getpid());
     std::filesystem::remove_all(kept);
     std::filesystem::copy(files, kept,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);

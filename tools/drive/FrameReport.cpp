@@ -44,6 +44,12 @@ void FrameReport::addWait(double wallMs, size_t count, std::vector<std::string> 
                 kLongestWaitsKept, [](const Wait& wait) { return wait.wallMs; });
 }
 
+void FrameReport::addStart(double wallMs, size_t count) {
+    ++m_starts;
+    m_picturesAtStarts += count;
+    m_startsMs += wallMs;
+}
+
 std::string FrameReport::describe(size_t screens) const {
     std::vector<const std::pair<const std::string, OfScreen>*> order;
     for (const auto& each : m_screens) order.push_back(&each);
@@ -64,6 +70,12 @@ std::string FrameReport::describe(size_t screens) const {
                             of.slowestMs.front(),
                             fmt::format("{:.1f}", fmt::join(of.slowestMs.begin() + 1, of.slowestMs.end(), " ")),
                             of.totalMs / static_cast<double>(of.frames), of.frames);
+    }
+    if (m_picturesAtStarts > 0) {
+        text += fmt::format(
+            "  (before any frame: {} pictures decoded as the client was made, {:.0f} ms by the wall clock over {} "
+            "start{})\n",
+            m_picturesAtStarts, m_startsMs, m_starts, m_starts == 1 ? "" : "s");
     }
     if (m_waits == 0) return text;
     text += fmt::format(

@@ -38,6 +38,9 @@ public:
     void add(std::string_view screen, double cpuMs, double decodedMs = 0);
     /// The frame added last waited `wallMs` for `count` pictures, the first of which are `pictures`.
     void addWait(double wallMs, size_t count, std::vector<std::string> pictures);
+    /// A client was made, decoding `count` pictures in `wallMs` before its first frame: the program's start, which
+    /// holds up no frame.
+    void addStart(double wallMs, size_t count);
 
     uint64_t frames() const { return m_frames; }
     size_t overBudget() const { return m_overBudget; }
@@ -65,6 +68,9 @@ private:
     size_t m_waitsOverBudget = 0;  // with the frame's own time
     double m_waitedMs = 0;
     std::vector<Wait> m_longestWaits;
+    size_t m_starts = 0;
+    size_t m_picturesAtStarts = 0;
+    double m_startsMs = 0;
     Frame m_last;
     std::map<std::string, OfScreen, std::less<>> m_screens;
 };

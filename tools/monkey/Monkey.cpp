@@ -158,8 +158,29 @@ ScrollView* hiderOf(const Node& node) {
     return nullptr;
 }
 
+void mix(size_t& into, size_t value) {
+    into ^= value + 0x9e3779b97f4a7c15U + (into << 6) + (into >> 2);
+}
+
+void addShape(const Node& node, std::set<std::string>& shown, bool top) {
+    if (!node.isVisible() || (!top && (node.isTouchEnabled() || dynamic_cast<const ScrollView*>(&node)))) return;
+    if (!top && !node.name().empty()) shown.insert(withoutFigures(node.name()));
+    for (const Node* child : node.children()) addShape(*child, shown, false);
+}
+
+/// Which of its named parts a row shows, down to the widgets that take touches of their own: a board's locked rows
+/// show their lock and the current one its mark instead.
+std::string shapeOf(const Node& row) {
+    std::set<std::string> shown;
+    addShape(row, shown, true);
+    size_t shape = 0;
+    for (const std::string& name : shown) mix(shape, std::hash<std::string>{}(name));
+    return fmt::format("~{:x}", shape);
+}
+
 /// The widget's path with the figures left out of the names of the rows of a list in it: the same button in any row
-/// is one kind of thing. Rows named apart by words, as the doors of a side list are, are each a kind of their own.
+/// is one kind of thing. Rows named apart by words, as the doors of a side list are, are each a kind of their own,
+/// and so are rows that show other parts than their like, as the one boss of a board that is not locked.
 std::string kindOf(const Node& node) {
     std::string kind;
     // Inside a row, widgets named alike but for their figures are alike too: a report's row of hero icons.
@@ -168,7 +189,7 @@ std::string kindOf(const Node& node) {
         const bool inRow = row != nullptr;
         if (at == row) row = nullptr;
         if (at->name().empty()) continue;
-        const std::string name = isRowOfView(*at) ? "*" + withoutFigures(at->name())
+        const std::string name = isRowOfView(*at) ? "*" + withoutFigures(at->name()) + shapeOf(*at)
                                  : inRow          ? withoutFigures(at->name())
                                                   : at->name();
         kind = kind.empty() ? name : name + "/" + kind;
@@ -192,10 +213,6 @@ double aimWeight(const Node& node, int tapsBefore, int kindTapsBefore, bool untr
     const double novelty = untriedYet && !leadsBack(node) ? untried : 1;
     const double form = (box && box->text().empty() ? kEmptyField : 1) * novelty;
     return form / std::sqrt(std::max<double>(bounds.width * bounds.height, kSmallest) * (1 + tapsBefore));
-}
-
-void mix(size_t& into, size_t value) {
-    into ^= value + 0x9e3779b97f4a7c15U + (into << 6) + (into >> 2);
 }
 
 /// A text without its figures: a counter or a countdown reads the same from one frame to the next.
@@ -492,6 +509,8 @@ void Monkey::notePressResult() {
     if (!press) return;
     const bool standing = press->screen && press->screen->isRunning();
     const bool changed = standing && lookOf(*press->screen) != press->look;
+    if (m_opening && !standing && !press->leadsBack && press->path.starts_with(m_opening->screen + "/"))
+        m_opening->ledOn = true;
     // A press that closed its screen, as a hub's button that opens the mode in its place, before the rest of the screen
     // was tried: its door asks for a touch again, for the rest.
     if (!standing && press->leftUntried && !press->doorKey.empty()) {
@@ -512,6 +531,7 @@ void Monkey::notePressResult() {
     if (changed) {
         ++m_worked[press->path];
         m_refused.erase(press->key);
+        if (!press->leadsBack) reviveRefusedAfterChange(*press->screen);
         // The choice has been used, or the screen shows something else now.
         if (m_choiceFor.is(*press->screen)) m_choiceFor = {};
     } else {
@@ -596,15 +616,17 @@ void Monkey::planReturn(const std::vector<Standing>& trail, bool pressedOnLeftUn
 
 /// A round begun in a feature by `open` holds to it: whenever the screen that it opened has gone while it still had
 /// something untried, by a way back, a tab of the home bar or a jump, the player opens it again once the new place has
-/// been tried a little.
+/// been tried a little; where a press on it led on in its place, once nothing new is left there.
 void Monkey::comeBackToTheOpening() {
     constexpr int kMostReturns = 12;
     constexpr int kMovesForTheNewPlace = 8;
+    constexpr int kMovesWhereItLedOn = 60;
     constexpr int kMovesToGetBack = 40;
     if (!m_opening) return;
     if (const Handle<UIBase> standing = g_manager().findNamed(m_opening->screen)) {
         const auto seen = m_untriedSeen.find(&*standing);
         m_opening->untried = seen == m_untriedSeen.end() ? 0 : seen->second;
+        m_opening->ledOn = false;
         return;
     }
     // Not from the login screens, whose way in comes first.
@@ -612,8 +634,9 @@ void Monkey::comeBackToTheOpening() {
         m_returnsTo[m_opening->screen] >= kMostReturns)
         return;
     ++m_returnsTo[m_opening->screen];
+    // Where it led on is tried until nothing there is new, up to a battle's end.
     m_return = Return{.steps = {{.screen = m_opening->screen, .byOpen = true}},
-                      .movesToWait = kMovesForTheNewPlace,
+                      .movesToWait = m_opening->ledOn ? kMovesWhereItLedOn : kMovesForTheNewPlace,
                       .movesLeft = kMovesToGetBack};
 }
 
@@ -622,10 +645,6 @@ void Monkey::comeBackToTheOpening() {
 std::string Monkey::returnMove(const Survey& survey) {
     if (!m_return) return {};
     Return& back = *m_return;
-    if (back.movesToWait > 0 && screenWithUntried(survey)) {
-        --back.movesToWait;
-        return {};
-    }
     while (!back.steps.empty()) {
         const Handle<UIBase> reopened = g_manager().findNamed(back.steps.front().screen);
         if (!reopened) break;
@@ -633,7 +652,16 @@ std::string Monkey::returnMove(const Survey& survey) {
         back.steps.erase(back.steps.begin());
         back.doorTaps = 0;
     }
-    if (back.steps.empty() || --back.movesLeft < 0) {
+    // Done once the player is back, whether by the way back or another, before what leads on from there closes it.
+    if (back.steps.empty()) {
+        m_return.reset();
+        return {};
+    }
+    if (back.movesToWait > 0 && screenWithUntried(survey)) {
+        --back.movesToWait;
+        return {};
+    }
+    if (--back.movesLeft < 0) {
         m_return.reset();
         return {};
     }
@@ -708,11 +736,23 @@ bool Monkey::heldBackByTakenChoice(const Survey::Target& target) const {
 /// or another hero drops what was picked. Only the screens that still stand beneath the picker: what it refused
 /// elsewhere still wants something else.
 void Monkey::reviveRefusedBeneath(const UIBase& picker) {
+    reviveRefused([&](const Refused& refused) { return !refused.screen.is(picker); });
+}
+
+/// So does one whose press has just changed the screen that said no, as a lineup filled by its button makes its
+/// challenge worth pressing again; a few times only for each, on screens that change at every press.
+void Monkey::reviveRefusedAfterChange(const Node& screen) {
+    constexpr int kMostRevivals = 2;
+    reviveRefused([&](const Refused& refused) { return refused.screen.is(screen); }, kMostRevivals);
+}
+
+void Monkey::reviveRefused(const std::function<bool(const Refused&)>& which, std::optional<int> most) {
     constexpr int kMovesToPressAgain = 3;
     std::erase_if(m_refused, [&](const auto& entry) {
         const auto& [key, refused] = entry;
         if (!refused.screen || !refused.screen->isRunning()) return true;
-        if (refused.screen.is(picker)) return false;
+        if (!which(refused)) return false;
+        if (most && m_revivals[key]++ >= *most) return false;
         m_taps.erase(key);
         if (!refused.kind.empty()) m_kindTaps.erase(refused.kind);
         m_dueAfterChoice.insert(key);
@@ -1019,12 +1059,15 @@ void Monkey::perform(const std::string& line) {
                 now.doorPath = m_press->path;
                 now.doorScreen = m_press->path.substr(0, m_press->path.find('/'));
             }
-            // A page opened beneath a screen that stands, as a tab's is beneath its band, comes after that screen.
-            now.under = screenAbove(screen);
-            const auto above = std::ranges::find_if(
-                m_opened, [&now](const Opened& each) { return now.under && each.screen.is(*now.under); });
-            if (m_press && now.under && m_press->screen.is(*now.under)) m_press->turnedPage = true;
-            m_opened.insert(above, std::move(now));
+            // A page that a press opened beneath the screen pressed on, as a tab's is beneath its band, comes after
+            // that screen. (A screen that opens beneath others otherwise, as a page beneath the activity bar over the
+            // city, is as new as any.)
+            Handle<Node> above = screenAbove(screen);
+            if (!m_press || !above || !m_press->screen.is(*above)) above = {};
+            if (above) m_press->turnedPage = true;
+            const auto over =
+                std::ranges::find_if(m_opened, [&](const Opened& each) { return above && each.screen.is(*above); });
+            m_opened.insert(over, std::move(now));
         }
     });
     // A relaunch closes every screen, and a connection dropped may too: once in the city again, the player goes back

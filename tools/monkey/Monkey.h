@@ -109,6 +109,11 @@ private:
     void takeChoice(const UIBase& picker);
     bool heldBackByTakenChoice(const Survey::Target& target) const;
     void reviveRefusedBeneath(const UIBase& picker);
+    void reviveRefusedAfterChange(const Node& screen);
+    struct Refused;
+    /// Makes the refused presses that `which` picks untried again, and due within a few moves; those revived `most`
+    /// times already stay refused.
+    void reviveRefused(const std::function<bool(const Refused&)>& which, std::optional<int> most = std::nullopt);
     void reviveRefusedOn(const UIBase& screen);
     void noteTouchedRowsLook(const Survey& survey);
     const Survey::Target* dueAfterChoice(const std::vector<const Survey::Target*>& inReach);
@@ -189,8 +194,6 @@ private:
         bool byOpen = false;
         std::string doorPath;
         std::string doorScreen;
-        /// The screen of its layer that it opened beneath, as the page of a tab opens beneath the band of tabs.
-        Handle<Node> under;
     };
     /// A screen that stood when a press was made, and what it still had untried.
     struct Standing {
@@ -238,6 +241,8 @@ private:
         Handle<Node> screen;
     };
     std::map<std::string, Refused, std::less<>> m_refused;
+    /// How often a change of its screen has revived each refused press, by key.
+    std::map<std::string, int, std::less<>> m_revivals;
     /// The refused presses that a choice has just revived, by key, and the moves left in which to find one in reach.
     std::set<std::string> m_dueAfterChoice;
     /// The screen that a choice just taken is for, and the moves for which what would drop it waits.
@@ -295,6 +300,9 @@ private:
         int untried = -1;
         /// The layer it was opened on, as the drive's `open` names it: `view`, or `window` over the home bar.
         std::string layer = "view";
+        /// Whether a press on it, not its way back, closed it for what it opened in its place: the boss that a board
+        /// leads to, whose lineup and battle come before the board again.
+        bool ledOn = false;
     };
     std::optional<Opening> m_opening;
     void comeBackToTheOpening();

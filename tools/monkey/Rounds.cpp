@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <ostream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -101,6 +103,34 @@ RoundOutcome readOutcome(std::string_view out, std::string_view err, std::string
     return outcome;
 }
 
+bool failedForTheMachine(const RoundOutcome& outcome) {
+    if (!outcome.failed || outcome.complaint.empty()) return false;
+    const std::string& first = outcome.complaint.front();
+    // As the watchdog of a hung client words its verdict.
+    return first.find("the machine was short of memory") != std::string::npos ||
+           first.find("the machine was short of processors") != std::string::npos;
+}
+
+std::optional<uint64_t> memoryAvailableIn(std::string_view meminfo) {
+    static const std::regex kAvailable(R"((?:^|\n)MemAvailable: *(\d+) kB)");
+    std::match_results<std::string_view::const_iterator> match;
+    if (!std::regex_search(meminfo.begin(), meminfo.end(), match, kAvailable)) return std::nullopt;
+    return uint64_t{std::stoull(match[1])} * 1024;
+}
+
+MachineMemory machineMemory() {
+    return {.available = [] { return memoryAvailableIn(readFile("/proc/meminfo").value_or("")); }};
+}
+
+void waitForMemory(const MachineMemory& memory, std::ostream& out) {
+    bool said = false;
+    for (std::optional<uint64_t> free = memory.available(); free && *free < memory.least; free = memory.available()) {
+        if (!std::exchange(said, true))
+            out << fmt::format("waiting for memory: {} MiB free\n", *free >> 20) << std::flush;
+        std::this_thread::sleep_for(memory.every);
+    }
+}
+
 std::map<std::string, std::string, std::less<>> screenFolders(const std::filesystem::path& sources) {
     // A screen of its own class, or one of the routes that a class shared by a table of screens registers.
     static const std::regex kClass(R"((?:class|struct) (UI\w+) final)");
@@ -178,7 +208,7 @@ pid_t start(const std::filesystem::path& program, const MonkeyRound& round, cons
 
 bool playRounds(const std::vector<std::filesystem::path>& files, const std::filesystem::path& program,
                 const std::filesystem::path& folder, const std::filesystem::path& sources, int atOnce,
-                std::ostream& out) {
+                std::ostream& out, const MachineMemory& memory) {
     std::vector<MonkeyRound> rounds;
     for (const std::filesystem::path& file : files) {
         std::vector<MonkeyRound> more = readRounds(file);
@@ -188,11 +218,16 @@ bool playRounds(const std::vector<std::filesystem::path>& files, const std::file
     std::filesystem::create_directories(folder);
     std::map<pid_t, Playing> playing;
     std::map<const MonkeyRound*, RoundOutcome> outcomes;
-    size_t next = 0;
+    std::deque<const MonkeyRound*> waiting;
+    std::ranges::transform(rounds, std::back_inserter(waiting), [](const MonkeyRound& round) { return &round; });
+    std::set<const MonkeyRound*> playedAgain;
     const auto wasStarted = std::chrono::steady_clock::now();
-    while (next < rounds.size() || !playing.empty()) {
-        while (next < rounds.size() && std::ssize(playing) < atOnce) {
-            const MonkeyRound& round = rounds[next++];
+    while (!waiting.empty() || !playing.empty()) {
+        while (!waiting.empty() && std::ssize(playing) < atOnce) {
+            // A round started on a machine out of memory would add to the shortage and could fall victim to it.
+            waitForMemory(memory, out);
+            const MonkeyRound& round = *waiting.front();
+            waiting.pop_front();
             std::string stem = round.place;
             std::ranges::replace(stem, ':', '-');
             const Playing now{&round, folder / (stem + ".out"), folder / (stem + ".err"), folder / (stem + ".drive"),
@@ -212,10 +247,20 @@ bool playRounds(const std::vector<std::filesystem::path>& files, const std::file
         RoundOutcome outcome = readOutcome(readFile(done.out).value_or(""), readFile(done.err).value_or(""),
                                            readFile(done.script).value_or(""), well);
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - done.began).count();
-        out << fmt::format("{} {}, {} screens opened, {:.0f} s: {}\n", outcome.failed ? "FAILED" : "played",
-                           done.round->place, outcome.opened.size(), seconds, commandOf(*done.round))
+        const bool theMachines = failedForTheMachine(outcome);
+        const bool again = theMachines && playedAgain.insert(done.round).second;
+        out << fmt::format("{} {}, {} screens opened, {:.0f} s{}: {}\n", outcome.failed ? "FAILED" : "played",
+                           done.round->place, outcome.opened.size(), seconds,
+                           theMachines ? again ? " (the machine, not the client; played again)"
+                                               : " (the machine, not the client)"
+                                       : "",
+                           commandOf(*done.round))
             << std::flush;
-        outcomes.emplace(done.round, std::move(outcome));
+        if (again) {
+            waiting.push_front(done.round);
+            continue;
+        }
+        outcomes.insert_or_assign(done.round, std::move(outcome));
     }
 
     std::set<std::string> opened, screens;
@@ -263,7 +308,9 @@ bool playRounds(const std::vector<std::filesystem::path>& files, const std::file
         if (!outcome.failed) continue;
         if (allWell) out << "Failures:\n";
         allWell = false;
-        out << fmt::format("  {}: {}\n", round.place, fmt::join(outcome.complaint, "\n    "));
+        out << fmt::format("  {}{}: {}\n", round.place,
+                           failedForTheMachine(outcome) ? " (the machine, not the client)" : "",
+                           fmt::join(outcome.complaint, "\n    "));
         out << fmt::format("    again: {}\n", commandOf(round));
         if (!outcome.repeat.empty()) out << fmt::format("    its moves: {}\n", outcome.repeat);
     }

@@ -80,21 +80,10 @@ void Director::collect(size_t most) {
 }
 
 void Director::cutOffWaiting() {
-    // Walked again each frame until all are destroyed; those already cut off cost only the walk.
-    std::vector<Node*> below;
+    // Each frame until all are destroyed; a tree once cut off stays so (`Node::release` cuts off what its other owners
+    // leave to it), so only what was let go since is walked.
     for (Node* node : m_unowned) {
-        if (node->m_owners == 0) below.push_back(node);
-    }
-    while (!below.empty()) {
-        Node& node = *below.back();
-        below.pop_back();
-        if (node.m_link.use_count() > 1) {  // one that no handle shares goes unread, and with the node
-            *node.m_link = {nullptr, "the node '" + node.m_name + "' was used after it had been removed"};
-            node.m_link.reset();
-        }
-        for (Node* child : node.m_children) {
-            if (child->m_owners == 1) below.push_back(child);  // one that another owner keeps outlives its parent
-        }
+        if (node->m_owners == 0 && !node->m_cutOff) node->cutOff();
     }
 }
 

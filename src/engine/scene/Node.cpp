@@ -78,7 +78,26 @@ const std::shared_ptr<NodeLink>& Node::link() {
 
 void Node::release() {
     --m_owners;
+    // Left to a parent that waits for its end alone, it goes with the parent.
+    if (m_owners == 1 && m_parent && m_parent->m_cutOff && !m_cutOff) cutOff();
     collectIfUnowned();
+}
+
+void Node::cutOff() {
+    std::vector<Node*> below{this};
+    while (!below.empty()) {
+        Node& node = *below.back();
+        below.pop_back();
+        node.m_cutOff = true;
+        if (node.m_link.use_count() > 1) {  // one that no handle shares goes unread, and with the node
+            *node.m_link = {nullptr, "the node '" + node.m_name + "' was used after it had been removed"};
+            node.m_link.reset();
+        }
+        for (Node* child : node.m_children) {
+            // One that another owner keeps outlives its parent.
+            if (child->m_owners == 1 && !child->m_cutOff) below.push_back(child);
+        }
+    }
 }
 
 void Node::collectIfUnowned() {

@@ -247,6 +247,8 @@ private:
     void retain() { ++m_owners; }
     void release();
     void collectIfUnowned();
+    /// Empties the links of this node and of all it alone owns, as destroying them would, and marks them cut off.
+    void cutOff();
 
     void adopt(Node& child, int localZ, size_t index);
     void insertSorted(Node& child, size_t index);
@@ -292,6 +294,8 @@ private:
     bool m_updates = false;
     bool m_touchEnabled = false;
     bool m_awaitsCollection = false;
+    /// Let go and cut off from its handles, as are all that it alone owns: it waits only for its end.
+    bool m_cutOff = false;
     int m_scheduleSlot = -1;
     std::vector<Node*> m_children;
     std::unique_ptr<ActionRunner> m_actions;

@@ -5,6 +5,7 @@
 #include "battle/line/UILine.h"
 #include "battle/stage/Stage.h"
 #include "screens/DlgManager.h"
+#include "tests/battle/line/FrameCases.h"
 #include "tools/drive/Driver.h"
 
 namespace tarn {
@@ -12,8 +13,6 @@ namespace {
 
 class BannerLane : public testing::TestWithParam<Size> {
 protected:
-    BannerLane() { driver.login(); }
-
     Rect boundsOf(std::string_view path) const {
         const Handle<Node> node = driver.find(path);
         EXPECT_TRUE(node) << path;
@@ -21,7 +20,8 @@ protected:
     }
 
     // A veteran has every shortcut of the HUD.
-    Driver driver{{.profile = "veteran", .frame = GetParam()}};
+    test::StartedClient client = test::veteranLoggedInOn(GetParam()).begin();
+    Driver& driver = *client;
 };
 
 TEST_P(BannerLane, TheSkillBannerTheComboAndTheRoundCounterMissTheHudsButtons) {
@@ -66,7 +66,7 @@ TEST_P(BannerLane, TheFiguresOfAStageBattleStandClearOfTheButtonsAndTheBanners) 
     EXPECT_GE(figures, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BannerLane, testing::Values(Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}),
+INSTANTIATE_TEST_SUITE_P(Screens, BannerLane, testing::ValuesIn(test::kPlayersFrames),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace

@@ -48,13 +48,11 @@ const Scene kScenes[] = {
 };
 
 /// Each check runs on every scene, each scene on a copy of one client logged in for the frame's size, so that a case
-/// begins as a new login would leave it without paying for one.
+/// begins as a new login would leave it without paying for one; the checks of a size run together on copies of one
+/// login.
 class BattleLayout : public testing::TestWithParam<Size> {
 protected:
-    BattleLayout() {
-        driver.login();
-        g_closeDlgWithName(route::UICity);
-    }
+    BattleLayout() { g_closeDlgWithName(route::UICity); }
 
     /// The check, in a copy of the client, on the battle of each scene; what fails there fails here, by scene.
     void onEveryScene(const std::function<void()>& check);
@@ -95,7 +93,8 @@ protected:
     /// Of the chat button at its default place, in the same space as the figures.
     Rect chatButton() const { return driver.find("UIMainHomeChat/Button_chat")->worldBounds(); }
 
-    Driver driver{{.profile = "veteran", .frame = GetParam()}};
+    test::StartedClient client = test::veteranLoggedInOn(GetParam()).begin();
+    Driver& driver = *client;
     battle::BattleData m_record;
 
 private:
@@ -380,11 +379,11 @@ TEST_P(BattleLayout, TheResultDialogLeavesTheChatButtonFree) {
 /// inside it zoomed, the bottom lane over the totals and the top lane's plates under the combo banner.
 class EveryFormation : public testing::TestWithParam<Size> {
 protected:
-    Driver driver{{.profile = "veteran", .frame = GetParam()}};
+    test::StartedClient client = test::veteranLoggedInOn(GetParam()).begin();
+    Driver& driver = *client;
 };
 
 TEST_P(EveryFormation, StandsInTheFrameAtRestAndZoomed) {
-    driver.login();
     g_closeDlgWithName(route::UICity);
     const Size screen = Director::current().visibleSize();
     std::vector<std::vector<int>> formations;
@@ -459,8 +458,11 @@ TEST_P(EveryFormation, StandsInTheFrameAtRestAndZoomed) {
 INSTANTIATE_TEST_SUITE_P(Screens, EveryFormation, testing::ValuesIn(test::kPlayersFrames),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
-INSTANTIATE_TEST_SUITE_P(Screens, BattleLayout, testing::ValuesIn(test::kPlayersFrames),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+// A suite for each frame, so that the checks of one frame run together on copies of one login.
+const auto frameName = [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); };
+INSTANTIATE_TEST_SUITE_P(Screens720x1280, BattleLayout, testing::Values(test::kPlayersFrames[0]), frameName);
+INSTANTIATE_TEST_SUITE_P(Screens720x1560, BattleLayout, testing::Values(test::kPlayersFrames[1]), frameName);
+INSTANTIATE_TEST_SUITE_P(Screens1080x1920, BattleLayout, testing::Values(test::kPlayersFrames[2]), frameName);
 
 }  // namespace
 }  // namespace tarn

@@ -63,13 +63,11 @@ struct Faults {
 /// Each scene on a copy of one client logged in for the frame's size.
 class FloatingNumbers : public testing::TestWithParam<Size> {
 protected:
-    FloatingNumbers() {
-        driver.login();
-        g_closeDlgWithName(route::UICity);
-    }
+    FloatingNumbers() { g_closeDlgWithName(route::UICity); }
     void watch(const Scene& scene);
 
-    Driver driver{{.profile = "veteran", .frame = GetParam()}};
+    test::StartedClient client = test::veteranLoggedInOn(GetParam()).begin();
+    Driver& driver = *client;
 };
 
 TEST_P(FloatingNumbers, KeepApartInTheFrameOffThePlatesAndClearOfTheHomeFrame) {
