@@ -7,6 +7,7 @@
 #include "screens/Tutorial.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/items.h"
+#include "tests/support/ClientStart.h"
 #include "tests/support/TestTables.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -15,23 +16,65 @@ namespace tarn::test {
 namespace {
 using testing::ElementsAre;
 
-struct ActivityBar : testing::Test {
-    /// The names of the top grid's buttons, by their place.
-    std::vector<std::string> topButtons() {
-        std::vector<std::string> names;
-        for (int position = 1;; ++position) {
-            const std::string path = fmt::format("UICityActivity/Panel_activity_{}", position);
-            if (!driver.find(path)) return names;
-            names.push_back(driver.text(path + "/Text_name"));
-        }
+/// The names of the top grid's buttons, by their place.
+std::vector<std::string> topButtonsOf(const Driver& driver) {
+    std::vector<std::string> names;
+    for (int position = 1;; ++position) {
+        const std::string path = fmt::format("UICityActivity/Panel_activity_{}", position);
+        if (!driver.find(path)) return names;
+        names.push_back(driver.text(path + "/Text_name"));
     }
+}
 
+/// A veteran in the city, logged in.
+struct ActivityBar : testing::Test {
+    ActivityBar() { driver.wait(0.5); }
+    std::vector<std::string> topButtons() const { return topButtonsOf(driver); }
+
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
+};
+
+/// A veteran's client that has not logged in yet.
+struct ActivityBarBeforeLogin : testing::Test {
     Driver driver{{.profile = "veteran"}};
 };
 
-TEST_F(ActivityBar, ShowsASlotsEntryScreenOrItsOnlyPageAndHidesBehindOtherScreens) {
+/// Counts how often a step is looked at again.
+struct CheckCountingTutorial : Tutorial {
+    void g_checkNeedGuildTask() override { ++checks; }
+    int checks = 0;
+};
+
+// A step marked as waiting for the bar is looked at again whenever the bar has drawn its buttons; another is not.
+TEST_F(ActivityBarBeforeLogin, ItsDrawingMovesOnAStepThatWaitsForIt) {
+    test::TestTables tables;
+    tables.replace("TAB_Guide", "JumpId, activity", {"1001: 1002, 0", "1002: 99999, 1"});
+    CheckCountingTutorial tutorial;
     driver.login();
     driver.wait(0.5);
+
+    tutorial.g_learn_id = 1002;
+    int before = tutorial.checks;
+    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 104");
+    driver.wait(0.3);
+    EXPECT_EQ(tutorial.checks, before + 1);
+
+    tutorial.g_learn_id = 1001;
+    before = tutorial.checks;
+    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 107");
+    driver.wait(0.3);
+    EXPECT_EQ(tutorial.checks, before);
+}
+
+TEST_F(ActivityBarBeforeLogin, ARefusedDetailLeavesOnlyItsOwnActivityOut) {
+    driver.server().command("refuse ACTIVITY_GETDATA_REQ 1127");  // the first detail, the eight-day login's
+    driver.login();
+    driver.wait(0.5);
+    EXPECT_THAT(topButtonsOf(driver), ElementsAre("福利", "活动", "特惠", "庆典", "限时", "节日", "七日狂欢"));
+}
+
+TEST_F(ActivityBar, ShowsASlotsEntryScreenOrItsOnlyPageAndHidesBehindOtherScreens) {
     // Slots 1 to 6 have entry screens; the eight-day login and the carnival have slots of their own.
     EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "庆典", "限时", "节日", "八日登录", "七日狂欢"));
     EXPECT_TRUE(driver.isShown("UICityActivity/Panel_activity_5/Button_activity"));
@@ -59,8 +102,6 @@ TEST_F(ActivityBar, ShowsASlotsEntryScreenOrItsOnlyPageAndHidesBehindOtherScreen
 // On a short screen the grid's window stands left of the ruin island's plate and above the towers; it opens on the
 // grid's right end, where the first buttons stand, and comes to rest on whole columns. A taller screen shows all five.
 TEST_F(ActivityBar, OnAShortScreenTwoColumnsShowAndTheRestScrollIn) {
-    driver.login();
-    driver.wait(0.5);
     ASSERT_FALSE(driver.isShown("UICityActivity/Panel_top"));
     const auto shown = [this] {
         std::vector<int> positions;
@@ -95,52 +136,16 @@ TEST_F(ActivityBar, OnAShortScreenTwoColumnsShowAndTheRestScrollIn) {
 }
 
 // A beginner's grid has nothing to scroll, and no mark says that more lies beside it.
-TEST_F(ActivityBar, AGridWithNothingToScrollShowsNoMoreMarks) {
-    Driver beginner{{.profile = "beginner"}};
-    beginner.login();
+TEST(ActivityBarOfABeginner, AGridWithNothingToScrollShowsNoMoreMarks) {
+    StartedClient client = namedBeginnerLoggedIn.begin();
+    Driver& beginner = *client;
     beginner.wait(0.5);
     ASSERT_TRUE(beginner.isShown("UICityActivity/ScrollView_top"));
     EXPECT_FALSE(beginner.isShown("UICityActivity/Image_more_left"));
     EXPECT_FALSE(beginner.isShown("UICityActivity/Image_more_right"));
 }
 
-/// Counts how often a step is looked at again.
-struct CheckCountingTutorial : Tutorial {
-    void g_checkNeedGuildTask() override { ++checks; }
-    int checks = 0;
-};
-
-// A step marked as waiting for the bar is looked at again whenever the bar has drawn its buttons; another is not.
-TEST_F(ActivityBar, ItsDrawingMovesOnAStepThatWaitsForIt) {
-    test::TestTables tables;
-    tables.replace("TAB_Guide", "JumpId, activity", {"1001: 1002, 0", "1002: 99999, 1"});
-    CheckCountingTutorial tutorial;
-    driver.login();
-    driver.wait(0.5);
-
-    tutorial.g_learn_id = 1002;
-    int before = tutorial.checks;
-    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 104");
-    driver.wait(0.3);
-    EXPECT_EQ(tutorial.checks, before + 1);
-
-    tutorial.g_learn_id = 1001;
-    before = tutorial.checks;
-    driver.server().command("push ACTIVITY_DELETE_RESP gmid: 107");
-    driver.wait(0.3);
-    EXPECT_EQ(tutorial.checks, before);
-}
-
-TEST_F(ActivityBar, ARefusedDetailLeavesOnlyItsOwnActivityOut) {
-    driver.server().command("refuse ACTIVITY_GETDATA_REQ 1127");  // the first detail, the eight-day login's
-    driver.login();
-    driver.wait(0.5);
-    EXPECT_THAT(topButtons(), ElementsAre("福利", "活动", "特惠", "庆典", "限时", "节日", "七日狂欢"));
-}
-
 TEST_F(ActivityBar, ARefusedCarnivalClaimLetsTheNextRefreshDraw) {
-    driver.login();
-    driver.wait(0.5);
     driver.drag("UICityActivity/ScrollView_top", {208, 0});
     driver.tap("UICityActivity/Panel_activity_8/Button_activity");
     driver.tap("UIActivityParty/ListView_btn/Cell_2/Button_btn");  // the level task

@@ -61,6 +61,10 @@ void EngineFixture::addPicture(const std::string& path, int width, int height, C
     Bitmap bitmap{width, height};
     for (int i = 0; i < width * height; ++i)
         bitmap.pixels.insert(bitmap.pixels.end(), {color.r, color.g, color.b, color.a});
+    addPicture(path, bitmap);
+}
+
+void EngineFixture::addPicture(const std::string& path, const Bitmap& bitmap) {
     const auto file = std::filesystem::temp_directory_path() / fmt::format("tarnvale-picture-{}.png", getpid());
     bitmap.savePng(file);
     assets.files[path] = readFile(file).value();
@@ -72,18 +76,23 @@ Bitmap EngineFixture::render() {
 }
 
 Bitmap EngineFixture::render(std::span<const Renderer::PixelBox> areas) {
+    return render(Renderer::Options{}, areas);
+}
+
+Bitmap EngineFixture::render(const Renderer::Options& options, std::span<const Renderer::PixelBox> areas) {
     if (!m_window) {
         m_window = std::make_unique<Window>(
             Window::Options{.size = engine.director.viewport().frameSize(), .offscreen = true});
-        m_renderer = std::make_unique<Renderer>();
     }
+    std::unique_ptr<Renderer>& renderer = options.oneTexturePerDraw ? m_renderingByTexture : m_renderer;
+    if (!renderer) renderer = std::make_unique<Renderer>(options);
     engine.director.draw(drawList);
     if (areas.empty()) {
-        m_renderer->render(drawList, engine.director.viewport());
+        renderer->render(drawList, engine.director.viewport());
     } else {
-        m_renderer->render(drawList, engine.director.viewport(), areas);
+        renderer->render(drawList, engine.director.viewport(), areas);
     }
-    return m_renderer->capture(engine.director.viewport());
+    return renderer->capture(engine.director.viewport());
 }
 
 Color EngineFixture::colorAt(const Bitmap& frame, Vec2 point) {

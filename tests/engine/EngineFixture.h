@@ -49,10 +49,13 @@ protected:
 
     /// Puts a picture of one colour into `assets`.
     void addPicture(const std::string& path, int width, int height, Color color);
+    void addPicture(const std::string& path, const Bitmap& picture);
     /// Draws the scene with OpenGL.
     Bitmap render();
     /// Draws it only inside those pixels.
     Bitmap render(std::span<const Renderer::PixelBox> areas);
+    /// The same with a renderer of those options, kept for the next call of the same options.
+    Bitmap render(const Renderer::Options& options, std::span<const Renderer::PixelBox> areas = {});
     /// The colour at a point of the world.
     static Color colorAt(const Bitmap& frame, Vec2 point);
 
@@ -65,6 +68,7 @@ protected:
 private:
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Renderer> m_renderer;
+    std::unique_ptr<Renderer> m_renderingByTexture;
 };
 
 }  // namespace tarn::test

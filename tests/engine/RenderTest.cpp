@@ -474,6 +474,74 @@ TEST_F(Render, AreasShowWhatTheWholeFrameShowsThereAndNothingElse) {
     EXPECT_GT(lit, 0) << "the frame draws nothing outside the areas, so it shows nothing left out";
 }
 
+// Drawn a texture a draw, as for a software rasteriser, a frame of batches of several textures (sides of powers of
+// two and not), clips, nested masks, greyed, added and see-through pictures, turned and cut by the areas' edges, is
+// the batched frame, byte for byte, whole and inside areas.
+TEST_F(Render, DrawsOfOneTextureShowWhatTheBatchesShow) {
+    const auto gradient = [&](const std::string& path, int width, int height, int seed) {
+        Bitmap bitmap{width, height};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto channel = [&](int k) {
+                    return static_cast<uint8_t>((x * (7 + k) + y * (3 + seed) + seed * 40) % 256);
+                };
+                bitmap.pixels.insert(bitmap.pixels.end(),
+                                     {channel(0), channel(1), channel(2), static_cast<uint8_t>(128 + (x + y) % 128)});
+            }
+        }
+        addPicture(path, bitmap);
+    };
+    const std::vector<std::tuple<std::string, int, int>> pictures{{"res/square.png", 64, 64}, {"res/odd.png", 33, 47},
+                                                                  {"res/wide.png", 128, 20},  {"res/tall.png", 24, 64},
+                                                                  {"res/small.png", 5, 5},    {"res/flat.png", 90, 16}};
+    for (size_t i = 0; i < pictures.size(); ++i)
+        gradient(std::get<0>(pictures[i]), std::get<1>(pictures[i]), std::get<2>(pictures[i]), static_cast<int>(i));
+    const auto scatter = [&](Node& parent, int count, int seed) {
+        for (int i = 0; i < count; ++i) {
+            const auto& [path, width, height] = pictures[static_cast<size_t>(i * 5 + seed) % pictures.size()];
+            Sprite& sprite = put(parent, path,
+                                 {40.0f + static_cast<float>((i * 97 + seed * 31) % 600),
+                                  40.0f + static_cast<float>((i * 61 + seed * 17) % 600)});
+            sprite.setRotation(static_cast<float>((i * 37) % 90));
+            sprite.setScale(0.5f + static_cast<float>(i % 4) * 0.6f);
+            if (i % 5 == 1) sprite.setGrey(true);
+            if (i % 7 == 2) sprite.setBlend(Blend::Additive);
+            if (i % 3 == 0) sprite.setOpacity(static_cast<uint8_t>(60 + i * 13 % 190));
+        }
+    };
+    scatter(scene(), 40, 0);
+    Node& clip = scene().add<Node>();
+    clip.setPosition({150, 150});
+    clip.setSize({300, 250});
+    clip.setClipsChildren(true);
+    scatter(clip, 15, 1);
+    auto& circle = create<Shapes>();
+    circle.addCircle({420, 420}, 120);
+    auto& mask = scene().add<MaskNode>();
+    mask.setStencil(circle);
+    scatter(mask, 15, 2);
+    auto& hole = create<Shapes>();
+    hole.addCircle({420, 420}, 50);
+    auto& inverted = mask.add<MaskNode>();
+    inverted.setStencil(hole);
+    inverted.setInverted(true);
+    scatter(inverted, 10, 3);
+    scatter(scene(), 20, 4);
+
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        EXPECT_EQ(a.pixels.size(), b.pixels.size());
+        int count = 0;
+        for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) count += a.pixels[i] != b.pixels[i];
+        return count;
+    };
+    const Bitmap batched = render();
+    ASSERT_LT(drawList.drawCalls(), 12) << "the batches hold several textures each";
+    EXPECT_EQ(differing(render({.oneTexturePerDraw = true}), batched), 0);
+    const std::vector<Renderer::PixelBox> areas{
+        {0, 100, 700, 180}, {200, 150, 520, 460}, {390, 390, 450, 450}, {600, 0, 800, 700}};
+    EXPECT_EQ(differing(render({.oneTexturePerDraw = true}, areas), render(areas)), 0);
+}
+
 TEST_F(Render, SheetsAreCountedAndTheSweepKeepsWhatIsInUse) {
     Textures& textures = engine.textures;
     assets.files["res/red.sheet"] = R"({"frames": {"dot (1).png": [10, 20, 30, 40]}})";

@@ -187,6 +187,24 @@ TEST_F(Text, AWarmedTextDrawsNoGlyphWhenItFirstShows) {
     EXPECT_GT(engine.fonts.atlas().drawnCount(), drawn);
 }
 
+// A frame whose picture nobody takes makes no quads, yet puts the glyphs of the texts that it would show into the
+// atlas then, as a frame drawn does: where each glyph sits, and so what the frames drawn later show, does not depend
+// on which frames were drawn.
+TEST_F(Text, AFrameDrawnUnseenDrawsTheGlyphsOfItsTextsAsADrawnOneDoes) {
+    const TextStyle style{.size = 30};
+    auto& label = scene().add<Label>("", style);
+    label.setPosition({100, 100});
+    step();
+    for (const char* text : {"湖", "畔旅", "人"}) {
+        label.setText(text);
+        engine.director.tick(kFrame);
+        engine.director.drawUnseen();
+        const size_t drawn = engine.fonts.atlas().drawnCount();
+        TextMesh::warm(text, style);
+        EXPECT_EQ(engine.fonts.atlas().drawnCount(), drawn) << text;
+    }
+}
+
 TEST_F(Text, ACountdownAllocatesNothing) {
     auto& label = scene().add<Label>("0123456789", TextStyle{.outline = {kBlack, 2}});
     label.setPosition({200, 200});

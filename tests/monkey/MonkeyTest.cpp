@@ -1218,6 +1218,34 @@ TEST(Monkey, PressesAgainAfterAChoiceWhatItRefusedBefore) {
     EXPECT_LE(medianOf(waits), 2) << fmt::format("{}", fmt::join(waits, " ")) << stage.script.str();
 }
 
+// A map of cells, one of them the exit that leads on to the next layer, beside a close button: the exit is a cell like
+// the others, tried among them, not a way back kept for when all else has been tried.
+TEST(Monkey, AnExitCellIsNoWayBack) {
+    constexpr int kCells = 12;
+    std::vector<int> cellsBeforeExit;
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        Stage stage(seed);
+        std::set<int> cells;
+        std::optional<int> before;
+        stage.open([&](Stage& self, UIBase&, Node& root) {
+            for (int cell = 0; cell < kCells; ++cell) {
+                self.button(root, fmt::format("Panel_cell_{}", cell + 1),
+                            {20 + (cell % 4) * 175.0f, 200 + (cell / 4) * 200.0f, 160, 160})
+                    .setTapHandler([&cells, cell] { cells.insert(cell); });
+            }
+            self.button(root, "Panel_exit", {20, 800, 160, 160}).setTapHandler([&] {
+                if (!before) before = static_cast<int>(cells.size());
+            });
+            self.button(root, "Button_close", {600, 1150, 100, 100});
+        });
+        stage.play(120, [&] { return before.has_value(); });
+        ASSERT_TRUE(before) << seed << stage.script.str();
+        cellsBeforeExit.push_back(*before);
+    }
+    // Kept for the last, it would come after every cell.
+    EXPECT_LE(medianOf(cellsBeforeExit), kCells * 2 / 3) << fmt::format("{}", fmt::join(cellsBeforeExit, " "));
+}
+
 // A lineup whose challenge says no while it holds no hero, beside a button that fills it and many that do nothing:
 // once the lineup has been filled, the challenge refused before is pressed again at once.
 TEST(Monkey, PressesAgainWhatItsScreenRefusedOnceThatChanged) {

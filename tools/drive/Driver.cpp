@@ -91,7 +91,8 @@ void flatten(const ProtoMessage& message, const std::string& prefix, SentRequest
 /// The software rasteriser draws on the thread that asks for a picture unless told otherwise: tests and tools run many
 /// clients side by side, and a thread a core for each would crowd the machine. With no threads of its own, a process
 /// that has drawn can also be copied (`Driver::inCopy`), its compiled shaders with it; so the shaders are not written
-/// to a cache on disk either, which a thread of its own would do.
+/// to a cache on disk either, which a thread of its own would do. It draws one texture at a time
+/// (`Renderer::Options`), so that the shaders that the original compiled serve its copies too.
 Window::Options offscreen(Size frame) {
     setenv("LP_NUM_THREADS", "0", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
@@ -102,7 +103,7 @@ Window::Options offscreen(Size frame) {
 struct Graphics {
     explicit Graphics(Size frame) : window(offscreen(frame)) {}
     Window window;
-    Renderer renderer;
+    Renderer renderer{{.oneTexturePerDraw = true}};
 };
 }  // namespace
 
@@ -113,6 +114,8 @@ struct Driver::Session {
     SimulatedShell shell;
     Client client;
     DrawList frame;
+    /// Whether `frame` shows the scene as the last step left it.
+    bool frameDrawn = false;
     std::unique_ptr<Graphics> graphics;
     std::vector<SentRequest> sent;
     Subscription sending = NetWorkManager::events().sent.connect([this](MessageId id, const ProtoMessage* message) {
@@ -476,7 +479,12 @@ void Driver::step(double seconds) {
     }
     const double drawn = threadCpuSeconds();
     const double decodedBeforeDrawing = textures.decodedOnTheSpotSeconds();
-    m_session->client.draw(m_session->frame);
+    if (m_options.drawsEveryFrame) {
+        m_session->client.draw(m_session->frame);
+    } else {
+        Director::current().drawUnseen();
+    }
+    m_session->frameDrawn = m_options.drawsEveryFrame;
     cpu += threadCpuSeconds() - drawn;
     const double decoded = decodedInTick - decodedBefore + textures.decodedOnTheSpotSeconds() - decodedBeforeDrawing;
     frames.add(screenInFront(), (cpu - decoded) * 1e3, decoded * 1e3);
@@ -668,18 +676,25 @@ std::vector<std::string> Driver::sentWithFields() {
     return lines;
 }
 
-const DrawList& Driver::drawList() const {
+DrawList& Driver::drawnFrame() {
+    if (!m_session->frameDrawn) m_session->client.draw(m_session->frame);
+    m_session->frameDrawn = true;
     return m_session->frame;
 }
 
+const DrawList& Driver::drawList() {
+    return drawnFrame();
+}
+
 Bitmap Driver::picture() {
-    m_session->client.draw(m_session->frame);
+    m_session->frameDrawn = false;
     return renderFrame();
 }
 
 DrawList& Driver::traceFrame() {
     m_session->frame.recordOrigins(true);
-    m_session->client.draw(m_session->frame);
+    m_session->frameDrawn = false;
+    drawnFrame();
     m_session->frame.recordOrigins(false);
     return m_session->frame;
 }
@@ -687,14 +702,14 @@ DrawList& Driver::traceFrame() {
 Bitmap Driver::renderFrame() {
     if (!m_session->graphics) m_session->graphics = std::make_unique<Graphics>(m_options.frame);
     const Viewport& viewport = Director::current().viewport();
-    m_session->graphics->renderer.render(m_session->frame, viewport);
+    m_session->graphics->renderer.render(drawnFrame(), viewport);
     return m_session->graphics->renderer.capture(viewport);
 }
 
 Bitmap Driver::renderFrame(std::span<const Renderer::PixelBox> areas) {
     if (!m_session->graphics) m_session->graphics = std::make_unique<Graphics>(m_options.frame);
     const Viewport& viewport = Director::current().viewport();
-    m_session->graphics->renderer.render(m_session->frame, viewport, areas);
+    m_session->graphics->renderer.render(drawnFrame(), viewport, areas);
     return m_session->graphics->renderer.capture(viewport);
 }
 

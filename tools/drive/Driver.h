@@ -57,6 +57,11 @@ public:
         /// Warms the pictures of the screens that the open ones lead to, as the game does; on the spot, as every
         /// picture is decoded here. Also on when the environment has TARN_WARM_AHEAD=1.
         bool warmAhead = false;
+        /// Off, a step makes no quads, and a frame is drawn only where something looks at it (`drawList`,
+        /// `renderFrame`, `picture`, `traceFrame`), as it stands then: the scene goes on exactly as it does drawn
+        /// (`Director::drawUnseen`), and a run that takes few pictures spends far less. Each frame's CPU time in
+        /// `frames` then leaves the quads out.
+        bool drawsEveryFrame = true;
     };
 
     /// The client stands ready on a fresh writable directory, with no screen open.
@@ -122,7 +127,7 @@ public:
     /// The requests sent since the last call, each with its fields, taken so that the next call does not see them.
     std::vector<std::string> sentWithFields();
     /// The last frame, as quads.
-    const DrawList& drawList() const;
+    const DrawList& drawList();
     Bitmap picture();
     /// Draws the frame as quads that know the node that drew them (`DrawList::origins`), for checks that judge what a
     /// frame shows; `renderFrame` then shows them, changed or not.
@@ -165,6 +170,8 @@ private:
     struct Session;
 
     Vec2 aimAt(Node& target);
+    /// Draws the last frame where its step has not.
+    DrawList& drawnFrame();
     void waitForTouchGuard();
 
     Options m_options;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include <cxxabi.h>
+#include <fmt/ranges.h>
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"

@@ -27,7 +27,8 @@ Driver& GalleryStage::clientFor(Setting setting) {
     clear();
     m_driver = std::make_unique<Driver>(Driver::Options{.withServer = setting != Setting::Blank,
                                                         .profile = setting == Setting::Veteran ? "veteran" : "",
-                                                        .frame = m_frame});
+                                                        .frame = m_frame,
+                                                        .drawsEveryFrame = false});
     m_setting = setting;
     if (setting == Setting::InGame || setting == Setting::Veteran) {
         m_driver->login();

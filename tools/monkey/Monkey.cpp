@@ -98,11 +98,12 @@ bool isNamedWith(const Node& node, const std::string_view (&words)[N]) {
     return false;
 }
 
-/// The words of a widget's name that say it leads back: "Button_close", "Button_fight_close", "Button_back".
+/// The words of a button's name that say it leads back: "Button_close", "Button_fight_close", "Button_back"; on
+/// another widget they say what it shows, as a map's exit cell that leads on to the next layer.
 /// So is a page's small `Panel_touch`, named as a dialog's backdrop is, which covers the screen.
 bool leadsBack(const Node& node) {
     constexpr std::string_view kWaysBack[] = {"close", "back", "return", "cancel", "cancels", "exit", "quit"};
-    if (isNamedWith(node, kWaysBack)) return true;
+    if (node.name().starts_with("Button") && isNamedWith(node, kWaysBack)) return true;
     const Rect shown = node.worldBounds().intersection(screenBounds());
     const Rect screen = screenBounds();
     return node.name() == "Panel_touch" && shown.width * shown.height < screen.width * screen.height * kSurfaceShare;

@@ -19,7 +19,9 @@ Cuts cut(float start, float length, float low, float high, float pictureLength, 
 }
 }  // namespace
 
-DrawList::DrawList() : m_white(1, 1, {255, 255, 255, 255}) {
+DrawList::DrawList() : DrawList(true) {}
+
+DrawList::DrawList(bool keepsQuads) : m_white(1, 1, {255, 255, 255, 255}), m_keepsQuads(keepsQuads) {
     reset({});
 }
 

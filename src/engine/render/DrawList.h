@@ -125,6 +125,11 @@ public:
     };
     void recordOrigins(bool on) { m_recordsOrigins = on; }
     bool recordsOrigins() const { return m_recordsOrigins; }
+
+    /// A list that keeps no quads is one that a frame whose picture nobody takes is walked with: the nodes do all that
+    /// drawing does to them, and their clips narrow as they would, but none makes its own quads.
+    explicit DrawList(bool keepsQuads);
+    bool keepsQuads() const { return m_keepsQuads; }
     /// The node has drawn the quads from `first` on.
     void noteOrigin(const Node& node, size_t first);
     /// The text being drawn has put its fill there.
@@ -180,6 +185,7 @@ private:
     uint64_t m_lastLook = kNoLook;
     Shading m_lastShading{};
     bool m_recordsOrigins = false;
+    bool m_keepsQuads = true;
     std::vector<Origin> m_origins;
     std::pair<size_t, size_t> m_pendingInk;
 };

@@ -120,7 +120,9 @@ void scissor(const Rect& area) {
 }
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer() : Renderer(Options{}) {}
+
+Renderer::Renderer(Options options) : m_options(options) {
     constexpr std::array<GLint, DrawList::kTexturesPerBatch> kUnits{0, 1, 2, 3, 4, 5, 6, 7};
     for (size_t ladder = 0; ladder < m_programs.size(); ++ladder) {
         Program& program = m_programs[ladder];
@@ -200,12 +202,15 @@ void Renderer::applyStencil(const DrawList::Batch& batch) const {
 }
 
 void Renderer::render(const DrawList& list, const Viewport& viewport) {
-    begin(list, viewport);
+    begin(list, viewport, true);
+    m_areas.clear();
     drawBatches(list, viewport, nullptr);
 }
 
 void Renderer::render(const DrawList& list, const Viewport& viewport, std::span<const PixelBox> areas) {
-    begin(list, viewport);
+    // Only the areas are cleared, and `capture` reads only them: a software rasteriser clears every pixel.
+    begin(list, viewport, false);
+    m_areas.assign(areas.begin(), areas.end());
     for (const PixelBox& area : areas) {
         // What an earlier area drew where this one overlaps it is drawn again from the cleared frame.
         glScissor(area.left, area.bottom, std::max(area.right - area.left, 0), std::max(area.top - area.bottom, 0));
@@ -215,7 +220,7 @@ void Renderer::render(const DrawList& list, const Viewport& viewport, std::span<
     }
 }
 
-void Renderer::begin(const DrawList& list, const Viewport& viewport) {
+void Renderer::begin(const DrawList& list, const Viewport& viewport, bool whole) {
     glDeleteTextures(static_cast<GLsizei>(m_retired->size()), m_retired->data());
     m_retired->clear();
 
@@ -226,32 +231,52 @@ void Renderer::begin(const DrawList& list, const Viewport& viewport) {
         glUniform4f(program.toClipSpace, 2 / world.width, 2 / world.height, -1 - 2 * world.x / world.width,
                     -1 - 2 * world.y / world.height);
     }
-    glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (whole) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glEnable(GL_SCISSOR_TEST);
 
     const auto quads = list.quads();
+    if (m_options.oneTexturePerDraw) {
+        m_quadPixels.resize(quads.size());
+        for (size_t i = 0; i < quads.size(); ++i) {
+            PixelBounds& bounds = m_quadPixels[i];
+            const Vec2 first = viewport.toPixels(quads[i][0].position);
+            bounds = {first.x, first.y, first.x, first.y};
+            for (const Vertex& vertex : quads[i]) {
+                const Vec2 corner = viewport.toPixels(vertex.position);
+                bounds = {std::min(bounds.left, corner.x), std::min(bounds.bottom, corner.y),
+                          std::max(bounds.right, corner.x), std::max(bounds.top, corner.y)};
+            }
+        }
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
 }
 
 void Renderer::drawBatches(const DrawList& list, const Viewport& viewport, const PixelBox* within) {
     for (const DrawList::Batch& batch : list.batches()) {
         const Rect clip = viewport.toPixels(batch.clip);
+        PixelBox box{pixel(clip.x), pixel(clip.y), pixel(clip.right()), pixel(clip.top())};
         if (within) {
-            const PixelBox box{std::max(pixel(clip.x), within->left), std::max(pixel(clip.y), within->bottom),
-                               std::min(pixel(clip.right()), within->right), std::min(pixel(clip.top()), within->top)};
+            box = {std::max(box.left, within->left), std::max(box.bottom, within->bottom),
+                   std::min(box.right, within->right), std::min(box.top, within->top)};
             glScissor(box.left, box.bottom, std::max(box.right - box.left, 0), std::max(box.top - box.bottom, 0));
         } else {
             scissor(clip);
         }
         size_t ladder = 0;
-        while ((size_t{1} << ladder) < batch.textureCount) ++ladder;
+        while (!m_options.oneTexturePerDraw && (size_t{1} << ladder) < batch.textureCount) ++ladder;
         m_current = &m_programs[ladder];
         glUseProgram(m_current->name);
         applyStencil(batch);
         if (batch.quadCount == 0) continue;
+        if (m_options.oneTexturePerDraw) {
+            drawByTexture(list, batch, box);
+            continue;
+        }
         for (size_t slot = 0; slot < batch.textureCount; ++slot) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
             bind(*batch.textures[slot]);
@@ -261,14 +286,66 @@ void Renderer::drawBatches(const DrawList& list, const Viewport& viewport, const
     }
 }
 
+void Renderer::drawByTexture(const DrawList& list, const DrawList::Batch& batch, const PixelBox& box) {
+    // A quad that lies wholly outside the scissor draws nothing, whichever texture it samples; so it neither starts
+    // nor ends a run, and one that no other quad crosses is not drawn at all.
+    const auto reaches = [&](size_t quad) {
+        const PixelBounds& pixels = m_quadPixels[quad];
+        return pixels.right > static_cast<float>(box.left) - 1 && pixels.left < static_cast<float>(box.right) + 1 &&
+               pixels.top > static_cast<float>(box.bottom) - 1 && pixels.bottom < static_cast<float>(box.top) + 1;
+    };
+    if (box.right <= box.left || box.top <= box.bottom) return;
+    const auto quads = list.quads();
+    glActiveTexture(GL_TEXTURE0);
+    pointAttributesAt(batch.firstQuad);
+    const size_t end = batch.firstQuad + batch.quadCount;
+    size_t first = batch.firstQuad;
+    while (first < end && !reaches(first)) ++first;
+    while (first < end) {
+        const uint8_t slot = quads[first][0].shading.textureSlot;
+        size_t last = first + 1, next = first + 1;
+        for (; next < end; ++next) {
+            if (!reaches(next)) continue;
+            if (quads[next][0].shading.textureSlot != slot) break;
+            last = next + 1;
+        }
+        bind(*batch.textures[slot]);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>((first - batch.firstQuad) * 6 * sizeof(GLushort)));
+        first = next;
+    }
+}
+
 Bitmap Renderer::capture(const Viewport& viewport) const {
     Bitmap frame{pixel(viewport.frameSize().width), pixel(viewport.frameSize().height)};
     const ptrdiff_t stride = ptrdiff_t{4} * frame.width;
-    std::vector<uint8_t> bottomUp(static_cast<size_t>(stride * frame.height));
-    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    frame.pixels.reserve(bottomUp.size());
-    for (auto end = bottomUp.end(); end != bottomUp.begin(); end -= stride)
-        frame.pixels.insert(frame.pixels.end(), end - stride, end);
+    if (m_areas.empty()) {
+        std::vector<uint8_t> bottomUp(static_cast<size_t>(stride * frame.height));
+        glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        frame.pixels.reserve(bottomUp.size());
+        for (auto end = bottomUp.end(); end != bottomUp.begin(); end -= stride)
+            frame.pixels.insert(frame.pixels.end(), end - stride, end);
+        return frame;
+    }
+    // Only the areas are read; the rest shows as cleared.
+    std::vector<uint8_t> cleared(static_cast<size_t>(stride));
+    for (size_t at = 3; at < cleared.size(); at += 4) cleared[at] = 255;
+    frame.pixels.reserve(static_cast<size_t>(stride * frame.height));
+    for (int y = 0; y < frame.height; ++y) frame.pixels.insert(frame.pixels.end(), cleared.begin(), cleared.end());
+    std::vector<uint8_t> rows;
+    for (const PixelBox& area : m_areas) {
+        const PixelBox box{std::max(area.left, 0), std::max(area.bottom, 0), std::min(area.right, frame.width),
+                           std::min(area.top, frame.height)};
+        if (box.right <= box.left || box.top <= box.bottom) continue;
+        const ptrdiff_t width = ptrdiff_t{4} * (box.right - box.left);
+        rows.resize(static_cast<size_t>(width * (box.top - box.bottom)));
+        glReadPixels(box.left, box.bottom, box.right - box.left, box.top - box.bottom, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rows.data());
+        for (int y = box.bottom; y < box.top; ++y) {
+            std::copy_n(rows.begin() + (y - box.bottom) * width, width,
+                        frame.pixels.begin() + (frame.height - 1 - y) * stride + ptrdiff_t{4} * box.left);
+        }
+    }
     return frame;
 }
 

@@ -14,7 +14,15 @@ class Viewport;
 
 class Renderer {
 public:
+    struct Options {
+        /// Each run of quads of one texture is a draw call of its own, which samples that texture alone. A software
+        /// rasteriser samples every texture of a batch at every pixel, and compiles a shader for each sequence of
+        /// kinds of texture (format, sides a power of two or not) that a batch binds, which a copy of the process
+        /// compiles again; one texture at a time, it compiles one for each kind. A graphics card prefers batches.
+        bool oneTexturePerDraw = false;
+    };
     Renderer();
+    explicit Renderer(Options options);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -28,29 +36,40 @@ public:
     };
 
     void render(const DrawList& list, const Viewport& viewport);
-    /// Draws only inside `areas`, each as the whole frame would show there; the rest stays cleared. For checks that
-    /// read a few parts of a frame, since the rasteriser's time goes with the pixels that it fills.
+    /// Draws only inside `areas`, each as the whole frame would show there; the rest shows as cleared. For checks
+    /// that read a few parts of a frame, since the rasteriser's time goes with the pixels that it fills.
     void render(const DrawList& list, const Viewport& viewport, std::span<const PixelBox> areas);
-    /// What the last `render` drew.
+    /// What the last `render` drew; outside its areas, when it had them, the cleared frame, which is not read.
     Bitmap capture(const Viewport& viewport) const;
 
 private:
     void bind(Texture& texture);
-    void begin(const DrawList& list, const Viewport& viewport);
+    /// Clears the whole frame when told.
+    void begin(const DrawList& list, const Viewport& viewport, bool whole);
     /// The batches, each inside its clip and `within`, when given.
     void drawBatches(const DrawList& list, const Viewport& viewport, const PixelBox* within);
     void applyStencil(const DrawList::Batch& batch) const;
+    /// The batch's runs of quads of one texture that reach `box`, its scissor in pixels.
+    void drawByTexture(const DrawList& list, const DrawList::Batch& batch, const PixelBox& box);
 
     struct Program {
         unsigned name = 0;
         int toClipSpace = -1;
         int alphaThreshold = -1;
     };
+    Options m_options;
     /// For batches of up to 1, 2, 4 and 8 textures.
     std::array<Program, 4> m_programs;
     const Program* m_current = nullptr;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
+    /// Where each quad of the list lies in pixels, for draws of one texture.
+    struct PixelBounds {
+        float left, bottom, right, top;
+    };
+    std::vector<PixelBounds> m_quadPixels;
+    /// Those of the last render, if it drew only there.
+    std::vector<PixelBox> m_areas;
     /// Textures may outlive the renderer; they leave their names here to be deleted while there is a context.
     std::shared_ptr<std::vector<unsigned>> m_retired = std::make_shared<std::vector<unsigned>>();
 };

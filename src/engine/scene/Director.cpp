@@ -98,6 +98,11 @@ void Director::draw(DrawList& list) {
     list.popClip();
 }
 
+void Director::drawUnseen() {
+    if (!m_unseen) m_unseen = std::make_unique<DrawList>(false);
+    draw(*m_unseen);
+}
+
 void Director::lift(Node& node, const DrawState& state) {
     m_lifted.push_back({&node, state});
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/Service.h"
@@ -37,6 +38,10 @@ public:
     static constexpr size_t kMostDestroyedAFrame = 3'000;
     /// Replaces the list's content by the scene as it stands, once the pictures decoded since the last frame are in.
     void draw(DrawList& list);
+    /// Does to the scene all that `draw` does, and makes no quads: the work put off until a node is drawn (layouts, a
+    /// list's cells that come into view) happens as in a frame drawn, so the scene goes on as if it had been. For a
+    /// frame whose picture nobody takes; a `draw` of the scene as it then stands makes the same quads as ever.
+    void drawUnseen();
 
     uint64_t frame() const { return m_frame; }
     /// The sum of all ticks, in seconds.
@@ -59,6 +64,7 @@ private:
     std::vector<Node*> m_scheduled;  // null where a node has left since the last tick
     std::vector<Node*> m_unowned;
     std::vector<Lifted> m_lifted;
+    std::unique_ptr<DrawList> m_unseen;  // made when first wanted
     Owned<Node> m_scene;
     Owned<Node> m_edgeMask;
     Input m_input;

@@ -427,11 +427,15 @@ void Node::drawChild(Node& child, DrawList& list, const DrawState& state) {
 void Node::drawTree(DrawList& list, const DrawState& state) {
     // Most nodes are leaves; they need no frame of their own, as the caller guards the drawing, and they jump
     // straight to their drawing unless the list notes where quads come from.
-    if (m_children.empty()) return list.recordsOrigins() ? drawOwn(list, state) : draw(list, state);
+    if (m_children.empty()) {
+        if (!list.keepsQuads()) return drawWithoutQuads(state);
+        return list.recordsOrigins() ? drawOwn(list, state) : draw(list, state);
+    }
     drawAmongChildren(list, state);
 }
 
 [[gnu::noinline]] void Node::drawOwn(DrawList& list, const DrawState& state) {
+    if (!list.keepsQuads()) return drawWithoutQuads(state);
     if (!list.recordsOrigins()) return draw(list, state);
     const size_t first = list.quads().size();
     draw(list, state);

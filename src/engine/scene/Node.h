@@ -211,6 +211,9 @@ protected:
     virtual void prepare() {}
     /// Draws this node's own picture; must not change the tree.
     virtual void draw(DrawList& /*list*/, const DrawState& /*state*/) {}
+    /// In place of `draw` where the list keeps no quads (`DrawList::keepsQuads`): what drawing does that later frames
+    /// show, such as a text's glyphs joining the atlas, so that it happens in the same order as in a frame drawn.
+    virtual void drawWithoutQuads(const DrawState& /*state*/) {}
     /// Draws the node and its children; override to draw around them or to leave some out.
     virtual void drawTree(DrawList& list, const DrawState& state);
     /// For overrides of `drawTree`. `state` is this node's own.

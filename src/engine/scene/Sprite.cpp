@@ -23,7 +23,7 @@ void Sprite::setPicture(std::string_view name) {
 
 void Sprite::drawTree(DrawList& list, const DrawState& state) {
     if (!children().empty() || list.recordsOrigins()) return Node::drawTree(list, state);
-    drawQuad(list, state);
+    if (list.keepsQuads()) drawQuad(list, state);
 }
 
 [[gnu::always_inline]] inline void Sprite::drawQuad(DrawList& list, const DrawState& state) {

@@ -194,6 +194,10 @@ float EditBox::textLeft() {
     return kPadding - m_scroll;
 }
 
+void EditBox::drawWithoutQuads(const DrawState& /*state*/) {
+    m_mesh.prepare(m_layout, m_runStyles, {{textLeft(), (height() + m_layout.size().height) / 2}});
+}
+
 void EditBox::drawWidget(DrawList& list, const DrawState& state) {
     Panel::drawWidget(list, state);
     const float textHeight = m_layout.size().height;

@@ -52,6 +52,7 @@ protected:
 
     Node* copy() const override { return new EditBox(*this); }
     void drawWidget(DrawList& list, const DrawState& state) override;
+    void drawWithoutQuads(const DrawState& state) override;
     void onTapped(const Touch& touch) override;
 
 private:

@@ -45,6 +45,7 @@ protected:
     TextMesh::Placement placement() const;
 
     void drawWidget(DrawList& list, const DrawState& state) override;
+    void drawWithoutQuads(const DrawState& /*state*/) override { warmGlyphs(); }
     void onSizeChanged() override;
 
 private:

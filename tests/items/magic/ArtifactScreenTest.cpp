@@ -25,8 +25,9 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
+/// A beginner, logged in.
 struct ArtifactScreen : testing::Test {
-    ArtifactScreen() = default;
+    ArtifactScreen() : ArtifactScreen(beginnerLoggedIn.begin()) {}
     explicit ArtifactScreen(StartedClient started) : client(std::move(started)) {}
     void open() {
         g_openDlgWithName(route::UIMagic, {}, Layer::_view);
@@ -38,12 +39,50 @@ struct ArtifactScreen : testing::Test {
         return static_cast<size_t>(std::ranges::count(names, std::string("MSGID_ARTIFACT_UP_LV_REQ")));
     }
 
-    StartedClient client{new Driver({}), [](Driver* made) { delete made; }};
+    StartedClient client;
     Driver& driver = *client;
 };
 
-TEST_F(ArtifactScreen, TheTasksOfTheNextArtifactAreClaimedUntilItComes) {
+/// A beginner's client that has not logged in yet.
+struct ArtifactScreenBeforeLogin : ArtifactScreen {
+    ArtifactScreenBeforeLogin() : ArtifactScreen({new Driver({}), [](Driver* made) { delete made; }}) {}
+};
+
+struct CountingTutorial : Tutorial {
+    bool g_checkLearnTaskEnd(bool done, std::optional<int>) override {
+        doneSteps += done;
+        return done;
+    }
+    int doneSteps = 0;
+};
+
+// Under the tutorial's mask only the second task's go button acts: to the idle line, and the step is done.
+TEST_F(ArtifactScreenBeforeLogin, UnderTheTutorialsMaskOnlyTheSecondTaskLeadsOn) {
+    CountingTutorial tutorial;
+    test::TestTables tables;
+    tables.replace("TAB_Guide", "JumpId, FactorLv, u_Factor, Stage, Operate, u_ExecuteScript, Type",
+                   {"1001: 1002, 1, {1}, 1, 1, {'UIMagic','Button_go_1'}, 9",
+                    "1002: 1003, 1, {1}, 1, 1, {'UIMagic','Button_go_2'}, 9"});
     driver.login();
+    open();
+    tutorial.g_learn_id = 1001;
+    g_openDlgWithName(route::UIGuildTask, {}, Layer::_touchLayer);
+    driver.wait(0.6);
+    ASSERT_TRUE(driver.isShown("UIMagic/Button_go_1"));
+    const std::vector<std::string> before = driver.screens();
+    driver.tap("UIMagic/Button_go_1");
+    driver.step();
+    EXPECT_EQ(driver.screens(), before);  // its jump did not go
+    EXPECT_EQ(tutorial.doneSteps, 0);
+    tutorial.g_learn_id = 1002;
+    redrawGuideOverlay();
+    driver.wait(0.6);
+    driver.tap("UIMagic/Button_go_2");
+    driver.until("UIHook");
+    EXPECT_EQ(tutorial.doneSteps, 1);
+}
+
+TEST_F(ArtifactScreen, TheTasksOfTheNextArtifactAreClaimedUntilItComes) {
     for (const char* command : {"set levelid 3", "set lv 6", "hero 11202 20", "task 67 1"})
         driver.server().command(command);
     driver.step();
@@ -88,43 +127,8 @@ TEST(VeteranArtifacts, OnlyTheLastArtifactsFinalClaimIsLeft) {
     }
 }
 
-struct CountingTutorial : Tutorial {
-    bool g_checkLearnTaskEnd(bool done, std::optional<int>) override {
-        doneSteps += done;
-        return done;
-    }
-    int doneSteps = 0;
-};
-
-// Under the tutorial's mask only the second task's go button acts: to the idle line, and the step is done.
-TEST_F(ArtifactScreen, UnderTheTutorialsMaskOnlyTheSecondTaskLeadsOn) {
-    CountingTutorial tutorial;
-    test::TestTables tables;
-    tables.replace("TAB_Guide", "JumpId, FactorLv, u_Factor, Stage, Operate, u_ExecuteScript, Type",
-                   {"1001: 1002, 1, {1}, 1, 1, {'UIMagic','Button_go_1'}, 9",
-                    "1002: 1003, 1, {1}, 1, 1, {'UIMagic','Button_go_2'}, 9"});
-    driver.login();
-    open();
-    tutorial.g_learn_id = 1001;
-    g_openDlgWithName(route::UIGuildTask, {}, Layer::_touchLayer);
-    driver.wait(0.6);
-    ASSERT_TRUE(driver.isShown("UIMagic/Button_go_1"));
-    const std::vector<std::string> before = driver.screens();
-    driver.tap("UIMagic/Button_go_1");
-    driver.step();
-    EXPECT_EQ(driver.screens(), before);  // its jump did not go
-    EXPECT_EQ(tutorial.doneSteps, 0);
-    tutorial.g_learn_id = 1002;
-    redrawGuideOverlay();
-    driver.wait(0.6);
-    driver.tap("UIMagic/Button_go_2");
-    driver.until("UIHook");
-    EXPECT_EQ(tutorial.doneSteps, 1);
-}
-
 // Whoever claimed it, and of whatever kind, a mission's reward shows here and the artifacts are asked for again.
 TEST_F(ArtifactScreen, AMissionRewardClaimedElsewhereShowsHereAndAsksForTheArtifacts) {
-    driver.login();
     open();
     driver.sent();
     driver.server().command("answer MISSION_GET_REWARD_REQ configid: 1 datatype: 1 award {configid: 8001 count: 100}");
