@@ -20,7 +20,7 @@ namespace {
 const std::filesystem::path kFolder = test::checkout() / "tests/journeys";
 /// The most scripts that a run holds: enough to make one login serve several, few enough that runs spread over the
 /// cores.
-constexpr size_t kRunLength = 6;
+constexpr size_t kRunLength = 4;
 
 struct Script {
     std::string name;
