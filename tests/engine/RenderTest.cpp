@@ -31,6 +31,12 @@ struct Render : test::EngineFixture {
         sprite.setPosition(position);
         return sprite;
     }
+    /// The next decode, in a worker's order, brings `decoded`, and `waiting` still waits behind it.
+    void expectDecodedNext(const Picture& decoded, const Picture& waiting) {
+        ASSERT_TRUE(engine.textures.decodeNext());
+        EXPECT_FALSE(decoded.texture->isArriving());
+        EXPECT_TRUE(waiting.texture->isArriving());
+    }
 };
 
 TEST_F(Render, BlendingGreyingAndOrderShareOneDrawCall) {
@@ -138,9 +144,7 @@ TEST_F(Render, PicturesWarmedAheadWaitBehindThoseWantedNowAndAreNotDecodedAgainW
     EXPECT_FALSE(textures.isAhead("res/green.png"));
     EXPECT_EQ(textures.decodesStarted(), before + 3);
 
-    ASSERT_TRUE(textures.decodeNext());
-    EXPECT_FALSE(blue.texture->isArriving());
-    EXPECT_TRUE(green.texture->isArriving());
+    expectDecodedNext(blue, green);
     ASSERT_TRUE(textures.decodeNext());
     EXPECT_FALSE(green.texture->isArriving());
     EXPECT_TRUE(textures.isWarmingAhead());
@@ -165,13 +169,9 @@ TEST_F(Render, PicturesWarmedBehindWaitForThoseWantedNowAndGoFirstOnceAskedFor) 
     EXPECT_TRUE(textures.isWarmingAhead());
     EXPECT_EQ(textures.aheadBytes(), 0u);  // held by what warmed them, not kept for a later screen
 
-    ASSERT_TRUE(textures.decodeNext());
-    EXPECT_FALSE(blue.texture->isArriving());
-    EXPECT_TRUE(red.texture->isArriving());
+    expectDecodedNext(blue, red);
     textures.picture("res/green.png");  // wanted now: it goes before the red, warmed earlier
-    ASSERT_TRUE(textures.decodeNext());
-    EXPECT_FALSE(green.texture->isArriving());
-    EXPECT_TRUE(red.texture->isArriving());
+    expectDecodedNext(green, red);
     ASSERT_TRUE(textures.decodeNext());
     EXPECT_FALSE(red.texture->isArriving());
     EXPECT_FALSE(textures.decodeNext());

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -32,6 +33,16 @@ public:
     void replace(std::string_view name, std::string_view columns, const Rows& rows) {
         files[fmt::format("{}{}_1{}", kTableFolder, name, kTableExtension)] = tableText(name, columns, rows);
         files[fmt::format("{}{}_2{}", kTableFolder, name, kTableExtension)] = std::nullopt;
+    }
+
+    /// A tutorial of steps 1001, 1002, … in a chain, each at stage 1 waiting for a tap on one of `screen`'s widgets.
+    void replaceGuideWithTaps(std::string_view screen, std::initializer_list<std::string_view> widgets) {
+        std::vector<std::string> rows;
+        for (const std::string_view widget : widgets) {
+            const size_t step = 1001 + rows.size();
+            rows.push_back(fmt::format("{}: {}, 1, {{1}}, 1, 1, {{'{}','{}'}}, 9", step, step + 1, screen, widget));
+        }
+        replace("TAB_Guide", "JumpId, FactorLv, u_Factor, Stage, Operate, u_ExecuteScript, Type", rows);
     }
 
     /// By path; they hide the shipped files.

@@ -122,9 +122,7 @@ struct CountingTutorial : Tutorial {
 TEST_F(HeroScreen, UnderTheTutorialsMaskTheEquipmentTabReportsItsStepAndAnEmptyBagsOneKeyPressToo) {
     CountingTutorial tutorial;
     test::TestTables tables;
-    tables.replace("TAB_Guide", "JumpId, FactorLv, u_Factor, Stage, Operate, u_ExecuteScript, Type",
-                   {"1001: 1002, 1, {1}, 1, 1, {'UIMyHero','Button_equip'}, 9",
-                    "1002: 1003, 1, {1}, 1, 1, {'UIMyHero','Button_equip_up'}, 9"});
+    tables.replaceGuideWithTaps("UIMyHero", {"Button_equip", "Button_equip_up"});
     const uint64_t id = give(11202);
     openHero(id);
     tutorial.g_learn_id = 1001;

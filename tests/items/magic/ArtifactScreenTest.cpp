@@ -60,9 +60,7 @@ struct CountingTutorial : Tutorial {
 TEST_F(ArtifactScreenBeforeLogin, UnderTheTutorialsMaskOnlyTheSecondTaskLeadsOn) {
     CountingTutorial tutorial;
     test::TestTables tables;
-    tables.replace("TAB_Guide", "JumpId, FactorLv, u_Factor, Stage, Operate, u_ExecuteScript, Type",
-                   {"1001: 1002, 1, {1}, 1, 1, {'UIMagic','Button_go_1'}, 9",
-                    "1002: 1003, 1, {1}, 1, 1, {'UIMagic','Button_go_2'}, 9"});
+    tables.replaceGuideWithTaps("UIMagic", {"Button_go_1", "Button_go_2"});
     driver.login();
     open();
     tutorial.g_learn_id = 1001;
