@@ -191,6 +191,15 @@ TEST_F(VeteranHome, TheChatButtonStandsBelowADialogsVeilWhileItIsOpen) {
     EXPECT_TRUE(driver.isShown(kChat));
 }
 
+// A driven client's report of each frame's time names the page that the frame holds, not the frame around it.
+TEST_F(VeteranHome, TheFrameReportCreditsThePageUnderTheHomeBar) {
+    driver.step();
+    EXPECT_EQ(driver.frames.last().screen, "UICity");
+    driver.tap("Button_btn_func8");
+    driver.step();
+    EXPECT_EQ(driver.frames.last().screen, "UIBag");
+}
+
 TEST(ChatButtonPlace, ADropOnAPlateMovesToTheNearestClearPlaceAboveOrBelowOnScreen) {
     const Rect screen{0, 0, 720, 1280};
     const Size size{60, 60};
