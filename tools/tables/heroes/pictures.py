@@ -66,7 +66,7 @@ def _drawn(hero, look):
                f"    | {figure}\n    | stage_lights")
     yield f"res/icon/HeroMvp/heromvp_{n}.png 360x360 {cast.figure(hero, 1.55, (100, 116), (180, 180), **_glow(hero, 6))}"
     yield (f"res/icon/BigMove/bigmove_{n}.png 720x300 cut_in_band {_colours(element)} | "
-           f"{cast.figure(hero, 1.25, (100, 120), (230, 150), **_glow(hero, 5))}")
+           f"{cast.figure(hero, 1.25, (100, 120), (230, 162), **_glow(hero, 5))}")
 
 
 def _glyphs(hero):
