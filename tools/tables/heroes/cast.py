@@ -8,6 +8,8 @@ pivot in its box; at rest the pivot sits at a point of the figure, and a pose tu
 import math
 from typing import NamedTuple
 
+from heroes.skill_icons import ELEMENT_MARKS
+
 FIGURE = (200, 300)
 FRAME = (-50, -20, 300, 320)  # left, top, width and height, in the figure's units
 
@@ -45,7 +47,7 @@ POSES = {
     "aim": {"arm_back": 10, "arm_front": -74, "weapon": 0},
 }
 JOB_POSES = {1: "strike", 2: "cast", 3: "guard", 4: "tend"}
-# The crown of the highest quality, on the head's grid; the element's mark on the belt's buckle, on the trunk's.
+# The crown of the highest quality, on the head's grid; the element's mark (the skills' own) on the belt's buckle.
 CROWN = "crown box={{w*0.3}}x{{h*0.22}} at={{w*0.3}},{{h*0.15}} rotate=-18 color={trim}"
 MARK = "mark_{element} box={{w*0.15}}x{{h*0.107}} at={{w*0.5}},{{h*0.625}}"
 
@@ -116,7 +118,7 @@ def parts(hero, look):
         "legs": [fill(_part(f"legs {look.stance}", color="{legs}", boots="{boots}", trim="{trim}"))],
         "arm_back": [fill(arm)],
         "torso": [fill(_part(f"torso {look.torso}", color="{coat}", color2="{coat2}", trim="{trim}")),
-                  MARK.replace("{element}", _ELEMENT_MARKS[hero.element.number])],
+                  MARK.replace("{element}", ELEMENT_MARKS[hero.element])],
         "offhand": [fill(_part(look.offhand, trim="{trim}") if look.offhand.startswith("buckler") else look.offhand)]
         if look.offhand else [],
         "head": head,
@@ -125,9 +127,6 @@ def parts(hero, look):
                                  trim="{trim}"))],
     }
     return {name: layers for name, layers in bones.items() if layers}
-
-
-_ELEMENT_MARKS = dict(enumerate("fire frost thunder nature earth wind light shadow".split(), 1))
 
 
 def name(hero, bone=None):
