@@ -17,7 +17,9 @@ namespace {
 
 void play(const Runtime::Options& options) {
     Window window({.title = "Tarnvale", .size = kDesignSize});
-    Renderer renderer;
+    // A texture a draw: a software rasteriser, which a player without a graphics driver has, samples every texture of
+    // a batch at every pixel; a graphics card takes the few more draw calls in its stride.
+    Renderer renderer{{.oneTexturePerDraw = true}};
     SystemClock clock;
     NativeShell shell;
     const auto sound = openSoundDevice();
