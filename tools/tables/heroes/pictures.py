@@ -1,8 +1,8 @@
 """Writes art/heroes.recipes: the still pictures and the sounds that the rows of heroes and skills name."""
-from heroes import artifacts, skills, statuses
+from heroes import artifacts, skill_icons, skills, statuses
 from heroes.battle import EMBLEMS, FORMATIONS
 from heroes.companions import COMPANION
-from heroes.roster import ELEMENTS, HEROES, LIGHT, RACES
+from heroes.roster import ELEMENTS, HEROES, RACES
 from sheet import SOURCES
 
 RACE_LOOKS = dict(zip(RACES, [("⚙", "blue"), ("🌙", "teal"), ("👊", "red"), ("☀", "#f6e3a0"), ("😈", "#4a2a70")]))
@@ -15,9 +15,6 @@ define portrait glyph="" color=white : light {{color}} | rays {{color}} opacity=
     | sparkle box={{h*0.08}} at={{w*0.16}},{{h*0.26}} | sparkle box={{h*0.05}} at={{w*0.86}},{{h*0.66}}
 define cut_in glyph="" pale=white deep=night : shape "M-200 34L300 14V66L-200 86Z" color={{deep}} color2={{pale}} stroke=cream stroke_width=1.5
     | rays {{pale}} box=620 at=230,150 opacity=0.6 blend=inside | icon {{glyph}} box=330 at=230,150 flip=x
-define skill_plate glyph="" pale=white deep=night : rect {{mix(pale,deep,0.35)}} color2={{dark(deep,0.25)}} radius=12 stroke={{dark(deep,0.6)}} stroke_width=2
-    | light {{pale}} | icon {{glyph}} box=80
-define element_skill glyph="" mark="" pale=white deep=night : skill_plate {{glyph}} pale={{pale}} deep={{deep}} | icon {{mark}} box=36 at=17,17
 """
 # The voices of each element's sounds.
 TIMBRES = ["horn", "bell", "hit", "wood", "drum", "flute", "harp", "pad"]
@@ -37,27 +34,6 @@ def _heroes():
         yield f"res/icon/HeroSee/herosee_{n}.png 320x320 portrait {glyph} color={element.light}"
         yield f"res/icon/HeroMvp/heromvp_{n}.png 360x360 icon {glyph} box=392 flip=x"
         yield f"res/icon/BigMove/bigmove_{n}.png 720x300 cut_in {glyph} {_colours(element)}"
-
-
-# The plates of a talent's four qualities: plain, blue, purple, gold.
-_TALENT_PLATES = (("sand", "wood"), ("sky", "blue"), ("pink", "purple"), ("gold", "amber"))
-
-
-def _skills():
-    lines = {}
-    for hero in HEROES:
-        element = hero.element
-        icons = [(skills.move_icon(element, move), move.glyph) for move in skills.moves_of(hero).values()]
-        icons += [(skills.bonus_icon(bonus, element), bonus.glyph) for _, bonus in skills.PASSIVES[hero.job].values()]
-        lines |= {icon: f"element_skill {glyph} mark={element.glyph} {_colours(element)}" for icon, glyph in icons}
-    lines |= {skills.bonus_icon(bonus): f"skill_plate {bonus.glyph} pale=sand deep=wood" for bonus in statuses.BONUSES}
-    for quality, (pale, deep) in zip(skills.TALENT_QUALITIES, _TALENT_PLATES):
-        lines |= {skills.talent_icon(bonus, quality): f"skill_plate {bonus.glyph} pale={pale} deep={deep}"
-                  for bonus in statuses.BONUSES}
-    for n, ((_, glyph), (_, element, _)) in enumerate(zip(artifacts.ARTIFACTS, skills.ARTIFACT_SKILLS)):
-        lines[artifacts.FIRST_SKILL + n] = f"element_skill {glyph} mark={element.glyph} {_colours(element)}"
-    lines[skills.COMPANION_SKILL] = f"skill_plate 🎶 {_colours(LIGHT)}"
-    return [f"res/icon/Skill/skill_{icon}.png 88x88 {layers}" for icon, layers in sorted(lines.items())]
 
 
 def _allies():
@@ -124,7 +100,7 @@ def _sounds():
 
 
 def tables():
-    groups = (_heroes, _skills, _allies, _emblems, _sounds, _frames)
-    text = "\n".join([LAYERS, *("\n".join(group()) + "\n" for group in groups)])
+    groups = (_heroes, skill_icons.lines, _allies, _emblems, _sounds, _frames)
+    text = "\n".join([LAYERS + skill_icons.DEFINES, *("\n".join(group()) + "\n" for group in groups)])
     (SOURCES.parents[1] / "art" / "heroes.recipes").write_text(text, encoding="utf-8")
     return []

@@ -1,4 +1,4 @@
-#include "activities/shops/LuckyState.h"
+#include "cache/LuckyState.h"
 
 #include "base/ClaimFlags.h"
 #include "cache/Records.h"

@@ -1,10 +1,10 @@
 // What the companion screens put a red dot on.
+#include "cache/HeartenCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerRecord.h"
 #include "cache/PlayerVip.h"
 #include "data/rules/Companions.h"
 #include "data/rules/Items.h"
-#include "heroes/cache/HeartenCache.h"
 
 namespace tarn {
 namespace {

@@ -1,4 +1,4 @@
-#include "heroes/cache/HeartenCache.h"
+#include "cache/HeartenCache.h"
 
 #include "base/Error.h"
 #include "base/TableText.h"

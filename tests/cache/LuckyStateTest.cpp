@@ -1,5 +1,5 @@
 // The turntable and gold-touch state over replies fed to the model, and the red dots over it.
-#include "activities/shops/LuckyState.h"
+#include "cache/LuckyState.h"
 #include "screens/routes/activities.h"
 #include "tests/cache/Model.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "activities/shops/ShopRules.h"
+#include "data/rules/Shops.h"
 
 namespace tarn::test {
 namespace {

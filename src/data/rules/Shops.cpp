@@ -1,4 +1,4 @@
-#include "activities/shops/ShopRules.h"
+#include "data/rules/Shops.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,10 @@
-#include "activities/shops/GoodsCell.h"
+#include "widgets/shop/GoodsCell.h"
 
-#include "activities/shops/ShopRules.h"
 #include "cache/ItemCache.h"
 #include "cache/ShopCache.h"
 #include "data/Texts.h"
 #include "data/rules/Items.h"
+#include "data/rules/Shops.h"
 #include "data/tables/ItemTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"

@@ -1,5 +1,6 @@
-// One goods of a shop, as the item shop's slots and the shop centre's cells draw it: its icon, name, price, discount
-// badge and sold-out mark. The cell's layout names them alike. And the purchase that a tap on it starts.
+// One goods of a shop, as the item shop's slots, the shop centre's cells and the shops of the martial arena, the
+// dimension boss and the dimension summon draw it: its icon, name, price, discount badge and sold-out mark. The cell's
+// layout names them alike. And the purchase that a tap on it starts.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The red dots of the treasure street and the gold touch, which earlier code asks by name.
-#include "activities/shops/LuckyState.h"
+#include "cache/LuckyState.h"
 #include "screens/routes/activities.h"
 
 namespace tarn {

@@ -1,4 +1,4 @@
-// The item icons of the idle dialogs.
+// The grid of item icons that the idle dialogs, the cup's rewards and the research institute show.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "home/friends/FriendRow.h"
+#include "widgets/FriendRow.h"
 
 #include "base/Calendar.h"
 #include "base/Format.h"
@@ -6,9 +6,9 @@
 #include "cache/ServerClock.h"
 #include "data/Texts.h"
 #include "data/Tunables.h"
+#include "data/rules/LastSeen.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "home/friends/rules/FriendRules.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
 #include "screens/UIBase.h"

@@ -1,4 +1,4 @@
-#include "idle/GoodsGrid.h"
+#include "widgets/icons/GoodsGrid.h"
 
 #include <algorithm>
 #include <optional>

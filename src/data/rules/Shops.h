@@ -1,5 +1,5 @@
-// What the item shop and the shop centre decide before drawing or sending: discounts, what is left to buy, which
-// refresh button shows, and whether a refresh may be sent.
+// What the shops decide before drawing or sending: discounts, what is left to buy, which refresh button shows, and
+// whether a refresh may be sent; and which shop a page of the shop centre shows.
 #pragma once
 
 #include <cstdint>
