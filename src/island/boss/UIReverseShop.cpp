@@ -22,7 +22,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kSoldOut{9580};
+constexpr TextId kSoldOut{9580};  // 1212 is the guild's
 constexpr TextId kPurchaseLine{9582};
 constexpr int kBossShop = 8;
 constexpr size_t kColumns = 2;
