@@ -106,6 +106,21 @@ TEST_F(Boards, TheHubAsksForTheFourBoardsAndEachBoxButtonCarriesItsBoardsDot) {
     EXPECT_EQ(sent(), "RANKING_BOX ranktype=4");
 }
 
+TEST_F(Boards, TheHubClosesOnATapOnItsBackgroundButNotOnARow) {
+    g_openDlgWithName(route::UIRank, {}, Layer::_view);
+    driver.step();
+    reply<ranking::MSG_RANKING_RANKFIRST_RESP>("list { rank: 5 id: 6 name: '甲' param: 30 }");
+    driver.wait(0.3, 0.05);
+    driver.tap("UIRank/ListView_rank/Cell_1/Text_name");
+    EXPECT_TRUE(isScreenOpen(route::UIRank));
+    g_closeMoreDlgWithName(route::UITowerRank, std::nullopt);
+    driver.step();
+    // Beside the list, below the title.
+    const Rect list = driver.find("UIRank/ListView_rank")->worldBounds();
+    driver.tapAt({list.x / 2, list.y + list.height / 2});
+    EXPECT_FALSE(isScreenOpen(route::UIRank));
+}
+
 TEST_F(Boards, ABoardShowsTheOwnPlaceByMedalOrNumberAndThePowerBeforeIt) {
     const std::string mine = fmt::format("ranker {{ id: {} name: 'me' power: 777 }}", g_player.id);
     for (const int before : {1, 3}) {
