@@ -7,12 +7,14 @@
 #include "arena/rules/CupRules.h"
 #include "battle/playback/ReplayReplies.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "proto/arena.pb.h"
 #include "proto/player.pb.h"
 #include "proto/zone.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/battle.h"
+#include "screens/routes/framework.h"
 #include "tests/arena/Heard.h"
 
 namespace tarn::test {
@@ -380,6 +382,134 @@ TEST_F(CupScreen, TheCrossServerFinalsAreHeadedByTheirRoundsAndTheGroupsByTheirs
     driver.tap("UIArenaHigh/Button_group");
     driver.step();
     EXPECT_EQ(driver.text(page + "Text_round_3"), "小组决赛");
+}
+
+// A vote is refused after a bet and outside the betting section, and the support bar stands for the odds of a pair
+// that it knows, and holds still for one that it does not.
+TEST_F(CupScreen, AVoteIsRefusedAfterABetOrOutsideTheBettingAndAnUnknownOddsPairLeavesTheBar) {
+    receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 1 round: 2 section: 2");
+    receive<arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP>(
+        "vs { atk { playerid: 31 name: '甲' } def { playerid: 32 name: '乙' } groupid: 1 } atk_odds: 17500 "
+        "def_odds: 17500");
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    driver.tap("UIArenaHigh/Button_tab_2");
+    driver.step();
+    const auto support = [&] { return driver.find("UIArenaHigh/LoadingBar_support").as<ProgressBar>()->percent(); };
+    EXPECT_FLOAT_EQ(support(), 50);
+    receive<arena::MSG_ARENA_CHAMP_GUESS_UPDATE_RESP>("atk_odds: 12345 def_odds: 23456");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Text_atk_odds"), "赔率 1.2345");
+    EXPECT_FLOAT_EQ(support(), 50);
+    receive<arena::MSG_ARENA_CHAMP_GUESS_UPDATE_RESP>("atk_odds: 15500 def_odds: 19500");
+    driver.step();
+    EXPECT_FLOAT_EQ(support(), 85.5);
+
+    driver.tap("UIArenaHigh/Button_vote_red");
+    EXPECT_TRUE(isScreenOpen(route::UIArenaHighGuessCost));
+    g_closeDlgWithName(route::UIArenaHighGuessCost);
+    driver.step();
+    receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 1 round: 2 section: 3");
+    driver.step();
+    driver.tap("UIArenaHigh/Button_vote_red");
+    EXPECT_TRUE(toasted(1771));
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighGuessCost));
+    // Once bet on, the match says so first, whatever the section.
+    receive<arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP>(
+        "vs { atk { playerid: 31 name: '甲' } def { playerid: 32 name: '乙' } groupid: 1 } guessed: 1 atk_odds: "
+        "17500 def_odds: 17500");
+    driver.wait(3);
+    driver.tap("UIArenaHigh/Button_vote_blue");
+    EXPECT_TRUE(toasted(1069));
+    EXPECT_FALSE(toasted(1771));
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighGuessCost));
+}
+
+// The zone's guess information redraws the odds and the vote labels of the guessing tab, not its two teams; the
+// local cup's redraws the match too.
+TEST_F(CupScreen, AGuessInformationRedrawsTheTeamsOfTheLocalCupOnlyAndTheOddsOfBoth) {
+    // The zone's players have actor ids as well.
+    const auto info = [](std::string_view atk, std::string_view def, std::string_view ids = "") {
+        return fmt::format(
+            "vs {{ atk {{ playerid: 31 {0}name: '{1}' }} def {{ playerid: 32 {0}name: '{2}' }} "
+            "groupid: 1 }} atk_odds: 15500 def_odds: 19500",
+            ids, atk, def);
+    };
+    receive<zone::MSG_ZONE_CHAMP_UPDATE_RESP>("stage: 2 round: 1 section: 2");
+    receive<zone::MSG_ZONE_CHAMP_GUESS_INFO_RESP>(info("甲", "乙", "actorid: 731 "));
+    g_openDlgWithName(route::UIArenaHigh, {route::kCrossServerCup}, Layer::_view);
+    driver.step();
+    driver.tap("UIArenaHigh/Button_tab_2");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_blue/Text_name"), "甲");
+    receive<zone::MSG_ZONE_CHAMP_GUESS_INFO_RESP>(info("丙", "丁", "actorid: 733 ") + " guessed: 1");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Text_atk_name"), "丙");
+    EXPECT_EQ(driver.text("UIArenaHigh/Text_def_name"), "丁");
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_blue/Text_name"), "甲");
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_red/Text_name"), "乙");
+    g_closeMoreDlgWithName(route::UIArenaHigh, std::nullopt);
+    driver.step();
+
+    receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 2 round: 1 section: 2");
+    receive<arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP>(info("甲", "乙"));
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    driver.tap("UIArenaHigh/Button_tab_2");
+    driver.step();
+    receive<arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP>(info("丙", "丁"));
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_blue/Text_name"), "丙");
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_red/Text_name"), "丁");
+}
+
+// The records screen closed before its replies: the list still reaches the model, the statistics open nowhere, and
+// the mark that kept the replay shut goes with its reply, so that the next replay opens.
+TEST_F(CupScreen, RecordsClosedBeforeTheirRepliesOpenNothingAndLeaveTheNextReplayFree) {
+    g_openDlgWithName(route::UIArenaHighRecords);
+    driver.step();
+    EXPECT_EQ(sent(), "ARENA_CHAMP_LOG");
+    g_closeDlgWithName(route::UIArenaHighRecords);
+    driver.step();
+    const std::string log =
+        "log { atk_id: 11 atk_name: '攻方' def_id: 12 def_name: '守方' battleid: 77 atkwin: 1 "
+        "stage: 1 round: 2 }";
+    receive<arena::MSG_ARENA_CHAMP_LOG_RESP>(log);
+    driver.step();
+    EXPECT_EQ(ArenaHighCache::current().matchLog.size(), 1u);
+
+    g_openDlgWithName(route::UIArenaHighRecords);
+    driver.step();
+    sent();
+    receive<arena::MSG_ARENA_CHAMP_LOG_RESP>(log);
+    driver.until("UIArenaHighRecords/ListView_mu_video/1/Button_video");
+    EXPECT_EQ(driver.text("UIArenaHighRecords/ListView_mu_video/1/Text_fight_round"), "选拔赛第2轮");
+    driver.tap("UIArenaHighRecords/ListView_mu_video/1/Button_video");
+    EXPECT_EQ(sent(), "PLAYER_PLAY_BACK battleid=77");
+    g_closeDlgWithName(route::UIArenaHighRecords);
+    driver.step();
+    const std::string battle = fmt::format("data {{ {} }}", arenaBattle(1));
+    reply<player::MSG_PLAYER_PLAY_BACK_RESP>(battle);
+    EXPECT_FALSE(isScreenOpen(route::UIFightData));
+    EXPECT_FALSE(isScreenOpen(route::UIFight));
+    EXPECT_FALSE(ReplayReplies::current().isNotOpenFight);
+    receive<player::MSG_PLAYER_PLAY_BACK_RESP>(battle);
+    driver.step();
+    EXPECT_TRUE(isScreenOpen(route::UIFight));
+}
+
+// The artifacts' hint is no step of the tutorial, which this player has behind him: its skip takes it away, and with
+// it the hole through which only what lay under its target could be touched.
+TEST_F(CupScreen, TheArtifactsHintGoesOnItsSkipOverTheRecords) {
+    g_openDlgWithName(route::UIArenaHighRecords);
+    g_openDlgWithName(route::UIGuildTask, {.magicGuide = true}, Layer::_touchLayer);
+    driver.step();
+    EXPECT_FALSE(driver.isShown("UIGuildTask/Button_jump"));
+    driver.wait(10.5, 0.1);
+    driver.tap("UIGuildTask/Button_jump");
+    driver.step();
+    EXPECT_FALSE(isScreenOpen(route::UIGuildTask));
+    EXPECT_TRUE(isScreenOpen(route::UIArenaHighRecords));
 }
 
 TEST_F(CupScreen, APairingWithAnUnknownPlayerIsShownAsGivenAndLooksUpNoOne) {

@@ -131,10 +131,11 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         }
     }
 
-    /// The odds follow their pushes; the match follows too once a stage reply names its winner.
+    /// The odds follow their pushes; the match drawn follows too once a record names its winner.
     void drawGuessInfo() {
         if (m_view.tab != CupTab::Guessing) return;
-        if (cup().guessed.held && guessedMatch().battleid != m_guessDrawn) return drawGuessing();
+        const uint64_t battle = cup().guessed.held ? guessedMatch().battleid : 0;
+        if (battle != 0 && battle != m_guessDrawn) return drawGuessing();
         m_match->drawInfo(cup().guessed);
     }
 
