@@ -116,7 +116,7 @@ def _frames():
     yield "sheet buff"
     for buff in statuses.BUFFS:
         yield (f"buff_{buff.number}.png 36x36 rect {'teal' if buff.good else '#7a2430'} radius=8 stroke=cream stroke_width=2"
-               f" | icon {buff.glyph} box=36")
+               f" | mark_{skill_icons.STATUS_MARKS[buff]} box=28 shadow=1")
 
 
 def _sounds():

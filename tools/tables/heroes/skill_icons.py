@@ -22,6 +22,11 @@ BONUS_MARKS = {statuses.LIFE_BONUS: "heart", statuses.ATTACK_BONUS: "sword", sta
 ELEMENT_MARKS = {FIRE: "flame", FROST: "snowflake", THUNDER: "zap", NATURE: "leaf", EARTH: "rock", WIND: "gust",
                  LIGHT: "glint", SHADOW: "crescent"}
 ARTIFACT_MARKS = ["sword", "trident", "bow", "tabor", "orb"]
+# The marks of the statuses over the fighters, on the plate of a harm or a help.
+STATUS_MARKS = {statuses.BURN: "flame", statuses.POISON: "potion #7ac83a", statuses.BLEED: "drop",
+                statuses.FREEZE: "snowflake", statuses.STUN: "dizzy", statuses.SILENCE: "hush", statuses.SLOW: "snail",
+                statuses.SUNDER: "sunder", statuses.WEAKEN: "wilt", statuses.MIGHT: "swords",
+                statuses.SHIELD: "buckler", statuses.REGROWTH: "sprout"}
 # The plates of a talent's four qualities: plain, blue, purple, gold.
 _TALENT_PLATES = (("sand", "wood"), ("sky", "blue"), ("pink", "purple"), ("gold", "amber"))
 _MODE_PLATE = ("silver", "#5a6478")
