@@ -27,11 +27,10 @@ def _recipes_and_skeletons():
             _skeleton(family, hero.shape, "figure", figure=picture, tint=hero.element.light,
                       breath=f"{1.1 + hero.id % 7 * 0.08:.2f}")
         yield f"{picture} 256x256 icon {hero.glyph} box=306 flip=x"
-    for shape, (mark, (_, element, _)) in enumerate(zip(skill_icons.ARTIFACT_MARKS, skills.ARTIFACT_SKILLS),
-                                                    artifacts.FIRST_SHAPE):
+    for shape, (drawing, (_, element, _)) in enumerate(zip(artifacts.DRAWINGS, skills.ARTIFACT_SKILLS), artifacts.FIRST_SHAPE):
         picture = f"res/sanim/sanim_{shape}.png"
         _skeleton("sanim", shape, "artifact", figure=picture, tint=element.light)
-        yield f"{picture} 192x192 mark_{mark} box=172 shadow=3"
+        yield f"{picture} 192x192 {drawing} box=172 shadow=3"
     for element in ELEMENTS:
         picture = f"res/fx/element_{element.number}.png"
         for form, rig in RIGS_OF_FORMS.items():

@@ -78,9 +78,9 @@ def _glyphs(hero):
 
 
 def _allies():
-    for n, (mark, (_, element, _)) in enumerate(zip(skill_icons.ARTIFACT_MARKS, skills.ARTIFACT_SKILLS), artifacts.FIRST_SHAPE):
-        yield f"res/icon/Magic/magic_{n}.png 96x96 disc {element.dark} rim=gold | mark_{mark} box=64 shadow=2"
-        yield f"res/icon/HeroHead/herohead_{n}.png 96x96 mark_{mark} box=84 shadow=2"
+    for n, (drawing, (_, element, _)) in enumerate(zip(artifacts.DRAWINGS, skills.ARTIFACT_SKILLS), artifacts.FIRST_SHAPE):
+        yield f"res/icon/Magic/magic_{n}.png 96x96 disc {element.dark} | {drawing} box=70 shadow=2"
+        yield f"res/icon/HeroHead/herohead_{n}.png 96x96 light {element.light} opacity=0.6 | {drawing} box=84 shadow=2"
     yield f"res/icon/Support/support_head_{COMPANION}.png 96x96 badge {SINGER} color=sky rim=pink"
     yield f"res/icon/Support/support_type_{COMPANION}.png 48x48 badge 🎵 color=pink"
     yield f"res/icon/Support/support_{{light,show}}_{COMPANION}.png 240x240 portrait {SINGER} color=[sky pink]"
