@@ -1,7 +1,7 @@
 """Writes the skeleton file of every shape and element, their pictures (art/figures.recipes) and the screen shakes."""
 import json
 
-from heroes import artifacts, skills
+from heroes import artifacts, skill_icons, skills
 from heroes.roster import ELEMENTS, HEROES
 from sheet import SOURCES, table
 
@@ -35,7 +35,7 @@ def _recipes_and_skeletons():
         picture = f"res/fx/element_{element.number}.png"
         for form, rig in RIGS_OF_FORMS.items():
             _skeleton("seffect", skills.look(element, form), rig, glyph=picture, tint=element.light, deep=element.dark)
-        yield f"{picture} 128x128 emoji {element.glyph} size=104 glow=6 glow_color={element.light}"
+        yield f"{picture} 128x128 mark_{skill_icons.ELEMENT_MARKS[element]} box=96 glow=6 glow_color={element.light}"
 
 
 def tables():
