@@ -133,7 +133,7 @@ _MAGIC = {
                 gear="hood color=#6ab04a lining=#d8f0b0 eyes=1", coat="#4a8ac0", coat2="#3a6a9a", legs="#3a5a7a",
                 weapon="rod color={pale} wood=#6a8a3a leaf=1"),
     # The hedgehog of the magic orchard: a back of quills in bloom, a pointed nose, a staff of wound vine and thorn.
-    21301: dict(skin=WARM, hair="hair_spiky", hair_color="#7a5a3a", mask="snout color=#f0dcc4 nose=#3a2a24 whiskers=0",
+    21301: dict(skin=WARM, hair="hair_spiky", hair_color="#7a5a3a", mask="snout color=#f0dcc4 nose=#3a2a24 whiskers=0 long=1",
                 face="mouth=0 fierce=0.5", coat="#6a9a4a", coat2="#4a7a3a", legs="#5a4a3a", torso="robe=0.35",
                 back="quills color=#8a6a4a tip=#f0e4d0 bloom=#f490b0", weapon="rod color={pale} wood=#5a8a3a thorn=1"),
     # The tortoise who carries a lost spell book on her shell: a high mossy shell carved with glowing runes, a green hood.
@@ -197,9 +197,9 @@ _GOD = {
     # The old dragon of the valley's wind and rain: branching horns, a long muzzle with whiskers, a long tail, the pearl.
     42502: dict(skin="#d8f0e4", hair="hair_spiky", hair_color="#3a8ac0", fur="#4a9ac0", eye="#c89a20",
                 gear="antlers color=#f0d890 fin=#4aa0c8", mask="snout_dragon color=#8ad0c0 whisker={trim}",
-                face="mouth=0 fierce=0.4", coat="#3a7ac0", coat2="#2a5a98", legs="#2a4a7a", torso="robe=1",
-                back="", tail="tail color=#4a9ac0 thick=1 curl=0.8 tip={pale}", weapon="",
-                offhand="pearl color={pale}"),
+                face="mouth=0 fierce=0.4", coat="#3a7ac0", coat2="#2a5a98", legs="#2a4a7a",
+                torso="robe=0.7", back="", tail="tail color=#4a9ac0 thick=1 curl=0.8 tip={pale}",
+                weapon="pearl color={pale}", offhand=""),
     # The holy beast seen after rain: a horn of rainbow crystal, white pointed ears, a pink mane and tail.
     44505: dict(skin=FAIR, hair="hair_long front=1", hair_color="#f08ac0", fur="#fbf8fc",
                 ears="ears_pointed inner=#f6c8d8 tall=0.9", gear="horn_unicorn color={pale}",
