@@ -439,6 +439,13 @@ TEST_F(War, TheShopLocksTheNextLevelAndAPurchaseRedrawsItsGoodsInPlace) {
     driver.wait(0.5);
     EXPECT_EQ(driver.text(first + "Text_lock"), "永久限购：0/1");
     EXPECT_EQ(driver.text(first + "Text_discount"), "1折");
+
+    // Short of diamonds: the shortage is told over the list of where to find more, which opens with it.
+    update("factionid: 101 authority: 1 name: '白桦' diamond: 0");
+    driver.tap(first + "Panel_buy");
+    ASSERT_TRUE(driver.isShown(route::UIGetAway));
+    EXPECT_THAT(driver.toasts(), testing::ElementsAre(testing::HasSubstr("不足")));
+    EXPECT_EQ(driver.screens().back(), "UITipsList");
 }
 
 }  // namespace
