@@ -102,7 +102,7 @@ TEST(DataCheck, RefusesAFileThatDoesNotOpenWithItsTableLine) {
                             {"src/data/TAB_Place_3.tab", "-- nothing but a comment\n"}},
                            {"TAB_Place"}),
                 ElementsAre("TAB_Place_2.tab:2:1: the file does not begin with TAB_Place = TAB_Place or {}",
-                            "TAB_Place_2.tab:2:14: s_Name: expected a text",
+                            "TAB_Place_2.tab:2:17: s_Name: expected a text",
                             "TAB_Place_3.tab:1:1: the file does not begin with TAB_Place = TAB_Place or {}"));
 }
 

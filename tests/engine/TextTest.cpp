@@ -122,11 +122,15 @@ TEST_F(Text, MissingGlyphsAndFontsFallBack) {
 
 // Joiners, marks of direction, variation selectors and tags take no room and draw nothing, whatever the font has.
 TEST_F(Text, CharactersOfNoWidthDrawNothing) {
-    auto& plain = scene().add<Label>("ab", TextStyle{});
-    auto& marked = scene().add<Label>("a\u200d\u2060\u00ad\u202e\ufe0f\U000e0041\U000e0100b", TextStyle{});
+    auto& label = scene().add<Label>("ab", TextStyle{});
+    label.setPosition({100, 100});
     step();
-    EXPECT_EQ(drawList.quads().size(), 4);
-    EXPECT_EQ(marked.size(), plain.size());
+    const size_t quads = drawList.quads().size();
+    const Size plain = label.size();
+    label.setText("a\u200d\u2060\u00ad\u202e\ufe0f\U000e0041\U000e0100b");
+    step();
+    EXPECT_EQ(drawList.quads().size(), quads);
+    EXPECT_EQ(label.size(), plain);
 }
 
 TEST_F(Text, IsDrawnAlignedInItsAreaWithItsOutlineRoundIt) {

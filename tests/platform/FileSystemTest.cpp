@@ -87,7 +87,8 @@ TEST(ReplaceFile, RemovesTheCopiesThatEndedWritersLeftInItsFolder) {
 
     ASSERT_TRUE(replaceFile(folder / "save", "new"));
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename());
     EXPECT_THAT(names, testing::UnorderedElementsAre("save", living, ".writing-notes"));
     EXPECT_EQ(readFile(folder / "save"), "new");
 }
