@@ -1,5 +1,6 @@
 #include "tools/bake/Oven.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <mutex>
@@ -265,7 +266,8 @@ void Oven::drawContactSheet(const std::vector<Recipe>& recipes, const std::strin
     }
     std::vector<Frame> frames;
     for (const Recipe& recipe : recipes) {
-        if (matches(recipe, pattern)) frames.push_back({fs::path(recipe.name).stem(), Canvas(makeFile(recipe, ".png"))});
+        if (matches(recipe, pattern))
+            frames.push_back({fs::path(recipe.name).stem(), Canvas(makeFile(recipe, ".png"))});
     }
     if (frames.empty()) throw Mistake("no picture matches {}", pattern);
     makeContactSheet(frames).save(file);
