@@ -16,14 +16,12 @@ namespace {
 struct Key {
     std::string_view animation;
     float seconds;
-    std::string_view caption;
 };
 
-// The moments where a limb is furthest: the breath, the wind-up and the blow, the skills' peaks, a hit, a fall.
-constexpr Key kKeys[] = {{"holdon", 0.6f, "holdon"},     {"att", 0.14f, "att 0.14"},
-                         {"att", 0.22f, "att 0.22"},     {"skill", 0.34f, "skill 0.34"},
-                         {"skill", 0.45f, "skill 0.45"}, {"behit", 0.05f, "behit"},
-                         {"death", 0.4f, "death 0.4"},   {"win", 0.5f, "win"}};
+// The columns: the moments where a limb is furthest. The breath, the wind-up and the blow, the skill's leap and its
+// blow, a hit, a fall, a cheer.
+constexpr Key kKeys[] = {{"holdon", 0.6f}, {"att", 0.14f},   {"att", 0.22f},  {"skill", 0.34f},
+                         {"skill", 0.45f}, {"behit", 0.05f}, {"death", 0.4f}, {"win", 0.5f}};
 
 const GalleryEntry figures{
     "Figures", Setting::Blank,
@@ -36,11 +34,6 @@ const GalleryEntry figures{
             if (FileSystem::current().exists(fmt::format("res/sanim/sanim_{}.sheet", shape))) shapes.push_back(shape);
         }
         const float width = 720.f / (std::size(kKeys) + 1), height = 1240.f / std::max<size_t>(shapes.size() + 1, 8);
-        for (size_t column = 0; column < std::size(kKeys); ++column) {
-            Label& caption = create<Label>(kKeys[column].caption);
-            caption.setPosition({width * (column + 1.5f), 1260});
-            sheet.addChild(caption);
-        }
         for (size_t row = 0; row < shapes.size(); ++row) {
             const float feet = 1240 - height * (row + 1);
             Label& caption = create<Label>(std::to_string(shapes[row]));
