@@ -6,7 +6,7 @@ cast.py, each a frame of the hero's own sheet; the others are one picture on `re
 import json
 import re
 
-from heroes import artifacts, cast, skills
+from heroes import artifacts, cast, skill_icons, skills
 from heroes.looks import look_of
 from heroes.roster import ELEMENTS, HEROES, MAGE, SUPPORT, TANK, WARRIOR
 from sheet import SOURCES, table
@@ -36,16 +36,15 @@ def _recipes_and_skeletons():
         for family in ("sanim", "sbody"):
             _skeleton(family, hero.shape, "figure", figure=picture, tint=hero.element.light, breath=breath)
         yield f"{picture} 256x256 icon {hero.glyph} box=306 flip=x"
-    for shape, ((_, glyph), (_, element, _)) in enumerate(zip(artifacts.ARTIFACTS, skills.ARTIFACT_SKILLS),
-                                                         artifacts.FIRST_SHAPE):
+    for shape, (drawing, (_, element, _)) in enumerate(zip(artifacts.DRAWINGS, skills.ARTIFACT_SKILLS), artifacts.FIRST_SHAPE):
         picture = f"res/sanim/sanim_{shape}.png"
         _skeleton("sanim", shape, "artifact", figure=picture, tint=element.light)
-        yield f"{picture} 192x192 icon {glyph} box=226"
+        yield f"{picture} 192x192 {drawing} box=172 shadow=3"
     for element in ELEMENTS:
         picture = f"res/fx/element_{element.number}.png"
         for form, rig in RIGS_OF_FORMS.items():
             _skeleton("seffect", skills.look(element, form), rig, glyph=picture, tint=element.light, deep=element.dark)
-        yield f"{picture} 128x128 emoji {element.glyph} size=104 glow=6 glow_color={element.light}"
+        yield f"{picture} 128x128 mark_{skill_icons.ELEMENT_MARKS[element]} box=96 glow=6 glow_color={element.light}"
 
 
 # Node units of a rig to a unit of the figure: a figure of 300 stands about 430 high, the height the rig lays out for.

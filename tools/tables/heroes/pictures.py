@@ -6,7 +6,8 @@ from heroes.looks import look_of
 from heroes.roster import ELEMENTS, HEROES, RACES, quality_of_star
 from sheet import SOURCES
 
-RACE_LOOKS = dict(zip(RACES, [("⚙", "blue"), ("🌙", "teal"), ("👊", "red"), ("☀", "#f6e3a0"), ("😈", "#4a2a70")]))
+RACE_LOOKS = dict(zip(RACES, [("mark_gear", "blue"), ("mark_moonstar", "teal"), ("mark_fist", "red"), ("mark_sun", "#f6e3a0"),
+                              ("mark_imp", "#4a2a70")]))
 ALL_RACES_EMBLEM = 6
 SINGER = "🧜‍♀️"
 
@@ -77,15 +78,15 @@ def _glyphs(hero):
 
 
 def _allies():
-    for n, ((_, glyph), (_, element, _)) in enumerate(zip(artifacts.ARTIFACTS, skills.ARTIFACT_SKILLS), artifacts.FIRST_SHAPE):
-        yield f"res/icon/Magic/magic_{n}.png 96x96 badge {glyph} color={element.dark}"
-        yield f"res/icon/HeroHead/herohead_{n}.png 96x96 icon {glyph} box=100"
+    for n, (drawing, (_, element, _)) in enumerate(zip(artifacts.DRAWINGS, skills.ARTIFACT_SKILLS), artifacts.FIRST_SHAPE):
+        yield f"res/icon/Magic/magic_{n}.png 96x96 disc {element.dark} | {drawing} box=70 shadow=2"
+        yield f"res/icon/HeroHead/herohead_{n}.png 96x96 light {element.light} opacity=0.6 | {drawing} box=84 shadow=2"
     yield f"res/icon/Support/support_head_{COMPANION}.png 96x96 badge {SINGER} color=sky rim=pink"
     yield f"res/icon/Support/support_type_{COMPANION}.png 48x48 badge 🎵 color=pink"
     yield f"res/icon/Support/support_{{light,show}}_{COMPANION}.png 240x240 portrait {SINGER} color=[sky pink]"
     yield f"res/icon/Support/support_{{daily_1,boy,girl,npc_1}}.png 360x360 icon [{SINGER} 👦 👧 👴] box=392"
     for race, (glyph, colour) in RACE_LOOKS.items():
-        yield f"res/icon/Sacristy/sacristy_{race}.png 240x240 light gold | rays gold | shield {colour} box=180 shadow=4 | icon {glyph} box=130 at=120,114"
+        yield f"res/icon/Sacristy/sacristy_{race}.png 240x240 light gold | rays gold | shield {colour} box=180 shadow=4 | {glyph} box=120 at=120,114 shadow=3"
 
 
 def _emblems():
@@ -95,11 +96,11 @@ def _emblems():
         if not races:
             layers = "disc grey rim=silver | star grey box=44"
         elif races == [ALL_RACES_EMBLEM]:
-            layers = "badge 🌈 color=purple"
+            layers = "disc purple rim=gold | mark_rainbow box=56 shadow=1.5"
         elif len(races) == 1:
-            layers = "badge {} color={}".format(*RACE_LOOKS[races[0]])
+            layers = "disc {1} rim=gold | {0} box=54 shadow=1.5".format(*RACE_LOOKS[races[0]])
         else:
-            layers = " | ".join(["disc night", *(f"icon {RACE_LOOKS[race][0]} box=38 at={x},{y}"
+            layers = " | ".join(["disc night", *(f"{RACE_LOOKS[race][0]} box=32 at={x},{y} shadow=1"
                                                  for race, (x, y) in zip(races, places[len(races)]))])
         yield f"res/icon/Race/race_{icon}.png 80x80 {layers}"
 
@@ -115,7 +116,7 @@ def _frames():
     yield "sheet buff"
     for buff in statuses.BUFFS:
         yield (f"buff_{buff.number}.png 36x36 rect {'teal' if buff.good else '#7a2430'} radius=8 stroke=cream stroke_width=2"
-               f" | icon {buff.glyph} box=36")
+               f" | mark_{skill_icons.STATUS_MARKS[buff]} box=28 shadow=1")
 
 
 def _sounds():

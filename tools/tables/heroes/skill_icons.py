@@ -2,7 +2,7 @@
 
 A hero's moves and passives stand on the plate of the hero's element, with the element's mark in the top left corner;
 a passive also has the rising arrow of a bonus. Talents stand on the plate of their quality, the bonuses of other
-modes on stone, and an artifact's skill on its element's plate in a gilt ring.
+modes on stone, and an artifact's skill, the artifact itself, on its element's plate in a gilt ring.
 """
 from heroes import artifacts, skills, statuses
 from heroes.roster import EARTH, FIRE, FROST, HEROES, LIGHT, NATURE, SHADOW, THUNDER, WIND
@@ -13,7 +13,8 @@ define skill_plate pale=white deep=night : rect {{mix(pale,deep,0.3)}} color2={{
 define gilt_ring : rect #00000000 radius=13 inset=2 stroke=gold stroke_width=4 | rect #00000000 radius=10 inset=6 stroke=#4a2c1c stroke_width=1.2
 define element_badge deep=night pale=white : disc {{dark(deep,0.35)}} rim={{pale}} ring=0.12
 """
-# The marks of art/templates/marks/ (mark_NAME.svg) that stand for each move, bonus, element and artifact.
+# The marks of art/templates/marks/ (mark_NAME.svg) that stand for each move, bonus and element; an artifact's skill
+# shows the artifact's own drawing.
 MOVE_MARKS = {"punch": "fist", "shot": "wand", "strike": "hammer", "flurry": "claws", "sweep": "axe", "pierce": "spear",
               "quake": "burst", "bolt": "dart", "lob": "comet", "chain": "chain", "storm": "vortex", "mend": "remedy",
               "bloom": "flower", "guard": "buckler", "aegis": "fortress", "rally": "bugle"}
@@ -21,7 +22,11 @@ BONUS_MARKS = {statuses.LIFE_BONUS: "heart", statuses.ATTACK_BONUS: "sword", sta
                statuses.SPEED_BONUS: "wing", statuses.CRIT_BONUS: "target"}
 ELEMENT_MARKS = {FIRE: "flame", FROST: "snowflake", THUNDER: "zap", NATURE: "leaf", EARTH: "rock", WIND: "gust",
                  LIGHT: "glint", SHADOW: "crescent"}
-ARTIFACT_MARKS = ["sword", "trident", "bow", "tabor", "orb"]
+# The marks of the statuses over the fighters, on the plate of a harm or a help.
+STATUS_MARKS = {statuses.BURN: "flame", statuses.POISON: "potion #7ac83a", statuses.BLEED: "drop",
+                statuses.FREEZE: "snowflake", statuses.STUN: "dizzy", statuses.SILENCE: "hush", statuses.SLOW: "snail",
+                statuses.SUNDER: "sunder", statuses.WEAKEN: "wilt", statuses.MIGHT: "swords",
+                statuses.SHIELD: "buckler", statuses.REGROWTH: "sprout"}
 # The plates of a talent's four qualities: plain, blue, purple, gold.
 _TALENT_PLATES = (("sand", "wood"), ("sky", "blue"), ("pink", "purple"), ("gold", "amber"))
 _MODE_PLATE = ("silver", "#5a6478")
@@ -58,8 +63,8 @@ def lines():
     for quality, plate in zip(skills.TALENT_QUALITIES, _TALENT_PLATES):
         for bonus in statuses.BONUSES:
             icons[skills.talent_icon(bonus, quality)] = f"{_plate(*plate)} | {_mark(BONUS_MARKS[bonus])} | {_RISE}"
-    for n, (mark, (_, element, _)) in enumerate(zip(ARTIFACT_MARKS, skills.ARTIFACT_SKILLS)):
-        icons[artifacts.FIRST_SKILL + n] = (f"{_plate(element.light, element.dark)} | gilt_ring | {_mark(mark)}"
-                                            f" | {_element(element)}")
+    for n, (drawing, (_, element, _)) in enumerate(zip(artifacts.DRAWINGS, skills.ARTIFACT_SKILLS)):
+        icons[artifacts.FIRST_SKILL + n] = (f"{_plate(element.light, element.dark)} | gilt_ring"
+                                            f" | {drawing} box=64 at=47,49 shadow=2 | {_element(element)}")
     icons[skills.COMPANION_SKILL] = f"{_plate(LIGHT.light, LIGHT.dark)} | {_mark('notes')}"
     return [f"res/icon/Skill/skill_{icon}.png 88x88 {layers}" for icon, layers in sorted(icons.items())]
