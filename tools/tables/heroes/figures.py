@@ -5,6 +5,7 @@ cast.py, each a frame of the hero's own sheet; the others are one picture on `re
 """
 import json
 import re
+from pathlib import Path
 
 from heroes import artifacts, cast, skill_icons, skills
 from heroes.looks import look_of
@@ -12,6 +13,8 @@ from heroes.roster import ELEMENTS, HEROES, MAGE, SUPPORT, TANK, WARRIOR
 from sheet import SOURCES, table
 
 RESOURCES = SOURCES.parent / "res"
+# The hand-written rig that the heroes' rigs take their body's moves and their events from; read from the checkout.
+FIGURE_RIG = Path(__file__).resolve().parents[3] / "bundle" / "res" / "rigs" / "figure.skel"
 RIGS_OF_FORMS = {skills.ORB: "orb", skills.IMPACT: "burst", skills.CAST: "cast", skills.STORM: "storm"}
 # A tap, a blow and a quake. Each loop's steps add up to nothing, so the field ends where it began.
 SHAKES = [(2, 1, 2, 0, [(10, 6, -4), (20, -6, 4)]),
@@ -78,6 +81,7 @@ def _parts(hero, look, breath):
                     "with": {"whole": _frame(shape, "whole"), **pictures, "tint": hero.element.light, "breath": breath}}
         if pose:
             document["bones"] = {bone: {"rotation": pose.get(bone, 0)} for bone in LIMBS if bone in cast.BONES}
+        path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(json.dumps(document) + "\n", encoding="utf-8")
 
 
@@ -238,7 +242,8 @@ def _lines(document, indent="  "):
 
 def _write_rigs():
     rigs = RESOURCES / "rigs"
-    figure = _read_skeleton(rigs / "figure.skel")
+    rigs.mkdir(parents=True, exist_ok=True)
+    figure = _read_skeleton(FIGURE_RIG)
     parameters = {"whole": "", **{bone: "" for bone in PARTS}, "tint": "#fff", "breath": "1.2"}
     hero = {"with": parameters, "mix": figure["mix"], "bones": _bones(figure), "animations": _animations(figure)}
     header = ("// Written by tools/tables/heroes/figures.py from figure.skel; change that and run ./dev tables.\n"
