@@ -115,7 +115,7 @@ def parts(hero, look):
         head.append(CROWN.replace("{trim}", c["trim"]))
     arm = _part(f"arm {look.arms}", color="{coat}", skin="{skin}", glove="{glove}", trim="{trim}")
     bones = {
-        "back": [fill(look.back)] if look.back else [],
+        "back": [fill(back) for back in filter(None, look.back.split(" + "))],
         "tail": [fill(_part(look.tail, color="{fur}"))] if look.tail else [],
         "legs": [fill(_part(f"legs {look.stance}", color="{legs}", boots="{boots}", trim="{trim}"))],
         "arm_back": [fill(arm)],
