@@ -205,7 +205,7 @@ _DEMON = {
     52510: dict(skin="#7a6a9a", hair="hair_long front=1", hair_color="#1e1630", face="size=1.1 lids=0.25 smile=0.6",
                 ears="horns_spike color=#1e1630 long=0.6 curve=0.4", coat="#2a1e40", coat2="#1e1630", torso="robe=1",
                 back="legs_spider color=#2a1e3a joint={pale} + cape_tattered color=#1e1630 lining={deep} length=0.9",
-                weapon="spindle color={pale} wood=#2a1e2e"),
+                gear="eyes_more color=#ffd23a", weapon="spindle color={pale} wood=#2a1e2e"),
     # The old one of the lightless trench: hair of tentacles, more of them behind, an anchor from one of its wrecks.
     52511: dict(skin="#5a8a90", hair="hair_tentacle", hair_color="#3a6a78", eye="#9af0ff",
                 face="size=1.2 fangs=0 smile=-0.4",
@@ -220,7 +220,7 @@ _DEMON = {
     # The peacock strategist of the dusk court: a crest, a small beak, a tail of a hundred eyes, a fan that sees ahead.
     54506: dict(skin="#6a7ac0", hair="hair_swept", hair_color="#1e3a8a", eye="#f0c048",
                 ears="antennae color=#1e3a8a tip=#f0c048 spread=0.7",
-                mask="beak color=#d8b050 hook=0.4", face="mouth=0 fierce=0.3 lids=0.3", coat="#1e4a6a", coat2="#163a54",
+                mask="beak color=#d8b050 hook=1 small=1", face="mouth=0 fierce=0.3 lids=0.3", coat="#1e4a6a", coat2="#163a54",
                 torso="robe=0.8", back="fan_eyes color=#1e7a6a eye=#2a3a9a ring=#f0c048", offhand="",
                 weapon="featherfan color=#1e7a6a eye=#2a3a9a ring=#f0c048"),
 }
