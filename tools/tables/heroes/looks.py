@@ -149,7 +149,7 @@ _FIGHTING = {
     # The boar who knows one move, the charge: bristles, small ears, a broad snout, iron tusks, a shoulder of plate.
     33405: dict(skin="#b08a70", hair="hair_spiky", hair_color="#4a3228", fur="#6a4a38",
                 ears="ears_pointed inner=#c89080 tall=0.7",
-                mask="snout color=#d8a890 nose=#8a4a40 whiskers=0 + tusks color=#5a5a66",
+                mask="snout color=#d8a890 nose=#8a4a40 whiskers=0 + tusks color=#aab4c4",
                 face="mouth=0 fierce=1 size=0.85", coat="#8a6a4a", wear="gi edge=#5a3a2a sash={deep} bulk=1",
                 legs="#4a3a30", arms="pad=1", offhand="buckler color=#6a5a4a", weapon="fist color=#4a4a56 cuff=#8a6a4a"),
     # The monkey who pushed hands with the clouds: round ears, a pale face, a gold band, a long red staff, a curling tail.
@@ -162,12 +162,13 @@ _FIGHTING = {
     31512: dict(skin="#f4b060", hair="hair_spiky", hair_color="#e8902c", fur="#e8902c",
                 ears="ears_round inner=#f8e0c0 size=0.8",
                 paint="stripes", mask="snout color=#fbeede nose=#3a2418 whiskers=0", face="mouth=0 fierce=1",
+                gear="stripes crown=1",
                 coat="#3a3a48", wear="gi edge=#1c8f8a sash={deep} open=1 skin={skin}", legs="#2a2a36", glove="#f4b060",
                 tail="tail color=#e8902c curl=0.4 tip=#3a2418", weapon="claws trim={trim}"),
     # The fighting cock who wakes the sun: a red comb, a short beak, a sickle tail of green-black, a gold spur knife.
     31513: dict(skin=FAIR, hair="hair_spiky", hair_color="#e03a2c", mask="beak color=#f4c430 hook=0",
                 face="mouth=0 fierce=0.8", coat="#f4e0b0", wear="gi edge=#e03a2c sash={deep}", legs="#6a3a2a",
-                back="wings_feather color=#e8702c tip=#2a5a4a", weapon="blade metal={trim} grip=#8a2a20"),
+                back="tail_plume color=#e8702c tip=#2a5a4a", weapon="blade metal={trim} grip=#8a2a20"),
     # The eagle who nests in the storm: a white crown, a hooked beak, iron wings marked with lightning.
     31514: dict(skin=WARM, hair="hair_swept", hair_color="#f4f0e8", mask="beak color=#f4c030",
                 face="mouth=0 fierce=1 eye=#d8a020", coat="#5a4a3a", wear="gi edge=#f4f0e8 sash={deep}",
