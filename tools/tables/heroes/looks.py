@@ -60,7 +60,7 @@ BUILDS = {
                   arm="mech=1"),
     MAGIC: dict(torso="robe=1 collar=0", coat="#5a4aa0", coat2="#463a80", boots="#4a3a5a"),
     FIGHTING: dict(arms="bare=1", torso="collar=0", stance="spread=1", glove="#f4ece0", boots="#3a2a24",
-                   wear="gi edge=#f4ece0 sash={deep} skin={skin}", coat="#f0e6d4", legs="#3a3a48"),
+                   wear="gi trim={trim} edge=#f4ece0 sash={deep} skin={skin}", coat="#f0e6d4", legs="#3a3a48"),
     GOD: dict(gear="halo color={trim}", coat="#f8f4ea", coat2="#e8d8b0", legs="#ece4d0", boots="#d8a440",
               torso="robe=0.6 collar=0", back="radiance color={pale} ray={trim}"),
     DEMON: dict(ears="horns_spike color=#2a1e2e", skin="#8a7ca8", eye="#ffd23a", face="fierce=0.6 fangs=1",
@@ -134,7 +134,7 @@ _SCIENCE = {
 _FIGHTING = {
     # The duck who learned half a palm art by the dojo pond: a flat beak, white down, a reed for a staff, calm above.
     32202: dict(skin=FAIR, hair="hair_short tuft=1", hair_color="#f4f0e8", mask="beak color=#f0a030 hook=0",
-                face="mouth=0 lids=0.35", coat="#7ab8d8", wear="gi edge=#f4ece0 sash={deep}", legs="#f0a030",
+                face="mouth=0 lids=0.35", coat="#7ab8d8", wear="gi trim={trim} edge=#f4ece0 sash={deep}", legs="#f0a030",
                 boots="#f0a030", weapon="pole color=#8ac05a reed=1"),
     # The gong dog who cheers loudest by the ring: long drooping ears, a muzzle, an open bark, his grandsire's gong.
     34303: dict(skin=WARM, hair="hair_swept", hair_color="#b87a44", fur="#a86a3a", ears="",
@@ -144,52 +144,52 @@ _FIGHTING = {
     # The kangaroo champion of three summers: tall ears, a muzzle, red gloves on both fists, a heavy tail to lean on.
     31406: dict(skin=TAN, hair="hair_bob", hair_color="#b06a3a", fur="#c07a44", ears="ears_pointed inner=#f0c8a8 tall=1.4",
                 mask="snout color=#f0dcc4 nose=#5a3020 whiskers=0", face="mouth=0 fierce=0.7", glove="#dc3a2c",
-                coat="#f4e8d8", wear="gi edge=#dc3a2c sash={deep} open=1 skin={skin}", legs="#8a2a20",
+                coat="#f4e8d8", wear="gi trim={trim} edge=#dc3a2c sash={deep} open=1 skin={skin}", legs="#8a2a20",
                 tail="tail color=#c07a44 thick=1 curl=0.1", weapon="fist color=#dc3a2c"),
     # The boar who knows one move, the charge: bristles, small ears, a broad snout, iron tusks, a shoulder of plate.
     33405: dict(skin="#b08a70", hair="hair_spiky", hair_color="#4a3228", fur="#6a4a38",
                 ears="ears_pointed inner=#c89080 tall=0.7",
                 mask="snout color=#d8a890 nose=#8a4a40 whiskers=0 + tusks color=#aab4c4",
-                face="mouth=0 fierce=1 size=0.85", coat="#8a6a4a", wear="gi edge=#5a3a2a sash={deep} bulk=1",
+                face="mouth=0 fierce=1 size=0.85", coat="#8a6a4a", wear="gi trim={trim} edge=#5a3a2a sash={deep} bulk=1",
                 legs="#4a3a30", arms="pad=1", offhand="buckler color=#6a5a4a", weapon="fist color=#4a4a56 cuff=#8a6a4a"),
     # The monkey who pushed hands with the clouds: round ears, a pale face, a gold band, a long red staff, a curling tail.
     32407: dict(skin="#f0d0b0", hair="hair_short tuft=1", hair_color="#a86a3a", fur="#a86a3a",
                 ears="ears_round inner=#f0c0a0 size=1.1", mask="snout color=#f8e4cc nose=#a86a50 whiskers=0",
                 face="mouth=0 smile=1.6 look=4", gear="headband color=#f0c048", coat="#f4dc90",
-                wear="gi edge=#c8553c sash={deep}", legs="#c8553c", tail="tail color=#a86a3a curl=1",
+                wear="gi trim={trim} edge=#c8553c sash={deep}", legs="#c8553c", tail="tail color=#a86a3a curl=1",
                 weapon="pole color=#c8553c cap={trim}"),
     # The tiger lord of the howling ridge: round ears, striped cheeks, bare chest under an open gi, claws that split wind.
     31512: dict(skin="#f4b060", hair="hair_spiky", hair_color="#e8902c", fur="#e8902c",
                 ears="ears_round inner=#f8e0c0 size=0.8",
                 paint="stripes", mask="snout color=#fbeede nose=#3a2418 whiskers=0", face="mouth=0 fierce=1",
                 gear="stripes crown=1",
-                coat="#3a3a48", wear="gi edge=#1c8f8a sash={deep} open=1 skin={skin}", legs="#2a2a36", glove="#f4b060",
+                coat="#3a3a48", wear="gi trim={trim} edge=#1c8f8a sash={deep} open=1 skin={skin}", legs="#2a2a36", glove="#f4b060",
                 tail="tail color=#e8902c curl=0.4 tip=#3a2418", weapon="claws trim={trim}"),
     # The fighting cock who wakes the sun: a red comb, a short beak, a sickle tail of green-black, a gold spur knife.
     31513: dict(skin=FAIR, hair="hair_spiky", hair_color="#e03a2c", mask="beak color=#f4c430 hook=0",
-                face="mouth=0 fierce=0.8", coat="#f4e0b0", wear="gi edge=#e03a2c sash={deep}", legs="#6a3a2a",
+                face="mouth=0 fierce=0.8", coat="#f4e0b0", wear="gi trim={trim} edge=#e03a2c sash={deep}", legs="#6a3a2a",
                 back="tail_plume color=#e8702c tip=#2a5a4a", weapon="blade metal={trim} grip=#8a2a20"),
     # The eagle who nests in the storm: a white crown, a hooked beak, iron wings marked with lightning.
     31514: dict(skin=WARM, hair="hair_swept", hair_color="#f4f0e8", mask="beak color=#f4c030",
-                face="mouth=0 fierce=1 eye=#d8a020", coat="#5a4a3a", wear="gi edge=#f4f0e8 sash={deep}",
+                face="mouth=0 fierce=1 eye=#d8a020", coat="#5a4a3a", wear="gi trim={trim} edge=#f4f0e8 sash={deep}",
                 legs="#3a2e28", back="wings_feather color=#8a94a8 tip={deep}", weapon="blade metal=#c4ccd8 broad=1"),
     # The serpent master who founded eighteen fists: long green hair, slit-lidded yellow eyes, a coiling tail.
     32515: dict(skin="#d8e8c0", hair="hair_long front=1", hair_color="#3a8a4a", eye="#c8a020", fur="#5aa050",
                 face="lids=0.4 fangs=1 smile=0.5", coat="#f4f0e0", coat2="#e0dcc4", torso="robe=0.8",
-                wear="gi edge=#3a8a4a sash={deep}", legs="#3a6a3a", tail="tail color=#5aa050 thick=0.8 curl=1",
+                wear="gi trim={trim} edge=#3a8a4a sash={deep}", legs="#3a6a3a", tail="tail color=#5aa050 thick=0.8 curl=1",
                 weapon="blade metal=#9ad080 grip=#3a6a3a"),
     # The panda master whom no one can move: black ears and eye patches, a saffron robe, a bamboo staff older than the hall.
     33515: dict(skin="#f8f6f2", hair="hair_short tuft=0", hair_color="#f4f2ee", fur="#2a2a32",
                 ears="ears_round inner=#4a4a52 size=1.1", paint="patches",
                 mask="snout color=#ffffff nose=#2a2a32 whiskers=0",
                 face="mouth=0 lids=0.5 smile=0.8", coat="#e89a30", coat2="#c87a20", torso="robe=0.6",
-                wear="gi edge=#a8402a sash={deep} bulk=1", legs="#2a2a32", arms="pad=0", glove="#2a2a32", offhand="",
+                wear="gi trim={trim} edge=#a8402a sash={deep} bulk=1", legs="#2a2a32", arms="pad=0", glove="#2a2a32", offhand="",
                 weapon="pole color=#8ac05a bamboo=1"),
     # The old water buffalo who keeps a tea stall at the ferry: broad horns, a wide muzzle, a clay teapot that heals.
     34516: dict(skin="#a8a0a0", hair="hair_short tuft=0", hair_color="#5a5458", fur="#6a6468",
                 ears="horns_crescent color=#5a5048", mask="snout color=#c8bcbc nose=#3a3236 whiskers=0",
                 face="mouth=0 lids=0.45 smile=1.2", coat="#6a8a5a", coat2="#4a6a3a", torso="robe=0.7",
-                wear="gi edge=#e8dcc0 sash={deep}", legs="#4a4a44", offhand="", weapon="teapot color=#8a4a3a"),
+                wear="gi trim={trim} edge=#e8dcc0 sash={deep}", legs="#4a4a44", offhand="", weapon="teapot color=#8a4a3a"),
 }
 
 _DEMON = {
