@@ -152,8 +152,8 @@ _MAGIC = {
                 coat2="#f4e4d0", legs="#6a2a2a", tail="tail color=#e8803a thick=0.9 curl=0.7 tip=#fff8f0",
                 weapon="lantern color={pale} wood=#6a3a2a metal={trim}"),
     # The rabbit who hears seeds sprout: long ears, a flowered smock, a wand of lily-of-the-valley.
-    24406: dict(skin=FAIR, hair="hair_bob", hair_color="#f0e4d8", fur="#f8f0ea", ears="ears_long inner=#f6b4c0 droop=1",
-                face="smile=1.4 size=1.1", coat="#8ac870", coat2="#f4f0e0", legs="#6a9a5a", torso="robe=0.6",
+    24406: dict(skin=FAIR, hair="hair_bob", hair_color="#f0e4d8", fur="#f8f0ea", ears="ears_long inner=#f6b4c0 droop=0.4 tilt=20",
+                face="smile=1.4 size=1.1 fierce=-0.3", coat="#8ac870", coat2="#f4f0e0", legs="#6a9a5a", torso="robe=0.6",
                 weapon="rod color={pale} wood=#6a8a3a bells=1", offhand=""),
     # The wolf who leads the birch snows' pack: pointed grey ears, a long muzzle and fangs, a cloak of fur, an ice blade.
     21510: dict(skin="#e8eef4", hair="hair_spiky", hair_color="#8a98a8", fur="#9aa8b8", eye="#3a8ad0",
