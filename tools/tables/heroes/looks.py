@@ -238,7 +238,7 @@ _MAGIC = {
                 back="quills color=#8a6a4a tip=#f0e4d0 bloom=#f490b0", weapon="rod color={pale} wood=#5a8a3a thorn=1"),
     # The tortoise who carries a lost spell book on her shell: a high mossy shell carved with glowing runes, a green hood.
     23302: dict(skin="#e8dcb0", hair="hair_bob", hair_color="#6a8a3a", face="lids=0.4 smile=0.8",
-                gear="hood color=#7a9a4a lining=#e0ecb0", coat="#8a7a4a", coat2="#6a5a3a", legs="#5a5a3a",
+                gear="hood color=#7a9a4a lining=#e0ecb0 plates=1", coat="#8a7a4a", coat2="#6a5a3a", legs="#5a5a3a",
                 back="shell_dome color=#7a8a4a rune={pale} moss=#5aa04a", offhand="tome color=#5a7a3a trim={trim}",
                 weapon=""),
     # The library's night keeper who steps from shadow to shadow: a cat's dark ears and tail, a cloak, a crescent blade.
@@ -252,8 +252,8 @@ _MAGIC = {
                 coat2="#f4e4d0", legs="#6a2a2a", tail="tail color=#e8803a thick=0.9 curl=0.7 tip=#fff8f0",
                 weapon="lantern color={pale} wood=#6a3a2a metal={trim}"),
     # The rabbit who hears seeds sprout: long ears, a flowered smock, a wand of lily-of-the-valley.
-    24406: dict(skin=FAIR, hair="hair_bob", hair_color="#f0e4d8", fur="#f8f0ea", ears="ears_long inner=#f6b4c0 droop=1",
-                face="smile=1.4 size=1.1", coat="#8ac870", coat2="#f4f0e0", legs="#6a9a5a", torso="robe=0.6",
+    24406: dict(skin=FAIR, hair="hair_bob", hair_color="#f0e4d8", fur="#f8f0ea", ears="ears_long inner=#f6b4c0 droop=0.4 tilt=20",
+                face="smile=1.4 size=1.1 fierce=-0.3", coat="#8ac870", coat2="#f4f0e0", legs="#6a9a5a", torso="robe=0.6",
                 weapon="rod color={pale} wood=#6a8a3a bells=1", offhand=""),
     # The wolf who leads the birch snows' pack: pointed grey ears, a long muzzle and fangs, a cloak of fur, an ice blade.
     21510: dict(skin="#e8eef4", hair="hair_spiky", hair_color="#8a98a8", fur="#9aa8b8", eye="#3a8ad0",
@@ -268,8 +268,8 @@ _MAGIC = {
                 coat="#3a3a8a", coat2="#2a2a6a", legs="#2a2a5a",
                 back="wings_feather color=#9a7a5a tip=#6a4a30", offhand="tome color=#2a2a6a trim={pale} scroll=1",
                 weapon="staff color={pale} metal={trim}"),
-    # The mammoth who slept ten thousand years in a glacier: a trunk and tusks of ice, great round ears, a coat of fur.
-    23509: dict(skin="#d8c8b8", hair="hair_swept", hair_color="#7a4a2a", fur="#8a5a3a", ears="ears_round inner=#d8a890 size=1.5",
+    # The mammoth who slept ten thousand years in a glacier: a trunk and tusks of ice, great flat ears, a coat of fur.
+    23509: dict(skin="#d8c8b8", hair="hair_spiky", hair_color="#7a4a2a", fur="#8a6a54", ears="ears_flap inner=#d8a890",
                 mask="trunk color=#9a7a62 tusk={pale}", face="mouth=0 smile=0.6 size=0.9", coat="#5a7aa0", coat2="#3a5a80",
                 legs="#4a3a2a", torso="robe=0.4", back="cape color=#8a5a3a lining=#c8a078 length=0.55",
                 offhand="buckler color=#8ab8d8 trim={trim}", weapon="hammer metal={pale} wood=#6a4a2a trim={trim}"),
