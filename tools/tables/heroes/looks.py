@@ -241,9 +241,10 @@ _MAGIC = {
                 gear="hood color=#7a9a4a lining=#e0ecb0 plates=1", coat="#8a7a4a", coat2="#6a5a3a", legs="#5a5a3a",
                 back="shell_dome color=#7a8a4a rune={pale} moss=#5aa04a", offhand="tome color=#5a7a3a trim={trim}",
                 weapon=""),
-    # The library's night keeper who steps from shadow to shadow: a cat's dark ears and tail, a cloak, a crescent blade.
-    21407: dict(skin=FAIR, hair="hair_swept", hair_color="#3a2a4a", fur="#3a2a4a", eye="#d8b030",
-                ears="ears_pointed inner=#c8a0d8 tall=1.1", face="fierce=0.5 look=4", coat="#4a3a6a", coat2="#2e2444",
+    # The library's night keeper who steps from shadow to shadow: a hood with a cat's ears, a cat's tail, a cloak, a
+    # crescent blade.
+    21407: dict(skin=FAIR, hair="hair_swept", hair_color="#f0e8f8", fur="#3a2a4a", eye="#d8b030",
+                gear="hood color=#3a2e5a lining=#b890e0 ears=1", face="fierce=0.5 look=4", coat="#4a3a6a", coat2="#2e2444",
                 legs="#2e2444", torso="robe=0.3", back="cape color=#2e2444 lining=#8a6ac0 length=0.8",
                 tail="tail color=#3a2a4a curl=0.8", weapon="crescent metal={pale} grip=#2e2444", pose="strike"),
     # The fox of the red-leaf slope: pointed ears tipped white, a great brush of a tail, a lantern of foxfire.
@@ -274,7 +275,7 @@ _MAGIC = {
                 legs="#4a3a2a", torso="robe=0.4", back="cape color=#8a5a3a lining=#c8a078 length=0.55",
                 offhand="buckler color=#8ab8d8 trim={trim}", weapon="hammer metal={pale} wood=#6a4a2a trim={trim}"),
     # The traveller of dreams: a butterfly's painted wings, feelers, long hair, a crescent wand that scatters dream dust.
-    24511: dict(skin=FAIR, hair="hair_long front=1", hair_color="#6a5ab0", ears="antennae color=#3a2a4a tip={pale} spread=0.8",
+    24511: dict(skin=FAIR, hair="hair_long front=1", hair_color="#c8b0f0", ears="antennae color=#3a2a4a tip={pale} spread=0.8",
                 face="smile=1.2 lids=0.25 eye=#5a4aa0", coat="#9ad8d0", coat2="#6ab0c0", legs="#4a6a8a", torso="robe=0.9",
                 back="wings_butterfly color=#5ac0e8 color2=#a060e0 spot={pale}", weapon="rod color={pale} wood=#6a5a8a moon=1",
                 offhand=""),
