@@ -283,7 +283,7 @@ _MAGIC = {
 
 _GOD = {
     # The dove who carries wishes up to the temple: white wings, a small beak, long white hair, an olive branch.
-    44403: dict(skin=FAIR, hair="hair_long front=1", hair_color="#f4f0ec", mask="beak color=#f0a070 small=1",
+    44403: dict(skin=FAIR, hair="hair_long front=1", hair_color="#f4f0ec", mask="beak color=#f4b848 small=1",
                 face="mouth=0 smile=1.2 eye=#5a6a9a", back="wings_feather color=#fbfaf6 tip=#c8d4e4",
                 weapon="rod color={pale} wood=#8a6a3a olive=1", offhand=""),
     # The gatekeeper of the temple whose fleece is real cloud: golden curled horns, a shepherd's crook, a cloud shield.
