@@ -191,6 +191,22 @@ TEST_F(VeteranHome, TheChatButtonStandsBelowADialogsVeilWhileItIsOpen) {
     EXPECT_TRUE(driver.isShown(kChat));
 }
 
+// Over a page, the chat button stands above or below the buttons that the page's layout holds, as it rests where the
+// player left it, and goes back there once the page has gone.
+TEST_F(VeteranHome, TheChatButtonStandsAsideFromAPagesButtons) {
+    driver.tap("Button_btn_func8");
+    const Rect back = driver.find("UIBag/Button_back")->worldBounds();
+    touch(middleOf(kChat), {{-10, 0}, back.center() - middleOf(kChat)});
+    lift();
+    const Rect aside = driver.find(kChat)->worldBounds();
+    EXPECT_FALSE(aside.intersects(back));
+    EXPECT_NEAR(aside.center().x, back.center().x, 0.5f);
+
+    driver.tap("Button_btn_func6");
+    driver.wait(0.2);
+    EXPECT_NEAR(middleOf(kChat).y, back.center().y, 1) << "back where the player left it, over the city";
+}
+
 // A driven client's report of each frame's time names the page that the frame holds, not the frame around it.
 TEST_F(VeteranHome, TheFrameReportCreditsThePageUnderTheHomeBar) {
     driver.step();
