@@ -60,7 +60,7 @@ BUILDS = {
                   arm="mech=1"),
     MAGIC: dict(torso="robe=1 collar=0", coat="#5a4aa0", coat2="#463a80", boots="#4a3a5a"),
     FIGHTING: dict(arms="bare=1", torso="collar=0", stance="spread=1", glove="#f4ece0", boots="#3a2a24",
-                   wear="gi edge=#f4ece0 sash={deep} skin={skin}", coat="#f0e6d4", legs="#3a3a48"),
+                   wear="gi trim={trim} edge=#f4ece0 sash={deep} skin={skin}", coat="#f0e6d4", legs="#3a3a48"),
     GOD: dict(gear="halo color={trim}", coat="#f8f4ea", coat2="#e8d8b0", legs="#ece4d0", boots="#d8a440",
               torso="robe=0.6 collar=0", back="radiance color={pale} ray={trim}"),
     DEMON: dict(ears="horns_spike color=#2a1e2e", skin="#8a7ca8", eye="#ffd23a", face="fierce=0.6 fangs=1",
@@ -134,7 +134,7 @@ _SCIENCE = {
 _FIGHTING = {
     # The duck who learned half a palm art by the dojo pond: a flat beak, white down, a reed for a staff, calm above.
     32202: dict(skin=FAIR, hair="hair_short tuft=1", hair_color="#f4f0e8", mask="beak color=#f0a030 hook=0",
-                face="mouth=0 lids=0.35", coat="#7ab8d8", wear="gi edge=#f4ece0 sash={deep}", legs="#f0a030",
+                face="mouth=0 lids=0.35", coat="#7ab8d8", wear="gi trim={trim} edge=#f4ece0 sash={deep}", legs="#f0a030",
                 boots="#f0a030", weapon="pole color=#8ac05a reed=1"),
     # The gong dog who cheers loudest by the ring: long drooping ears, a muzzle, an open bark, his grandsire's gong.
     34303: dict(skin=WARM, hair="hair_swept", hair_color="#b87a44", fur="#a86a3a", ears="",
@@ -144,51 +144,52 @@ _FIGHTING = {
     # The kangaroo champion of three summers: tall ears, a muzzle, red gloves on both fists, a heavy tail to lean on.
     31406: dict(skin=TAN, hair="hair_bob", hair_color="#b06a3a", fur="#c07a44", ears="ears_pointed inner=#f0c8a8 tall=1.4",
                 mask="snout color=#f0dcc4 nose=#5a3020 whiskers=0", face="mouth=0 fierce=0.7", glove="#dc3a2c",
-                coat="#f4e8d8", wear="gi edge=#dc3a2c sash={deep} open=1 skin={skin}", legs="#8a2a20",
+                coat="#f4e8d8", wear="gi trim={trim} edge=#dc3a2c sash={deep} open=1 skin={skin}", legs="#8a2a20",
                 tail="tail color=#c07a44 thick=1 curl=0.1", weapon="fist color=#dc3a2c"),
-    # The boar who knows one move, the charge: bristles, small ears, a broad snout, iron tusks, a shoulder of plate.
+    # The boar who knows one move, the charge: bristles, small ears, a broad snout, iron tusks, an iron fist, no shield.
     33405: dict(skin="#b08a70", hair="hair_spiky", hair_color="#4a3228", fur="#6a4a38",
                 ears="ears_pointed inner=#c89080 tall=0.7",
-                mask="snout color=#d8a890 nose=#8a4a40 whiskers=0 + tusks color=#5a5a66",
-                face="mouth=0 fierce=1 size=0.85", coat="#8a6a4a", wear="gi edge=#5a3a2a sash={deep} bulk=1",
-                legs="#4a3a30", arms="pad=1", offhand="buckler color=#6a5a4a", weapon="fist color=#4a4a56 cuff=#8a6a4a"),
+                mask="snout color=#d8a890 nose=#8a4a40 whiskers=0 + tusks color=#aab4c4",
+                face="mouth=0 fierce=1 size=0.85", coat="#8a6a4a", wear="gi trim={trim} edge=#5a3a2a sash={deep} bulk=1",
+                legs="#4a3a30", arms="pad=1", glove="#4a4a56", offhand="", weapon="fist color=#4a4a56 cuff=#8a6a4a"),
     # The monkey who pushed hands with the clouds: round ears, a pale face, a gold band, a long red staff, a curling tail.
     32407: dict(skin="#f0d0b0", hair="hair_short tuft=1", hair_color="#a86a3a", fur="#a86a3a",
                 ears="ears_round inner=#f0c0a0 size=1.1", mask="snout color=#f8e4cc nose=#a86a50 whiskers=0",
                 face="mouth=0 smile=1.6 look=4", gear="headband color=#f0c048", coat="#f4dc90",
-                wear="gi edge=#c8553c sash={deep}", legs="#c8553c", tail="tail color=#a86a3a curl=1",
+                wear="gi trim={trim} edge=#c8553c sash={deep}", legs="#c8553c", tail="tail color=#a86a3a curl=1",
                 weapon="pole color=#c8553c cap={trim}"),
     # The tiger lord of the howling ridge: round ears, striped cheeks, bare chest under an open gi, claws that split wind.
     31512: dict(skin="#f4b060", hair="hair_spiky", hair_color="#e8902c", fur="#e8902c",
                 ears="ears_round inner=#f8e0c0 size=0.8",
                 paint="stripes", mask="snout color=#fbeede nose=#3a2418 whiskers=0", face="mouth=0 fierce=1",
-                coat="#3a3a48", wear="gi edge=#1c8f8a sash={deep} open=1 skin={skin}", legs="#2a2a36", glove="#f4b060",
+                gear="stripes crown=1",
+                coat="#3a3a48", wear="gi trim={trim} edge=#1c8f8a sash={deep} open=1 skin={skin}", legs="#2a2a36", glove="#f4b060",
                 tail="tail color=#e8902c curl=0.4 tip=#3a2418", weapon="claws trim={trim}"),
     # The fighting cock who wakes the sun: a red comb, a short beak, a sickle tail of green-black, a gold spur knife.
     31513: dict(skin=FAIR, hair="hair_spiky", hair_color="#e03a2c", mask="beak color=#f4c430 hook=0",
-                face="mouth=0 fierce=0.8", coat="#f4e0b0", wear="gi edge=#e03a2c sash={deep}", legs="#6a3a2a",
-                back="wings_feather color=#e8702c tip=#2a5a4a", weapon="blade metal={trim} grip=#8a2a20"),
+                face="mouth=0 fierce=0.8", coat="#f4e0b0", wear="gi trim={trim} edge=#e03a2c sash={deep}", legs="#6a3a2a",
+                back="tail_plume color=#e8702c tip=#2a5a4a", weapon="blade metal={trim} grip=#8a2a20"),
     # The eagle who nests in the storm: a white crown, a hooked beak, iron wings marked with lightning.
     31514: dict(skin=WARM, hair="hair_swept", hair_color="#f4f0e8", mask="beak color=#f4c030",
-                face="mouth=0 fierce=1 eye=#d8a020", coat="#5a4a3a", wear="gi edge=#f4f0e8 sash={deep}",
+                face="mouth=0 fierce=1 eye=#d8a020", coat="#5a4a3a", wear="gi trim={trim} edge=#f4f0e8 sash={deep}",
                 legs="#3a2e28", back="wings_feather color=#8a94a8 tip={deep}", weapon="blade metal=#c4ccd8 broad=1"),
     # The serpent master who founded eighteen fists: long green hair, slit-lidded yellow eyes, a coiling tail.
     32515: dict(skin="#d8e8c0", hair="hair_long front=1", hair_color="#3a8a4a", eye="#c8a020", fur="#5aa050",
                 face="lids=0.4 fangs=1 smile=0.5", coat="#f4f0e0", coat2="#e0dcc4", torso="robe=0.8",
-                wear="gi edge=#3a8a4a sash={deep}", legs="#3a6a3a", tail="tail color=#5aa050 thick=0.8 curl=1",
+                wear="gi trim={trim} edge=#3a8a4a sash={deep}", legs="#3a6a3a", tail="tail color=#5aa050 thick=0.8 curl=1",
                 weapon="blade metal=#9ad080 grip=#3a6a3a"),
     # The panda master whom no one can move: black ears and eye patches, a saffron robe, a bamboo staff older than the hall.
     33515: dict(skin="#f8f6f2", hair="hair_short tuft=0", hair_color="#f4f2ee", fur="#2a2a32",
                 ears="ears_round inner=#4a4a52 size=1.1", paint="patches",
                 mask="snout color=#ffffff nose=#2a2a32 whiskers=0",
                 face="mouth=0 lids=0.5 smile=0.8", coat="#e89a30", coat2="#c87a20", torso="robe=0.6",
-                wear="gi edge=#a8402a sash={deep} bulk=1", legs="#2a2a32", arms="pad=0", glove="#2a2a32", offhand="",
+                wear="gi trim={trim} edge=#a8402a sash={deep} bulk=1", legs="#2a2a32", arms="pad=0", glove="#2a2a32", offhand="",
                 weapon="pole color=#8ac05a bamboo=1"),
     # The old water buffalo who keeps a tea stall at the ferry: broad horns, a wide muzzle, a clay teapot that heals.
     34516: dict(skin="#a8a0a0", hair="hair_short tuft=0", hair_color="#5a5458", fur="#6a6468",
                 ears="horns_crescent color=#5a5048", mask="snout color=#c8bcbc nose=#3a3236 whiskers=0",
                 face="mouth=0 lids=0.45 smile=1.2", coat="#6a8a5a", coat2="#4a6a3a", torso="robe=0.7",
-                wear="gi edge=#e8dcc0 sash={deep}", legs="#4a4a44", offhand="", weapon="teapot color=#8a4a3a"),
+                wear="gi trim={trim} edge=#e8dcc0 sash={deep}", legs="#4a4a44", offhand="", weapon="teapot color=#8a4a3a"),
 }
 
 _DEMON = {
@@ -196,8 +197,8 @@ _DEMON = {
     52401: dict(skin="#8a7ca8", hair="hair_spiky", hair_color="#2a2038", fur="#5a4a6a",
                 ears="ears_pointed color=#5a4a6a inner=#c890b0 tall=1.5 + horns_spike color=#2a1e2e long=0.5",
                 face="open=1 smile=1.2", back="wings_bat color=#4a3a5a", weapon="pipe_bell color=#5a3a6a bell={pale}"),
-    # The scorpion of the scorched sands, a bounty hunter: a red hood of hair, a sting that rises over her shoulder.
-    51402: dict(skin="#c86a50", hair="hair_bob", hair_color="#6a1e1a", eye="#ffe060", face="fierce=0.9",
+    # The scorpion of the scorched sands, a bounty hunter: a veil against the sand, a sting that rises over her shoulder.
+    51402: dict(skin="#c86a50", hair="hair_bob", hair_color="#6a1e1a", eye="#ffe060", face="fierce=0.9 mouth=0", mask="veil color=#e8b070",
                 ears="horns_spike color=#3a1410 long=0.55", coat="#7a2a20", coat2="#5a1a16", legs="#4a1a16",
                 back="cape_tattered color=#4a1a16 lining={deep} length=0.7 + tail_sting color=#c8503a sting={pale}",
                 offhand="pincer color=#c8503a", weapon="claws metal=#ffb35c trim={trim}"),
@@ -237,12 +238,13 @@ _MAGIC = {
                 back="quills color=#8a6a4a tip=#f0e4d0 bloom=#f490b0", weapon="rod color={pale} wood=#5a8a3a thorn=1"),
     # The tortoise who carries a lost spell book on her shell: a high mossy shell carved with glowing runes, a green hood.
     23302: dict(skin="#e8dcb0", hair="hair_bob", hair_color="#6a8a3a", face="lids=0.4 smile=0.8",
-                gear="hood color=#7a9a4a lining=#e0ecb0", coat="#8a7a4a", coat2="#6a5a3a", legs="#5a5a3a",
+                gear="hood color=#7a9a4a lining=#e0ecb0 plates=1", coat="#8a7a4a", coat2="#6a5a3a", legs="#5a5a3a",
                 back="shell_dome color=#7a8a4a rune={pale} moss=#5aa04a", offhand="tome color=#5a7a3a trim={trim}",
                 weapon=""),
-    # The library's night keeper who steps from shadow to shadow: a cat's dark ears and tail, a cloak, a crescent blade.
-    21407: dict(skin=FAIR, hair="hair_swept", hair_color="#3a2a4a", fur="#3a2a4a", eye="#d8b030",
-                ears="ears_pointed inner=#c8a0d8 tall=1.1", face="fierce=0.5 look=4", coat="#4a3a6a", coat2="#2e2444",
+    # The library's night keeper who steps from shadow to shadow: a hood with a cat's ears, a cat's tail, a cloak, a
+    # crescent blade.
+    21407: dict(skin=FAIR, hair="hair_swept", hair_color="#f0e8f8", fur="#3a2a4a", eye="#d8b030",
+                gear="hood color=#3a2e5a lining=#b890e0 ears=1", face="fierce=0.5 look=4", coat="#4a3a6a", coat2="#2e2444",
                 legs="#2e2444", torso="robe=0.3", back="cape color=#2e2444 lining=#8a6ac0 length=0.8",
                 tail="tail color=#3a2a4a curl=0.8", weapon="crescent metal={pale} grip=#2e2444", pose="strike"),
     # The fox of the red-leaf slope: pointed ears tipped white, a great brush of a tail, a lantern of foxfire.
@@ -251,8 +253,8 @@ _MAGIC = {
                 coat2="#f4e4d0", legs="#6a2a2a", tail="tail color=#e8803a thick=0.9 curl=0.7 tip=#fff8f0",
                 weapon="lantern color={pale} wood=#6a3a2a metal={trim}"),
     # The rabbit who hears seeds sprout: long ears, a flowered smock, a wand of lily-of-the-valley.
-    24406: dict(skin=FAIR, hair="hair_bob", hair_color="#f0e4d8", fur="#f8f0ea", ears="ears_long inner=#f6b4c0 droop=1",
-                face="smile=1.4 size=1.1", coat="#8ac870", coat2="#f4f0e0", legs="#6a9a5a", torso="robe=0.6",
+    24406: dict(skin=FAIR, hair="hair_bob", hair_color="#f0e4d8", fur="#f8f0ea", ears="ears_long inner=#f6b4c0 droop=0.4 tilt=20",
+                face="smile=1.4 size=1.1 fierce=-0.3", coat="#8ac870", coat2="#f4f0e0", legs="#6a9a5a", torso="robe=0.6",
                 weapon="rod color={pale} wood=#6a8a3a bells=1", offhand=""),
     # The wolf who leads the birch snows' pack: pointed grey ears, a long muzzle and fangs, a cloak of fur, an ice blade.
     21510: dict(skin="#e8eef4", hair="hair_spiky", hair_color="#8a98a8", fur="#9aa8b8", eye="#3a8ad0",
@@ -267,13 +269,13 @@ _MAGIC = {
                 coat="#3a3a8a", coat2="#2a2a6a", legs="#2a2a5a",
                 back="wings_feather color=#9a7a5a tip=#6a4a30", offhand="tome color=#2a2a6a trim={pale} scroll=1",
                 weapon="staff color={pale} metal={trim}"),
-    # The mammoth who slept ten thousand years in a glacier: a trunk and tusks of ice, great round ears, a coat of fur.
-    23509: dict(skin="#d8c8b8", hair="hair_swept", hair_color="#7a4a2a", fur="#8a5a3a", ears="ears_round inner=#d8a890 size=1.5",
+    # The mammoth who slept ten thousand years in a glacier: a trunk and tusks of ice, great flat ears, a coat of fur.
+    23509: dict(skin="#d8c8b8", hair="hair_spiky", hair_color="#7a4a2a", fur="#8a6a54", ears="ears_flap inner=#d8a890",
                 mask="trunk color=#9a7a62 tusk={pale}", face="mouth=0 smile=0.6 size=0.9", coat="#5a7aa0", coat2="#3a5a80",
                 legs="#4a3a2a", torso="robe=0.4", back="cape color=#8a5a3a lining=#c8a078 length=0.55",
                 offhand="buckler color=#8ab8d8 trim={trim}", weapon="hammer metal={pale} wood=#6a4a2a trim={trim}"),
     # The traveller of dreams: a butterfly's painted wings, feelers, long hair, a crescent wand that scatters dream dust.
-    24511: dict(skin=FAIR, hair="hair_long front=1", hair_color="#6a5ab0", ears="antennae color=#3a2a4a tip={pale} spread=0.8",
+    24511: dict(skin=FAIR, hair="hair_long front=1", hair_color="#c8b0f0", ears="antennae color=#3a2a4a tip={pale} spread=0.8",
                 face="smile=1.2 lids=0.25 eye=#5a4aa0", coat="#9ad8d0", coat2="#6ab0c0", legs="#4a6a8a", torso="robe=0.9",
                 back="wings_butterfly color=#5ac0e8 color2=#a060e0 spot={pale}", weapon="rod color={pale} wood=#6a5a8a moon=1",
                 offhand=""),
@@ -281,7 +283,7 @@ _MAGIC = {
 
 _GOD = {
     # The dove who carries wishes up to the temple: white wings, a small beak, long white hair, an olive branch.
-    44403: dict(skin=FAIR, hair="hair_long front=1", hair_color="#f4f0ec", mask="beak color=#f0a070 small=1",
+    44403: dict(skin=FAIR, hair="hair_long front=1", hair_color="#f4f0ec", mask="beak color=#f4b848 small=1",
                 face="mouth=0 smile=1.2 eye=#5a6a9a", back="wings_feather color=#fbfaf6 tip=#c8d4e4",
                 weapon="rod color={pale} wood=#8a6a3a olive=1", offhand=""),
     # The gatekeeper of the temple whose fleece is real cloud: golden curled horns, a shepherd's crook, a cloud shield.
