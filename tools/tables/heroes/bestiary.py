@@ -67,7 +67,7 @@ GUILD_BOSSES = [
                                         face="fangs=1 teeth=1 open=0.5 smile=-0.6")),
 ]
 # The head grows with the chapter: from this many pixels to the unit at the first to the last.
-SCALES = (0.5, 0.62)
+SCALES = (0.46, 0.64)
 HEAD = (100, 92)
 
 _PARAMETERS = ("face", "torso", "arms", "arm", "stance")

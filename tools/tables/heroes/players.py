@@ -45,6 +45,7 @@ FIGURES = {
              torso="robe=1 collar=0", weapon="staff color=#9ad0ff")),
 }
 START_COLOURS = {1: "teal", 2: "pink"}
+DEFAULT_HEAD = 134051
 
 HEAD, FEET = (100, 92), (100, 296)
 
@@ -55,6 +56,9 @@ def _lines():
         look = Look(**choice)
         yield from cast.defines(player, look)
         yield f"res/icon/HeroHead/herohead_{n}.png 96x96 {cast.figure(player, 0.64, HEAD, (48, 50), bust=True)}"
+        if n == 1:
+            # Every new role's head until it picks another: the prince's.
+            yield f"res/icon/HeroHead/herohead_{DEFAULT_HEAD}.png 96x96 {cast.figure(player, 0.64, HEAD, (48, 50), bust=True)}"
         # On the chapter map: the figure rig's one picture, feet near its bottom.
         yield (f"res/sanim/sanim_{n}.png 256x256 shadow box=110x20 at=128,244 | "
                f"{cast.figure(player, 0.76, FEET, (128, 244))}")
