@@ -8,7 +8,7 @@ wears: a helm, then horns of its own, then a crown and a glow.
 from typing import NamedTuple
 
 from heroes import cast
-from heroes.looks import Look
+from heroes.looks import Look, _merge
 from heroes.roster import EARTH, FIRE, FROST, LIGHT, NATURE, SHADOW, THUNDER, WARRIOR, WIND
 from sheet import SOURCES
 
@@ -69,20 +69,6 @@ GUILD_BOSSES = [
 # The head grows with the chapter: from this many pixels to the unit at the first to the last.
 SCALES = (0.46, 0.64)
 HEAD = (100, 92)
-
-_PARAMETERS = ("face", "torso", "arms", "arm", "stance")
-
-
-def _merge(*choices):
-    merged = {}
-    for choice in choices:
-        for field, value in choice.items():
-            if field in _PARAMETERS and field in merged:
-                pairs = dict(word.split("=", 1) for word in f"{merged[field]} {value}".split())
-                value = " ".join(f"{name}={setting}" for name, setting in pairs.items())
-            merged[field] = value
-    return merged
-
 
 def _guild_bosses():
     last = len(GUILD_BOSSES) - 1
