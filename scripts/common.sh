@@ -101,12 +101,27 @@ show_progress() {
     [ -z "$tty" ] || printf '\r\033[K' >&2
 }
 
-# build PRESET TARGET...: the programs land in build/PRESET/bin.
+# build PRESET TARGET...: the programs land in build/PRESET/bin. All that the build says goes to build/PRESET/build.log,
+# which it names. Ninja says a line a step; shown are the steps that failed, with what they said, and on a terminal one
+# line that it rewrites tells how far the build has come.
 build() {
-    local preset=$1
+    local preset=$1 log shown
     shift
+    log=build/$preset/build.log
     [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build "$root/build/$preset" --target "$@" </dev/null >&2
+    shown=$root/$log
+    [[ $PWD/ != "$root"/* ]] || shown=$(realpath -m --relative-to=. "$shown")
+    echo "Building ${*}: all that the build says goes to $shown." >&2
+    if ! cmake --build "$root/build/$preset" --target "$@" </dev/null 2>&1 | tee "$root/$log" |
+        awk -v tty="$([ -t 2 ] && echo 1)" -v width="${COLUMNS:-100}" '
+        function progress(line) { if (tty) printf "\r\033[K%s", substr(line, 1, width - 1) }
+        function show(line) { if (tty) printf "\r\033[K"; print line }
+        /^\[[0-9]+\/[0-9]+\] / { failing = 0; progress($0); next }
+        /^(FAILED: |CMake Error|ninja: (error|build stopped))/ { failing = 1 }
+        failing { show($0) }
+        END { if (tty) printf "\r\033[K" }' >&2; then
+        die "The build failed; all that it said is in $shown."
+    fi
     # What earlier builds made and the build no longer names, such as the objects of a target that moved, goes.
     ninja -C "$root/build/$preset" -t cleandead >/dev/null
 }

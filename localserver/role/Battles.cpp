@@ -1,5 +1,8 @@
 #include "localserver/role/Battles.h"
 
+#include <map>
+#include <string>
+
 #include "localserver/core/World.h"
 #include "localserver/role/Heroes.h"
 #include "proto/artifact.pb.h"
@@ -29,6 +32,22 @@ player::MSG_PLAYER_PLAY_RESP& placeOf(uint64_t battleId) {
     return World::current().store.record<player::MSG_PLAYER_PLAY_RESP>(std::to_string(battleId % kBattlesKept));
 }
 
+/// How a battle was fought, which fights it again the same way.
+struct Recipe {
+    sim::Team attackers;
+    sim::Team defenders;
+    int fightType = 0;
+    uint64_t seed = 0;
+};
+
+/// The recipes of the battles that this world has fought since the server started. The world keeps the records of
+/// its latest battles only, and one evening of a cup fights more than those, every one of which its records, bets
+/// and brackets offer to replay: a record let go is fought again from its recipe when its replay is asked for.
+std::map<uint64_t, Recipe>& recipes() {
+    static std::map<std::string, std::map<uint64_t, Recipe>> byWorld;
+    return byWorld[World::current().options.directory.string()];
+}
+
 }  // namespace
 
 sim::Team teamOf(Role& role, lineup::LINEUPTYPE type) {
@@ -54,17 +73,24 @@ StageBattle::StageBattle(Role& role, const TAB_Level& stage)
 
 FoughtBattle fight(const sim::Team& attackers, const sim::Team& defenders, int fightType) {
     World& world = World::current();
+    const uint64_t seed = world.random.next();
     FoughtBattle fought{.id = static_cast<uint64_t>(++world.store.number("battles.last")),
-                        .data = sim::simulateBattle(attackers, defenders, fightType, world.random.next())};
+                        .data = sim::simulateBattle(attackers, defenders, fightType, seed)};
     player::MSG_PLAYER_PLAY_RESP& place = placeOf(fought.id);
     place.set_battleid(fought.id);
     *place.mutable_data() = fought.data;
+    recipes()[fought.id] = {attackers, defenders, fightType, seed};
     return fought;
 }
 
 const battle::BattleData& recordedBattle(uint64_t id) {
-    const player::MSG_PLAYER_PLAY_RESP& place = placeOf(id);
-    require(place.has_data() && place.battleid() == id, msg::ERR_NOT_FOUND_BATTLE_DATA);
+    player::MSG_PLAYER_PLAY_RESP& place = placeOf(id);
+    if (place.has_data() && place.battleid() == id) return place.data();
+    const auto recipe = recipes().find(id);
+    require(recipe != recipes().end(), msg::ERR_NOT_FOUND_BATTLE_DATA);
+    const Recipe& how = recipe->second;
+    place.set_battleid(id);
+    *place.mutable_data() = sim::simulateBattle(how.attackers, how.defenders, how.fightType, how.seed);
     return place.data();
 }
 

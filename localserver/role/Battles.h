@@ -34,7 +34,8 @@ struct StageBattle {
 
 /// Fights the battle and keeps its record among the world's latest.
 FoughtBattle fight(const sim::Team& attackers, const sim::Team& defenders, int fightType);
-/// Refuses the request when the record is unknown or too old.
+/// A record that the world has let go is fought again as it was first fought. Refuses the request for a battle that
+/// this server has not fought since it started.
 const battle::BattleData& recordedBattle(uint64_t id);
 
 }  // namespace tarn::server

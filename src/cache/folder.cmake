@@ -1,1 +1,1 @@
-# The player record and the caches that several features read (docs/caches.md).
+# The player record and the caches that several features read, with the red dots over them (docs/caches.md).

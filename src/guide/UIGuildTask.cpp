@@ -165,8 +165,8 @@ private:
         };
         filter.tapped = [this] { onTap(); };
 
-        Widget& skip = addTouchEventListenerWithType("Button_jump", [] { Guide::current().skipStage(); },
-                                                     {.sound = false, .text = kSkip});
+        Widget& skip =
+            addTouchEventListenerWithType("Button_jump", [this] { skipHint(); }, {.sound = false, .text = kSkip});
         skip.setLocalZ(50);
         skip.setVisible(false);
         m_bubble = root().get<Node>("BubbleText");
@@ -177,6 +177,13 @@ private:
         const std::optional<RowInForce> row = args().magicGuide ? std::nullopt : rowInForce(args().levelStep);
         m_fixedMask = row ? row->mask : 0;
         args().magicGuide ? drawMagicGuide() : drawLearnUI();
+    }
+
+    /// The tutorial's skip moves it past its stage, which takes the mask away. The artifacts' hint is no step of it,
+    /// and a mask with no step in force has none to move past: either only goes.
+    void skipHint() {
+        if (args().magicGuide || (!args().levelStep && !Guide::step())) return close();
+        Guide::current().skipStage();
     }
 
     void onReopen(const route::GuildTaskArgs&) override {

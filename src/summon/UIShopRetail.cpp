@@ -2,13 +2,12 @@
 // gift shop (shop 19, paid in item 1009). Their goods are the shop cache's; each is bought through the quantity dialog.
 #include <array>
 
-#include "activities/shops/GoodsCell.h"
-#include "activities/shops/ShopRules.h"
 #include "base/Format.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
 #include "cache/ShopCache.h"
 #include "data/Texts.h"
+#include "data/rules/Shops.h"
 #include "data/tables/ItemTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -22,6 +21,7 @@
 #include "screens/routes/widgets.h"
 #include "screens/text/Amounts.h"
 #include "summon/rules/Dimension.h"
+#include "widgets/shop/GoodsCell.h"
 
 namespace tarn {
 namespace {

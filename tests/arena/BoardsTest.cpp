@@ -1,9 +1,12 @@
 // The leaderboards: the hub's rows from the first places and the arena's ranking, where the box list opens, and the
 // hub, a board and the milestone boxes over scripted replies, with what they send.
+#include <functional>
+
 #include "arena/boards/BoardRules.h"
 #include "arena/model/ArenaCache.h"
 #include "cache/PlayerRecord.h"
 #include "cache/RankCache.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "screens/Navigation.h"
 #include "screens/reddots/RedDot.h"
@@ -106,6 +109,21 @@ TEST_F(Boards, TheHubAsksForTheFourBoardsAndEachBoxButtonCarriesItsBoardsDot) {
     EXPECT_EQ(sent(), "RANKING_BOX ranktype=4");
 }
 
+TEST_F(Boards, TheHubClosesOnATapOnItsBackgroundButNotOnARow) {
+    g_openDlgWithName(route::UIRank, {}, Layer::_view);
+    driver.step();
+    reply<ranking::MSG_RANKING_RANKFIRST_RESP>("list { rank: 5 id: 6 name: '甲' param: 30 }");
+    driver.wait(0.3, 0.05);
+    driver.tap("UIRank/ListView_rank/Cell_1/Text_name");
+    EXPECT_TRUE(isScreenOpen(route::UIRank));
+    g_closeMoreDlgWithName(route::UITowerRank, std::nullopt);
+    driver.step();
+    // Beside the list, below the title.
+    const Rect list = driver.find("UIRank/ListView_rank")->worldBounds();
+    driver.tapAt({list.x / 2, list.y + list.height / 2});
+    EXPECT_FALSE(isScreenOpen(route::UIRank));
+}
+
 TEST_F(Boards, ABoardShowsTheOwnPlaceByMedalOrNumberAndThePowerBeforeIt) {
     const std::string mine = fmt::format("ranker {{ id: {} name: 'me' power: 777 }}", g_player.id);
     for (const int before : {1, 3}) {
@@ -126,6 +144,37 @@ TEST_F(Boards, ABoardShowsTheOwnPlaceByMedalOrNumberAndThePowerBeforeIt) {
         g_closeDlgWithName(route::UIFightRank);
         driver.step();
     }
+}
+
+// A box's reward is every item of its milestone's drop, each at the most that the drop gives, under the milestone's
+// text with its value; a box that no row names shows none.
+TEST_F(Boards, ABoxShowsEveryItemOfItsDropAtTheMostItGivesUnderItsMilestone) {
+    tables.replace("TAB_RankReward", "RankId, Order, Param, Dropid, s_Des",
+                   {"1: 4, 1, 500000, 77, '全服有玩家战力达到%s'", "2: 5, 1, 9, 78, '%s'"});
+    tables.replace("TAB_Drop", "DropID, DropGroupID, DropType, DropItemID, MinDropNum, MaxDropNum, Weight",
+                   {"7701: 77, 1, 2, 8002, 10, 100, 10000", "7702: 77, 1, 2, 8001, 5, 2500, 5000",
+                    "7801: 78, 1, 2, 8002, 1, 1, 10000"});
+    g_openDlgWithName(route::UIRankReward, {4});
+    driver.step();
+    EXPECT_EQ(sent(), "RANKING_BOX ranktype=4");
+    reply<ranking::MSG_RANKING_BOX_RESP>("ranktype: 4 list { boxindex: 1 } list { boxindex: 2 }");
+    driver.wait(0.3, 0.05);
+    // The counts on the icons of a box's slot, in the order that they stand.
+    const auto counts = [&](int box) {
+        std::vector<std::string> shown;
+        std::function<void(Node&)> walk = [&](Node& node) {
+            for (Node* child : node.children()) {
+                if (child->name() == "Text_num") shown.push_back(static_cast<Label*>(child)->text());
+                walk(*child);
+            }
+        };
+        walk(*driver.find(fmt::format("UIRankReward/ListView_reward/{}/Panel_items", box)));
+        return shown;
+    };
+    EXPECT_EQ(driver.text("UIRankReward/ListView_reward/1/Text_des"), "全服有玩家战力达到500000");
+    EXPECT_EQ(counts(1), (std::vector<std::string>{"100", "2500"}));
+    EXPECT_EQ(driver.text("UIRankReward/ListView_reward/2/Text_des"), "");
+    EXPECT_TRUE(counts(2).empty());
 }
 
 TEST_F(Boards, ABoxIsClaimedOnceReachedAndItsDotsGoWithoutAskingAgain) {

@@ -1,17 +1,20 @@
 #include <algorithm>
-#include <set>
+#include <array>
 
 #include <gmock/gmock.h>
 
 #include "arena/model/TournamentCache.h"
 #include "arena/rules/CupRules.h"
 #include "battle/playback/ReplayReplies.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "proto/arena.pb.h"
 #include "proto/player.pb.h"
 #include "proto/zone.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/battle.h"
+#include "screens/routes/framework.h"
 #include "tests/arena/Heard.h"
 
 namespace tarn::test {
@@ -59,6 +62,13 @@ TEST(CupRules, AMatchShowsItsResultOnceFoughtAndAsksForItsReplayOnceAfterAPush) 
          {.tab = Guessing, .matchStage = 1, .matchRound = 6, .stage = 2, .round = 1, .section = 2},
          {Versus, false}},
         {"the guessing tab after the cup", {.tab = Guessing, .playArmed = true, .guessHeld = true}, {Result, true}},
+        // Fought, but no record names the winner yet: no winner, and the replay waits for it.
+        {"the battle section before its record",
+         {.tab = Guessing, .stage = 2, .round = 1, .section = 3, .playArmed = true, .resultNamed = false},
+         {Versus, false}},
+        {"after the cup before its record",
+         {.tab = Guessing, .playArmed = true, .guessHeld = true, .resultNamed = false},
+         {Versus, false}},
     };
     for (const Case& c : cases) EXPECT_EQ(matchDrawing(c.input), c.drawing) << c.what;
 }
@@ -218,17 +228,26 @@ TEST_F(CupScreen, CommentsSwitchedOffMakeNothingAndComeBackWhenSwitchedOn) {
     ASSERT_EQ(sent(), "ARENA_CHAMP_BULLET_LIST");
     reply<arena::MSG_ARENA_CHAMP_BULLET_LIST_RESP>(
         "bullet { playerid: 11 context: '好' } bullet { playerid: 12 context: '妙' }");
-    const auto comments = [&] {
-        const auto children = driver.find("UIArenaHigh/Panel_bullet")->children();
-        return std::set<const Node*>(children.begin(), children.end());
+    const auto layer = [&]() -> Node& { return *driver.find("UIArenaHigh/Panel_bullet"); };
+    // The words of the comments that fly over the screen and show.
+    const auto shown = [&] {
+        std::vector<std::string> words;
+        if (!layer().isShown()) return words;
+        for (Node* comment : layer().children()) {
+            if (comment->isShown()) words.push_back(comment->get<Label>("Text_bullet").text());
+        }
+        return words;
     };
+    ASSERT_EQ(shown(), std::vector<std::string>{"好"});
     driver.tap("UIArenaHigh/Button_barrage");
-    const std::set<const Node*> flying = comments();
+    EXPECT_TRUE(shown().empty());
+    // Two turns pass, and the longest flight of the one that was flying ends.
     driver.wait(9);
-    EXPECT_TRUE(std::ranges::includes(flying, comments())) << "no comment is made while they are switched off";
+    EXPECT_TRUE(layer().children().empty()) << "no comment is made while they are switched off";
     driver.tap("UIArenaHigh/Button_barrage");
     driver.wait(9);
-    EXPECT_FALSE(std::ranges::includes(flying, comments()));
+    EXPECT_THAT(shown(), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(shown(), testing::Each(testing::AnyOf("好", "妙")));
 }
 
 // One comment every four seconds, however many the player sent: each sent one starts the turns again from itself.
@@ -242,12 +261,16 @@ TEST_F(CupScreen, SentCommentsKeepTheCommentsToOnePace) {
             fmt::format("bullet {{ playerid: {} context: '{}' }}", Model::kMe, words));
         driver.step();
     }
-    std::set<const Node*> made;
-    for (int step = 0; step < 40; ++step) {
+    // Each start shows its comment at once; after them, a comment every four seconds that flies at most 5.1 s has
+    // at most two in the air at a time, where a cycle for each sent one would have three.
+    driver.wait(6);
+    size_t most = 0;
+    for (int step = 0; step < 32; ++step) {
         driver.wait(0.5);
-        for (const Node* comment : driver.find("UIArenaHigh/Panel_bullet")->children()) made.insert(comment);
+        most = std::max(most, driver.find("UIArenaHigh/Panel_bullet")->children().size());
     }
-    EXPECT_LE(made.size(), 20 / 4 + 3u);
+    EXPECT_GE(most, 1u);
+    EXPECT_LE(most, 2u);
 }
 
 TEST_F(CupScreen, ACrossServerStakeShowsAndIsBoundByTheZonesOwnCoins) {
@@ -294,6 +317,199 @@ TEST_F(CupScreen, TheStatisticsOfAMatchNameEachSideAndLeaveLaterReplaysOpen) {
     // The left list is the attackers' (positions 1 to 9), under the left name.
     EXPECT_EQ(driver.text("UIFightData/Text_def_camp"), "攻方");
     EXPECT_EQ(driver.text("UIFightData/Text_atk_camp"), "守方");
+}
+
+// The match open for betting comes with no battle: its winner and its replay are those of its stage's record, which
+// the battle section's push asks for.
+TEST_F(CupScreen, TheGuessingTabShowsTheWinnerThatItsStagesRecordNamesAndPlaysThatBattle) {
+    constexpr std::string_view kSides = "atk { playerid: 31 name: '甲' } def { playerid: 32 name: '乙' } groupid: 2";
+    receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 2 round: 1 section: 2");
+    receive<arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP>(fmt::format("vs {{ {} }} atk_odds: 17500 def_odds: 17500", kSides));
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    driver.tap("UIArenaHigh/Button_tab_2");
+    driver.step();
+    sent();
+    const auto winners = [&] {
+        return std::pair{driver.isShown("UIArenaHigh/Panel_blue/Image_win"),
+                         driver.isShown("UIArenaHigh/Panel_red/Image_win")};
+    };
+    receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 2 round: 1 section: 3");
+    driver.step();
+    EXPECT_EQ(sent(), "ARENA_CHAMP_STAGE stage=2, ARENA_CHAMP_RANK");
+    EXPECT_EQ(winners(), std::pair(false, false)) << "no winner before a record names one";
+    EXPECT_FALSE(driver.isShown("UIArenaHigh/Button_replay"));
+    EXPECT_TRUE(driver.isShown("UIArenaHigh/Image_vs"));
+
+    // Another group's match of the same two ids names no winner of this one.
+    receive<arena::MSG_ARENA_CHAMP_STAGE_RESP>(
+        "curr_stage: 2 curr_round: 1 curr_section: 3 req_stage: 2 round { versus { atk { playerid: 31 } def { "
+        "playerid: 32 } groupid: 1 battleid: 55 atkwin: 1 } }");
+    driver.step();
+    EXPECT_EQ(winners(), std::pair(false, false));
+    EXPECT_EQ(sent(), "");
+
+    // The defender won: the record says so, and its battle plays once by itself and again on the button.
+    receive<arena::MSG_ARENA_CHAMP_STAGE_RESP>(fmt::format(
+        "curr_stage: 2 curr_round: 1 curr_section: 3 req_stage: 2 round {{ versus {{ {} battleid: 77 atkwin: 0 }} }}",
+        kSides));
+    driver.step();
+    EXPECT_EQ(winners(), std::pair(false, true));
+    EXPECT_TRUE(driver.isShown("UIArenaHigh/Button_replay"));
+    EXPECT_EQ(sent(), "PLAYER_PLAY_BACK battleid=77");
+    receive<arena::MSG_ARENA_CHAMP_GUESS_UPDATE_RESP>("atk_odds: 16000 def_odds: 19000");
+    driver.step();
+    EXPECT_EQ(sent(), "") << "the replay plays once a push";
+    driver.tap("UIArenaHigh/Button_replay");
+    EXPECT_EQ(sent(), "PLAYER_PLAY_BACK battleid=77");
+}
+
+// The zone's finals are drawn on a page of the group view, headed by the finals' own rounds.
+TEST_F(CupScreen, TheCrossServerFinalsAreHeadedByTheirRoundsAndTheGroupsByTheirs) {
+    receive<zone::MSG_ZONE_CHAMP_UPDATE_RESP>("stage: 3 round: 3 section: 3");
+    receive<zone::MSG_ZONE_CHAMP_STAGE_RESP>(
+        "req_stage: 3 curr_stage: 3 round { versus { atk { actorid: 701 name: '甲' } def { actorid: 702 name: '乙' } "
+        "groupid: 1 battleid: 5 atkwin: 1 } }");
+    g_openDlgWithName(route::UIArenaHigh, {route::kCrossServerCup}, Layer::_view);
+    driver.step();
+    driver.tap("UIArenaHigh/Button_tab_3");
+    driver.step();
+    const std::string page = "UIArenaHigh/PageView_groups/1/";
+    EXPECT_EQ(driver.text(page + "Panel_left_1/Text_name"), "甲");
+    EXPECT_EQ((std::array{driver.text(page + "Text_round_1"), driver.text(page + "Text_round_2"),
+                          driver.text(page + "Text_round_3")}),
+              (std::array<std::string, 3>{"8强赛", "半决赛", "决赛"}));
+    driver.tap("UIArenaHigh/Button_group");
+    driver.step();
+    EXPECT_EQ(driver.text(page + "Text_round_3"), "小组决赛");
+}
+
+// A vote is refused after a bet and outside the betting section, and the support bar stands for the odds of a pair
+// that it knows, and holds still for one that it does not.
+TEST_F(CupScreen, AVoteIsRefusedAfterABetOrOutsideTheBettingAndAnUnknownOddsPairLeavesTheBar) {
+    receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 1 round: 2 section: 2");
+    receive<arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP>(
+        "vs { atk { playerid: 31 name: '甲' } def { playerid: 32 name: '乙' } groupid: 1 } atk_odds: 17500 "
+        "def_odds: 17500");
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    driver.tap("UIArenaHigh/Button_tab_2");
+    driver.step();
+    const auto support = [&] { return driver.find("UIArenaHigh/LoadingBar_support").as<ProgressBar>()->percent(); };
+    EXPECT_FLOAT_EQ(support(), 50);
+    receive<arena::MSG_ARENA_CHAMP_GUESS_UPDATE_RESP>("atk_odds: 12345 def_odds: 23456");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Text_atk_odds"), "赔率 1.2345");
+    EXPECT_FLOAT_EQ(support(), 50);
+    receive<arena::MSG_ARENA_CHAMP_GUESS_UPDATE_RESP>("atk_odds: 15500 def_odds: 19500");
+    driver.step();
+    EXPECT_FLOAT_EQ(support(), 85.5);
+
+    driver.tap("UIArenaHigh/Button_vote_red");
+    EXPECT_TRUE(isScreenOpen(route::UIArenaHighGuessCost));
+    g_closeDlgWithName(route::UIArenaHighGuessCost);
+    driver.step();
+    receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 1 round: 2 section: 3");
+    driver.step();
+    driver.tap("UIArenaHigh/Button_vote_red");
+    EXPECT_TRUE(toasted(1771));
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighGuessCost));
+    // Once bet on, the match says so first, whatever the section.
+    receive<arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP>(
+        "vs { atk { playerid: 31 name: '甲' } def { playerid: 32 name: '乙' } groupid: 1 } guessed: 1 atk_odds: "
+        "17500 def_odds: 17500");
+    driver.wait(3);
+    driver.tap("UIArenaHigh/Button_vote_blue");
+    EXPECT_TRUE(toasted(1069));
+    EXPECT_FALSE(toasted(1771));
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighGuessCost));
+}
+
+// The zone's guess information redraws the odds and the vote labels of the guessing tab, not its two teams; the
+// local cup's redraws the match too.
+TEST_F(CupScreen, AGuessInformationRedrawsTheTeamsOfTheLocalCupOnlyAndTheOddsOfBoth) {
+    // The zone's players have actor ids as well.
+    const auto info = [](std::string_view atk, std::string_view def, std::string_view ids = "") {
+        return fmt::format(
+            "vs {{ atk {{ playerid: 31 {0}name: '{1}' }} def {{ playerid: 32 {0}name: '{2}' }} "
+            "groupid: 1 }} atk_odds: 15500 def_odds: 19500",
+            ids, atk, def);
+    };
+    receive<zone::MSG_ZONE_CHAMP_UPDATE_RESP>("stage: 2 round: 1 section: 2");
+    receive<zone::MSG_ZONE_CHAMP_GUESS_INFO_RESP>(info("甲", "乙", "actorid: 731 "));
+    g_openDlgWithName(route::UIArenaHigh, {route::kCrossServerCup}, Layer::_view);
+    driver.step();
+    driver.tap("UIArenaHigh/Button_tab_2");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_blue/Text_name"), "甲");
+    receive<zone::MSG_ZONE_CHAMP_GUESS_INFO_RESP>(info("丙", "丁", "actorid: 733 ") + " guessed: 1");
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Text_atk_name"), "丙");
+    EXPECT_EQ(driver.text("UIArenaHigh/Text_def_name"), "丁");
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_blue/Text_name"), "甲");
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_red/Text_name"), "乙");
+    g_closeMoreDlgWithName(route::UIArenaHigh, std::nullopt);
+    driver.step();
+
+    receive<arena::MSG_ARENA_CHAMP_UPDATE_RESP>("stage: 2 round: 1 section: 2");
+    receive<arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP>(info("甲", "乙"));
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    driver.tap("UIArenaHigh/Button_tab_2");
+    driver.step();
+    receive<arena::MSG_ARENA_CHAMP_GUESS_INFO_RESP>(info("丙", "丁"));
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_blue/Text_name"), "丙");
+    EXPECT_EQ(driver.text("UIArenaHigh/Panel_red/Text_name"), "丁");
+}
+
+// The records screen closed before its replies: the list still reaches the model, the statistics open nowhere, and
+// the mark that kept the replay shut goes with its reply, so that the next replay opens.
+TEST_F(CupScreen, RecordsClosedBeforeTheirRepliesOpenNothingAndLeaveTheNextReplayFree) {
+    g_openDlgWithName(route::UIArenaHighRecords);
+    driver.step();
+    EXPECT_EQ(sent(), "ARENA_CHAMP_LOG");
+    g_closeDlgWithName(route::UIArenaHighRecords);
+    driver.step();
+    const std::string log =
+        "log { atk_id: 11 atk_name: '攻方' def_id: 12 def_name: '守方' battleid: 77 atkwin: 1 "
+        "stage: 1 round: 2 }";
+    receive<arena::MSG_ARENA_CHAMP_LOG_RESP>(log);
+    driver.step();
+    EXPECT_EQ(ArenaHighCache::current().matchLog.size(), 1u);
+
+    g_openDlgWithName(route::UIArenaHighRecords);
+    driver.step();
+    sent();
+    receive<arena::MSG_ARENA_CHAMP_LOG_RESP>(log);
+    driver.until("UIArenaHighRecords/ListView_mu_video/1/Button_video");
+    EXPECT_EQ(driver.text("UIArenaHighRecords/ListView_mu_video/1/Text_fight_round"), "选拔赛第2轮");
+    driver.tap("UIArenaHighRecords/ListView_mu_video/1/Button_video");
+    EXPECT_EQ(sent(), "PLAYER_PLAY_BACK battleid=77");
+    g_closeDlgWithName(route::UIArenaHighRecords);
+    driver.step();
+    const std::string battle = fmt::format("data {{ {} }}", arenaBattle(1));
+    reply<player::MSG_PLAYER_PLAY_BACK_RESP>(battle);
+    EXPECT_FALSE(isScreenOpen(route::UIFightData));
+    EXPECT_FALSE(isScreenOpen(route::UIFight));
+    EXPECT_FALSE(ReplayReplies::current().isNotOpenFight);
+    receive<player::MSG_PLAYER_PLAY_BACK_RESP>(battle);
+    driver.step();
+    EXPECT_TRUE(isScreenOpen(route::UIFight));
+}
+
+// The artifacts' hint is no step of the tutorial, which this player has behind him: its skip takes it away, and with
+// it the hole through which only what lay under its target could be touched.
+TEST_F(CupScreen, TheArtifactsHintGoesOnItsSkipOverTheRecords) {
+    g_openDlgWithName(route::UIArenaHighRecords);
+    g_openDlgWithName(route::UIGuildTask, {.magicGuide = true}, Layer::_touchLayer);
+    driver.step();
+    EXPECT_FALSE(driver.isShown("UIGuildTask/Button_jump"));
+    driver.wait(10.5, 0.1);
+    driver.tap("UIGuildTask/Button_jump");
+    driver.step();
+    EXPECT_FALSE(isScreenOpen(route::UIGuildTask));
+    EXPECT_TRUE(isScreenOpen(route::UIArenaHighRecords));
 }
 
 TEST_F(CupScreen, APairingWithAnUnknownPlayerIsShownAsGivenAndLooksUpNoOne) {

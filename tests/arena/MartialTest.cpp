@@ -1,5 +1,7 @@
 // The martial arena: its weekend window at every bound, and the hub, the opponent's detail and the result over
 // replies fed to the ladder model, with what they send.
+#include <set>
+
 #include "arena/martial/LadderReports.h"
 #include "arena/martial/LadderRewards.h"
 #include "arena/martial/MartialWindow.h"
@@ -7,8 +9,10 @@
 #include "base/Format.h"
 #include "battle/Battles.h"
 #include "data/Texts.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Widget.h"
 #include "screens/Navigation.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/ladder.h"
 #include "screens/routes/replays.h"
 #include "screens/text/ChatFormat.h"
@@ -141,6 +145,51 @@ TEST_F(Martial, AWeekendHubShowsTheCountersTheTimeLeftAndFiveOpponents) {
     EXPECT_TRUE(driver.isShown("UIMartialArts/Panel_hero_3/Text_hero_no"));
     driver.tap("UIMartialArts/Panel_hero_3/Panel_hero_hold");
     EXPECT_FALSE(isScreenOpen(route::UIMartialArtsChallenge));
+}
+
+// Each panel stands its opponent's figure, and a panel without one a figure of the figures' table, no two alike; a
+// new list of opponents stands the figures anew where they changed.
+TEST_F(Martial, EachOpponentStandsHisOwnFigureAndAnEmptyPanelADistinctOneOfTheTable) {
+    tables.replace("TAB_RoleModel", "Modelid", {"1: 0", "2: 1", "3: 2", "4: 3", "5: 4"});
+    const auto offered = [](std::initializer_list<int> models) {
+        std::string text;
+        int rank = 100;
+        for (const int model : models) {
+            ++rank;
+            text +=
+                fmt::format("actor {{ actorid: {} name: '对手' rank: {} modelid: {} }} ", 700000 + rank, rank, model);
+        }
+        return text;
+    };
+    const auto figures = [&] {
+        std::vector<int64_t> models;
+        for (int slot = 1; slot <= 5; ++slot) {
+            const auto hold = driver.find(fmt::format("UIMartialArts/Panel_hero_{}/Panel_hero_hold", slot));
+            const auto standing = hold->children();
+            const auto* figure = standing.size() == 1 ? dynamic_cast<const GameEffect*>(standing.front()) : nullptr;
+            models.push_back(figure ? figure->effectId() : -1);
+        }
+        return models;
+    };
+    receive<zone::MSG_ZONE_ARENA_TARGET_RESP>(offered({112021, 114071, 115131}));
+    open();
+    std::vector<int64_t> shown = figures();
+    EXPECT_EQ((std::vector(shown.begin(), shown.begin() + 3)), (std::vector<int64_t>{112021, 114071, 115131}));
+    EXPECT_THAT((std::vector(shown.begin() + 3, shown.end())),
+                testing::Each(testing::AllOf(testing::Ge(0), testing::Le(4))));
+    EXPECT_NE(shown[3], shown[4]);
+    EXPECT_EQ(driver.find("UIMartialArts/Image_coinitem").as<Image>()->pictureName(), "res/icon/Item/item_8036.png");
+
+    receive<zone::MSG_ZONE_ARENA_TARGET_RESP>(offered({121011, 114071, 124081, 125161, 131011}));
+    driver.step();
+    EXPECT_EQ(figures(), (std::vector<int64_t>{121011, 114071, 124081, 125161, 131011}));
+    receive<zone::MSG_ZONE_ARENA_TARGET_RESP>(offered({133031}));
+    driver.step();
+    shown = figures();
+    EXPECT_EQ(shown[0], 133031);
+    const std::set<int64_t> placeholders(shown.begin() + 1, shown.end());
+    EXPECT_EQ(placeholders.size(), 4u);
+    EXPECT_TRUE(std::ranges::all_of(placeholders, [](int64_t model) { return model >= 0 && model <= 4; }));
 }
 
 TEST_F(Martial, OnAWeekdayEveryFightAndPurchaseIsRefusedAndNothingIsSent) {

@@ -3,13 +3,16 @@
 #include "arena/qualifying/ArenaChallenge.h"
 #include "arena/rules/QualifyingRules.h"
 #include "data/Texts.h"
+#include "data/rules/Purchases.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Widget.h"
 #include "proto/item.pb.h"
+#include "proto/shop.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/framework.h"
+#include "screens/routes/widgets.h"
 #include "tests/arena/Heard.h"
 #include "tests/cache/Model.h"
 
@@ -85,6 +88,38 @@ TEST(QualifyingRules, TheResultShowsNoChangeWhenThePlayersScoreStood) {
     const ScoreChanges won = scoreChanges(1032, 1000, 1500, 1468);
     EXPECT_EQ((std::tuple{won.mine, won.rival, won.moved}), (std::tuple{int64_t{32}, int64_t{32}, true}));
     EXPECT_FALSE(scoreChanges(0, 0, 800, 800).moved);
+}
+
+TEST(QualifyingRules, TicketsAreCountedFromTheDiamondsAndKeptBetweenOneAndThoseTheyPayFor) {
+    using enum QuantityNote;
+    struct Case {
+        const char* what;
+        QuantityChange made;
+        QuantityChange expected;
+    };
+    const auto fromDiamonds = [](int64_t diamonds) {
+        const int64_t maximum = ticketMaximum(diamonds);
+        return QuantityChange{firstQuantity(maximum)};
+    };
+    const Case cases[] = {
+        {"200 diamonds open at one of ten", fromDiamonds(200), {1}},
+        {"39 diamonds pay for one", fromDiamonds(39), {1}},
+        {"19 diamonds pay for none", fromDiamonds(19), {0}},
+        {"no diamonds at all", fromDiamonds(-5), {0}},
+        {"plus with none affordable stays at none", addedQuantity(0, ticketMaximum(19)), {0}},
+        {"plus past the most", addedQuantity(10, ticketMaximum(200)), {10, AtMost}},
+        {"minus from 5", reducedQuantity(5, 10), {4}},
+        {"minus onto one says so", reducedQuantity(2, 10), {1, AtLeastOne}},
+        {"minus at one stays and says so", reducedQuantity(1, 10), {1, AtLeastOne}},
+        {"typed past the most", typedQuantity("12", 3, 10), {10, AtMost}},
+        {"typed 0", typedQuantity("0", 3, 10), {1, AtLeastOne}},
+        {"typed other than digits keeps the count", typedQuantity("3a", 3, 10), {3, NotANumber}},
+        {"nothing typed is none", typedQuantity("", 3, 10), {0}},
+        {"typed with none affordable", typedQuantity("3", 7, ticketMaximum(0)), {0}},
+    };
+    for (const Case& entry : cases) EXPECT_EQ(entry.made, entry.expected) << entry.what;
+    EXPECT_EQ(ticketMaximum(20), 1);
+    EXPECT_EQ(ticketMaximum(219), 10);
 }
 
 /// The arena screen over the models, connected to a peer that answers nothing, so that what it sends is heard.
@@ -223,6 +258,107 @@ TEST_F(ArenaScreen, AnUnrankedPlayerGetsNoRewardsOfEitherList) {
     EXPECT_FALSE(driver.isShown("UIArena/Text_no_reward_3"));
     driver.tap("UIArena/Button_tab_2");
     EXPECT_EQ(driver.text("UIArena/Panel_my_rank/Text_rank"), "0");
+}
+
+TEST_F(ArenaScreen, TicketsAreBoughtFromEitherPlusForTheDiamondsHeldWhenTheDialogOpened) {
+    enter("diamond: 200", 0);
+    g_openDlgWithName(route::UIArenaMain, {}, Layer::_view);
+    driver.step();
+    driver.tap("UIArenaMain/Button_add");
+    ASSERT_TRUE(isScreenOpen(route::UIArenaBuy));
+    EXPECT_EQ(driver.text("UIArenaBuy/Text_title"), "格斗场挑战券");
+    EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), "1");
+    EXPECT_EQ(driver.text("UIArenaBuy/Text_total"), "200/20");
+    for (int tap = 0; tap < 4; ++tap) driver.tap("UIArenaBuy/Button_add");
+    EXPECT_EQ(driver.text("UIArenaBuy/Text_total"), "200/100");
+    // A tap beside the panel closes it, and buys nothing.
+    driver.tapAt({40, 1240});
+    EXPECT_FALSE(isScreenOpen(route::UIArenaBuy));
+    sent();
+
+    open();
+    sent();
+    driver.tap("UIArena/Button_add");
+    ASSERT_TRUE(isScreenOpen(route::UIArenaBuy));
+    // Diamonds gained while it is open move the figure held, not the most it sells.
+    receive<player::MSG_PLAYER_UPDATE_RESP>(fmt::format("player {{ id: {} diamond: 12000 }}", kMe));
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaBuy/Text_total"), "1.2万/20");
+    driver.type("UIArenaBuy/TextField_num", "999");
+    EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), "10");
+    EXPECT_TRUE(toasted(1101));
+    driver.tap("UIArenaBuy/Button_buy");
+    driver.tap("UIArenaBuy/Button_buy");  // waits for the reply: sends nothing more
+    EXPECT_EQ(sent(), "SHOP_SIMPLE_BUY configid=1007 num=10");
+
+    // A refusal leaves it as it was; the purchase then shows what it gave and closes.
+    reply<shop::MSG_SHOP_SIMPLE_BUY_RESP>("returncode: 1021");
+    EXPECT_TRUE(isScreenOpen(route::UIArenaBuy));
+    EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), "10");
+    EXPECT_FALSE(isScreenOpen(route::UIReward));
+    driver.tap("UIArenaBuy/Button_buy");
+    EXPECT_EQ(sent(), "SHOP_SIMPLE_BUY configid=1007 num=10");
+    receive<item::MSG_ITEM_UPDATE_RESP>("item { id: 1 configid: 1007 count: 10 }");
+    reply<shop::MSG_SHOP_SIMPLE_BUY_RESP>("award { configid: 1007 count: 10 }");
+    EXPECT_FALSE(isScreenOpen(route::UIArenaBuy));
+    EXPECT_TRUE(isScreenOpen(route::UIReward));
+    EXPECT_EQ(driver.text("UIArena/Text_ticket"), "10");
+}
+
+TEST_F(ArenaScreen, TheTicketCountSaysWhereItsBoundsAreAndStaysAtNoneWithoutDiamonds) {
+    enter("diamond: 200", 0);
+    g_openDlgWithName(route::UIArenaBuy);
+    driver.step();
+    // Each entry is looked at once the toasts of the one before have gone.
+    const auto settle = [&] {
+        driver.waitFor(
+            "the toasts to go", [&] { return driver.toasts().empty(); }, 10, 0.1);
+    };
+    using Toasts = std::vector<std::string>;
+    struct Typed {
+        const char* text;
+        const char* count;
+        Toasts toasts;
+    };
+    const Typed typings[] = {
+        {"12", "10", {"已达到可挑战的最大次数"}},
+        {"abc", "10", {"请输入数字"}},
+        {"0", "1", {"至少挑战1次"}},
+        {"4", "4", {}},
+        {"", "0", {}},
+    };
+    for (const Typed& typing : typings) {
+        settle();
+        driver.type("UIArenaBuy/TextField_num", typing.text);
+        EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), typing.count) << typing.text;
+        EXPECT_EQ(driver.toasts(), typing.toasts) << typing.text;
+        EXPECT_EQ(driver.text("UIArenaBuy/TextField_num"), "") << typing.text;
+        EXPECT_TRUE(driver.isShown("UIArenaBuy/Text_quantity")) << typing.text;
+    }
+    // An emptied count buys nothing and asks for one; the minus at one says so too.
+    settle();
+    driver.tap("UIArenaBuy/Button_buy");
+    EXPECT_EQ(driver.toasts(), Toasts{"至少挑战1次"});
+    settle();
+    driver.tap("UIArenaBuy/Button_add");
+    driver.tap("UIArenaBuy/Button_reduce");
+    EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), "1");
+    EXPECT_EQ(driver.toasts(), Toasts{"至少挑战1次"});
+    EXPECT_EQ(sent(), "");
+    driver.tap("UIArenaBuy/Button_close");
+
+    // 19 diamonds pay for none: it stays at none whatever is pressed, and says what is short.
+    receive<player::MSG_PLAYER_UPDATE_RESP>(fmt::format("player {{ id: {} diamond: 19 }}", kMe));
+    g_openDlgWithName(route::UIArenaBuy);
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), "0");
+    EXPECT_EQ(driver.text("UIArenaBuy/Text_total"), "19/0");
+    driver.tap("UIArenaBuy/Button_add");
+    driver.type("UIArenaBuy/TextField_num", "3");
+    EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), "0");
+    driver.tap("UIArenaBuy/Button_buy");
+    EXPECT_EQ(sent(), "");
+    EXPECT_TRUE(isScreenOpen(route::UIGetAway));
 }
 
 }  // namespace

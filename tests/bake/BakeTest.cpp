@@ -52,6 +52,7 @@ protected:
     uint32_t pixel(const std::string& name, int x, int y) const { return picture(name).at(x, y); }
 
     void SetUp() override {
+        root.write("art/emoji.allowed", "res/*  the tests look at the emoji font's own pictures\n");
         root.write("art/fill.svg", R"(<!-- parameters: color=#000000 -->
             {{for k 2}}<rect x="{{k*w/2}}" width="{{w/2}}" height="{{h}}" fill="{{color}}"/>{{end}})");
     }
@@ -169,6 +170,27 @@ TEST_F(BakeTest, AMistakeNamesItsLineAndLeavesTheOutputAlone) {
                     testing::AllOf(testing::StartsWith("failed: art/a.recipes:2: "), HasSubstr(message)));
     }
     EXPECT_TRUE(fs::exists(root / "out/res/good.png"));
+}
+
+TEST_F(BakeTest, APictureThatDrawsColourEmojiIsRefusedByItsLineUnlessAnAllowanceGivesAReason) {
+    root.write("art/emoji.allowed", "# what may still draw them\nres/chat/*   chat shows the emoji themselves\n");
+    root.write("art/heroes.recipes", R"(define creature glyph="" : fill | emoji {{glyph}}
+res/icon/herohead_1.png 8 fill
+res/icon/herohead_2.png 8 fill | creature 🐀
+res/chat/smile.png 8 emoji 😀
+res/icon/word.png 8 text A | text B font=body
+res/icon/herohead_3.png 8 text 🦖 font=emoji)");
+    const std::string refused = run();
+    EXPECT_THAT(refused,
+                testing::StartsWith("failed: art/heroes.recipes:3: res/icon/herohead_2.png draws the colour emoji 🐀\n"
+                                    "art/heroes.recipes:6: res/icon/herohead_3.png draws the colour emoji 🦖\n"));
+    EXPECT_THAT(refused, testing::Not(testing::AnyOf(HasSubstr("smile"), HasSubstr("word"), HasSubstr("herohead_1"))));
+    EXPECT_FALSE(fs::exists(root / "out"));
+
+    root.write("art/emoji.allowed", "res/chat/*\n");
+    EXPECT_THAT(run(), testing::StartsWith("failed: art/emoji.allowed:1: 'res/chat/*' gives no reason"));
+    root.write("art/emoji.allowed", "res/chat/*  chat\nres/icon/herohead_[23].png  not drawn yet\n");
+    EXPECT_EQ(run(), "Art: 5 written, 0 removed\n");
 }
 
 TEST_F(BakeTest, TheMixerHearsALoopOfTheRightPitchAndLength) {

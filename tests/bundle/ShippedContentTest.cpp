@@ -1,3 +1,4 @@
+#include <map>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "data/tables/AvatarTables.h"
 #include "data/tables/BattleTables.h"
 #include "data/tables/HeroTables.h"
+#include "data/tables/InvasionTables.h"
 #include "data/tables/SkillTables.h"
 #include "data/tables/TextTables.h"
 #include "data/tables/UnlockTables.h"
@@ -41,6 +43,20 @@ TEST_F(ShippedContent, HasThePicturesThatSharedRowsName) {
     for (const TAB_OpenSystem& system : g_tabSrc<TAB_OpenSystem>()) addFeature(system.Icon);
 
     for (const std::string& path : paths) EXPECT_TRUE(g_isFileExist(path)) << path;
+}
+
+// A relic's picture says what its name says: the relics of one name share a picture, and no picture has two names.
+TEST_F(ShippedContent, ShowsEachRelicNameByAPictureOfItsOwn) {
+    std::map<std::string, int, std::less<>> pictureOfName;
+    std::map<int, std::string> nameOfPicture;
+    for (const TAB_ConquerSkill& relic : g_tabSrc<TAB_ConquerSkill>()) {
+        const auto skill = g_tab<TAB_Skill>(relic.SkillId);
+        ASSERT_TRUE(skill) << relic.id;
+        const std::string name(skill->s_Name);
+        EXPECT_TRUE(g_isFileExist(fmt::format("res/icon/UIChampion/champion_sacred_{}.png", relic.ShowPic))) << name;
+        EXPECT_EQ(pictureOfName.emplace(name, relic.ShowPic).first->second, relic.ShowPic) << name;
+        EXPECT_EQ(nameOfPicture.emplace(relic.ShowPic, name).first->second, name) << relic.ShowPic;
+    }
 }
 
 TEST_F(ShippedContent, HasThePicturesAndSoundsThatHeroRowsName) {

@@ -7,3 +7,6 @@ set_tests_properties(data/TablesAgreeWithTheirGenerators PROPERTIES TIMEOUT 120)
 
 # The generators' check names the file and line of a table out of order.
 add_test(NAME data/GeneratorsCheckNamesTheLine COMMAND python3 -B ${CMAKE_CURRENT_LIST_DIR}/generate_test.py)
+
+# ./dev texts lists our parts of the text table, what a folder may use and the ids still free.
+add_test(NAME data/TextPartsListTheirFoldersAndIds COMMAND python3 -B ${CMAKE_CURRENT_LIST_DIR}/text_parts_test.py)

@@ -2,13 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "cache/HeartenCache.h"
 #include "cache/ItemCache.h"
 #include "data/Texts.h"
 #include "data/rules/Attributes.h"
 #include "data/rules/Companions.h"
 #include "data/tables/CompanionTables.h"
 #include "data/tables/UnlockTables.h"
-#include "heroes/cache/HeartenCache.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
 #include "screens/reddots/RedDot.h"

@@ -9,7 +9,6 @@
 #include "data/tables/SkillTables.h"
 #include "engine/render/Textures.h"
 #include "engine/skeleton/Skeletons.h"
-#include "idle/GoodsGrid.h"
 #include "idle/chest/IdleChest.h"
 #include "idle/fight/HookHero.h"
 #include "idle/hud/Countdown.h"
@@ -68,32 +67,6 @@ struct Idle : testing::Test {
     test::StartedClient client = test::beginnerLoggedIn.begin();
     Driver& driver = *client;
 };
-
-// A list 560 by 300 of cells 104 square: five to a row at most; one row gathers in the middle, fuller ones spread.
-TEST(GoodsGrid, ARowOfFewGoodsStandsInTheMiddleAndFullerRowsSpread) {
-    struct Case {
-        size_t count;
-        Rect frame;
-        size_t columns;
-        float gap;
-    };
-    const Case cases[] = {{0, {228, 98, 104, 104}, 5, 8}, {1, {228, 98, 104, 104}, 5, 8},
-                          {4, {60, 98, 440, 104}, 5, 8},  {5, {4, 98, 552, 104}, 5, 8},
-                          {7, {0, 40, 560, 220}, 5, 10},  {12, {0, 0, 560, 300}, 5, 10}};
-    for (const Case& each : cases) {
-        const GoodsGridFrame grid = goodsGridFrame({0, 0, 560, 300}, {104, 104}, each.count, 12);
-        EXPECT_EQ(grid.frame.x, each.frame.x) << each.count;
-        EXPECT_EQ(grid.frame.y, each.frame.y) << each.count;
-        EXPECT_EQ(grid.frame.width, each.frame.width) << each.count;
-        EXPECT_EQ(grid.frame.height, each.frame.height) << each.count;
-        EXPECT_EQ(grid.columns, each.columns) << each.count;
-        EXPECT_EQ(grid.gap, each.gap) << each.count;
-    }
-    // Cells too wide for five take fewer to a row, never a gap below the least.
-    const GoodsGridFrame wide = goodsGridFrame({0, 0, 554, 300}, {116, 116}, 9, 12);
-    EXPECT_EQ(wide.columns, 4u);
-    EXPECT_EQ(wide.gap, 30);
-}
 
 TEST(Countdown, ShowsTheLargestUnits) {
     const std::pair<int64_t, const char*> cases[] = {{-5, ""},        {0, ""},          {1, "1秒"},

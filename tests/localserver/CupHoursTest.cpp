@@ -1,5 +1,8 @@
 // The cups' evenings as the server runs them at their hours, and the zone's players as it knows them.
+#include <algorithm>
+
 #include "proto/arena.pb.h"
+#include "proto/player.pb.h"
 #include "proto/zone.pb.h"
 #include "tests/localserver/LocalServer.h"
 
@@ -169,6 +172,36 @@ TEST_F(CupHours, EachEveningTakesBetsAfreshAndACommandsMomentStandsUntilTheNextS
     // The betting section runs to 21:07:00; then the hours move the evening on.
     EXPECT_THAT(watch<arena::MSG_ARENA_CHAMP_UPDATE_RESP>(60), IsEmpty());
     EXPECT_THAT(watch<arena::MSG_ARENA_CHAMP_UPDATE_RESP>(30), ElementsAre(Moment{1, 1, 3}));
+}
+
+// An evening's finals come after more battles than the world keeps the records of: the player's own first match is
+// still replayed, as it was fought, and its record is not another battle's.
+TEST_F(CupHours, TheRecordsOfAnEveningReplayEachOfItsMatchesAsItWasFought) {
+    play("veteran");
+    clock.advance(kToFridayEvening + 30);
+    received();
+    server->command("cup-at 3 2 3");
+    received();
+    uint64_t latest = 0;
+    for (const uint32_t stage : {1u, 2u, 3u}) {
+        arena::MSG_ARENA_CHAMP_STAGE_REQ request;
+        request.set_stage(stage);
+        const auto pairings = ask(request).share<arena::MSG_ARENA_CHAMP_STAGE_RESP>();
+        for (const auto& round : pairings->round()) {
+            for (const auto& versus : round.versus()) latest = std::max(latest, versus.battleid());
+        }
+    }
+    const auto log = askFor(msg::MSGID_ARENA_CHAMP_LOG_REQ).share<arena::MSG_ARENA_CHAMP_LOG_RESP>();
+    ASSERT_GE(log->log_size(), 2);
+    const arena::ChampionLog& first = *std::ranges::min_element(log->log(), {}, &arena::ChampionLog::battleid);
+    ASSERT_GE(latest - first.battleid(), 30u) << "the world has let its record go";
+    player::MSG_PLAYER_PLAY_BACK_REQ replay;
+    replay.set_battleid(first.battleid());
+    const Inbound answer = ask(replay);
+    ASSERT_EQ(answer.returnCode(), 0);
+    const auto again = answer.share<player::MSG_PLAYER_PLAY_BACK_RESP>();
+    EXPECT_GT(again->data().round_size(), 0);
+    EXPECT_EQ(again->data().returncode() == 1, first.atkwin() != 0) << "the winner of the record";
 }
 
 TEST_F(CupHours, TheZonesCupRunsOnSundayFromNoonForAnHourWithItsCoins) {

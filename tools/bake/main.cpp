@@ -1,6 +1,7 @@
 // Bakes the stand-in pictures and sounds. The build runs it; people use ./dev bake.
 #include <glib.h>
 
+#include "tools/bake/Allowances.h"
 #include "tools/bake/Cookbook.h"
 #include "tools/bake/Mistake.h"
 #include "tools/bake/Oven.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv) try {
     using namespace tarn::bake;
     if (argc != 3 && argc != 5) throw Mistake("Usage: tarnvale-bake ART_FOLDER OUTPUT_FOLDER [PATTERN CONTACT_SHEET]");
     const std::vector<Recipe> recipes = readCookbook(argv[1]);
+    refuseColourEmoji(recipes, readAllowances(std::filesystem::path(argv[1]) / "emoji.allowed"));
     const Oven oven(std::filesystem::path(g_get_user_cache_dir()) / "tarnvale/bake");
     if (const auto [written, removed] = oven.bake(recipes, argv[2]); written + removed > 0) {
         fmt::print("Art: {} written, {} removed\n", written, removed);

@@ -1,6 +1,7 @@
 // The shop of every exchange activity: a tab each, the currency held, and a grid of offers that open the quantity
-// dialog. It takes its activities when it opens; the offers follow their records in the activity model, which counts
-// each exchange answered until the activity is fetched again.
+// dialog. Its tabs and offers follow the activity model: an exchange whose detail comes gains a tab, one withdrawn
+// loses its own, and the offers follow their records, which count each exchange answered until the activity is fetched
+// again.
 #include "activities/events/ExchangeCurrency.h"
 #include "activities/model/ActivityCache.h"
 #include "activities/rules/RuleStates.h"
@@ -33,21 +34,49 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
+        redrawOn<ActivityCache>(&UIActivityShop::drawShops);
+        redrawOn<PlayerCache>(&UIActivityShop::drawDeposit);  // the activity currencies are fields of the player
+    }
+
+    /// Every stored record whose first rule is an exchange, in the order of publishing.
+    static std::vector<uint32_t> exchangeShops() {
+        std::vector<uint32_t> shops;
         for (const auto& [gmid, record] : ActivityCache::records()) {
             const activity::ActivityRule* first = record.rule(0);
-            if (first && isOfType(*first, RuleType::Exchange)) m_shops.push_back(gmid);
+            if (first && isOfType(*first, RuleType::Exchange)) shops.push_back(gmid);
         }
-        std::ranges::sort(m_shops);  // the cache keeps them by key; tabs follow the order of publishing
-        if (!m_shops.empty()) m_chosen = 0;
-        m_tabs = g_createListViewItemWidth(widget<ListView>("ListView_tab"),
-                                           {.model = widget("Panel_tab"),
-                                            .count = m_shops.size(),
-                                            .fill = [this](Widget& tab, size_t n) { fillTab(tab, n); },
-                                            .cellsPerFrame = std::max<size_t>(m_shops.size(), 1),
-                                            .entrance = CellEntrance::None});
-        if (m_chosen) choose(*m_chosen);
-        redrawOn<ActivityCache>(&UIActivityShop::drawOffers);
-        redrawOn<PlayerCache>(&UIActivityShop::drawDeposit);  // the activity currencies are fields of the player
+        return shops;  // the cache keeps them by key, which grows as they are published
+    }
+
+    /// The tabs again when the exchanges have changed, keeping the chosen one while it stands (else the first), and
+    /// the chosen one's offers: built anew when it is another or its number of offers has changed, else drawn again.
+    void drawShops() {
+        std::vector<uint32_t> shops = exchangeShops();
+        const std::optional<uint32_t> was = m_chosen ? std::optional(m_shops[*m_chosen]) : std::nullopt;
+        if (!m_tabs || shops != m_shops) {
+            m_shops = std::move(shops);
+            m_chosen.reset();
+            if (const auto kept = was ? std::ranges::find(m_shops, *was) : m_shops.end(); kept != m_shops.end()) {
+                m_chosen = static_cast<size_t>(kept - m_shops.begin());
+            } else if (!m_shops.empty()) {
+                m_chosen = 0;
+            }
+            m_tabs = g_createListViewItemWidth(widget<ListView>("ListView_tab"),
+                                               {.model = widget("Panel_tab"),
+                                                .count = m_shops.size(),
+                                                .fill = [this](Widget& tab, size_t n) { fillTab(tab, n); },
+                                                .cellsPerFrame = std::max<size_t>(m_shops.size(), 1),
+                                                .entrance = CellEntrance::None});
+        } else {
+            m_tabs->refresh();  // a fresh detail may rename its activity
+        }
+        const ActivityRecord* record = chosen();
+        const bool sameOffers = m_cells && record && was == record->gmid() &&
+                                m_cells->count() == static_cast<size_t>(record->rules().size());
+        if (sameOffers) return drawOffers();
+        if (m_chosen) return choose(*m_chosen);
+        m_cells = {};
+        widget<ListView>("ListView_goods").removeAllItems();
     }
 
     const ActivityRecord* chosen() const { return m_chosen ? ActivityCache::record(m_shops[*m_chosen]) : nullptr; }

@@ -2,13 +2,12 @@
 // refresh that is free a few times and then costs, up to a daily limit.
 #include <array>
 
-#include "activities/shops/GoodsCell.h"
-#include "activities/shops/ShopRules.h"
 #include "cache/ItemCache.h"
 #include "cache/ServerClock.h"
 #include "cache/ShopCache.h"
 #include "data/Texts.h"
 #include "data/rules/Items.h"
+#include "data/rules/Shops.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/ShopTables.h"
 #include "data/tables/TextTables.h"
@@ -27,6 +26,7 @@
 #include "widgets/Rewards.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/IconSpec.h"
+#include "widgets/shop/GoodsCell.h"
 
 namespace tarn {
 namespace {

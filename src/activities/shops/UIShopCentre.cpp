@@ -1,13 +1,12 @@
 // The shop centre: shops 2 to 9 behind four pages (the third with five shops of its own), each a grid of goods sold
 // through the quantity dialog, with the shop's refresh and the currencies it takes.
-#include "activities/shops/GoodsCell.h"
-#include "activities/shops/ShopRules.h"
 #include "cache/GuildCache.h"
 #include "cache/ItemCache.h"
 #include "cache/ServerClock.h"
 #include "cache/ShopCache.h"
 #include "data/Texts.h"
 #include "data/rules/Items.h"
+#include "data/rules/Shops.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/ShopTables.h"
 #include "engine/actions/Action.h"
@@ -25,6 +24,7 @@
 #include "screens/text/Amounts.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/IconSpec.h"
+#include "widgets/shop/GoodsCell.h"
 
 namespace tarn {
 namespace {

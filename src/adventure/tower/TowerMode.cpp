@@ -19,7 +19,7 @@
 namespace tarn {
 namespace {
 constexpr TextId kChallenge{179};
-constexpr TextId kFloor{4761};
+constexpr TextId kFloor{4761};  // 360 is another text
 }  // namespace
 
 std::string towerFloorName(const TextValue& floor) {

@@ -19,7 +19,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kNoRecord{4762};
+constexpr TextId kNoRecord{4762};  // 517 is another text
 constexpr TextId kChallengeCaption{4766};
 constexpr TextId kSweepCaption{4767};
 constexpr TextId kFreeSweepCaption{4768};

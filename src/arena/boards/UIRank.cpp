@@ -41,6 +41,8 @@ class UIRank final : public Screen<route::UIRank> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Button_back", [this] { close(); });
+        // The page's background, wherever neither a row nor a bar lies over it.
+        addTouchEventListenerWithType("Image_bg", [this] { close(); }, {.sound = false});
         ranking::MSG_RANKING_RANKFIRST_REQ request;
         for (const uint32_t board : kAskedBoards) request.add_ranktype(board);
         send(request, [self = whileOpen(*this)](const ranking::MSG_RANKING_RANKFIRST_RESP& reply) {

@@ -148,10 +148,11 @@ void CupBracket::drawMatchTop() {
             place(top, "top_", static_cast<int>(slot) + 1, matches[slot], slot < decided);
         return;
     }
-    // The zone's eight: the first half in slots 1, 2, 5 and the final's 7, the second half in 3, 4 and 6.
+    // The zone's eight: the first half in slots 1, 2, 5 and the final's 7, the second half in 3, 4 and 6, on a page
+    // of the group view headed by the finals' rounds.
     auto& pages = screen.widget<PageView>("PageView_groups");
     pages.removeAllItems();
-    Widget& page = clone(screen.widget("Panel_group_page"));
+    Widget& page = clone(screen.widget("Panel_top_page"));
     page.setVisible(true);
     reset(page, "", kGroupMatches);
     constexpr int kFirstHalf[] = {1, 2, 5, 7};

@@ -69,7 +69,7 @@ CupMatchPanel::CupMatchPanel(UIBase& host, CupView& view) : ScreenPart(host), m_
     addTouchEventListenerWithType(host.widget("Button_vote_red"), [this] { vote(2); });
 }
 
-void CupMatchPanel::drawCompete(const Pairing* match, bool decidedInBracket) {
+void CupMatchPanel::drawCompete(const Pairing* match, bool decidedInBracket, bool resultNamed) {
     UIBase& screen = host();
     screen.widget("Button_notes").setVisible(m_view.tab == CupTab::MyMatch);
     Widget& panel = screen.widget("Panel_compete");
@@ -87,7 +87,8 @@ void CupMatchPanel::drawCompete(const Pairing* match, bool decidedInBracket) {
                                                .section = cup.section,
                                                .playArmed = m_view.isPlayFight,
                                                .decidedInBracket = decidedInBracket,
-                                               .guessHeld = cup.guessed.held});
+                                               .guessHeld = cup.guessed.held,
+                                               .resultNamed = resultNamed});
     if (drawing.look != MatchLook::AsBefore) {
         const bool result = drawing.look == MatchLook::Result;
         screen.widget("Image_vs").setVisible(!result);

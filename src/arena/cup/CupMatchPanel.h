@@ -11,8 +11,9 @@ class CupMatchPanel final : public ScreenPart {
 public:
     CupMatchPanel(UIBase& host, CupView& view);
 
-    /// Hides the panel for no match. `decidedInBracket`: the bracket showed the match's result.
-    void drawCompete(const Pairing* match, bool decidedInBracket = false);
+    /// Hides the panel for no match. `decidedInBracket`: the bracket showed the match's result. `resultNamed`: its
+    /// record names the winner; until then it shows none.
+    void drawCompete(const Pairing* match, bool decidedInBracket = false, bool resultNamed = true);
     void drawInfo(const CurrentGuess& guess);
 
 private:

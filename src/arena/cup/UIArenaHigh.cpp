@@ -131,8 +131,23 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         }
     }
 
+    /// The odds follow their pushes; the match drawn follows too once a record names its winner.
     void drawGuessInfo() {
-        if (m_view.tab == CupTab::Guessing) m_match->drawInfo(cup().guessed);
+        if (m_view.tab != CupTab::Guessing) return;
+        const uint64_t battle = cup().guessed.held ? guessedMatch().battleid : 0;
+        if (battle != 0 && battle != m_guessDrawn) return drawGuessing();
+        m_match->drawInfo(cup().guessed);
+    }
+
+    /// The match open for betting, with its result once the guess information or a record of its stage names it.
+    Pairing guessedMatch() const {
+        Pairing match = cup().guessed;
+        if (match.battleid != 0) return match;
+        if (const Pairing* record = cup().recordOf(match)) {
+            match.battleid = record->battleid;
+            match.atkwin = record->atkwin;
+        }
+        return match;
     }
 
     const TournamentState& cup() const { return m_view.cup(); }
@@ -204,7 +219,10 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
             widget("Panel_compete").setVisible(false);
             return drawPanleTitle();
         }
-        m_match->drawCompete(&guess);
+        // A match is fought once it has a battle: before that no record names its winner.
+        const Pairing match = guessedMatch();
+        m_guessDrawn = match.battleid;
+        m_match->drawCompete(&match, false, match.battleid != 0);
         m_match->drawInfo(guess);
         drawPanleTitle();
     }
@@ -386,6 +404,8 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
     }
 
     CupView m_view;
+    /// The battle of the match last drawn on the guessing tab; 0 while none had been fought.
+    uint64_t m_guessDrawn = 0;
     bool m_firstIn = true;
     bool m_zoneOpen = false;
     /// A cycle of comments runs.

@@ -6,11 +6,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
-#include "idle/GoodsGrid.h"
 #include "screens/Screen.h"
 #include "screens/lists/ListCell.h"
 #include "screens/routes/arena.h"
 #include "widgets/Rewards.h"
+#include "widgets/icons/GoodsGrid.h"
 
 namespace tarn {
 namespace {

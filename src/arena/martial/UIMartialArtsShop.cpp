@@ -1,10 +1,9 @@
 // The martial arena's shop: the goods of its shop, paid as a rule in the arena's coins, each bought through the
 // quantity dialog.
-#include "activities/shops/GoodsCell.h"
-#include "activities/shops/ShopRules.h"
 #include "cache/ItemCache.h"
 #include "cache/ShopCache.h"
 #include "data/Texts.h"
+#include "data/rules/Shops.h"
 #include "data/tables/ItemTables.h"
 #include "engine/widgets/ListView.h"
 #include "proto/shop.pb.h"
@@ -14,6 +13,7 @@
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/ladder.h"
 #include "screens/routes/widgets.h"
+#include "widgets/shop/GoodsCell.h"
 
 namespace tarn {
 namespace {

@@ -1,5 +1,7 @@
 #include "arena/model/TournamentCache.h"
 
+#include <algorithm>
+
 #include "arena/model/ArenaCache.h"
 #include "arena/model/ZoneCache.h"
 #include "base/Error.h"
@@ -149,6 +151,27 @@ const TournamentState::Bracket& TournamentState::matchStateData(uint32_t cupStag
     return isCupStage(cupStage) ? pairings[cupStage - 1] : kNone;
 }
 
+const Pairing* TournamentState::recordOf(const Pairing& match) const {
+    // The zone's players are told apart by actor id alone: another server may give a player id twice.
+    const auto same = [](const Contestant& one, const Contestant& other) {
+        if (one.actorid || other.actorid) return one.actorid == other.actorid;
+        return one.playerid == other.playerid;
+    };
+    const auto latestIn = [&](const Bracket& bracket) -> const Pairing* {
+        const auto group = bracket.find(match.groupid);
+        if (group == bracket.end()) return nullptr;
+        const auto found = std::ranges::find_if(group->second.rbegin(), group->second.rend(), [&](const Pairing& each) {
+            return same(each.atk, match.atk) && same(each.def, match.def);
+        });
+        return found == group->second.rend() ? nullptr : &*found;
+    };
+    if (isCupStage(stage)) return latestIn(pairings[stage - 1]);
+    for (uint32_t cupStage = kStages; cupStage >= 1; --cupStage) {
+        if (const Pairing* found = latestIn(pairings[cupStage - 1])) return found;
+    }
+    return nullptr;
+}
+
 template <class Self, class Cup>
 void Tournament<Self, Cup>::getMyMatch() {
     Cache<Self>::modify([](Self& self) { self.refreshMyMatch(); });
@@ -190,41 +213,7 @@ void Tournament<Self, Cup>::notePraised(uint32_t position, uint32_t praisedToday
 
 template <class Self, class Cup>
 bool Tournament<Self, Cup>::onMessage(const Inbound& message) {
-    if (const auto* init = message.success<typename Cup::InitResp>()) {
-        myRank = init->rank();
-        myScore = init->score();
-        myPraise = init->bepraise();
-        myMaxRank = init->max_rank();
-        starTime = init->start_time();
-        stage = init->stage();
-        round = init->round();
-        section = init->section();
-        fight_count = init->fight_count();
-        win_count = init->win_count();
-        praisednum = init->praisednum();
-        applyDeadlines<Cup>(*this, stage, round);
-        if constexpr (Cup::kCrossServer) {
-            matchState = crossServerCupPhase(starTime);
-            for (uint32_t each = 1; each <= kStages; ++each) askStage<Cup>(each);
-            NetWorkManager::sendMsg(Cup::kRankReq);
-        } else {
-            // The season's start is already the midnight of its day; the cup counts its evenings from there.
-            matchState = localCupPhase(starTime, stage, Clock::current().nowSeconds(), ArenaCache::current().starTime);
-            for (const uint32_t each : localStagesAfterInit(matchState, stage)) askStage<Cup>(each);
-            if (localAsksGuessAfterInit(matchState)) NetWorkManager::sendMsg(Cup::kGuessInfoReq);
-        }
-        MainPraise.assign(init->praise().begin(), init->praise().end());
-        Maininfo = briefsOf(Cup::leaders(*init), MainPraise, false);
-        bool winnersPending = false;
-        if constexpr (Cup::kCrossServer) {
-            winnersPending = GameUserDefault::getInteger(kZoneMatchEnd) == 1 && starTime == 0;
-        } else {
-            winnersPending = GameUserDefault::getInteger(kMatchEnd) == 1 && matchState != CupPhase::EveningRunning &&
-                             g_player.lv > 8;
-        }
-        if (winnersPending) winnersDue.emit();
-        return true;
-    }
+    if (const auto* init = message.success<typename Cup::InitResp>()) return takeInit(*init);
     if (const auto* log = message.success<typename Cup::LogResp>()) {
         matchLog = matchLogsOf(log->log());
         return true;
@@ -244,26 +233,7 @@ bool Tournament<Self, Cup>::onMessage(const Inbound& message) {
         bulletList.push_back({sent->bullet().playerid(), sent->bullet().context()});
         return true;
     }
-    if (const auto* stages = message.success<typename Cup::StageResp>()) {
-        // Filed under the stage asked for, whatever stage runs now; a stage that the cup does not have is dropped.
-        const uint32_t asked = stages->req_stage();
-        if (!isCupStage(asked)) return false;
-        Bracket& bracket = pairings[asked - 1];
-        bracket.clear();
-        uint32_t position = 0;
-        for (const auto& cupRound : stages->round()) {
-            ++position;
-            for (const auto& versus : cupRound.versus()) {
-                Pairing pairing = pairingOf(versus);
-                pairing.round = position;
-                pairing.curr_round = stages->curr_round();
-                pairing.stage = stages->curr_stage();
-                pairing.section = stages->curr_section();
-                bracket[pairing.groupid].push_back(std::move(pairing));
-            }
-        }
-        return true;
-    }
+    if (const auto* stages = message.success<typename Cup::StageResp>()) return takeStage(*stages);
     if (const auto* bets = message.success<typename Cup::GuessListResp>()) {
         guessListData = betLogsOf(bets->log());
         return true;
@@ -274,38 +244,8 @@ bool Tournament<Self, Cup>::onMessage(const Inbound& message) {
         guessed = {pairingOf(info->vs()), true, info->guessed(), info->atk_odds(), info->def_odds()};
         return true;
     }
-    if (const auto* update = message.success<typename Cup::UpdateResp>()) {
-        applyDeadlines<Cup>(*this, update->stage(), update->round());
-        // Every section's push says where the cup stands, the guess section's too: betting opens with it.
-        stage = update->stage();
-        round = update->round();
-        section = update->section();
-        switch (update->section()) {
-            case 1: askStage<Cup>(update->stage()); break;
-            case 2: NetWorkManager::sendMsg(Cup::kGuessInfoReq); break;
-            case 3:
-                askStage<Cup>(update->stage());
-                NetWorkManager::sendMsg(Cup::kRankReq);
-                break;
-            default: break;
-        }
-        refreshMyMatch();
-        if (update->section() == 1) roundReady.emit();
-        return true;
-    }
-    if (message.success<typename Cup::StartResp>()) {
-        if constexpr (Cup::kCrossServer) {
-            GameUserDefault::setString(kZoneMatchEnd, "1");
-            NetWorkManager::sendMsg(Cup::kInitReq);
-            return false;
-        } else {
-            GameUserDefault::setString(kMatchEnd, "1");
-            GameUserDefault::setString(kMatchSettle, "1");
-            stage = round = section = 1;
-            askStage<Cup>(1);
-            return true;
-        }
-    }
+    if (const auto* update = message.success<typename Cup::UpdateResp>()) return takeUpdate(*update);
+    if (message.success<typename Cup::StartResp>()) return takeStart();
     if (message.success<typename Cup::EndResp>()) {
         NetWorkManager::sendMsg(Cup::kInitReq);
         stage = round = section = 0;
@@ -317,22 +257,7 @@ bool Tournament<Self, Cup>::onMessage(const Inbound& message) {
         guessed.def_odds = odds->def_odds();
         return true;
     }
-    if (const auto* versus = message.success<typename Cup::VersusResp>()) {
-        // The push names the player's own match: one that names neither side as the player is someone else's, and
-        // is left out.
-        Contestant atk = contestantOf(versus->versus().atk());
-        Contestant def = contestantOf(versus->versus().def());
-        if (!Cup::isMe(atk) && !Cup::isMe(def)) {
-            reportError(fmt::format("a cup match of {} and {} pushed as the player's own: left out", atk.playerid,
-                                    def.playerid));
-            return false;
-        }
-        // Only the copy changes; the match in its bracket stays as the stage reply gave it.
-        if (!myMatch) myMatch.emplace();
-        myMatch->atk = std::move(atk);
-        myMatch->def = std::move(def);
-        return true;
-    }
+    if (const auto* versus = message.success<typename Cup::VersusResp>()) return takeVersus(*versus);
     if constexpr (Cup::kCrossServer) {
         if (const auto* coins = message.success<zone::MSG_ZONE_CHAMP_GUESS_MONEY_RESP>()) {
             guessMoney = coins->guessnum();
@@ -340,6 +265,126 @@ bool Tournament<Self, Cup>::onMessage(const Inbound& message) {
         }
     }
     return false;
+}
+
+/// The standing, where the cup stands in its week with the stages that it asks for then, the leaders, and whether the
+/// winners of the week are due.
+template <class Self, class Cup>
+template <class InitResp>
+bool Tournament<Self, Cup>::takeInit(const InitResp& init) {
+    myRank = init.rank();
+    myScore = init.score();
+    myPraise = init.bepraise();
+    myMaxRank = init.max_rank();
+    starTime = init.start_time();
+    stage = init.stage();
+    round = init.round();
+    section = init.section();
+    fight_count = init.fight_count();
+    win_count = init.win_count();
+    praisednum = init.praisednum();
+    applyDeadlines<Cup>(*this, stage, round);
+    if constexpr (Cup::kCrossServer) {
+        matchState = crossServerCupPhase(starTime);
+        for (uint32_t each = 1; each <= kStages; ++each) askStage<Cup>(each);
+        NetWorkManager::sendMsg(Cup::kRankReq);
+    } else {
+        // The season's start is already the midnight of its day; the cup counts its evenings from there.
+        matchState = localCupPhase(starTime, stage, Clock::current().nowSeconds(), ArenaCache::current().starTime);
+        for (const uint32_t each : localStagesAfterInit(matchState, stage)) askStage<Cup>(each);
+        if (localAsksGuessAfterInit(matchState)) NetWorkManager::sendMsg(Cup::kGuessInfoReq);
+    }
+    MainPraise.assign(init.praise().begin(), init.praise().end());
+    Maininfo = briefsOf(Cup::leaders(init), MainPraise, false);
+    bool winnersPending = false;
+    if constexpr (Cup::kCrossServer) {
+        winnersPending = GameUserDefault::getInteger(kZoneMatchEnd) == 1 && starTime == 0;
+    } else {
+        winnersPending =
+            GameUserDefault::getInteger(kMatchEnd) == 1 && matchState != CupPhase::EveningRunning && g_player.lv > 8;
+    }
+    if (winnersPending) winnersDue.emit();
+    return true;
+}
+
+/// Filed under the stage asked for, whatever stage runs now; a stage that the cup does not have is dropped.
+template <class Self, class Cup>
+template <class StageResp>
+bool Tournament<Self, Cup>::takeStage(const StageResp& stages) {
+    const uint32_t asked = stages.req_stage();
+    if (!isCupStage(asked)) return false;
+    Bracket& bracket = pairings[asked - 1];
+    bracket.clear();
+    uint32_t position = 0;
+    for (const auto& cupRound : stages.round()) {
+        ++position;
+        for (const auto& versus : cupRound.versus()) {
+            Pairing pairing = pairingOf(versus);
+            pairing.round = position;
+            pairing.curr_round = stages.curr_round();
+            pairing.stage = stages.curr_stage();
+            pairing.section = stages.curr_section();
+            bracket[pairing.groupid].push_back(std::move(pairing));
+        }
+    }
+    return true;
+}
+
+/// Every section's push says where the cup stands, the guess section's too: betting opens with it. Each asks for what
+/// its section brings: the round's pairings, the match open for betting, or the results with the ranking.
+template <class Self, class Cup>
+template <class UpdateResp>
+bool Tournament<Self, Cup>::takeUpdate(const UpdateResp& update) {
+    applyDeadlines<Cup>(*this, update.stage(), update.round());
+    stage = update.stage();
+    round = update.round();
+    section = update.section();
+    switch (update.section()) {
+        case 1: askStage<Cup>(update.stage()); break;
+        case 2: NetWorkManager::sendMsg(Cup::kGuessInfoReq); break;
+        case 3:
+            askStage<Cup>(update.stage());
+            NetWorkManager::sendMsg(Cup::kRankReq);
+            break;
+        default: break;
+    }
+    refreshMyMatch();
+    if (update.section() == 1) roundReady.emit();
+    return true;
+}
+
+/// An evening begins: the local cup runs from its first section at once, the zone's tells its state in an init reply.
+template <class Self, class Cup>
+bool Tournament<Self, Cup>::takeStart() {
+    if constexpr (Cup::kCrossServer) {
+        GameUserDefault::setString(kZoneMatchEnd, "1");
+        NetWorkManager::sendMsg(Cup::kInitReq);
+        return false;
+    } else {
+        GameUserDefault::setString(kMatchEnd, "1");
+        GameUserDefault::setString(kMatchSettle, "1");
+        stage = round = section = 1;
+        askStage<Cup>(1);
+        return true;
+    }
+}
+
+/// The push names the player's own match: one that names neither side as the player is someone else's, and is left
+/// out. Only the copy changes; the match in its bracket stays as the stage reply gave it.
+template <class Self, class Cup>
+template <class VersusResp>
+bool Tournament<Self, Cup>::takeVersus(const VersusResp& versus) {
+    Contestant atk = contestantOf(versus.versus().atk());
+    Contestant def = contestantOf(versus.versus().def());
+    if (!Cup::isMe(atk) && !Cup::isMe(def)) {
+        reportError(
+            fmt::format("a cup match of {} and {} pushed as the player's own: left out", atk.playerid, def.playerid));
+        return false;
+    }
+    if (!myMatch) myMatch.emplace();
+    myMatch->atk = std::move(atk);
+    myMatch->def = std::move(def);
+    return true;
 }
 
 template class Tournament<ArenaHighCache, LocalCup>;

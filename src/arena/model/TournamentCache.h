@@ -52,6 +52,9 @@ struct TournamentState {
     int64_t guessMoney = 0;  ///< the cross-server cup's guess coins; the local cup's are an item
 
     const Bracket& matchStateData(uint32_t cupStage) const;
+    /// The latest pairing of the same two sides in the same group as `match`, in the stage that runs, or between
+    /// evenings in the latest stage that holds one; null when no stage reply has brought it.
+    const Pairing* recordOf(const Pairing& match) const;
     /// Whether the running section takes bets.
     bool takesBets() const { return stage != 0 && section == 2; }
     /// The end of the running section on the device clock; 0 when none runs.
@@ -81,6 +84,16 @@ public:
     bool onMessage(const Inbound& message) override;
 
 private:
+    // One for each message whose handling takes more than a few lines.
+    template <class InitResp>
+    bool takeInit(const InitResp& init);
+    template <class StageResp>
+    bool takeStage(const StageResp& stages);
+    template <class UpdateResp>
+    bool takeUpdate(const UpdateResp& update);
+    bool takeStart();
+    template <class VersusResp>
+    bool takeVersus(const VersusResp& versus);
     void refreshMyMatch();
 };
 

@@ -7,11 +7,10 @@
 #include "cache/ItemCache.h"
 #include "cache/PlayerRecord.h"
 #include "cache/PlayerVip.h"
-#include "data/rules/Items.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
-#include "screens/routes/widgets.h"
+#include "screens/routes/arena.h"
 
 namespace tarn {
 namespace {
@@ -34,11 +33,7 @@ const RegisterCacheSubscriber challenges{[] { return ArenaCache::current().chall
 }  // namespace
 
 void openTicketPurchase() {
-    g_openDlgWithName(route::UIShopBuy, {.from = route::ShopBuyRoute::Item,
-                                         .costid = itemId::kDiamond,
-                                         .price = arenarules::kTicketPrice,
-                                         .itemId = arenarules::kTicket,
-                                         .typed = true});
+    g_openDlgWithName(route::UIArenaBuy);
 }
 
 bool checkArenaAttack() {

@@ -23,6 +23,8 @@ MatchDrawing matchDrawing(const MatchDrawingInput& input) {
     }
     if (input.tab == CupTab::Guessing && input.guessHeld && input.section == 0)
         drawing = {MatchLook::Result, input.playArmed};
+    // The replay waits, still asked for, until the record that names the winner has come.
+    if (drawing.look == MatchLook::Result && !input.resultNamed) return {MatchLook::Versus, false};
     return drawing;
 }
 

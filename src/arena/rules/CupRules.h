@@ -38,6 +38,8 @@ struct MatchDrawingInput {
     bool decidedInBracket = false;
     /// The guessing tab holds a match open for betting.
     bool guessHeld = false;
+    /// A record names the match's winner. Until one does, a match that would show its result shows no winner.
+    bool resultNamed = true;
 };
 MatchDrawing matchDrawing(const MatchDrawingInput& input);
 

@@ -22,6 +22,11 @@ inline constexpr int64_t kRefreshCooldown = 3;
 inline constexpr int64_t kSeasonSeconds = 7 * 86400;
 }  // namespace arenarules
 
+/// The tickets that the diamonds held pay for; none for none.
+constexpr int64_t ticketMaximum(int64_t diamonds) {
+    return diamonds > 0 ? diamonds / arenarules::kTicketPrice : 0;
+}
+
 /// Free attacks left today: the VIP allowance less those used; below 1 a challenge needs a ticket.
 int64_t freeAttacksLeft(int64_t allowance, uint32_t used);
 /// Whether a challenge may be sent: with a free attack or a ticket.

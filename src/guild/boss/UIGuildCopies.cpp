@@ -40,9 +40,9 @@
 namespace tarn {
 namespace {
 constexpr TextId kOnlyTheCurrentBoss{98};
-constexpr TextId kTheCurrentBoss{7600};
+constexpr TextId kTheCurrentBoss{7600};  // 157 is the idle line's
 constexpr TextId kNotEnough{312};
-constexpr TextId kSweepOnlyTheCurrentBoss{7601};
+constexpr TextId kSweepOnlyTheCurrentBoss{7601};  // 386 is the adventure's
 constexpr TextId kBonus{520};
 constexpr TextId kDamageWord{525};
 constexpr TextId kPurchasesLeft{526};

@@ -2,7 +2,7 @@
 
 #include "data/Texts.h"
 #include "data/tables/GuildTables.h"
-#include "home/friends/FriendRow.h"
+#include "widgets/FriendRow.h"
 
 namespace tarn {
 namespace {

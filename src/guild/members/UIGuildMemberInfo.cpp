@@ -12,9 +12,9 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kGuild{4851};
+constexpr TextId kGuild{4851};  // 136 is another text
 constexpr TextId kHandOverNote{469};
-constexpr TextId kHandOver{4852};
+constexpr TextId kHandOver{4852};  // 418 is the chairman's prefix
 
 class UIGuildMemberInfo final : public Screen<route::UIGuildMemberInfo> {
     void onInit() override {

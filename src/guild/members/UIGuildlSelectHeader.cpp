@@ -5,12 +5,12 @@
 #include "cache/PlayerRecord.h"
 #include "cache/ServerClock.h"
 #include "data/Texts.h"
+#include "data/rules/LastSeen.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "guild/members/MemberRow.h"
 #include "guild/rules/Members.h"
-#include "home/friends/rules/FriendRules.h"
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
@@ -25,13 +25,13 @@ constexpr TextId kActivity{395};
 constexpr TextId kQuitTitle{396};
 constexpr TextId kHandOverTitle{415};
 constexpr TextId kQuit{417};
-constexpr TextId kHandOver{4852};
+constexpr TextId kHandOver{4852};  // 418 is the chairman's prefix
 constexpr TextId kOnline{432};
 constexpr TextId kJustNow{433};
 constexpr TextId kMinutesAgo{434};
 constexpr TextId kHoursAgo{435};
-constexpr TextId kDaysAgo{4854};
-constexpr TextId kChooseOne{4853};
+constexpr TextId kDaysAgo{4854};    // 166 is another text
+constexpr TextId kChooseOne{4853};  // 208 is another text
 constexpr TextId kHandedOver{1088};
 /// The chair as this screen names it.
 constexpr uint32_t kChair = 4;

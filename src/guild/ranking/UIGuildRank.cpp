@@ -14,7 +14,7 @@
 namespace tarn {
 namespace {
 constexpr TextId kChairman{418};
-constexpr TextId kNoGuildListed{7339};
+constexpr TextId kNoGuildListed{7339};  // 435 is the successor list's hours ago
 
 class UIGuildRank final : public Screen<route::UIGuildRank> {
     void onInit() override {

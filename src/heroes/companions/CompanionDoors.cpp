@@ -1,6 +1,6 @@
 // Where the companions are entered: the city's building while one is owned, the story's entry on the activity bar
 // until then, and the lineup's slot; and the dots that earlier screens ask by name.
-#include "heroes/cache/HeartenCache.h"
+#include "cache/HeartenCache.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/lineup.h"
 #include "widgets/Doors.h"

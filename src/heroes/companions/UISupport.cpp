@@ -3,6 +3,7 @@
 
 #include "base/Format.h"
 #include "base/KeptText.h"
+#include "cache/HeartenCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
 #include "cache/PlayerVip.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
-#include "heroes/cache/HeartenCache.h"
 #include "heroes/companions/CompanionCells.h"
 #include "net/NetWorkManager.h"
 #include "proto/hearten.pb.h"

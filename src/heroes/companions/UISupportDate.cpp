@@ -2,6 +2,7 @@
 // second until something runs short or her level changes.
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "cache/HeartenCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
 #include "data/Texts.h"
@@ -10,7 +11,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "heroes/cache/HeartenCache.h"
 #include "heroes/companions/CompanionCells.h"
 #include "proto/hearten.pb.h"
 #include "screens/Screen.h"

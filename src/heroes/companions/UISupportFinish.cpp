@@ -1,12 +1,12 @@
 // Plays one story of the companions, a line or a choice at a time, by taps or by itself; its end is remembered on
 // this device and leads back to the chapters, or for the story of her joining, to her joining.
 #include "base/Clock.h"
+#include "cache/HeartenCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
 #include "data/tables/CompanionTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "heroes/cache/HeartenCache.h"
 #include "screens/Screen.h"
 #include "screens/routes/heroes.h"
 

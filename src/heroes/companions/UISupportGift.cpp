@@ -1,13 +1,13 @@
 // Seals for a companion: each one given adds her seal item's attributes once more, up to what her level allows; the
 // player picks how many with a slider or the three buttons, and gives them in one request.
 #include "base/Format.h"
+#include "cache/HeartenCache.h"
 #include "cache/ItemCache.h"
 #include "data/Texts.h"
 #include "data/rules/Companions.h"
 #include "data/tables/ItemTables.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "heroes/cache/HeartenCache.h"
 #include "heroes/companions/CompanionCells.h"
 #include "proto/hearten.pb.h"
 #include "screens/Screen.h"

@@ -1,13 +1,13 @@
 // Refining a companion: a level at a time for ribbons and letters, each level adding one attribute, up to what her
 // level allows.
 #include "base/Format.h"
+#include "cache/HeartenCache.h"
 #include "cache/ItemCache.h"
 #include "data/Texts.h"
 #include "data/rules/Companions.h"
 #include "data/rules/Items.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "heroes/cache/HeartenCache.h"
 #include "heroes/companions/CompanionCells.h"
 #include "proto/hearten.pb.h"
 #include "screens/Screen.h"

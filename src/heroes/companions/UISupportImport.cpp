@@ -1,11 +1,11 @@
 // The story's entry, before any companion has joined: how far the chapters have been played, the daily gift, and
 // once every chapter is played and enough rewards are claimed, the story of her joining.
 #include "base/Format.h"
+#include "cache/HeartenCache.h"
 #include "data/Texts.h"
 #include "data/tables/CompanionTables.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "heroes/cache/HeartenCache.h"
 #include "proto/hearten.pb.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"

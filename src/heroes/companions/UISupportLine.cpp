@@ -1,5 +1,6 @@
 // The lineup's companion picker: every companion, the owned ones to be put in or taken out of the lineup at hand.
 #include "base/Format.h"
+#include "cache/HeartenCache.h"
 #include "data/LocalData.h"
 #include "data/Texts.h"
 #include "data/rules/Artifacts.h"
@@ -8,7 +9,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
-#include "heroes/cache/HeartenCache.h"
 #include "screens/Screen.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/lineup.h"

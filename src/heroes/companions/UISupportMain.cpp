@@ -1,12 +1,12 @@
 // One companion's page: her figure and lines, and the four lines she grows on, each with its own page.
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "cache/HeartenCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
 #include "data/Texts.h"
 #include "data/rules/Companions.h"
 #include "engine/widgets/Label.h"
-#include "heroes/cache/HeartenCache.h"
 #include "heroes/companions/CompanionCells.h"
 #include "screens/Screen.h"
 #include "screens/routes/heroes.h"

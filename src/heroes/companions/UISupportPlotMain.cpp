@@ -1,13 +1,13 @@
 // The story's chapters: each opens at a player level, is played in the story player, and then pays its reward once;
 // one chapter at a time is unfolded with its summary, its reward and the one button that fits it.
 #include "base/Format.h"
+#include "cache/HeartenCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
 #include "data/rules/Drops.h"
 #include "data/tables/CompanionTables.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
-#include "heroes/cache/HeartenCache.h"
 #include "proto/hearten.pb.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"

@@ -1,5 +1,6 @@
 // A companion's skill, raised a level at a time for violins and gold, up to what her level allows.
 #include "base/Format.h"
+#include "cache/HeartenCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
 #include "data/LocalData.h"
@@ -10,7 +11,6 @@
 #include "data/tables/SkillTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "heroes/cache/HeartenCache.h"
 #include "heroes/companions/CompanionCells.h"
 #include "proto/hearten.pb.h"
 #include "screens/Screen.h"

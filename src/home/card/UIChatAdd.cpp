@@ -12,7 +12,6 @@
 #include "engine/widgets/Label.h"
 #include "home/card/SparMode.h"
 #include "home/card/rules/CardHeroes.h"
-#include "home/friends/FriendRow.h"
 #include "net/NetWorkManager.h"
 #include "proto/nfriend.pb.h"
 #include "proto/player.pb.h"
@@ -21,6 +20,7 @@
 #include "screens/Wiring.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
+#include "widgets/FriendRow.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/PlayerIcon.h"
 

@@ -175,7 +175,8 @@ void ChatList::draw(Widget& cell, const Entry& entry) const {
     Widget& apply = view.get<Widget>("Button_apply");
     apply.setVisible(row.apply.has_value());
     if (row.apply && m_actions.apply)
-        addTouchEventListenerWithType(apply, [act = m_actions.apply, row] { act(row); }, {.text = TextId{4022}});
+        addTouchEventListenerWithType(apply, [act = m_actions.apply, row] { act(row); },
+                                      {.text = TextId{4022}});  // 915 is the adventure's
 }
 
 }  // namespace tarn

@@ -1,6 +1,7 @@
 // The town behind the home frame: a pannable picture whose buildings lead to the features.
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "cache/HeartenCache.h"
 #include "cache/PlayerRecord.h"
 #include "cache/TrialSkillChoice.h"
 #include "data/Texts.h"
@@ -8,7 +9,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
-#include "heroes/cache/HeartenCache.h"
 #include "home/city/Building.h"
 #include "net/NetWorkManager.h"
 #include "runtime/AudioUtils.h"

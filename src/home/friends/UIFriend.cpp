@@ -16,7 +16,6 @@
 #include "data/tables/ItemTables.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
-#include "home/friends/FriendRow.h"
 #include "home/friends/rules/FriendRules.h"
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
@@ -25,6 +24,7 @@
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
 #include "widgets/Doors.h"
+#include "widgets/FriendRow.h"
 
 namespace tarn {
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
-#include "home/friends/FriendRow.h"
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
 #include "screens/routes/home.h"
+#include "widgets/FriendRow.h"
 
 namespace tarn {
 namespace {

@@ -1,8 +1,8 @@
 // The gold touch: three offers that give gold at once, the first free and the others for diamonds. The server decides
 // the gold of a use and the uses left, and refills them at 09:00, 19:00 and midnight, which the screen counts down to.
-#include "activities/shops/LuckyState.h"
 #include "base/KeptText.h"
 #include "cache/ItemCache.h"
+#include "cache/LuckyState.h"
 #include "cache/PlayerVip.h"
 #include "cache/ServerClock.h"
 #include "data/Texts.h"

@@ -6,11 +6,11 @@
 
 #include <fmt/ranges.h>
 
-#include "activities/shops/LuckyState.h"
 #include "base/ClaimFlags.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "cache/ItemCache.h"
+#include "cache/LuckyState.h"
 #include "cache/PlayerCache.h"
 #include "cache/ServerClock.h"
 #include "data/Texts.h"

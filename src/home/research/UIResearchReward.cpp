@@ -1,8 +1,8 @@
 // What a dismissal of the chosen heroes would return.
 #include "engine/widgets/ListView.h"
-#include "idle/GoodsGrid.h"
 #include "screens/Screen.h"
 #include "screens/routes/home.h"
+#include "widgets/icons/GoodsGrid.h"
 
 namespace tarn {
 namespace {

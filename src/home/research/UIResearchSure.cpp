@@ -8,12 +8,12 @@
 #include "engine/widgets/ListView.h"
 #include "heroes/HeroId.h"
 #include "home/research/InstituteHeroes.h"
-#include "idle/GoodsGrid.h"
 #include "proto/hero.pb.h"
 #include "screens/Screen.h"
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
 #include "widgets/Rewards.h"
+#include "widgets/icons/GoodsGrid.h"
 
 namespace tarn {
 namespace {

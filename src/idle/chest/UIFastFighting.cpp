@@ -8,7 +8,6 @@
 #include "data/tables/PlayerTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "idle/GoodsGrid.h"
 #include "idle/IdleRedDots.h"
 #include "net/NetWorkManager.h"
 #include "proto/chapter.pb.h"
@@ -17,6 +16,7 @@
 #include "screens/routes/idle.h"
 #include "screens/text/RichText.h"
 #include "widgets/Rewards.h"
+#include "widgets/icons/GoodsGrid.h"
 
 namespace tarn {
 namespace {

@@ -5,7 +5,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "idle/GoodsGrid.h"
 #include "runtime/AudioUtils.h"
 #include "screens/Screen.h"
 #include "screens/effects/GameEffect.h"
@@ -14,6 +13,7 @@
 #include "screens/text/Amounts.h"
 #include "widgets/ItemTips.h"
 #include "widgets/LevelUpCheck.h"
+#include "widgets/icons/GoodsGrid.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/icons/PlayerIcon.h"
 

@@ -5,9 +5,9 @@
 #include "data/rules/Campaign.h"
 #include "engine/actions/Action.h"
 #include "engine/widgets/Label.h"
-#include "idle/GoodsGrid.h"
 #include "screens/Screen.h"
 #include "screens/routes/idle.h"
+#include "widgets/icons/GoodsGrid.h"
 #include "widgets/icons/IconSlots.h"
 
 namespace tarn {

@@ -1,7 +1,6 @@
 // The chest dialog: what has piled up, and the button that claims it.
 #include "cache/PlayerCache.h"
 #include "engine/widgets/Label.h"
-#include "idle/GoodsGrid.h"
 #include "idle/chest/IdleChest.h"
 #include "net/NetWorkManager.h"
 #include "proto/box.pb.h"
@@ -11,6 +10,7 @@
 #include "screens/routes/idle.h"
 #include "screens/text/Amounts.h"
 #include "widgets/Rewards.h"
+#include "widgets/icons/GoodsGrid.h"
 
 namespace tarn {
 namespace {

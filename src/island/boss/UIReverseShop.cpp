@@ -1,13 +1,12 @@
 // The dimension boss's shop: the goods of its shop, two a row, paid in its own currency and each bought through the
 // quantity dialog. Its cells follow the shop as each purchase updates it.
-#include "activities/shops/GoodsCell.h"
-#include "activities/shops/ShopRules.h"
 #include "base/Format.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
 #include "cache/ShopCache.h"
 #include "data/Texts.h"
 #include "data/rules/Items.h"
+#include "data/rules/Shops.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/ShopTables.h"
 #include "engine/widgets/Image.h"
@@ -19,10 +18,11 @@
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/island.h"
 #include "screens/text/Amounts.h"
+#include "widgets/shop/GoodsCell.h"
 
 namespace tarn {
 namespace {
-constexpr TextId kSoldOut{9580};
+constexpr TextId kSoldOut{9580};  // 1212 is the guild's
 constexpr TextId kPurchaseLine{9582};
 constexpr int kBossShop = 8;
 constexpr size_t kColumns = 2;

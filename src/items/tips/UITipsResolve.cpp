@@ -20,7 +20,7 @@ namespace tarn {
 namespace {
 constexpr TextId kFragmentsGive{1654};
 constexpr TextId kSpaceTimeReturnGives{1668};
-constexpr TextId kHeroReturnGives{5517};
+constexpr TextId kHeroReturnGives{5517};  // 1750 is the payment entry's "server closed"
 constexpr TextId kPayForReturn{1669};
 constexpr TextId kConfirm{73};
 constexpr TextId kCancel{74};

@@ -23,7 +23,7 @@
 namespace tarn {
 namespace {
 constexpr TextId kCoolingDown{1424};
-constexpr TextId kNoGuild{7800};
+constexpr TextId kNoGuild{7800};  // 435 is the guild's hours ago
 constexpr TextId kShared{1608};
 constexpr TextId kWorld{7801};
 constexpr TextId kCrossServer{7802};

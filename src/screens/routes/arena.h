@@ -17,6 +17,8 @@ namespace route {
 
 /// The qualifying arena. A building of the city.
 inline const Route<> UIArena{"UIArena"};
+/// Arena tickets for diamonds, from the qualifying arena and the hub.
+inline const Route<> UIArenaBuy{"UIArenaBuy"};
 /// The rank lists; a door of the city.
 inline const Route<> UIRank{"UIRank"};
 

@@ -117,7 +117,6 @@ enum class ShopBuyRoute {
     Activity,  ///< an exchange offer of an activity
     GuildWar,  ///< a goods of the guild-war shop
     Chaos,     ///< attempts of the chaos realm
-    Item,      ///< an item sold at a fixed price outside the shops; the dialog waits for the reply
 };
 
 /// An offer of the quantity dialog. The holding, counted when it opens, and the limits fix the largest quantity.
@@ -137,9 +136,6 @@ struct ShopBuyOffer {
     int64_t num = 1;
     /// The title on the chaos route, in place of the item's name.
     std::string s_Name;
-    /// The quantity may also be typed, and the dialog says where its bounds are instead of greying its buttons; the
-    /// total reads what is held of the currency over what the quantity costs.
-    bool typed = false;
 
     uint32_t shopId = 0;    ///< shop route: the shop's row of TAB_Shop
     uint32_t position = 0;  ///< shop route: the goods' slot

@@ -1,10 +1,12 @@
 // The exchange shop against the local server: an offer that the currency held cannot pay asks nothing, each
-// exchange activity has a tab of its own with its currency, offers and countdown, and a sold-out offer takes no tap.
+// exchange activity has a tab of its own with its currency, offers and countdown, a sold-out offer takes no tap, and
+// the tabs and offers follow the activity model while the shop is open.
 #include "activities/model/ActivityCache.h"
 #include "engine/widgets/Widget.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/widgets.h"
+#include "tests/cache/Model.h"
 #include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -30,6 +32,9 @@ struct ExchangeShop : testing::Test {
     /// The requests sent since the last look, with their fields.
     std::vector<std::string> sent() { return driver.sentWithFields(); }
 
+    std::string tab(int cell) {
+        return driver.text(fmt::format("UIActivityShop/ListView_tab/Cell_{}/Button_tab/Text_btn", cell));
+    }
     bool tabChosen(int cell) {
         const auto tab = driver.find(fmt::format("UIActivityShop/ListView_tab/Cell_{}/Button_tab", cell));
         return tab && !tab.as<Widget>()->isBright();
@@ -112,6 +117,50 @@ TEST_F(ExchangeShop, TheLastUnitsOfAnOfferSellItOutInTheModelAndOnItsCell) {
     driver.wait(0.3);
     EXPECT_FALSE(isScreenOpen(route::UIShopBuy));
     EXPECT_TRUE(driver.sent().empty());
+}
+
+TEST_F(ExchangeShop, TheTabsAndOffersFollowTheExchangesWhileTheShopIsOpen) {
+    driver.server().command("set active_money_2 45");
+    driver.step();
+    openShop();
+    driver.tap("UIActivityShop/ListView_tab/Cell_2/Button_tab");
+    driver.wait(0.3);
+    ASSERT_TRUE(driver.find("UIActivityShop/ListView_goods/Cell_3"));
+
+    // The hammer's exchange is withdrawn: its tab goes, and the festival's stays chosen with its offers.
+    receive<activity::MSG_ACTIVITY_DELETE_RESP>("gmid: 104");
+    driver.wait(0.3);
+    EXPECT_EQ(tab(1), "灯会兑换");
+    EXPECT_FALSE(driver.find("UIActivityShop/ListView_tab/Cell_2"));
+    EXPECT_TRUE(tabChosen(1));
+    EXPECT_EQ(driver.text("UIActivityShop/Text_deposit"), "45");
+    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_race"), "80");
+
+    // It is published again: its tab comes back in front, and the festival's offers stay in view.
+    receive<activity::MSG_ACTIVITY_NOTICECNANGE_RESP>("changelist { gmid: 104 activityid: 1007 outside: 2 inside: 3 }");
+    driver.waitFor("the hammer's detail", [] { return ActivityCache::record(104) != nullptr; });
+    driver.wait(0.3);
+    EXPECT_EQ(tab(1), "挂机寻宝");
+    EXPECT_EQ(tab(2), "灯会兑换");
+    EXPECT_TRUE(tabChosen(2));
+    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_race"), "80");
+
+    // A fresh detail of the festival with one offer left, at another price and under another name.
+    receive<activity::MSG_ACTIVITY_GETDATA_RESP>(
+        "list { gmid: 107 activityid: 1007 picture: 2 activityname: \"元宵兑换\" rule { index: 1 ruletype: 1023 "
+        "condition: 5 progress: 1 award { configid: 1003 count: 2 } cost { configid: 80032 count: 70 } } }");
+    driver.wait(0.3);
+    EXPECT_EQ(tab(2), "元宵兑换");
+    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_race"), "70");
+    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_lock"), "限购1/5");
+    EXPECT_FALSE(driver.find("UIActivityShop/ListView_goods/Cell_2"));
+
+    // With no exchange left the shop shows no tab and no offer.
+    receive<activity::MSG_ACTIVITY_DELETE_RESP>("gmid: 104");
+    receive<activity::MSG_ACTIVITY_DELETE_RESP>("gmid: 107");
+    driver.wait(0.3);
+    EXPECT_FALSE(driver.find("UIActivityShop/ListView_tab/Cell_1"));
+    EXPECT_FALSE(driver.find("UIActivityShop/ListView_goods/Cell_1"));
 }
 
 }  // namespace

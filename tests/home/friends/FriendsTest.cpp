@@ -1,5 +1,5 @@
-// Friends against the local server: the order of the lists and the time since a player was seen, gifts within the
-// day's limits, requests, removal and the blacklist, finding players, and the player card with its spar.
+// Friends against the local server: the order of the lists, gifts within the day's limits, requests, removal and the
+// blacklist, finding players, and the player card with its spar.
 #include <fmt/ranges.h>
 
 #include "battle/Battles.h"
@@ -24,7 +24,6 @@ namespace tarn::test {
 namespace {
 using testing::AllOf;
 using testing::HasSubstr;
-using Shown = LastSeen::Shown;
 
 nfriend::Friend entry(uint32_t id, uint32_t offtime, uint32_t present = 0) {
     nfriend::Friend record;
@@ -39,27 +38,6 @@ TEST(FriendRules, OnlineFirstInListOrderThenTheMostRecentlySeen) {
     std::vector<uint32_t> ids;
     for (const nfriend::Friend* each : friendsInOrder(entries)) ids.push_back(each->id());
     EXPECT_THAT(ids, ElementsAre(2, 4, 3, 5, 1));
-}
-
-TEST(FriendRules, TheTimeSinceAPlayerWasSeen) {
-    constexpr int64_t kNow = 1'000'000;
-    const std::tuple<int64_t, Shown, int64_t> cases[] = {
-        {0, Shown::Online, 0},
-        {kNow - 299, Shown::JustNow, 0},
-        {kNow - 300, Shown::Minutes, 5},
-        {kNow - 3599, Shown::Minutes, 59},
-        {kNow - 3600, Shown::Hours, 1},
-        {kNow - 86'399, Shown::Hours, 23},
-        {kNow - 86'400, Shown::Days, 1},
-        {kNow - 3 * 86'400 + 1, Shown::Days, 2},
-        {kNow - 3 * 86'400, Shown::Date, 0},
-        {kNow + 50, Shown::JustNow, 0},  // a clock ahead of the server's
-    };
-    for (const auto& [offtime, shown, count] : cases) {
-        const LastSeen seen = lastSeen(offtime, kNow);
-        EXPECT_EQ(seen.shown, shown) << offtime;
-        EXPECT_EQ(seen.count, count) << offtime;
-    }
 }
 
 TEST(FriendRules, AGiftToAllReachesThoseNotGivenOneWhileTheDaysGiftsLast) {

@@ -1,9 +1,9 @@
 // The treasure street and the gold touch: the light's walk, the odds, the again button and the refill times as rules;
 // the screens against the local server, with late replies and a name that holds markup pushed in.
-#include "activities/shops/LuckyState.h"
 #include "base/Calendar.h"
 #include "base/Clock.h"
 #include "cache/ItemCache.h"
+#include "cache/LuckyState.h"
 #include "cache/ServerClock.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/RichLabel.h"

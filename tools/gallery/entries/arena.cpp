@@ -166,11 +166,11 @@ const GalleryEntry arenaDaily{"UIArena.daily", Setting::Veteran, arenaOn(3)};
 const GalleryEntry arenaSeason{"UIArena.season", Setting::Veteran, arenaOn(4)};
 
 /// Tickets for the diamonds held, a few chosen.
-const GalleryEntry tickets{"UIShopBuy.arenaTickets", Setting::Veteran, [](Driver& driver) {
+const GalleryEntry tickets{route::UIArenaBuy, Setting::Veteran, [](Driver& driver) {
                                openTicketPurchase();
-                               driver.until("UIShopBuy/Button_buy");
-                               driver.tap("UIShopBuy/Button_add");
-                               driver.tap("UIShopBuy/Button_add");
+                               driver.until("UIArenaBuy/Button_buy");
+                               driver.tap("UIArenaBuy/Button_add");
+                               driver.tap("UIArenaBuy/Button_add");
                            }};
 
 /// A challenge of the first rival shown at once, with its result.

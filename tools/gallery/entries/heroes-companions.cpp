@@ -1,4 +1,4 @@
-#include "heroes/cache/HeartenCache.h"
+#include "cache/HeartenCache.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/lineup.h"
 #include "tools/drive/LocalServerProcess.h"

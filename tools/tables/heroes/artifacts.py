@@ -4,6 +4,8 @@ from sheet import NO_PAIRS, table
 
 GOLD, SKILL_STONE, LEVEL_STONE, REFINE_STONE, SEAL = 8001, 1010, 1012, 1013, 1024
 ARTIFACTS = [("烈阳之剑", "🗡"), ("潮汐三叉戟", "🔱"), ("古木长弓", "🏹"), ("雷鸣战鼓", "🥁"), ("星河宝珠", "🔮")]
+# The template of art/templates/items/ that draws each artifact, in its badge, its head and its figure.
+DRAWINGS = ["artifact_sunblade", "artifact_trident", "artifact_longbow", "artifact_drum", "artifact_starorb"]
 IDS = range(1, len(ARTIFACTS) + 1)
 FIRST_SHAPE, FIRST_SKILL, TASK_DROP = 60001, 600001, 29100
 TOP_LEVEL, TOP_SKILL_LEVEL, TOP_REFINE_LEVEL = 24, 12, 72

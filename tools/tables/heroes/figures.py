@@ -1,7 +1,7 @@
 """Writes the skeleton file of every shape and element, their pictures (art/figures.recipes) and the screen shakes."""
 import json
 
-from heroes import artifacts, skills
+from heroes import artifacts, skill_icons, skills
 from heroes.roster import ELEMENTS, HEROES
 from sheet import SOURCES, table
 
@@ -27,16 +27,15 @@ def _recipes_and_skeletons():
             _skeleton(family, hero.shape, "figure", figure=picture, tint=hero.element.light,
                       breath=f"{1.1 + hero.id % 7 * 0.08:.2f}")
         yield f"{picture} 256x256 icon {hero.glyph} box=306 flip=x"
-    for shape, ((_, glyph), (_, element, _)) in enumerate(zip(artifacts.ARTIFACTS, skills.ARTIFACT_SKILLS),
-                                                         artifacts.FIRST_SHAPE):
+    for shape, (drawing, (_, element, _)) in enumerate(zip(artifacts.DRAWINGS, skills.ARTIFACT_SKILLS), artifacts.FIRST_SHAPE):
         picture = f"res/sanim/sanim_{shape}.png"
         _skeleton("sanim", shape, "artifact", figure=picture, tint=element.light)
-        yield f"{picture} 192x192 icon {glyph} box=226"
+        yield f"{picture} 192x192 {drawing} box=172 shadow=3"
     for element in ELEMENTS:
         picture = f"res/fx/element_{element.number}.png"
         for form, rig in RIGS_OF_FORMS.items():
             _skeleton("seffect", skills.look(element, form), rig, glyph=picture, tint=element.light, deep=element.dark)
-        yield f"{picture} 128x128 emoji {element.glyph} size=104 glow=6 glow_color={element.light}"
+        yield f"{picture} 128x128 mark_{skill_icons.ELEMENT_MARKS[element]} box=96 glow=6 glow_color={element.light}"
 
 
 def tables():

@@ -1,11 +1,13 @@
 """Writes art/heroes.recipes: the still pictures and the sounds that the rows of heroes and skills name."""
-from heroes import artifacts, skills, statuses
+from heroes import artifacts, cast, skill_icons, skills, statuses
 from heroes.battle import EMBLEMS, FORMATIONS
 from heroes.companions import COMPANION
-from heroes.roster import ELEMENTS, HEROES, LIGHT, RACES
+from heroes.looks import look_of
+from heroes.roster import ELEMENTS, HEROES, RACES, quality_of_star
 from sheet import SOURCES
 
-RACE_LOOKS = dict(zip(RACES, [("⚙", "blue"), ("🌙", "teal"), ("👊", "red"), ("☀", "#f6e3a0"), ("😈", "#4a2a70")]))
+RACE_LOOKS = dict(zip(RACES, [("mark_gear", "blue"), ("mark_moonstar", "teal"), ("mark_fist", "red"), ("mark_sun", "#f6e3a0"),
+                              ("mark_imp", "#4a2a70")]))
 ALL_RACES_EMBLEM = 6
 SINGER = "🧜‍♀️"
 
@@ -15,9 +17,10 @@ define portrait glyph="" color=white : light {{color}} | rays {{color}} opacity=
     | sparkle box={{h*0.08}} at={{w*0.16}},{{h*0.26}} | sparkle box={{h*0.05}} at={{w*0.86}},{{h*0.66}}
 define cut_in glyph="" pale=white deep=night : shape "M-200 34L300 14V66L-200 86Z" color={{deep}} color2={{pale}} stroke=cream stroke_width=1.5
     | rays {{pale}} box=620 at=230,150 opacity=0.6 blend=inside | icon {{glyph}} box=330 at=230,150 flip=x
-define skill_plate glyph="" pale=white deep=night : rect {{mix(pale,deep,0.35)}} color2={{dark(deep,0.25)}} radius=12 stroke={{dark(deep,0.6)}} stroke_width=2
-    | light {{pale}} | icon {{glyph}} box=80
-define element_skill glyph="" mark="" pale=white deep=night : skill_plate {{glyph}} pale={{pale}} deep={{deep}} | icon {{mark}} box=36 at=17,17
+define stage color=white : light {{color}} | rays {{color}} opacity=0.55
+define stage_lights : sparkle box={{h*0.08}} at={{w*0.16}},{{h*0.26}} | sparkle box={{h*0.05}} at={{w*0.86}},{{h*0.66}}
+define cut_in_band pale=white deep=night : shape "M-200 34L300 14V66L-200 86Z" color={{deep}} color2={{pale}} stroke=cream stroke_width=1.5
+    | rays {{pale}} box=620 at=230,150 opacity=0.6 blend=inside
 """
 # The voices of each element's sounds.
 TIMBRES = ["horn", "bell", "hit", "wood", "drum", "flute", "harp", "pad"]
@@ -30,46 +33,60 @@ def _colours(element):
 def _heroes():
     yield "res/icon/HeroHead/herohead_0.png 96x96 query box=56 outline=3"
     for hero in HEROES:
-        n, glyph, element = hero.shape, hero.glyph, hero.element
-        yield f"res/icon/HeroHead/herohead_{n}.png 96x96 icon {glyph} box=106 flip=x"
-        yield f"res/icon/HeroRewardHead/herorewardhead_{n}.png 120x120 disc {element.dark} | icon {glyph} box=108 flip=x"
-        yield f"res/icon/HeroDraw/herodraw_{n}.png 480x480 portrait {glyph} color={element.light}"
-        yield f"res/icon/HeroSee/herosee_{n}.png 320x320 portrait {glyph} color={element.light}"
-        yield f"res/icon/HeroMvp/heromvp_{n}.png 360x360 icon {glyph} box=392 flip=x"
-        yield f"res/icon/BigMove/bigmove_{n}.png 720x300 cut_in {glyph} {_colours(element)}"
+        look = look_of(hero)
+        yield from (_drawn(hero, look) if look else _glyphs(hero))
 
 
-# The plates of a talent's four qualities: plain, blue, purple, gold.
-_TALENT_PLATES = (("sand", "wood"), ("sky", "blue"), ("pink", "purple"), ("gold", "amber"))
+def _glow(hero, size):
+    """The quality's glow round a figure: none for the plain qualities."""
+    quality = quality_of_star(hero.star)
+    return {"glow": f"{size * (quality - 2):g}", "glow_color": hero.element.light} if quality >= 3 else {}
 
 
-def _skills():
-    lines = {}
-    for hero in HEROES:
-        element = hero.element
-        icons = [(skills.move_icon(element, move), move.glyph) for move in skills.moves_of(hero).values()]
-        icons += [(skills.bonus_icon(bonus, element), bonus.glyph) for _, bonus in skills.PASSIVES[hero.job].values()]
-        lines |= {icon: f"element_skill {glyph} mark={element.glyph} {_colours(element)}" for icon, glyph in icons}
-    lines |= {skills.bonus_icon(bonus): f"skill_plate {bonus.glyph} pale=sand deep=wood" for bonus in statuses.BONUSES}
-    for quality, (pale, deep) in zip(skills.TALENT_QUALITIES, _TALENT_PLATES):
-        lines |= {skills.talent_icon(bonus, quality): f"skill_plate {bonus.glyph} pale={pale} deep={deep}"
-                  for bonus in statuses.BONUSES}
-    for n, ((_, glyph), (_, element, _)) in enumerate(zip(artifacts.ARTIFACTS, skills.ARTIFACT_SKILLS)):
-        lines[artifacts.FIRST_SKILL + n] = f"element_skill {glyph} mark={element.glyph} {_colours(element)}"
-    lines[skills.COMPANION_SKILL] = f"skill_plate 🎶 {_colours(LIGHT)}"
-    return [f"res/icon/Skill/skill_{icon}.png 88x88 {layers}" for icon, layers in sorted(lines.items())]
+def _floor(scale, feet):
+    """The soft shadow under a figure whose feet are at `feet`."""
+    return f"shadow box={150 * scale:.0f}x{26 * scale:.0f} at={feet[0]:.0f},{feet[1]:.0f}"
+
+
+def _drawn(hero, look):
+    """The six pictures of a hero drawn from its parts: the head and its shoulders, the whole figure on a stage, the
+    bust for the best of a battle and for the cut-in of its ultimate."""
+    n, element = hero.shape, hero.element
+    yield from cast.defines(hero, look)
+    head, feet = (100, 92), (100, 296)
+    yield f"res/icon/HeroHead/herohead_{n}.png 96x96 {cast.figure(hero, 0.64, head, (48, 50), bust=True)}"
+    yield (f"res/icon/HeroRewardHead/herorewardhead_{n}.png 120x120 disc {element.dark} | "
+           f"{cast.figure(hero, 0.7, head, (60, 62), bust=True)}")
+    for folder, size, scale in (("HeroDraw/herodraw", 480, 1.44), ("HeroSee/herosee", 320, 0.96)):
+        to = (size / 2, size - 16 * scale)
+        figure = cast.figure(hero, scale, feet, to, **_glow(hero, 4 * scale))
+        yield (f"res/icon/{folder}_{n}.png {size}x{size} stage color={element.light} | {_floor(scale, to)}\n"
+               f"    | {figure}\n    | stage_lights")
+    yield f"res/icon/HeroMvp/heromvp_{n}.png 360x360 {cast.figure(hero, 1.55, (100, 116), (180, 180), **_glow(hero, 6))}"
+    yield (f"res/icon/BigMove/bigmove_{n}.png 720x300 cut_in_band {_colours(element)} | "
+           f"{cast.figure(hero, 1.25, (100, 120), (230, 162), **_glow(hero, 5))}")
+
+
+def _glyphs(hero):
+    n, glyph, element = hero.shape, hero.glyph, hero.element
+    yield f"res/icon/HeroHead/herohead_{n}.png 96x96 icon {glyph} box=106 flip=x"
+    yield f"res/icon/HeroRewardHead/herorewardhead_{n}.png 120x120 disc {element.dark} | icon {glyph} box=108 flip=x"
+    yield f"res/icon/HeroDraw/herodraw_{n}.png 480x480 portrait {glyph} color={element.light}"
+    yield f"res/icon/HeroSee/herosee_{n}.png 320x320 portrait {glyph} color={element.light}"
+    yield f"res/icon/HeroMvp/heromvp_{n}.png 360x360 icon {glyph} box=392 flip=x"
+    yield f"res/icon/BigMove/bigmove_{n}.png 720x300 cut_in {glyph} {_colours(element)}"
 
 
 def _allies():
-    for n, ((_, glyph), (_, element, _)) in enumerate(zip(artifacts.ARTIFACTS, skills.ARTIFACT_SKILLS), artifacts.FIRST_SHAPE):
-        yield f"res/icon/Magic/magic_{n}.png 96x96 badge {glyph} color={element.dark}"
-        yield f"res/icon/HeroHead/herohead_{n}.png 96x96 icon {glyph} box=100"
+    for n, (drawing, (_, element, _)) in enumerate(zip(artifacts.DRAWINGS, skills.ARTIFACT_SKILLS), artifacts.FIRST_SHAPE):
+        yield f"res/icon/Magic/magic_{n}.png 96x96 disc {element.dark} | {drawing} box=70 shadow=2"
+        yield f"res/icon/HeroHead/herohead_{n}.png 96x96 light {element.light} opacity=0.6 | {drawing} box=84 shadow=2"
     yield f"res/icon/Support/support_head_{COMPANION}.png 96x96 badge {SINGER} color=sky rim=pink"
     yield f"res/icon/Support/support_type_{COMPANION}.png 48x48 badge 🎵 color=pink"
     yield f"res/icon/Support/support_{{light,show}}_{COMPANION}.png 240x240 portrait {SINGER} color=[sky pink]"
     yield f"res/icon/Support/support_{{daily_1,boy,girl,npc_1}}.png 360x360 icon [{SINGER} 👦 👧 👴] box=392"
     for race, (glyph, colour) in RACE_LOOKS.items():
-        yield f"res/icon/Sacristy/sacristy_{race}.png 240x240 light gold | rays gold | shield {colour} box=180 shadow=4 | icon {glyph} box=130 at=120,114"
+        yield f"res/icon/Sacristy/sacristy_{race}.png 240x240 light gold | rays gold | shield {colour} box=180 shadow=4 | {glyph} box=120 at=120,114 shadow=3"
 
 
 def _emblems():
@@ -79,11 +96,11 @@ def _emblems():
         if not races:
             layers = "disc grey rim=silver | star grey box=44"
         elif races == [ALL_RACES_EMBLEM]:
-            layers = "badge 🌈 color=purple"
+            layers = "disc purple rim=gold | mark_rainbow box=56 shadow=1.5"
         elif len(races) == 1:
-            layers = "badge {} color={}".format(*RACE_LOOKS[races[0]])
+            layers = "disc {1} rim=gold | {0} box=54 shadow=1.5".format(*RACE_LOOKS[races[0]])
         else:
-            layers = " | ".join(["disc night", *(f"icon {RACE_LOOKS[race][0]} box=38 at={x},{y}"
+            layers = " | ".join(["disc night", *(f"{RACE_LOOKS[race][0]} box=32 at={x},{y} shadow=1"
                                                  for race, (x, y) in zip(races, places[len(races)]))])
         yield f"res/icon/Race/race_{icon}.png 80x80 {layers}"
 
@@ -99,7 +116,7 @@ def _frames():
     yield "sheet buff"
     for buff in statuses.BUFFS:
         yield (f"buff_{buff.number}.png 36x36 rect {'teal' if buff.good else '#7a2430'} radius=8 stroke=cream stroke_width=2"
-               f" | icon {buff.glyph} box=36")
+               f" | mark_{skill_icons.STATUS_MARKS[buff]} box=28 shadow=1")
 
 
 def _sounds():
@@ -124,7 +141,7 @@ def _sounds():
 
 
 def tables():
-    groups = (_heroes, _skills, _allies, _emblems, _sounds, _frames)
-    text = "\n".join([LAYERS, *("\n".join(group()) + "\n" for group in groups)])
+    groups = (_heroes, skill_icons.lines, _allies, _emblems, _sounds, _frames)
+    text = "\n".join([LAYERS + skill_icons.DEFINES, *("\n".join(group()) + "\n" for group in groups)])
     (SOURCES.parents[1] / "art" / "heroes.recipes").write_text(text, encoding="utf-8")
     return []

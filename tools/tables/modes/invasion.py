@@ -14,24 +14,28 @@ RIVAL_ICONS = {**dict.fromkeys((10003, 10006, 10011, 10016, 10019, 10025, 10027,
                **dict.fromkeys((10012, 10022, 10032, 10041), 10)}
 STRENGTH = through({10001: 4000, 10002: 4500, 10003: 4000, 10004: 5000, 10005: 5500, 10041: 15000})
 RIVAL_DROPS = {10001: 14112, 10002: 14113, 10003: 14213, 10004: 14114, 10005: 14115, 10041: 14149}
-# Target, qualities, and each relic's picture.
-RELICS = [((0,), (2, 3, 4), {1008: 3, 1009: 4, 1010: 5, 1020: 4, 1021: 2, 1022: 2}), ((0,), (2, 3), {1011: 8, 1015: 5, 1016: 4}),
-          ((0,), (3, 4), {1001: 7, 1006: 4, 1012: 9, 1013: 4, 1014: 2, 1017: 4, 1018: 4, 1019: 8, 1023: 3, 1024: 3}),
-          ((0,), (4,), {1002: 2, 1003: 2, 1007: 1}), ((1, 1), (3, 4), {1027: 5}), ((1, 2), (3, 4), {1032: 1, 1033: 1}),
-          ((1, 3), (3, 4), {1030: 8, 1031: 2}), ((1, 4), (3, 4), {1028: 8, 1029: 3}), ((1, 5), (3, 4), {1025: 1, 1026: 2}),
-          ((2, 1), (4,), {1004: 9}),
-          *(((2, job), (2, 3), dict(enumerate(pictures, first))) for job, first, pictures in (
-              (1, 1049, (1, 2, 9, 1, 7)), (2, 1034, (3, 3, 3, 1, 1)), (3, 1044, (8, 7, 4, 5, 4)), (4, 1039, (6, 5, 7, 4, 4))))]
+# Target, qualities, and the numbers of the relics. A relic's number names it: a word of its element and a word of its
+# kind, and its picture is that kind drawn in that element's colours, so that name and picture always agree.
+RELICS = [((0,), (2, 3, 4), (1008, 1009, 1010, 1020, 1021, 1022)), ((0,), (2, 3), (1011, 1015, 1016)),
+          ((0,), (3, 4), (1001, 1006, 1012, 1013, 1014, 1017, 1018, 1019, 1023, 1024)), ((0,), (4,), (1002, 1003, 1007)),
+          ((1, 1), (3, 4), (1027,)), ((1, 2), (3, 4), (1032, 1033)), ((1, 3), (3, 4), (1030, 1031)),
+          ((1, 4), (3, 4), (1028, 1029)), ((1, 5), (3, 4), (1025, 1026)), ((2, 1), (4,), (1004,)),
+          *(((2, job), (2, 3), range(first, first + 5)) for job, first in ((1, 1049), (2, 1034), (3, 1044), (4, 1039)))]
 RELIC_WORDS = "晨露 赤焰 磐石 疾风 星辉 月影 古木 雷鸣 霜华".split(), "之心 之刃 之盾 之羽 之瞳".split()
 
 
+def relic_picture(number):
+    """The number of a relic's picture: its kind's place in tens, its element's in units, each from 1."""
+    return 10 * (number % 5 + 1) + number // 5 % 9 + 1
+
+
 def _relics():
-    for target, qualities, pictures in RELICS:
-        for number, picture in pictures.items():
+    for target, qualities, numbers in RELICS:
+        for number in numbers:
             for quality in qualities:
                 id = 10 * number + quality - 1
                 name = RELIC_WORDS[0][number // 5 % 9] + RELIC_WORDS[1][number % 5]
-                yield id, name, target, quality, 4 if id == 10112 else picture
+                yield id, name, target, quality, relic_picture(number)
 
 
 def _maps():

@@ -1,0 +1,149 @@
+"""What every hero looks like: the parts of art/templates/cast/ that make it, and their colours.
+
+A hero is a race's build, a job's stance and armour, and a few parts of its own that carry the creature it was: ears,
+horns, a snout or a beak, a shell or wings on its back, a tail. Each part is a template with its parameters, written as
+in a recipe; `{fur}`, `{coat}`, `{trim}`, `{pale}`, `{deep}` and the other fields of a look stand for its colours.
+cast.py puts the parts together, and pictures.py and figures.py draw every picture of a hero from the same look.
+"""
+from typing import NamedTuple
+
+from heroes.roster import BY_ID, DEMON, FIGHTING, GOD, MAGE, MAGIC, SCIENCE, SUPPORT, TANK, WARRIOR, quality_of_star
+
+# Skins of the folk, fair to deep, and a few that only some peoples have.
+FAIR, WARM, TAN, DEEP = "#fadcc2", "#f2c6a0", "#d9a074", "#a8704c"
+# The metals of the quality's finish: plain, fine, rare, and the highest.
+FINISHES = {1: "#c0875a", 2: "#c4ccd8", 3: "#f0c048", 4: "#f6cc4a"}
+
+
+class Look(NamedTuple):
+    skin: str = FAIR
+    eye: str = "#3a2a24"
+    skull: str = ""           # further parameters of head.svg: jaw=1 snout=1
+    face: str = ""            # further parameters of face.svg: fierce=1 open=1 ...
+    hair: str = "hair_short"  # a template, with parameters of its own after it
+    hair_color: str = "#6a4a3a"
+    fur: str = "#a8a0a8"      # ears, tail and snout
+    ears: str = ""            # parts behind the head
+    mask: str = ""            # parts over the face
+    gear: str = ""            # parts over the hair: goggles, helmets, haloes
+    coat: str = "#4a6a9a"
+    coat2: str = "#3a4a6a"
+    torso: str = ""           # further parameters of torso.svg
+    arms: str = ""            # of both arms
+    arm: str = ""             # of the weapon arm alone
+    glove: str = ""           # the hands' colour; the skin by default
+    legs: str = "#3a4a6a"
+    boots: str = "#5a3a2a"
+    stance: str = ""          # further parameters of legs.svg
+    back: str = ""            # a cape, a shell, a pack, wings
+    tail: str = ""
+    weapon: str = ""          # in the front hand
+    offhand: str = ""         # in the back hand
+    pose: str = ""            # a pose of cast.POSES; the job's by default
+
+    def colours(self, hero):
+        """The names that a part's parameters may use."""
+        element = hero.element
+        return {**self._asdict(), "pale": element.light, "deep": element.dark, "trim": finish(hero),
+                "glove": self.glove or self.skin}
+
+
+def finish(hero):
+    return FINISHES[quality_of_star(hero.star)]
+
+
+# What a race wears, before a hero's own choices. Science: workshop coats over brass plate, goggles, riveted boots.
+BUILDS = {
+    SCIENCE: dict(gear="goggles color={pale} rim={trim}", torso="plate=1", stance="toe=1", boots="#5a3a2a",
+                  arm="mech=1"),
+    MAGIC: dict(torso="robe=1 collar=0", coat="#5a4aa0", coat2="#463a80"),
+    FIGHTING: dict(arms="bare=1", torso="collar=0", stance="spread=1"),
+    GOD: dict(gear="halo color={trim}", coat="#f4f0e4", coat2="#e8dcc0", back="wings_feather"),
+    DEMON: dict(ears="horns_spike", skin="#8a7ca8", coat="#3a2a4a", coat2="#2a1a3a"),
+}
+# What a job adds: how much armour and what it holds.
+JOBS = {
+    WARRIOR: dict(arms="pad=0.4", weapon="blade"),
+    MAGE: dict(torso="robe=0.5", weapon="staff color={pale}"),
+    TANK: dict(torso="bulk=1", arms="pad=1", stance="spread=1", offhand="buckler color={coat} trim={trim}", weapon="hammer"),
+    SUPPORT: dict(torso="robe=0.3", weapon="staff color={pale}", offhand="flask color={pale}"),
+}
+
+_SCIENCE = {
+    # A spark of a bug that lives in the lamps: feelers that glow, a coil on its rod, a round green hood of a coat.
+    12101: dict(skin=FAIR, hair="hair_bob", hair_color="#7ab84a", ears="antennae color=#3a4a2a tip={pale} spread=0.6",
+                coat="#7ab84a", coat2="#5a9a3a", legs="#4a7a3a", face="size=1.15 smile=1.4", gear="",
+                weapon="staff color={pale} coil=1 metal={trim}"),
+    # The wrench rat of the workshop: round ears, whiskers, a thin tail, blue overalls and a spanner.
+    11202: dict(skin=WARM, hair="hair_short", hair_color="#8c8896", fur="#a8a4b4", ears="ears_round inner=#f4b0b8",
+                mask="snout color=#ece4ec nose=#e27a8a", face="mouth=0 fierce=0.4", coat="#3d78c0", legs="#2e5a94",
+                tail="tail color=#f0b0b8 curl=0.9", weapon="wrench grip=#dc4a3c"),
+    # The crab of the docks: eyes on stalks, a red shell of plate, a great pincer for a shield.
+    13303: dict(skin=WARM, hair="hair_spiky", hair_color="#c83c2c", ears="antennae color=#c83c2c tip=#2a1a1a spread=1.2",
+                coat="#d8503a", coat2="#a83a2a", legs="#8a3020", face="fierce=0.8 teeth=1",
+                offhand="pincer color=#e0603c", weapon="hammer metal=#9aa4b4"),
+    # The leopard courier on magnetic wheels: spotted pointed ears, a cat's tail, claws on a gauntlet.
+    11407: dict(skin=WARM, hair="hair_bob", hair_color="#e0a040", fur="#e8b048",
+                ears="ears_pointed inner=#f8d8b0 tip=#5a3a20", coat="#f0c048", coat2="#c08a30", legs="#4a3a5a",
+                face="fierce=0.6 look=4 eye=#5a8a3a", tail="tail color=#e8b048 curl=0.3 tip=#5a3a20",
+                weapon="claws trim={trim}", offhand=""),
+    # The parrot of the star tower: a hooked beak, a crest of red feathers, green wings, a prism on her staff.
+    12408: dict(skin=FAIR, hair="hair_spiky", hair_color="#e8402c", mask="beak color=#f4c430",
+                face="mouth=0 eye=#3a8a3a", coat="#3aa04a", coat2="#2a7a3a", legs="#2a6a8a",
+                back="wings_feather color=#3aa84a tip=#2a6ad0", weapon="staff color={pale} prism=1 metal={trim}"),
+    # The otter who works afloat: small round ears, a muzzle, a pack of potions, a flask, a thick tail.
+    14404: dict(skin=TAN, hair="hair_swept", hair_color="#8a5a34", fur="#9a6a40", ears="ears_round inner=#d8a888 size=0.7",
+                mask="snout color=#e8d4c0 nose=#5a3a2a", face="mouth=0 lids=0.3", coat="#5a9a6a", coat2="#4a7a5a",
+                legs="#6a4a30", back="pack color=#8a5a3a potion={pale} potion2=#5ac8f0 potion3=#f07a9a",
+                tail="tail color=#8a5a34 thick=0.6 curl=0.2", offhand="flask color={pale}", weapon=""),
+    # The beacon bee who dances messages: feelers, clear wings, a coat in stripes of gold and black, a signal mast.
+    14406: dict(skin=FAIR, hair="hair_bob", hair_color="#3a2a2a", ears="antennae color=#2a1a1a tip={pale} spread=1",
+                coat="#f4c030", coat2="#2a2220", legs="#2a2220", torso="plate=0 robe=0.4", face="smile=1.5",
+                back="wings_insect color=#c8ecff", weapon="staff color={pale} dish=1 metal={trim}", offhand=""),
+    # The snail who carries a house of alloy: eyes on stalks, a great shell on the back, slow and sure.
+    13101: dict(skin=FAIR, hair="hair_bob", hair_color="#b89a70", coat="#b08a5a", coat2="#8a6a44", legs="#6a5a4a",
+                face="lids=0.45 smile=0.6", back="shell color=#d89a60 metal=#a8b0bc",
+                gear="helm color=#a8b0bc trim={trim} + antennae color=#c8a078 tip=#3a2a24 spread=0.5", offhand="",
+                weapon="wrench"),
+    # The tyrant of iron jaws: an old skeleton given a boiler. Scaled green skin, a furnace for a jaw, a heavy tail.
+    11513: dict(skin="#a8c870", hair="hair_spiky", hair_color="#4a7a3a", eye="#d84a2a", face="mouth=0 fierce=1 size=0.85",
+                mask="jaw_furnace color=#8a8c96 glow={pale} trim={trim}", gear="", coat="#6a4a3a", coat2="#4a3a2a",
+                torso="bulk=1", arms="pad=0.8", legs="#4a3a2a", tail="tail color=#7aa050 thick=1 curl=0.15",
+                weapon="hammer metal=#8a8c96 trim={trim}"),
+    # The doctor of the deep: hair of tentacles, goggles down for diving, a white coat, an eight-barrelled cold gun.
+    12516: dict(skin="#f0d4d8", hair="hair_tentacle", hair_color="#c86a9a", face="smile=0.6",
+                gear="goggles color={pale} rim={trim} down=1", coat="#eef2f6", coat2="#d8e0ea", torso="plate=0 robe=0.9",
+                legs="#4a5a7a", weapon="blaster color={pale}", pose="aim"),
+    # The rhino sapper who held up a mountain: a helmet with a drill horn, the broadest plate, a great shield.
+    13509: dict(skin="#c8c0bc", hair="hair_short", hair_color="#6a6070", face="fierce=0.7 size=0.9", coat="#7a8494",
+                coat2="#5a6474", legs="#4a5060", gear="helm color=#9aa4b4 trim={trim} horn=1", torso="bulk=1",
+                offhand="buckler color=#7a8494 trim={trim}", weapon="hammer metal=#9aa4b4 trim={trim}"),
+    # The dolphin singer who sees wounds by their echo: fins and a crest, long blue hair, a fluke, an echo harp.
+    14511: dict(skin="#e4eef6", hair="hair_long front=1", hair_color="#3a8ad0", ears="ears_fin color=#5aa0d8",
+                face="smile=1.4 eye=#2a5a9a", coat="#bfe4f8", coat2="#8ac4e8", torso="plate=0 robe=0.7", legs="#4a7ab0",
+                tail="tail color=#5aa0d8 thick=0.5 curl=0.6 fluke=1", weapon="lyre color={pale} wood={trim}",
+                offhand=""),
+}
+
+# Fields that hold further parameters of one template: a later choice sets some of them and keeps the rest.
+_PARAMETERS = ("face", "torso", "arms", "arm", "stance")
+
+
+def _merge(*choices):
+    merged = {}
+    for choice in choices:
+        for field, value in choice.items():
+            if field in _PARAMETERS and field in merged:
+                pairs = dict(word.split("=", 1) for word in f"{merged[field]} {value}".split())
+                value = " ".join(f"{name}={setting}" for name, setting in pairs.items())
+            merged[field] = value
+    return merged
+
+
+LOOKS = {id: _merge(BUILDS[BY_ID[id].race], JOBS[BY_ID[id].job], choice) for id, choice in _SCIENCE.items()}
+
+
+def look_of(hero):
+    """The look of a hero, or None while its race is not drawn yet."""
+    choice = LOOKS.get(hero.id)
+    return Look(**choice) if choice is not None else None
