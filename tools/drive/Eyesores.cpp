@@ -671,10 +671,10 @@ private:
         }
     }
 
-    /// The share of what the quads that `own` picks draw, weighed by their brightest channel, that the quads that
-    /// `over` picks hide, where they leave less than a share of it; 0 for one that draws too little to say.
-    double hiddenShare(const std::function<bool(size_t)>& own, const std::function<bool(size_t)>& over,
-                       const Box& area) {
+    /// Pixels of what the quads that `own` picks draw, weighed by their brightest channel, that the quads that `over`
+    /// picks hide within `area`, where they leave less than a share of it; and all that `own` draws there.
+    std::pair<double, double> hiddenIn(const std::function<bool(size_t)>& own, const std::function<bool(size_t)>& over,
+                                       const Box& area) {
         const Bitmap shown = m_frame.render(
             [&](size_t i) { return own(i)    ? Paint::Mark
                                    : over(i) ? Paint::Erase
@@ -688,6 +688,13 @@ private:
                 if (pictureAt(shown, x, y) < kLeftShowing * drawn) hidden += drawn;
             }
         }
+        return {hidden, all};
+    }
+
+    /// The share of it that they hide; 0 for one that draws too little to say.
+    double hiddenShare(const std::function<bool(size_t)>& own, const std::function<bool(size_t)>& over,
+                       const Box& area) {
+        const auto [hidden, all] = hiddenIn(own, over, area);
         return all < pixels(kLeastSolidPixels) ? 0 : hidden / all;
     }
 
@@ -1074,25 +1081,6 @@ private:
             const auto byte = static_cast<unsigned char>(c);
             return byte >= 0x80 || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
         });
-    }
-
-    /// Pixels of `own` that the quads that `over` picks hide within `area`, and all that `own` draws there.
-    std::pair<double, double> hiddenIn(const std::function<bool(size_t)>& own, const std::function<bool(size_t)>& over,
-                                       const Box& area) {
-        const Bitmap shown = m_frame.render(
-            [&](size_t i) { return own(i)    ? Paint::Mark
-                                   : over(i) ? Paint::Erase
-                                             : Paint::Hide; }, {area});
-        const Bitmap alone = m_frame.render([&](size_t i) { return own(i) ? Paint::Mark : Paint::Hide; }, {area});
-        double all = 0, hidden = 0;
-        for (int y = area.top; y < area.bottom; ++y) {
-            for (int x = area.left; x < area.right; ++x) {
-                const double drawn = std::min(pictureAt(alone, x, y), 1.0);
-                all += drawn;
-                if (pictureAt(shown, x, y) < kLeftShowing * drawn) hidden += drawn;
-            }
-        }
-        return {hidden, all};
     }
 
     /// The top bar, the home bar or the chat button over what a dialog or a page shows beneath them: the dialog's
