@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,6 +45,45 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view kWritingPrefix = ".writing-";
+
+fs::path writingFileOf(const fs::path& folder) {
+    return folder / fmt::format("{}{}-{}", kWritingPrefix, ::getpid(), ::gettid());
+}
+
+/// The process that a ".writing-PID-TID" file names; nothing for another name.
+std::optional<pid_t> writerOf(std::string_view name) {
+    if (!name.starts_with(kWritingPrefix)) return std::nullopt;
+    name.remove_prefix(kWritingPrefix.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (error != std::errc() || end == name.data() || pid <= 0 || *end != '-') return std::nullopt;
+    return pid;
+}
+
+/// A process killed between writing its copy and renaming it leaves the copy, as large as the file it wrote. The
+/// first write of this process into a folder removes those of processes that have ended; a copy of one that lives
+/// may be its write in progress.
+void sweepLeftCopies(const fs::path& folder) {
+    static std::mutex guard;
+    static std::set<fs::path> swept;
+    {
+        const std::scoped_lock lock(guard);
+        if (!swept.insert(folder).second) return;
+    }
+    std::error_code unreadable;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unreadable)) {
+        const std::optional<pid_t> writer = writerOf(entry.path().filename().native());
+        if (writer && ::kill(*writer, 0) != 0 && errno == ESRCH) ::unlink(entry.path().c_str());
+    }
+}
+
+/// So that a power cut after the rename keeps the new name as well as the new bytes.
+void syncFolder(const fs::path& folder) {
+    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() >= 0) ::fsync(directory.get());
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const fs::path& file) {
@@ -65,12 +108,15 @@ bool replaceFile(const fs::path& file, std::string_view bytes, WriteOptions opti
     std::error_code ignored;  // a folder that could not be made shows when the file is opened
     fs::create_directories(file.parent_path(), ignored);
 
-    const fs::path temporary = file.parent_path() / fmt::format(".writing-{}-{}", ::getpid(), ::gettid());
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    sweepLeftCopies(folder);
+    const fs::path temporary = writingFileOf(folder);
     const mode_t mode = options.secret ? 0600 : 0644;
     ::unlink(temporary.c_str());
     const Descriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (out.get() >= 0 && writeAll(out.get(), bytes) && (!options.flush || ::fdatasync(out.get()) == 0) &&
         ::rename(temporary.c_str(), file.c_str()) == 0) {
+        if (options.flush) syncFolder(folder);
         return true;
     }
     const std::string reason = std::generic_category().message(errno);

@@ -16,6 +16,9 @@ constexpr TextId kNotEnoughOf{312};
 constexpr int kInvalidRequest = 1019;
 /// The type of the list that rises over the panels on the touch layer.
 constexpr int kOverTheTouchLayer = 1;
+/// A toast raised as a popup opens (a shortage, with the list of where to find more) is read over it: the list
+/// stands above every screen of its layer, whenever they opened.
+constexpr int kAboveEveryScreen = 1'000'000;
 
 /// Any reply that can say "not open yet" names the time in a field of this name.
 int64_t openingTimeIn(const google::protobuf::Message* reply) {
@@ -32,10 +35,13 @@ void g_showListTips(Toast toast) {
         if (!over) {
             over = g_openDlgWithNameMore(route::UITipsList, {}, Layer::_touchLayer);
             over->moreUIType = kOverTheTouchLayer;
+            over->setLocalZ(kAboveEveryScreen);
         }
         return over.as<UITipsList>()->addMsg(std::move(toast));
     }
-    g_openDlgWithName(route::UITipsList, {}, Layer::_tips).as<UITipsList>()->addMsg(std::move(toast));
+    g_openDlgWithName(route::UITipsList, {}, {Layer::_tips, kAboveEveryScreen})
+        .as<UITipsList>()
+        ->addMsg(std::move(toast));
 }
 
 void g_openTips(std::string_view text, std::initializer_list<TextValue> values) {

@@ -6,6 +6,7 @@
 #include "battle/Battles.h"
 #include "battle/FightCache.h"
 #include "cache/PlayerRecord.h"
+#include "engine/widgets/ScrollView.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/routes/adventure.h"
@@ -143,14 +144,15 @@ struct Invasion : testing::Test {
 };
 
 // At every screen size the road's shields keep apart, climb from the first cell to the exit at the top, and the map
-// opens on the player's cell, wherever on the road it stands.
+// opens on the player's cell, wherever on the road it stands, scrolled by that cell's share of the road.
 TEST(InvasionRoad, TheShieldsKeepApartAndClimbToTheExitAtEverySize) {
+    const std::map<int, float> percentOn{{1, 94.74f}, {5, 73.68f}, {10, 47.37f}, {19, 0}};
     for (const Size frame : {Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}}) {
         SCOPED_TRACE(fmt::format("{}x{}", frame.width, frame.height));
         Driver driver({.profile = "veteran", .frame = frame});
         driver.login();
         g_closeDlgWithName(route::UICity);
-        for (const int location : {1, 10, 19}) {
+        for (const auto& [location, percent] : percentOn) {
             SCOPED_TRACE(fmt::format("on cell {}", location));
             driver.server().command(fmt::format("invasion 1 {}", location));
             g_closeDlgWithName(route::UIChampion);
@@ -179,7 +181,9 @@ TEST(InvasionRoad, TheShieldsKeepApartAndClimbToTheExitAtEverySize) {
                 if (one > 0) EXPECT_GT(shields[one].y, shields[one - 1].y) << "cell " << one + 1 << " is no higher";
             }
 
-            const Rect view = driver.find("UIChampion/ScrollView_road")->worldBounds();
+            const Handle<ScrollView> road = driver.find("UIChampion/ScrollView_road").as<ScrollView>();
+            EXPECT_NEAR(road->percent(), percent, 0.01f);
+            const Rect view = road->worldBounds();
             const Rect mine = shields[static_cast<size_t>(location - 1)];
             EXPECT_GE(mine.y, view.y - 0.5f);
             EXPECT_LE(mine.top(), view.top() + 0.5f);
@@ -240,6 +244,19 @@ TEST_F(Invasion, ARivalFoughtAwayFromTheMapEndsInTheCommonVictoryNamedByItsRecor
     driver.wait(0.3, 0.1);
     EXPECT_FALSE(isScreenOpen(route::UIChampionSelect)) << "the relics wait on their cell";
     EXPECT_TRUE(isScreenOpen(route::UIChampion));
+}
+
+// An empty cell that can be chosen shows its kind icon; once revealed it shows none.
+TEST_F(Invasion, AnEmptyCellShowsItsKindIconWhileItCanBeChosen) {
+    walkTo(1, 4);
+    const std::string icon = "UIChampion/Panel_lattice6/Panel_cell/Image_kind";
+    for (const auto& [status, shown] : {std::pair{3, true}, std::pair{4, false}, std::pair{3, true}}) {
+        SCOPED_TRACE(fmt::format("status {}", status));
+        driver.server().command(
+            fmt::format("push PLANEWAR_UPDATE_GRID_RESP grid {{ location: 6 status: {} gtype: 0 }}", status));
+        driver.wait(0.3, 0.1);
+        EXPECT_EQ(driver.isShown(icon), shown);
+    }
 }
 
 TEST_F(Invasion, ACellUpdateOffTheGridIsReportedAndTheMapGoesOn) {

@@ -5,6 +5,8 @@
 #include "battle/Battles.h"
 #include "cache/ServerClock.h"
 #include "data/Texts.h"
+#include "data/tables/AdventureTables.h"
+#include "engine/widgets/Label.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 #include "screens/routes/adventure.h"
@@ -126,6 +128,31 @@ TEST_F(Temple, TheCooldownIsToldByTheServersClockWhateverTheDevicesSays) {
     cooling.resize(cooling.find("%s"));
     EXPECT_THAT(driver.toasts().back(), HasSubstr(cooling));
     EXPECT_TRUE(isScreenOpen(route::UITempleBoss));
+}
+
+// A seat whose detail the server refuses shows only what the tables say of it: its name, with no holder or count of
+// another seat's.
+TEST_F(Temple, ARefusedSeatShowsNoHolderOrCount) {
+    g_openDlgWithName(route::UITemple, {}, Layer::_view);
+    driver.wait(0.5, 0.1);
+    driver.tap("UITemple/Panel_seat_5");
+    driver.wait(0.5, 0.1);
+    ASSERT_TRUE(isScreenOpen(route::UITempleBoss));
+    EXPECT_EQ(driver.text("UITempleBoss/Text_seat_name"), g_tab<TAB_Temple>(5)->s_Name);
+    const std::string held = driver.text("UITempleBoss/Text_evolution");
+    driver.tap("UITempleBoss/Button_close");
+
+    driver.server().command("refuse TEMPLE_BOSSINFO_REQ 1");
+    driver.tap("UITemple/Panel_seat_6");
+    driver.wait(0.5, 0.1);
+    ASSERT_TRUE(isScreenOpen(route::UITempleBoss));
+    EXPECT_EQ(driver.text("UITempleBoss/Text_seat_name"), g_tab<TAB_Temple>(6)->s_Name);
+    EXPECT_FALSE(driver.isShown("UITempleBoss/Panel_holder"));
+    const Handle<Label> count = driver.find("UITempleBoss/Text_evolution").as<Label>();
+    EXPECT_FALSE(count->isVisible() && !count->text().empty()) << count->text() << " after " << held;
+    EXPECT_EQ(driver.find("UITempleBoss/Panel_figure")->children().size(), 0u);
+    driver.tap("UITempleBoss/Button_challenge");
+    EXPECT_TRUE(isScreenOpen(route::UITempleBoss)) << "nothing to challenge before the seat has come";
 }
 
 }  // namespace

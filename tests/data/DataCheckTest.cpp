@@ -92,6 +92,20 @@ TEST(DataCheck, HoldsCarriedTablesToTheirPrefixesIdsAndNumbering) {
                     "TAB_Trip_1.tab:1:1: row 1 is missing: the first trip", "TAB_Trip_1.tab:1:1: the file is missing"));
 }
 
+// Every file opens with its table line, after any comments; its rows are checked all the same.
+TEST(DataCheck, RefusesAFileThatDoesNotOpenWithItsTableLine) {
+    const std::string first = tableText("TAB_Place", "s_Name", {"1: 'a'"});
+    const auto withoutTableLine = [](std::string text) { return text.substr(text.find('\n') + 1); };
+    EXPECT_THAT(mistakesIn({{"src/data/TAB_Place_1.tab", first},
+                            {"src/data/TAB_Place_2.tab",
+                             "-- ours: arena/\n" + withoutTableLine(tableText("TAB_Place", "", {"2: 7", "3: 'c'"}))},
+                            {"src/data/TAB_Place_3.tab", "-- nothing but a comment\n"}},
+                           {"TAB_Place"}),
+                ElementsAre("TAB_Place_2.tab:2:1: the file does not begin with TAB_Place = TAB_Place or {}",
+                            "TAB_Place_2.tab:2:17: s_Name: expected a text",
+                            "TAB_Place_3.tab:1:1: the file does not begin with TAB_Place = TAB_Place or {}"));
+}
+
 /// A part of ours says so on its first line, which the loader reads as a comment.
 std::string ourPart(std::string_view folder, std::string_view columns, std::initializer_list<std::string_view> rows) {
     return fmt::format("{} {}\n{}", kOwnPartMark, folder, tableText("TAB_Note", columns, rows));

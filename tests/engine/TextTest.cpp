@@ -120,6 +120,19 @@ TEST_F(Text, MissingGlyphsAndFontsFallBack) {
     EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("res/font/torn.ttf")));
 }
 
+// Joiners, marks of direction, variation selectors and tags take no room and draw nothing, whatever the font has.
+TEST_F(Text, CharactersOfNoWidthDrawNothing) {
+    auto& label = scene().add<Label>("ab", TextStyle{});
+    label.setPosition({100, 100});
+    step();
+    const size_t quads = drawList.quads().size();
+    const Size plain = label.size();
+    label.setText("a\u200d\u2060\u00ad\u202e\ufe0f\U000e0041\U000e0100b");
+    step();
+    EXPECT_EQ(drawList.quads().size(), quads);
+    EXPECT_EQ(label.size(), plain);
+}
+
 TEST_F(Text, IsDrawnAlignedInItsAreaWithItsOutlineRoundIt) {
     auto& label = scene().add<Label>("国", TextStyle{.size = 60, .color = kRed, .outline = {kBlue, 3}});
     label.setAnchor({0, 0});

@@ -118,5 +118,19 @@ TEST_F(Donation, AReachedChestIsClaimedAndTheOthersShowTheirContents) {
     EXPECT_EQ(sent(), "");
 }
 
+// Each chest stands at its total's share of the bar, the last one ending where the bar does, hanging by half its
+// height below the bar's foot.
+TEST_F(Donation, TheChestsStandAlongTheBarByTheirTotals) {
+    open("lv: 5 donate: 1400");
+    const Node& bar = *driver.find("UIGuildBuild/LoadingBar_exp");
+    for (const auto& [number, total] : {std::pair{1, 1000.0f}, std::pair{2, 2000.0f}, std::pair{3, 3000.0f}}) {
+        SCOPED_TRACE(fmt::format("chest {}", number));
+        const Node& box = *driver.find(chest(number));
+        const Vec2 corner = bar.toLocal(box.toWorld({0, 0}));
+        EXPECT_NEAR(corner.x, (bar.size().width - box.size().width / 2) * total / 3000, 0.5f);
+        EXPECT_NEAR(corner.y, -box.size().height / 2, 0.5f);
+    }
+}
+
 }  // namespace
 }  // namespace tarn::test

@@ -189,7 +189,8 @@ TEST_F(Dungeon, TheRallyCallTellsItWasSentOnlyOnceTheServerTookItWithTheNameAsLi
     EXPECT_THAT(said, testing::HasSubstr("CHAT_CHANNEL channel=CHANNEL_FACTION"));
     EXPECT_THAT(said, testing::Not(testing::HasSubstr("#C(#ff0000)红")));
     reply<chat::MSG_CHAT_CHANNEL_RESP>("returncode: 1");
-    driver.wait(3);
+    // Looked at while the tip would still stand: a toast is gone within two seconds.
+    driver.wait(0.3);
     EXPECT_FALSE(toasted(623));
     driver.tap("UIGuildCopies/Button_gather");
     driver.tap("UISureAgain/Button_Sure");

@@ -64,16 +64,16 @@ struct War : Screens {
     static std::string fort(int id, std::string_view name, int star, std::string_view more = "") {
         return fmt::format("{{ id: {} name: '{}' power: 1000 star: {} {} }}", id, name, star, more);
     }
+    /// Both sides number their forts from 1, as a server may.
     void openMap(int fightcount = 0, int status = 1) {
         g_openDlgWithName(route::UIGuildWar, {}, Layer::_view);
         driver.step();
         EXPECT_EQ(sent(), "FACTIONWAR_OPEN, FACTIONWAR_RANK");
-        reply<factionwar::MSG_FACTIONWAR_OPEN_RESP>(
-            fmt::format("status: {} fightcount: {} mstar: 1 tstar: 2 tfactionid: 102 tfactionname: '北境霜狼' "
-                        "serverid: 1 tserverid: 2 "
-                        "targer {} targer {} mine {} mine {}",
-                        status, fightcount, fort(31, "乙", 0), fort(32, "丙", 3, "ruinsnum: 1"), fort(41, "甲", 1),
-                        fort(42, "丁", 0)));
+        reply<factionwar::MSG_FACTIONWAR_OPEN_RESP>(fmt::format(
+            "status: {} fightcount: {} mstar: 1 tstar: 2 tfactionid: 102 tfactionname: '北境霜狼' "
+            "serverid: 1 tserverid: 2 "
+            "targer {} targer {} mine {} mine {}",
+            status, fightcount, fort(1, "乙", 0), fort(2, "丙", 3, "ruinsnum: 1"), fort(1, "甲", 1), fort(2, "丁", 0)));
         reply<factionwar::MSG_FACTIONWAR_RANK_RESP>("ranklist { id: 5 name: '先锋' }");
         driver.wait(0.3);
     }
@@ -111,27 +111,51 @@ TEST_F(War, TheDaysStateFollowsTheDevicesWeekdayAndHours) {
     }
 }
 
-TEST_F(War, AFortUpdateForTheSideNotShownIsKeptAndShowsOnSwitching) {
+// An update replaces the fort of that id on the side shown, though the other side has a fort of the same id, and
+// leaves the other side as it was; its stars and buff count whichever fort it names.
+TEST_F(War, AFortUpdateChangesTheSideShownAndLeavesTheOtherAsItWas) {
     join();
     openMap();
+    const auto starsLit = [this](int index) {
+        int lit = 0;
+        for (int star = 1; star <= 3; ++star)
+            lit += driver.find(fmt::format("{}/Image_star_light_{}", mapFort(index), star)).as<Widget>()->isVisible();
+        return lit;
+    };
     EXPECT_EQ(driver.text(mapFort(1) + "/Text_sever_name"), "S2 乙");
-    EXPECT_FALSE(driver.find(mapFort(1) + "/Image_star_light_1").as<Widget>()->isVisible());
-    push<factionwar::MSG_FACTIONWAR_UPDATE_RESP>("mstar: 1 tstar: 4 bufflevel: 0 info " + fort(41, "甲", 3));
+    EXPECT_EQ(starsLit(1), 0);
+    push<factionwar::MSG_FACTIONWAR_UPDATE_RESP>("mstar: 1 tstar: 4 bufflevel: 2 info " + fort(1, "乙", 2));
+    EXPECT_EQ(starsLit(1), 2) << "the attacked enemy fort";
     EXPECT_EQ(driver.text("UIGuildWar/Text_star_num"), "4");
+    EXPECT_THAT(driver.text("UIGuildWar/Text_buff_lv"), testing::HasSubstr("Lv.2/"));
     driver.tap("UIGuildWar/Button_switch");
-    EXPECT_EQ(driver.text(mapFort(1) + "/Text_sever_name"), "S1 甲");
-    EXPECT_TRUE(driver.find(mapFort(1) + "/Image_star_light_3").as<Widget>()->isVisible());
-    EXPECT_TRUE(driver.find(mapFort(1) + "/Image_buff").as<Widget>()->isVisible());
+    EXPECT_EQ(driver.text(mapFort(1) + "/Text_sever_name"), "S1 甲") << "the own fort of the same id";
+    EXPECT_EQ(starsLit(1), 1);
+
+    // Now the own side is shown: an update of its fort shows, and the enemy's fort 2 keeps its ruin.
+    push<factionwar::MSG_FACTIONWAR_UPDATE_RESP>("mstar: 3 tstar: 4 bufflevel: 2 info " + fort(2, "丁", 3));
+    EXPECT_EQ(starsLit(2), 3);
+    EXPECT_TRUE(driver.find(mapFort(2) + "/Image_buff").as<Widget>()->isVisible());
+    EXPECT_EQ(driver.text("UIGuildWar/Text_mystar_num"), "3");
+    driver.tap("UIGuildWar/Button_switch");
+    EXPECT_EQ(driver.text(mapFort(2) + "/Text_sever_name"), "S2 丙");
+    EXPECT_EQ(GuildWarCache::war()->targer(1).ruinsnum(), 1u) << "the enemy's fort 2 is the open reply's";
     EXPECT_EQ(driver.text("UIGuildWar/ListView_rank/2/Text_10"), g_getStrById(TextId{660}));
 
-    // A fort that neither side holds is refused, and the stars stay those of the last good update.
-    {
-        ExpectedErrors errors;
-        push<factionwar::MSG_FACTIONWAR_UPDATE_RESP>("mstar: 9 tstar: 9 bufflevel: 5 info " + fort(99, "外", 3));
-        EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("fort 99")));
-    }
-    EXPECT_EQ(driver.text("UIGuildWar/Text_star_num"), "4");
-    EXPECT_EQ(GuildWarCache::war()->bufflevel(), 0u);
+    // A fort that the side shown does not hold changes no fort, but its stars and buff still count.
+    push<factionwar::MSG_FACTIONWAR_UPDATE_RESP>("mstar: 5 tstar: 6 bufflevel: 3 info " + fort(9, "外", 3));
+    EXPECT_EQ(driver.text("UIGuildWar/Text_mystar_num"), "5");
+    EXPECT_EQ(driver.text("UIGuildWar/Text_star_num"), "6");
+    EXPECT_EQ(GuildWarCache::war()->bufflevel(), 3u);
+    EXPECT_EQ(GuildWarCache::war()->targer_size(), 2);
+    EXPECT_EQ(driver.text(mapFort(1) + "/Text_sever_name"), "S2 乙");
+
+    // A new open reply of a guild with no war today leaves no fort or count of the earlier one behind its note.
+    reply<factionwar::MSG_FACTIONWAR_OPEN_RESP>("");
+    EXPECT_EQ(driver.text("UIGuildWar/Text_tips_show"), g_getStrById(TextId{1769}));
+    EXPECT_FALSE(driver.find(mapFort(1)));
+    for (const std::string_view label : {"Text_mystar_num", "Text_star_num", "Text_guild", "Text_challenge_num"})
+        EXPECT_EQ(driver.find(fmt::format("UIGuildWar/{}", label)).as<Label>()->text(), "") << label;
 }
 
 TEST_F(War, AChallengeIsSentOnceAndItsReplyCountsAgainstTheDay) {
@@ -142,7 +166,7 @@ TEST_F(War, AChallengeIsSentOnceAndItsReplyCountsAgainstTheDay) {
     EXPECT_EQ(driver.text("UIGuildWarChallenge/Text_challenge"), "剩余挑战次数：2/2");
     driver.tap("UIGuildWarChallenge/Button_fight2");
     driver.tap("UIGuildWarChallenge/Button_fight2");  // the first is still unanswered
-    EXPECT_EQ(sent(), "FACTIONWAR_CHANGELL factionid=102 id=31 formationid=1 difficulty=2");
+    EXPECT_EQ(sent(), "FACTIONWAR_CHANGELL factionid=102 id=1 formationid=1 difficulty=2");
     reply<factionwar::MSG_FACTIONWAR_CHANGELL_RESP>("returncode: 1");
     EXPECT_EQ(driver.text("UIGuildWarChallenge/Text_challenge"), "剩余挑战次数：2/2");
     driver.tap("UIGuildWarChallenge/Button_fight1");
@@ -162,7 +186,7 @@ TEST_F(War, AChallengeIsSentOnceAndItsReplyCountsAgainstTheDay) {
     // The last challenge of the day spent, a fort refuses at once.
     push<factionwar::MSG_FACTIONWAR_CHANGELL_RESP>("data { goundid: 4002 round { round: 1 } }");
     g_openDlgWithName(route::UIGuildWarChallenge,
-                      {.data = parsed<factionwar::StrongholdInfo>("id: 31 name: '乙'"), .index = 1, .tfactionid = 102});
+                      {.data = parsed<factionwar::StrongholdInfo>("id: 1 name: '乙'"), .index = 1, .tfactionid = 102});
     driver.step();
     driver.tap("UIGuildWarChallenge/Button_fight3");
     expectToast(1772);
@@ -415,6 +439,13 @@ TEST_F(War, TheShopLocksTheNextLevelAndAPurchaseRedrawsItsGoodsInPlace) {
     driver.wait(0.5);
     EXPECT_EQ(driver.text(first + "Text_lock"), "永久限购：0/1");
     EXPECT_EQ(driver.text(first + "Text_discount"), "1折");
+
+    // Short of diamonds: the shortage is told over the list of where to find more, which opens with it.
+    update("factionid: 101 authority: 1 name: '白桦' diamond: 0");
+    driver.tap(first + "Panel_buy");
+    ASSERT_TRUE(driver.isShown(route::UIGetAway));
+    EXPECT_THAT(driver.toasts(), testing::ElementsAre(testing::HasSubstr("不足")));
+    EXPECT_EQ(driver.screens().back(), "UITipsList");
 }
 
 }  // namespace

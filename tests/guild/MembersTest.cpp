@@ -173,7 +173,8 @@ TEST_F(Roster, ANewMemberIsAnnouncedOnlyWhenThePushSucceeds) {
         return std::ranges::count(driver.toasts(), formatText(g_getStrById(TextId{919}), name)) > 0;
     };
     push<faction::MSG_FACTION_CREATE_MEMBER_RESP>("returncode: 1 member { playerid: 20 name: '丙' }");
-    driver.wait(3);
+    // Looked at while a welcome would still stand: a toast is gone within two seconds.
+    driver.wait(0.3);
     EXPECT_FALSE(welcomed("丙"));
     push<faction::MSG_FACTION_CREATE_MEMBER_RESP>("member { playerid: 21 name: '丁' authority: 1 }");
     driver.waitFor(

@@ -77,8 +77,9 @@ TEST(Rounds, TheMemoryToSpareIsReadFromTheMachinesAccount) {
 // that failed for the client is not, whatever it said after its first words.
 TEST(Rounds, ARoundThatFailedForTheMachineIsPlayedOnceMoreAndNoneStartsShortOfMemory) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("monkey-rounds-{}", ::getpid());
-    std::filesystem::create_directories(folder);
-    const auto program = folder / "client";
+    // The client of the sanitizers' build, which the commands that repeat a round name.
+    const auto program = folder / "build/test/bin/client";
+    std::filesystem::create_directories(program.parent_path());
     // Each seed counts its runs in a file of its own: seed 1 is starved of memory once, seed 2 fails on its own,
     // seed 3 is starved of processors every time.
     ASSERT_TRUE(replaceFile(program, fmt::format(R"(#!/bin/sh
@@ -115,6 +116,7 @@ esac
     EXPECT_THAT(said, testing::HasSubstr("FAILED x.rounds:1, 0 screens opened, "));
     EXPECT_THAT(said, testing::HasSubstr("played x.rounds:1, 1 screens opened, "));
     EXPECT_THAT(said, testing::HasSubstr("Failures:\n  x.rounds:2: no row 7 of TAB_Item"));
+    EXPECT_THAT(said, testing::HasSubstr("\n    again: TARN_PRESET=test ./dev monkey --seed 2\n"));
     EXPECT_THAT(said, testing::HasSubstr("\n  x.rounds:3 (the machine, not the client): The client hangs."));
     EXPECT_THAT(said, testing::Not(testing::HasSubstr("  x.rounds:1")));
     std::filesystem::remove_all(folder);

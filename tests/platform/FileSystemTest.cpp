@@ -1,9 +1,13 @@
 #include <csignal>
+#include <fstream>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/FileSystem.h"
+#include "platform/Files.h"
 #include "platform/TempDirectory.h"
 #include "tests/support/Errors.h"
 
@@ -59,6 +63,34 @@ TEST_F(FileSystemTest, AWriteThatRunsOutOfSpaceKeepsTheOldFile) {
     EXPECT_EQ(files.read("history"), "old");
     EXPECT_THAT(log.text, testing::HasSubstr("history"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "user"), {}), 1);
+}
+
+// A writer killed before its rename leaves its copy behind; the next write into that folder removes the copies of
+// writers that have ended, and leaves those of living ones, whose writes may be under way.
+TEST(ReplaceFile, RemovesTheCopiesThatEndedWritersLeftInItsFolder) {
+    const TempDirectory folder;
+    std::vector<std::string> left;
+    for (int writer = 0; writer < 2; ++writer) {
+        const pid_t child = fork();
+        if (child == 0) {
+            std::ofstream(folder / fmt::format(".writing-{}-{}", getpid(), gettid())) << std::string(4096, 'x');
+            raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        left.push_back(fmt::format(".writing-{}-{}", child, child));
+    }
+    const std::string living = fmt::format(".writing-{}-{}", getpid(), gettid() + 1);
+    std::ofstream(folder / living) << "under way";
+    std::ofstream(folder / ".writing-notes") << "not a copy";
+    for (const std::string& name : left) ASSERT_TRUE(std::filesystem::exists(folder / name)) << name;
+
+    ASSERT_TRUE(replaceFile(folder / "save", "new"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("save", living, ".writing-notes"));
+    EXPECT_EQ(readFile(folder / "save"), "new");
 }
 
 }  // namespace

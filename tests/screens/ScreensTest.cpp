@@ -12,6 +12,7 @@
 #include "screens/lists/ListCell.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/overlays/Spinner.h"
+#include "screens/routes/framework.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 
@@ -41,6 +42,13 @@ class UIProbe final : public Screen<kProbe> {
     }
 };
 const RegisterScreen<UIProbe> registration;
+
+/// A panel that toasts rise over, on the touch layer.
+const Route<> kPanelUnderToasts{"UIPanelUnderToasts", {}, {route::kToastsRiseOverIt}};
+class UIPanelUnderToasts final : public Screen<kPanelUnderToasts> {
+    void onInit() override { createNode("res/ccs/UIProbe.xml"); }
+};
+const RegisterScreen<UIPanelUnderToasts> underToasts;
 
 struct Screens : testing::Test {
     Screens() {
@@ -344,13 +352,14 @@ TEST_F(Screens, ThreeToastsShowThreeWaitAndTheOldestWaitingOneIsDropped) {
     EXPECT_THAT(driver.toasts(), ElementsAre("A", "B", "C"));
     driver.wait(1.85);
     EXPECT_THAT(driver.toasts(), ElementsAre("B", "C", "E"));
-    driver.wait(3 * 1.85);
+    // B, C and E each end 1.8 s after the last restart, which brings in F and then G; G stands 2.6 s from there.
+    driver.wait(3.6 + 2.6);
     EXPECT_THAT(driver.screens(), IsEmpty());
 }
 
-TEST_F(Screens, ToastLinesFadeOnTheSteppedClockAndTheNextBurstShows) {
-    // Each line stands 0.3 s + 1 + 0.4 x its place + 0.1 s from its last restart; the screen goes when the oldest
-    // line ends with nothing waiting.
+TEST_F(Screens, EachToastLineLivesItsFullTimeOnTheSteppedClock) {
+    // Each line stands 0.3 s + 1 + 0.4 x its place + 0.1 s from its last restart, which a new line brings; the screen
+    // goes when its last line ends.
     for (const char* text : {"A", "B", "C", "D"}) g_openTips(text);
     EXPECT_THAT(driver.toasts(), ElementsAre("A", "B", "C"));
     driver.wait(1.75);
@@ -358,6 +367,10 @@ TEST_F(Screens, ToastLinesFadeOnTheSteppedClockAndTheNextBurstShows) {
     driver.wait(0.1);
     EXPECT_THAT(driver.toasts(), ElementsAre("B", "C", "D"));
     driver.wait(1.8);
+    EXPECT_THAT(driver.toasts(), ElementsAre("C", "D"));
+    driver.wait(0.4);
+    EXPECT_THAT(driver.toasts(), ElementsAre("D"));
+    driver.wait(0.4);
     EXPECT_THAT(driver.screens(), IsEmpty());
     g_openTips("E");
     EXPECT_THAT(driver.toasts(), ElementsAre("E"));
@@ -367,7 +380,23 @@ TEST_F(Screens, ToastLinesFadeOnTheSteppedClockAndTheNextBurstShows) {
     driver.wait(1.75);
     EXPECT_THAT(driver.toasts(), ElementsAre("E", "F"));
     driver.wait(0.1);
+    EXPECT_THAT(driver.toasts(), ElementsAre("F")) << "the newer line stands 0.4 s longer";
+    driver.wait(0.4);
     EXPECT_THAT(driver.screens(), IsEmpty());
+}
+
+// A toast raised as a popup opens is read over it, on the toasts' own layer and over a panel of the touch layer.
+TEST_F(Screens, ToastsStandAboveThePopupsOfTheirLayerThatOpenAfterThem) {
+    g_openTips("short");
+    g_openDlgWithName(kProbe, {}, Layer::_tips);
+    EXPECT_THAT(driver.screens(), ElementsAre("UIProbe", "UITipsList"));
+    DlgManager::current().cleanUp(Layer::_tips);
+
+    g_openDlgWithName(kPanelUnderToasts, {}, Layer::_touchLayer);
+    g_openTips("over");
+    g_openDlgWithNameMore(kProbe, {}, Layer::_touchLayer);
+    ASSERT_EQ(driver.toasts(), std::vector<std::string>{"over"});
+    EXPECT_EQ(driver.screens().back(), "UITipsList");
 }
 
 TEST_F(Screens, ErrorToastsFollowTheirTable) {

@@ -1,5 +1,6 @@
 #include "tools/bake/Oven.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <mutex>
@@ -27,6 +28,10 @@ using Manifest = std::map<std::string, std::string>;  ///< The cache entry of ea
 /// Raise this when the same recipe comes to give another result.
 constexpr int kEdition = 6;
 constexpr std::string_view kManifestName = ".manifest";
+/// The sheet "cast": every hero in a row, in all its pictures and as its battle figure stands.
+constexpr std::string_view kCastSheet =
+    "HeroHead/,HeroRewardHead/,HeroSee/,HeroDraw/,HeroMvp/,BigMove/,res/sanim/sanim_*[0-9].png|_whole.png";
+constexpr int kRowHeight = 150;
 
 std::string digest(const std::string& text) {
     const std::unique_ptr<char, decltype(&g_free)> hex(
@@ -199,15 +204,70 @@ Oven::Tally Oven::bake(const std::vector<Recipe>& recipes, const fs::path& folde
     return install(wanted, readManifest(folder), m_cache, folder);
 }
 
+namespace {
+
+/// The last number in a picture's name, which tells whose it is: "herohead_112021" and "sanim_112021_whole" are one
+/// hero's.
+std::string ownerOf(const std::string& name) {
+    const std::string stem = fs::path(name).stem();
+    const size_t end = stem.find_last_of("0123456789");
+    if (end == stem.npos) return "";
+    const size_t start = stem.find_last_not_of("0123456789", end);
+    return stem.substr(start == stem.npos ? 0 : start + 1, end - (start == stem.npos ? 0 : start + 1) + 1);
+}
+
+/// Patterns between commas are columns, and alternatives within one between bars.
+std::vector<std::vector<std::string>> columnsOf(const std::string& pattern) {
+    std::vector<std::vector<std::string>> columns(1, std::vector<std::string>(1));
+    for (const char c : pattern) {
+        if (c == ',') {
+            columns.emplace_back(1);
+        } else if (c == '|') {
+            columns.back().emplace_back();
+        } else {
+            columns.back().back() += c;
+        }
+    }
+    return columns;
+}
+
+}  // namespace
+
 void Oven::drawContactSheet(const std::vector<Recipe>& recipes, const std::string& pattern,
                             const fs::path& file) const {
-    const std::string anywhere = "*" + pattern + "*";
+    const auto matches = [&](const Recipe& recipe, const std::string& part) {
+        const std::string anywhere = "*" + part + "*";
+        const auto match = [&](const std::string& text) { return fnmatch(anywhere.c_str(), text.c_str(), 0) == 0; };
+        return recipe.isPicture() && (match(recipe.fullName()) || match(recipe.origin));
+    };
+    const auto columns = columnsOf(pattern == "cast" ? std::string(kCastSheet) : pattern);
+    if (columns.size() > 1) {
+        // A row for each owner whose pictures every column has, in the columns' order.
+        std::map<std::string, std::vector<std::vector<const Recipe*>>> owners;
+        for (const Recipe& recipe : recipes) {
+            for (size_t column = 0; column < columns.size(); ++column) {
+                if (std::ranges::none_of(columns[column], [&](auto& part) { return matches(recipe, part); })) continue;
+                auto& cells = owners[ownerOf(recipe.name)];
+                cells.resize(columns.size());
+                cells[column].push_back(&recipe);
+            }
+        }
+        std::vector<std::pair<std::string, std::vector<Frame>>> rows;
+        for (const auto& [owner, cells] : owners) {
+            if (owner.empty() || std::ranges::any_of(cells, [](auto& cell) { return cell.empty(); })) continue;
+            auto& row = rows.emplace_back(owner, std::vector<Frame>{}).second;
+            for (const auto& cell : cells) {
+                for (const Recipe* recipe : cell) row.push_back({recipe->name, Canvas(makeFile(*recipe, ".png"))});
+            }
+        }
+        if (rows.empty()) throw Mistake("no owner has a picture in every column of {}", pattern);
+        makeRowSheet(rows, kRowHeight).save(file);
+        return;
+    }
     std::vector<Frame> frames;
     for (const Recipe& recipe : recipes) {
-        const auto matches = [&](const std::string& text) { return fnmatch(anywhere.c_str(), text.c_str(), 0) == 0; };
-        if (recipe.isPicture() && (matches(recipe.fullName()) || matches(recipe.origin))) {
+        if (matches(recipe, pattern))
             frames.push_back({fs::path(recipe.name).stem(), Canvas(makeFile(recipe, ".png"))});
-        }
     }
     if (frames.empty()) throw Mistake("no picture matches {}", pattern);
     makeContactSheet(frames).save(file);

@@ -91,4 +91,38 @@ Canvas makeContactSheet(const std::vector<Frame>& frames) {
     return sheet;
 }
 
+Canvas makeRowSheet(const std::vector<std::pair<std::string, std::vector<Frame>>>& rows, int height) {
+    constexpr int kCaption = 90, kGap = 8;
+    const auto widthOf = [&](const Frame& frame) {
+        return int(frame.picture.size().width * double(height) / frame.picture.size().height);
+    };
+    int width = 0;
+    for (const auto& [caption, frames] : rows) {
+        int row = kCaption;
+        for (const Frame& frame : frames) row += widthOf(frame) + kGap;
+        width = std::max(width, row);
+    }
+    Canvas sheet({std::max(width, 1), std::max(1, int(rows.size()) * (height + kGap))});
+    const Canvas::Pen pen = sheet.pen();
+    cairo_set_source_rgb(pen.get(), 0.36, 0.42, 0.48);
+    cairo_paint(pen.get());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int y = int(r) * (height + kGap) + kGap / 2;
+        Canvas caption({kCaption - kGap, height});
+        paint({"text", rows[r].first, caption.size(), {{"font", "body"}, {"size", "15"}}}, caption);
+        sheet.draw(caption, kGap / 2, y);
+        int x = kCaption;
+        for (const Frame& frame : rows[r].second) {
+            const double scale = double(height) / frame.picture.size().height;
+            cairo_identity_matrix(pen.get());
+            cairo_translate(pen.get(), x, y);
+            cairo_scale(pen.get(), scale, scale);
+            cairo_set_source_surface(pen.get(), frame.picture.surface(), 0, 0);
+            cairo_paint(pen.get());
+            x += widthOf(frame) + kGap;
+        }
+    }
+    return sheet;
+}
+
 }  // namespace tarn::bake

@@ -17,5 +17,7 @@ struct SpriteSheet {
 
 SpriteSheet packSpriteSheet(std::vector<Frame> frames);
 Canvas makeContactSheet(const std::vector<Frame>& frames);
+/// A row of pictures a line, each drawn `height` pixels high, with the row's caption before it.
+Canvas makeRowSheet(const std::vector<std::pair<std::string, std::vector<Frame>>>& rows, int height);
 
 }  // namespace tarn::bake

@@ -22,7 +22,10 @@
 namespace tarn {
 namespace {
 
-constexpr std::chrono::seconds kPatience{30};
+/// For one exchange with the server to end. A login's burst of some 75 requests takes it under a second of a quiet
+/// machine's time; a busy or swapping one can take tens of times that, and only a server that has stopped answering
+/// takes minutes.
+constexpr std::chrono::seconds kPatience{180};
 /// A sanitizer build starts in a second or two on a quiet machine; one short of memory can take many times that.
 constexpr std::chrono::seconds kReadyPatience{60};
 

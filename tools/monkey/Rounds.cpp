@@ -177,10 +177,16 @@ std::string quoted(const std::string& word) {
     return text + "'";
 }
 
-std::string commandOf(const MonkeyRound& round) {
+/// The command that plays the round again with the program that played it: on the build of the same preset when the
+/// program stands in a build's bin/ folder (build/PRESET/bin/), else the program itself.
+std::string commandOf(const MonkeyRound& round, const std::filesystem::path& program) {
     std::vector<std::string> words;
     std::ranges::transform(round.options, std::back_inserter(words), quoted);
-    return fmt::format("TARN_PRESET=release ./dev monkey {}", fmt::join(words, " "));
+    const std::filesystem::path bin = program.parent_path();
+    const std::filesystem::path build = bin.parent_path();
+    if (bin.filename() == "bin" && build.parent_path().filename() == "build" && !build.filename().empty())
+        return fmt::format("TARN_PRESET={} ./dev monkey {}", quoted(build.filename().string()), fmt::join(words, " "));
+    return fmt::format("{} {}", quoted(program.string()), fmt::join(words, " "));
 }
 
 pid_t start(const std::filesystem::path& program, const MonkeyRound& round, const Playing& playing) {
@@ -254,7 +260,7 @@ bool playRounds(const std::vector<std::filesystem::path>& files, const std::file
                            theMachines ? again ? " (the machine, not the client; played again)"
                                                : " (the machine, not the client)"
                                        : "",
-                           commandOf(*done.round))
+                           commandOf(*done.round, program))
             << std::flush;
         if (again) {
             waiting.push_front(done.round);
@@ -311,7 +317,7 @@ bool playRounds(const std::vector<std::filesystem::path>& files, const std::file
         out << fmt::format("  {}{}: {}\n", round.place,
                            failedForTheMachine(outcome) ? " (the machine, not the client)" : "",
                            fmt::join(outcome.complaint, "\n    "));
-        out << fmt::format("    again: {}\n", commandOf(round));
+        out << fmt::format("    again: {}\n", commandOf(round, program));
         if (!outcome.repeat.empty()) out << fmt::format("    its moves: {}\n", outcome.repeat);
     }
     if (allWell) out << "No round failed.\n";

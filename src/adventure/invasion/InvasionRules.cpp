@@ -30,6 +30,10 @@ std::optional<Lattice> latticeOf(CellStatus status, CellKind kind) {
     return std::nullopt;
 }
 
+float roadPercentOf(int location) {
+    return (1 - static_cast<float>(location) / PlanewarCache::kCells) * 100;
+}
+
 ExitTouch exitTouch(bool armed, std::optional<int> layer, std::optional<bool> claimed, int64_t towerFloors) {
     if (!armed || !layer) return {};
     if (!claimed.value_or(false)) return {ExitAction::ClaimReward, *layer};

@@ -20,6 +20,10 @@ struct Lattice {
 };
 std::optional<Lattice> latticeOf(CellStatus status, CellKind kind);
 
+/// How far down the road the map scrolls for the player's cell, from 0 at the top to 100 at the bottom: by the cell's
+/// share of the road, so that the first cell leaves a little of the road below it in view.
+float roadPercentOf(int location);
+
 /// What a touch on the exit above the last cell does.
 enum class ExitAction { Nothing, ClaimReward, NextLayer, ChooseDifficulty };
 struct ExitTouch {

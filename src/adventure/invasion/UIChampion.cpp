@@ -237,7 +237,8 @@ class UIChampion final : public Screen<route::UIChampion> {
             loop(touch, effect);
         };
         switch (cell.gtype) {
-            case CellKind::Empty: icon.setVisible(false); break;
+            // Shown with the template's picture: an empty cell that can be chosen says so by its icon.
+            case CellKind::Empty: break;
             case CellKind::Rival: powered(cell.rival.power()); break;
             case CellKind::Hire: named(kHireName); break;
             case CellKind::Pool:
@@ -281,13 +282,8 @@ class UIChampion final : public Screen<route::UIChampion> {
         figure.setPosition({holder.size().width / 2, 0});
     }
 
-    /// Brings the cell to the middle of the road's view, or as near as the road's ends allow.
-    void scrollToCell(int location) {
-        auto& road = widget<ScrollView>("ScrollView_road");
-        const Widget& slot = widget(fmt::format("Panel_lattice{}", location));
-        const float fromTop = road.contentSize().height - slot.position().y;
-        road.scrollToOffset({road.offset().x, fromTop - road.size().height / 2});
-    }
+    /// Scrolls the road by the cell's share of it: the last cell at the top, the first near the bottom.
+    void scrollToCell(int location) { widget<ScrollView>("ScrollView_road").scrollToPercent(roadPercentOf(location)); }
 
     /// The exit is armed exactly while the player stands on the last cell.
     void drawExit() {

@@ -70,8 +70,11 @@ class UITempleBoss final : public Screen<route::UITempleBoss> {
         drawSkills("ListView_active", m_seat->skills(1));
         drawSkills("ListView_passive", m_seat->skills(2));
         drawBonuses();
+        // Until the seat's detail comes, and for good if it is refused, only what the tables say of the seat shows.
+        widget<Label>("Text_seat_name").setText(m_seat->s_Name);
         widget("Panel_holder").setVisible(false);
         widget("Text_held").setVisible(false);
+        widget("Text_evolution").setVisible(false);
 
         temple::MSG_TEMPLE_BOSSINFO_REQ request;
         request.set_pos(static_cast<uint32_t>(args().pos));
@@ -98,8 +101,9 @@ class UITempleBoss final : public Screen<route::UITempleBoss> {
         replaceFigure(widget("Panel_figure"), info.configid(), kFigureScale);
         widget<Label>("Text_seat_name").setText(m_seat->s_Name);
         widget("Panel_holder").setVisible(held);
-        widget<Label>("Text_evolution")
-            .setText(formatText(g_getStrById(kSeatCount), held ? m_boss->evolutioncount() : 0));
+        auto& count = widget<Label>("Text_evolution");
+        count.setVisible(true);
+        count.setText(formatText(g_getStrById(kSeatCount), held ? m_boss->evolutioncount() : 0));
         if (held) {
             g_setPlayerIcon(widget<Image>("Image_head"), info.headid(), info.headframe());
             widget<Label>("Text_lv").setText(fmt::format("Lv {}", info.lv()));

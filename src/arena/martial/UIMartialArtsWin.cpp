@@ -1,6 +1,7 @@
 // The end of a ladder battle, won or lost: both players with their ranks after it and arrows where they moved, the
 // rewards and the way to the battle's statistics. Opening it asks for fresh opponents.
 #include "arena/model/ZoneCache.h"
+#include "base/Error.h"
 #include "base/Format.h"
 #include "battle/playback/BattleRecord.h"
 #include "cache/PlayerRecord.h"
@@ -27,6 +28,7 @@ constexpr int kBannerEffect = 7;
 
 class UIMartialArtsWin final : public Screen<route::UIMartialArtsWin> {
     void onInit() override {
+        if (!args().battleData) fail("the ladder's result was opened without its battle");
         createNode();
         for (const char* name : {"Panel_touch", "Button_back"})
             addTouchEventListenerWithType(name, [this] { close(); });

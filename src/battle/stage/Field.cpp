@@ -7,7 +7,7 @@
 namespace tarn {
 namespace {
 
-constexpr int kLanes = 3;
+constexpr int kLanes = Field::kLanes;
 constexpr int kOrderPerLane = 10;
 constexpr int kActingOrder = 30;
 
@@ -45,7 +45,7 @@ constexpr float kLongestPitch = 230;  // between lanes, however much room there 
 constexpr float kFieldWidth = 720;
 constexpr float kDiscDrop = 6;  // the disc's middle under the feet
 
-constexpr int kRows = 3;
+constexpr int kRows = Field::kRows;
 constexpr float kInnerEdge = kFieldWidth / 2 - kBetweenSides / 2;
 constexpr float kSmallestWidePlateScale = 7.f / 8;  // below that, narrow plates and larger figures
 constexpr float kSmallestScale = 0.75f;             // of a field that the zoom would cut otherwise
@@ -53,7 +53,8 @@ constexpr float kSmallestScale = 0.75f;             // of a field that the zoom 
 // the way towards the middle to let the figures be larger when zoomed.
 constexpr float kLeastCentring = 0.5f;
 
-using Taken = std::array<std::array<bool, kLanes>, kRows>;
+using Taken = Field::Taken;
+using SideRows = Field::SideRows;
 
 /// The rows of one side, measured from its outermost figure's outer edge.
 struct Block {
@@ -100,7 +101,7 @@ struct Sizes {
 /// stands in the middle of the room that the larger leaves beside it, or nearer the middle where the zoom needs it.
 /// Nothing when they do not fit, or when the zoom, with the view slid to the middle, would take an outer column or its
 /// plate nearer the frame's edge than `edgeRoom`.
-std::optional<std::array<std::array<float, kRows>, 2>> rowsOfSides(const std::array<Taken, 2>& taken, Sizes sizes) {
+std::optional<SideRows> rowsOfSides(const std::array<Taken, 2>& taken, Sizes sizes) {
     const float width = sizes.width;
     std::array<Block, 2> blocks{blockOf(taken[0], width, sizes.plate), blockOf(taken[1], width, sizes.plate)};
     const float widest = std::max(blocks[0].width, blocks[1].width);
@@ -120,7 +121,7 @@ std::optional<std::array<std::array<float, kRows>, 2>> rowsOfSides(const std::ar
             for (float& gap : inner) gap -= over * gap / (inner[0] + inner[1]);
         }
     }
-    std::array<std::array<float, kRows>, 2> rows{};
+    SideRows rows{};
     for (size_t side = 0; side < 2; ++side) {
         for (int row = 0; row < kRows; ++row)
             rows[side][row] = blocks[side].rows[row] + kInnerEdge - inner[side] - blocks[side].width;
@@ -128,7 +129,72 @@ std::optional<std::array<std::array<float, kRows>, 2>> rowsOfSides(const std::ar
     return rows;
 }
 
+/// The room that the zoom leaves beside the outer columns is as much of kZoomedEdgeRoom as figures of that size allow:
+/// it gives way to the figures, so that a tall frame's height makes them larger. Nothing when even the least leaves
+/// them no room.
+std::optional<SideRows> rowsOfSidesZoomed(const std::array<Taken, 2>& taken, float width, float plate, float zoom) {
+    const auto rowsWith = [&](float edgeRoom) {
+        return rowsOfSides(taken, {.width = width, .plate = plate, .zoom = zoom, .edgeRoom = edgeRoom});
+    };
+    if (!rowsWith(Field::kLeastZoomedEdgeRoom)) return std::nullopt;
+    auto rows = rowsWith(Field::kZoomedEdgeRoom);
+    for (float edgeRoom = Field::kZoomedEdgeRoom - kEdgeRoomStep; !rows; edgeRoom -= kEdgeRoomStep)
+        rows = rowsWith(std::max(edgeRoom, Field::kLeastZoomedEdgeRoom));
+    return rows;
+}
+
 }  // namespace
+
+Field::Occupancy Field::occupancyOf(std::span<const int> occupied) {
+    Occupancy occupancy;
+    for (const int position : occupied) {
+        if (!isOnField(position)) continue;
+        occupancy.taken[isDefenderPosition(position) ? 1 : 0][rowOf(position)][laneOf(position) - 1] = true;
+        occupancy.lanes[laneOf(position) - 1] = true;
+    }
+    return occupancy;
+}
+
+Field::LaneStack::LaneStack(const std::array<bool, kLanes>& lanes, std::pair<float, float> marks, float zoom)
+    : m_low(marks.first), m_high(marks.second), m_zoom(zoom) {
+    m_used = static_cast<int>(std::ranges::count(lanes, true));
+    // How many pitches each lane's feet stand over the lowest used lane's; an unused lane goes where it would be
+    // among the others.
+    float shown = 0;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        const float index = lanes[lane] ? shown++ : shown - 0.5f;
+        m_rise[lane] = static_cast<float>(m_used - 1) - index;
+    }
+    m_top = static_cast<float>(m_used - 1);
+}
+
+// The zoom keeps the middle lane's height (that of the slots it centres on), and the plates keep their size: the top
+// lane's plates stay under the high mark and the bottom lane's shadows over the low one, at rest and zoomed.
+Field::Lanes Field::LaneStack::at(float scale) const {
+    const float shadow = kFeetToShadow * scale;
+    const float head = kFeetToHead * scale;
+    const float middle = m_rise[1];
+    const float zoomedOver = middle + m_zoom * (m_top - middle);  // pitches over the lowest feet to the top's, zoomed
+    const float zoomedUnder = (m_zoom - 1) * middle;              // how much lower the lowest feet stand, zoomed
+    // The lowest feet stand between `lowest` and `highest - pitch * k` for each pair of bounds.
+    const float restLow = m_low + shadow;
+    const float zoomedLow = m_low + m_zoom * shadow;
+    const float restHigh = m_high - kPlateRoom - head;
+    const float zoomedHigh = m_high - kPlateRoom - m_zoom * head;
+    float pitch = kLongestPitch;
+    const auto limit = [&pitch](float room, float pitches) {
+        if (pitches > 0) pitch = std::min(pitch, room / pitches);
+    };
+    limit(restHigh - restLow, m_top);
+    limit(zoomedHigh - restLow, zoomedOver);
+    limit(restHigh - zoomedLow, m_top + zoomedUnder);
+    limit(zoomedHigh - zoomedLow, zoomedOver + zoomedUnder);
+    const float lowest = std::max(restLow, zoomedLow + zoomedUnder * pitch);
+    const float highest = std::min(restHigh - m_top * pitch, zoomedHigh - zoomedOver * pitch);
+    Lanes at{.fit = highest - lowest >= -0.5f && (m_used < 2 || pitch >= shadow + head + kLaneGap)};
+    for (int lane = 0; lane < kLanes; ++lane) at.feet[lane] = (lowest + highest) / 2 + m_rise[lane] * pitch;
+    return at;
+}
 
 Aim Aim::of(const BattleAction& action) {
     Aim aim;
@@ -174,117 +240,63 @@ Field::Field(Node& layout) : m_container(layout.get("Panel_heros")), m_center(m_
 }
 
 void Field::compose(std::span<const int> occupied, float zoom) {
-    std::array<Vec2, kFieldPositions> places = m_layoutPlaces;
-    std::array<Vec2, 5> marks = m_layoutMarks;
-    m_figureScale = 1;
-    m_plateWidth = kPlateWidth;
-    if (!occupied.empty() && m_lanes) {
-        std::array<Taken, 2> taken{};  // [side][row][lane]
-        std::array<bool, kLanes> lanes{};
-        for (const int position : occupied) {
-            if (!isOnField(position)) continue;
-            taken[isDefenderPosition(position) ? 1 : 0][rowOf(position)][laneOf(position) - 1] = true;
-            lanes[laneOf(position) - 1] = true;
+    std::optional<Composition> composition;
+    if (!occupied.empty() && m_lanes) composition = composed(occupancyOf(occupied), *m_lanes, zoom);
+    stand(composition.value_or(Composition{m_layoutPlaces, m_layoutMarks, 1, kPlateWidth}));
+}
+
+/// The largest figures that the lanes' room leaves and that the zoomed field keeps inside the frame, with plates of the
+/// usual width first and then with narrow ones, which let the rows of a lane stand closer. Nothing where no size fits.
+std::optional<Field::Composition> Field::composed(const Occupancy& occupancy, std::pair<float, float> marks,
+                                                  float zoom) const {
+    const LaneStack stack(occupancy.lanes, marks, zoom);
+    struct Plates {
+        float width;
+        float smallest;
+    };
+    const Plates plates[] = {{kPlateWidth, kSmallestWidePlateScale}, {kNarrowPlateWidth, kSmallestScale}};
+    for (const Plates& plate : plates) {
+        for (float scale = kLargestScale; scale >= plate.smallest - kScaleStep / 2; scale -= kScaleStep) {
+            const Lanes lanes = stack.at(scale);
+            if (!lanes.fit) continue;
+            const auto rows = rowsOfSidesZoomed(occupancy.taken, kFigureWidth * scale, plate.width, zoom);
+            if (rows) return standing(*rows, lanes.feet, scale, plate.width);
         }
-        const float low = m_lanes->first;
-        const float high = m_lanes->second;
-        const int used = static_cast<int>(std::ranges::count(lanes, true));
-        // How many pitches each lane's feet stand over the lowest used lane's; an unused lane goes where it would be
-        // among the others.
-        std::array<float, kLanes> rise{};
-        float shown = 0;
-        for (int lane = 0; lane < kLanes; ++lane) {
-            const float index = lanes[lane] ? shown++ : shown - 0.5f;
-            rise[lane] = static_cast<float>(used - 1) - index;
-        }
-        const float top = static_cast<float>(used - 1);
+    }
+    return std::nullopt;
+}
 
-        // The zoom keeps the middle lane's height (that of the slots it centres on), and the plates keep their size:
-        // the top lane's plates stay under `high` and the bottom lane's shadows over `low`, at rest and zoomed.
-        struct Lanes {
-            std::array<float, kLanes> feet;
-            bool fit;
-        };
-        const auto lanesAt = [&](float scale) {
-            const float shadow = kFeetToShadow * scale;
-            const float head = kFeetToHead * scale;
-            const float middle = rise[1];
-            const float zoomedOver =
-                middle + zoom * (top - middle);             // pitches over the lowest feet to the top's, zoomed
-            const float zoomedUnder = (zoom - 1) * middle;  // how much lower the lowest feet stand, zoomed
-            // The lowest feet stand between `lowest` and `highest - pitch * k` for each pair of bounds.
-            const float restLow = low + shadow;
-            const float zoomedLow = low + zoom * shadow;
-            const float restHigh = high - kPlateRoom - head;
-            const float zoomedHigh = high - kPlateRoom - zoom * head;
-            float pitch = kLongestPitch;
-            const auto limit = [&pitch](float room, float pitches) {
-                if (pitches > 0) pitch = std::min(pitch, room / pitches);
-            };
-            limit(restHigh - restLow, top);
-            limit(zoomedHigh - restLow, zoomedOver);
-            limit(restHigh - zoomedLow, top + zoomedUnder);
-            limit(zoomedHigh - zoomedLow, zoomedOver + zoomedUnder);
-            const float lowest = std::max(restLow, zoomedLow + zoomedUnder * pitch);
-            const float highest = std::min(restHigh - top * pitch, zoomedHigh - zoomedOver * pitch);
-            Lanes at{.fit = highest - lowest >= -0.5f && (used < 2 || pitch >= shadow + head + kLaneGap)};
-            for (int lane = 0; lane < kLanes; ++lane) at.feet[lane] = (lowest + highest) / 2 + rise[lane] * pitch;
-            return at;
-        };
-
-        // The largest figures that the lanes' room leaves and that the zoomed field keeps inside the frame, with plates
-        // of the usual width first and then with narrow ones, which let the rows of a lane stand closer. The room that
-        // the zoom leaves beside the outer columns is as much of kZoomedEdgeRoom as figures of that size allow: it
-        // gives way to the figures, so that a tall frame's height makes them larger. Where no size fits, the layout's
-        // places.
-        struct Plates {
-            float width;
-            float smallest;
-        };
-        const Plates plates[] = {{kPlateWidth, kSmallestWidePlateScale}, {kNarrowPlateWidth, kSmallestScale}};
-        bool placed = false;
-        for (const Plates& plate : plates) {
-            for (float scale = kLargestScale; !placed && scale >= plate.smallest - kScaleStep / 2;
-                 scale -= kScaleStep) {
-                const Lanes lanesOf = lanesAt(scale);
-                if (!lanesOf.fit) continue;
-                const auto rowsWith = [&](float edgeRoom) {
-                    return rowsOfSides(
-                        taken,
-                        {.width = kFigureWidth * scale, .plate = plate.width, .zoom = zoom, .edgeRoom = edgeRoom});
-                };
-                if (!rowsWith(kLeastZoomedEdgeRoom)) continue;
-                auto rows = rowsWith(kZoomedEdgeRoom);
-                for (float edgeRoom = kZoomedEdgeRoom - kEdgeRoomStep; !rows; edgeRoom -= kEdgeRoomStep)
-                    rows = rowsWith(std::max(edgeRoom, kLeastZoomedEdgeRoom));
-
-                const auto& [own, enemy] = *rows;
-                const auto& feet = lanesOf.feet;
-                m_figureScale = scale;
-                m_plateWidth = plate.width;
-                for (int position = 1; position <= kFieldPositions; ++position) {
-                    const bool enemySide = isDefenderPosition(position);
-                    const float distance = (enemySide ? enemy : own)[rowOf(position)];
-                    places[static_cast<size_t>(position - 1)] = {enemySide ? kFieldWidth - distance : distance,
+/// The slots at the distances of their rows and the feet of their lanes, and the marks moved with them.
+Field::Composition Field::standing(const SideRows& rows, const std::array<float, kLanes>& feet, float scale,
+                                   float plateWidth) const {
+    const auto& [own, enemy] = rows;
+    Composition composition{.figureScale = scale, .plateWidth = plateWidth};
+    for (int position = 1; position <= kFieldPositions; ++position) {
+        const bool enemySide = isDefenderPosition(position);
+        const float distance = (enemySide ? enemy : own)[rowOf(position)];
+        composition.places[static_cast<size_t>(position - 1)] = {enemySide ? kFieldWidth - distance : distance,
                                                                  feet[laneOf(position) - 1]};
-                }
-                const Vec2 shift{0, feet[1] - m_layoutPlaces[1].y};
-                marks = {Vec2{own[0], m_layoutMarks[0].y} + shift,
+    }
+    const Vec2 shift{0, feet[1] - m_layoutPlaces[1].y};
+    composition.marks = {Vec2{own[0], m_layoutMarks[0].y} + shift,
                          Vec2{kFieldWidth - enemy[0], m_layoutMarks[1].y} + shift,
                          Vec2{own[1], m_layoutMarks[2].y} + shift,
                          Vec2{kFieldWidth - enemy[1], m_layoutMarks[3].y} + shift, m_layoutMarks[4] + shift};
-                placed = true;
-            }
-        }
-    }
+    return composition;
+}
+
+void Field::stand(const Composition& composition) {
+    m_figureScale = composition.figureScale;
+    m_plateWidth = composition.plateWidth;
     for (int position = 1; position <= kFieldPositions; ++position) {
-        const Vec2 place = places[static_cast<size_t>(position - 1)];
+        const Vec2 place = composition.places[static_cast<size_t>(position - 1)];
         slot(position).setPosition(place);
         if (const auto disc = m_container->find(fmt::format("Image_hero_line_{}", position))) {
             disc->setPosition(place + Vec2{0, kDiscDrop});
             disc->setScale(m_figureScale);
         }
     }
+    const auto& marks = composition.marks;
     m_fronts[0]->setPosition(marks[0]);
     m_fronts[1]->setPosition(marks[1]);
     m_centers[0]->setPosition(marks[2]);

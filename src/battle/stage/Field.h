@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "battle/playback/BattleRecord.h"
 #include "battle/stage/Facing.h"
@@ -83,12 +84,56 @@ public:
     /// For the places that do not depend on a figure; the origin for the others.
     Vec2 startPoint(StartPlace place, int position, Aim aim, float offset) const;
 
+    static constexpr int kLanes = 3;
+    static constexpr int kRows = 3;
+    /// [row][lane] of one side, row 0 at the front.
+    using Taken = std::array<std::array<bool, kLanes>, kRows>;
+    /// For each side, from its edge to the middle of each row.
+    using SideRows = std::array<std::array<float, kRows>, 2>;
+
 private:
     struct Slot {
         Handle<Node> panel;
         Vec2 home;
     };
     const Slot& at(int position) const;
+
+    /// Which rows and lanes each side's formation takes, and which lanes either does.
+    struct Occupancy {
+        std::array<Taken, 2> taken{};
+        std::array<bool, kLanes> lanes{};
+    };
+    static Occupancy occupancyOf(std::span<const int> occupied);
+
+    /// For one size of figure: the height of each lane's feet, and whether the lanes fit between the marks.
+    struct Lanes {
+        std::array<float, kLanes> feet;
+        bool fit;
+    };
+    /// The used lanes stacked between the lowest mark that a shadow may reach and the highest that a plate may.
+    class LaneStack {
+    public:
+        LaneStack(const std::array<bool, kLanes>& lanes, std::pair<float, float> marks, float zoom);
+        Lanes at(float scale) const;
+
+    private:
+        std::array<float, kLanes> m_rise{};
+        float m_top = 0;
+        int m_used = 0;
+        float m_low, m_high, m_zoom;
+    };
+
+    /// Where the slots and marks stand, and the size of the figures and plates.
+    struct Composition {
+        std::array<Vec2, kFieldPositions> places{};
+        std::array<Vec2, 5> marks{};
+        float figureScale = 1;
+        float plateWidth = kPlateWidth;
+    };
+    std::optional<Composition> composed(const Occupancy& occupancy, std::pair<float, float> marks, float zoom) const;
+    Composition standing(const SideRows& rows, const std::array<float, kLanes>& feet, float scale,
+                         float plateWidth) const;
+    void stand(const Composition& composition);
 
     Handle<Node> m_container;
     Handle<Node> m_center;

@@ -60,6 +60,7 @@ private:
     void readFile(const TableFile& file) {
         std::string_view rest = file.text;
         if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
+        m_tableLine = TableLine::Awaited;
         for (m_place = {file.path, 1, 1}; !rest.empty(); ++m_place.line) {
             const std::string_view line = rest.substr(0, rest.find('\n'));
             rest.remove_prefix(std::min(line.size() + 1, rest.size()));
@@ -67,6 +68,14 @@ private:
             m_openColumn = {};
             if (!m_reader.atEnd() && !readLine(line)) reportLine();
         }
+        if (m_tableLine == TableLine::Awaited) missingTableLine({file.path, 1, 1});
+    }
+
+    /// Every file opens with the table line, after any comments: a loader that runs each file as it stands would
+    /// otherwise add its rows to no table. The rows are read all the same, so that the file's other mistakes show.
+    void missingTableLine(const TablePlace& place) {
+        m_tableLine = TableLine::Missing;
+        m_observer.mistake(place, fmt::format("the file does not begin with {0} = {0} or {{}}", m_schema.name));
     }
 
     void reportLine() {
@@ -78,6 +87,7 @@ private:
         if (m_reader.accept("--")) return true;  // a comment
         if (!m_reader.accept(m_schema.name)) return m_reader.refuse("the line does not begin with the table's name");
         if (m_reader.accept('=')) return readTableLine();
+        if (m_tableLine == TableLine::Awaited) missingTableLine(m_place);
 
         int64_t id = 0;
         if (!m_reader.accept('[')) return m_reader.refuse("expected [ or =");
@@ -91,8 +101,10 @@ private:
 
     bool readTableLine() {
         if (m_reader.accept(m_schema.name) && m_reader.accept("or") && m_reader.accept('{') && m_reader.accept('}')) {
+            if (m_tableLine == TableLine::Awaited) m_tableLine = TableLine::Read;
             return finishLine();
         }
+        m_tableLine = TableLine::Missing;  // told here, once
         return m_reader.refuse("expected the table's name and or {}");
     }
 
@@ -163,6 +175,8 @@ private:
     std::vector<int> m_ids;
 
     TablePlace m_place;
+    /// Of the file being read; a missing one is reported once.
+    enum class TableLine { Awaited, Read, Missing } m_tableLine = TableLine::Awaited;
     int m_part = 0;
     std::string_view m_openColumn;
     std::vector<int> m_cellColumns;

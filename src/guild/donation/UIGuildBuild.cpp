@@ -76,7 +76,11 @@ class UIGuildBuild final : public Screen<route::UIGuildBuild> {
                     .model = widget("Panel_box"),
                     .scale = kFullScale,
                     .pictureKind = [](int number) { return number; },
-                    .claim = [this](int number) { claim(number); }},
+                    .claim = [this](int number) { claim(number); },
+                    // The last chest ends where the bar does, and each hangs from the bar by half its height.
+                    .place = [](Size bar, Size chest, float share) -> Vec2 {
+                        return {(bar.width - chest.width / 2) * share, -chest.height / 2};
+                    }},
                    chests, donated, guild.boxreward.value_or(0));
     }
 

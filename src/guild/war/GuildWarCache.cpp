@@ -1,6 +1,7 @@
 #include "guild/war/GuildWarCache.h"
 
-#include "base/Error.h"
+#include <algorithm>
+
 #include "net/Inbound.h"
 
 namespace tarn {
@@ -17,6 +18,7 @@ const RegisterCache<GuildWarCache> registration{ReceiverRank::OtherCaches, kRead
 bool GuildWarCache::onMessage(const Inbound& message) {
     if (const auto* open = message.success<factionwar::MSG_FACTIONWAR_OPEN_RESP>()) {
         m_open = *open;
+        m_side = WarSide::Enemy;
     } else if (const auto* rank = message.success<factionwar::MSG_FACTIONWAR_RANK_RESP>()) {
         m_rank = *rank;
     } else if (const auto* update = message.success<factionwar::MSG_FACTIONWAR_UPDATE_RESP>()) {
@@ -31,22 +33,15 @@ bool GuildWarCache::onMessage(const Inbound& message) {
     return true;
 }
 
-/// A fort of neither side is refused whole: its stars and buff would be another war's.
 bool GuildWarCache::patch(const factionwar::MSG_FACTIONWAR_UPDATE_RESP& update) {
     if (!m_open) return false;
-    factionwar::StrongholdInfo* held = nullptr;
-    if (update.has_info()) {
-        for (auto* side : {m_open->mutable_targer(), m_open->mutable_mine()}) {
-            for (factionwar::StrongholdInfo& fort : *side) {
-                if (fort.id() == update.info().id()) held = &fort;
-            }
-        }
-        if (!held) fail("the war's update names fort {}, which neither side holds", update.info().id());
-        *held = update.info();
-    }
     m_open->set_mstar(update.mstar());
     m_open->set_tstar(update.tstar());
     m_open->set_bufflevel(update.bufflevel());
+    if (!update.has_info()) return true;
+    auto& forts = m_side == WarSide::Own ? *m_open->mutable_mine() : *m_open->mutable_targer();
+    const auto held = std::ranges::find(forts, update.info().id(), &factionwar::StrongholdInfo::id);
+    if (held != forts.end()) *held = update.info();
     return true;
 }
 

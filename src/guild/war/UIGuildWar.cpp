@@ -79,7 +79,7 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Button_back", [this] { close(); });
-        addTouchEventListenerWithType("Button_switch", [this] { switchSides(); });
+        addTouchEventListenerWithType("Button_switch", [] { switchSides(); });
         for (const std::string_view list : {"Button_list", "Button_faceoff"}) {
             addTouchEventListenerWithType(list, [] { g_openDlgWithName(route::UIGuildWarList, {}); },
                                           {.text = kPairings});
@@ -142,6 +142,7 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
         if (war->status() != kTakesPart) {
             showParts(false);
             widget<Label>("Text_tips_show").setText(g_getStrById(war->status() == kHasBye ? kBye : kNotTakingPart));
+            clearWar();
             return;
         }
         if (const MyGuild* guild = GuildCache::myGuild())
@@ -162,14 +163,24 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
                                            warChallengesLeft(tunable(Tunable::GuildWarAttacks), war->fightcount()),
                                            tunable(Tunable::GuildWarAttacks))
                               : std::string(g_getStrById(kResultsOfTheDay)));
-        setCaption(widget("Button_switch"), m_ownSide ? kShowEnemyForts : kShowOwnForts);
+        setCaption(widget("Button_switch"), ownSide() ? kShowEnemyForts : kShowOwnForts);
         drawMap(*war);
     }
 
-    void switchSides() {
-        m_ownSide = !m_ownSide;
-        drawWar();
+    /// A reply of a guild that has no war today leaves nothing of an earlier war behind its note.
+    void clearWar() {
+        for (const std::string_view label :
+             {"Text_myguild", "Text_mystar_num", "Text_guild", "Text_star_num", "Text_buff_lv", "Text_challenge_num"})
+            widget<Label>(label).setText("");
+        widget("Image_mywinner").setVisible(false);
+        widget("Image_winner").setVisible(false);
+        if (m_map) m_map->removeAllChildren();
     }
+
+    static bool ownSide() { return GuildWarCache::sideShown() == WarSide::Own; }
+
+    /// The cache patches the side shown, so it keeps which that is; its change draws the map.
+    static void switchSides() { GuildWarCache::showSide(ownSide() ? WarSide::Enemy : WarSide::Own); }
 
     /// The slots are laid once for each side, so that the forts stay where they are.
     void drawMap(const factionwar::MSG_FACTIONWAR_OPEN_RESP& war) {
@@ -194,13 +205,13 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
             m_map->setSize({scroll.size().width, m_mapHeight});
             scroll.content().addChild(*m_map);
             // The map opens on its first fort, rather than on the empty ground above it.
-            const std::vector<SlotPlace>& shown = m_slots[m_ownSide ? 1 : 0];
+            const std::vector<SlotPlace>& shown = m_slots[ownSide() ? 1 : 0];
             if (!shown.empty())
                 scroll.scrollToOffset({0, std::max(0.0f, m_mapHeight - shown.front().y - fort.height - kMapMargin)});
         }
         m_map->removeAllChildren();
-        const auto& forts = m_ownSide ? war.mine() : war.targer();
-        const auto& slots = m_slots[m_ownSide ? 1 : 0];
+        const auto& forts = ownSide() ? war.mine() : war.targer();
+        const auto& slots = m_slots[ownSide() ? 1 : 0];
         for (int i = 0; i < forts.size(); ++i) {
             Widget& cell = clone(*m_fortModel);
             cell.setName(fmt::format("forts_{}", i + 1));
@@ -224,8 +235,8 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
         // The name is another player's: it goes in as it stands.
         const std::string name = fort.help() == 1 ? std::string(g_getStrById(kAid)) + "·" + fort.name() : fort.name();
         auto& label = cell.get<Label>("Text_sever_name");
-        label.setText(formatText(g_getStrById(kFortName), m_ownSide ? war.serverid() : war.tserverid(), name));
-        label.setTextColor(m_ownSide ? kOwnFortColor : kEnemyFortColor);
+        label.setText(formatText(g_getStrById(kFortName), ownSide() ? war.serverid() : war.tserverid(), name));
+        label.setTextColor(ownSide() ? kOwnFortColor : kEnemyFortColor);
         cell.get<Label>("Text_fight").setText(std::to_string(fort.power()));
         for (uint32_t star = 1; star <= 3; ++star) {
             cell.get(fmt::format("Image_star_light_{}", star)).setVisible(star <= fort.star());
@@ -236,10 +247,10 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
     void openFort(uint32_t id, int index) {
         const auto& war = GuildWarCache::war();
         if (!war) return;
-        const auto& forts = m_ownSide ? war->mine() : war->targer();
+        const auto& forts = ownSide() ? war->mine() : war->targer();
         if (index < 1 || index > forts.size() || forts[index - 1].id() != id) return;
         const factionwar::StrongholdInfo& fort = forts[index - 1];
-        if (m_ownSide) {
+        if (ownSide()) {
             const MyGuild* guild = GuildCache::myGuild();
             if (!guild) return;
             g_openDlgWithName(route::UIGuildWarDef,
@@ -280,7 +291,6 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
     }
 
     WarDay m_day;
-    bool m_ownSide = false;
     /// The enemy's slots, then the own.
     std::vector<SlotPlace> m_slots[2];
     float m_mapHeight = 0;

@@ -36,8 +36,12 @@ std::vector<std::string> UITipsList::shownTexts() const {
     return texts;
 }
 
+/// Runs when a line has ended, and closes the list only once no line stands or waits: each line lives its full time.
 void UITipsList::createMsg() {
-    if (m_waitlist.empty()) return close();
+    if (m_waitlist.empty()) {
+        if (m_showlist.empty()) close();
+        return;
+    }
     m_showlist.push_back({buildLine(m_waitlist.front()), m_waitlist.front().text});
     m_waitlist.pop_front();
     // Each line stands on those newer than it, however tall each is.

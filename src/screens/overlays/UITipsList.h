@@ -1,4 +1,4 @@
-// The one screen that shows toasts: three at most stand, three more wait. It closes when a line ends and none waits.
+// The one screen that shows toasts: three at most stand, three more wait. It closes when its last line ends.
 #pragma once
 
 #include <deque>

@@ -26,9 +26,14 @@ void drawChests(const ChestStrip& strip, const std::vector<ChestGoal>& chests, i
         box.setName(fmt::format("Panel_box_{}", number));
         box.setVisible(true);
         const float share = strip.scale > 0 ? static_cast<float>(static_cast<double>(chest.needed) / strip.scale) : 0;
-        const Vec2 onBar = strip.bar.toWorld({strip.bar.width() * share, strip.bar.height() / 2});
-        box.setAnchor({0.5f, 0});
-        box.setPosition({strip.holder.toLocal(onBar).x, strip.holder.height() / 2});
+        if (strip.place) {
+            box.setAnchor({0, 0});
+            box.setPosition(strip.holder.toLocal(strip.bar.toWorld(strip.place(strip.bar.size(), box.size(), share))));
+        } else {
+            const Vec2 onBar = strip.bar.toWorld({strip.bar.width() * share, strip.bar.height() / 2});
+            box.setAnchor({0.5f, 0});
+            box.setPosition({strip.holder.toLocal(onBar).x, strip.holder.height() / 2});
+        }
         strip.holder.addChild(box);
         box.get<Label>("Text_box_num").setText(std::to_string(chest.needed));
 

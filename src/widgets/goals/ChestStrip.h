@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Geometry.h"
+
 namespace tarn {
 
 class Widget;
@@ -28,6 +30,10 @@ struct ChestStrip {
     std::function<int(int number)> pictureKind;
     /// A tap on a chest that waits; the others show their drop.
     std::function<void(int number)> claim;
+    /// Where a chest's bottom-left corner stands in the bar's own space, given the bar's size, the chest's and its
+    /// `needed`'s share of `scale`. Without it a chest is centred on its share of the bar, standing on the middle of
+    /// `holder`.
+    std::function<Vec2(Size bar, Size chest, float share)> place;
 };
 
 /// `claimWord` holds bit n - 1 for a claimed chest n.

@@ -56,9 +56,10 @@ def finish(hero):
 BUILDS = {
     SCIENCE: dict(gear="goggles color={pale} rim={trim}", torso="plate=1", stance="toe=1", boots="#5a3a2a",
                   arm="mech=1"),
-    MAGIC: dict(torso="robe=1 collar=0", coat="#5a4aa0", coat2="#463a80"),
+    MAGIC: dict(torso="robe=1 collar=0", coat="#5a4aa0", coat2="#463a80", boots="#4a3a5a"),
     FIGHTING: dict(arms="bare=1", torso="collar=0", stance="spread=1"),
-    GOD: dict(gear="halo color={trim}", coat="#f4f0e4", coat2="#e8dcc0", back="wings_feather"),
+    GOD: dict(gear="halo color={trim}", coat="#f8f4ea", coat2="#e8d8b0", legs="#ece4d0", boots="#d8a440",
+              torso="robe=0.6 collar=0", back="radiance color={pale} ray={trim}"),
     DEMON: dict(ears="horns_spike", skin="#8a7ca8", coat="#3a2a4a", coat2="#2a1a3a"),
 }
 # What a job adds: how much armour and what it holds.
@@ -125,6 +126,87 @@ _SCIENCE = {
                 offhand=""),
 }
 
+_MAGIC = {
+    # The frog apprentice of the reed bay: a hood with a frog's two eyes on its crown, a wide grin, a lotus-leaf staff
+    # that blows bubbles.
+    22203: dict(skin="#d8ecb8", hair="hair_short", hair_color="#5a9a4a", face="smile=1.7 size=1.1 look=3",
+                gear="hood color=#6ab04a lining=#d8f0b0 eyes=1", coat="#4a8ac0", coat2="#3a6a9a", legs="#3a5a7a",
+                weapon="rod color={pale} wood=#6a8a3a leaf=1"),
+    # The hedgehog of the magic orchard: a back of quills in bloom, a pointed nose, a staff of wound vine and thorn.
+    21301: dict(skin=WARM, hair="hair_spiky", hair_color="#7a5a3a", mask="snout color=#f0dcc4 nose=#3a2a24 whiskers=0 long=1",
+                face="mouth=0 fierce=0.5", coat="#6a9a4a", coat2="#4a7a3a", legs="#5a4a3a", torso="robe=0.35",
+                back="quills color=#8a6a4a tip=#f0e4d0 bloom=#f490b0", weapon="rod color={pale} wood=#5a8a3a thorn=1"),
+    # The tortoise who carries a lost spell book on her shell: a high mossy shell carved with glowing runes, a green hood.
+    23302: dict(skin="#e8dcb0", hair="hair_bob", hair_color="#6a8a3a", face="lids=0.4 smile=0.8",
+                gear="hood color=#7a9a4a lining=#e0ecb0", coat="#8a7a4a", coat2="#6a5a3a", legs="#5a5a3a",
+                back="shell_dome color=#7a8a4a rune={pale} moss=#5aa04a", offhand="tome color=#5a7a3a trim={trim}",
+                weapon=""),
+    # The library's night keeper who steps from shadow to shadow: a cat's dark ears and tail, a cloak, a crescent blade.
+    21407: dict(skin=FAIR, hair="hair_swept", hair_color="#3a2a4a", fur="#3a2a4a", eye="#d8b030",
+                ears="ears_pointed inner=#c8a0d8 tall=1.1", face="fierce=0.5 look=4", coat="#4a3a6a", coat2="#2e2444",
+                legs="#2e2444", torso="robe=0.3", back="cape color=#2e2444 lining=#8a6ac0 length=0.8",
+                tail="tail color=#3a2a4a curl=0.8", weapon="crescent metal={pale} grip=#2e2444", pose="strike"),
+    # The fox of the red-leaf slope: pointed ears tipped white, a great brush of a tail, a lantern of foxfire.
+    22408: dict(skin=FAIR, hair="hair_long front=1", hair_color="#e0702c", fur="#e8803a",
+                ears="ears_pointed inner=#fff0e0 tip=#fff8f0", face="smile=1.3 lids=0.2 look=4", coat="#c8402c",
+                coat2="#f4e4d0", legs="#6a2a2a", tail="tail color=#e8803a thick=0.9 curl=0.7 tip=#fff8f0",
+                weapon="lantern color={pale} wood=#6a3a2a metal={trim}"),
+    # The rabbit who hears seeds sprout: long ears, a flowered smock, a wand of lily-of-the-valley.
+    24406: dict(skin=FAIR, hair="hair_bob", hair_color="#f0e4d8", fur="#f8f0ea", ears="ears_long inner=#f6b4c0 droop=1",
+                face="smile=1.4 size=1.1", coat="#8ac870", coat2="#f4f0e0", legs="#6a9a5a", torso="robe=0.6",
+                weapon="rod color={pale} wood=#6a8a3a bells=1", offhand=""),
+    # The wolf who leads the birch snows' pack: pointed grey ears, a long muzzle and fangs, a cloak of fur, an ice blade.
+    21510: dict(skin="#e8eef4", hair="hair_spiky", hair_color="#8a98a8", fur="#9aa8b8", eye="#3a8ad0",
+                ears="ears_pointed inner=#e0e8f0 tall=1.2", mask="snout color=#eef2f6 nose=#2a2a3a whiskers=0 long=1",
+                face="mouth=0 fierce=0.9", coat="#3a5a8a", coat2="#2a4068", legs="#2a3a5a", torso="robe=0.3",
+                arms="pad=0.7", back="cape color=#c8d4e0 lining=#8aa0b8 length=0.7",
+                tail="tail color=#9aa8b8 thick=0.8 curl=0.4 tip=#eef2f6", weapon="blade metal={pale} trim={trim} broad=1"),
+    # The old headmaster of the star academy: an owl's beak and ear tufts, a wizard's hat, brown wings, a chart of stars.
+    22512: dict(skin="#f0e0c8", hair="hair_short tuft=0", hair_color="#e8e0d0", fur="#8a6a4a",
+                ears="ears_pointed color=#8a6a4a inner=#c8a880 tall=0.7", mask="beak color=#e8b040",
+                face="mouth=0 eye=#d89a20 size=1.25", gear="hat_wizard color=#3a3a8a band={trim}",
+                coat="#3a3a8a", coat2="#2a2a6a", legs="#2a2a5a",
+                back="wings_feather color=#9a7a5a tip=#6a4a30", offhand="tome color=#2a2a6a trim={pale} scroll=1",
+                weapon="staff color={pale} metal={trim}"),
+    # The mammoth who slept ten thousand years in a glacier: a trunk and tusks of ice, great round ears, a coat of fur.
+    23509: dict(skin="#d8c8b8", hair="hair_swept", hair_color="#7a4a2a", fur="#8a5a3a", ears="ears_round inner=#d8a890 size=1.5",
+                mask="trunk color=#9a7a62 tusk={pale}", face="mouth=0 smile=0.6 size=0.9", coat="#5a7aa0", coat2="#3a5a80",
+                legs="#4a3a2a", torso="robe=0.4", back="cape color=#8a5a3a lining=#c8a078 length=0.55",
+                offhand="buckler color=#8ab8d8 trim={trim}", weapon="hammer metal={pale} wood=#6a4a2a trim={trim}"),
+    # The traveller of dreams: a butterfly's painted wings, feelers, long hair, a crescent wand that scatters dream dust.
+    24511: dict(skin=FAIR, hair="hair_long front=1", hair_color="#6a5ab0", ears="antennae color=#3a2a4a tip={pale} spread=0.8",
+                face="smile=1.2 lids=0.25 eye=#5a4aa0", coat="#9ad8d0", coat2="#6ab0c0", legs="#4a6a8a", torso="robe=0.9",
+                back="wings_butterfly color=#5ac0e8 color2=#a060e0 spot={pale}", weapon="rod color={pale} wood=#6a5a8a moon=1",
+                offhand=""),
+}
+
+_GOD = {
+    # The dove who carries wishes up to the temple: white wings, a small beak, long white hair, an olive branch.
+    44403: dict(skin=FAIR, hair="hair_long front=1", hair_color="#f4f0ec", mask="beak color=#f0a070 small=1",
+                face="mouth=0 smile=1.2 eye=#5a6a9a", back="wings_feather color=#fbfaf6 tip=#c8d4e4",
+                weapon="rod color={pale} wood=#8a6a3a olive=1", offhand=""),
+    # The gatekeeper of the temple whose fleece is real cloud: golden curled horns, a shepherd's crook, a cloud shield.
+    43401: dict(skin="#f0e4dc", hair="hair_cloud", hair_color="#f4f6fa", face="lids=0.45 smile=0.9 size=0.9",
+                gear="horns_curl color={trim} + halo color={trim}", torso="bulk=1 robe=0.4", coat="#eef4fa", coat2="#c8d8e8",
+                back="", offhand="buckler color=#dce8f4 trim={trim}", weapon="rod metal={trim} crook=1"),
+    # The lion king with noon in his mane: a blazing mane, a muzzle, a sunburst behind him, the sun-wheel's sword.
+    41501: dict(skin="#f4d8a8", hair="hair_short tuft=0", hair_color="#e8a030", fur="#d88a2a",
+                ears="mane color=#c8702a tip=#f4b848 inner=#f8d8a8", gear="", mask="snout color=#fbecd0 nose=#6a3a2a whiskers=0",
+                face="mouth=0 fierce=0.8 eye=#a86a10", coat="#f8f4ea", coat2="#f0c048", torso="robe=0.3 plate=1",
+                arms="pad=0.8", tail="tail color=#e8a848 curl=0.6 tip=#a8582a", weapon="blade metal=#fff4c2 trim={trim} broad=1"),
+    # The old dragon of the valley's wind and rain: branching horns, a long muzzle with whiskers, a long tail, the pearl.
+    42502: dict(skin="#d8f0e4", hair="hair_spiky", hair_color="#3a8ac0", fur="#4a9ac0", eye="#c89a20",
+                gear="antlers color=#f0d890 fin=#4aa0c8", mask="snout_dragon color=#8ad0c0 whisker={trim}",
+                face="mouth=0 fierce=0.4", coat="#3a7ac0", coat2="#2a5a98", legs="#2a4a7a",
+                torso="robe=0.7", back="", tail="tail color=#4a9ac0 thick=1 curl=0.8 tip={pale}",
+                weapon="pearl color={pale}", offhand=""),
+    # The holy beast seen after rain: a horn of rainbow crystal, white pointed ears, a pink mane and tail.
+    44505: dict(skin=FAIR, hair="hair_long front=1", hair_color="#f08ac0", fur="#fbf8fc",
+                ears="ears_pointed inner=#f6c8d8 tall=0.9", gear="horn_unicorn color={pale}",
+                face="smile=1.3 eye=#8a5ac0", tail="tail color=#f08ac0 thick=0.7 curl=0.5 tip=#b8c8ff",
+                weapon="staff color={pale} prism=1 metal={trim}", offhand=""),
+}
+
 # Fields that hold further parameters of one template: a later choice sets some of them and keeps the rest.
 _PARAMETERS = ("face", "torso", "arms", "arm", "stance")
 
@@ -140,7 +222,8 @@ def _merge(*choices):
     return merged
 
 
-LOOKS = {id: _merge(BUILDS[BY_ID[id].race], JOBS[BY_ID[id].job], choice) for id, choice in _SCIENCE.items()}
+LOOKS = {id: _merge(BUILDS[BY_ID[id].race], JOBS[BY_ID[id].job], choice)
+         for id, choice in {**_SCIENCE, **_MAGIC, **_GOD}.items()}
 
 
 def look_of(hero):

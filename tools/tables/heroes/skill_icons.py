@@ -67,4 +67,7 @@ def lines():
         icons[artifacts.FIRST_SKILL + n] = (f"{_plate(element.light, element.dark)} | gilt_ring"
                                             f" | {drawing} box=64 at=47,49 shadow=2 | {_element(element)}")
     icons[skills.COMPANION_SKILL] = f"{_plate(LIGHT.light, LIGHT.dark)} | {_mark('notes')}"
+    twins = [icon for icon, layers in icons.items() if list(icons.values()).count(layers) > 1]
+    if twins:
+        raise ValueError(f"skill icons {sorted(twins)} are one picture: give each its own mark or plate")
     return [f"res/icon/Skill/skill_{icon}.png 88x88 {layers}" for icon, layers in sorted(icons.items())]
