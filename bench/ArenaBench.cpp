@@ -157,20 +157,22 @@ void ladderRankingScrolled(benchmark::State& state) {
     state.counters["slowestMs"] = slowestScrolledFrame(state, *list, kScrollFrames);
 }
 
-/// A frame of the tower's leaderboard of 1,000 while it scrolls from one end to the other and back.
+/// A frame of the tower's leaderboard of 1,000 or 10,000 while it scrolls from one end to the other and back, from a
+/// second after it opened.
 void boardScrolled(benchmark::State& state) {
+    const auto ranked = static_cast<int>(state.range(0));
     auto driver = std::make_unique<Driver>(Driver::Options{.profile = "veteran"});
     driver->login();
     const auto head = static_cast<uint32_t>(g_tabSrc<TAB_RoleHead>().front().id);
     ranking::MSG_RANKING_INFO_RESP board;
-    for (int i = 0; i < kRanked; ++i) {
+    for (int i = 0; i < ranked; ++i) {
         ranking::Ranker& row = *board.add_ranker();
         row.set_rank(5);
         row.set_id(static_cast<uint32_t>(50000 + i));
         row.set_name(fmt::format("旅人{}号", i + 1));
         row.set_configid(head);
         row.set_lv(static_cast<uint32_t>(150 - i % 100));
-        row.set_param(kRanked * 10 - i * 7);
+        row.set_param(ranked * 10 - i * 7);
         row.set_index(static_cast<uint32_t>(i + 1));
     }
     // The server answers the board's request with the long one.
@@ -178,7 +180,7 @@ void boardScrolled(benchmark::State& state) {
     g_openDlgWithName(route::UITowerRank, {.rankType = 5});
     driver->wait(1, 0.1);
     if (const std::string first = driver->text("UITowerRank/ListView_rank/Cell_1/Text_name"); first != "旅人1号")
-        return state.SkipWithError(fmt::format("the board of 1,000 did not come: {}", first).c_str());
+        return state.SkipWithError(fmt::format("the long board did not come: {}", first).c_str());
     auto list = driver->find("UITowerRank/ListView_rank").as<ListView>();
     state.counters["slowestMs"] = slowestScrolledFrame(state, *list, kScrollFrames);
 }
@@ -193,6 +195,11 @@ BENCHMARK(rankingOpened)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(rankingScrolled)->Name("Cup/RankingScrolled/1000")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ladderRankingScrolled)->Name("Martial/RankingScrolled/1000")->Unit(benchmark::kMicrosecond);
-BENCHMARK(boardScrolled)->Name("Boards/Scrolled/1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(boardScrolled)
+    ->Name("Boards/Scrolled")
+    ->Arg(kRanked)
+    ->Arg(10 * kRanked)
+    ->Iterations(kScrollFrames)
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace tarn

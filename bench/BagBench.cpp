@@ -87,6 +87,7 @@ BENCHMARK(fill)->Name("Bag/Fill")->Arg(2000)->Arg(20000)->Iterations(1)->Unit(be
 BENCHMARK(scrolledFrame)
     ->Name("Bag/ScrolledFrame")
     ->Arg(2000)
+    ->Arg(20000)
     ->Iterations(kScrollFrames)
     ->Unit(benchmark::kMicrosecond);
 }  // namespace

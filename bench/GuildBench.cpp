@@ -1,6 +1,7 @@
 // The guild's long lists: a roster of 100 members and a log of 1,000 entries, from opening each until every row is
 // built, frame by frame, and a frame of each while it scrolls.
 #include <algorithm>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -164,12 +165,18 @@ void logOpened(benchmark::State& state) {
     openings.report(state);
 }
 
+/// A frame of the log while it scrolls from end to end, once every row is built.
 void logScrolledFrame(benchmark::State& state) {
-    const auto driver = memberOfAGuild(1, static_cast<int>(state.range(0)));
+    const auto entries = static_cast<size_t>(state.range(0));
+    const auto driver = memberOfAGuild(1, static_cast<int>(entries));
     g_openDlgWithName(route::UIGuildLog, {});
-    driver->wait(2);
+    driver->wait(0.5);
     auto& log = *driver->find("UIGuildLog/ListView_log").as<ListView>();
-    state.counters["slowestFrameMs"] = slowestScrolledFrame(state, log, 400);
+    // A row for each entry and a heading for each day; once the count stands still, all are built.
+    size_t rows = 0;
+    driver->waitFor(
+        "every row", [&] { return log.itemCount() > entries && std::exchange(rows, log.itemCount()) == rows; }, 120);
+    state.counters["slowestFrameMs"] = slowestScrolledFrame(state, log, static_cast<int>(400 * entries / 1000));
 }
 
 BENCHMARK(rosterFill)->Name("Guild/RosterFill")->Arg(100)->Iterations(kFills + 1)->Unit(benchmark::kMillisecond);
@@ -182,6 +189,7 @@ BENCHMARK(logOpened)->Name("Guild/LogOpened")->Arg(1000)->Iterations(kFills + 1)
 BENCHMARK(logScrolledFrame)
     ->Name("Guild/LogScrolledFrame")
     ->Arg(1000)
+    ->Arg(10000)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -1,14 +1,17 @@
-// From received bytes to the fan-out, against parsing the same payloads alone.
+// From received bytes to the fan-out, against parsing the same payloads alone, and to the client's own caches.
 #include <benchmark/benchmark.h>
 
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "bench/Counted.h"
+#include "cache/HeroCache.h"
+#include "login/HomeFrame.h"
 #include "net/FanOut.h"
 #include "net/GameConnection.h"
 #include "proto/hero.pb.h"
 #include "proto/item.pb.h"
 #include "proto/player.pb.h"
+#include "tools/drive/Driver.h"
 
 namespace tarn {
 namespace {
@@ -89,8 +92,29 @@ void dispatch(benchmark::State& state) {
     if (taken == 0) state.SkipWithError("nothing was delivered");
 }
 
+/// The same burst handed to a client's own receivers: its caches by rank, which keep the roster, the items and the
+/// player record, its screens (the city and the frame, as after a login), their redraws and the red dots.
+void dispatchToCaches(benchmark::State& state) {
+    setInfoLogEnabled(false);
+    Driver driver({.withServer = false});
+    player::MSG_PLAYER_ENTER_SECEN_RESP entered;
+    entered.mutable_player()->set_id(7);
+    entered.mutable_player()->set_servertime(driver.clock.nowSeconds());
+    entered.mutable_player()->set_lv(60);
+    g_sendOnMessage(Inbound::of(entered));
+    openHomeFrame();
+    driver.step();
+    GameConnection connection;
+    const std::string bytes = burst();
+    connection.onData(bytes);
+    driver.step();
+    for (auto _ : state) counted([&] { connection.onData(bytes); });
+    if (HeroCache::heroInfo().size() != 40) state.SkipWithError("the roster did not reach its cache");
+}
+
 BENCHMARK(parseFloor)->Name("Net/ParseFloor");
 BENCHMARK(dispatch)->Name("Net/Dispatch");
+BENCHMARK(dispatchToCaches)->Name("Net/DispatchToCaches");
 
 }  // namespace
 }  // namespace tarn

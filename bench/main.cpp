@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
     tarn::registerScreenBenchmarks();
+    tarn::registerRasterBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     // For `./dev bench --instructions`, which divides the instructions counted by the runs.
     if (getenv("TARN_COUNTED_RUNS"))

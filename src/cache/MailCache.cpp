@@ -15,9 +15,19 @@ const mail::Mail* MailCache::getInfo(uint64_t id) {
     return findRecord(allInfo(), &mail::Mail::id, id);
 }
 
+namespace {
+auto orderOf(const mail::Mail& mail) {
+    return std::tuple(mail.create_time(), mail.readed(), mail.id());
+}
+}  // namespace
+
 void MailCache::sort() {
-    std::ranges::sort(m_allInfo, std::greater(),
-                      [](const mail::Mail& m) { return std::tuple(m.create_time(), m.readed(), m.id()); });
+    std::ranges::sort(m_allInfo, std::greater(), orderOf);
+}
+
+void MailCache::place(const mail::Mail& mail) {
+    removeRecords(m_allInfo, &mail::Mail::id, mail.id());
+    m_allInfo.insert(std::ranges::upper_bound(m_allInfo, orderOf(mail), std::greater(), orderOf), mail);
 }
 
 void MailCache::removeInfoByIds(std::span<const uint64_t> ids) {
@@ -28,8 +38,11 @@ void MailCache::removeInfoByIds(std::span<const uint64_t> ids) {
 
 void MailCache::updateReadByState(uint64_t id) {
     modify([id](MailCache& self) {
-        if (mail::Mail* mail = findRecord(self.m_allInfo, &mail::Mail::id, id)) mail->set_readed(true);
-        self.sort();
+        const mail::Mail* held = findRecord(self.m_allInfo, &mail::Mail::id, id);
+        if (!held || held->readed()) return;
+        mail::Mail read = *held;
+        read.set_readed(true);
+        self.place(read);
     });
 }
 
@@ -86,14 +99,15 @@ bool MailCache::onMessage(const Inbound& message) {
         removeInfoByIds(!named.empty() || !asked ? named : *asked);
     } else if (const auto* all = message.success<mail::MSG_MAIL_LOAD_RESP>()) {
         m_allInfo = copyRecords(all->mail());
+        sort();
     } else if (const auto* arrived = message.success<mail::MSG_MAIL_NEW_RESP>()) {
-        for (const mail::Mail& mail : arrived->mail()) putRecord(m_allInfo, &mail::Mail::id, mail);
+        // Each in its place: a push a mail, many in a frame, must not sort the whole mailbox each time.
+        for (const mail::Mail& mail : arrived->mail()) place(mail);
     } else if (const auto* read = message.success<mail::MSG_MAIL_READ_RESP>()) {
         updateReadByState(read->id());
     } else {
         return false;
     }
-    sort();
     return true;
 }
 

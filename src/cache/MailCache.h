@@ -38,6 +38,8 @@ public:
 
 private:
     void sort();
+    /// Puts the mail where the order wants it, in place of any of its id.
+    void place(const mail::Mail& mail);
 
     std::vector<mail::Mail> m_allInfo;
     // What the requests in flight were about: bookkeeping of the requests, not what the cache shows.

@@ -142,7 +142,15 @@ bool DlgManager::closeWindowNamed(std::string_view className) {
 }
 
 void DlgManager::cleanUp(Layer number) {
-    if (std::ranges::find(kLayers, number) != kLayers.end()) layer(number).removeAllChildren();
+    const auto found = std::ranges::find(kLayers, number);
+    if (found == kLayers.end()) return;
+    layerClearing.emit(layer(number), static_cast<size_t>(found - kLayers.begin()));
+    layer(number).removeAllChildren();
+}
+
+size_t DlgManager::layerIndex(const Node& layer) const {
+    const auto found = std::ranges::find_if(m_layers, [&](const Handle<Node>& each) { return each.is(layer); });
+    return static_cast<size_t>(found - m_layers.begin());
 }
 
 void DlgManager::cleanAll() {

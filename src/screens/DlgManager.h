@@ -55,6 +55,8 @@ public:
     bool closeWindowNamed(std::string_view className);
     /// Empties one layer.
     void cleanUp(Layer number);
+    /// The index in `kLayers` of a layer node; `kLayers.size()` for another node.
+    size_t layerIndex(const Node& layer) const;
     /// Empties all layers but the touch layer.
     void cleanAll();
     /// Starts again from the splash screen.
@@ -71,6 +73,10 @@ public:
 
     /// After a screen has been added to its layer.
     Signal<UIBase&> screenOpened;
+    /// A screen has left its layer, however it left.
+    Signal<> screenClosed;
+    /// A layer is about to be emptied by `cleanUp`, with its index in `kLayers`.
+    Signal<Node&, size_t> layerClearing;
     Signal<> layersCleared;
     /// A touch has passed the guard; with its point in world space.
     Signal<Vec2> touchAccepted;

@@ -6,6 +6,7 @@
 #include "net/FanOut.h"
 #include "runtime/AudioUtils.h"
 #include "runtime/Resources.h"
+#include "screens/DlgManager.h"
 #include "screens/LayoutLoading.h"
 #include "screens/reddots/PushManager.h"
 
@@ -188,6 +189,11 @@ void UIBase::onCleanup() {
     m_closed = true;
     endOpenLink();
     releaseSheets();
+    if (DlgManager::available()) DlgManager::current().screenClosed.emit();
+}
+
+bool UIBase::veils() const {
+    return m_layout && m_layout->veils();
 }
 
 void UIBase::endOpenLink() {

@@ -82,6 +82,8 @@ public:
     void delayFunc(std::function<void()> callback, float seconds = 0.02f) { after(seconds, std::move(callback)); }
 
     bool isActivityView() const { return m_isActivityView; }
+    /// Whether its layout shows a veil over all below it, as a dialog's backdrop (`Layout::veils`).
+    bool veils() const;
     static void playClosingSound();
 
     /// Tells the instances of a class apart that is opened several times.

@@ -42,6 +42,10 @@ StaysOnEveryTab::StaysOnEveryTab(const RouteName& screen, std::source_location w
     staysOnEveryTab().insert(screen);
 }
 
+bool staysOnEveryTab(const UIBase& screen) {
+    return staysOnEveryTab().contains(screen.className());
+}
+
 bool isUnlocked(const TAB_OpenShow& row) {
     return g_player.lv >= row.level();
 }

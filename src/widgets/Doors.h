@@ -57,6 +57,9 @@ struct StaysOnEveryTab {
     explicit StaysOnEveryTab(const RouteName& screen, std::source_location where = std::source_location::current());
 };
 
+/// Whether the screen is one that every tab leaves open.
+bool staysOnEveryTab(const UIBase& screen);
+
 bool isUnlocked(const TAB_OpenShow& row);
 /// "Opens at level 15".
 std::string unlockText(const TAB_OpenShow& row);

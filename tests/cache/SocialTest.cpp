@@ -24,6 +24,14 @@ TEST_F(Model, MailStaysInDisplayOrderAndReadingAllTakesOnlyAttachments) {
     EXPECT_THAT(order(), ElementsAre(1, 2, 4, 3));
     EXPECT_FALSE(MailCache::reddotMailReward(1));
     EXPECT_EQ(MailCache::reddotNewMail().count, 3);
+
+    // Each push and each read puts its mail in its place: a held id moves, once; within a second the read come first.
+    receive<mail::MSG_MAIL_NEW_RESP>("mail { id: 3 create_time: 9 }");
+    EXPECT_THAT(order(), ElementsAre(3, 1, 2, 4));
+    receive<mail::MSG_MAIL_NEW_RESP>("mail { id: 5 create_time: 5 readed: true } mail { id: 0 create_time: 5 }");
+    EXPECT_THAT(order(), ElementsAre(3, 5, 1, 2, 0, 4));
+    receive<mail::MSG_MAIL_READ_RESP>("id: 2");
+    EXPECT_THAT(order(), ElementsAre(3, 5, 2, 1, 0, 4));
 }
 
 TEST_F(Model, ReadingAMailOutsideAMessageTellsWhoeverDrawsTheMailbox) {

@@ -16,7 +16,7 @@ TEST(FrameReport, DecodingIsLeftOutOfAFramesTimeAndToldApart) {
     EXPECT_EQ(report.overBudget(), 1u);
     EXPECT_EQ(report.slowest().front().cpuMs, 25);
     const std::string text = report.describe();
-    EXPECT_THAT(text, HasSubstr("3 frames, 1 over 18.2 ms of CPU"));
+    EXPECT_THAT(text, HasSubstr("3 frames, 1 over 16.7 ms of CPU"));
     EXPECT_THAT(text, HasSubstr("the game does on its workers, 34 ms in all, 30.0 ms in the frame that decoded most"));
     EXPECT_THAT(text, HasSubstr("UIHook                         25.0 ms   then 12.0"));
 }
@@ -34,7 +34,7 @@ TEST(FrameReport, FramesThatWaitForLatePicturesAreListedLongestFirst) {
     EXPECT_EQ(report.longestWaits()[0].number, 2u);
     const std::string text = report.describe();
     EXPECT_THAT(text, HasSubstr("2 frames wait by the wall clock for pictures asked for after their screen opened, "
-                                "15 ms in all, 1 of them over 18.2 ms with their CPU time"));
+                                "15 ms in all, 1 of them over 16.7 ms with their CPU time"));
     EXPECT_THAT(text, HasSubstr("UIBag                          12.0 ms   frame 2 (10.0 ms of CPU): res/icon/1.png "
                                 "res/icon/2.png res/icon/3.png and 2 more"));
     EXPECT_THAT(text, HasSubstr("UIHook                          3.0 ms   frame 1 (2.0 ms of CPU): res/fx/a.png\n"));

@@ -542,6 +542,46 @@ TEST_F(Render, DrawsOfOneTextureShowWhatTheBatchesShow) {
     EXPECT_EQ(differing(render({.oneTexturePerDraw = true}, areas), render(areas)), 0);
 }
 
+// An opaque picture over the whole frame, as a page's background over the city: nothing drawn before it is rasterised,
+// and the frame shows the same. A picture that lets anything through, or does not cover the frame, hides nothing.
+TEST_F(Render, AnOpaquePictureOverTheWholeFrameHidesWhatLiesBeforeIt) {
+    const Rect frame = engine.director.viewport().frameInWorld();
+    const auto side = [](float length) { return static_cast<int>(std::ceil(length)) + 2; };
+    addPicture("res/cover.png", side(frame.width), side(frame.height), kBlue);
+    Bitmap holed{side(frame.width), side(frame.height)};
+    for (int i = 0; i < holed.width * holed.height; ++i) holed.pixels.insert(holed.pixels.end(), {0, 0, 255, 255});
+    holed.pixels[3] = 0;
+    addPicture("res/holed.png", holed);
+    struct Case {
+        const char* what;
+        std::function<void(Sprite&)> change;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque and square", [](Sprite&) {}, true},
+        {"faded", [](Sprite& cover) { cover.setOpacity(250); }, false},
+        {"turned", [](Sprite& cover) { cover.setRotation(3); }, false},
+        {"short of an edge", [](Sprite& cover) { cover.setScale(0.9f); }, false},
+        {"with a transparent pixel", [](Sprite& cover) { cover.setPicture("res/holed.png"); }, false},
+    };
+    for (const Case& each : cases) {
+        scene().removeAllChildren();
+        put(scene(), "res/red.png", frame.center());
+        Sprite& cover = put(scene(), "res/cover.png", frame.center());
+        each.change(cover);
+        put(scene(), "res/red.png", frame.center() + Vec2{60, 60});
+        step();
+        const Bitmap whole = render();
+        const size_t first = Renderer::firstShownQuad(drawList, engine.director.viewport());
+        EXPECT_EQ(first > 0, each.hides) << each.what;
+        if (!each.hides) continue;
+        EXPECT_EQ(first, 1u) << each.what;
+        EXPECT_THAT(colorAt(whole, frame.center()), Near(0x0000ff)) << each.what;
+        EXPECT_THAT(colorAt(whole, frame.center() + Vec2{60, 60}), Near(0xff0000)) << each.what;
+        EXPECT_EQ(render({.oneTexturePerDraw = true}).pixels, whole.pixels) << each.what;
+    }
+}
+
 TEST_F(Render, SheetsAreCountedAndTheSweepKeepsWhatIsInUse) {
     Textures& textures = engine.textures;
     assets.files["res/red.sheet"] = R"({"frames": {"dot (1).png": [10, 20, 30, 40]}})";

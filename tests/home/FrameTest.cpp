@@ -9,6 +9,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Widget.h"
 #include "home/frame/ChatButtonPlace.h"
+#include "screens/DlgManager.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/guild.h"
@@ -146,45 +147,57 @@ TEST_F(VeteranHome, TheChatButtonLeavesTheNamePlateThatItIsDroppedOn) {
     EXPECT_NEAR(middleOf(kChat).y, button.center().y, 1);
 }
 
-// A screen in front with a button where the chat button rests, as the invasion's shop has at the foot, or a tall
-// dialog whose frame reaches it: the chat button stands above or below it for as long as it is shown, then goes back
-// where the player left it.
-TEST_F(VeteranHome, TheChatButtonMakesWayForAnotherScreensButtonAndComesBack) {
+// A dialog shown over the frame dims the chat button from the moment it opens: a tap where the button rests, made
+// before any frame has passed, goes to the dialog. Once it closes, the button stands over the frame again, and so it
+// does when the dialog's layer is emptied under it.
+TEST_F(VeteranHome, TheChatButtonStandsBelowADialogsVeilWhileItIsOpen) {
+    const Handle<UIBase> chat = findScreen(route::UIMainHomeChat);
+    const Handle<Node> home = chat->parent();
     const Vec2 rest = middleOf(kChat);
-    const auto putButton = [&](const RouteName& on) -> Button& {
-        const Handle<UIBase> screen = findScreen(on);
-        EXPECT_TRUE(screen);
-        auto& button = screen->add<Button>();
-        button.setSize({200, 80});
-        button.setPosition(screen->toLocal(rest + Vec2{-40, 10}));
-        return button;
+    const auto drawnBefore = [](const Node& low, const Node& high) {
+        const auto children = high.parent()->children();
+        const auto at = [&](const Node& node) { return std::ranges::find(children, &node) - children.begin(); };
+        return low.parent().is(*high.parent()) && at(low) < at(high);
     };
-    // The town's buildings fill it: the chat button may stand over them.
-    putButton(route::UICity);
+    driver.wait(0.4);
+
+    const Handle<UIBase> dialog = g_openDlgWithName(route::UISureAgain, {.text = "?"});
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->veils());
+    EXPECT_TRUE(drawnBefore(*chat, *dialog));
+    input().touchBegan(rest);
+    input().touchEnded(rest);
     driver.wait(0.5);
+    EXPECT_FALSE(isScreenOpen(route::UIChat));
     EXPECT_EQ(middleOf(kChat), rest);
 
-    Button& other = putButton(route::UIMainHome);
-    driver.wait(0.5);
-    const Rect chat = driver.find(kChat)->worldBounds();
-    EXPECT_FALSE(chat.intersects(other.worldBounds()));
-    EXPECT_NEAR(chat.center().x, rest.x, 0.5f);
+    if (isScreenOpen(route::UISureAgain)) g_closeDlgWithName(route::UISureAgain);
+    driver.step();
+    EXPECT_TRUE(chat->parent().is(*home));
+    driver.tap(kChat);
+    EXPECT_TRUE(isScreenOpen(route::UIChat));
+    findScreen(route::UIChat)->closeUI();
+    driver.step();
 
-    other.setVisible(false);
-    driver.wait(0.5);
-    EXPECT_EQ(middleOf(kChat), rest);
+    // The home bar and the city, which hold no veil, leave it where it is.
+    EXPECT_FALSE(findScreen(route::UIMainHome)->veils());
+    EXPECT_FALSE(findScreen(route::UICity)->veils());
+    g_openDlgWithName(route::UISureAgain, {.text = "?"});
+    ASSERT_FALSE(chat->parent().is(*home));
+    g_manager().cleanUp(Layer::_window);
+    driver.step();
+    ASSERT_TRUE(chat);
+    EXPECT_TRUE(chat->parent().is(*home));
+    EXPECT_TRUE(driver.isShown(kChat));
+}
 
-    // So does a dialog's frame whose corner reaches its place.
-    const Handle<UIBase> home = findScreen(route::UIMainHome);
-    Node& frame = home->add<Node>();
-    frame.setName("Panel_frame");
-    frame.setSize({640, 900});
-    frame.setPosition(home->toLocal(rest + Vec2{-620, -40}));
-    driver.wait(0.5);
-    EXPECT_FALSE(driver.find(kChat)->worldBounds().intersects(frame.worldBounds()));
-    frame.setVisible(false);
-    driver.wait(0.5);
-    EXPECT_EQ(middleOf(kChat), rest);
+// A driven client's report of each frame's time names the page that the frame holds, not the frame around it.
+TEST_F(VeteranHome, TheFrameReportCreditsThePageUnderTheHomeBar) {
+    driver.step();
+    EXPECT_EQ(driver.frames.last().screen, "UICity");
+    driver.tap("Button_btn_func8");
+    driver.step();
+    EXPECT_EQ(driver.frames.last().screen, "UIBag");
 }
 
 TEST(ChatButtonPlace, ADropOnAPlateMovesToTheNearestClearPlaceAboveOrBelowOnScreen) {

@@ -46,7 +46,7 @@ TEST(Rounds, AnOutcomeKeepsTheScreensTheFramesAndTheComplaint) {
         "4 steps reached UICity UIBag\n"
         "Of the gallery's 3 screens, 2 opened; not opened: UIMail\n"
         "opened     UIBag\nopened     UICity\nnot opened UIMail\n"
-        "900 frames, 2 over 18.2 ms of CPU; the slowest by the screen in front:\n"
+        "900 frames, 2 over 16.7 ms of CPU; the slowest by the screen in front:\n"
         "  UIBag                          20.5 ms   then 19.0 3.1      mean 1.20 ms of 40 frames\n"
         "  UICity                          4.0 ms   then 3.0           mean 0.90 ms of 860 frames\n";
     const std::string script = "# UIBag/Button_sell\ntouch 3 4\nwait 0.3 0.3\n";

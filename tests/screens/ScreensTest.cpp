@@ -308,6 +308,30 @@ TEST_F(Screens, AStagedGridPopsInItsFirstViewThenBuildsWhereItScrollsAndOutwardW
     EXPECT_EQ(filled.size(), 100) << "a cell was built twice";
 }
 
+// A fill told to keep a few lines ahead builds no further however long it rests: what it costs follows what shows.
+TEST_F(Screens, AStagedFillThatKeepsLinesAheadBuildsOnlyNearTheView) {
+    UIBase& screen = open();
+    auto& list = screen.widget<ListView>("ListView_rows");
+    size_t filled = 0;
+    StagedCells& cells = g_createListViewItem(list, {.model = screen.widget("Panel_cell"),
+                                                     .count = 300,
+                                                     .fill = [&](Widget&, size_t) { ++filled; },
+                                                     .columns = 3,
+                                                     .linesAhead = 2});
+    driver.wait(1);
+    const size_t nearTheTop = filled;
+    EXPECT_TRUE(cells.cell(0));
+    EXPECT_FALSE(cells.cell(150));
+    EXPECT_LT(nearTheTop, 60u);
+
+    list.scrollToEnd();
+    driver.wait(1);
+    EXPECT_TRUE(cells.cell(299));
+    EXPECT_FALSE(cells.cell(150)) << "a line far from both views was built";
+    EXPECT_LT(filled, 2 * nearTheTop + 6);
+    EXPECT_GT(cells.unbuilt(), 0u);
+}
+
 TEST_F(Screens, AStagedFillStopsWithItsScreen) {
     UIBase& screen = open();
     size_t filled = 0;

@@ -31,7 +31,7 @@ constexpr std::string_view kManifestName = ".manifest";
 /// The sheet "cast": every hero in a row, in all its pictures and as its battle figure stands.
 constexpr std::string_view kCastSheet =
     "HeroHead/,HeroRewardHead/,HeroSee/,HeroDraw/,HeroMvp/,BigMove/,res/sanim/sanim_*[0-9].png|_whole.png";
-constexpr int kRowHeight = 150;
+constexpr int kRowHeight = 120;
 
 std::string digest(const std::string& text) {
     const std::unique_ptr<char, decltype(&g_free)> hex(
@@ -240,6 +240,11 @@ void Oven::drawContactSheet(const std::vector<Recipe>& recipes, const std::strin
         const auto match = [&](const std::string& text) { return fnmatch(anywhere.c_str(), text.c_str(), 0) == 0; };
         return recipe.isPicture() && (match(recipe.fullName()) || match(recipe.origin));
     };
+    if (fs::path(pattern).extension() == ".png" && fs::is_regular_file(pattern)) {
+        // A picture made elsewhere, such as the gallery's, is written again, as a JPEG for the docs when so named.
+        Canvas(fs::path(pattern)).save(file);
+        return;
+    }
     const auto columns = columnsOf(pattern == "cast" ? std::string(kCastSheet) : pattern);
     if (columns.size() > 1) {
         // A row for each owner whose pictures every column has, in the columns' order.

@@ -45,6 +45,7 @@
 #include "tools/drive/Inspection.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/drive/SimulatedShell.h"
+#include "widgets/Doors.h"
 
 namespace tarn {
 namespace {
@@ -451,14 +452,22 @@ void Driver::skipPrologue() {
 // Time.
 
 namespace {
-/// The top screen under the toasts, the tutorial's overlays and the chat button, which floats over every screen.
+bool isPartOfTheCity(const UIBase& screen) {
+    return std::ranges::any_of(route::kPartOfTheCity.members(), [&](const MarkBearer& bearer) {
+        return bearer.route->className() == screen.className();
+    });
+}
+
+/// The top screen shown under the toasts, the tutorial's overlays and the frame (the title bar, the home bar and the
+/// chat button, which stay on every tab): the page that the frame holds, not the frame.
 std::string_view screenInFront() {
     const DlgManager& manager = g_manager();
     const auto open = manager.screens();
     for (auto screen = open.rbegin(); screen != open.rend(); ++screen) {
         const Handle<Node> layer = (*screen)->parent();
         if (!layer.is(manager.layer(Layer::_tips)) && !layer.is(manager.layer(Layer::_study)) &&
-            !layer.is(manager.layer(Layer::_touchLayer)) && (*screen)->className() != route::UIMainHomeChat.className())
+            !layer.is(manager.layer(Layer::_touchLayer)) && (*screen)->isShown() && !staysOnEveryTab(**screen) &&
+            !isPartOfTheCity(**screen))
             return (*screen)->className();
     }
     return open.empty() ? "(no screen)" : open.back()->className();

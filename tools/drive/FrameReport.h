@@ -15,8 +15,8 @@ namespace tarn {
 
 class FrameReport {
 public:
-    /// A frame is 1/55 s.
-    static constexpr double kBudgetMs = 1000.0 / 55;
+    /// The goal: 60 frames a second, 16.7 ms, as a display refreshes; the game's loop steps 1/55 s.
+    static constexpr double kBudgetMs = 1000.0 / 60;
 
     struct Frame {
         std::string screen;
@@ -49,6 +49,8 @@ public:
     /// The frames that waited longest, longest first.
     const std::vector<Wait>& longestWaits() const { return m_longestWaits; }
     size_t waits() const { return m_waits; }
+    /// The frame added last.
+    const Frame& last() const { return m_last; }
     /// A few lines: the screens whose slowest frames were the slowest, each with its slowest frames and its mean.
     std::string describe(size_t screens = 12) const;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/widgets/Panel.h"
+
 namespace tarn {
 namespace {
 
@@ -34,6 +36,28 @@ void Layout::setTimelines(std::shared_ptr<const Timelines> timelines, std::span<
     for (const TimelineData& timeline : *m_timelines) {
         if (timeline.autoplays) play(timeline.name, true);
     }
+}
+
+void Layout::findVeils(std::span<Node* const> nodes, Size screen) {
+    for (Node* node : nodes) {
+        const auto* panel = dynamic_cast<const Panel*>(node);
+        if (!panel || !panel->isTouchEnabled() || !panel->swallowsTouches()) continue;
+        const uint8_t alpha = panel->backgroundColor().a;
+        if (alpha > 0 && alpha < 255 && panel->size().width >= screen.width - 1 &&
+            panel->size().height >= screen.height - 1) {
+            m_veils.emplace_back(*node);
+        }
+    }
+}
+
+bool Layout::veils() const {
+    return std::ranges::any_of(m_veils, [this](const Handle<Node>& veil) {
+        for (Handle<Node> node = veil; node; node = node->parent()) {
+            if (!node->isVisible()) return false;
+            if (node.is(*this)) return true;
+        }
+        return false;
+    });
 }
 
 std::optional<size_t> Layout::indexOf(std::string_view name) const {

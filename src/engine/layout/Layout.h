@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/layout/TimelineData.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Handler.h"
 
@@ -30,6 +31,10 @@ public:
 
     /// The handler finds the nodes as they are at the event's time. It may play timelines or remove the layout.
     void setFrameEventHandler(std::function<void(std::string_view name)> handler) { m_handler.set(std::move(handler)); }
+
+    /// Whether a veil of the layout is shown: a panel over the whole screen, of a see-through colour, that takes the
+    /// touches of all below it, as a dialog's backdrop. Found once, as the layout is built.
+    bool veils() const;
 
 protected:
     Layout(const Layout& other) : Node(other) {}
@@ -58,6 +63,7 @@ private:
     /// `nodes` are the layout's elements, in the order written.
     void setTimelines(std::shared_ptr<const Timelines> timelines, std::span<Node* const> nodes);
     std::optional<size_t> indexOf(std::string_view name) const;
+    void findVeils(std::span<Node* const> nodes, Size screen);
     void advance(size_t index, double seconds);
     void pose(const layout::TimelineData& timeline, float time);
 
@@ -66,6 +72,7 @@ private:
     std::vector<Target> m_targets;      // one an element
     Handler<std::string_view> m_handler;
     float m_timeScale = 1;
+    std::vector<Handle<Node>> m_veils;
 };
 
 }  // namespace tarn

@@ -8,6 +8,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/layout/elements/ElementReader.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Panel.h"
 
 namespace tarn {
 namespace {
@@ -82,6 +83,7 @@ Layout& Layouts::load(std::string_view path, const std::function<void(Node&)>& o
     const std::vector<Node*> nodes = Builder(onCreated).build(plan->root, Director::current().visibleSize());
     auto& root = static_cast<Layout&>(*nodes.front());
     root.setTimelines({plan, &plan->timelines}, nodes);
+    root.findVeils(nodes, Director::current().visibleSize());
     return root;
 }
 

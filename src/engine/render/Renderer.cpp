@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include <GLES2/gl2.h>
 
 #include "base/Error.h"
@@ -239,6 +241,9 @@ void Renderer::begin(const DrawList& list, const Viewport& viewport, bool whole)
     }
     glEnable(GL_SCISSOR_TEST);
 
+    m_drawCalls = 0;
+    m_firstShown = firstShownQuad(list, viewport);
+    setBlending(true);
     const auto quads = list.quads();
     if (m_options.oneTexturePerDraw) {
         m_quadPixels.resize(quads.size());
@@ -256,8 +261,49 @@ void Renderer::begin(const DrawList& list, const Viewport& viewport, bool whole)
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
 }
 
+size_t Renderer::firstShownQuad(const DrawList& list, const Viewport& viewport) {
+    const Rect frame = viewport.frameInWorld();
+    const auto quads = list.quads();
+    const auto batches = list.batches();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (batch->stencil.depth > 0 || batch->stencil.writing || !batch->clip.contains(frame.origin()) ||
+            !batch->clip.contains({frame.right(), frame.top()})) {
+            continue;
+        }
+        for (size_t quad = batch->firstQuad + batch->quadCount; quad-- > batch->firstQuad;) {
+            const DrawList::Quad& corners = quads[quad];
+            const DrawList::Shading& shading = corners[0].shading;
+            const Texture* texture = batch->textures[shading.textureSlot];
+            if (shading.color.a != 255 || !texture || !texture->isOpaque()) continue;
+            Rect box = Rect::between(corners[0].position, corners[0].position);
+            for (const Vertex& vertex : corners) box = box.united(Rect::between(vertex.position, vertex.position));
+            // Square to the frame: each corner is a corner of its box.
+            const bool square = std::ranges::all_of(corners, [&](const Vertex& vertex) {
+                return (vertex.position.x == box.x || vertex.position.x == box.right()) &&
+                       (vertex.position.y == box.y || vertex.position.y == box.top());
+            });
+            if (square && box.contains(frame.origin()) && box.contains({frame.right(), frame.top()})) return quad;
+        }
+    }
+    return 0;
+}
+
+void Renderer::setBlending(bool on) {
+    if (on == m_blending) return;
+    m_blending = on;
+    (on ? glEnable : glDisable)(GL_BLEND);
+}
+
+void Renderer::draw(size_t quads, size_t firstQuadOfBatch, size_t fromQuad) {
+    ++m_drawCalls;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>((fromQuad - firstQuadOfBatch) * 6 * sizeof(GLushort)));
+}
+
 void Renderer::drawBatches(const DrawList& list, const Viewport& viewport, const PixelBox* within) {
     for (const DrawList::Batch& batch : list.batches()) {
+        // Wholly under an opaque picture that covers the frame: its stencil is set again by any mask after it.
+        if (batch.firstQuad + batch.quadCount <= m_firstShown && batch.quadCount > 0) continue;
         const Rect clip = viewport.toPixels(batch.clip);
         PixelBox box{pixel(clip.x), pixel(clip.y), pixel(clip.right()), pixel(clip.top())};
         if (within) {
@@ -273,8 +319,9 @@ void Renderer::drawBatches(const DrawList& list, const Viewport& viewport, const
         glUseProgram(m_current->name);
         applyStencil(batch);
         if (batch.quadCount == 0) continue;
+        const size_t from = std::max(batch.firstQuad, m_firstShown);
         if (m_options.oneTexturePerDraw) {
-            drawByTexture(list, batch, box);
+            drawByTexture(list, batch, box, from);
             continue;
         }
         for (size_t slot = 0; slot < batch.textureCount; ++slot) {
@@ -282,11 +329,11 @@ void Renderer::drawBatches(const DrawList& list, const Viewport& viewport, const
             bind(*batch.textures[slot]);
         }
         pointAttributesAt(batch.firstQuad);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+        draw(batch.firstQuad + batch.quadCount - from, batch.firstQuad, from);
     }
 }
 
-void Renderer::drawByTexture(const DrawList& list, const DrawList::Batch& batch, const PixelBox& box) {
+void Renderer::drawByTexture(const DrawList& list, const DrawList::Batch& batch, const PixelBox& box, size_t from) {
     // A quad that lies wholly outside the scissor draws nothing, whichever texture it samples; so it neither starts
     // nor ends a run, and one that no other quad crosses is not drawn at all.
     const auto reaches = [&](size_t quad) {
@@ -299,7 +346,7 @@ void Renderer::drawByTexture(const DrawList& list, const DrawList::Batch& batch,
     glActiveTexture(GL_TEXTURE0);
     pointAttributesAt(batch.firstQuad);
     const size_t end = batch.firstQuad + batch.quadCount;
-    size_t first = batch.firstQuad;
+    size_t first = from;
     while (first < end && !reaches(first)) ++first;
     while (first < end) {
         const uint8_t slot = quads[first][0].shading.textureSlot;
@@ -309,9 +356,15 @@ void Renderer::drawByTexture(const DrawList& list, const DrawList::Batch& batch,
             if (quads[next][0].shading.textureSlot != slot) break;
             last = next + 1;
         }
-        bind(*batch.textures[slot]);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((last - first) * 6), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>((first - batch.firstQuad) * 6 * sizeof(GLushort)));
+        Texture& texture = *batch.textures[slot];
+        bind(texture);
+        // What covers all below it needs no blending, which a software rasteriser pays for at every pixel.
+        const bool opaque =
+            texture.isOpaque() &&
+            std::all_of(quads.begin() + static_cast<ptrdiff_t>(first), quads.begin() + static_cast<ptrdiff_t>(last),
+                        [](const DrawList::Quad& quad) { return quad[0].shading.color.a == 255; });
+        setBlending(!opaque);
+        draw(last - first, batch.firstQuad, first);
         first = next;
     }
 }

@@ -18,7 +18,8 @@ public:
         /// Each run of quads of one texture is a draw call of its own, which samples that texture alone. A software
         /// rasteriser samples every texture of a batch at every pixel, and compiles a shader for each sequence of
         /// kinds of texture (format, sides a power of two or not) that a batch binds, which a copy of the process
-        /// compiles again; one texture at a time, it compiles one for each kind. A graphics card prefers batches.
+        /// compiles again; one texture at a time, it compiles one for each kind. The game and the tools draw so; a
+        /// graphics card takes the few more draw calls in its stride.
         bool oneTexturePerDraw = false;
     };
     Renderer();
@@ -41,6 +42,11 @@ public:
     void render(const DrawList& list, const Viewport& viewport, std::span<const PixelBox> areas);
     /// What the last `render` drew; outside its areas, when it had them, the cleared frame, which is not read.
     Bitmap capture(const Viewport& viewport) const;
+    /// The draw calls of the last `render`.
+    size_t drawCalls() const { return m_drawCalls; }
+    /// The first quad that a frame shows: the last one that covers the whole frame with an opaque picture, unclipped
+    /// and unmasked, since nothing before it shows through; 0 when none does.
+    static size_t firstShownQuad(const DrawList& list, const Viewport& viewport);
 
 private:
     void bind(Texture& texture);
@@ -48,9 +54,11 @@ private:
     void begin(const DrawList& list, const Viewport& viewport, bool whole);
     /// The batches, each inside its clip and `within`, when given.
     void drawBatches(const DrawList& list, const Viewport& viewport, const PixelBox* within);
+    void draw(size_t quads, size_t firstQuadOfBatch, size_t fromQuad);
+    void setBlending(bool on);
     void applyStencil(const DrawList::Batch& batch) const;
     /// The batch's runs of quads of one texture that reach `box`, its scissor in pixels.
-    void drawByTexture(const DrawList& list, const DrawList::Batch& batch, const PixelBox& box);
+    void drawByTexture(const DrawList& list, const DrawList::Batch& batch, const PixelBox& box, size_t from);
 
     struct Program {
         unsigned name = 0;
@@ -70,6 +78,10 @@ private:
     std::vector<PixelBounds> m_quadPixels;
     /// Those of the last render, if it drew only there.
     std::vector<PixelBox> m_areas;
+    /// Those before it are covered.
+    size_t m_firstShown = 0;
+    size_t m_drawCalls = 0;
+    bool m_blending = true;
     /// Textures may outlive the renderer; they leave their names here to be deleted while there is a context.
     std::shared_ptr<std::vector<unsigned>> m_retired = std::make_shared<std::vector<unsigned>>();
 };

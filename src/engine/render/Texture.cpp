@@ -11,6 +11,14 @@ int liveTextures = 0;
 size_t byteCount(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
+
+/// Whether every pixel of eight bits a channel is fully covering.
+bool allOpaque(std::span<const uint8_t> pixels) {
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+        if (pixels[alpha] != 255) return false;
+    }
+    return !pixels.empty();
+}
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> pixels)
@@ -18,11 +26,13 @@ Texture::Texture(int width, int height, std::vector<uint8_t> pixels)
     if (width <= 0 || height <= 0 || m_pixels.size() != byteCount(width, height)) {
         fail("{} bytes are no texture of {} x {}", m_pixels.size(), width, height);
     }
+    m_opaque = allOpaque(m_pixels);
     ++liveTextures;
 }
 
 Texture::Texture(int width, int height) : Texture(width, height, std::vector<uint8_t>(byteCount(width, height))) {
     m_writable = true;
+    m_opaque = false;
 }
 
 Texture::Texture(int width, int height, Arriving) : m_width(width), m_height(height), m_arriving(true) {
@@ -36,6 +46,7 @@ void Texture::arrive(std::vector<uint8_t> pixels, bool reduced) {
     }
     m_pixels = std::move(pixels);
     m_reduced = reduced;
+    m_opaque = !reduced && allOpaque(m_pixels);
     m_arriving = false;
 }
 

@@ -38,6 +38,8 @@ public:
 
     /// Its pixels are still being decoded: it has its size, but nothing to draw yet.
     bool isArriving() const { return m_arriving; }
+    /// A fixed picture that covers whatever lies under it at every pixel; known once its pixels are in.
+    bool isOpaque() const { return m_opaque; }
 
     /// How many textures exist, for leak checks.
     static int liveCount();
@@ -55,6 +57,7 @@ private:
     bool m_writable = false;
     bool m_reduced = false;
     bool m_arriving = false;
+    bool m_opaque = false;
     int m_staleTop = 0;  // the rows that the graphics card does not have yet
     int m_staleBottom = 0;
     std::shared_ptr<const unsigned> m_uploaded;  // the graphics card's name for it; the renderer sets the deleter

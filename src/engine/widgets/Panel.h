@@ -12,6 +12,7 @@ public:
     explicit Panel(Size size = {});
 
     void setBackgroundColor(Color color) { m_background = color; }
+    Color backgroundColor() const { return m_background; }
     /// A file or a sheet frame, stretched over the panel; "" for none.
     void setPicture(std::string_view name);
     const std::string& pictureName() const { return m_pictureName; }

@@ -1,12 +1,11 @@
 // The floating button that opens the chat. It stays wherever the player drags it, but for a drop on a name plate of
-// the city, which it leaves for the nearest clear place above or below.
+// the city, which it leaves for the nearest clear place above or below, and it stands below the veil of any dialog
+// that is shown.
 #include <algorithm>
 #include <cmath>
 
 #include "cache/ChatCahe.h"
 #include "cache/PlayerRecord.h"
-#include "engine/widgets/Button.h"
-#include "home/city/Building.h"
 #include "home/frame/ChatButtonPlace.h"
 #include "home/frame/TabSwitch.h"
 #include "runtime/AudioUtils.h"
@@ -26,10 +25,8 @@ namespace {
 constexpr Vec2 kDefaultPlace{690, 166};
 constexpr float kTapSlack = 5;
 constexpr int kAboveOtherWindows = 99999;
-/// How often the button looks whether a screen in front has put a button of its own under it.
-constexpr float kLookSeconds = 0.2f;
-/// The frame of a dialog, in the shared dialog component of the layouts.
-constexpr std::string_view kDialogFrame = "Panel_frame";
+/// The timer that puts it in its place again once a screen has closed.
+constexpr int kRestackTag = 4101;
 
 std::string placeKey(char axis) {
     return fmt::format("{}_chat_{}", g_player.id, axis);
@@ -52,52 +49,13 @@ void openChat() {
     g_openDlgWithName(route::UIChat, {}, {Layer::_window, kAboveOtherWindows});
 }
 
-/// The city's name plates on screen, while the city is shown.
-std::vector<Rect> cityPlates() {
-    std::vector<Rect> plates;
-    const Handle<UIBase> city = findScreen(route::UICity);
-    if (!city || !city->isShown()) return plates;
-    const auto walk = [&](const auto& self, const Node& node) -> void {
-        if (const auto* building = dynamic_cast<const Building*>(&node)) {
-            if (const auto plate = building->plateBounds()) plates.push_back(*plate);
-        }
-        for (const Node* child : node.children()) self(self, *child);
-    };
-    walk(walk, *city);
-    return plates;
-}
-
-/// What the button's look fills again every few frames, kept so that a look allocates nothing once one has seen as
-/// many screens and buttons.
-struct Look {
-    std::vector<UIBase*> screens;
-    std::vector<std::string_view> under;
-    std::vector<Rect> buttons;
-    std::vector<Rect> local;
-};
-
-/// The buttons and the dialogs' frames shown on other screens than those that it may stand over, in world space, into
-/// `look.buttons`: the chat button keeps off them as it keeps off the city's plates.
-void buttonsOfOtherScreens(const UIBase& chat, Look& look) {
-    look.under.clear();
-    for (const MarkBearer& bearer : route::kUnderTheChat.members()) look.under.push_back(bearer.route->className());
-    look.buttons.clear();
-    const auto walk = [&](const auto& self, const Node& node) -> void {
-        if (!node.isVisible()) return;
-        if (const auto* button = dynamic_cast<const Button*>(&node); button && button->isTouchEnabled()) {
-            look.buttons.push_back(button->worldBounds());
-        }
-        // A dialog's frame, whose corner it would stand on; what the frame holds lies inside it.
-        if (node.name() == kDialogFrame) return look.buttons.push_back(node.worldBounds());
-        for (const Node* child : node.children()) self(self, *child);
-    };
-    g_manager().screens(look.screens);
-    for (const UIBase* screen : look.screens) {
-        if (screen != &chat && screen->isShown() &&
-            std::ranges::find(look.under, screen->className()) == look.under.end()) {
-            walk(walk, *screen);
-        }
+/// The topmost screen shown with a veil over what lies below it, such as a dialog's backdrop, but the button's own.
+UIBase* veiledByDialog(const UIBase& chat, std::vector<UIBase*>& screens) {
+    g_manager().screens(screens);
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if (*screen != &chat && (*screen)->isShown() && (*screen)->veils()) return *screen;
     }
+    return nullptr;
 }
 
 class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
@@ -108,9 +66,26 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
         m_place = storedPlace();
         moveTo(m_place);
         button().setTouchHandler([this](TouchPhase phase, const Touch& touch) { onTouch(phase, touch); });
-        // A screen that opens with a button where this one rests gets it back once it closes.
-        root().every(kLookSeconds, [this] { makeWay(); });
         keep(HomeSignals::current().levelUpShown.connect(applyChatGate));
+        // Its place follows the stack of screens: decided as a screen opens, before any tap can reach it, and on the
+        // frame after one closes, once the closing has settled.
+        keep(g_manager().screenOpened.connect([this](UIBase& screen) {
+            if (&screen != this) restack();
+        }));
+        keep(g_manager().screenClosed.connect([this] {
+            after(
+                0, [this] { restack(); }, kRestackTag);
+        }));
+        // Under a dialog whose layer is emptied, it goes back to its own first, unless that is emptied before it.
+        keep(g_manager().layerClearing.connect([this](Node& layer, size_t index) {
+            if (m_home && parent().is(layer) && !m_home.is(layer) && g_manager().layerIndex(*m_home) > index) {
+                m_home->addChild(*this, m_homeZ);
+            }
+        }));
+    }
+
+    void onEnter() override {
+        if (!m_home) restack();
     }
 
     Widget& button() const { return widget("Button_chat"); }
@@ -138,29 +113,52 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
         }
     }
 
-    /// Off any plate of the city, in the button's own coordinates, and remembered there.
+    /// Off any plate that a shown screen declares (the city's), in the button's own coordinates, and remembered there.
     void settle() {
-        moveTo(restOff(button().position(), cityPlates()));
+        std::vector<Rect> plates;
+        HomeSignals::current().chatButtonDropped.emit(plates);
+        moveTo(restOff(button().position(), plates));
         m_place = button().position();
         storePlace(m_place);
     }
 
     /// Where the button, put at `place`, covers none of `obstacles` (in world space).
-    Vec2 restOff(Vec2 place, std::span<const Rect> obstacles) {
+    Vec2 restOff(Vec2 place, std::span<const Rect> obstacles) const {
         const Node& holder = *button().parent();
-        m_look.local.clear();
+        std::vector<Rect> local;
         for (const Rect& obstacle : obstacles) {
             const Vec2 low = holder.toLocal(obstacle.origin());
-            m_look.local.push_back(Rect::between(low, holder.toLocal({obstacle.right(), obstacle.top()})));
+            local.push_back(Rect::between(low, holder.toLocal({obstacle.right(), obstacle.top()})));
         }
-        return chatButtonRest(place, button().size(), m_look.local, {0, 0, root().width(), root().height()});
+        return chatButtonRest(place, button().size(), local, {0, 0, root().width(), root().height()});
     }
 
-    /// Its remembered place, or the nearest one above or below that leaves the other screens' buttons free.
-    void makeWay() {
-        if (m_touched) return;
-        buttonsOfOtherScreens(*this, m_look);
-        moveTo(restOff(m_place, m_look.buttons));
+    /// While a dialog is shown, the button stands just under it, below its veil, which dims it and takes the taps
+    /// meant for it; otherwise on the layer that it was opened on.
+    void restack() {
+        if (isClosed() || !hasParent()) return;
+        if (!m_home) {
+            m_home = parent();
+            m_homeZ = localZ();
+        }
+        const UIBase* dialog = veiledByDialog(*this, m_screens);
+        if (dialog) {
+            const Handle<Node> layer = dialog->parent();
+            if (!parent().is(*layer) || localZ() != dialog->localZ() - 1 || !isBelow(*dialog)) {
+                layer->addChild(*this, dialog->localZ() - 1);
+            }
+        } else if (m_home && (!parent().is(*m_home) || localZ() != m_homeZ)) {
+            m_home->addChild(*this, m_homeZ);
+        }
+    }
+
+    /// Whether this is drawn before `other`, a screen of the same layer.
+    bool isBelow(const Node& other) const {
+        for (const Node* child : parent()->children()) {
+            if (child == this) return true;
+            if (child == &other) return false;
+        }
+        return false;
     }
 
     void follow(Vec2 travel) {
@@ -174,7 +172,10 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
     Vec2 m_place;
     bool m_dragged = false;
     bool m_touched = false;
-    Look m_look;
+    /// The layer that it was opened on, and its place there.
+    Handle<Node> m_home;
+    int m_homeZ = 0;
+    std::vector<UIBase*> m_screens;
 };
 const RegisterScreen<UIMainHomeChat> registration;
 const StaysOnEveryTab staying{route::UIMainHomeChat};

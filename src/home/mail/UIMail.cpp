@@ -41,6 +41,8 @@ constexpr Color kUnreadDetail = Color::rgb(0xa2632c);
 constexpr Color kWarning = Color::rgb(0xd84b83);
 /// A hero of this quality or better that a mail brings is shown off.
 constexpr int kShowcaseQuality = 4;
+/// The timer that lays out the rows again.
+constexpr int kListingTag = 4107;
 
 std::string ageText(const MailAge& age) {
     switch (age.shown) {
@@ -75,14 +77,25 @@ class UIMail final : public Screen<route::UIMail> {
         auto& list = widget<ListView>("ListView_mail");
         if (!std::ranges::is_permutation(ids, m_rows)) {
             m_rows = std::move(ids);
-            fillLazily(list, {.model = widget("Panel_mail_item"),
-                              .count = m_rows.size(),
-                              .fill = [this](Widget& row, size_t index) { updateItem(row, m_rows.at(index)); },
-                              .tap = [this](size_t index) { openMail(m_rows.at(index)); }});
-        } else {
+            // Many mails may come in one frame, a push each: the rows are laid out once, before the frame is drawn;
+            // on opening, at once.
+            m_laidOut ? after(
+                            0, [this] { listRows(); }, kListingTag)
+                      : listRows();
+        } else if (!hasAction(kListingTag)) {
             refreshRows(list);
         }
         showReddot(0);
+    }
+
+    void listRows() {
+        m_laidOut = true;
+        m_listed = m_rows;
+        fillLazily(widget<ListView>("ListView_mail"),
+                   {.model = widget("Panel_mail_item"),
+                    .count = m_listed.size(),
+                    .fill = [this](Widget& row, size_t index) { updateItem(row, m_listed.at(index)); },
+                    .tap = [this](size_t index) { openMail(m_listed.at(index)); }});
     }
 
     void updateItem(Widget& row, uint64_t id) {
@@ -137,6 +150,9 @@ class UIMail final : public Screen<route::UIMail> {
 
     /// The mail ids in the order of the rows.
     std::vector<uint64_t> m_rows;
+    /// Those that the list's rows stand for, as it was last laid out.
+    std::vector<uint64_t> m_listed;
+    bool m_laidOut = false;
 };
 
 const RegisterScreen<UIMail> registration;

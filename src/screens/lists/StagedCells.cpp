@@ -109,7 +109,8 @@ void StagedCells::buildNearest() {
     };
     // The lines just past the view, then those just before it, a line of each in turn.
     const size_t lines = lineCount();
-    for (size_t distance = 0; m_unbuilt > 0 && !spent(); ++distance) {
+    const size_t reach = m_fill.linesAhead > 0 ? m_fill.linesAhead : lines;
+    for (size_t distance = 0; m_unbuilt > 0 && distance < reach && !spent(); ++distance) {
         const bool ahead = m_inView.end + distance < lines;
         const bool behind = distance < m_inView.begin;
         if (!ahead && !behind) break;

@@ -28,6 +28,10 @@ struct StagedFill {
     CellEntrance entrance = CellEntrance::Pop;
     /// Runs on each cell in place of the pop.
     std::function<Action()> itemAction;
+    /// How many lines beyond each end of the view are built while the list rests; 0 builds them all. A list that
+    /// may be very long and is mostly looked at near its top, such as a leaderboard, costs then by what shows: a
+    /// line further off is built when the view comes to it.
+    size_t linesAhead = 0;
 };
 
 /// The one item of a list that is filled in stages; it holds the cells, named "Cell_1" and so on.

@@ -18,6 +18,8 @@ namespace {
 constexpr TextId kNotRanked{3602};
 constexpr TextId kEmptyPlace{3603};
 constexpr int kMedals = 3;
+/// A board may hold many thousands; only the rows about two views around the one shown stand built.
+constexpr size_t kRowsAhead = 12;
 /// Each figure keeps within its place of the podium, clear of its neighbours.
 constexpr float kFigureScale = 0.45f;
 
@@ -98,7 +100,8 @@ void RankingBoard::draw(const ranking::MSG_RANKING_INFO_RESP& ranking) {
     m_cells = g_createListViewItem(static_cast<ListView&>(m_widgets.list),
                                    {.model = m_widgets.rowModel,
                                     .count = static_cast<size_t>(m_ranking.ranker_size()),
-                                    .fill = [this](Widget& row, size_t position) { fillRow(row, position); }});
+                                    .fill = [this](Widget& row, size_t position) { fillRow(row, position); },
+                                    .linesAhead = kRowsAhead});
 }
 
 size_t RankingBoard::rowsDrawn() const {

@@ -100,9 +100,11 @@ def parts(hero, look):
     head = []
     if hair == "hair_long":
         head.append(fill(_part("hair_long front=0", color="{hair_color}")))
-    if look.ears:
-        head.append(fill(_part(look.ears, color="{fur}")))
+    for ears in filter(None, look.ears.split(" + ")):
+        head.append(fill(_part(ears, color="{fur}")))
     head.append(fill(_part(f"head {look.skull}", skin="{skin}")))
+    for paint in filter(None, look.paint.split(" + ")):
+        head.append(fill(paint))
     head.append(fill(_part(f"face {look.face}", eye="{eye}", skin="{skin}")))
     for mask in filter(None, look.mask.split(" + ")):
         head.append(fill(mask))
@@ -113,11 +115,12 @@ def parts(hero, look):
         head.append(CROWN.replace("{trim}", c["trim"]))
     arm = _part(f"arm {look.arms}", color="{coat}", skin="{skin}", glove="{glove}", trim="{trim}")
     bones = {
-        "back": [fill(look.back)] if look.back else [],
+        "back": [fill(back) for back in filter(None, look.back.split(" + "))],
         "tail": [fill(_part(look.tail, color="{fur}"))] if look.tail else [],
         "legs": [fill(_part(f"legs {look.stance}", color="{legs}", boots="{boots}", trim="{trim}"))],
         "arm_back": [fill(arm)],
         "torso": [fill(_part(f"torso {look.torso}", color="{coat}", color2="{coat2}", trim="{trim}")),
+                  *(fill(wear) for wear in filter(None, look.wear.split(" + "))),
                   MARK.replace("{element}", ELEMENT_MARKS[hero.element])],
         "offhand": [fill(_part(look.offhand, trim="{trim}") if look.offhand.startswith("buckler") else look.offhand)]
         if look.offhand else [],

@@ -24,18 +24,20 @@ class Look(NamedTuple):
     hair_color: str = "#6a4a3a"
     fur: str = "#a8a0a8"      # ears, tail and snout
     ears: str = ""            # parts behind the head
+    paint: str = ""           # parts painted on the skin under the eyes: a panda's patches, a tiger's stripes
     mask: str = ""            # parts over the face
     gear: str = ""            # parts over the hair: goggles, helmets, haloes
     coat: str = "#4a6a9a"
     coat2: str = "#3a4a6a"
     torso: str = ""           # further parameters of torso.svg
+    wear: str = ""            # parts over the coat: a gi's lapels and sash
     arms: str = ""            # of both arms
     arm: str = ""             # of the weapon arm alone
     glove: str = ""           # the hands' colour; the skin by default
     legs: str = "#3a4a6a"
     boots: str = "#5a3a2a"
     stance: str = ""          # further parameters of legs.svg
-    back: str = ""            # a cape, a shell, a pack, wings
+    back: str = ""            # a cape, a shell, a pack, wings; `a + b` lays one over another
     tail: str = ""
     weapon: str = ""          # in the front hand
     offhand: str = ""         # in the back hand
@@ -57,10 +59,13 @@ BUILDS = {
     SCIENCE: dict(gear="goggles color={pale} rim={trim}", torso="plate=1", stance="toe=1", boots="#5a3a2a",
                   arm="mech=1"),
     MAGIC: dict(torso="robe=1 collar=0", coat="#5a4aa0", coat2="#463a80", boots="#4a3a5a"),
-    FIGHTING: dict(arms="bare=1", torso="collar=0", stance="spread=1"),
+    FIGHTING: dict(arms="bare=1", torso="collar=0", stance="spread=1", glove="#f4ece0", boots="#3a2a24",
+                   wear="gi trim={trim} edge=#f4ece0 sash={deep} skin={skin}", coat="#f0e6d4", legs="#3a3a48"),
     GOD: dict(gear="halo color={trim}", coat="#f8f4ea", coat2="#e8d8b0", legs="#ece4d0", boots="#d8a440",
               torso="robe=0.6 collar=0", back="radiance color={pale} ray={trim}"),
-    DEMON: dict(ears="horns_spike", skin="#8a7ca8", coat="#3a2a4a", coat2="#2a1a3a"),
+    DEMON: dict(ears="horns_spike color=#2a1e2e", skin="#8a7ca8", eye="#ffd23a", face="fierce=0.6 fangs=1",
+                coat="#3a2a4a", coat2="#2a1a3a", legs="#2a1e32", boots="#1e1624", torso="collar=1",
+                back="cape_tattered color=#2a1a32 lining={deep} length=0.8"),
 }
 # What a job adds: how much armour and what it holds.
 JOBS = {
@@ -126,6 +131,101 @@ _SCIENCE = {
                 offhand=""),
 }
 
+_FIGHTING = {
+    # The duck who learned half a palm art by the dojo pond: a flat beak, white down, a reed for a staff, calm above.
+    32202: dict(skin=FAIR, hair="hair_short tuft=1", hair_color="#f4f0e8", mask="beak color=#f0a030 hook=0",
+                face="mouth=0 lids=0.35", coat="#7ab8d8", wear="gi trim={trim} edge=#f4ece0 sash={deep}", legs="#f0a030",
+                boots="#f0a030", weapon="pole color=#8ac05a reed=1"),
+    # The gong dog who cheers loudest by the ring: long drooping ears, a muzzle, an open bark, his grandsire's gong.
+    34303: dict(skin=WARM, hair="hair_swept", hair_color="#b87a44", fur="#a86a3a", ears="",
+                mask="snout color=#f4e4d0 nose=#3a2a24 whiskers=0", face="mouth=0 smile=1.5", coat="#e8a040",
+                coat2="#c88030", gear="ears_drop color=#a86a3a inner=#6a3a1a + headband color=#dc3a2c", offhand="",
+                weapon="gong color=#d8a040"),
+    # The kangaroo champion of three summers: tall ears, a muzzle, red gloves on both fists, a heavy tail to lean on.
+    31406: dict(skin=TAN, hair="hair_bob", hair_color="#b06a3a", fur="#c07a44", ears="ears_pointed inner=#f0c8a8 tall=1.4",
+                mask="snout color=#f0dcc4 nose=#5a3020 whiskers=0", face="mouth=0 fierce=0.7", glove="#dc3a2c",
+                coat="#f4e8d8", wear="gi trim={trim} edge=#dc3a2c sash={deep} open=1 skin={skin}", legs="#8a2a20",
+                tail="tail color=#c07a44 thick=1 curl=0.1", weapon="fist color=#dc3a2c"),
+    # The boar who knows one move, the charge: bristles, small ears, a broad snout, iron tusks, a shoulder of plate.
+    33405: dict(skin="#b08a70", hair="hair_spiky", hair_color="#4a3228", fur="#6a4a38",
+                ears="ears_pointed inner=#c89080 tall=0.7",
+                mask="snout color=#d8a890 nose=#8a4a40 whiskers=0 + tusks color=#aab4c4",
+                face="mouth=0 fierce=1 size=0.85", coat="#8a6a4a", wear="gi trim={trim} edge=#5a3a2a sash={deep} bulk=1",
+                legs="#4a3a30", arms="pad=1", offhand="buckler color=#6a5a4a", weapon="fist color=#4a4a56 cuff=#8a6a4a"),
+    # The monkey who pushed hands with the clouds: round ears, a pale face, a gold band, a long red staff, a curling tail.
+    32407: dict(skin="#f0d0b0", hair="hair_short tuft=1", hair_color="#a86a3a", fur="#a86a3a",
+                ears="ears_round inner=#f0c0a0 size=1.1", mask="snout color=#f8e4cc nose=#a86a50 whiskers=0",
+                face="mouth=0 smile=1.6 look=4", gear="headband color=#f0c048", coat="#f4dc90",
+                wear="gi trim={trim} edge=#c8553c sash={deep}", legs="#c8553c", tail="tail color=#a86a3a curl=1",
+                weapon="pole color=#c8553c cap={trim}"),
+    # The tiger lord of the howling ridge: round ears, striped cheeks, bare chest under an open gi, claws that split wind.
+    31512: dict(skin="#f4b060", hair="hair_spiky", hair_color="#e8902c", fur="#e8902c",
+                ears="ears_round inner=#f8e0c0 size=0.8",
+                paint="stripes", mask="snout color=#fbeede nose=#3a2418 whiskers=0", face="mouth=0 fierce=1",
+                gear="stripes crown=1",
+                coat="#3a3a48", wear="gi trim={trim} edge=#1c8f8a sash={deep} open=1 skin={skin}", legs="#2a2a36", glove="#f4b060",
+                tail="tail color=#e8902c curl=0.4 tip=#3a2418", weapon="claws trim={trim}"),
+    # The fighting cock who wakes the sun: a red comb, a short beak, a sickle tail of green-black, a gold spur knife.
+    31513: dict(skin=FAIR, hair="hair_spiky", hair_color="#e03a2c", mask="beak color=#f4c430 hook=0",
+                face="mouth=0 fierce=0.8", coat="#f4e0b0", wear="gi trim={trim} edge=#e03a2c sash={deep}", legs="#6a3a2a",
+                back="tail_plume color=#e8702c tip=#2a5a4a", weapon="blade metal={trim} grip=#8a2a20"),
+    # The eagle who nests in the storm: a white crown, a hooked beak, iron wings marked with lightning.
+    31514: dict(skin=WARM, hair="hair_swept", hair_color="#f4f0e8", mask="beak color=#f4c030",
+                face="mouth=0 fierce=1 eye=#d8a020", coat="#5a4a3a", wear="gi trim={trim} edge=#f4f0e8 sash={deep}",
+                legs="#3a2e28", back="wings_feather color=#8a94a8 tip={deep}", weapon="blade metal=#c4ccd8 broad=1"),
+    # The serpent master who founded eighteen fists: long green hair, slit-lidded yellow eyes, a coiling tail.
+    32515: dict(skin="#d8e8c0", hair="hair_long front=1", hair_color="#3a8a4a", eye="#c8a020", fur="#5aa050",
+                face="lids=0.4 fangs=1 smile=0.5", coat="#f4f0e0", coat2="#e0dcc4", torso="robe=0.8",
+                wear="gi trim={trim} edge=#3a8a4a sash={deep}", legs="#3a6a3a", tail="tail color=#5aa050 thick=0.8 curl=1",
+                weapon="blade metal=#9ad080 grip=#3a6a3a"),
+    # The panda master whom no one can move: black ears and eye patches, a saffron robe, a bamboo staff older than the hall.
+    33515: dict(skin="#f8f6f2", hair="hair_short tuft=0", hair_color="#f4f2ee", fur="#2a2a32",
+                ears="ears_round inner=#4a4a52 size=1.1", paint="patches",
+                mask="snout color=#ffffff nose=#2a2a32 whiskers=0",
+                face="mouth=0 lids=0.5 smile=0.8", coat="#e89a30", coat2="#c87a20", torso="robe=0.6",
+                wear="gi trim={trim} edge=#a8402a sash={deep} bulk=1", legs="#2a2a32", arms="pad=0", glove="#2a2a32", offhand="",
+                weapon="pole color=#8ac05a bamboo=1"),
+    # The old water buffalo who keeps a tea stall at the ferry: broad horns, a wide muzzle, a clay teapot that heals.
+    34516: dict(skin="#a8a0a0", hair="hair_short tuft=0", hair_color="#5a5458", fur="#6a6468",
+                ears="horns_crescent color=#5a5048", mask="snout color=#c8bcbc nose=#3a3236 whiskers=0",
+                face="mouth=0 lids=0.45 smile=1.2", coat="#6a8a5a", coat2="#4a6a3a", torso="robe=0.7",
+                wear="gi trim={trim} edge=#e8dcc0 sash={deep}", legs="#4a4a44", offhand="", weapon="teapot color=#8a4a3a"),
+}
+
+_DEMON = {
+    # The little bat demon who means to be a singer: tall bat ears, webbed wings, a pipe whose note fells the hall.
+    52401: dict(skin="#8a7ca8", hair="hair_spiky", hair_color="#2a2038", fur="#5a4a6a",
+                ears="ears_pointed color=#5a4a6a inner=#c890b0 tall=1.5 + horns_spike color=#2a1e2e long=0.5",
+                face="open=1 smile=1.2", back="wings_bat color=#4a3a5a", weapon="pipe_bell color=#5a3a6a bell={pale}"),
+    # The scorpion of the scorched sands, a bounty hunter: a red hood of hair, a sting that rises over her shoulder.
+    51402: dict(skin="#c86a50", hair="hair_bob", hair_color="#6a1e1a", eye="#ffe060", face="fierce=0.9",
+                ears="horns_spike color=#3a1410 long=0.55", coat="#7a2a20", coat2="#5a1a16", legs="#4a1a16",
+                back="cape_tattered color=#4a1a16 lining={deep} length=0.7 + tail_sting color=#c8503a sting={pale}",
+                offhand="pincer color=#c8503a", weapon="claws metal=#ffb35c trim={trim}"),
+    # The spider who weaves the night sky each dusk: long dark hair, eight jointed legs behind, a spindle of night.
+    52510: dict(skin="#7a6a9a", hair="hair_long front=1", hair_color="#1e1630", face="size=1.1 lids=0.25 smile=0.6",
+                ears="horns_spike color=#1e1630 long=0.6 curve=0.4", coat="#2a1e40", coat2="#1e1630", torso="robe=1",
+                back="legs_spider color=#2a1e3a joint={pale} + cape_tattered color=#1e1630 lining={deep} length=0.9",
+                gear="eyes_more color=#ffd23a", weapon="spindle color={pale} wood=#2a1e2e"),
+    # The old one of the lightless trench: hair of tentacles, more of them behind, an anchor from one of its wrecks.
+    52511: dict(skin="#5a8a90", hair="hair_tentacle", hair_color="#3a6a78", eye="#9af0ff",
+                face="size=1.2 fangs=0 smile=-0.4",
+                ears="", coat="#1e3a44", coat2="#162a34", torso="robe=0.7", back="tentacles color=#3a7a84 sucker=#e8c8d0",
+                weapon="anchor color=#5a6470"),
+    # The crocodile of the dark river, its back the ferry: a long toothy snout, obsidian scales, a ridge of spikes, an oar.
+    53503: dict(skin="#5a8a4a", hair="hair_spiky", hair_color="#2a4a2a", fur="#4a7a3a", eye="#ffd23a",
+                ears="horns_spike color=#1e2a1e long=0.6", mask="jaw_long color=#6a9a50",
+                face="mouth=0 fierce=0.8 size=0.85", coat="#2a2a34", coat2="#1e1e28", back="spikes color=#1e2424",
+                tail="tail color=#4a7a3a thick=1 curl=0.1", offhand="buckler color=#2a2a34",
+                weapon="pole color=#4a3a30 paddle=1 cap=#2a2a34"),
+    # The peacock strategist of the dusk court: a crest, a small beak, a tail of a hundred eyes, a fan that sees ahead.
+    54506: dict(skin="#6a7ac0", hair="hair_swept", hair_color="#1e3a8a", eye="#f0c048",
+                ears="antennae color=#1e3a8a tip=#f0c048 spread=0.7",
+                mask="beak color=#d8b050 hook=1 small=1", face="mouth=0 fierce=0.3 lids=0.3", coat="#1e4a6a", coat2="#163a54",
+                torso="robe=0.8", back="fan_eyes color=#1e7a6a eye=#2a3a9a ring=#f0c048", offhand="",
+                weapon="featherfan color=#1e7a6a eye=#2a3a9a ring=#f0c048"),
+}
+
 _MAGIC = {
     # The frog apprentice of the reed bay: a hood with a frog's two eyes on its crown, a wide grin, a lotus-leaf staff
     # that blows bubbles.
@@ -138,7 +238,7 @@ _MAGIC = {
                 back="quills color=#8a6a4a tip=#f0e4d0 bloom=#f490b0", weapon="rod color={pale} wood=#5a8a3a thorn=1"),
     # The tortoise who carries a lost spell book on her shell: a high mossy shell carved with glowing runes, a green hood.
     23302: dict(skin="#e8dcb0", hair="hair_bob", hair_color="#6a8a3a", face="lids=0.4 smile=0.8",
-                gear="hood color=#7a9a4a lining=#e0ecb0", coat="#8a7a4a", coat2="#6a5a3a", legs="#5a5a3a",
+                gear="hood color=#7a9a4a lining=#e0ecb0 plates=1", coat="#8a7a4a", coat2="#6a5a3a", legs="#5a5a3a",
                 back="shell_dome color=#7a8a4a rune={pale} moss=#5aa04a", offhand="tome color=#5a7a3a trim={trim}",
                 weapon=""),
     # The library's night keeper who steps from shadow to shadow: a cat's dark ears and tail, a cloak, a crescent blade.
@@ -152,8 +252,8 @@ _MAGIC = {
                 coat2="#f4e4d0", legs="#6a2a2a", tail="tail color=#e8803a thick=0.9 curl=0.7 tip=#fff8f0",
                 weapon="lantern color={pale} wood=#6a3a2a metal={trim}"),
     # The rabbit who hears seeds sprout: long ears, a flowered smock, a wand of lily-of-the-valley.
-    24406: dict(skin=FAIR, hair="hair_bob", hair_color="#f0e4d8", fur="#f8f0ea", ears="ears_long inner=#f6b4c0 droop=1",
-                face="smile=1.4 size=1.1", coat="#8ac870", coat2="#f4f0e0", legs="#6a9a5a", torso="robe=0.6",
+    24406: dict(skin=FAIR, hair="hair_bob", hair_color="#f0e4d8", fur="#f8f0ea", ears="ears_long inner=#f6b4c0 droop=0.4 tilt=20",
+                face="smile=1.4 size=1.1 fierce=-0.3", coat="#8ac870", coat2="#f4f0e0", legs="#6a9a5a", torso="robe=0.6",
                 weapon="rod color={pale} wood=#6a8a3a bells=1", offhand=""),
     # The wolf who leads the birch snows' pack: pointed grey ears, a long muzzle and fangs, a cloak of fur, an ice blade.
     21510: dict(skin="#e8eef4", hair="hair_spiky", hair_color="#8a98a8", fur="#9aa8b8", eye="#3a8ad0",
@@ -168,8 +268,8 @@ _MAGIC = {
                 coat="#3a3a8a", coat2="#2a2a6a", legs="#2a2a5a",
                 back="wings_feather color=#9a7a5a tip=#6a4a30", offhand="tome color=#2a2a6a trim={pale} scroll=1",
                 weapon="staff color={pale} metal={trim}"),
-    # The mammoth who slept ten thousand years in a glacier: a trunk and tusks of ice, great round ears, a coat of fur.
-    23509: dict(skin="#d8c8b8", hair="hair_swept", hair_color="#7a4a2a", fur="#8a5a3a", ears="ears_round inner=#d8a890 size=1.5",
+    # The mammoth who slept ten thousand years in a glacier: a trunk and tusks of ice, great flat ears, a coat of fur.
+    23509: dict(skin="#d8c8b8", hair="hair_spiky", hair_color="#7a4a2a", fur="#8a6a54", ears="ears_flap inner=#d8a890",
                 mask="trunk color=#9a7a62 tusk={pale}", face="mouth=0 smile=0.6 size=0.9", coat="#5a7aa0", coat2="#3a5a80",
                 legs="#4a3a2a", torso="robe=0.4", back="cape color=#8a5a3a lining=#c8a078 length=0.55",
                 offhand="buckler color=#8ab8d8 trim={trim}", weapon="hammer metal={pale} wood=#6a4a2a trim={trim}"),
@@ -223,7 +323,7 @@ def _merge(*choices):
 
 
 LOOKS = {id: _merge(BUILDS[BY_ID[id].race], JOBS[BY_ID[id].job], choice)
-         for id, choice in {**_SCIENCE, **_MAGIC, **_GOD}.items()}
+         for id, choice in {**_SCIENCE, **_MAGIC, **_FIGHTING, **_GOD, **_DEMON}.items()}
 
 
 def look_of(hero):
