@@ -120,7 +120,7 @@ _SCIENCE = {
     12516: dict(skin="#f0d4d8", hair="hair_tentacle", hair_color="#c86a9a", face="smile=0.6",
                 gear="goggles color={pale} rim={trim} down=1", coat="#eef2f6", coat2="#d8e0ea", torso="plate=0 robe=0.9",
                 legs="#4a5a7a", weapon="blaster color={pale}", pose="aim"),
-    # The rhino sapper who held up a mountain: a helmet with a drill horn, the broadest plate, a great shield.
+    # The rhino sapper who held up a mountain: a helmet under a rhino's two horns, the broadest plate, a great shield.
     13509: dict(skin="#c8c0bc", hair="hair_short", hair_color="#6a6070", face="fierce=0.7 size=0.9", coat="#7a8494",
                 coat2="#5a6474", legs="#4a5060", gear="helm color=#9aa4b4 trim={trim} horn=1", torso="bulk=1",
                 offhand="buckler color=#7a8494 trim={trim}", weapon="hammer metal=#9aa4b4 trim={trim}"),
@@ -146,12 +146,12 @@ _FIGHTING = {
                 mask="snout color=#f0dcc4 nose=#5a3020 whiskers=0", face="mouth=0 fierce=0.7", glove="#dc3a2c",
                 coat="#f4e8d8", wear="gi trim={trim} edge=#dc3a2c sash={deep} open=1 skin={skin}", legs="#8a2a20",
                 tail="tail color=#c07a44 thick=1 curl=0.1", weapon="fist color=#dc3a2c"),
-    # The boar who knows one move, the charge: bristles, small ears, a broad snout, iron tusks, a shoulder of plate.
+    # The boar who knows one move, the charge: bristles, small ears, a broad snout, iron tusks, an iron fist, no shield.
     33405: dict(skin="#b08a70", hair="hair_spiky", hair_color="#4a3228", fur="#6a4a38",
                 ears="ears_pointed inner=#c89080 tall=0.7",
                 mask="snout color=#d8a890 nose=#8a4a40 whiskers=0 + tusks color=#aab4c4",
                 face="mouth=0 fierce=1 size=0.85", coat="#8a6a4a", wear="gi trim={trim} edge=#5a3a2a sash={deep} bulk=1",
-                legs="#4a3a30", arms="pad=1", offhand="buckler color=#6a5a4a", weapon="fist color=#4a4a56 cuff=#8a6a4a"),
+                legs="#4a3a30", arms="pad=1", glove="#4a4a56", offhand="", weapon="fist color=#4a4a56 cuff=#8a6a4a"),
     # The monkey who pushed hands with the clouds: round ears, a pale face, a gold band, a long red staff, a curling tail.
     32407: dict(skin="#f0d0b0", hair="hair_short tuft=1", hair_color="#a86a3a", fur="#a86a3a",
                 ears="ears_round inner=#f0c0a0 size=1.1", mask="snout color=#f8e4cc nose=#a86a50 whiskers=0",
@@ -197,8 +197,8 @@ _DEMON = {
     52401: dict(skin="#8a7ca8", hair="hair_spiky", hair_color="#2a2038", fur="#5a4a6a",
                 ears="ears_pointed color=#5a4a6a inner=#c890b0 tall=1.5 + horns_spike color=#2a1e2e long=0.5",
                 face="open=1 smile=1.2", back="wings_bat color=#4a3a5a", weapon="pipe_bell color=#5a3a6a bell={pale}"),
-    # The scorpion of the scorched sands, a bounty hunter: a red hood of hair, a sting that rises over her shoulder.
-    51402: dict(skin="#c86a50", hair="hair_bob", hair_color="#6a1e1a", eye="#ffe060", face="fierce=0.9",
+    # The scorpion of the scorched sands, a bounty hunter: a veil against the sand, a sting that rises over her shoulder.
+    51402: dict(skin="#c86a50", hair="hair_bob", hair_color="#6a1e1a", eye="#ffe060", face="fierce=0.9 mouth=0", mask="veil color=#e8b070",
                 ears="horns_spike color=#3a1410 long=0.55", coat="#7a2a20", coat2="#5a1a16", legs="#4a1a16",
                 back="cape_tattered color=#4a1a16 lining={deep} length=0.7 + tail_sting color=#c8503a sting={pale}",
                 offhand="pincer color=#c8503a", weapon="claws metal=#ffb35c trim={trim}"),
@@ -241,9 +241,10 @@ _MAGIC = {
                 gear="hood color=#7a9a4a lining=#e0ecb0 plates=1", coat="#8a7a4a", coat2="#6a5a3a", legs="#5a5a3a",
                 back="shell_dome color=#7a8a4a rune={pale} moss=#5aa04a", offhand="tome color=#5a7a3a trim={trim}",
                 weapon=""),
-    # The library's night keeper who steps from shadow to shadow: a cat's dark ears and tail, a cloak, a crescent blade.
-    21407: dict(skin=FAIR, hair="hair_swept", hair_color="#3a2a4a", fur="#3a2a4a", eye="#d8b030",
-                ears="ears_pointed inner=#c8a0d8 tall=1.1", face="fierce=0.5 look=4", coat="#4a3a6a", coat2="#2e2444",
+    # The library's night keeper who steps from shadow to shadow: a hood with a cat's ears, a cat's tail, a cloak, a
+    # crescent blade.
+    21407: dict(skin=FAIR, hair="hair_swept", hair_color="#f0e8f8", fur="#3a2a4a", eye="#d8b030",
+                gear="hood color=#3a2e5a lining=#b890e0 ears=1", face="fierce=0.5 look=4", coat="#4a3a6a", coat2="#2e2444",
                 legs="#2e2444", torso="robe=0.3", back="cape color=#2e2444 lining=#8a6ac0 length=0.8",
                 tail="tail color=#3a2a4a curl=0.8", weapon="crescent metal={pale} grip=#2e2444", pose="strike"),
     # The fox of the red-leaf slope: pointed ears tipped white, a great brush of a tail, a lantern of foxfire.
@@ -274,7 +275,7 @@ _MAGIC = {
                 legs="#4a3a2a", torso="robe=0.4", back="cape color=#8a5a3a lining=#c8a078 length=0.55",
                 offhand="buckler color=#8ab8d8 trim={trim}", weapon="hammer metal={pale} wood=#6a4a2a trim={trim}"),
     # The traveller of dreams: a butterfly's painted wings, feelers, long hair, a crescent wand that scatters dream dust.
-    24511: dict(skin=FAIR, hair="hair_long front=1", hair_color="#6a5ab0", ears="antennae color=#3a2a4a tip={pale} spread=0.8",
+    24511: dict(skin=FAIR, hair="hair_long front=1", hair_color="#c8b0f0", ears="antennae color=#3a2a4a tip={pale} spread=0.8",
                 face="smile=1.2 lids=0.25 eye=#5a4aa0", coat="#9ad8d0", coat2="#6ab0c0", legs="#4a6a8a", torso="robe=0.9",
                 back="wings_butterfly color=#5ac0e8 color2=#a060e0 spot={pale}", weapon="rod color={pale} wood=#6a5a8a moon=1",
                 offhand=""),
@@ -282,7 +283,7 @@ _MAGIC = {
 
 _GOD = {
     # The dove who carries wishes up to the temple: white wings, a small beak, long white hair, an olive branch.
-    44403: dict(skin=FAIR, hair="hair_long front=1", hair_color="#f4f0ec", mask="beak color=#f0a070 small=1",
+    44403: dict(skin=FAIR, hair="hair_long front=1", hair_color="#f4f0ec", mask="beak color=#f4b848 small=1",
                 face="mouth=0 smile=1.2 eye=#5a6a9a", back="wings_feather color=#fbfaf6 tip=#c8d4e4",
                 weapon="rod color={pale} wood=#8a6a3a olive=1", offhand=""),
     # The gatekeeper of the temple whose fleece is real cloud: golden curled horns, a shepherd's crook, a cloud shield.
