@@ -83,9 +83,25 @@ def _guild_bosses():
             yield f"res/images/guild/match_boss.png 120x120 disc night | {cast.figure(boss, 0.62, HEAD, (60, 68), bust=True)} blend=inside"
 
 
+# The creatures of the guild's games, whose busts the games' own recipes place (as `hero_<name>_bust`).
+CRITTERS = {
+    # The meadow's hamster, who hides under one of the mini-game's cards: round ears, full cheeks, a pink nose.
+    "hamster": ("beast", NATURE, dict(skin="#f0c890", eye="#3a2a24", fur="#d89a5a", hair="beast_tuft size=0.2",
+                                      hair_color="#d89a5a", ears="ears_round color=#d89a5a inner=#f4b0b8 size=1.1",
+                                      mask="snout color=#fbf0e0 nose=#e27a8a whiskers=1", face="fierce=0 smile=1.2 mouth=0",
+                                      coat="#f4e4c8", coat2="#e0c89a", skull="jaw=1")),
+}
+
+
+def _critters():
+    for name, (build, element, choice) in CRITTERS.items():
+        yield from cast.defines(Monster(name, element, 2, WARRIOR), Look(**_merge(BUILDS[build], choice)))
+
+
 def _lines():
     yield "# Written by tools/tables/heroes/bestiary.py; change that and run ./dev tables."
     yield from _guild_bosses()
+    yield from _critters()
 
 
 def tables():
