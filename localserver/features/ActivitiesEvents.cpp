@@ -407,9 +407,6 @@ std::vector<Published> eventActivities() {
 
 const Publication kEvents(eventActivities);
 
-/// The figures that the podium shows: heroes' skeletons, since the looks of players have none of their own.
-constexpr uint32_t kPodiumFigures[] = {214071, 115131, 145111, 334051, 525111, 245111};
-
 /// What each board counts for the role; the cast's scores step down from the top.
 int64_t ownScore(Role& role, uint32_t board) {
     switch (board) {
@@ -460,7 +457,7 @@ ranking::MSG_RANKING_INFO_RESP showRanking(Role& role, const ranking::MSG_RANKIN
         ranker.set_headframe(player.player.head_frame());
         ranker.set_lv(player.player.lv());
         ranker.set_power(player.player.fightpower());
-        ranker.set_modelid(kPodiumFigures[place % std::size(kPodiumFigures)]);
+        ranker.set_modelid(podiumFigureOf(row.id));
         ranker.set_param(row.score);
         for (const Registry::BoardScore& second : Registry::all().boardSecondFigures) {
             if (const std::optional<int64_t> figure = second(player, request.rank())) ranker.set_param2(*figure);

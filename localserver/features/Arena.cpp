@@ -27,8 +27,6 @@ namespace {
 constexpr int64_t kDay = 86400;
 constexpr int64_t kSeasonDays = 7;
 constexpr uint32_t kStartingScore = 1000;
-/// Heroes' skeletons stand in for the players' figures, which have none of their own.
-constexpr uint32_t kFigures[] = {214071, 115131, 145111, 334051, 525111, 245111};
 constexpr ItemCount kPraiseReward{itemId::kGold, 2000};
 constexpr int kTicket = 1007;
 constexpr int64_t kTicketPrice = 20;
@@ -117,7 +115,7 @@ void addPraisable(Role& role, Board board, const std::vector<Entry>& rows, Add a
     }
 }
 
-void fillRodeo(arena::Rodeo& rodeo, Role& role, const Entry& entry, Board board, size_t place) {
+void fillRodeo(arena::Rodeo& rodeo, Role& role, const Entry& entry, Board board) {
     // The zone's cup has players of other servers too.
     Role& player = zoneRoleOf(role, entry.id);
     rodeo.set_playerid(entry.id);
@@ -125,7 +123,7 @@ void fillRodeo(arena::Rodeo& rodeo, Role& role, const Entry& entry, Board board,
     rodeo.set_lv(static_cast<uint32_t>(player.player.lv()));
     rodeo.set_headid(player.player.configid());
     rodeo.set_frameid(player.player.head_frame());
-    rodeo.set_modelid(kFigures[place % std::size(kFigures)]);
+    rodeo.set_modelid(podiumFigureOf(entry.id));
     rodeo.set_title(player.player.title());
     rodeo.set_power(player.player.fightpower());
     rodeo.set_praise(static_cast<uint32_t>(praiseOf(board, entry.id)));
@@ -134,7 +132,7 @@ void fillRodeo(arena::Rodeo& rodeo, Role& role, const Entry& entry, Board board,
 
 void fillActor(zone::Actor& actor, Role& role, const Entry& entry, size_t place) {
     arena::Rodeo brief;
-    fillRodeo(brief, role, entry, Board::CrossServer, place);
+    fillRodeo(brief, role, entry, Board::CrossServer);
     actor.set_actorid(zoneActorOf(entry.id));
     actor.set_playerid(brief.playerid());
     actor.set_name(brief.name());
@@ -179,7 +177,7 @@ arena::MSG_ARENA_INIT_RESP showArena(Role& role) {
     const std::vector<Entry> rows = standings(role, Board::Qualifying);
     arena::MSG_ARENA_INIT_RESP reply;
     for (size_t place = 1; place <= std::min<size_t>(3, rows.size()); ++place)
-        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Qualifying, place);
+        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Qualifying);
     addPraisable(role, Board::Qualifying, rows, [&](uint32_t place) {
         if (place <= 3) reply.add_praise(place);
     });
@@ -197,7 +195,7 @@ arena::MSG_ARENA_RANK_LIST_RESP listArena(Role& role) {
     const std::vector<Entry> rows = standings(role, Board::Qualifying);
     arena::MSG_ARENA_RANK_LIST_RESP reply;
     for (size_t place = 1; place <= rows.size(); ++place)
-        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Qualifying, place);
+        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Qualifying);
     addPraisable(role, Board::Qualifying, rows, [&](uint32_t place) { reply.add_praise(place); });
     return reply;
 }
@@ -217,7 +215,7 @@ arena::MSG_ARENA_CHAMP_INIT_RESP showCup(Role& role) {
     const std::vector<Entry> rows = standings(role, Board::Champion);
     arena::MSG_ARENA_CHAMP_INIT_RESP reply;
     for (size_t place = 1; place <= std::min<size_t>(3, rows.size()); ++place)
-        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Champion, place);
+        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Champion);
     addPraisable(role, Board::Champion, rows, [&](uint32_t place) {
         if (place <= 3) reply.add_praise(place);
     });
@@ -242,7 +240,7 @@ arena::MSG_ARENA_CHAMP_RANK_RESP rankCup(Role& role) {
     const std::vector<Entry> rows = standings(role, Board::Champion);
     arena::MSG_ARENA_CHAMP_RANK_RESP reply;
     for (size_t place = 1; place <= rows.size(); ++place)
-        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Champion, place);
+        fillRodeo(*reply.add_rodeo(), role, rows[place - 1], Board::Champion);
     addPraisable(role, Board::Champion, rows, [&](uint32_t place) { reply.add_praise(place); });
     return reply;
 }
@@ -273,7 +271,7 @@ arena::MSG_ARENA_RANK_TARGET_RESP offerRivals(Role& role) {
     std::ranges::sort(near, {}, [&](size_t index) { return std::abs(static_cast<int64_t>(index) + 1 - place); });
     for (size_t taken = 0; taken < near.size() && static_cast<int>(taken) < kRivalsOffered; ++taken) {
         const size_t index = near[std::min(near.size() - 1, taken + static_cast<size_t>(shift))];
-        fillRodeo(*reply.add_rodeo(), role, rows[index], Board::Qualifying, index + 1);
+        fillRodeo(*reply.add_rodeo(), role, rows[index], Board::Qualifying);
     }
     return reply;
 }
@@ -349,7 +347,7 @@ arena::MSG_ARENA_RANK_LOOK_RESP lookArena(Role& role, const arena::MSG_ARENA_RAN
     require(place != 0, msg::ERR_NOT_FOUND_PLAYER);
     Role& other = request.playerid() == role.player.id() ? role : World::current().role(request.playerid());
     arena::MSG_ARENA_RANK_LOOK_RESP reply;
-    fillRodeo(*reply.mutable_rodeo(), role, rows[place - 1], Board::Qualifying, place);
+    fillRodeo(*reply.mutable_rodeo(), role, rows[place - 1], Board::Qualifying);
     reply.set_rank(place);
     reply.set_score(static_cast<uint32_t>(rows[place - 1].score));
     for (const hero::Hero* hero : heroesOf(other, lineupOf(other, lineup::RANKDEF))) {

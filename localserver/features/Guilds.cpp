@@ -210,7 +210,6 @@ faction::Faction& ownGuild(Role& role) {
 }
 
 ranking::MSG_RANKING_INFO_RESP guildRanking() {
-    constexpr uint32_t kFigures[] = {214071, 115131, 145111};
     std::vector<const faction::Faction*> ranked;
     for (const faction::Faction& guild : seededGuilds().faction()) ranked.push_back(&guild);
     std::ranges::stable_sort(ranked, std::greater{}, [](const faction::Faction* guild) { return guild->power(); });
@@ -228,7 +227,7 @@ ranking::MSG_RANKING_INFO_RESP guildRanking() {
         ranker.set_name(guild->chairmanname());
         ranker.set_id(guild->chairmanid());
         ranker.set_configid(World::current().role(guild->chairmanid()).player.configid());
-        ranker.set_modelid(kFigures[(ranker.index() - 1) % std::size(kFigures)]);
+        ranker.set_modelid(podiumFigureOf(guild->chairmanid()));
     }
     return reply;
 }

@@ -31,8 +31,6 @@ constexpr ItemCount kWinReward{kShopCoin, 60};
 constexpr ItemCount kLossReward{kShopCoin, 20};
 constexpr ItemCount kPraiseReward{itemId::kGold, 2000};
 constexpr size_t kReportsKept = 20;
-/// Heroes' skeletons stand in for the players' figures.
-constexpr uint32_t kFigures[] = {214071, 115131, 145111, 334051, 525111, 245111};
 
 /// The ladder's players, first place first: the cast in its order, the role joining at the foot.
 std::vector<uint32_t> ladderOf(Role& role) {
@@ -66,7 +64,7 @@ void fillActor(zone::Actor& actor, Role& role, uint32_t id, uint32_t rank) {
     actor.set_lv(static_cast<uint32_t>(player.lv()));
     actor.set_headid(player.configid());
     actor.set_frameid(player.head_frame());
-    actor.set_modelid(kFigures[rank % std::size(kFigures)]);
+    actor.set_modelid(podiumFigureOf(id));
     actor.set_title(player.title());
     actor.set_power(player.fightpower());
     actor.set_praise(static_cast<uint32_t>(praiseOf(id)));

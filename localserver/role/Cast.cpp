@@ -14,6 +14,7 @@ constexpr uint32_t kFirstCastId = 9001;
 constexpr int kTopLevel = 130;
 constexpr int kLevelStep = 4;
 constexpr int kTeamSize = 5;
+constexpr uint32_t kPodiumFigures[] = {214071, 115131, 145111, 334051, 525111, 245111};
 
 constexpr std::string_view kNames[] = {
     "镜湖钓客", "北岭听雪", "夜航星",   "青苔旅人", "半盏灯火", "风过松林", "云端牧歌", "赤砂行者",
@@ -32,6 +33,10 @@ std::vector<uint32_t> castIds() {
 
 bool isCastMember(uint32_t roleId) {
     return roleId >= kFirstCastId && roleId < kFirstCastId + std::size(kNames);
+}
+
+uint32_t podiumFigureOf(uint64_t playerId) {
+    return kPodiumFigures[playerId % std::size(kPodiumFigures)];
 }
 
 bool isCastName(std::string_view name) {

@@ -261,5 +261,120 @@ TEST(Eyesores, ABuildingOverAnothersPlate) {
     EXPECT_THAT(findEyesores(driver), Contains(eyesore("crowded", "Button_arena/Image_arena")));
 }
 
+// A popup that takes every touch over the window and darkens nothing beneath it; its veil makes it one.
+TEST(Eyesores, APopupWithoutItsVeil) {
+    RuleDialog dialog;
+    auto& veil = static_cast<Panel&>(*dialog.driver.find("UIRule/Panel_touch"));
+    veil.setBackgroundColor(kTransparent);
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("bare", "UIRule/Panel_root/Panel_touch")));
+    veil.setBackgroundColor(Color{12, 8, 18, 184});
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// The chosen tab of a row that scrolls sideways shows whole; the others may run out of view.
+TEST(Eyesores, AChosenTabOutOfViewOfItsRow) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    ListView& row = dialog.frame().add<ListView>(Size{400, 64});
+    row.setName("ListView_tabs");
+    row.setDirection(ScrollDirection::Horizontal);
+    row.setPosition({100, 300});
+    for (int i = 0; i < 4; ++i) {
+        Button& tab = create<Button>("res/ui/button_gold.png");
+        tab.setName(fmt::format("Button_tab_{}", i + 1));
+        tab.setSize({150, 60});
+        tab.setBright(i != 3);
+        row.addItem(tab);
+    }
+    dialog.driver.step();
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("tab", "Button_tab_4")));
+    row.scrollToItem(3, ListAlign::End);
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// Round buttons of one size: one that carries a caption beneath it, and two that show their icon alone.
+TEST(Eyesores, RoundButtonsWithoutTheCaptionsOfTheirNeighbours) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    std::vector<Button*> buttons;
+    for (const char* name : {"Button_shop", "Button_rank", "Button_buff"}) {
+        const auto i = static_cast<float>(buttons.size());
+        Button& button = dialog.frame().add<Button>("res/ui/round.png");
+        button.setName(name);
+        button.setSize({76, 76});
+        button.setPosition({100 + 120 * i, 300});
+        buttons.push_back(&button);
+    }
+    const auto caption = [&](Button& button) {
+        const Rect box = button.boundingBox();
+        Label& label = dialog.addLabel(dialog.frame(), "商店", {box.center().x, box.y - 14}, kBlack);
+        label.setAnchor({0.5f, 0.5f});
+    };
+    caption(*buttons[0]);
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("unnamed", "Button_rank"), eyesore("unnamed", "Button_buff")));
+    caption(*buttons[1]);
+    caption(*buttons[2]);
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+TEST(Eyesores, ATextTooSmallToRead) {
+    RuleDialog dialog;
+    Label& tiny = dialog.frame().add<Label>("12", TextStyle{.size = 16, .color = kBlack});
+    tiny.setName("Text_tiny");
+    tiny.setPosition({300, 300});
+    tiny.setScale(0.5f);
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("small", "Text_tiny")));
+    tiny.setScale(1);
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// A red dot asks for a tap, which a lock in the same cell refuses; and a row that says the player has no place on the
+// board reads "0" for the value that he has none of, though the words stand in a column of their own.
+TEST(Eyesores, ADotOnALockedCellAndAZeroBesideNoPlace) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    Panel& cell = dialog.addPanel(dialog.frame(), {60, 340, 500, 100}, Color::rgb(0xf0e0c0));
+    cell.setName("Panel_cell");
+    Image& lock = cell.add<Image>("res/ui/check_mark.png");
+    lock.setName("Image_lock");
+    lock.setPosition({400, 50});
+    Image& dot = cell.add<Image>("res/ui/check_mark.png");
+    dot.setName("Image_red");
+    dot.setPosition({480, 80});
+    Panel& own = dialog.addPanel(dialog.frame(), {60, 200, 500, 100}, Color::rgb(0xf0e0c0));
+    own.setName("Panel_own");
+    Panel& column = own.add<Panel>(Size{160, 100});
+    dialog.addLabel(column, "未上榜", {80, 50}, kBlack);
+    Label& zero = dialog.addLabel(own, "0", {400, 50}, kBlack);
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("dot", "Panel_cell/Image_red"), eyesore("zero", zero.name())));
+    lock.setVisible(false);
+    zero.setVisible(false);
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// Two cards of one list, named apart, show the same item; a third of the first one's name may.
+TEST(Eyesores, TwoThingsNamedApartWithOnePicture) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    Panel& list = dialog.addPanel(dialog.frame(), {40, 120, 560, 300}, kTransparent);
+    std::vector<Image*> pictures;
+    for (const auto& [name, item] : {std::pair{"蝴蝶标本", 10000}, {"蓝蝶标本", 10000}, {"蝴蝶标本", 10000}}) {
+        Panel& card =
+            dialog.addPanel(list, {static_cast<float>(pictures.size()) * 180, 0, 170, 260}, Color::rgb(0xf0e0c0));
+        card.setName(fmt::format("Panel_card_{}", pictures.size() + 1));
+        Image& picture = card.add<Image>(fmt::format("res/icon/Item/item_{}.png", item));
+        picture.setName("Image_relic");
+        picture.setSize({120, 120});
+        picture.setPosition({25, 120});
+        Label& label = dialog.addLabel(card, name, {85, 40}, kBlack);
+        label.setName("Text_name");
+        label.setAnchor({0.5f, 0.5f});
+        pictures.push_back(&picture);
+    }
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("same", "Panel_card_2/Image_relic")));
+    pictures[1]->setPicture("res/icon/Item/item_10001.png");
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tarn

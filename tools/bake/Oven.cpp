@@ -245,7 +245,11 @@ void Oven::drawContactSheet(const std::vector<Recipe>& recipes, const std::strin
         Canvas(fs::path(pattern)).save(file);
         return;
     }
-    const auto columns = columnsOf(pattern == "cast" ? std::string(kCastSheet) : pattern);
+    // "PATTERN@96" draws its rows 96 pixels high.
+    const size_t at = pattern.rfind('@');
+    const int rowHeight = at == pattern.npos ? kRowHeight : int(toNumber(std::string_view(pattern).substr(at + 1)));
+    const std::string columnsPattern = pattern.substr(0, at);
+    const auto columns = columnsOf(columnsPattern == "cast" ? std::string(kCastSheet) : columnsPattern);
     if (columns.size() > 1) {
         // A row for each owner whose pictures every column has, in the columns' order.
         std::map<std::string, std::vector<std::vector<const Recipe*>>> owners;
@@ -266,7 +270,7 @@ void Oven::drawContactSheet(const std::vector<Recipe>& recipes, const std::strin
             }
         }
         if (rows.empty()) throw Mistake("no owner has a picture in every column of {}", pattern);
-        makeRowSheet(rows, kRowHeight).save(file);
+        makeRowSheet(rows, rowHeight).save(file);
         return;
     }
     std::vector<Frame> frames;

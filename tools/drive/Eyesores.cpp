@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <ranges>
 #include <set>
 #include <unordered_map>
 
@@ -15,11 +17,13 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Progress.h"
+#include "engine/widgets/RichLabel.h"
 #include "screens/DlgManager.h"
 #include "screens/effects/GameEffect.h"
 #include "tools/drive/Driver.h"
@@ -57,6 +61,15 @@ constexpr double kShowsThrough = 0.25;
 // Notices that pass over whatever lies below them for a moment: the toasts, the rise of power after a change, and the
 // marquee.
 constexpr std::array<std::string_view, 4> kPassing{"UITipsList", "UIFightUp", "UIRaceLamp", "UIRaceLampConsole"};
+// The home frame, which stands over the screens that open beneath it: the top bar, the home bar and the floating chat
+// button.
+constexpr std::array<std::string_view, 3> kHomeFrame{"UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"};
+// The least size, in points, of a text that a player reads on the common phone.
+constexpr float kLeastTextPoints = 11.5f;
+// Points, each way, past which a round button's caption no longer stands beside it.
+constexpr float kCaptionReach = 24;
+// What the home frame may hide of a dialog's frame before it shows, in square points: a sliver of a shadow is none.
+constexpr double kFrameCornerPoints = 120;
 // What lies over a text and is this many times its size is a mask or a mark over the whole item, such as the tick
 // over a chosen hero or a list that drops down over a form, and shows a state on purpose; a badge is smaller.
 constexpr int kOverlayToText = 8;
@@ -352,6 +365,14 @@ public:
         judgeLists();
         judgeStacks();
         judgeDoors();
+        judgeUnderTheFrame();
+        judgeBackdrops();
+        judgeTabs();
+        judgeRoundButtons();
+        judgeTextSizes();
+        judgeDots();
+        judgeRowValues();
+        judgePictures();
         return std::move(m_found);
     }
 
@@ -569,12 +590,15 @@ private:
             return screen && std::ranges::find(kPassing, screen->className()) != kPassing.end();
         };
         const bool textIsToast = isToast(*text.origin->node);
+        const bool textInFrame = isHomeFrame(*text.origin->node);
         // In the order in which they are drawn, so that the same frame always names the same cover.
         std::vector<std::pair<const Node*, int>> area;
         for (size_t i = text.origin->end; i < m_frame.quadCount(); ++i) {
             const DrawList::Origin* owner = m_frame.owner(i);
             if (!owner || owner->node == text.origin->node || owner->node->isAncestorOf(*text.origin->node)) continue;
             if (!textIsToast && isToast(*owner->node)) continue;
+            // The home frame over another screen's text is `beneath`'s to tell.
+            if (!textInFrame && isHomeFrame(*owner->node)) continue;
             if (text.bounds.intersection(m_frame.box(i)).empty()) continue;
             auto entry = std::ranges::find(area, owner->node, &std::pair<const Node*, int>::first);
             if (entry == area.end()) entry = area.insert(area.end(), {owner->node, 0});
@@ -647,10 +671,10 @@ private:
         }
     }
 
-    /// The share of what the quads that `own` picks draw, weighed by their brightest channel, that the quads that
-    /// `over` picks hide, where they leave less than a share of it; 0 for one that draws too little to say.
-    double hiddenShare(const std::function<bool(size_t)>& own, const std::function<bool(size_t)>& over,
-                       const Box& area) {
+    /// Pixels of what the quads that `own` picks draw, weighed by their brightest channel, that the quads that `over`
+    /// picks hide within `area`, where they leave less than a share of it; and all that `own` draws there.
+    std::pair<double, double> hiddenIn(const std::function<bool(size_t)>& own, const std::function<bool(size_t)>& over,
+                                       const Box& area) {
         const Bitmap shown = m_frame.render(
             [&](size_t i) { return own(i)    ? Paint::Mark
                                    : over(i) ? Paint::Erase
@@ -664,6 +688,13 @@ private:
                 if (pictureAt(shown, x, y) < kLeftShowing * drawn) hidden += drawn;
             }
         }
+        return {hidden, all};
+    }
+
+    /// The share of it that they hide; 0 for one that draws too little to say.
+    double hiddenShare(const std::function<bool(size_t)>& own, const std::function<bool(size_t)>& over,
+                       const Box& area) {
+        const auto [hidden, all] = hiddenIn(own, over, area);
         return all < pixels(kLeastSolidPixels) ? 0 : hidden / all;
     }
 
@@ -1010,6 +1041,430 @@ private:
                      fmt::format("{:.0f}% of it lies under {}", 100 * (1 - seen / all),
                                  widgetName(*cover->first->button)));
             }
+        }
+    }
+
+    static bool isHomeFrame(const Node& node) {
+        const UIBase* screen = screenOf(node);
+        return screen && std::ranges::find(kHomeFrame, screen->className()) != kHomeFrame.end();
+    }
+    static bool isHomeFrame(const UIBase& screen) {
+        return std::ranges::find(kHomeFrame, screen.className()) != kHomeFrame.end();
+    }
+
+    /// The screens in use that are neither the home frame nor a passing notice: those that a player opened.
+    std::vector<const UIBase*> openedScreens() const {
+        std::vector<const UIBase*> opened;
+        for (const UIBase* screen : m_inUse) {
+            if (!isHomeFrame(*screen) && !isPassing(*screen)) opened.push_back(screen);
+        }
+        return opened;
+    }
+
+    template <class Visit>
+    static void forEachShown(const Node& node, const Visit& visit) {
+        if (!node.isVisible()) return;
+        visit(node);
+        for (const Node* child : node.children()) forEachShown(*child, visit);
+    }
+
+    static std::string textIn(const Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node)) return label->text();
+        if (const auto* rich = dynamic_cast<const RichLabel*>(&node)) return rich->plainText();
+        if (const auto* digits = dynamic_cast<const DigitLabel*>(&node)) return digits->text();
+        return {};
+    }
+
+    /// Whether a text says something in words, rather than a count, a share or a sign.
+    static bool hasWords(std::string_view text) {
+        return std::ranges::any_of(text, [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte >= 0x80 || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+        });
+    }
+
+    /// The top bar, the home bar or the chat button over what a dialog or a page shows beneath them: the dialog's
+    /// frame with its title ribbon and its close button, and any button or text of the screen. A box check first,
+    /// since most of what is judged has nothing of the frame over it.
+    void judgeUnderTheFrame() {
+        std::vector<size_t> frameQuads;
+        std::vector<bool> ofFrame(m_frame.quadCount());
+        for (size_t i = 0; i < m_frame.quadCount(); ++i) {
+            const DrawList::Origin* owner = m_frame.owner(i);
+            if (!owner || m_frame.shading(i).color.a == 0 || m_frame.box(i).empty()) continue;
+            if (!isHomeFrame(*owner->node) || !isInUse(*owner->node)) continue;
+            frameQuads.push_back(i);
+            ofFrame[i] = true;
+        }
+        if (frameQuads.empty()) return;
+        const auto judgeOne = [&](const Node& target, const Box& area, const std::function<bool(size_t)>& own,
+                                  bool whole) {
+            const std::optional<size_t> first = m_frame.firstQuad(target);
+            if (!first || area.empty()) return;
+            Box overlap;
+            std::map<const Node*, int> over;
+            for (const size_t i : frameQuads) {
+                if (i < *first) continue;
+                const Box shared = area.intersection(m_frame.box(i));
+                if (shared.empty()) continue;
+                overlap = overlap.united(shared);
+                over[m_frame.owner(i)->node] += shared.area();
+            }
+            if (over.empty()) return;
+            const auto above = [&](size_t i) { return i > *first && static_cast<bool>(ofFrame[i]); };
+            const auto [hidden, drawnThere] = hiddenIn(own, above, whole ? overlap : area);
+            if (whole ? hidden < pixels(kFrameCornerPoints)
+                      : drawnThere < pixels(kLeastSolidPixels) || hidden < kHiddenShare * drawnThere)
+                return;
+            const Node* cover =
+                std::ranges::max_element(over, {}, [](const auto& entry) { return entry.second; })->first;
+            note("beneath", target,
+                 whole ? fmt::format("{:.0f} square points of it lie under {}", hidden / pixels(1), widgetName(*cover))
+                       : fmt::format("{:.0f}% of it lies under {}", 100 * hidden / drawnThere, widgetName(*cover)));
+        };
+        for (const UIBase* screen : openedScreens()) {
+            forEachFrame(*screen, [&](const Node& frame) {
+                if (waits(frame)) return;
+                judgeOne(
+                    frame, m_frame.treeBox(frame),
+                    [&](size_t i) {
+                        const DrawList::Origin* owner = m_frame.owner(i);
+                        return owner && !ofFrame[i] && (owner->node == &frame || frame.isAncestorOf(*owner->node));
+                    },
+                    true);
+            });
+            forEachShown(*screen, [&](const Node& node) {
+                if (waits(node) || inEffect(node)) return;
+                if (dynamic_cast<const Button*>(&node)) {
+                    judgeOne(
+                        node, m_frame.ownBox(node),
+                        [&](size_t i) { return m_frame.owner(i) && m_frame.owner(i)->node == &node; }, false);
+                }
+            });
+        }
+        for (const Text& text : m_texts) {
+            const Node& node = *text.origin->node;
+            if (isHomeFrame(node) || isPassing(node) || !screenOf(node)) continue;
+            judgeOne(
+                node, text.bounds, [&](size_t i) { return i >= text.origin->inkFirst && i < text.origin->inkEnd; },
+                false);
+        }
+    }
+
+    /// A popup that takes every touch over the window and leaves what lies beneath it bright: it darkens nothing, or
+    /// its veil lies under the top bar and the home bar, which stay lit as if they could still be used. A page's own
+    /// background counts as its veil; a dialog as tall as a page stands between the bars, which stay on purpose.
+    void judgeBackdrops() {
+        const int whole = m_frame.frame().area();
+        std::map<const UIBase*, size_t> veil;  // the last quad of each screen that darkens the window whole
+        for (size_t i = 0; i < m_frame.quadCount(); ++i) {
+            const DrawList::Origin* owner = m_frame.owner(i);
+            if (!owner || m_frame.box(i).area() < kBackdropShare * whole) continue;
+            if (m_frame.shading(i).color.a < 0.25 * 255) continue;
+            if (const UIBase* screen = screenOf(*owner->node)) veil[screen] = i;
+        }
+        const Rect window = Director::current().scene().worldBounds();
+        for (const UIBase* screen : openedScreens()) {
+            const Node* catcher = nullptr;
+            forEachShown(*screen, [&](const Node& node) {
+                const auto* widget = dynamic_cast<const Widget*>(&node);
+                const Rect box = node.worldBounds();
+                if (!catcher && widget && &node != screen && widget->isTouchEnabled() && widget->swallowsTouches() &&
+                    box.contains({window.x, window.y}) && box.contains({window.right(), window.top()}))
+                    catcher = &node;
+            });
+            if (!catcher) continue;
+            const auto darkens = veil.find(screen);
+            // A screen that draws over most of the window with no veil is a scene of its own, not a popup.
+            Box drawn;
+            for (size_t i = m_frame.firstQuad(*screen).value_or(m_frame.quadCount()); i < m_frame.quadCount(); ++i) {
+                const DrawList::Origin* owner = m_frame.owner(i);
+                if (owner && m_frame.shading(i).color.a > 0 && screenOf(*owner->node) == screen)
+                    drawn = drawn.united(m_frame.box(i));
+            }
+            if (darkens == veil.end() && drawn.area() < 0.8 * whole) {
+                note("bare", *catcher, "it takes every touch over the window and darkens nothing beneath it");
+                continue;
+            }
+            if (darkens == veil.end()) continue;
+            float tallest = 0;
+            forEachFrame(*screen, [&](const Node& frame) { tallest = std::max(tallest, frame.worldBounds().height); });
+            if (tallest == 0 || tallest >= 0.75f * window.height) continue;
+            const Node* lit = nullptr;
+            for (size_t i = darkens->second + 1; i < m_frame.quadCount() && !lit; ++i) {
+                const DrawList::Origin* owner = m_frame.owner(i);
+                if (owner && m_frame.shading(i).color.a > 0 && !m_frame.box(i).empty() && isHomeFrame(*owner->node) &&
+                    !screenOf(*owner->node)->className().ends_with("Chat"))
+                    lit = owner->node;
+            }
+            if (lit) note("bare", *catcher, fmt::format("its veil lies under {}, which stays lit", widgetName(*lit)));
+        }
+    }
+
+    /// A row of tabs that scrolls sideways, one of them chosen (the button drawn in its dim look, the others bright):
+    /// the chosen one shows whole.
+    void judgeTabs() {
+        const int slack = static_cast<int>(std::ceil(kCutTolerance * m_frame.pixelScale()));
+        for (const UIBase* screen : openedScreens()) {
+            forEachShown(*screen, [&](const Node& node) {
+                const auto* view = dynamic_cast<const ScrollView*>(&node);
+                if (!view || view->direction() != ScrollDirection::Horizontal || waits(node)) return;
+                std::vector<const Button*> tabs;
+                const auto walk = [&](const auto& self, const Node& inner) -> void {
+                    if (!inner.isVisible() || dynamic_cast<const ScrollView*>(&inner)) return;
+                    if (const auto* button = dynamic_cast<const Button*>(&inner)) return tabs.push_back(button);
+                    for (const Node* child : inner.children()) self(self, *child);
+                };
+                for (const Node* cell : view->content().children()) walk(walk, *cell);
+                if (tabs.size() < 2) return;
+                const auto chosen = std::ranges::count_if(tabs, [](const Button* tab) { return !tab->isBright(); });
+                if (chosen != 1 || std::ranges::any_of(tabs, [&](const Button* tab) {
+                        return std::abs(tab->worldBounds().height - tabs.front()->worldBounds().height) > 1;
+                    }))
+                    return;
+                const Button& tab = **std::ranges::find_if(tabs, [](const Button* tab) { return !tab->isBright(); });
+                const Box edge = m_frame.toBox(view->worldBounds()).intersection(m_frame.frame());
+                const Box box = m_frame.toBox(tab.worldBounds());
+                if (box.left >= edge.left - slack && box.right <= edge.right + slack) return;
+                const Box shown = box.intersection(edge);
+                note("tab", tab,
+                     shown.empty() ? fmt::format("the chosen tab lies out of view of {}", widgetName(*view))
+                                   : fmt::format("{} shows {:.0f}% of the chosen tab", widgetName(*view),
+                                                 100.0 * (shown.right - shown.left) / (box.right - box.left)));
+            });
+        }
+    }
+
+    /// A round button whose icon alone says what it does, among round buttons of its size on the same screen that
+    /// carry a caption, inside or just beneath them: the player cannot tell it from the icon. A count or a share
+    /// beside it is no caption; the close, help and back buttons speak by their shape.
+    void judgeRoundButtons() {
+        const auto conventional = [](std::string_view name) {
+            for (const std::string_view word :
+                 {"close", "help", "back", "question", "rule", "tips", "details", "Close", "Help", "Back"}) {
+                if (name.find(word) != std::string_view::npos) return true;
+            }
+            return false;
+        };
+        for (const UIBase* screen : openedScreens()) {
+            std::vector<const Node*> texts;
+            std::vector<const Button*> round;
+            forEachShown(*screen, [&](const Node& node) {
+                if (waits(node) || inEffect(node)) return;
+                if (dynamic_cast<const TextWidget*>(&node) && hasWords(textIn(node))) texts.push_back(&node);
+                const auto* button = dynamic_cast<const Button*>(&node);
+                if (!button || conventional(node.name()) || m_frame.ownBox(node).empty()) return;
+                const Rect box = node.worldBounds();
+                if (box.width < 48 || std::abs(box.width - box.height) > 0.15f * std::max(box.width, box.height))
+                    return;
+                round.push_back(button);
+            });
+            if (round.size() < 2) continue;
+            const auto captioned = [&](const Button& button) {
+                const Rect box = button.worldBounds();
+                return std::ranges::any_of(texts, [&](const Node* text) {
+                    if (button.isAncestorOf(*text)) return true;
+                    const Rect caption = text->worldBounds();
+                    const float middle = caption.center().x;
+                    return middle > box.x && middle < box.right() && caption.top() <= box.y + 0.4f * box.height &&
+                           caption.top() >= box.y - kCaptionReach;
+                });
+            };
+            std::vector<bool> named;
+            for (const Button* button : round) named.push_back(captioned(*button));
+            // Buttons of one family, numbered, are a row of filters: one names the whole, the others show the kinds'
+            // own signs.
+            const auto family = [](const Node& node) {
+                std::string_view name = node.name();
+                while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == '_'))
+                    name.remove_suffix(1);
+                return name;
+            };
+            for (size_t i = 0; i < round.size(); ++i) {
+                if (named[i]) continue;
+                const float side = round[i]->worldBounds().width;
+                const auto alike = [&](size_t j) {
+                    return named[j] && std::abs(round[j]->worldBounds().width - side) <= 0.2f * side;
+                };
+                const bool filter = std::ranges::any_of(round, [&](const Button* other) {
+                    return other != round[i] && !family(*other).empty() && family(*other) == family(*round[i]) &&
+                           family(*other) != other->name();
+                });
+                if (filter) continue;
+                size_t beside = 0;
+                for (size_t j = 0; j < round.size(); ++j) beside += alike(j) ? 1 : 0;
+                if (beside > 0)
+                    note("unnamed", *round[i],
+                         fmt::format(
+                             "a round button with an icon alone, where {} of its size on the screen have a caption",
+                             beside));
+            }
+        }
+    }
+
+    /// A text drawn smaller than a player reads: its font's size, as it is drawn, in points.
+    void judgeTextSizes() {
+        for (const Text& text : m_texts) {
+            const Node& node = *text.origin->node;
+            if (isPassing(node) || waits(node) || shownOpacity(node) < kFadingOpacity) continue;
+            const Rect box = node.worldBounds();
+            const float scale = node.size().height > 0 ? box.height / node.size().height : 1;
+            float points = 0;
+            if (const auto* label = dynamic_cast<const Label*>(&node)) {
+                points = label->fontSize() * label->textScale() * scale;
+            } else if (dynamic_cast<const DigitLabel*>(&node)) {
+                points = box.height;
+            } else {
+                continue;
+            }
+            if (points < kLeastTextPoints)
+                note("small", node, fmt::format("it is drawn at {:.1f} pt, under {} pt", points, kLeastTextPoints));
+        }
+    }
+
+    static bool isRedDot(const Node& node) {
+        const std::string& name = node.name();
+        return name == "imagePush" || name.starts_with("Image_red") || name.find("reddot") != std::string::npos;
+    }
+
+    /// A red dot on a control that shows a lock: the dot asks for a tap that the lock refuses.
+    void judgeDots() {
+        const auto showsLock = [&](const Node& holder) {
+            const Node* lock = nullptr;
+            const auto walk = [&](const auto& self, const Node& node, int depth) -> void {
+                if (lock || !node.isVisible() || depth > 2) return;
+                if (node.name().starts_with("Image_lock") && !m_frame.ownBox(node).empty()) lock = &node;
+                for (const Node* child : node.children()) self(self, *child, depth + 1);
+            };
+            walk(walk, holder, 0);
+            return lock;
+        };
+        for (const UIBase* screen : openedScreens()) {
+            forEachShown(*screen, [&](const Node& node) {
+                if (!isRedDot(node) || waits(node) || m_frame.treeBox(node).empty()) return;
+                // The control that it marks, and the named panel that holds that: its cell.
+                const Node* holder = parentOf(node);
+                while (holder && holder->name().empty()) holder = parentOf(*holder);
+                for (int step = 0; holder && holder != screen && step < 2; ++step) {
+                    if (const Node* lock = showsLock(*holder)) {
+                        note("dot", node, fmt::format("a red dot beside {}", widgetName(*lock)));
+                        return;
+                    }
+                    if (!dynamic_cast<const Button*>(holder)) return;
+                    holder = parentOf(*holder);
+                    while (holder && holder->name().empty()) holder = parentOf(*holder);
+                }
+            });
+        }
+    }
+
+    /// A row that says the player has no place on a board, and shows "0" for the value that he has none of.
+    void judgeRowValues() {
+        for (const UIBase* screen : openedScreens()) {
+            forEachShown(*screen, [&](const Node& node) {
+                if (waits(node) || textIn(node).find("未上榜") == std::string::npos) return;
+                // The row is the named panel that holds it: the columns between are unnamed.
+                const Node* row = parentOf(node);
+                while (row && row->name().empty()) row = parentOf(*row);
+                if (!row) return;
+                forEachShown(*row, [&](const Node& value) {
+                    const std::string text = textIn(value);
+                    const size_t zero = text.rfind('0');
+                    if (&value == &node || text.empty() || zero != text.size() - 1) return;
+                    if (text.size() > 1 && std::isdigit(static_cast<unsigned char>(text[text.size() - 2]))) return;
+                    note("zero", value, fmt::format("it reads \"{}\" in a row that says {}", text, widgetName(node)));
+                });
+            });
+        }
+    }
+
+    /// The named nodes between a node and one that holds it: the layout's unnamed rows and columns do not count.
+    static int namedBetween(const Node& node, const Node& holder) {
+        int named = 0;
+        for (const Node* up = parentOf(node); up && up != &holder; up = parentOf(*up))
+            named += up->name().empty() ? 0 : 1;
+        return named;
+    }
+
+    /// Whether a picture shows a creature or an item: a hero's, a monster's or a boss's figure or head, an item's or a
+    /// relic's icon.
+    static bool showsAThing(const PictureWidget& picture) {
+        const std::string& path = picture.pictureName();
+        for (const std::string_view art : {"/HeroHead/", "/HeroDraw/", "/HeroSee/", "/HeroRewardHead/", "/Item/",
+                                           "/ItemSmall/", "champion_sacred_", "/Magic/"}) {
+            if (path.find(art) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    /// Cards of one row, list or grid that are named apart and show the same creature or item: the picture says
+    /// nothing of which is which. A card is a child of a container that holds its name (a text of words, named for a
+    /// name or a chapter, in the card itself) and its picture (the largest of a thing, in the card or in an icon in
+    /// it, not in a list of its own). A player's head is his choice, and two players may wear the same.
+    void judgePictures() {
+        struct Card {
+            const Node* node;
+            std::string name;
+            const PictureWidget* picture;
+        };
+        const auto cardOf = [&](const Node& cell) -> std::optional<Card> {
+            const Node* name = nullptr;
+            const PictureWidget* picture = nullptr;
+            float largest = 0;
+            const auto walk = [&](const auto& self, const Node& node) -> void {
+                if (!node.isVisible() || (&node != &cell && dynamic_cast<const ScrollView*>(&node))) return;
+                const std::string& id = node.name();
+                if (!name && dynamic_cast<const TextWidget*>(&node) &&
+                    (id.find("name") != std::string::npos || id.find("chapter") != std::string::npos) &&
+                    hasWords(textIn(node)) && namedBetween(node, cell) == 0)
+                    name = &node;
+                const auto* shown = dynamic_cast<const PictureWidget*>(&node);
+                // A price's currency is the same for many goods, a kind's mark for many of its kind, and a reward
+                // may be the same for many cards.
+                bool aside = false;
+                for (const Node* up = &node; up && up != &cell && !aside; up = parentOf(*up)) {
+                    for (const std::string_view word : {"head", "cost", "price", "diamond", "money", "coin", "currency",
+                                                        "type", "_get", "reward", "award"}) {
+                        aside = aside || up->name().find(word) != std::string::npos;
+                    }
+                }
+                if (shown && showsAThing(*shown) && !aside && namedBetween(node, cell) <= 1 &&
+                    !m_frame.ownBox(node).empty()) {
+                    const Rect box = node.worldBounds();
+                    if (box.width * box.height > largest) {
+                        largest = box.width * box.height;
+                        picture = shown;
+                    }
+                }
+                for (const Node* child : node.children()) self(self, *child);
+            };
+            walk(walk, cell);
+            if (!name || !picture) return std::nullopt;
+            std::string shownName = textIn(*name);
+            std::ranges::replace(shownName, '\n', ' ');
+            return Card{&cell, std::move(shownName), picture};
+        };
+        for (const UIBase* screen : openedScreens()) {
+            std::set<const Node*> told;
+            forEachShown(*screen, [&](const Node& node) {
+                const auto* view = dynamic_cast<const ScrollView*>(&node);
+                const auto children = view ? view->content().children() : node.children();
+                if (children.size() < 2 || waits(node)) return;
+                std::vector<Card> cards;
+                for (const Node* child : children) {
+                    if (auto card = cardOf(*child)) cards.push_back(std::move(*card));
+                }
+                std::map<std::string_view, size_t> byPicture;
+                for (size_t c = 0; c < cards.size(); ++c) {
+                    const Card& card = cards[c];
+                    const auto [first, added] = byPicture.try_emplace(card.picture->pictureName(), c);
+                    const Card& earlier = cards[first->second];
+                    if (added || earlier.name == card.name || !told.insert(card.picture).second) continue;
+                    note("same", *card.picture,
+                         fmt::format("\"{}\" shows the picture of \"{}\", {}", card.name, earlier.name,
+                                     widgetName(*earlier.picture)));
+                }
+            });
         }
     }
 

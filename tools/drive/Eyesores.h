@@ -33,7 +33,15 @@ void PrintTo(const Eyesore& eyesore, std::ostream* out);
 /// - `outside`: a widget of a dialog draws beyond the dialog's frame;
 /// - `cut`: a list's edge cuts a cell where the list cannot scroll that way, or a card of a row or grid that fits;
 /// - `stacked`: two dialogs, one over the other, both show their title or their "tap to close" line;
-/// - `crowded`: a building of the city or a tab of the home bar lies over another's plate or label.
+/// - `crowded`: a building of the city or a tab of the home bar lies over another's plate or label;
+/// - `beneath`: the home frame lies over a dialog's frame, or over a button or a text of a screen opened beneath it;
+/// - `bare`: a popup darkens nothing beneath it, or leaves the top bar and the home bar lit over its veil;
+/// - `tab`: the chosen tab of a row of tabs is cut or out of view;
+/// - `unnamed`: a round button shows its icon alone where others of its size carry a caption;
+/// - `small`: a text is drawn too small to read;
+/// - `dot`: a red dot stands in a cell that shows a lock;
+/// - `zero`: a row that says the player has no place reads "0" for the value that he has none of;
+/// - `same`: two cards named apart show the same creature or item.
 /// All but `stacked` look at the screens from the top down to the first that takes every touch, since those below
 /// wait for it. The frame is drawn again a few times with its quads changed; nothing moves or ticks.
 std::vector<Eyesore> findEyesores(Driver& driver);

@@ -83,8 +83,10 @@ class UIAdventureTrialReward final : public Screen<route::UIAdventureTrialReward
     }
 
     void select(size_t index) {
-        const auto& bar = widget<ListView>("ListView_tab");
+        auto& bar = widget<ListView>("ListView_tab");
         for (size_t i = 0; i < bar.itemCount(); ++i) drawTab(bar.item(i).get<Widget>("Button_tab"), i == index);
+        // The chosen tab shows whole, wherever the row of tabs stood.
+        bar.scrollToItem(index, ListAlign::Center);
         m_rows = rowsOf(m_tabs[index]);
         auto& list = widget<ListView>("ListView_reward");
         list.removeAllItems();

@@ -33,12 +33,13 @@ class UIRequestedBoard final : public Screen<kRoute> {
         });
     }
 
-    /// The power board shows power, and the player's own before his place is known; the others their value.
+    /// The power board shows power, and the player's own before his place is known; the others their value, which a
+    /// player with no place on the board has none of: his row says so, and shows no number.
     static void showValue(Widget& row, const ranking::Ranker* entry) {
         if constexpr (kValue == BoardValue::Power) {
             row.get<Label>("Text_score").setText(entry ? entry->power() : g_player.fightpower);
-        } else if (!entry) {
-            row.get<Label>("Text_score").setText("0");
+        } else {
+            row.get("Text_score").setVisible(entry != nullptr);
         }
     }
 

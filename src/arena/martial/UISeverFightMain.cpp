@@ -1,6 +1,7 @@
 // The modes fought against other servers, from the city's building: each row with its picture, what opens it, what
 // it is about and what it rewards, leading to the mode's own screen.
 #include "cache/PlayerRecord.h"
+#include "data/Texts.h"
 #include "data/tables/ArenaTables.h"
 #include "data/tables/TunableTable.h"
 #include "engine/widgets/Image.h"
@@ -16,6 +17,13 @@
 
 namespace tarn {
 namespace {
+constexpr TextId kLadderName{9375};
+constexpr TextId kCupName{9370};
+
+/// The table knows each mode by the screen that it opens; the card names it.
+TextId nameOf(const TAB_SeverFight& mode) {
+    return mode.s_OpenUI == route::UIArenaMain.className() ? kCupName : kLadderName;
+}
 
 class UISeverFightMain final : public Screen<route::UISeverFightMain> {
     void onInit() override {
@@ -29,6 +37,7 @@ class UISeverFightMain final : public Screen<route::UISeverFightMain> {
     void drawRow(Widget& row, const TAB_SeverFight& mode) {
         row.get<Image>("Image_fightmain")
             .setPicture(fmt::format("res/icon/UISeverFightMain/ui_severfightmain_{}.png", mode.IconShow));
+        row.get<Label>("Text_name").setText(g_getStrById(nameOf(mode)));
         row.get<Label>("Text_openlv").setText(mode.s_Open);
         row.get<Label>("Text_des").setText(mode.s_Des);
         std::vector<IconSpec> rewards;

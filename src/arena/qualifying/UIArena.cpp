@@ -200,9 +200,10 @@ class UIArena final : public Screen<route::UIArena> {
         arena::MSG_ARENA_RANK_LOOK_REQ request;
         request.set_playerid(player);
         send(request, [](const arena::MSG_ARENA_RANK_LOOK_RESP& reply) {
+            // Over the home frame, so that its veil darkens the bars as every other popup's does.
             if (succeeded(reply))
-                g_openDlgWithName(route::UIArenaInfor, {std::make_shared<const arena::MSG_ARENA_RANK_LOOK_RESP>(reply)},
-                                  Layer::_view);
+                g_openDlgWithName(route::UIArenaInfor,
+                                  {std::make_shared<const arena::MSG_ARENA_RANK_LOOK_RESP>(reply)});
         });
     }
 

@@ -27,6 +27,8 @@ public:
     /// The room that the text itself takes, whatever the area.
     Size textSize() const { return m_layout.size() * m_textScale; }
     int lineCount() const { return m_layout.lineCount(); }
+    /// The share of its size that the text is drawn at: less than 1 where it shrinks to fit its area.
+    float textScale() const { return m_textScale; }
     /// Whether the text sticks out of the area.
     bool overflows() const;
     /// Draws its glyphs into the atlas at the window's pixel scale, ahead of its first drawing; whether that took any

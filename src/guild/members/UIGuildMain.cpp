@@ -124,8 +124,9 @@ class UIGuildMain final : public Screen<route::UIGuildMain> {
         const bool impeach = status.action == MemberStatus::Action::Impeach;
         addTouchEventListenerWithType(button,
                                       [member, impeach] {
+                                          // Over the home frame, which their veils darken as others do.
                                           g_openDlgWithName(impeach ? route::UIGuildImpeach : route::UIGuildOperate,
-                                                            {member}, Layer::_view);
+                                                            {member});
                                       },
                                       {.text = impeach ? kImpeach : kOperate});
     }

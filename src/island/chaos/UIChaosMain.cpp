@@ -100,7 +100,8 @@ class UIChaosMain final : public Screen<route::UIChaosMain> {
         const ChaosLevelState state = chaosLevelState(level.Level, cleared());
         row.get("Button_mop").setVisible(state == ChaosLevelState::Cleared);
         row.get("Button_challenge").setVisible(state == ChaosLevelState::Next);
-        row.get("Image_red").setVisible(state != ChaosLevelState::Cleared);
+        // Only the level that can be challenged now asks for a tap; a locked one refuses it.
+        row.get("Image_red").setVisible(state == ChaosLevelState::Next);
         row.get("Image_lock").setVisible(state == ChaosLevelState::Locked);
         addTouchEventListenerWithType(row.get<Widget>("Button_mop"), [this] { sweep(); }, {.text = kSweep});
         addTouchEventListenerWithType(row.get<Widget>("Button_challenge"),

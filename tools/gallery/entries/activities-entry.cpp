@@ -11,11 +11,19 @@ void openSlot(uint32_t outside, const route::ActivityEntryRoute& entry) {
 }
 
 const GalleryEntry bar{route::UICityActivity, Setting::Veteran, [](Driver& driver) { driver.wait(1); }};
-const GalleryEntry centre{route::UIActivityTitle, Setting::Veteran,
-                          [](Driver&) { openSlot(2, route::UIActivityTitle); }};
+/// The centre's pages stand under its band of tabs, and the centre behind them is their backdrop.
+constexpr Exemption kUnderTheCentre{"bare", "UIActivityTitleLv/Panel_root/Panel_cover",
+                                    "a page of the activity centre, whose own backdrop lies behind it"};
+const GalleryEntry centre{std::string(route::UIActivityTitle.className()),
+                          Setting::Veteran,
+                          [](Driver&) { openSlot(2, route::UIActivityTitle); },
+                          {kUnderTheCentre}};
 /// The welfare hall's own slot, whose tabs are many: the sign-in, the weekly and monthly gifts, the cards and funds.
-const GalleryEntry welfare{route::UIWelfareTitle, Setting::Veteran,
-                           [](Driver&) { openSlot(1, route::UIWelfareTitle); }};
+const GalleryEntry welfare{std::string(route::UIWelfareTitle.className()),
+                           Setting::Veteran,
+                           [](Driver&) { openSlot(1, route::UIWelfareTitle); },
+                           {{"bare", "UIWelfareTitleSign/Panel_root/Panel_cover",
+                             "a page of the welfare hall, whose own backdrop lies behind it"}}};
 const GalleryEntry firstRecharge{route::UIActivityFirst, Setting::Veteran,
                                  [](Driver&) { openSlot(3, route::UIWelfareTitle); }};
 /// On a short screen the bar scrolls, and the first days' buttons stand one and two columns into it; a taller one
@@ -34,8 +42,10 @@ const GalleryEntry carnival{route::UIActivityParty, Setting::Veteran, [](Driver&
                                 scrollTheBar(driver, 208);
                                 driver.tap("UICityActivity/Panel_activity_8/Button_activity");
                             }};
-const GalleryEntry levelGifts{route::UIActivityTitleLv, Setting::Veteran,
-                              [](Driver&) { openSlot(2, route::UIActivityTitle); }};
+const GalleryEntry levelGifts{std::string(route::UIActivityTitleLv.className()),
+                              Setting::Veteran,
+                              [](Driver&) { openSlot(2, route::UIActivityTitle); },
+                              {kUnderTheCentre}};
 
 }  // namespace
 }  // namespace tarn

@@ -40,8 +40,13 @@ void openPage(Driver& driver, const route::ActivityPageRoute& page, uint32_t gmi
     driver.wait(0.6);
 }
 
+/// The welfare hall's pages stand under its band of tabs, and the hall behind them is their backdrop.
+constexpr std::string_view kUnderTheHall = "a page of the welfare hall, whose own backdrop lies behind it";
+
 /// Three days in, the first one claimed.
-const GalleryEntry signIn{route::UIWelfareTitleSign, Setting::InGame, [](Driver& driver) {
+const GalleryEntry signIn{std::string(route::UIWelfareTitleSign.className()),
+                          Setting::InGame,
+                          [](Driver& driver) {
                               driver.server().command(fmt::format("clock {}", driver.clock.nowSeconds() + 2 * 86400));
                               driver.server().command(
                                   "push ACTIVITY_NOTICECNANGE_RESP changelist { gmid: 105 "
@@ -50,10 +55,13 @@ const GalleryEntry signIn{route::UIWelfareTitleSign, Setting::InGame, [](Driver&
                               driver.tap("UIWelfareTitleSign/ListView_days/Cell_1");
                               driver.wait(0.5);
                               closeRewards(driver);
-                          }};
+                          },
+                          {{"bare", "UIWelfareTitleSign/Panel_root/Panel_cover", kUnderTheHall}}};
 
 /// Bought at level 35: four tiers reached, the first claimed.
-const GalleryEntry fund{route::UIWelfareFund, Setting::InGame, [](Driver& driver) {
+const GalleryEntry fund{std::string(route::UIWelfareFund.className()),
+                        Setting::InGame,
+                        [](Driver& driver) {
                             for (const char* command : {"set lv 35", "paid 3001"}) driver.server().command(command);
                             driver.wait(0.5);
                             closeRewards(driver);
@@ -61,10 +69,13 @@ const GalleryEntry fund{route::UIWelfareFund, Setting::InGame, [](Driver& driver
                             driver.tap("UIWelfareFund/ListView_tiers/1/Button_get");
                             driver.wait(0.5);
                             closeRewards(driver);
-                        }};
+                        },
+                        {{"bare", "UIWelfareFund/Panel_root/Panel_cover", kUnderTheHall}}};
 /// Activated three days ago, the first day claimed.
 const GalleryEntry silverCard{
-    route::UIWelfareSilverCard, Setting::InGame, [](Driver& driver) {
+    std::string(route::UIWelfareSilverCard.className()),
+    Setting::InGame,
+    [](Driver& driver) {
         driver.server().command("paid 2");
         driver.wait(0.5);
         closeRewards(driver);
@@ -76,22 +87,29 @@ const GalleryEntry silverCard{
         driver.tap("UIWelfareSilverCard/Button_get");
         driver.wait(0.5);
         closeRewards(driver);
-    }};
+    },
+    {{"bare", "UIWelfareSilverCard/Panel_root/Panel_cover", kUnderTheHall}}};
 /// Not yet activated: a tier of 30 yuan bought towards 98.
-const GalleryEntry goldCard{route::UIWelfareGoldCard, Setting::InGame, [](Driver& driver) {
+const GalleryEntry goldCard{std::string(route::UIWelfareGoldCard.className()),
+                            Setting::InGame,
+                            [](Driver& driver) {
                                 driver.server().command("paid 2");
                                 driver.wait(0.5);
                                 closeRewards(driver);
                                 openPage(driver, route::UIWelfareGoldCard, 205);
-                            }};
+                            },
+                            {{"bare", "UIWelfareGoldCard/Panel_root/Panel_cover", kUnderTheHall}}};
 
 /// One small weekly gift bought of two.
-const GalleryEntry weekly{route::UIWelfareWeek, Setting::InGame, [](Driver& driver) {
+const GalleryEntry weekly{std::string(route::UIWelfareWeek.className()),
+                          Setting::InGame,
+                          [](Driver& driver) {
                               driver.server().command("paid 3021");
                               driver.wait(0.5);
                               closeRewards(driver);
                               openPage(driver, route::UIWelfareWeek, 202);
-                          }};
+                          },
+                          {{"bare", "UIWelfareWeek/Panel_root/Panel_cover", kUnderTheHall}}};
 
 /// A day's offer of rare materials, some hours after it opened.
 std::string openedPack() {

@@ -182,18 +182,18 @@ const GalleryEntry arenaEnd{route::UIArenaEnd, Setting::Veteran, [](Driver& driv
                                 g_arenaSkipsBattles = false;
                             }};
 
-const GalleryEntry arenaInfor{
-    route::UIArenaInfor, Setting::Veteran, [](Driver& driver) {
-        arenaFilled(driver);
-        arena::MSG_ARENA_RANK_LOOK_REQ request;
-        request.set_playerid(ArenaCache::current().ArenaRank.front().playerid);
-        NetWorkManager::sendMsg(request, [](const Inbound& reply) {
-            if (const auto* look = reply.success<arena::MSG_ARENA_RANK_LOOK_RESP>())
-                g_openDlgWithName(route::UIArenaInfor, {std::make_shared<const arena::MSG_ARENA_RANK_LOOK_RESP>(*look)},
-                                  Layer::_view);
-        }).detach();
-        driver.until("UIArenaInfor/ListView_hero");
-    }};
+const GalleryEntry arenaInfor{route::UIArenaInfor, Setting::Veteran, [](Driver& driver) {
+                                  arenaFilled(driver);
+                                  arena::MSG_ARENA_RANK_LOOK_REQ request;
+                                  request.set_playerid(ArenaCache::current().ArenaRank.front().playerid);
+                                  NetWorkManager::sendMsg(request, [](const Inbound& reply) {
+                                      if (const auto* look = reply.success<arena::MSG_ARENA_RANK_LOOK_RESP>())
+                                          g_openDlgWithName(
+                                              route::UIArenaInfor,
+                                              {std::make_shared<const arena::MSG_ARENA_RANK_LOOK_RESP>(*look)});
+                                  }).detach();
+                                  driver.until("UIArenaInfor/ListView_hero");
+                              }};
 
 /// The log after a defence held and a challenge.
 const GalleryEntry arenaVideo{route::UIArenaVideo, Setting::Veteran, [](Driver& driver) {

@@ -74,13 +74,16 @@ const GalleryEntry sources{route::UIGetAway, Setting::Blank, [](Driver&) {
                            }};
 
 const GalleryEntry tooltip{
-    route::UIItemTip, Setting::Blank, [](Driver& driver) {
+    std::string(route::UIItemTip.className()),
+    Setting::Blank,
+    [](Driver& driver) {
         becomeSamplePlayer();
         bigReward.show(driver);
         driver.wait(0.5);
         g_openDlgWithName(route::UIItemTip, {.parent = driver.find("UIBigReward/Cell_14"), .goodsId = itemId::kGold},
                           Layer::_border);
-    }};
+    },
+    {{"bare", "UIItemTip/Panel_touch", "a tip stands beside the icon that it tells of, which stays in sight"}}};
 
 const GalleryEntry rule{route::UIRule, Setting::Blank,
                         [](Driver&) { g_openDlgWithName(route::UIRule, {.rule = RuleId{11}}); }};

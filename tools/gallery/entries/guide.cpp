@@ -84,10 +84,18 @@ const GalleryEntry battleButton{"UIGuildTask.battle", Setting::InGame, atStep(10
 // The first stage's challenge on the idle screen, the step before the battle screen's own button.
 const GalleryEntry challenge{"UIGuildTask.challenge", Setting::InGame, atStep(1007, 1, openIdle), kMasked};
 
-const GalleryEntry talk{route::UIGuide, Setting::InGame, talkOf(1001, 1)};
-const GalleryEntry farewell{"UIGuide.farewell", Setting::InGame, talkOf(1095, 20)};
-const GalleryEntry mapHint{"UIGuide.map", Setting::InGame,
-                           [](Driver&) { g_openDlgWithName(route::UIGuide, {.mapGuide = true}, Layer::_tips); }};
+/// The tutorial's guide speaks over the city and leaves it bright: what he tells of is in sight.
+constexpr std::string_view kSpeaksOverTheCity = "the guide's words stand over the city that they tell of";
+const GalleryEntry talk{std::string(route::UIGuide.className()),
+                        Setting::InGame,
+                        talkOf(1001, 1),
+                        {{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}}};
+const GalleryEntry farewell{
+    "UIGuide.farewell", Setting::InGame, talkOf(1095, 20), {{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}}};
+const GalleryEntry mapHint{"UIGuide.map",
+                           Setting::InGame,
+                           [](Driver&) { g_openDlgWithName(route::UIGuide, {.mapGuide = true}, Layer::_tips); },
+                           {{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}}};
 const GalleryEntry dialogue{route::UIGuideDialogue, Setting::InGame, [](Driver&) {
                                 Tutorial::current().g_learn_id = 1005;
                                 g_openDlgWithName(route::UIGuideDialogue, {}, Layer::_tips);

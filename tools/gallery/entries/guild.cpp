@@ -136,13 +136,13 @@ const GalleryEntry requests{route::UIGuildApplyList, Setting::Veteran, [](Driver
 const GalleryEntry operate{route::UIGuildOperate, Setting::Veteran, [](Driver& driver) {
                                foundGuild(driver);
                                acceptAll(driver);
-                               g_openDlgWithName(route::UIGuildOperate, {someMember()}, Layer::_view);
+                               g_openDlgWithName(route::UIGuildOperate, {someMember()});
                                driver.wait(0.5);
                            }};
 
 const GalleryEntry impeach{route::UIGuildImpeach, Setting::Veteran, [](Driver& driver) {
                                joinWithRoster(driver);
-                               g_openDlgWithName(route::UIGuildImpeach, {someMember()}, Layer::_view);
+                               g_openDlgWithName(route::UIGuildImpeach, {someMember()});
                                driver.wait(0.5);
                            }};
 

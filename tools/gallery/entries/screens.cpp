@@ -17,9 +17,12 @@ const GalleryEntry retry{route::UIRetry, Setting::Blank, [](Driver&) {
                          }};
 
 const GalleryEntry error{
-    route::UIErrorCode, Setting::Blank, [](Driver&) {
+    std::string(route::UIErrorCode.className()),
+    Setting::Blank,
+    [](Driver&) {
         g_openDlgWithName(route::UIErrorCode, {.text = "TAB_Item has no row 31337\nUIBag::drawCell\nUIBag::onMessage"});
-    }};
+    },
+    {{"bare", "UIErrorCode/Panel_root", "a report of a fault, for the developer, over whatever was on screen"}}};
 
 }  // namespace
 }  // namespace tarn

@@ -120,7 +120,7 @@ _SCIENCE = {
     12516: dict(skin="#f0d4d8", hair="hair_tentacle", hair_color="#c86a9a", face="smile=0.6",
                 gear="goggles color={pale} rim={trim} down=1", coat="#eef2f6", coat2="#d8e0ea", torso="plate=0 robe=0.9",
                 legs="#4a5a7a", weapon="blaster color={pale}", pose="aim"),
-    # The rhino sapper who held up a mountain: a helmet with a drill horn, the broadest plate, a great shield.
+    # The rhino sapper who held up a mountain: a helmet under a rhino's two horns, the broadest plate, a great shield.
     13509: dict(skin="#c8c0bc", hair="hair_short", hair_color="#6a6070", face="fierce=0.7 size=0.9", coat="#7a8494",
                 coat2="#5a6474", legs="#4a5060", gear="helm color=#9aa4b4 trim={trim} horn=1", torso="bulk=1",
                 offhand="buckler color=#7a8494 trim={trim}", weapon="hammer metal=#9aa4b4 trim={trim}"),
