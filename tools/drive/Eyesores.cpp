@@ -1454,12 +1454,19 @@ private:
                 for (const Node* child : children) {
                     if (auto card = cardOf(*child)) cards.push_back(std::move(*card));
                 }
+                // Names that differ in their numbers alone name one thing at another step: a boss's later chapter.
+                const auto withoutNumbers = [](std::string name) {
+                    std::erase_if(name, [](char c) { return c >= '0' && c <= '9'; });
+                    return name;
+                };
                 std::map<std::string_view, size_t> byPicture;
                 for (size_t c = 0; c < cards.size(); ++c) {
                     const Card& card = cards[c];
                     const auto [first, added] = byPicture.try_emplace(card.picture->pictureName(), c);
                     const Card& earlier = cards[first->second];
-                    if (added || earlier.name == card.name || !told.insert(card.picture).second) continue;
+                    if (added || withoutNumbers(earlier.name) == withoutNumbers(card.name) ||
+                        !told.insert(card.picture).second)
+                        continue;
                     note("same", *card.picture,
                          fmt::format("\"{}\" shows the picture of \"{}\", {}", card.name, earlier.name,
                                      widgetName(*earlier.picture)));

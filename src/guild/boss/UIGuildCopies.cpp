@@ -35,6 +35,7 @@
 #include "screens/text/PlayerText.h"
 #include "widgets/PlayerRequests.h"
 #include "widgets/Rewards.h"
+#include "widgets/icons/IconPictures.h"
 #include "widgets/icons/IconSlots.h"
 
 namespace tarn {
@@ -131,9 +132,10 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
         cell.setVisible(true);
         // The chapter above its place, rather than a place broken wherever the cell's width ends.
         cell.get<Label>("Text_monster_chapter").setText(replaceAll(row->s_Name, " ", "\n"));
-        const auto boss = row->u_Monster.empty() ? RowRef<TAB_Monster>() : g_tab<TAB_Monster>(row->u_Monster.nth(1).id);
+        // The head of the boss that the chapter names, as the chosen chapter shows him: the monsters' own icons are
+        // one for every chapter.
         auto& head = cell.get<Image>("Image_monster_hero");
-        if (boss) head.setPicture(fmt::format("res/icon/HeroHead/herohead_{}.png", boss->Icon));
+        if (g_tab<TAB_Hero>(row->u_HeroId.id)) head.setPicture(heroIconHead(row->u_HeroId.id));
         const ChapterState state = chapterState(chapter, m_levelid);
         cell.get("Image_over").setVisible(state == ChapterState::Cleared);
         cell.get("Image_lock").setVisible(state == ChapterState::Locked);

@@ -90,12 +90,21 @@ CRITTERS = {
                                       hair_color="#d89a5a", ears="ears_round color=#d89a5a inner=#f4b0b8 size=1.1",
                                       mask="snout color=#fbf0e0 nose=#e27a8a whiskers=1", face="fierce=0 smile=1.2 mouth=0",
                                       coat="#f4e4c8", coat2="#e0c89a", skull="jaw=1")),
+    # The lost spirit that stands in for a figure with no picture of its own: a pale hood, a wisp of a cape, no weapon.
+    "wisp": ("beast", LIGHT, dict(skin="#eef2fc", eye="#5a6aa8", skull="", hair="hair_short", hair_color="#dfe6f6",
+                                  gear="hood color=#c8d2ec lining=#f4f6fc", face="fierce=0 smile=0.6 lids=0.3 mouth=1",
+                                  coat="#d8e0f4", coat2="#b8c4e4", legs="#c8d2ec", boots="#a8b4d8", torso="robe=1",
+                                  back="cape color=#b8c4e4 lining=#eef2fc length=1.1", weapon="", pose="stand")),
 }
 
 
 def _critters():
     for name, (build, element, choice) in CRITTERS.items():
-        yield from cast.defines(Monster(name, element, 2, WARRIOR), Look(**_merge(BUILDS[build], choice)))
+        critter = Monster(name, element, 2, WARRIOR)
+        yield from cast.defines(critter, Look(**_merge(BUILDS[build], choice)))
+        if name == "wisp":
+            yield (f"res/sanim/sanim_0.png 256x256 shadow box=110x20 at=128,244 | "
+                   f"{cast.figure(critter, 0.76, (100, 296), (128, 244))} opacity=0.85 flip=x")
 
 
 def _lines():
