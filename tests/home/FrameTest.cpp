@@ -133,14 +133,22 @@ TEST_F(VeteranHome, TheChatButtonTellsATapFromADragAndRemembersItsPlace) {
     EXPECT_EQ(middleOf(kChat), rested);
 }
 
+/// Drags the chat button onto the middle of `target` and lets it go: it rests above or below it, at the same x.
+struct ChatButton : VeteranHome {
+    Rect dropOnto(const Rect& target) {
+        touch(middleOf(kChat), {{-10, 0}, target.center() - middleOf(kChat)});
+        lift();
+        const Rect button = driver.find(kChat)->worldBounds();
+        EXPECT_FALSE(button.intersects(target));
+        EXPECT_NEAR(button.center().x, target.center().x, 0.5f);
+        return button;
+    }
+};
+
 // A drop on a building's name plate comes to rest just above or below it, at the same x, and is remembered there.
-TEST_F(VeteranHome, TheChatButtonLeavesTheNamePlateThatItIsDroppedOn) {
+TEST_F(ChatButton, LeavesTheNamePlateThatItIsDroppedOn) {
     const Rect plate = driver.find("UICity/Image_shop")->worldBounds();
-    touch(middleOf(kChat), {{-10, 0}, plate.center() - middleOf(kChat)});
-    lift();
-    const Rect button = driver.find(kChat)->worldBounds();
-    EXPECT_FALSE(button.intersects(plate));
-    EXPECT_NEAR(button.center().x, plate.center().x, 0.5f);
+    const Rect button = dropOnto(plate);
     EXPECT_LT(std::min(std::abs(button.y - plate.top()), std::abs(plate.y - button.top())), 4);
     g_closeDlgWithName(route::UIMainHomeChat);
     g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_ui);
@@ -189,6 +197,18 @@ TEST_F(VeteranHome, TheChatButtonStandsBelowADialogsVeilWhileItIsOpen) {
     ASSERT_TRUE(chat);
     EXPECT_TRUE(chat->parent().is(*home));
     EXPECT_TRUE(driver.isShown(kChat));
+}
+
+// Over a page, the chat button stands above or below the buttons that the page's layout holds, as it rests where the
+// player left it, and goes back there once the page has gone.
+TEST_F(ChatButton, StandsAsideFromAPagesButtons) {
+    driver.tap("Button_btn_func8");
+    const Rect back = driver.find("UIBag/Button_back")->worldBounds();
+    dropOnto(back);
+
+    driver.tap("Button_btn_func6");
+    driver.wait(0.2);
+    EXPECT_NEAR(middleOf(kChat).y, back.center().y, 1) << "back where the player left it, over the city";
 }
 
 // A driven client's report of each frame's time names the page that the frame holds, not the frame around it.

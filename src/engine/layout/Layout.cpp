@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Panel.h"
 
 namespace tarn {
@@ -40,6 +41,7 @@ void Layout::setTimelines(std::shared_ptr<const Timelines> timelines, std::span<
 
 void Layout::findVeils(std::span<Node* const> nodes, Size screen) {
     for (Node* node : nodes) {
+        if (dynamic_cast<const Button*>(node)) m_buttons.emplace_back(*node);
         const auto* panel = dynamic_cast<const Panel*>(node);
         if (!panel || !panel->isTouchEnabled() || !panel->swallowsTouches()) continue;
         const uint8_t alpha = panel->backgroundColor().a;

@@ -35,6 +35,8 @@ public:
     /// Whether a veil of the layout is shown: a panel over the whole screen, of a see-through colour, that takes the
     /// touches of all below it, as a dialog's backdrop. Found once, as the layout is built.
     bool veils() const;
+    /// The buttons that the layout holds, as built: a floating button keeps clear of those shown.
+    const std::vector<Handle<Node>>& buttons() const { return m_buttons; }
 
 protected:
     Layout(const Layout& other) : Node(other) {}
@@ -73,6 +75,7 @@ private:
     Handler<std::string_view> m_handler;
     float m_timeScale = 1;
     std::vector<Handle<Node>> m_veils;
+    std::vector<Handle<Node>> m_buttons;
 };
 
 }  // namespace tarn

@@ -120,6 +120,7 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
         moveTo(restOff(button().position(), plates));
         m_place = button().position();
         storePlace(m_place);
+        restack();
     }
 
     /// Where the button, put at `place`, covers none of `obstacles` (in world space).
@@ -150,6 +151,20 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
         } else if (m_home && (!parent().is(*m_home) || localZ() != m_homeZ)) {
             m_home->addChild(*this, m_homeZ);
         }
+        // Over the pages, it stands aside, above or below, from the buttons that their layouts hold.
+        std::vector<Rect> buttons;
+        if (!dialog) {
+            for (const UIBase* screen : m_screens) {
+                if (screen != this && screen->isShown() && !bearsMark(*screen, route::kUnderTheChat))
+                    screen->shownButtons(buttons);
+            }
+        }
+        if (!m_touched) moveTo(restOff(m_place, buttons));
+    }
+
+    static bool bearsMark(const UIBase& screen, const ScreenMark& mark) {
+        return std::ranges::any_of(
+            mark.members(), [&](const MarkBearer& bearer) { return bearer.route->className() == screen.className(); });
     }
 
     /// Whether this is drawn before `other`, a screen of the same layer.
