@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "screens/Navigation.h"
+#include "screens/lists/StagedCells.h"
 #include "screens/routes/activities.h"
 #include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
@@ -32,12 +33,14 @@ TEST_F(Ranking, APopupOpenedBeforeThePagesReplyListsEachPlayerOnce) {
     EXPECT_EQ(std::ranges::count(driver.sent(), std::string("MSGID_RANKING_INFO_REQ")), 2);
     const auto rows = driver.find("UIActivityTitleGoldRank/ListView_rank");
     ASSERT_TRUE(rows);
-    size_t cells = 0;
-    for (size_t n = 1; driver.find(fmt::format("UIActivityTitleGoldRank/ListView_rank/Cell_{}", n)); ++n) cells = n;
-    EXPECT_EQ(cells, 33u);  // the cast of 32 and the player
-    size_t drawn = 0;       // every row the list holds, however many fills put them there
-    for (const Node* item : dynamic_cast<ListView&>(*rows).items()) drawn += item->children().size();
-    EXPECT_EQ(drawn, 33u);
+    // Every row the list holds, however many fills put them there: a board builds only the rows near its view, so
+    // those still to be built count too.
+    size_t held = 0;
+    for (const Node* item : dynamic_cast<ListView&>(*rows).items()) {
+        const auto* cells = dynamic_cast<const StagedCells*>(item);
+        held += cells ? cells->count() : item->children().size();
+    }
+    EXPECT_EQ(held, 33u);  // the cast of 32 and the player
     EXPECT_EQ(dynamic_cast<Label&>(*driver.find("UIActivityTitleGoldRank/Panel_own/Text_name")).text(), g_player.name);
 }
 
