@@ -1515,8 +1515,9 @@ TEST(Monkey, PlaysTheWayInAndWritesWhatRepeatsIt) {
     }
 }
 
-// The chat button, which the player may drag anywhere, left over the middle of the home bar's button: the home bar
-// stays in reach beside it. Once every screen has gone, nothing is, and the player is trapped.
+// The chat button, which the player may drag anywhere, let go over the middle of the home bar's button: it stands
+// aside from the buttons that the frame's layout holds, so the home bar stays in reach. Once every screen has gone,
+// nothing is, and the player is trapped.
 TEST(Monkey, NoticesThatThePlayerIsTrapped) {
     // A veteran, whose level shows the chat.
     Driver driver({.profile = "veteran"});
@@ -1527,7 +1528,7 @@ TEST(Monkey, NoticesThatThePlayerIsTrapped) {
     const Vec2 middle = home.worldBounds().center();
     const Vec2 chat = driver.find("UIMainHomeChat/Button_chat")->worldBounds().center();
     monkey.perform(fmt::format("swipe {} {} {} {}", chat.x, chat.y, middle.x, middle.y));
-    ASSERT_FALSE(Director::current().input().reaches(home, middle));
+    EXPECT_TRUE(Director::current().input().reaches(home, middle));
     EXPECT_TRUE(monkey.isHomeInReach());
     g_manager().cleanAll();
     EXPECT_FALSE(monkey.isHomeInReach());
