@@ -161,6 +161,7 @@ void Renderer::bind(Texture& texture) {
         if (const int rows = texture.m_staleBottom - texture.m_staleTop; rows > 0) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_staleTop, texture.m_width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                             texture.m_pixels.data() + ptrdiff_t{4} * texture.m_width * texture.m_staleTop);
+            m_uploadedBytes += size_t{4} * static_cast<size_t>(texture.m_width) * static_cast<size_t>(rows);
         }
     } else {
         GLuint name = 0;
@@ -173,6 +174,7 @@ void Renderer::bind(Texture& texture) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 2);  // the rows of a reduced texture are not padded
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.m_width, texture.m_height, 0, GL_RGBA,
                      texture.m_reduced ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, texture.m_pixels.data());
+        m_uploadedBytes += texture.m_pixels.size();
         texture.m_uploaded.reset(new unsigned(name), [retired = m_retired](const unsigned* dead) {
             retired->push_back(*dead);
             delete dead;
@@ -242,6 +244,7 @@ void Renderer::begin(const DrawList& list, const Viewport& viewport, bool whole)
     glEnable(GL_SCISSOR_TEST);
 
     m_drawCalls = 0;
+    m_uploadedBytes = 0;
     m_firstShown = firstShownQuad(list, viewport);
     setBlending(true);
     const auto quads = list.quads();

@@ -44,6 +44,9 @@ public:
     Bitmap capture(const Viewport& viewport) const;
     /// The draw calls of the last `render`.
     size_t drawCalls() const { return m_drawCalls; }
+    /// The bytes of pixels that the last `render` sent to the graphics card: new textures and what was written into
+    /// textures since they were sent.
+    size_t uploadedBytes() const { return m_uploadedBytes; }
     /// The first quad that a frame shows: the last one that covers the whole frame with an opaque picture, unclipped
     /// and unmasked, since nothing before it shows through; 0 when none does.
     static size_t firstShownQuad(const DrawList& list, const Viewport& viewport);
@@ -81,6 +84,7 @@ private:
     /// Those before it are covered.
     size_t m_firstShown = 0;
     size_t m_drawCalls = 0;
+    size_t m_uploadedBytes = 0;
     bool m_blending = true;
     /// Textures may outlive the renderer; they leave their names here to be deleted while there is a context.
     std::shared_ptr<std::vector<unsigned>> m_retired = std::make_shared<std::vector<unsigned>>();
