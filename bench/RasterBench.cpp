@@ -3,7 +3,8 @@
 // cup's finals and the chaos realm, at the gallery's first size.
 // Where there is no graphics card the system's software rasteriser draws them; LP_NUM_THREADS sets its threads (the
 // driven client's default of none is left to the benchmark's environment). The batched renderer draws batches of up to
-// eight textures, as the game drew; the other draws a texture at a time, as the game draws now.
+// eight textures, as the game drew; the other draws a texture at a time, as the game draws now, with the small pictures
+// on shared pages (`pages:1`) or each on a texture of its own (`pages:0`).
 #include <chrono>
 
 #include <GLES2/gl2.h>
@@ -13,6 +14,7 @@
 #include "bench/ScreenBench.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TexturePages.h"
 #include "engine/scene/Director.h"
 #include "engine/window/Window.h"
 #include "tools/drive/Driver.h"
@@ -26,7 +28,9 @@ constexpr int kFrames = 30;
 
 void rasterised(benchmark::State& state, const GalleryEntry* entry) {
     const bool batched = state.range(0) == 0;
+    TexturePages::setOnInNewSets(state.range(1) != 0);
     const auto driver = entry->stage();
+    TexturePages::setOnInNewSets(true);
     Window window({.size = Driver::Options().frame, .offscreen = true});
     Renderer renderer({.oneTexturePerDraw = !batched});
     const Viewport& viewport = Director::current().viewport();
@@ -69,9 +73,10 @@ void registerRasterBenchmarks() {
                                  "UIArenaHigh.finals", "UIChaosMain"}) {
             if (entry->name != name) continue;
             benchmark::RegisterBenchmark(("Raster/" + entry->name).c_str(), rasterised, entry)
-                ->ArgName("oneTexture")
-                ->Arg(0)
-                ->Arg(1)
+                ->ArgNames({"oneTexture", "pages"})
+                ->Args({0, 0})
+                ->Args({1, 0})
+                ->Args({1, 1})
                 ->Iterations(kFrames)
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);

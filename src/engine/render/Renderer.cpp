@@ -158,11 +158,6 @@ void Renderer::bind(Texture& texture) {
     if (texture.isArriving() && Textures::available()) Textures::current().awaitPixels(texture);
     if (texture.m_uploaded) {
         glBindTexture(GL_TEXTURE_2D, *texture.m_uploaded);
-        if (const int rows = texture.m_staleBottom - texture.m_staleTop; rows > 0) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_staleTop, texture.m_width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            texture.m_pixels.data() + ptrdiff_t{4} * texture.m_width * texture.m_staleTop);
-            m_uploadedBytes += size_t{4} * static_cast<size_t>(texture.m_width) * static_cast<size_t>(rows);
-        }
     } else {
         GLuint name = 0;
         glGenTextures(1, &name);
@@ -172,16 +167,51 @@ void Renderer::bind(Texture& texture) {
         for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 2);  // the rows of a reduced texture are not padded
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.m_width, texture.m_height, 0, GL_RGBA,
-                     texture.m_reduced ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, texture.m_pixels.data());
-        m_uploadedBytes += texture.m_pixels.size();
+        if (texture.m_page) {
+            // Sent where its pictures lie, as they come.
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.m_width, texture.m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+        } else {
+            // A picture housed on a page that was drawn as it arrived, before it was drawn from there.
+            const std::vector<uint8_t> housed = texture.m_home ? texture.ownPixels() : std::vector<uint8_t>();
+            const std::vector<uint8_t>& pixels = texture.m_home ? housed : texture.m_pixels;
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.m_width, texture.m_height, 0, GL_RGBA,
+                         texture.m_reduced ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, pixels.data());
+            m_uploadedBytes += pixels.size();
+            texture.m_stale.clear();
+        }
         texture.m_uploaded.reset(new unsigned(name), [retired = m_retired](const unsigned* dead) {
             retired->push_back(*dead);
             delete dead;
         });
         if (!texture.m_writable) texture.m_pixels = std::vector<uint8_t>();
     }
-    texture.m_staleTop = texture.m_staleBottom = 0;
+    for (const Texture::Written& written : texture.m_written) {
+        const Texture::Area& area = written.area;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.top, area.right - area.left, area.bottom - area.top, GL_RGBA,
+                        GL_UNSIGNED_BYTE, written.pixels.data());
+        m_uploadedBytes += written.pixels.size();
+    }
+    texture.m_written.clear();
+    for (const Texture::Area& area : texture.m_stale) {
+        const int width = area.right - area.left, rows = area.bottom - area.top;
+        const auto rowBytes = static_cast<size_t>(width) * 4;
+        const uint8_t* first =
+            texture.m_pixels.data() + (static_cast<size_t>(texture.m_width) * area.top + area.left) * 4;
+        const uint8_t* pixels = first;
+        if (width != texture.m_width) {
+            // ES 2 reads whole rows only.
+            m_staging.resize(rowBytes * static_cast<size_t>(rows));
+            for (int row = 0; row < rows; ++row) {
+                std::copy_n(first + static_cast<size_t>(texture.m_width) * 4 * static_cast<size_t>(row), rowBytes,
+                            m_staging.begin() + static_cast<ptrdiff_t>(rowBytes) * row);
+            }
+            pixels = m_staging.data();
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        m_uploadedBytes += rowBytes * static_cast<size_t>(rows);
+    }
+    texture.m_stale.clear();
 }
 
 /// Mask number n owns bit n of the stencil buffer; content shows where the bits of all its masks are set.

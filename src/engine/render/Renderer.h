@@ -79,6 +79,8 @@ private:
         float left, bottom, right, top;
     };
     std::vector<PixelBounds> m_quadPixels;
+    /// The rows of an area of a texture on their way up.
+    std::vector<uint8_t> m_staging;
     /// Those of the last render, if it drew only there.
     std::vector<PixelBox> m_areas;
     /// Those before it are covered.
