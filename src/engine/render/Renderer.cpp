@@ -42,8 +42,9 @@ std::string ladder(size_t first, size_t count) {
                        ladder(first + half, count - half));
 }
 
-/// For batches of up to `slots` textures. vMode is (texture slot, grey).
-std::string fragmentShader(size_t slots) {
+/// For batches of up to `slots` textures. vMode is (texture slot, grey). Only a mask's shape needs the alpha test,
+/// which a software rasteriser pays for at every pixel of every other quad too.
+std::string fragmentShader(size_t slots, bool alphaTest) {
     return fmt::format(R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
@@ -60,10 +61,10 @@ std::string fragmentShader(size_t slots) {
     }}
     void main() {{
         vec4 color = texel(vMode.x) * vColor;
-        if (color.a <= alphaThreshold) discard;
+        {}
         gl_FragColor = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vMode.y), color.a);
     }})",
-                       ladder(0, slots));
+                       ladder(0, slots), alphaTest ? "if (color.a <= alphaThreshold) discard;" : "");
 }
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
@@ -74,10 +75,10 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint linkProgram(size_t slots) {
+GLuint linkProgram(size_t slots, bool alphaTest) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader(slots).c_str());
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader(slots, alphaTest).c_str());
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kUv, "uv");
     glBindAttribLocation(program, kColor, "color");
@@ -126,15 +127,16 @@ Renderer::Renderer() : Renderer(Options{}) {}
 
 Renderer::Renderer(Options options) : m_options(options) {
     constexpr std::array<GLint, DrawList::kTexturesPerBatch> kUnits{0, 1, 2, 3, 4, 5, 6, 7};
-    for (size_t ladder = 0; ladder < m_programs.size(); ++ladder) {
-        Program& program = m_programs[ladder];
-        program.name = linkProgram(size_t{1} << ladder);
+    for (size_t index = 0; index < m_programs.size(); ++index) {
+        Program& program = m_programs[index];
+        const size_t ladder = index % kLadders;
+        program.name = linkProgram(size_t{1} << ladder, index >= kLadders);
         glUseProgram(program.name);
         glUniform1iv(glGetUniformLocation(program.name, "textures"), kUnits.size(), kUnits.data());
         program.toClipSpace = glGetUniformLocation(program.name, "toClipSpace");
         program.alphaThreshold = glGetUniformLocation(program.name, "alphaThreshold");
     }
-    m_current = &m_programs.back();
+    m_current = &m_programs.front();
 
     glGenBuffers(1, &m_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
@@ -348,7 +350,7 @@ void Renderer::drawBatches(const DrawList& list, const Viewport& viewport, const
         }
         size_t ladder = 0;
         while (!m_options.oneTexturePerDraw && (size_t{1} << ladder) < batch.textureCount) ++ladder;
-        m_current = &m_programs[ladder];
+        m_current = &m_programs[ladder + (batch.stencil.writing ? kLadders : 0)];
         glUseProgram(m_current->name);
         applyStencil(batch);
         if (batch.quadCount == 0) continue;

@@ -69,8 +69,9 @@ private:
         int alphaThreshold = -1;
     };
     Options m_options;
-    /// For batches of up to 1, 2, 4 and 8 textures.
-    std::array<Program, 4> m_programs;
+    /// For batches of up to 1, 2, 4 and 8 textures; then the same for the shapes of masks.
+    static constexpr size_t kLadders = 4;
+    std::array<Program, 2 * kLadders> m_programs;
     const Program* m_current = nullptr;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
