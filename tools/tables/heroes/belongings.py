@@ -1,7 +1,7 @@
 """The items and drops of heroes and stages, as continuation files, and the attach points of every figure."""
 import json
 
-from heroes import artifacts, campaign, companions
+from heroes import artifacts, campaign, companions, monsters
 from heroes.roster import HEROES, quality_of_star
 from heroes.skills import talents
 from shared.equipment import ITEM_COLUMNS, item
@@ -56,7 +56,8 @@ def _drops():
 
 
 def _write_attach_points():
-    """A hero's figure and an artifact each share one rig, and so their points. A battle draws a figure at 0.3 of
+    """A hero's figure and an artifact each share one rig, and so their points; a monster's stand as much higher as
+    its kind is large. A battle draws a figure at 0.3 of
     this size; the figure's rig scales its bones by FIGURE_SCALE."""
     def point(name, x, y):
         return dict(eventName=name, x=x, y=y, effectId="")
@@ -67,6 +68,7 @@ def _write_attach_points():
         return ours | {state: [at("faqi", 150, 220)] for state in ("att", "skill", "ultimateskill", "superskill")}
 
     shapes = [(hero.shape, points(FIGURE_SCALE)) for hero in HEROES]
+    shapes += [(shape, points(FIGURE_SCALE * size)) for shape, size in monsters.SHAPES]
     shapes += [(artifacts.FIRST_SHAPE + n, points(1)) for n in range(len(artifacts.ARTIFACTS))]
     lines = ",\n".join(f'"{shape}": {json.dumps(ours, separators=(",", ":"))}' for shape, ours in shapes)
     (SOURCES / "animation_config.json").write_text(f"{{\n{lines}\n}}\n", encoding="utf-8")

@@ -63,8 +63,9 @@ def _frame(shape, bone):
     return f"sanim_{shape}_{bone}.png"
 
 
-def _parts(hero, look, breath):
-    """A sheet of the hero's bones and of its whole figure (for the rig's glows and after-images), and its skeletons."""
+def _parts(hero, look, breath, size=1):
+    """A sheet of the hero's bones and of its whole figure (for the rig's glows and after-images), and its skeletons.
+    A figure of another `size` than a hero's stands that much larger on its rig."""
     shape = hero.shape
     yield f"sheet res/sanim/sanim_{shape}"
     bones = cast.parts(hero, look)
@@ -81,6 +82,8 @@ def _parts(hero, look, breath):
                     "with": {"whole": _frame(shape, "whole"), **pictures, "tint": hero.element.light, "breath": breath}}
         if pose:
             document["bones"] = {bone: {"rotation": pose.get(bone, 0)} for bone in LIMBS if bone in cast.BONES}
+        if size != 1:
+            document.setdefault("bones", {})["body"] = {"scale": size}
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(json.dumps(document) + "\n", encoding="utf-8")
 
