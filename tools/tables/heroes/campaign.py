@@ -52,12 +52,13 @@ CHAPTER_FAMILIES = [("beasts", "insects"), ("insects", "undead"), ("elementals",
                     ("elementals", "beasts"), ("demons", "constructs")]
 
 
-def stage_kind(stage, job, boss=False):
-    """What stands at a stage in a place of that job: one family a stage, its colouring by the area."""
+def stage_kind(stage, job, boss=False, again=0):
+    """What stands at a stage in a place of that job: one family a stage, its colouring by the area; the kind's
+    `again`-th other in the team wears the next colouring."""
     chapter, within = divmod(max(stage, 1) - 1, CHAPTER_STAGES)
     families = CHAPTER_FAMILIES[min(chapter, len(CHAPTER_FAMILIES) - 1)]
     area = within // AREA_STAGES
-    return kind_of(families[area % len(families)], job, 1 + area // len(families), chief=boss)
+    return kind_of(families[area % len(families)], job, 1 + area // len(families) + again, chief=boss)
 
 
 def _tuned_monsters():
@@ -94,7 +95,9 @@ def _team(stage, monsters):
         id = 10000 + stage * 10 + number
         id = next(free for free in (id, id + 5, id + 7) if free not in TAKEN_IDS)
         values = (int(life * (BOSS_LIFE if boss else 1)), *rest)
-        monsters.setdefault(id, monster_row(hero, level, star, values, kind=stage_kind(stage, hero.job, boss), boss=boss))
+        again = sum(other.job == hero.job for other in team[int(stage % BOSS_EVERY == 0):-1])  # the chief is apart
+        monsters.setdefault(id, monster_row(hero, level, star, values, kind=stage_kind(stage, hero.job, boss, again),
+                                            boss=boss))
         pairs.append((id, position))
     return pairs
 

@@ -98,7 +98,7 @@ FAMILIES = {
                     ("沼泽尸", SHADOW, dict(skin="#8a9aa8", hair_color="#2a3038", coat="#3a3a50"))]),
             # The wraith: a hood with a veil, only its eyes in the dark, a staff that burns cold.
             MAGE: (1.0, 3, "beast", dict(skin="#3a3048", skull="", face="mouth=0 fierce=0.5 size=0.8",
-                                         hair="", gear="hood color=#5a5470 lining=#2a2236 point=1", mask="veil color=#4a4460",
+                                         hair="", gear="hood color=#7a7494 lining=#2a2236 point=1", mask="veil color=#5a5474",
                                          torso="robe=1", weapon="staff color={pale} wood=#4a4048 coil=1", stance=""),
                    [("幽魂", SHADOW, {}),
                     ("鬼火幽魂", FIRE, dict(eye="#ffb35c", coat="#5a3a3a", coat2="#3a2424"))]),

@@ -44,7 +44,8 @@ def team(monsters, ids, places, fight, race=None):
         fits = [hero for hero in free if hero.job == job] or free
         cast.append(fits[(id + id // 10) % len(fits)])
         if id not in monsters:
-            monsters[id] = monster(cast[-1], fight // len(ids), kind=kind_of(family, cast[-1].job, colouring))
+            again = sum(other.job == cast[-1].job for other in cast[:-1])  # a second of a kind wears the other colours
+            monsters[id] = monster(cast[-1], fight // len(ids), kind=kind_of(family, cast[-1].job, colouring + again))
     return list(zip(ids, places))
 
 
