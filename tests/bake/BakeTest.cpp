@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/TempDirectory.h"
+#include "tests/support/Checkout.h"
 
 namespace tarn {
 namespace {
@@ -191,6 +192,22 @@ res/icon/herohead_3.png 8 text 🦖 font=emoji)");
     EXPECT_THAT(run(), testing::StartsWith("failed: art/emoji.allowed:1: 'res/chat/*' gives no reason"));
     root.write("art/emoji.allowed", "res/chat/*  chat\nres/icon/herohead_[23].png  not drawn yet\n");
     EXPECT_EQ(run(), "Art: 5 written, 0 removed\n");
+}
+
+// Everything outside chat's emoji panel is drawn from the templates: the project's list lets nothing else through.
+TEST(EmojiAllowances, OnlyChatsEmojiPanelMayDrawTheColourEmoji) {
+    std::ifstream in(test::checkout() / "art/emoji.allowed");
+    ASSERT_TRUE(in) << "art/emoji.allowed is missing";
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        line = line.substr(0, line.find(" #"));
+        const size_t start = line.find_first_not_of(' ');
+        if (start == line.npos || line[start] == '#') continue;
+        const std::string pattern = line.substr(start, line.find(' ', start) - start);
+        EXPECT_TRUE(pattern.starts_with("res/icon/UIChat/") && pattern.find("..") == pattern.npos)
+            << "art/emoji.allowed:" << number << ": " << pattern << " lies outside chat's emoji panel";
+    }
 }
 
 TEST_F(BakeTest, TheMixerHearsALoopOfTheRightPitchAndLength) {
