@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/TempDirectory.h"
-#include "tests/support/Checkout.h"
 
 namespace tarn {
 namespace {
@@ -196,7 +195,9 @@ res/icon/herohead_3.png 8 text 🦖 font=emoji)");
 
 // Everything outside chat's emoji panel is drawn from the templates: the project's list lets nothing else through.
 TEST(EmojiAllowances, OnlyChatsEmojiPanelMayDrawTheColourEmoji) {
-    std::ifstream in(test::checkout() / "art/emoji.allowed");
+    // The bundle beside the program links into the checkout it was built from.
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    std::ifstream in(fs::canonical(program.parent_path() / "bundle").parent_path() / "art/emoji.allowed");
     ASSERT_TRUE(in) << "art/emoji.allowed is missing";
     int number = 0;
     for (std::string line; std::getline(in, line);) {
