@@ -57,8 +57,8 @@ def _drops():
 
 def _write_attach_points():
     """A hero's figure and an artifact each share one rig, and so their points; a monster's stand as much higher as
-    its kind is large. A battle draws a figure at 0.3 of
-    this size; the figure's rig scales its bones by FIGURE_SCALE."""
+    its kind is large. A battle draws a figure at 0.3 of this size; the figure's rig scales its bones by
+    FIGURE_SCALE."""
     def point(name, x, y):
         return dict(eventName=name, x=x, y=y, effectId="")
 

@@ -1,7 +1,7 @@
 """The idle campaign: chapters, stages, their monsters and what they drop."""
 from heroes.curves import through
-from heroes.monsters import kind_of
 from heroes.growth import BREAKS, attribute_pairs, attributes, break_level_at, power
+from heroes.monsters import kind_of
 from heroes.roster import BY_ID, HEROES, MAGE, STAR_LEVEL_CAPS, SUPPORT, TANK, WARRIOR, quality_of_star
 from sheet import NO_PAIRS, table
 from heroes.skills import skill_level_at
@@ -68,8 +68,9 @@ def _tuned_monsters():
             26685: monster_row(BY_ID[24511], 468, 13, (1659982, 235902, 3161, 2598), kind=stage_kind(LAST_STAGE, TANK),
                                fight=1184744)}
     for race, hero in enumerate((11513, 21510, 31512, 31513, 52510), 1):  # training dummies: the straw men
-        rows[1000000 + race] = monster_row(BY_ID[hero], 1, 2, (9999, 1, 144, 192), kind=kind_of("constructs", SUPPORT, race),
-                                        job=1, race=race, fight=2385, boss=race in (1, 5), crit_damage=150000)
+        rows[1000000 + race] = monster_row(BY_ID[hero], 1, 2, (9999, 1, 144, 192), job=1, race=race, fight=2385,
+                                        kind=kind_of("constructs", SUPPORT, race), boss=race in (1, 5),
+                                        crit_damage=150000)
     return rows
 
 
