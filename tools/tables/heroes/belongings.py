@@ -1,7 +1,7 @@
 """The items and drops of heroes and stages, as continuation files, and the attach points of every figure."""
 import json
 
-from heroes import artifacts, campaign, companions, monsters
+from heroes import artifacts, campaign, companions
 from heroes.roster import HEROES, quality_of_star
 from heroes.skills import talents
 from shared.equipment import ITEM_COLUMNS, item
@@ -67,6 +67,7 @@ def _write_attach_points():
         ours = dict(holdon=[at("head", 0, 420), at("body", 0, 200), at("foot", 0, 0)])
         return ours | {state: [at("faqi", 150, 220)] for state in ("att", "skill", "ultimateskill", "superskill")}
 
+    from heroes import monsters  # which stand on this rig's root, grown by their size
     shapes = [(hero.shape, points(FIGURE_SCALE)) for hero in HEROES]
     shapes += [(shape, points(FIGURE_SCALE * size)) for shape, size in monsters.SHAPES]
     shapes += [(artifacts.FIRST_SHAPE + n, points(1)) for n in range(len(artifacts.ARTIFACTS))]

@@ -35,11 +35,10 @@ def _skills(hero, level, star):
     return [hero.skill_group(slot) * 10 + skill_level_at(slot, star) for slot in slots]
 
 
-def monster_row(hero, level, star, values, *, kind=None, boss=False, job=None, race=None, quality=None, skills=None,
-                fight=None, crit_damage=15000):
-    """A monster with the strength and skills of `hero`; its name and looks are its kind's (monsters.py), or the
-    hero's where it has none."""
-    name, shape = (kind.name, kind.shape) if kind else (hero.name, hero.shape)
+def monster_row(hero, level, star, values, *, boss=False, job=None, race=None, quality=None, skills=None, fight=None,
+                crit_damage=15000, drawn=None):
+    """A monster with the hero's skills; `drawn` (a boss of the bestiary) gives it a name and pictures of its own."""
+    name, shape = (drawn.name, drawn.shape) if drawn else (hero.name, hero.shape)
     return (name, level, job or hero.job, quality or max(2, quality_of_star(star)), star, race or hero.race,
             hero.skill_group(0) * 10 + 1, skills or _skills(hero, level, star), shape, shape, int(boss), 100,
             fight or power(values), attribute_pairs(values, crit_damage))
@@ -62,14 +61,14 @@ def stage_kind(stage, job, boss=False, again=0):
 
 
 def _tuned_monsters():
-    rows = {10011: monster_row(BY_ID[52510], 1, 4, (416, 173, 43, 60), kind=stage_kind(1, TANK), job=3, fight=806),
-            14335: monster_row(BY_ID[14511], 217, 10, (266409, 32740, 1446, 1349), kind=stage_kind(433, MAGE),
+    rows = {10011: monster_row(BY_ID[52510], 1, 4, (416, 173, 43, 60), drawn=stage_kind(1, TANK), job=3, fight=806),
+            14335: monster_row(BY_ID[14511], 217, 10, (266409, 32740, 1446, 1349), drawn=stage_kind(433, MAGE),
                                fight=187148),
-            26685: monster_row(BY_ID[24511], 468, 13, (1659982, 235902, 3161, 2598), kind=stage_kind(LAST_STAGE, TANK),
+            26685: monster_row(BY_ID[24511], 468, 13, (1659982, 235902, 3161, 2598), drawn=stage_kind(LAST_STAGE, TANK),
                                fight=1184744)}
     for race, hero in enumerate((11513, 21510, 31512, 31513, 52510), 1):  # training dummies: the straw men
         rows[1000000 + race] = monster_row(BY_ID[hero], 1, 2, (9999, 1, 144, 192), job=1, race=race, fight=2385,
-                                        kind=kind_of("constructs", SUPPORT, race), boss=race in (1, 5),
+                                        drawn=kind_of("constructs", SUPPORT, race), boss=race in (1, 5),
                                         crit_damage=150000)
     return rows
 
@@ -97,7 +96,7 @@ def _team(stage, monsters):
         id = next(free for free in (id, id + 5, id + 7) if free not in TAKEN_IDS)
         values = (int(life * (BOSS_LIFE if boss else 1)), *rest)
         again = sum(other.job == hero.job for other in team[int(stage % BOSS_EVERY == 0):-1])  # the chief is apart
-        monsters.setdefault(id, monster_row(hero, level, star, values, kind=stage_kind(stage, hero.job, boss, again),
+        monsters.setdefault(id, monster_row(hero, level, star, values, drawn=stage_kind(stage, hero.job, boss, again),
                                             boss=boss))
         pairs.append((id, position))
     return pairs

@@ -341,10 +341,11 @@ def _pictures(kind, look):
 
 
 def _lines():
+    from heroes.belongings import FIGURE_SCALE  # the rig's root, which a kind's size grows; that file reads ours
     yield "# Written by tools/tables/heroes/monsters.py; change that and run ./dev tables."
     for kind, look in KINDS.values():
         yield from _pictures(kind, look)
-        yield from figures._parts(kind, look, f"{1.0 + kind.shape % 7 * 0.08:.2f}", size=kind.size)
+        yield from figures.figure_parts(kind, look, f"{1.0 + kind.shape % 7 * 0.08:.2f}", grown=FIGURE_SCALE * kind.size if kind.size != 1 else None)
 
 
 def tables():

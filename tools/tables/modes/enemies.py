@@ -18,7 +18,7 @@ def _star(hero, level):
     return next(star for star, cap in STAR_LEVEL_CAPS.items() if star >= hero.star and cap >= level)
 
 
-def monster(hero, fight, boss=False, kind=None):
+def monster(hero, fight, boss=False, drawn=None):
     def values_at(level):
         life, *rest = attributes(hero, level, _star(hero, level))
         return life * (BOSS_LIFE if boss else 1), *rest
@@ -26,16 +26,17 @@ def monster(hero, fight, boss=False, kind=None):
     level = min(1 + bisect_left(LEVELS, fight, key=lambda level: power(values_at(level))), LEVELS[-1])
     scale = fight / power(values_at(level))
     values = [max(1, round(value * scale)) for value in values_at(level)]
-    return monster_row(hero, level, _star(hero, level), values, kind=kind, boss=boss, fight=fight)
+    return monster_row(hero, level, _star(hero, level), values, boss=boss, fight=fight, drawn=drawn)
 
 
 def elite(seed):
     return ELITES[seed * 7 % len(ELITES)]
 
 
-def team(monsters, ids, places, fight, race=None):
-    """Adds a team of that total power to `monsters`, and gives its (id, position) pairs. The team is one family,
-    which goes round with the team's place in its table, and its colouring with each round."""
+def team(monsters, ids, places, fight, race=None, drawn=None):
+    """Adds a team of that total power to `monsters`, and gives its (id, position) pairs. `drawn` gives a boss of the
+    bestiary by id; the others are one family of monsters, which goes round with the team's place in its table, and
+    its colouring with each round."""
     ids = [id + 5 if id in BY_ID else id for id in ids]  # an id that is a hero's would be drawn as that hero
     family, colouring = ORDER[ids[0] // 10 % len(ORDER)], 1 + ids[0] // 10 // len(ORDER)
     cast = []
@@ -45,7 +46,8 @@ def team(monsters, ids, places, fight, race=None):
         cast.append(fits[(id + id // 10) % len(fits)])
         if id not in monsters:
             again = sum(other.job == cast[-1].job for other in cast[:-1])  # a second of a kind wears the other colours
-            monsters[id] = monster(cast[-1], fight // len(ids), kind=kind_of(family, cast[-1].job, colouring + again))
+            kind = (drawn or {}).get(id) or kind_of(family, cast[-1].job, colouring + again)
+            monsters[id] = monster(cast[-1], fight // len(ids), drawn=kind)
     return list(zip(ids, places))
 
 
