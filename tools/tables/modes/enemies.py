@@ -38,7 +38,8 @@ def team(monsters, ids, places, fight, race=None, drawn=None):
     bestiary by id; the others are one family of monsters, which goes round with the team's place in its table, and
     its colouring with each round."""
     ids = [id + 5 if id in BY_ID else id for id in ids]  # an id that is a hero's would be drawn as that hero
-    family, colouring = ORDER[ids[0] // 10 % len(ORDER)], 1 + ids[0] // 10 // len(ORDER)
+    turn = ids[0] // 10 + ids[0] % 10
+    family, colouring = ORDER[turn % len(ORDER)], 1 + turn // len(ORDER)
     cast = []
     for id, job in zip(ids, JOBS):
         free = [hero for hero in ELITES if hero not in cast and race in (None, hero.race)] or cast
