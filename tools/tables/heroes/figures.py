@@ -33,7 +33,7 @@ def _recipes_and_skeletons():
     for hero in HEROES:
         breath = f"{1.1 + hero.id % 7 * 0.08:.2f}"
         if look := look_of(hero):
-            yield from _parts(hero, look, breath)
+            yield from figure_parts(hero, look, breath)
             continue
         picture = f"res/sanim/sanim_{hero.shape}.png"
         for family in ("sanim", "sbody"):
@@ -63,8 +63,9 @@ def _frame(shape, bone):
     return f"sanim_{shape}_{bone}.png"
 
 
-def _parts(hero, look, breath):
-    """A sheet of the hero's bones and of its whole figure (for the rig's glows and after-images), and its skeletons."""
+def figure_parts(hero, look, breath, rest=None):
+    """A sheet of the hero's bones and of its whole figure (for the rig's glows and after-images), and its skeletons.
+    `rest` sets further bones of the rig at rest: a boss's larger root, its aura lit."""
     shape = hero.shape
     yield f"sheet res/sanim/sanim_{shape}"
     bones = cast.parts(hero, look)
@@ -81,6 +82,8 @@ def _parts(hero, look, breath):
                     "with": {"whole": _frame(shape, "whole"), **pictures, "tint": hero.element.light, "breath": breath}}
         if pose:
             document["bones"] = {bone: {"rotation": pose.get(bone, 0)} for bone in LIMBS if bone in cast.BONES}
+        if rest:
+            document["bones"] = {**document.get("bones", {}), **rest}
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(json.dumps(document) + "\n", encoding="utf-8")
 

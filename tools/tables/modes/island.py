@@ -1,6 +1,7 @@
 """The relic island: the illusion maze, the chaos realms and the dimension boss."""
 from random import Random
 
+from heroes.bestiary import boss
 from heroes.curves import through
 from heroes.roster import BY_ID, RACE_NAMES, RACES
 from modes.enemies import PLACES, elite, five, monster, team
@@ -66,10 +67,12 @@ def _chaos_levels(monsters):
 
 
 def monsters():
-    rows = {id: monster(elite(id), MAZE_POWER(layer) * (3 if id % 10 == 5 else 2) // 2, boss=True)
+    # A layer's four guardians, then its lord at the centre.
+    rows = {id: monster(elite(id), MAZE_POWER(layer) * (3 if id % 10 == 5 else 2) // 2, boss=True, drawn=boss("maze", id % 10))
             for layer in LAYERS for id in five(38000 + 10 * layer)}
     _chaos_levels(rows)
-    return rows | {56000 + n: monster(DIMENSION_BOSS, 5000000 * n, boss=True) for n in range(1, 7)}
+    return rows | {56000 + n: monster(DIMENSION_BOSS, 5000000 * n, boss=True, drawn=boss("dimension", 1))
+                  for n in range(1, 7)}
 
 
 def drops():
