@@ -39,11 +39,11 @@ BUILDS = {
 # arms; then a war band on the brow and a cape; then a crown (every five-star figure has one) over the cape; at the
 # top the same with an aura lit round it. Each rank also stands larger in battle.
 RANKS = {
-    1: (3, 1.15, dict(torso="plate=0.6 bulk=1", arms="pad=1")),
-    2: (4, 1.22, dict(torso="plate=0.6 bulk=1", arms="pad=1", gear="headband color={deep}",
+    1: (3, 1.25, dict(torso="plate=0.6 bulk=1", arms="pad=1")),
+    2: (4, 1.3, dict(torso="plate=0.6 bulk=1", arms="pad=1", gear="headband color={deep}",
                       back="cape color={deep} lining={trim} length=0.8")),
-    3: (5, 1.3, dict(torso="plate=1 bulk=1", arms="pad=1", back="cape color={deep} lining={trim} length=0.9")),
-    4: (5, 1.38, dict(torso="plate=1 bulk=1", arms="pad=1", back="cape color={deep} lining={trim} length=1.1")),
+    3: (5, 1.38, dict(torso="plate=1 bulk=1", arms="pad=1", back="cape color={deep} lining={trim} length=0.9")),
+    4: (5, 1.45, dict(torso="plate=1 bulk=1", arms="pad=1", back="cape color={deep} lining={trim} length=1.1")),
 }
 FIRST_SHAPE = 900000  # above every hero's shape
 
@@ -192,6 +192,8 @@ BOSSES = {
                                           back="spikes color=#2a1a1a", coat="#3a2a2a", coat2="#2a1a1a")),
     ],
 }
+# Bosses that stand on a seat under their title, never in battle, at a hero's size.
+UNGROWN = ("temple",)
 # The chapters' colours behind the guild boss's heads.
 GUILD_DISCS = ("night", "purple", "blue", "teal", "green", "amber", "orange", "red", "pink", "brown")
 HEAD = (100, 92)
@@ -203,6 +205,7 @@ def _bosses():
     for block, (mode, bosses) in enumerate(BOSSES.items()):
         for n, (name, build, element, rank, choice) in enumerate(bosses, 1):
             star, scale, wear = RANKS[rank]
+            scale = 1 if mode in UNGROWN else scale
             boss = Monster(f"{mode}boss{n}", element, star, WARRIOR, FIRST_SHAPE + 100 * block + n, name, scale, rank == 4)
             yield mode, boss, Look(**merge(BUILDS[build], wear, choice))
 
