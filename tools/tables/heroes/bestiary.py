@@ -37,7 +37,8 @@ BUILDS = {
 }
 # A boss's rank is what it wears, under its own choices, and never hides the creature: plate on the trunk and the
 # arms; then a war band on the brow and a cape; then a crown (every five-star figure has one) over the cape; at the
-# top the same with an aura lit round it. Each rank also stands larger in battle.
+# top the same with an aura lit round it. Each rank also stands larger in battle (the screens show it in the place
+# that they give a hero, at a hero's size).
 RANKS = {
     1: (3, 1.25, dict(torso="plate=0.6 bulk=1", arms="pad=1")),
     2: (4, 1.3, dict(torso="plate=0.6 bulk=1", arms="pad=1", gear="headband color={deep}",
@@ -233,10 +234,9 @@ def _boss_pictures():
     for mode, boss, look in _bosses():
         lines = list(pictures.drawn(boss, look))
         yield from (line for line in lines if not line.startswith(UNSHOWN))
-        bones = {"root": {"scale": FIGURE_SCALE * boss.scale}}
-        if boss.aura:
-            bones["aura"] = {"opacity": 80}
-        yield from figures.figure_parts(boss, look, f"{1.3 + boss.shape % 5 * 0.06:.2f}", bones)
+        aura = {"aura": {"opacity": 80}} if boss.aura else None
+        grown = FIGURE_SCALE * boss.scale if boss.scale != 1 else None
+        yield from figures.figure_parts(boss, look, f"{1.3 + boss.shape % 5 * 0.06:.2f}", aura, grown)
         if mode == "guild":
             n = DRAWN["guild"].index(boss) + 1
             head = cast.figure(boss, 0.46 + 0.02 * (n - 1), HEAD, (48, 54), bust=True)

@@ -63,9 +63,10 @@ def _frame(shape, bone):
     return f"sanim_{shape}_{bone}.png"
 
 
-def figure_parts(hero, look, breath, rest=None):
+def figure_parts(hero, look, breath, rest=None, grown=None):
     """A sheet of the hero's bones and of its whole figure (for the rig's glows and after-images), and its skeletons.
-    `rest` sets further bones of the rig at rest: a boss's larger root, its aura lit."""
+    `rest` sets further bones of the rig at rest (a boss's aura lit); `grown` scales the root of the battle's figure
+    (sanim) alone, so that the screens' figure (sbody) keeps to the place that a screen gives a hero."""
     shape = hero.shape
     yield f"sheet res/sanim/sanim_{shape}"
     bones = cast.parts(hero, look)
@@ -82,8 +83,9 @@ def figure_parts(hero, look, breath, rest=None):
                     "with": {"whole": _frame(shape, "whole"), **pictures, "tint": hero.element.light, "breath": breath}}
         if pose:
             document["bones"] = {bone: {"rotation": pose.get(bone, 0)} for bone in LIMBS if bone in cast.BONES}
-        if rest:
-            document["bones"] = {**document.get("bones", {}), **rest}
+        more = {**(rest or {}), **({"root": {"scale": grown}} if grown and family == "sanim" else {})}
+        if more:
+            document["bones"] = {**document.get("bones", {}), **more}
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(json.dumps(document) + "\n", encoding="utf-8")
 
