@@ -61,10 +61,12 @@ GUILD_BOSSES = [
     # The tyrant lizard: a long toothed jaw, a ridge of spikes, its crown.
     ("pink", "brute", FIRE, 5, dict(skin="#a86a3a", eye="#ffd23a", mask="jaw_long color=#b87a4a teeth=#f8f4e8",
                                      ears="horns_curl color=#e8d0a0")),
-    # The deep kraken: tentacles for hair, a second pair of eyes, horns, a crown and a shadow's glow.
-    ("brown", "brute", SHADOW, 5, dict(skin="#9a5ab0", eye="#7affd0", hair="hair_tentacle", hair_color="#7a3a90",
-                                        mask="eyes_more color=#7affd0", ears="horns_spike color=#2a1a2e long=1.2",
-                                        face="fangs=1 teeth=1 open=0.5 smile=-0.6")),
+    # The deep kraken: a sea-blue hide, tentacles for hair and hanging from its jaw, a second pair of eyes, horns, a
+    # crown and a shadow's glow.
+    ("brown", "brute", SHADOW, 5, dict(skin="#5a9ab8", eye="#ffe07a", hair="hair_tentacle", hair_color="#2a6a94",
+                                        mask="tentacle_beard color=#2a6a94 sucker=#f4d8e0",
+                                        gear="eyes_more color=#ffe07a", ears="horns_spike color=#1a2a3e long=1.2",
+                                        face="fierce=0.9 mouth=0")),
 ]
 # The head grows with the chapter: from this many pixels to the unit at the first to the last.
 SCALES = (0.46, 0.64)
