@@ -87,11 +87,12 @@ BOSSES = {
         ("暴君蜥", "brute", FIRE, 3, dict(skin="#a86a3a", eye="#ffd23a", mask="jaw_long color=#b87a4a teeth=#f8f4e8",
                                        ears="horns_curl color=#e8d0a0", back="spikes color=#5a3a1a",
                                        tail="tail color=#a86a3a thick=1 curl=0.2")),
-        # The deep kraken: tentacles for hair and behind, a second pair of eyes, horns, a crown and a shadow's glow.
-        ("深渊海妖", "brute", SHADOW, 4, dict(skin="#9a5ab0", eye="#7affd0", hair="hair_tentacle", hair_color="#7a3a90",
-                                          mask="eyes_more color=#7affd0", ears="horns_spike color=#2a1a2e long=1.2",
-                                          face="fangs=1 teeth=1 open=0.5 smile=-0.6",
-                                          back="tentacles color=#7a3a90 sucker=#f4d8e0")),
+        # The deep kraken: a sea-blue hide, tentacles for hair, hanging from its jaw and behind it, a second pair of
+        # eyes, horns, a crown and a shadow's glow.
+        ("深渊海妖", "brute", SHADOW, 4, dict(skin="#5a9ab8", eye="#ffe07a", hair="hair_tentacle", hair_color="#2a6a94",
+                                          mask="tentacle_beard color=#2a6a94 sucker=#f4d8e0",
+                                          gear="eyes_more color=#ffe07a", ears="horns_spike color=#1a2a3e long=1.2",
+                                          face="fierce=0.9 mouth=0", back="tentacles color=#2a6a94 sucker=#f4d8e0")),
     ],
     # The dimension boss: the storm dragon's reflection in the rift, dark where the dragon is bright.
     "dimension": [
