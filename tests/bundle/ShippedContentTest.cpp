@@ -90,7 +90,8 @@ TEST_F(ShippedContent, HasThePicturesAndSoundsThatHeroRowsName) {
 }
 
 // The stages field monsters of their own, not the player's heroes; and whatever a monster's shape is, the battle, the
-// lineup, the reports and the results find its pictures: its head, its stills, its cut-in and its figure's parts.
+// lineup, the reports and the portraits find its pictures: its head, its stage still, its cut-in and its figure's
+// parts.
 TEST_F(ShippedContent, DrawsEveryMonsterAsItself) {
     std::set<int> heroShapes;
     for (const TAB_StarModel& model : g_tabSrc<TAB_StarModel>()) heroShapes.insert(model.RoleShapesID);
@@ -111,7 +112,7 @@ TEST_F(ShippedContent, DrawsEveryMonsterAsItself) {
     }
     ASSERT_FALSE(shapes.empty());
     for (const int shape : shapes) {
-        for (const auto stem : {"HeroHead/herohead", "HeroSee/herosee", "HeroMvp/heromvp", "BigMove/bigmove"}) {
+        for (const auto stem : {"HeroHead/herohead", "HeroSee/herosee", "BigMove/bigmove"}) {
             EXPECT_TRUE(g_isFileExist(fmt::format("res/icon/{}_{}.png", stem, shape))) << stem << " " << shape;
         }
         const auto figure = nlohmann::json::parse(

@@ -9,10 +9,9 @@ baked under that number.
 """
 from typing import NamedTuple
 
-from heroes import cast, figures
-from heroes.bestiary import BUILDS
-from heroes.looks import Look, _merge
-from heroes.pictures import _floor
+from heroes import figures, pictures
+from heroes.bestiary import BUILDS, UNSHOWN
+from heroes.looks import Look, merge
 from heroes.roster import EARTH, FIRE, FROST, LIGHT, MAGE, NATURE, SHADOW, SUPPORT, TANK, THUNDER, WARRIOR, WIND
 from sheet import SOURCES
 
@@ -307,7 +306,7 @@ def _kinds():
             for c, (name, element, colours) in enumerate(colourings, 1):
                 shape = FIRST_SHAPE + f * 1000 + k * 10 + c
                 kind = Kind(f"m{shape}", shape, name, element, star, job or JOB_OF_CHIEF, size)
-                look = _merge(BUILDS[build], entry["build"], parts, colours)
+                look = merge(BUILDS[build], entry["build"], parts, colours)
                 look["skull"] = f"{look.get('skull', '')} blush={_colour(look['skin'], element)}".strip()  # no cheeks
                 yield family, job, c, kind, Look(**{field: _colour(value, element) for field, value in look.items()})
 
@@ -325,27 +324,13 @@ def family_of(seed):
     return ORDER[seed % len(ORDER)]
 
 
-def _pictures(kind, look):
-    """A monster's head (the lineup's enemies, the reports), its stills and the cut-in of its greatest move."""
-    n, element = kind.shape, kind.element
-    yield from cast.defines(kind, look)
-    head, feet = (100, 92), (100, 296)
-    yield f"res/icon/HeroHead/herohead_{n}.png 96x96 {cast.figure(kind, 0.64, head, (48, 50), bust=True)}"
-    scale = 0.96 * min(kind.size, 1.1)
-    to = (160, 320 - 16 * scale)
-    yield (f"res/icon/HeroSee/herosee_{n}.png 320x320 stage color={element.light} | {_floor(scale, to)}\n"
-           f"    | {cast.figure(kind, scale, feet, to)}\n    | stage_lights")
-    yield f"res/icon/HeroMvp/heromvp_{n}.png 360x360 {cast.figure(kind, 1.55, (100, 116), (180, 180))}"
-    yield (f"res/icon/BigMove/bigmove_{n}.png 720x300 cut_in_band pale={element.light} deep={element.dark} | "
-           f"{cast.figure(kind, 1.25, (100, 120), (230, 162))}")
-
-
 def _lines():
-    from heroes.belongings import FIGURE_SCALE  # the rig's root, which a kind's size grows; that file reads ours
     yield "# Written by tools/tables/heroes/monsters.py; change that and run ./dev tables."
     for kind, look in KINDS.values():
-        yield from _pictures(kind, look)
-        yield from figures.figure_parts(kind, look, f"{1.0 + kind.shape % 7 * 0.08:.2f}", grown=FIGURE_SCALE * kind.size if kind.size != 1 else None)
+        # A monster's head (the lineup's enemies, the reports), its stage still and the cut-in of its greatest move.
+        yield from (line for line in pictures.drawn(kind, look) if not line.startswith(UNSHOWN))
+        grown = figures.FIGURE_SCALE * kind.size if kind.size != 1 else None
+        yield from figures.figure_parts(kind, look, f"{1.0 + kind.shape % 7 * 0.08:.2f}", grown=grown)
 
 
 def tables():
