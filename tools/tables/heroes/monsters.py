@@ -2,32 +2,19 @@
 
 Six families grown from the bestiary's brute and beast builds: beasts, the walking dead, elementals, constructs,
 insects and demons. A family has a kind for each job (its fighter, its wall, its caster and its helper) and a chief
-that leads a stage's boss fight, each in two colourings; a kind's size is how large its battle figure stands. A team
+that leads a stage's boss fight, each in two colourings; a kind's size (the bestiary's scale) is how large its battle figure stands. A team
 is drawn from one family, so the foes of a stage are a troop: the kind by the job of the place, the colouring by the
-area. A monster's shape is its own (SHAPES), no hero's: the head, the stills and the figure on its job's rig are
-baked under that number.
+area. A monster's shape is its own (SHAPES), no hero's: its head, its stage still, its cut-in and its figure on its
+job's rig are baked under that number.
 """
-from typing import NamedTuple
-
 from heroes import figures, pictures
-from heroes.bestiary import BUILDS, UNSHOWN
+from heroes.bestiary import BUILDS, UNSHOWN, Monster
 from heroes.looks import Look, merge
 from heroes.roster import EARTH, FIRE, FROST, LIGHT, MAGE, NATURE, SHADOW, SUPPORT, TANK, THUNDER, WARRIOR, WIND
 from sheet import SOURCES
 
 FIRST_SHAPE = 70000  # a family's kinds are FIRST_SHAPE + family * 1000 + kind * 10 + colouring; no hero's shape is so low
 CHIEF = 0            # the kind that leads a boss fight, in place of a job
-
-
-class Kind(NamedTuple):
-    """A monster as the cast kit draws it: its shape, name, element, finish (star), job's rig and figure's size."""
-    id: str
-    shape: int
-    name: str
-    element: object
-    star: int
-    job: int
-    size: float
 
 
 # A family: its build over the bestiary's, then its kinds by job, each (size, star, the build it grows from, its parts,
@@ -305,14 +292,14 @@ def _kinds():
         for k, (job, (size, star, build, parts, colourings)) in enumerate(entry["kinds"].items(), 1):
             for c, (name, element, colours) in enumerate(colourings, 1):
                 shape = FIRST_SHAPE + f * 1000 + k * 10 + c
-                kind = Kind(f"m{shape}", shape, name, element, star, job or JOB_OF_CHIEF, size)
+                kind = Monster(f"m{shape}", element, star, job or JOB_OF_CHIEF, shape, name, size)
                 look = merge(BUILDS[build], entry["build"], parts, colours)
                 look["skull"] = f"{look.get('skull', '')} blush={_colour(look['skin'], element)}".strip()  # no cheeks
                 yield family, job, c, kind, Look(**{field: _colour(value, element) for field, value in look.items()})
 
 
 KINDS = {(family, job, colouring): (kind, look) for family, job, colouring, kind, look in _kinds()}
-SHAPES = [(kind.shape, kind.size) for kind, _ in KINDS.values()]
+SHAPES = [(kind.shape, kind.scale) for kind, _ in KINDS.values()]
 
 
 def kind_of(family, job, colouring, chief=False):
@@ -320,16 +307,12 @@ def kind_of(family, job, colouring, chief=False):
     return KINDS[(family, CHIEF if chief else job, 1 + (colouring - 1) % 2)][0]
 
 
-def family_of(seed):
-    return ORDER[seed % len(ORDER)]
-
-
 def _lines():
     yield "# Written by tools/tables/heroes/monsters.py; change that and run ./dev tables."
     for kind, look in KINDS.values():
         # A monster's head (the lineup's enemies, the reports), its stage still and the cut-in of its greatest move.
         yield from (line for line in pictures.drawn(kind, look) if not line.startswith(UNSHOWN))
-        grown = figures.FIGURE_SCALE * kind.size if kind.size != 1 else None
+        grown = figures.FIGURE_SCALE * kind.scale if kind.scale != 1 else None
         yield from figures.figure_parts(kind, look, f"{1.0 + kind.shape % 7 * 0.08:.2f}", grown=grown)
 
 
