@@ -201,7 +201,7 @@ GUILD_DISCS = ("night", "purple", "blue", "teal", "green", "amber", "orange", "r
 HEAD = (100, 92)
 
 
-def _bosses():
+def bosses():
     """Every boss with its look. A mode's bosses have a hundred shapes of their own, so that a table written by hand
     (the temple's) can name them."""
     for block, (mode, bosses) in enumerate(BOSSES.items()):
@@ -213,7 +213,7 @@ def _bosses():
 
 
 DRAWN = {}  # by mode, its bosses in order
-for _mode, _boss, _ in _bosses():
+for _mode, _boss, _ in bosses():
     DRAWN.setdefault(_mode, []).append(_boss)
 
 
@@ -232,7 +232,7 @@ UNSHOWN = ("res/icon/HeroMvp/", "res/icon/HeroRewardHead/", "res/icon/HeroDraw/"
 
 
 def _boss_pictures():
-    for mode, boss, look in _bosses():
+    for mode, boss, look in bosses():
         lines = list(pictures.drawn(boss, look))
         yield from (line for line in lines if not line.startswith(UNSHOWN))
         aura = {"aura": {"opacity": 80}} if boss.aura else None
