@@ -344,7 +344,7 @@ class UIArena final : public Screen<route::UIArena> {
                      showPlace(cell.get<Widget>("Panel_band_place"), band.min);
                  } else {
                      showPlace(cell.get<Widget>("Panel_band_place"), std::nullopt,
-                               fmt::format("{}-{}", band.min, band.max));
+                               placesText(band.min, band.max));
                  }
                  showItemRow(cell.get<Widget>("Panel_band_items"), g_getRewardByDropId(band.drop, DropAmount::Least),
                              {.centered = false});
