@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <sstream>
+
+#include <gmock/gmock.h>
 
 #include "tests/screens/WidgetNames.h"
 #include "tests/support/Checkout.h"
@@ -23,8 +23,8 @@ std::vector<std::string> handWrittenDates(const SourceTree& sources) {
         for (std::string line; std::getline(lines, line);) {
             ++number;
             const bool strftime = line.find("\"%Y") != std::string::npos || line.find("%m-%d") != std::string::npos;
-            const bool byFields = line.find(".year") != std::string::npos &&
-                                  line.find(".month") != std::string::npos && line.find("format(") != std::string::npos;
+            const bool byFields = line.find(".year") != std::string::npos && line.find(".month") != std::string::npos &&
+                                  line.find("format(") != std::string::npos;
             if (strftime || byFields) found.push_back(fmt::format("{}:{}", file, number));
         }
     }
@@ -38,8 +38,8 @@ TEST(Dates, EveryScreenWritesThemThroughTheCalendar) {
         {"replays/Cell.cpp", "label.setText(formatTime(\"%m-%d %H:%M\", at));\nlabel.setText(formatMoment(at));\n"},
         {"runtime/GameUserDefault.cpp", "return formatTime(\"%Y/%m/%d\", now);\n"},
     };
-    EXPECT_THAT(handWrittenDates(planted), testing::ElementsAre("arena/UIVideo.cpp:1", "guild/UILog.cpp:2",
-                                                                "replays/Cell.cpp:1"));
+    EXPECT_THAT(handWrittenDates(planted),
+                testing::ElementsAre("arena/UIVideo.cpp:1", "guild/UILog.cpp:2", "replays/Cell.cpp:1"));
     EXPECT_THAT(handWrittenDates(readSources(checkout() / "src")), IsEmpty());
 }
 
