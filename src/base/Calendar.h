@@ -40,6 +40,8 @@ std::string formatDay(const LocalTime& time);
 std::string formatDay(int64_t epochSeconds);
 std::string formatMoment(const LocalTime& time);
 std::string formatMoment(int64_t epochSeconds);
+/// A day within a season or schedule, where the year goes without saying: "03.07".
+std::string formatMonthDay(int64_t epochSeconds);
 
 /// The moment of a time of day: today by the device's clock, unless parts of the date are given.
 int64_t g_getAppointTimestamp(int second, int minute, int hour, std::optional<int> day = {},

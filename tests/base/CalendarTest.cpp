@@ -21,6 +21,7 @@ TEST(Calendar, WritesDaysAndMomentsInOneForm) {
     EXPECT_EQ(formatMoment(0), "1969-12-31 19:00");
     EXPECT_EQ(formatMoment({.year = 2026, .month = 3, .day = 7, .hour = 9, .minute = 5, .second = 59}),
               "2026-03-07 09:05");
+    EXPECT_EQ(formatMonthDay(0), "12.31");
 }
 
 TEST(Calendar, AppointedTimesRollOver) {

@@ -13,8 +13,8 @@ using testing::IsEmpty;
 /// Where the code writes a whole date itself instead of asking formatDay or formatMoment, so that two screens would
 /// date one event two ways: "file:line".
 std::vector<std::string> handWrittenDates(const SourceTree& sources) {
-    // The day that the local settings store a value for is a key, never shown.
-    static const std::set<std::string> kNotShown{"base/Calendar.cpp", "runtime/GameUserDefault.cpp"};
+    // The calendar itself; and the day that the local settings store a value for is a key, never shown.
+    static const std::set<std::string> kNotShown{"base/Calendar.h", "base/Calendar.cpp", "runtime/GameUserDefault.cpp"};
     std::vector<std::string> found;
     for (const auto& [file, text] : sources) {
         if (kNotShown.contains(file)) continue;
@@ -22,7 +22,8 @@ std::vector<std::string> handWrittenDates(const SourceTree& sources) {
         int number = 0;
         for (std::string line; std::getline(lines, line);) {
             ++number;
-            const bool strftime = line.find("\"%Y") != std::string::npos || line.find("%m-%d") != std::string::npos;
+            const bool strftime = line.find("\"%Y") != std::string::npos || line.find("%m-%d") != std::string::npos ||
+                                  line.find("%m.%d") != std::string::npos;
             const bool byFields = line.find(".year") != std::string::npos && line.find(".month") != std::string::npos &&
                                   line.find("format(") != std::string::npos;
             if (strftime || byFields) found.push_back(fmt::format("{}:{}", file, number));
