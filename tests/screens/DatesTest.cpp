@@ -24,7 +24,7 @@ std::vector<std::string> handWrittenDates(const SourceTree& sources) {
             ++number;
             const bool strftime = line.find("\"%Y") != std::string::npos || line.find("%m-%d") != std::string::npos ||
                                   line.find("%m.%d") != std::string::npos;
-            const bool byFields = line.find(".year") != std::string::npos && line.find(".month") != std::string::npos &&
+            const bool byFields = line.find(".month") != std::string::npos && line.find(".day") != std::string::npos &&
                                   line.find("format(") != std::string::npos;
             if (strftime || byFields) found.push_back(fmt::format("{}:{}", file, number));
         }
@@ -37,10 +37,11 @@ TEST(Dates, EveryScreenWritesThemThroughTheCalendar) {
         {"guild/UILog.cpp", "a\nlabel.setText(fmt::format(\"{}-{}-{}\", at.year, at.month, at.day));\n"},
         {"arena/UIVideo.cpp", "label.setText(formatTime(\"%Y-%m-%d %H:%M\", at));\n"},
         {"replays/Cell.cpp", "label.setText(formatTime(\"%m-%d %H:%M\", at));\nlabel.setText(formatMoment(at));\n"},
+        {"home/ChatRows.cpp", "return fmt::format(\"[{:02}-{:02}]\", at.month, at.day);\n"},
         {"runtime/GameUserDefault.cpp", "return formatTime(\"%Y/%m/%d\", now);\n"},
     };
     EXPECT_THAT(handWrittenDates(planted),
-                testing::ElementsAre("arena/UIVideo.cpp:1", "guild/UILog.cpp:2", "replays/Cell.cpp:1"));
+                testing::ElementsAre("arena/UIVideo.cpp:1", "guild/UILog.cpp:2", "home/ChatRows.cpp:1", "replays/Cell.cpp:1"));
     EXPECT_THAT(handWrittenDates(readSources(checkout() / "src")), IsEmpty());
 }
 
