@@ -40,8 +40,8 @@ TEST(Dates, EveryScreenWritesThemThroughTheCalendar) {
         {"home/ChatRows.cpp", "return fmt::format(\"[{:02}-{:02}]\", at.month, at.day);\n"},
         {"runtime/GameUserDefault.cpp", "return formatTime(\"%Y/%m/%d\", now);\n"},
     };
-    EXPECT_THAT(handWrittenDates(planted),
-                testing::ElementsAre("arena/UIVideo.cpp:1", "guild/UILog.cpp:2", "home/ChatRows.cpp:1", "replays/Cell.cpp:1"));
+    EXPECT_THAT(handWrittenDates(planted), testing::ElementsAre("arena/UIVideo.cpp:1", "guild/UILog.cpp:2",
+                                                                "home/ChatRows.cpp:1", "replays/Cell.cpp:1"));
     EXPECT_THAT(handWrittenDates(readSources(checkout() / "src")), IsEmpty());
 }
 
