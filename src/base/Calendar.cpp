@@ -96,6 +96,11 @@ std::string formatMoment(int64_t epochSeconds) {
     return formatMoment(localTime(epochSeconds));
 }
 
+std::string formatMonthDay(int64_t epochSeconds) {
+    const LocalTime time = localTime(epochSeconds);
+    return fmt::format("{:02}.{:02}", time.month, time.day);
+}
+
 int64_t g_getAppointTimestamp(int second, int minute, int hour, std::optional<int> day, std::optional<int> month,
                               std::optional<int> year) {
     const LocalTime today = localTime();
