@@ -15,11 +15,11 @@ from sheet import SOURCES
 HEAD, FEET = (100, 92), (100, 296)
 
 COMPANIONS = {
-    # The shy mermaid singer of the mirror lake: coral hair, fins for ears, a teal tail that ends in a raised fluke,
-    # her hand lifted as she sings.
+    # The shy mermaid singer of the mirror lake, her brows a little anxious: coral hair, fins for ears, a teal tail
+    # that ends in a raised fluke, her hand lifted as she sings.
     COMPANION: (Player(f"companion{COMPANION}", FROST, 4, SUPPORT),
                 dict(skin=FAIR, hair="hair_long front=1", hair_color="#f27a8c", ears="ears_fin color=#5ac0c8 crest=0",
-                     face="smile=1.3 open=1 eye=#2a6a9a", coat="#b8a8f0", coat2="#9a88d8",
+                     face="smile=1.3 open=1 eye=#2a6a9a fierce=-0.9", coat="#b8a8f0", coat2="#9a88d8",
                      torso="robe=0 collar=0 belt=#3ab0a8", legs="", back="tail_fish color=#3ab0a8 fin=#b890e8",
                      weapon="", pose="cast"),
                 ("sky", "pink"), "mark_notes"),

@@ -32,7 +32,7 @@ def _heroes():
     yield "res/icon/HeroHead/herohead_0.png 96x96 query box=56 outline=3"
     for hero in HEROES:
         look = look_of(hero)
-        yield from (_drawn(hero, look) if look else _glyphs(hero))
+        yield from (drawn(hero, look) if look else _glyphs(hero))
 
 
 def _glow(hero, size):
@@ -46,7 +46,7 @@ def _floor(scale, feet):
     return f"shadow box={150 * scale:.0f}x{26 * scale:.0f} at={feet[0]:.0f},{feet[1]:.0f}"
 
 
-def _drawn(hero, look):
+def drawn(hero, look):
     """The six pictures of a hero drawn from its parts: the head and its shoulders, the whole figure on a stage, the
     bust for the best of a battle and for the cut-in of its ultimate."""
     n, element = hero.shape, hero.element
