@@ -168,8 +168,10 @@ BOSSES = {
     ],
     # The temple's six guardians, one a seat, as tall as the seat is high.
     "temple": [
-        # Dawn: a golden halo of rays behind, swept golden hair, white wings.
-        ("曙光守护者", "beast", LIGHT, 4, dict(skin="#f8e8c0", eye="#d9921a", skull="", hair="hair_swept", hair_color="#f8d048",
+        # Dawn: a sun-horned fox of the sky, a golden halo of rays behind, swept golden hair, white wings.
+        ("曙光守护者", "beast", LIGHT, 4, dict(skin="#f8e8c0", eye="#d9921a", hair="hair_swept", hair_color="#f8d048",
+                                           mask="snout color=#fff8e8 nose=#d9921a whiskers=0 + horn_unicorn color=#fff4c2",
+                                           ears="ears_pointed color=#f8d890 inner=#fff4c2 tall=1.3",
                                            back="radiance color=#fff4c2 ray=#f0c048 + wings_feather color=#fffaf0 tip=#f0d890",
                                            coat="#f8f4ea", coat2="#e8d8b0", weapon="staff color={pale}")),
         # Dusk: an owl's small beak and tufted ears, dusky wings.
