@@ -23,13 +23,14 @@ FAMILIES = {
     "beasts": dict(
         build=dict(boots="#3a2a1e", legs="#4a3a2a"),
         kinds={
-            # The grey wolf: tall ears, a long muzzle, fangs, a bushy tail, claws.
-            WARRIOR: (1.0, 3, "beast", dict(skin="#b8b4b0", eye="#ffd23a", fur="#8a8580", face="fangs=1 mouth=1 open=0.3",
-                                              mask="snout color=#ece8e4 nose=#2a2a32 whiskers=0 long=1",
+            # The grey wolf: tall ears, a long muzzle with a fang, a bushy tail, claws.
+            WARRIOR: (1.0, 3, "beast", dict(skin="#b8b4b0", eye="#ffd23a", fur="#8a8580", face="mouth=0 fierce=0.9",
+                                              mask="muzzle_long color=#ece8e4 nose=#2a2a32",
                                               ears="ears_pointed color={fur} inner=#e8d0c8 tall=1.2",
                                               hair_color="#8a8580", coat="#6a5238", tail="tail color={fur} thick=1 curl=0.3 tip=#f0ece8"),
                       [("灰狼", FROST, {}),
-                       ("赤狼", FIRE, dict(skin="#d88a52", fur="#b8602e", hair_color="#b8602e", coat="#5a3a2a"))]),
+                       ("赤狼", FIRE, dict(skin="#d88a52", fur="#b8602e", hair_color="#b8602e", coat="#5a3a2a",
+                                           mask="muzzle_long color=#f4dcc0 nose=#2a2a32"))]),
             # The tusked boar: a flat snout, two tusks, small round ears, a club.
             TANK: (1.12, 3, "brute", dict(skin="#a8786a", eye="#ff7a3a", fur="#6a4a3a",
                                           mask="snout color=#d8a898 nose=#5a2a2a whiskers=0 + tusks",
