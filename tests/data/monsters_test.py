@@ -1,5 +1,5 @@
-"""The stages' foes are troops: a stage fields one family of monsters and a chapter one or two, and no two kinds of
-monster share a silhouette."""
+"""The stages' foes are troops: a stage fields one family of monsters and a chapter one or two, the idle field's waves
+come from the chapter's own, and no two kinds of monster share a silhouette."""
 import sys
 import unittest
 from itertools import combinations
@@ -25,15 +25,20 @@ class Monsters(unittest.TestCase):
 
     def test_a_stage_fields_one_family_and_a_chapter_one_or_two(self):
         rows = campaign._tuned_monsters()
+        stages = {stage: campaign._stage_row(stage, rows) for stage in range(campaign.LAST_STAGE + 1)}
         chapters, mixed = {}, []
         for stage in range(1, campaign.LAST_STAGE + 1):
-            families = {family(rows[id][8]) for id, _ in campaign._team(stage, rows)}  # RoleShapesID
+            families = {family(rows[id][8]) for id, _ in stages[stage][1]}  # RoleShapesID
             if len(families) != 1:
                 mixed.append(stage)
             chapters.setdefault((stage - 1) // campaign.CHAPTER_STAGES, set()).update(families)
         self.assertEqual(mixed, [])
         self.assertEqual([chapter for chapter, families in chapters.items() if not 1 <= len(families) <= 2], [])
         self.assertEqual(len(set().union(*chapters.values())), len(monsters.FAMILIES))  # and every family is met
+        # The idle field's waves between battles are the chapter's own foes.
+        strays = [(chapter, id) for chapter, families in chapters.items() for id in campaign._shown(stages, chapter)
+                  if family(rows[id][8]) not in families]
+        self.assertEqual(strays, [])
 
 
 if __name__ == "__main__":

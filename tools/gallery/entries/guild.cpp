@@ -70,16 +70,17 @@ const GalleryEntry joinList{route::UIGuildList, Setting::Veteran, [](Driver& dri
                                 driver.wait(0.5);
                             }};
 
-/// Founds a guild of the player's own, which the cast's newcomers ask to join.
-void foundGuild(Driver& driver) {
-    markChanged(driver);
-    faction::MSG_FACTION_CREATE_REQ request;
-    request.set_name("白桦林");
-    request.set_notice("欢迎新人");
-    NetWorkManager::sendMsg(request);
+/// The player chairs the guild of the samples' story, handed the chair by its chairman, and the cast's newcomers ask
+/// to join it: every screen of an officer shows the guild that the player's other screens show.
+void chairTheGuild(Driver& driver) {
+    joinGuild(driver);
+    g_closeDlgWithName(route::UIGuildHall);
+    driver.server().command("guild-rank 3");
+    driver.server().command("guild-requests");
     driver.wait(0.3);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_REQUEST_LIST_REQ);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_MEMBER_REQ);
+    NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
     driver.wait(0.3);
     g_closeDlgWithName(route::UIGuildHall);
 }
@@ -119,7 +120,7 @@ const GalleryEntry members{route::UIGuildMain, Setting::Veteran, [](Driver& driv
                            }};
 
 const GalleryEntry chairmansRoster{"UIGuildMain.chairman", Setting::Veteran, [](Driver& driver) {
-                                       foundGuild(driver);
+                                       chairTheGuild(driver);
                                        acceptAll(driver);
                                        g_openDlgWithName(route::UIGuildMain, {}, Layer::_view);
                                        driver.until("UIGuildMain/ListView_hall_main_item/Cell_4/Text_name");
@@ -127,14 +128,14 @@ const GalleryEntry chairmansRoster{"UIGuildMain.chairman", Setting::Veteran, [](
                                    }};
 
 const GalleryEntry requests{route::UIGuildApplyList, Setting::Veteran, [](Driver& driver) {
-                                foundGuild(driver);
+                                chairTheGuild(driver);
                                 g_openDlgWithName(route::UIGuildApplyList, {});
                                 driver.until("UIGuildApplyList/ListView_all_hero/Cell_3/Text_name");
                                 driver.wait(0.5);
                             }};
 
 const GalleryEntry operate{route::UIGuildOperate, Setting::Veteran, [](Driver& driver) {
-                               foundGuild(driver);
+                               chairTheGuild(driver);
                                acceptAll(driver);
                                g_openDlgWithName(route::UIGuildOperate, {someMember()});
                                driver.wait(0.5);
@@ -153,13 +154,13 @@ const GalleryEntry quit{route::UIGuildQuit, Setting::Veteran, [](Driver& driver)
                         }};
 
 const GalleryEntry dissolve{"UIGuildQuit.dissolve", Setting::Veteran, [](Driver& driver) {
-                                foundGuild(driver);
+                                chairTheGuild(driver);
                                 g_openDlgWithName(route::UIGuildQuit, {.kind = route::GuildQuitArgs::Kind::Dissolve});
                                 driver.wait(0.5);
                             }};
 
 const GalleryEntry ownCard{route::UIGuildMemberInfo, Setting::Veteran, [](Driver& driver) {
-                               foundGuild(driver);
+                               chairTheGuild(driver);
                                g_openDlgWithName(route::UIGuildMemberInfo, {});
                                driver.wait(0.5);
                            }};
@@ -172,7 +173,7 @@ const GalleryEntry successors{route::UIGuildlSelectHeader, Setting::Veteran, [](
                               }};
 
 const GalleryEntry job{route::UIGuildJob, Setting::Veteran, [](Driver& driver) {
-                           foundGuild(driver);
+                           chairTheGuild(driver);
                            acceptAll(driver);
                            g_openDlgWithName(route::UIGuildJob, {someMember()});
                            driver.wait(0.5);
@@ -283,7 +284,7 @@ const GalleryEntry activityRewards{route::UIGuildActiveReward, Setting::Veteran,
                                    }};
 
 const GalleryEntry joinConditions{route::UIGuildSetJoinNeed, Setting::Veteran, [](Driver& driver) {
-                                      foundGuild(driver);
+                                      chairTheGuild(driver);
                                       NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
                                       driver.wait(0.3);
                                       g_openDlgWithName(route::UIGuildSetJoinNeed, {});
@@ -358,20 +359,20 @@ const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) 
                         }};
 
 const GalleryEntry notice{route::UIGuildNotice, Setting::Veteran, [](Driver& driver) {
-                              foundGuild(driver);
+                              chairTheGuild(driver);
                               g_openDlgWithName(route::UIGuildNotice, {});
                               driver.wait(0.5);
                           }};
 
 const GalleryEntry rename{route::UIGuildRename, Setting::Veteran, [](Driver& driver) {
-                              foundGuild(driver);
+                              chairTheGuild(driver);
                               g_openDlgWithName(route::UIGuildRename, {});
                               driver.type("UIGuildRename/TextField_name", "白桦林");
                               driver.wait(0.5);
                           }};
 
 const GalleryEntry badges{route::UIGuildSelectIcon, Setting::Veteran, [](Driver& driver) {
-                              foundGuild(driver);
+                              chairTheGuild(driver);
                               g_openDlgWithName(route::UIGuildSelectIcon, {});
                               driver.wait(0.5);
                           }};

@@ -143,16 +143,23 @@ def drops():
     return rows
 
 
+def _shown(stages, chapter):
+    """The chapter's foes that the idle field's waves draw from: one of the first stage of each of its first seven
+    areas, so both of its families and each place's kind."""
+    first = chapter * CHAPTER_STAGES + 1
+    return [pairs[area % len(pairs)][0] for area in range(7) for pairs in [stages[first + area * AREA_STAGES][1]]]
+
+
 def tables():
     monsters = _tuned_monsters()
+    stages = {stage: _stage_row(stage, monsters) for stage in range(LAST_STAGE + 1)}
     yield table("TAB_Level", """s_Name u_Monster Formationid ChapterId StageId s_StageName OpenLevel FirstClearReward
         HangUpReward HangUpReward2 FightGround BossShow u_ShowClearReward u_ShowDrop ExtraDropid ReinforcementId
-        ChallengeCD""", {stage: _stage_row(stage, monsters) for stage in range(LAST_STAGE + 1)})
+        ChallengeCD""", stages)
     yield table("TAB_Monster", """s_Name Level HeroType Quality InitialStar HeroRace NormalAttID u_SkillID RoleShapesID
         Icon MonsterType Size MonsterFightValue u_InitialAttribute""", monsters)
     yield table("TAB_Chapter", "s_Name MapID u_MonsterShow",
-                ((name, min(id, 4), [13303, 11407, 14511, 32202, 31513, 31514, 32515])
-                 for id, name in enumerate(CHAPTERS, 1)))
+                ((name, min(id, 4), _shown(stages, id - 1)) for id, name in enumerate(CHAPTERS, 1)))
     gifts = [(DIAMOND, 50), (GOLD, 50000), (HERO_EXP, 50000), (24406, 1), (DIAMOND, 100), (GOLD, 150000),
              (HERO_EXP, 150000), (44403, 1), (DIAMOND, 200), (GOLD, 300000), (HERO_EXP, 300000), (1003, 5)]
     times = [30, 120, 180, 490, 1090, 2290, 4090, 7690, 13090, 18490, 25690, 32890]

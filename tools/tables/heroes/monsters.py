@@ -23,13 +23,14 @@ FAMILIES = {
     "beasts": dict(
         build=dict(boots="#3a2a1e", legs="#4a3a2a"),
         kinds={
-            # The grey wolf: tall ears, a long muzzle, fangs, a bushy tail, claws.
-            WARRIOR: (1.0, 3, "beast", dict(skin="#b8b4b0", eye="#ffd23a", fur="#8a8580", face="fangs=1 mouth=1 open=0.3",
-                                              mask="snout color=#ece8e4 nose=#2a2a32 whiskers=0 long=1",
+            # The grey wolf: tall ears, a long muzzle with a fang, a bushy tail, claws.
+            WARRIOR: (1.0, 3, "beast", dict(skin="#b8b4b0", eye="#ffd23a", fur="#8a8580", face="mouth=0 fierce=0.9",
+                                              mask="muzzle_long color=#ece8e4 nose=#2a2a32",
                                               ears="ears_pointed color={fur} inner=#e8d0c8 tall=1.2",
                                               hair_color="#8a8580", coat="#6a5238", tail="tail color={fur} thick=1 curl=0.3 tip=#f0ece8"),
                       [("灰狼", FROST, {}),
-                       ("赤狼", FIRE, dict(skin="#d88a52", fur="#b8602e", hair_color="#b8602e", coat="#5a3a2a"))]),
+                       ("赤狼", FIRE, dict(skin="#d88a52", fur="#b8602e", hair_color="#b8602e", coat="#5a3a2a",
+                                           mask="muzzle_long color=#f4dcc0 nose=#2a2a32"))]),
             # The tusked boar: a flat snout, two tusks, small round ears, a club.
             TANK: (1.12, 3, "brute", dict(skin="#a8786a", eye="#ff7a3a", fur="#6a4a3a",
                                           mask="snout color=#d8a898 nose=#5a2a2a whiskers=0 + tusks",
@@ -108,7 +109,7 @@ FAMILIES = {
         kinds={
             # The flame sprite: a head of fire, a body of embers, fists of flame.
             WARRIOR: (0.92, 3, "beast", dict(skin="#ffb35c", eye="#fff4c2", skull="", hair="flames color=#ff7a2a tip=#ffe97a",
-                                             face="mouth=0 fierce=0.6", coat="#e0602a", glove="#ffd070",
+                                             face="mouth=0 fierce=0.6 brow={skin} size=1.15", coat="#e0602a", glove="#ffd070",
                                              weapon="fist color=#ff8a3a cuff=#ffe0a0"),
                       [("火焰精", FIRE, {}),
                        ("雷光精", THUNDER, dict(skin="#fff0a0", hair="flames color=#8a7af0 tip=#fff4c2", coat="#6a5ad8",
@@ -123,13 +124,13 @@ FAMILIES = {
                                         weapon="fist color=#e86a2a cuff=#4a3430", back="spikes color=#ff7a2a"))]),
             # The frost wisp: a crest of ice, a prism on its staff.
             MAGE: (0.95, 3, "beast", dict(skin="#c8ecff", eye="#2a72c4", skull="", hair="hair_spiky", hair_color="#e8f8ff",
-                                          ears="ears_fin color=#e8f8ff", face="mouth=0 fierce=0.2", coat="#7ac0f0", torso="robe=0.7",
+                                          ears="ears_fin color=#e8f8ff", face="mouth=0 fierce=0.2 brow={skin} size=1.15", coat="#7ac0f0", torso="robe=0.7",
                                           weapon="staff color={pale} wood=#5a8ab0 prism=1"),
                    [("冰晶灵", FROST, {}),
                     ("潮汐灵", WIND, dict(skin="#b8f0e0", hair_color="#e0fff4", coat="#3ab8a8"))]),
             # The breeze sprite: a cloud for hair, gauzy wings, a sprig to heal with.
             SUPPORT: (0.85, 3, "beast", dict(skin="#dcfaee", eye="#1c8f8a", skull="", hair="hair_cloud color=#f4fffa",
-                                             face="mouth=1 smile=1 fierce=0", coat="#8ad8c0", torso="robe=0.5",
+                                             face="mouth=1 smile=1 fierce=0 brow={skin} size=1.1", coat="#8ad8c0", torso="robe=0.5",
                                              back="wings_butterfly color=#bdf7e4 color2=#e8fff8 spot=#fff4c2",
                                              weapon="rod color={pale} leaf=1", offhand=""),
                       [("微风精", WIND, {}),
