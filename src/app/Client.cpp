@@ -13,6 +13,7 @@
 #include "screens/ConnectionNotices.h"
 #include "screens/DlgManager.h"
 #include "screens/WarmingAhead.h"
+#include "screens/text/ChatFormat.h"
 
 namespace tarn {
 namespace {
@@ -20,6 +21,10 @@ namespace {
 /// Frames that several screens share; it is never unloaded.
 struct CommonSheet {
     CommonSheet() { Textures::current().loadSheet("res/plist/common.sheet"); }
+};
+/// Emoji that no font has draw as the chat's sticker of that face, in every text.
+struct StickerFaces {
+    StickerFaces() { drawStickerFacesInText(Fonts::current()); }
 };
 }  // namespace
 
@@ -41,6 +46,7 @@ struct Client::Services {
     ResourceAssets assets;
     Engine engine;
     CommonSheet commonSheet;
+    StickerFaces stickerFaces;
     DlgManager screens;
     WarmingAhead warmingAhead;
     ConnectionNotices connectionNotices;

@@ -8,6 +8,7 @@
 #include "arena/model/ZoneCache.h"
 #include "base/Format.h"
 #include "battle/Battles.h"
+#include "battle/line/UILine.h"
 #include "data/Texts.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Widget.h"
@@ -209,6 +210,32 @@ TEST_F(Martial, OnAWeekdayEveryFightAndPurchaseIsRefusedAndNothingIsSent) {
     driver.step();
     driver.tap("UIMartialArts/Button_refresh");
     EXPECT_EQ(sent(), "");
+}
+
+// The entries that lead away from the hub work on every day, the closed ones too: each opens its own screen, the
+// lineup one the editor of the ladder's defence team.
+TEST_F(Martial, EachEntryOpensItsScreenOnAWeekdayToo) {
+    setLocal(-1);  // Friday 23:59:59
+    open();
+    const std::tuple<const char*, const RouteName*> entries[] = {
+        {"Button_log", &route::UIMartialArtsReport}, {"Button_rewards", &route::UIMartialArtsReward},
+        {"Button_shop", &route::UIMartialArtsShop},  {"Button_rank", &route::UIMartialArtsRank},
+        {"Button_king", &route::UIMartialArtsTop},
+    };
+    for (const auto& [button, screen] : entries) {
+        driver.tap(fmt::format("UIMartialArts/{}", button));
+        driver.step();
+        EXPECT_TRUE(isScreenOpen(*screen)) << button;
+        EXPECT_FALSE(toasted(1248)) << button;
+        g_closeDlgWithName(*screen);
+        driver.step();
+    }
+    driver.tap("UIMartialArts/Button_line");
+    driver.step();
+    const Handle<UILine> editor = UILine::of(FightType::LineupOnly);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->args().mode->lineupType(), 9) << "the ladder's defence team";
+    EXPECT_TRUE(isScreenOpen(route::UIMartialArts)) << "the editor goes over the hub";
 }
 
 TEST_F(Martial, WithoutAttemptsOrRankTheHubSaysSoAndSendsNoChallenge) {

@@ -193,6 +193,24 @@ res/icon/herohead_3.png 8 text 🦖 font=emoji)");
     EXPECT_EQ(run(), "Art: 5 written, 0 removed\n");
 }
 
+// Everything outside chat's emoji panel is drawn from the templates: the project's list lets nothing else through.
+TEST(EmojiAllowances, OnlyChatsEmojiPanelMayDrawTheColourEmoji) {
+    // The bundle beside the program links into the checkout it was built from.
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    std::ifstream in(fs::canonical(program.parent_path() / "bundle").parent_path() / "art/emoji.allowed");
+    ASSERT_TRUE(in) << "art/emoji.allowed is missing";
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        line = line.substr(0, line.find(" #"));
+        const size_t start = line.find_first_not_of(' ');
+        if (start == line.npos || line[start] == '#') continue;
+        const std::string pattern = line.substr(start, line.find(' ', start) - start);
+        EXPECT_TRUE(pattern.starts_with("res/icon/UIChat/") && pattern.find("..") == pattern.npos)
+            << "art/emoji.allowed:" << number << ": " << pattern << " lies outside chat's emoji panel";
+    }
+}
+
 TEST_F(BakeTest, TheMixerHearsALoopOfTheRightPitchAndLength) {
     constexpr int kRate = 44100;
     bake(R"(res/tone.{mp3,ogg} flute "A4:4" step=0.25 ring=0.005 | loop)");

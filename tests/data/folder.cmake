@@ -10,3 +10,6 @@ add_test(NAME data/GeneratorsCheckNamesTheLine COMMAND python3 -B ${CMAKE_CURREN
 
 # ./dev texts lists our parts of the text table, what a folder may use and the ids still free.
 add_test(NAME data/TextPartsListTheirFoldersAndIds COMMAND python3 -B ${CMAKE_CURRENT_LIST_DIR}/text_parts_test.py)
+
+# The bosses of the modes read apart from each other, and each guild chapter's boss from the one before.
+add_test(NAME data/BossesReadApart COMMAND python3 -B ${CMAKE_CURRENT_LIST_DIR}/bestiary_test.py)

@@ -76,25 +76,24 @@ Played playTogether(std::string_view names) {
     return run;
 }
 
-// Tests run together fail as they fail alone: an expectation, a reported error, a crash and a leak each fail their
-// test and no other; what one test does to its start is not seen by the next; a test that begins from no start, or
-// from another, runs as it would alone.
+// Tests run together fail as they fail alone: an expectation, a reported error and a crash each fail their test and
+// no other; what one test does to its start is not seen by the next; a test that begins from no start, or from
+// another, runs as it would alone.
 TEST(Together, EachTestFailsOrPassesAsItWouldAlone) {
     const Played run = playTogether(
         "Planted.DISABLED_ChangesTheStartsServer:Planted.DISABLED_FindsTheStartAsALoginLeavesIt:"
         "Planted.DISABLED_ExpectsWhatIsNot:Planted.DISABLED_ReportsAnError:Planted.DISABLED_Crashes:"
-        "Planted.DISABLED_Leaks:Planted.DISABLED_FindsTheStartAsALoginLeavesIt:Planted.DISABLED_BeginsFromNoStart:"
+        "Planted.DISABLED_FindsTheStartAsALoginLeavesIt:Planted.DISABLED_BeginsFromNoStart:"
         "Planted.DISABLED_BeginsFromAnotherStart:Planted.DISABLED_FindsTheStartAsALoginLeavesIt");
     EXPECT_EQ(run.status, EXIT_FAILURE) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("[ together ] 10 tests, 5 failed: Planted.DISABLED_ExpectsWhatIsNot "
+    EXPECT_THAT(run.output, HasSubstr("[ together ] 9 tests, 4 failed: Planted.DISABLED_ExpectsWhatIsNot "
                                       "Planted.DISABLED_ReportsAnError Planted.DISABLED_Crashes "
-                                      "Planted.DISABLED_Leaks Planted.DISABLED_BeginsFromAnotherStart\n"))
+                                      "Planted.DISABLED_BeginsFromAnotherStart\n"))
         << run.output;
     EXPECT_THAT(run.output, HasSubstr("a planted error"));
     EXPECT_THAT(run.output, HasSubstr("signal 6"));
-    EXPECT_THAT(run.output, HasSubstr("leak"));
     // Each planted test's own output is shown once, from the run that counted.
-    EXPECT_EQ(std::ranges::distance(std::views::split(run.output, std::string_view("[ RUN      ] Planted."))), 11)
+    EXPECT_EQ(std::ranges::distance(std::views::split(run.output, std::string_view("[ RUN      ] Planted."))), 10)
         << run.output;
 
     // Tests of two starts mixed reach each start once, those of the start not held running after the others.
@@ -119,6 +118,20 @@ TEST(Together, EachTestFailsOrPassesAsItWouldAlone) {
     EXPECT_EQ(passing.status, EXIT_SUCCESS) << passing.output;
     EXPECT_THAT(passing.output, HasSubstr("[ together ] 5 tests, 0 failed\n"));
     EXPECT_THAT(playTogether("Planted.NoSuchTest").output, HasSubstr("There is no test Planted.NoSuchTest."));
+}
+
+// A leak fails its own test, and not the next on the same start; only the sanitizer build checks for leaks.
+TEST(Together, ALeakFailsItsTestAndNoOther) {
+#if !__has_feature(address_sanitizer)
+    GTEST_SKIP() << "this build has no leak checker: leaks are found on the sanitizer build only";
+#endif
+    const Played run =
+        playTogether("Planted.DISABLED_Leaks:Planted.DISABLED_FindsTheStartAsALoginLeavesIt:Planted.DISABLED_Leaks");
+    EXPECT_EQ(run.status, EXIT_FAILURE) << run.output;
+    EXPECT_THAT(run.output,
+                HasSubstr("[ together ] 3 tests, 2 failed: Planted.DISABLED_Leaks Planted.DISABLED_Leaks\n"))
+        << run.output;
+    EXPECT_THAT(run.output, HasSubstr("leak"));
 }
 
 }  // namespace

@@ -133,6 +133,31 @@ TEST_F(Text, CharactersOfNoWidthDrawNothing) {
     EXPECT_EQ(label.size(), plain);
 }
 
+// A character that no font has draws the picture that stands for it, where one does, sized and placed as a glyph,
+// in its own colours whatever the text's colour and outline; one with neither keeps the font's box.
+TEST_F(Text, ACharacterNoFontHasDrawsItsPictureOrElseItsBox) {
+    addPicture("res/face.png", 96, 96, kBlue);
+    engine.fonts.setPicture(U'\U0001F600', "res/face.png");
+    auto& label = scene().add<Label>("国\U0001F47D国", TextStyle{.size = 40, .color = kRed, .outline = {kWhite, 2}});
+    label.setAnchor({0, 0});
+    label.setPosition({20, 20});
+    step();
+    const size_t boxed = drawList.quads().size();
+    EXPECT_EQ(inkOf(kBlue), Rect());
+    const Rect glyphs = inkOf(kRed);
+
+    label.setText("国\U0001F600\U0001F3FD国");
+    step();
+    EXPECT_EQ(drawList.quads().size(), boxed - 1);  // neither an outline nor a tone of its own
+    const Rect face = inkOf(kBlue);
+    EXPECT_EQ(face.size(), (Size{40, 40}));
+    EXPECT_NEAR(face.center().y, glyphs.center().y, 3);
+    const Rect around = inkOf(kRed);
+    EXPECT_GT(face.x, around.x + 30);
+    EXPECT_LT(face.right(), around.right() - 30);
+    EXPECT_EQ(label.size().width, 2 * measureText("国", {.size = 40}).width + 44);
+}
+
 TEST_F(Text, IsDrawnAlignedInItsAreaWithItsOutlineRoundIt) {
     auto& label = scene().add<Label>("国", TextStyle{.size = 60, .color = kRed, .outline = {kBlue, 3}});
     label.setAnchor({0, 0});

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/Service.h"
 #include "base/Strings.h"
@@ -22,12 +24,22 @@ public:
     /// `preferred`, or another font when only that has the character.
     const Font& withGlyph(const Font& preferred, char32_t character);
 
+    /// A picture drawn in the place of a character that no font has, such as an emoji: a square of the text's size.
+    void setPicture(char32_t character, std::string path) { m_pictures[character] = std::move(path); }
+    /// The picture's path, or null when the character has none. Asked only for characters that no font has.
+    const std::string* pictureOf(char32_t character) const {
+        const auto found = m_pictures.find(character);
+        return found == m_pictures.end() ? nullptr : &found->second;
+    }
+
     GlyphAtlas& atlas() { return m_atlas; }
 
 private:
     const Font* find(std::string_view path);
 
     StringMap<std::unique_ptr<Font>> m_fonts;
+    /// Its nodes stay where they are, so a layout may point at a path.
+    std::unordered_map<char32_t, std::string> m_pictures;
     GlyphAtlas m_atlas;
 };
 

@@ -16,6 +16,14 @@ constexpr float kMiddleAboveBaseline = 0.36f;
 
 constexpr float kWidthTolerance = 0.01f;
 
+/// A picture in the place of a character takes its side and a little room on either side, as a glyph does.
+constexpr float kPictureAdvance = 1.1f;
+
+/// The five skin tones that may follow a face: its picture has one look, and takes them in.
+bool isSkinTone(char32_t character) {
+    return character >= 0x1f3fb && character <= 0x1f3ff;
+}
+
 TextLayout::Item centredOnText(float height, float fontSize) {
     const float ascent = height / 2 + fontSize * kMiddleAboveBaseline;
     return {.ascent = ascent, .descent = height - ascent};
@@ -53,6 +61,17 @@ void TextLayout::addText(std::string_view text, const TextStyle& style) {
             const Font::Glyph glyph = item.font->glyph(item.character);
             item.glyph = glyph.index;
             item.width = glyph.advance * style.size;
+            if (glyph.index == 0) {
+                if (isSkinTone(item.character) && !m_items.empty() && m_items.back().picture &&
+                    m_items.back().run == run) {
+                    continue;
+                }
+                // Without a glyph or a picture, the font's box shows that something was written.
+                if ((item.picture = fonts.pictureOf(item.character))) {
+                    item.font = nullptr;
+                    item.width = kPictureAdvance * style.size;
+                }
+            }
         }
         m_items.push_back(item);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,10 @@ class TextLayout {
 public:
     struct Item {
         char32_t character = 0;
-        /// None for a box and for the end of a paragraph.
+        /// None for a box, a picture and the end of a paragraph.
         const Font* font = nullptr;
+        /// The path of the picture that stands for a character that no font has (Fonts::pictureOf).
+        const std::string* picture = nullptr;
         uint32_t glyph = 0;
         /// Which of the added texts and boxes this belongs to, from 0.
         uint32_t run = 0;

@@ -1,6 +1,7 @@
 #include "engine/text/TextMesh.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Textures.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Fonts.h"
 
@@ -15,6 +16,9 @@ constexpr uint8_t kGlowOpacity = 110;
 constexpr float kUnderlineHeight = -0.16f;
 constexpr float kStrikethroughHeight = 0.32f;
 constexpr float kRuleThickness = 0.06f;
+/// A picture in the place of a character: its side, and how far its middle stands above the baseline.
+constexpr float kPictureSide = 1.f;
+constexpr float kPictureMiddle = 0.36f;
 
 /// Nearly equal sizes share their glyphs.
 float toQuarterPixels(float pixels) {
@@ -97,11 +101,14 @@ void TextMesh::build(const TextLayout& layout, std::span<const TextStyle> styles
         if (style.outline.width > 0) addGlyph(item, style, {style.outline.color, style.outline.width});
     });
     m_fillFirst = m_quads.size();
-    forEachGlyph([this](const TextLayout::Item& item, const TextStyle& style) {
-        addGlyph(item, style, {style.color});
+    for (const TextLayout::Item& item : layout.items()) {
+        const TextStyle& style = styles[item.run];
+        if (item.picture) addPicture(item, style);
+        if (!item.font && !item.picture) continue;
+        if (item.font) addGlyph(item, style, {style.color});
         if (style.underline) addRule(item, style, kUnderlineHeight);
         if (style.strikethrough) addRule(item, style, kStrikethroughHeight);
-    });
+    }
 }
 
 void TextMesh::addGlyph(const TextLayout::Item& item, const TextStyle& style, const Coat& coat) {
@@ -119,6 +126,23 @@ void TextMesh::addGlyph(const TextLayout::Item& item, const TextStyle& style, co
     const Vec2 corner = toPixels({item.x, -item.baseline}) + toPixels(coat.shift) + glyph.offset;
     m_quads.push_back(
         {picture.texture.get(), picture.uv, {corner.x, corner.y, picture.size.width, picture.size.height}, coat.color});
+}
+
+// Its own colours, at the text's opacity; it has its own outline, so the coats of the glyphs leave it alone.
+void TextMesh::addPicture(const TextLayout::Item& item, const TextStyle& style) {
+    const Picture picture = Textures::current().picture(*item.picture);
+    if (!picture || !(picture.size.width > 0) || !(picture.size.height > 0)) return;
+    if (std::ranges::find(m_pages, picture.texture) == m_pages.end()) m_pages.push_back(picture.texture);
+    const float side = std::round(kPictureSide * style.size * m_pixelScale);
+    const float fit = side / std::max(picture.size.width, picture.size.height);
+    const Size size{std::round(picture.size.width * fit), std::round(picture.size.height * fit)};
+    const float middleX = (item.x + item.width / 2) * m_pixelScale;
+    const float middleY = (kPictureMiddle * style.size - item.baseline) * m_pixelScale;
+    const Vec2 corner{std::round(middleX - size.width / 2), std::round(middleY - size.height / 2)};
+    m_quads.push_back({picture.texture.get(),
+                       picture.uv,
+                       {corner.x, corner.y, size.width, size.height},
+                       kWhite.withAlpha(style.color.a)});
 }
 
 void TextMesh::addRule(const TextLayout::Item& item, const TextStyle& style, float aboveBaseline) {

@@ -57,6 +57,7 @@ private:
     void build(const TextLayout& layout, std::span<const TextStyle> styles, float pixelScale);
     void addGlyph(const TextLayout::Item& item, const TextStyle& style, const Coat& coat);
     void addRule(const TextLayout::Item& item, const TextStyle& style, float aboveBaseline);
+    void addPicture(const TextLayout::Item& item, const TextStyle& style);
 
     std::vector<Quad> m_quads;
     /// Where the glyphs' own colour begins, after their shadows, glows and outlines.

@@ -90,6 +90,11 @@ int64_t bonusPerPurchase() {
     return row && !row->u_AddAtt.empty() ? row->u_AddAtt.nth(1).value : 0;
 }
 
+/// The chapter's boss: the first of its monsters, whose figure and head are its own.
+RowRef<TAB_Monster> bossOf(const TAB_GuildLevel& row) {
+    return row.u_Monster.empty() ? RowRef<TAB_Monster>() : g_tab<TAB_Monster>(row.u_Monster.nth(1).id);
+}
+
 class UIGuildCopies final : public Screen<route::UIGuildCopies> {
     void onInit() override {
         createNode();
@@ -132,10 +137,9 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
         cell.setVisible(true);
         // The chapter above its place, rather than a place broken wherever the cell's width ends.
         cell.get<Label>("Text_monster_chapter").setText(replaceAll(row->s_Name, " ", "\n"));
-        // The head of the boss that the chapter names, as the chosen chapter shows him: the monsters' own icons are
-        // one for every chapter.
+        // The head of the chapter's boss, the figure that the chosen chapter stands in its place.
         auto& head = cell.get<Image>("Image_monster_hero");
-        if (g_tab<TAB_Hero>(row->u_HeroId.id)) head.setPicture(heroIconHead(row->u_HeroId.id));
+        if (const auto boss = bossOf(*row)) head.setPicture(heroHeadPath(boss->Icon));
         const ChapterState state = chapterState(chapter, m_levelid);
         cell.get("Image_over").setVisible(state == ChapterState::Cleared);
         cell.get("Image_lock").setVisible(state == ChapterState::Locked);
@@ -230,7 +234,7 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
         m_figureOf = row.id;
         Node& holder = widget("Panel_hero");
         holder.removeAllChildren();
-        const auto boss = row.u_Monster.empty() ? RowRef<TAB_Monster>() : g_tab<TAB_Monster>(row.u_Monster.nth(1).id);
+        const auto boss = bossOf(row);
         if (!boss) return;
         GameEffect& figure = GameEffect::createEffect(
             EffectKind::sbody, boss->RoleShapesID, {.animation = "holdon", .loop = Loop::Forever, .isRemove = false});

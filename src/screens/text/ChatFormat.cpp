@@ -11,6 +11,7 @@
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/MissionTables.h"
+#include "engine/text/Fonts.h"
 #include "screens/text/PlayerText.h"
 
 namespace tarn {
@@ -268,6 +269,12 @@ std::optional<hero::Hero> heroFromTable(const TextTable& table) {
 
 std::string stickerPicture(int code) {
     return fmt::format("res/icon/UIChat/chat_img_{}.png", code);
+}
+
+void drawStickerFacesInText(Fonts& fonts) {
+    for (size_t i = 0; i < kStickerFaces.size(); ++i) {
+        fonts.setPicture(kStickerFaces[i], stickerPicture(static_cast<int>(i) + 1));
+    }
 }
 
 ChatContent readContent(std::string_view context, chat::CHANNEL channel, bool codes) {

@@ -15,6 +15,8 @@
 
 namespace tarn {
 
+class Fonts;
+
 /// The colours of typed words, and of the server's and the rows' own texts.
 inline constexpr std::string_view kTypedPrefix = "#C(#5F4A2F)";
 inline constexpr std::string_view kNoticePrefix = "#C(#335778)";
@@ -95,6 +97,13 @@ using ChatContent = std::variant<ChatWords, ChatSticker, ChatItem, ChatAchieveme
 
 /// The sticker picture of a code.
 std::string stickerPicture(int code);
+
+/// The characters whose faces the stickers show, by code from 1 (art/chat.recipes draws each from its character).
+inline constexpr std::u32string_view kStickerFaces =
+    U"😀😂😍😎😭😡😱🤔👍👏🙏🎉💪🌹💔🔥⭐🍀😴🤝👋";
+/// Every text, a player's name as much as a chat line, draws a sticker's picture where its character is written and
+/// no font has it.
+void drawStickerFacesInText(Fonts& fonts);
 
 /// How a message's text shows. `codes` is false in review mode, where sticker and item codes stay text.
 ChatContent readContent(std::string_view context, chat::CHANNEL channel, bool codes = true);

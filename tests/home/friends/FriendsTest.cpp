@@ -8,6 +8,7 @@
 #include "cache/PlayerRecord.h"
 #include "cache/Records.h"
 #include "data/Tunables.h"
+#include "engine/render/Textures.h"
 #include "engine/widgets/ListView.h"
 #include "home/card/rules/CardHeroes.h"
 #include "home/friends/rules/FriendRules.h"
@@ -17,6 +18,7 @@
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
+#include "screens/text/ChatFormat.h"
 #include "tests/home/Home.h"
 #include "widgets/PlayerRequests.h"
 
@@ -144,6 +146,40 @@ TEST_F(Friends, TheCityDoorOpensTheListAndItsTabsShowTheirOwnButtons) {
     EXPECT_TRUE(FriendCache::myApplyList().empty());
     EXPECT_TRUE(driver.isShown("UIFriend/Image_no_list"));
     EXPECT_EQ(driver.text("UIFriend/Text_no_list_des"), g_getStrById(TextId{4214}));
+}
+
+// A name written with an emoji that no font has shows the chat's sticker of that face, where the font has a box.
+TEST_F(Friends, ANameWithAnEmojiShowsTheStickerOfThatFace) {
+    open();
+    const nfriend::Friend pal = FriendCache::myFriendData().front();
+    const std::string name = row("ListView_myfriend", pal.id(), "Text_name");
+    const Texture* sticker = Textures::current().picture(stickerPicture(1)).texture.get();
+    // The textures of the quads that the name's label draws.
+    const auto drawnAs = [&](std::string_view written) {
+        receive<nfriend::MSG_NFRIEND_LIST_RESP>(
+            fmt::format("player {{ id: {} ftype: 0 name: '{}' lv: {} }}", pal.id(), written, pal.lv()));
+        driver.step();
+        EXPECT_EQ(driver.text(name), written);
+        const Node& label = *driver.find(name);
+        const DrawList& frame = driver.traceFrame();
+        std::vector<const Texture*> drawn;
+        for (const DrawList::Origin& origin : frame.origins()) {
+            if (origin.node != &label) continue;
+            for (const DrawList::Batch& batch : frame.batches()) {
+                for (size_t quad = std::max(origin.first, batch.firstQuad);
+                     quad < std::min(origin.end, batch.firstQuad + batch.quadCount); ++quad) {
+                    drawn.push_back(batch.textures[frame.quads()[quad][0].shading.textureSlot]);
+                }
+            }
+        }
+        return drawn;
+    };
+    const std::vector<const Texture*> plain = drawnAs("风行");
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(std::ranges::count(plain, sticker), 0);
+    const std::vector<const Texture*> withFace = drawnAs("风\U0001F600行");
+    EXPECT_EQ(std::ranges::count(withFace, sticker), 1) << "one face, with no outline or shadow of its own";
+    EXPECT_EQ(withFace.size(), plain.size() + 1) << "the two characters' glyphs, and no box beside the face";
 }
 
 TEST_F(Friends, AGiftGoesOnceAndTheButtonGreysAtTheTap) {

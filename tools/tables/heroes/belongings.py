@@ -66,7 +66,9 @@ def _write_attach_points():
         ours = dict(holdon=[at("head", 0, 420), at("body", 0, 200), at("foot", 0, 0)])
         return ours | {state: [at("faqi", 150, 220)] for state in ("att", "skill", "ultimateskill", "superskill")}
 
+    from heroes import bestiary  # which stands its bosses on this rig's root, grown
     shapes = [(hero.shape, points(FIGURE_SCALE)) for hero in HEROES]
+    shapes += [(shape, points(FIGURE_SCALE * scale)) for shape, scale in bestiary.root_scales()]
     shapes += [(artifacts.FIRST_SHAPE + n, points(1)) for n in range(len(artifacts.ARTIFACTS))]
     lines = ",\n".join(f'"{shape}": {json.dumps(ours, separators=(",", ":"))}' for shape, ours in shapes)
     (SOURCES / "animation_config.json").write_text(f"{{\n{lines}\n}}\n", encoding="utf-8")

@@ -35,9 +35,11 @@ def _skills(hero, level, star):
 
 
 def monster_row(hero, level, star, values, *, boss=False, job=None, race=None, quality=None, skills=None, fight=None,
-                crit_damage=15000):
-    return (hero.name, level, job or hero.job, quality or max(2, quality_of_star(star)), star, race or hero.race,
-            hero.skill_group(0) * 10 + 1, skills or _skills(hero, level, star), hero.shape, hero.shape, int(boss), 100,
+                crit_damage=15000, drawn=None):
+    """A monster with the hero's skills; `drawn` (a boss of the bestiary) gives it a name and pictures of its own."""
+    name, shape = (drawn.name, drawn.shape) if drawn else (hero.name, hero.shape)
+    return (name, level, job or hero.job, quality or max(2, quality_of_star(star)), star, race or hero.race,
+            hero.skill_group(0) * 10 + 1, skills or _skills(hero, level, star), shape, shape, int(boss), 100,
             fight or power(values), attribute_pairs(values, crit_damage))
 
 

@@ -117,7 +117,8 @@ def parts(hero, look):
     bones = {
         "back": [fill(back) for back in filter(None, look.back.split(" + "))],
         "tail": [fill(_part(look.tail, color="{fur}"))] if look.tail else [],
-        "legs": [fill(_part(f"legs {look.stance}", color="{legs}", boots="{boots}", trim="{trim}"))],
+        # A figure with no legs' colour stands on something else: a fish's tail on its back bone.
+        "legs": [fill(_part(f"legs {look.stance}", color="{legs}", boots="{boots}", trim="{trim}"))] if look.legs else [],
         "arm_back": [fill(arm)],
         "torso": [fill(_part(f"torso {look.torso}", color="{coat}", color2="{coat2}", trim="{trim}")),
                   *(fill(wear) for wear in filter(None, look.wear.split(" + "))),

@@ -33,7 +33,7 @@ def _recipes_and_skeletons():
     for hero in HEROES:
         breath = f"{1.1 + hero.id % 7 * 0.08:.2f}"
         if look := look_of(hero):
-            yield from _parts(hero, look, breath)
+            yield from figure_parts(hero, look, breath)
             continue
         picture = f"res/sanim/sanim_{hero.shape}.png"
         for family in ("sanim", "sbody"):
@@ -63,8 +63,10 @@ def _frame(shape, bone):
     return f"sanim_{shape}_{bone}.png"
 
 
-def _parts(hero, look, breath):
-    """A sheet of the hero's bones and of its whole figure (for the rig's glows and after-images), and its skeletons."""
+def figure_parts(hero, look, breath, rest=None, grown=None):
+    """A sheet of the hero's bones and of its whole figure (for the rig's glows and after-images), and its skeletons.
+    `rest` sets further bones of the rig at rest (a boss's aura lit); `grown` scales the root of the battle's figure
+    (sanim) alone, so that the screens' figure (sbody) keeps to the place that a screen gives a hero."""
     shape = hero.shape
     yield f"sheet res/sanim/sanim_{shape}"
     bones = cast.parts(hero, look)
@@ -81,6 +83,9 @@ def _parts(hero, look, breath):
                     "with": {"whole": _frame(shape, "whole"), **pictures, "tint": hero.element.light, "breath": breath}}
         if pose:
             document["bones"] = {bone: {"rotation": pose.get(bone, 0)} for bone in LIMBS if bone in cast.BONES}
+        more = {**(rest or {}), **({"root": {"scale": grown}} if grown and family == "sanim" else {})}
+        if more:
+            document["bones"] = {**document.get("bones", {}), **more}
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(json.dumps(document) + "\n", encoding="utf-8")
 

@@ -312,7 +312,8 @@ _GOD = {
 _PARAMETERS = ("face", "torso", "arms", "arm", "stance")
 
 
-def _merge(*choices):
+def merge(*choices):
+    """Choices laid one over another: a later one replaces a field, or sets some parameters of a template's."""
     merged = {}
     for choice in choices:
         for field, value in choice.items():
@@ -323,7 +324,7 @@ def _merge(*choices):
     return merged
 
 
-LOOKS = {id: _merge(BUILDS[BY_ID[id].race], JOBS[BY_ID[id].job], choice)
+LOOKS = {id: merge(BUILDS[BY_ID[id].race], JOBS[BY_ID[id].job], choice)
          for id, choice in {**_SCIENCE, **_MAGIC, **_FIGHTING, **_GOD, **_DEMON}.items()}
 
 

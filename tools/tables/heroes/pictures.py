@@ -1,7 +1,6 @@
 """Writes art/heroes.recipes: the still pictures and the sounds that the rows of heroes and skills name."""
 from heroes import artifacts, cast, skill_icons, skills, statuses
 from heroes.battle import EMBLEMS, FORMATIONS
-from heroes.companions import COMPANION
 from heroes.looks import look_of
 from heroes.roster import ELEMENTS, HEROES, RACES, quality_of_star
 from sheet import SOURCES
@@ -9,7 +8,6 @@ from sheet import SOURCES
 RACE_LOOKS = dict(zip(RACES, [("mark_gear", "blue"), ("mark_moonstar", "teal"), ("mark_fist", "red"), ("mark_sun", "#f6e3a0"),
                               ("mark_imp", "#4a2a70")]))
 ALL_RACES_EMBLEM = 6
-SINGER = "🧜‍♀️"
 
 LAYERS = """\
 # Written by tools/tables/heroes/pictures.py; change that and run ./dev tables.
@@ -34,7 +32,7 @@ def _heroes():
     yield "res/icon/HeroHead/herohead_0.png 96x96 query box=56 outline=3"
     for hero in HEROES:
         look = look_of(hero)
-        yield from (_drawn(hero, look) if look else _glyphs(hero))
+        yield from (drawn(hero, look) if look else _glyphs(hero))
 
 
 def _glow(hero, size):
@@ -48,7 +46,7 @@ def _floor(scale, feet):
     return f"shadow box={150 * scale:.0f}x{26 * scale:.0f} at={feet[0]:.0f},{feet[1]:.0f}"
 
 
-def _drawn(hero, look):
+def drawn(hero, look):
     """The six pictures of a hero drawn from its parts: the head and its shoulders, the whole figure on a stage, the
     bust for the best of a battle and for the cut-in of its ultimate."""
     n, element = hero.shape, hero.element
@@ -81,10 +79,6 @@ def _allies():
     for n, (drawing, (_, element, _)) in enumerate(zip(artifacts.DRAWINGS, skills.ARTIFACT_SKILLS), artifacts.FIRST_SHAPE):
         yield f"res/icon/Magic/magic_{n}.png 96x96 disc {element.dark} | {drawing} box=70 shadow=2"
         yield f"res/icon/HeroHead/herohead_{n}.png 96x96 light {element.light} opacity=0.6 | {drawing} box=84 shadow=2"
-    yield f"res/icon/Support/support_head_{COMPANION}.png 96x96 badge {SINGER} color=sky rim=pink"
-    yield f"res/icon/Support/support_type_{COMPANION}.png 48x48 badge 🎵 color=pink"
-    yield f"res/icon/Support/support_{{light,show}}_{COMPANION}.png 240x240 portrait {SINGER} color=[sky pink]"
-    yield f"res/icon/Support/support_{{daily_1,boy,girl,npc_1}}.png 360x360 icon [{SINGER} 👦 👧 👴] box=392"
     for race, (glyph, colour) in RACE_LOOKS.items():
         yield f"res/icon/Sacristy/sacristy_{race}.png 240x240 light gold | rays gold | shield {colour} box=180 shadow=4 | {glyph} box=120 at=120,114 shadow=3"
 

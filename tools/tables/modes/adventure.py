@@ -1,5 +1,6 @@
 """The adventure hub, dispatch missions, daily dungeons, the tower, the endless trial and the other trials."""
 from heroes import statuses as st
+from heroes.bestiary import boss
 from heroes.curves import through
 from heroes.roster import HEROES
 from modes.enemies import PLACES, elite, five, team
@@ -69,7 +70,9 @@ def _waves(monsters):
 def _training(monsters):
     for chapter in range(1, 8):
         bosses = range(3 * chapter - 2, 3 * chapter + 1)
-        yield ([team(monsters, [base + n for base in (1000, 1200, 1100, 1300, 1400)], (2, 6, 4, 7, 9), 15000 + 900 * n * n)
+        # The day's guardian, in a higher rank at each of its three fights.
+        yield ([team(monsters, [base + n for base in (1000, 1200, 1100, 1300, 1400)], (2, 6, 4, 7, 9), 15000 + 900 * n * n,
+                     drawn={TRAINING_FACES.get(n, 1100 + n): boss("trial", n)})
                 for n in bosses], [TRAINING_FACES.get(n, 1100 + n) for n in bosses], 1,
                [32991 + 10 * chapter + n for n in range(3)], 24 * chapter, 0, f"特训第{chapter}日", 8000)
 

@@ -16,7 +16,7 @@ def _star(hero, level):
     return next(star for star, cap in STAR_LEVEL_CAPS.items() if star >= hero.star and cap >= level)
 
 
-def monster(hero, fight, boss=False):
+def monster(hero, fight, boss=False, drawn=None):
     def values_at(level):
         life, *rest = attributes(hero, level, _star(hero, level))
         return life * (BOSS_LIFE if boss else 1), *rest
@@ -24,15 +24,16 @@ def monster(hero, fight, boss=False):
     level = min(1 + bisect_left(LEVELS, fight, key=lambda level: power(values_at(level))), LEVELS[-1])
     scale = fight / power(values_at(level))
     values = [max(1, round(value * scale)) for value in values_at(level)]
-    return monster_row(hero, level, _star(hero, level), values, boss=boss, fight=fight)
+    return monster_row(hero, level, _star(hero, level), values, boss=boss, fight=fight, drawn=drawn)
 
 
 def elite(seed):
     return ELITES[seed * 7 % len(ELITES)]
 
 
-def team(monsters, ids, places, fight, race=None):
-    """Adds a team of that total power to `monsters`, and gives its (id, position) pairs."""
+def team(monsters, ids, places, fight, race=None, drawn=None):
+    """Adds a team of that total power to `monsters`, and gives its (id, position) pairs. `drawn` gives a boss of the
+    bestiary by id."""
     ids = [id + 5 if id in BY_ID else id for id in ids]  # an id that is a hero's would be drawn as that hero
     cast = []
     for id, job in zip(ids, JOBS):
@@ -40,7 +41,7 @@ def team(monsters, ids, places, fight, race=None):
         fits = [hero for hero in free if hero.job == job] or free
         cast.append(fits[(id + id // 10) % len(fits)])
         if id not in monsters:
-            monsters[id] = monster(cast[-1], fight // len(ids))
+            monsters[id] = monster(cast[-1], fight // len(ids), drawn=(drawn or {}).get(id))
     return list(zip(ids, places))
 
 

@@ -1,5 +1,6 @@
 """The guild: its levels, donations and skills, its boss dungeon and its war."""
 from heroes import statuses as st
+from heroes.bestiary import DRAWN
 from heroes.curves import through
 from heroes.roster import JOBS
 from heroes.skills import bonus_icon
@@ -74,7 +75,9 @@ def skills():
 
 
 def monsters():
-    return {36000 + chapter: monster(elite(chapter), BOSS_POWER(chapter), boss=True) for chapter in CHAPTERS}
+    bosses = DRAWN["guild"]  # a chapter's boss is never the one before it
+    return {36000 + chapter: monster(elite(chapter), BOSS_POWER(chapter), boss=True, drawn=bosses[(chapter - 1) % len(bosses)])
+            for chapter in CHAPTERS}
 
 
 def drops():

@@ -1,5 +1,6 @@
 """The otherworld invasion: its four layers, rivals, cave boss and relics."""
 from heroes import statuses as st
+from heroes.bestiary import boss
 from heroes.curves import through
 from heroes.roster import JOB_NAMES, RACE_NAMES
 from modes.enemies import ELITES, elite, monster
@@ -67,7 +68,9 @@ def skills():
 
 
 def monsters():
-    return {37000 + n: monster(elite(n), 40000 * n, boss=True) for n in range(1, 96)}
+    # The cave lord grows in rank as the layers deepen.
+    return {37000 + n: monster(elite(n), 40000 * n, boss=True, drawn=boss("cave", 1 + (n > 32) + (n > 64)))
+            for n in range(1, 96)}
 
 
 def drops():

@@ -1,6 +1,7 @@
 """The relic island: the illusion maze, the chaos realms and the dimension boss."""
 from random import Random
 
+from heroes.bestiary import boss
 from heroes.curves import through
 from heroes.roster import BY_ID, RACE_NAMES, RACES
 from modes.enemies import PLACES, elite, five, monster, team
@@ -66,10 +67,12 @@ def _chaos_levels(monsters):
 
 
 def monsters():
-    rows = {id: monster(elite(id), MAZE_POWER(layer) * (3 if id % 10 == 5 else 2) // 2, boss=True)
+    # A layer's four guardians, then its lord at the centre.
+    rows = {id: monster(elite(id), MAZE_POWER(layer) * (3 if id % 10 == 5 else 2) // 2, boss=True, drawn=boss("maze", id % 10))
             for layer in LAYERS for id in five(38000 + 10 * layer)}
     _chaos_levels(rows)
-    return rows | {56000 + n: monster(DIMENSION_BOSS, 5000000 * n, boss=True) for n in range(1, 7)}
+    return rows | {56000 + n: monster(DIMENSION_BOSS, 5000000 * n, boss=True, drawn=boss("dimension", 1))
+                  for n in range(1, 7)}
 
 
 def drops():
@@ -116,7 +119,7 @@ def tables():
     yield table("TAB_ChaosReward", "u_Rank DropId", zip(bands(1, 2, 3, 10, 20, 50), range(16991, 16997)))
     rewards = rank_drops((1, 2, 3, 10, 15, 20, 50, 100, 200, 500, 1000, 99999), range(30113, 30101, -1))
     yield table("TAB_BossLevel", """u_Lv u_Monster Formationid u_Modeid u_ShowSkill s_Des KoiReward EveryReward u_EndReward
-        FightGround""", ((levels, [(56000 + n, 5)], 5, (425021, 60), _skills_of(DIMENSION_BOSS, 4),
+        FightGround""", ((levels, [(56000 + n, 5)], 5, (boss("dimension", 1).shape, 60), _skills_of(DIMENSION_BOSS, 4),
                           "次元裂隙映出了古龙的倒影。倒影没有它的耐心，只有它的力量，唯有全湖谷联手才能将其击退。", 30101, 30010,
                           rewards, 6002) for n, levels in enumerate(BOSS_LEVELS, 1)))
     yield table("TAB_BossLevelReward", "Reward", {id: (30000 + n,) for n, id in enumerate(MILESTONES, 1)})

@@ -1,0 +1,39 @@
+"""The bosses of the modes read apart: no two of different names share a silhouette, and no guild chapter's boss is
+the one before it."""
+import sys
+import unittest
+from itertools import combinations
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "tables"))
+import sheet  # noqa: E402,F401  (sets where the generators read)
+from heroes import bestiary  # noqa: E402
+from modes import guild  # noqa: E402
+
+
+def silhouette(look):
+    """What draws a figure's outline: its skull and the templates of the parts that stand out of it."""
+    def templates(text):
+        return frozenset(part.split()[0] for part in text.split(" + ") if part.strip())
+
+    return (look.skull, *(templates(part) for part in (look.hair, look.ears, look.mask, look.back, look.tail,
+                                                       look.weapon, look.offhand)))
+
+
+class Bosses(unittest.TestCase):
+    def test_bosses_of_different_names_differ_in_silhouette(self):
+        drawn = [(boss.name, silhouette(look)) for _, boss, look in bestiary.bosses()]
+        alike = [(one, other) for (one, shape), (other, other_shape) in combinations(drawn, 2)
+                 if one != other and shape == other_shape]
+        self.assertEqual(alike, [])
+
+    def test_each_chapter_of_the_guild_boss_has_another_boss_than_the_one_before(self):
+        monsters = guild.monsters()
+        shapes = [monsters[36000 + chapter][8] for chapter in guild.CHAPTERS]  # RoleShapesID
+        repeated = [chapter for chapter, (before, shape) in enumerate(zip(shapes, shapes[1:]), 2) if before == shape]
+        self.assertEqual(repeated, [])
+        self.assertTrue(all(shape in dict(bestiary.root_scales()) for shape in shapes))
+
+
+if __name__ == "__main__":
+    unittest.main()
