@@ -2,6 +2,7 @@
 #include <regex>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "data/Tables.h"
 #include "data/rules/Attributes.h"
@@ -10,6 +11,7 @@
 #include "data/tables/AttributeTable.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/BattleTables.h"
+#include "data/tables/CampaignTables.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/InvasionTables.h"
 #include "data/tables/SkillTables.h"
@@ -85,6 +87,47 @@ TEST_F(ShippedContent, HasThePicturesAndSoundsThatHeroRowsName) {
     }
 
     for (const std::string& path : paths) EXPECT_TRUE(g_isFileExist(path)) << path;
+}
+
+// The stages field monsters of their own, not the player's heroes; and whatever a monster's shape is, the battle, the
+// lineup, the reports and the portraits find its pictures: its head, its stage still, its cut-in and its figure's
+// parts.
+TEST_F(ShippedContent, DrawsEveryMonsterAsItself) {
+    std::set<int> heroShapes;
+    for (const TAB_StarModel& model : g_tabSrc<TAB_StarModel>()) heroShapes.insert(model.RoleShapesID);
+    for (const TAB_Level& stage : g_tabSrc<TAB_Level>()) {
+        for (const MonsterPlace& place : stage.u_Monster) {
+            const auto monster = g_tab<TAB_Monster>(place.id);
+            ASSERT_TRUE(monster) << "stage " << stage.id;
+            EXPECT_FALSE(heroShapes.contains(monster->RoleShapesID))
+                << "stage " << stage.id << ", monster " << place.id;
+        }
+    }
+
+    std::set<int> shapes;
+    for (const TAB_Monster& monster : g_tabSrc<TAB_Monster>()) {
+        if (heroShapes.contains(monster.RoleShapesID)) continue;  // drawn as that hero, whose test is above
+        EXPECT_EQ(monster.Icon, monster.RoleShapesID) << monster.id;
+        shapes.insert(monster.RoleShapesID);
+    }
+    ASSERT_FALSE(shapes.empty());
+    for (const int shape : shapes) {
+        for (const auto stem : {"HeroHead/herohead", "HeroSee/herosee", "BigMove/bigmove"}) {
+            EXPECT_TRUE(g_isFileExist(fmt::format("res/icon/{}_{}.png", stem, shape))) << stem << " " << shape;
+        }
+        const auto figure = nlohmann::json::parse(
+            readResource(fmt::format("res/sanim/sanim_{}.skel", shape)).value_or(""), nullptr, false);
+        ASSERT_TRUE(figure.is_object()) << shape;
+        const auto sheet = nlohmann::json::parse(readResource(figure.value("sheet", "")).value_or(""), nullptr, false);
+        ASSERT_TRUE(sheet.is_object()) << shape << ": no sheet " << figure.value("sheet", "");
+        int parts = 0;
+        for (const auto& [bone, picture] : figure["with"].items()) {
+            if (!picture.is_string() || !picture.get<std::string>().ends_with(".png")) continue;
+            ++parts;
+            EXPECT_TRUE(sheet["frames"].contains(picture.get<std::string>())) << shape << " " << bone;
+        }
+        EXPECT_GE(parts, 5) << shape;  // a head, a torso, two arms and the legs at the least
+    }
 }
 
 TEST_F(ShippedContent, HasATextForEveryResultCode) {

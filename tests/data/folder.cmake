@@ -13,3 +13,6 @@ add_test(NAME data/TextPartsListTheirFoldersAndIds COMMAND python3 -B ${CMAKE_CU
 
 # The bosses of the modes read apart from each other, and each guild chapter's boss from the one before.
 add_test(NAME data/BossesReadApart COMMAND python3 -B ${CMAKE_CURRENT_LIST_DIR}/bestiary_test.py)
+
+# A stage's monsters are one family and a chapter's one or two; no two kinds of monster share a silhouette.
+add_test(NAME data/MonstersComeInTroops COMMAND python3 -B ${CMAKE_CURRENT_LIST_DIR}/monsters_test.py)

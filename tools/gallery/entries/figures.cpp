@@ -1,5 +1,7 @@
-// The heroes drawn from the kit of parts on their rigs: a row a hero, in the key poses of the animations a battle
-// plays, to look at as the battle shows them. ./dev gallery Figures
+// The heroes and monsters drawn from the kit of parts on their rigs: a row a figure, in the key poses of the animations
+// a battle plays, to look at as the battle shows them. ./dev gallery Figures
+#include <set>
+
 #include <fmt/core.h>
 
 #include "battle/stage/Figure.h"
@@ -23,16 +25,14 @@ struct Key {
 constexpr Key kKeys[] = {{"holdon", 0.6f}, {"att", 0.14f},   {"att", 0.22f},  {"skill", 0.34f},
                          {"skill", 0.45f}, {"behit", 0.05f}, {"death", 0.4f}, {"win", 0.5f}};
 
-/// The race's drawn heroes, a row each.
-void showFigures(int race) {
+bool isDrawn(int shape) {
+    return FileSystem::current().exists(fmt::format("res/sanim/sanim_{}.sheet", shape));
+}
+
+/// The figures of these shapes, a row each.
+void showShapes(const std::vector<int>& shapes) {
     Node& sheet = create<Node>();
     g_manager().layer(Layer::_window).addChild(sheet);
-    std::vector<int> shapes;
-    for (const TAB_Hero& hero : g_tabSrc<TAB_Hero>()) {
-        const int shape = shapeOf({.configid = hero.id});
-        const bool drawn = FileSystem::current().exists(fmt::format("res/sanim/sanim_{}.sheet", shape));
-        if (hero.id / 10000 == race && drawn) shapes.push_back(shape);
-    }
     const float width = 720.f / (std::size(kKeys) + 1), height = 1240.f / std::max<size_t>(shapes.size() + 1, 8);
     for (size_t row = 0; row < shapes.size(); ++row) {
         const float feet = 1240 - height * (row + 1);
@@ -51,12 +51,39 @@ void showFigures(int race) {
     }
 }
 
+/// The race's drawn heroes.
+void showFigures(int race) {
+    std::vector<int> shapes;
+    for (const TAB_Hero& hero : g_tabSrc<TAB_Hero>()) {
+        const int shape = shapeOf({.configid = hero.id});
+        if (hero.id / 10000 == race && isDrawn(shape)) shapes.push_back(shape);
+    }
+    showShapes(shapes);
+}
+
+/// A family of monsters, whose shapes are numbered by their family in thousands: every kind in each colouring.
+void showMonsters(int family) {
+    std::set<int> shapes;
+    for (const TAB_Monster& monster : g_tabSrc<TAB_Monster>()) {
+        if (monster.RoleShapesID / 1000 == 70 + family && isDrawn(monster.RoleShapesID))
+            shapes.insert(monster.RoleShapesID);
+    }
+    showShapes({shapes.begin(), shapes.end()});
+}
+
 // A sheet for each race: science, magic, fighting, god, demon.
 const GalleryEntry science{"Figures", Setting::Blank, [](Driver&) { showFigures(1); }};
 const GalleryEntry magic{"Figures.magic", Setting::Blank, [](Driver&) { showFigures(2); }};
 const GalleryEntry fighting{"Figures.fighting", Setting::Blank, [](Driver&) { showFigures(3); }};
 const GalleryEntry god{"Figures.god", Setting::Blank, [](Driver&) { showFigures(4); }};
 const GalleryEntry demon{"Figures.demon", Setting::Blank, [](Driver&) { showFigures(5); }};
+// And for each family of monsters.
+const GalleryEntry beasts{"Figures.beasts", Setting::Blank, [](Driver&) { showMonsters(1); }};
+const GalleryEntry undead{"Figures.undead", Setting::Blank, [](Driver&) { showMonsters(2); }};
+const GalleryEntry elementals{"Figures.elementals", Setting::Blank, [](Driver&) { showMonsters(3); }};
+const GalleryEntry constructs{"Figures.constructs", Setting::Blank, [](Driver&) { showMonsters(4); }};
+const GalleryEntry insects{"Figures.insects", Setting::Blank, [](Driver&) { showMonsters(5); }};
+const GalleryEntry demons{"Figures.demons", Setting::Blank, [](Driver&) { showMonsters(6); }};
 
 }  // namespace
 }  // namespace tarn

@@ -2,6 +2,7 @@
 import json
 
 from heroes import artifacts, campaign, companions
+from heroes.figures import FIGURE_SCALE
 from heroes.roster import HEROES, quality_of_star
 from heroes.skills import talents
 from shared.equipment import ITEM_COLUMNS, item
@@ -17,7 +18,6 @@ SHARD_DROPS = {54506: 1}
 # What a shard resolves into, where it is not the usual gold and break stones. The tyrant's shard gives four
 # kinds, which the resolve popup shows in a scrolling row.
 SHARD_PARTS = {11513: [(GOLD, 500), (BREAK_STONE, 25), (HERO_EXP, 300), (SUMMON_TICKET, 1)]}
-FIGURE_SCALE = 0.75  # the root bone's scale in res/rigs/figure.skel
 
 
 def _items():
@@ -56,8 +56,9 @@ def _drops():
 
 
 def _write_attach_points():
-    """A hero's figure and an artifact each share one rig, and so their points. A battle draws a figure at 0.3 of
-    this size; the figure's rig scales its bones by FIGURE_SCALE."""
+    """A hero's figure and an artifact each share one rig, and so their points; a monster's stand as much higher as
+    its kind is large. A battle draws a figure at 0.3 of this size; the figure's rig scales its bones by
+    FIGURE_SCALE."""
     def point(name, x, y):
         return dict(eventName=name, x=x, y=y, effectId="")
 
@@ -66,9 +67,10 @@ def _write_attach_points():
         ours = dict(holdon=[at("head", 0, 420), at("body", 0, 200), at("foot", 0, 0)])
         return ours | {state: [at("faqi", 150, 220)] for state in ("att", "skill", "ultimateskill", "superskill")}
 
-    from heroes import bestiary  # which stands its bosses on this rig's root, grown
+    from heroes import bestiary, monsters  # which stand on this rig's root, grown
     shapes = [(hero.shape, points(FIGURE_SCALE)) for hero in HEROES]
     shapes += [(shape, points(FIGURE_SCALE * scale)) for shape, scale in bestiary.root_scales()]
+    shapes += [(shape, points(FIGURE_SCALE * size)) for shape, size in monsters.SHAPES]
     shapes += [(artifacts.FIRST_SHAPE + n, points(1)) for n in range(len(artifacts.ARTIFACTS))]
     lines = ",\n".join(f'"{shape}": {json.dumps(ours, separators=(",", ":"))}' for shape, ours in shapes)
     (SOURCES / "animation_config.json").write_text(f"{{\n{lines}\n}}\n", encoding="utf-8")

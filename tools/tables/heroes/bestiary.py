@@ -8,7 +8,7 @@ wears: a helm, then horns of its own, then a crown and a glow.
 from typing import NamedTuple
 
 from heroes import cast, figures, pictures
-from heroes.belongings import FIGURE_SCALE
+from heroes.figures import FIGURE_SCALE
 from heroes.looks import Look, merge
 from heroes.roster import EARTH, FIRE, FROST, LIGHT, NATURE, SHADOW, THUNDER, WARRIOR, WIND
 from sheet import SOURCES

@@ -1,6 +1,7 @@
 """The idle campaign: chapters, stages, their monsters and what they drop."""
 from heroes.curves import through
 from heroes.growth import BREAKS, attribute_pairs, attributes, break_level_at, power
+from heroes.monsters import kind_of
 from heroes.roster import BY_ID, HEROES, MAGE, STAR_LEVEL_CAPS, SUPPORT, TANK, WARRIOR, quality_of_star
 from sheet import NO_PAIRS, table
 from heroes.skills import skill_level_at
@@ -20,7 +21,7 @@ IDLE_DROPS, FIRST_CLEAR_DROPS, SECOND_IDLE_DROPS, MILESTONE_DROPS = 110000, 1200
 MILESTONES = {15: (21407, 1), 50: (33515, 1), 90: (22512, 1), 120: (1003, 10), 150: (14511, 1), 190: (DIAMOND, 2000),
               210: (1003, 20), 220: (41501, 1), 230: (DIAMOND, 3000), 250: (52511, 1)}
 
-# A monster is this percentage of the hero whose look it borrows, at the same level.
+# A monster is this percentage of the hero whose strength and skills it borrows, at the same level.
 STRENGTH = through({1: 45, 20: 60, 60: 80, 150: 100, LAST_STAGE: 125})
 BOSS_LIFE = 1.5
 # Places of formation 1 in the order that they fill, with the job that stands there.
@@ -43,13 +44,32 @@ def monster_row(hero, level, star, values, *, boss=False, job=None, race=None, q
             fight or power(values), attribute_pairs(values, crit_damage))
 
 
+# The families that each chapter's areas field, by turns: the meadows' beasts and bugs, the forest's bugs and its
+# restless dead, the canyon's fire and machines, the snowfield's frost spirits and beasts, the temple's demons and its
+# clockwork guards.
+CHAPTER_FAMILIES = [("beasts", "insects"), ("insects", "undead"), ("elementals", "constructs"),
+                    ("elementals", "beasts"), ("demons", "constructs")]
+
+
+def stage_kind(stage, job, boss=False, again=0):
+    """What stands at a stage in a place of that job: one family a stage, its colouring by the area; the kind's
+    `again`-th other in the team wears the next colouring."""
+    chapter, within = divmod(max(stage, 1) - 1, CHAPTER_STAGES)
+    families = CHAPTER_FAMILIES[min(chapter, len(CHAPTER_FAMILIES) - 1)]
+    area = within // AREA_STAGES
+    return kind_of(families[area % len(families)], job, 1 + area // len(families) + again, chief=boss)
+
+
 def _tuned_monsters():
-    rows = {10011: monster_row(BY_ID[52510], 1, 4, (416, 173, 43, 60), job=3, fight=806),
-            14335: monster_row(BY_ID[14511], 217, 10, (266409, 32740, 1446, 1349), fight=187148),
-            26685: monster_row(BY_ID[24511], 468, 13, (1659982, 235902, 3161, 2598), fight=1184744)}
-    for race, hero in enumerate((11513, 21510, 31512, 31513, 52510), 1):  # training dummies
+    rows = {10011: monster_row(BY_ID[52510], 1, 4, (416, 173, 43, 60), drawn=stage_kind(1, TANK), job=3, fight=806),
+            14335: monster_row(BY_ID[14511], 217, 10, (266409, 32740, 1446, 1349), drawn=stage_kind(433, MAGE),
+                               fight=187148),
+            26685: monster_row(BY_ID[24511], 468, 13, (1659982, 235902, 3161, 2598), drawn=stage_kind(LAST_STAGE, TANK),
+                               fight=1184744)}
+    for race, hero in enumerate((11513, 21510, 31512, 31513, 52510), 1):  # training dummies: the straw men
         rows[1000000 + race] = monster_row(BY_ID[hero], 1, 2, (9999, 1, 144, 192), job=1, race=race, fight=2385,
-                                        boss=race in (1, 5), crit_damage=150000)
+                                        drawn=kind_of("constructs", SUPPORT, race), boss=race in (1, 5),
+                                        crit_damage=150000)
     return rows
 
 
@@ -74,7 +94,10 @@ def _team(stage, monsters):
         life, *rest = (value * STRENGTH(stage) // 100 for value in attributes(hero, level, star))
         id = 10000 + stage * 10 + number
         id = next(free for free in (id, id + 5, id + 7) if free not in TAKEN_IDS)
-        monsters.setdefault(id, monster_row(hero, level, star, (int(life * (BOSS_LIFE if boss else 1)), *rest), boss=boss))
+        values = (int(life * (BOSS_LIFE if boss else 1)), *rest)
+        again = sum(other.job == hero.job for other in team[int(stage % BOSS_EVERY == 0):-1])  # the chief is apart
+        monsters.setdefault(id, monster_row(hero, level, star, values, drawn=stage_kind(stage, hero.job, boss, again),
+                                            boss=boss))
         pairs.append((id, position))
     return pairs
 

@@ -96,7 +96,7 @@ def parts(hero, look):
     """The layers of every bone that the hero has, from the bottom up."""
     c = look.colours(hero)
     fill = lambda text: text.format(**c)
-    hair = look.hair.split()[0]
+    hair = look.hair.split()[0] if look.hair else ""
     head = []
     if hair == "hair_long":
         head.append(fill(_part("hair_long front=0", color="{hair_color}")))
@@ -108,7 +108,8 @@ def parts(hero, look):
     head.append(fill(_part(f"face {look.face}", eye="{eye}", skin="{skin}")))
     for mask in filter(None, look.mask.split(" + ")):
         head.append(fill(mask))
-    head.append(fill(_part(look.hair, color="{hair_color}")))
+    if look.hair:
+        head.append(fill(_part(look.hair, color="{hair_color}")))
     for gear in filter(None, look.gear.split(" + ")):
         head.append(fill(gear))
     if hero.star >= 5:

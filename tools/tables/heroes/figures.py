@@ -50,6 +50,7 @@ def _recipes_and_skeletons():
         yield f"{picture} 128x128 mark_{skill_icons.ELEMENT_MARKS[element]} box=96 glow=6 glow_color={element.light}"
 
 
+FIGURE_SCALE = 0.75  # the root bone's scale in res/rigs/figure.skel
 # Node units of a rig to a unit of the figure: a figure of 300 stands about 430 high, the height the rig lays out for.
 UNIT = 1.45
 # Pixels of a part's picture to a unit: the battle shows a figure at about a third of that.
