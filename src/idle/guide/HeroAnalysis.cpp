@@ -90,10 +90,6 @@ std::string cellName(uint64_t heroId) {
 void HeroAnalysis::show() {
     auto& list = m_layout.get<ListView>("ListView_myhero");
     list.removeAllItems();
-    // An empty cell at each end holds the strip's gap before the first hero and after the last, so that their glow,
-    // wider than a cell, shows whole inside the strip.
-    const auto addEnd = [&list] { list.addItem(create<Widget>()); };
-    addEnd();
     uint64_t first = 0;
     for (const hero::Hero* hero : heroesByRank()) {
         if (!isInMainLineup(*hero)) break;
@@ -103,7 +99,6 @@ void HeroAnalysis::show() {
         showIcon(cell.get("Panel_hero"), iconOf(*hero));
         addTouchEventListenerWithType(cell, [this, id = hero->id()] { select(id); });
     }
-    addEnd();
     select(first);
 }
 
@@ -114,9 +109,8 @@ void HeroAnalysis::setScores(std::shared_ptr<const player::MSG_PLAYER_STRONG_RES
 
 void HeroAnalysis::select(uint64_t heroId) {
     m_selected = heroId;
-    for (Node* cell : m_layout.get<ListView>("ListView_myhero").items()) {
-        if (const auto glow = cell->find("Image_select")) glow->setVisible(cell->name() == cellName(heroId));
-    }
+    for (Node* cell : m_layout.get<ListView>("ListView_myhero").items())
+        cell->get("Image_select").setVisible(cell->name() == cellName(heroId));
     m_layout.get<ListView>("ListView_stronger").removeAllItems();
     const hero::Hero* hero = HeroCache::getHeroInfo(heroId);
     m_layout.get("Panel_now_score").setVisible(hero != nullptr);
