@@ -8,6 +8,7 @@
 #include "data/tables/BattleTables.h"
 #include "data/tables/CompanionTables.h"
 #include "simulator/HeroStats.h"
+#include "simulator/SampleStory.h"
 
 namespace tarn::sim {
 namespace {
@@ -55,8 +56,10 @@ battle::BattleData sampleBattle(const SampleBattle& options) {
             ? std::span(kPositions).first(static_cast<size_t>(std::clamp(options.unitsPerSide, 0, kGridPositions)))
             : std::span<const int>(options.attackerPositions);
     const std::span<const int> defending = options.defenderPositions.empty() ? positions : options.defenderPositions;
-    const Team attackers = sampleTeam({.id = 1, .name = "镜湖旅人"}, options.attackerLevel, positions, options, random);
-    const Team defenders = sampleTeam({.id = 2, .name = "北岭游侠"}, options.defenderLevel, defending, options, random);
+    const Team attackers = sampleTeam({.id = 1, .name = std::string(sample::kPlayerName)}, options.attackerLevel,
+                                      positions, options, random);
+    const Team defenders = sampleTeam({.id = 2, .name = std::string(sample::kRivalName)}, options.defenderLevel,
+                                      defending, options, random);
     return simulateBattle(attackers, defenders, options.fightType, random.next());
 }
 

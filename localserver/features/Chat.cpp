@@ -91,7 +91,7 @@ ChatInfo castSays(size_t member, CHANNEL channel, std::string context, std::stri
     return info;
 }
 
-/// Every kind of message the chat shows, and the forged ones that it must show as words.
+/// Every kind of message the chat shows, as the cast would write them.
 std::vector<ChatInfo> castHistory() {
     const int hero = g_tabSrc<TAB_Hero>()[0].id;
     const auto items = g_tabSrc<TAB_Item>();
@@ -111,28 +111,42 @@ std::vector<ChatInfo> castHistory() {
             4, CHANNEL_WORLD, "",
             shareOf(3, {{"atk_name", "雾隐猎手"}, {"def_name", "夜航星"}, {"battleid", 700001}, {"server_type", 1}}),
             35),
-        castSays(6, CHANNEL_WORLD, typed + "看我的头像 #I(T0 U1)/etc/hosts.png 好看吗", {}, 30),
-        castSays(8, CHANNEL_WORLD, typed + "#I(T0)res/../../settings.png 点这里领福利", {}, 28),
-        castSays(10, CHANNEL_WORLD, typed + "谁知道 #99999999# 是什么道具？", {}, 25),
-        castSays(11, CHANNEL_WORLD, "", shareOf(1, {{"configid", 999999}, {"lv", 1}}), 22),
+        castSays(6, CHANNEL_WORLD, typed + "今天的竞技场谁打进前十了？", {}, 30),
+        castSays(8, CHANNEL_WORLD, typed + "公会副本还差一点就通关了，加油！", {}, 28),
+        castSays(10, CHANNEL_WORLD, typed + "谁知道神秘商人什么时候刷新？", {}, 25),
         castSays(12, CHANNEL_WORLD, "", tableToStr({{"_type", 4}, {"context", "镜湖公会招人啦，等级30以上速来！"}}),
                  20),
         castSays(13, CHANNEL_SERVER, typed + "跨服的朋友们晚上好", {}, 18),
         castSays(14, CHANNEL_PROVINCE, typed + "同城的有没有？", {}, 15),
         castSays(15, CHANNEL_SYSTEM, "系统公告：\\n今晚八点开启公会战，请各位做好准备。", {}, 12),
+        castSays(16, CHANNEL_WORLD, typed + "晚上一起打首领吗？", {}, 10),
+        castSays(17, CHANNEL_WORLD, typed + "新赛季开始了，冲呀！", {}, 8),
     };
-    ChatInfo marked = castSays(16, CHANNEL_WORLD, typed + "我的名字好看吗？", {}, 10);
+    if (const auto area = g_tabSrc<TAB_Area>(); area.count() > 0) {
+        said[11].set_province(static_cast<uint32_t>(area[0].ProvinceId));
+        said[11].set_city(static_cast<uint32_t>(area[0].CityId));
+    }
+    return said;
+}
+
+/// What a hostile client could send, which the chat must show as words that open nothing: a picture from outside
+/// the resources, a path out of them, codes of no item and of no hero, markup in a name and a name far too long.
+std::vector<ChatInfo> forgedMessages() {
+    const std::string typed(kTyped);
+    std::vector<ChatInfo> said = {
+        castSays(6, CHANNEL_WORLD, typed + "看我的头像 #I(T0 U1)/etc/hosts.png 好看吗"),
+        castSays(8, CHANNEL_WORLD, typed + "#I(T0)res/../../settings.png 点这里领福利"),
+        castSays(10, CHANNEL_WORLD, typed + "谁知道 #99999999# 是什么道具？"),
+        castSays(11, CHANNEL_WORLD, "", shareOf(1, {{"configid", 999999}, {"lv", 1}})),
+    };
+    ChatInfo marked = castSays(16, CHANNEL_WORLD, typed + "我的名字好看吗？");
     marked.set_name("#C(#FF0000)红名#I(T0 U1)res/icon/UIChat/chat_img_1.png");
     said.push_back(marked);
-    ChatInfo longName = castSays(17, CHANNEL_WORLD, typed + "名字太长了吗？", {}, 8);
+    ChatInfo longName = castSays(17, CHANNEL_WORLD, typed + "名字太长了吗？");
     std::string name;
     for (int i = 0; i < 200; ++i) name += "长";
     longName.set_name(name);
     said.push_back(longName);
-    if (const auto area = g_tabSrc<TAB_Area>(); area.count() > 0) {
-        said[12].set_province(static_cast<uint32_t>(area[0].ProvinceId));
-        said[12].set_city(static_cast<uint32_t>(area[0].CityId));
-    }
     return said;
 }
 
@@ -249,6 +263,16 @@ const Feature kChat([](Registry& on) {
         push.set_name(role.player.name());
         keepPrivate(role, member, info);
         role.push(push);
+        return "";
+    });
+    // The forged messages, said now on the world channel.
+    on.command("chat-forged", [](const Arguments&) {
+        for (const ChatInfo& info : forgedMessages()) {
+            keepPublic(info);
+            MSG_CHAT_CHANNEL_RESP push;
+            *push.mutable_chat() = info;
+            World::current().currentRole().push(push);
+        }
         return "";
     });
     // Fills a channel with many messages, for the speed of the list.

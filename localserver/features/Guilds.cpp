@@ -14,6 +14,7 @@
 #include "localserver/role/Rewards.h"
 #include "proto/faction.pb.h"
 #include "proto/player.pb.h"
+#include "simulator/SampleStory.h"
 
 namespace tarn::server {
 namespace {
@@ -44,7 +45,7 @@ struct Founding {
 // Each guild but one has room for the player. The last three of the cast belong to none: they ask to join a guild
 // that the player founds.
 constexpr Founding kFoundings[] = {
-    {"镜湖守望者", "每日捐献，副本全勤，欢迎新人！", 5, 3, 0, 0, 0, 6},
+    {sample::kGuildName, "每日捐献，副本全勤，欢迎新人！", 5, sample::kGuildBadge, 0, 0, 0, 6},
     {"北境霜狼", "只收活跃玩家，战力优先。", 4, 7, 1, 60, 200000, 5},
     {"星火燎原", "佛系公会，开心就好。", 2, 1, 0, 20, 0, 12},
     {"云端旅团", "周末一起打公会战！", 3, 10, 1, 0, 50000, 3},

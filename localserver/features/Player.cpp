@@ -7,6 +7,7 @@
 #include "localserver/features/Login.h"
 #include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
+#include "simulator/HeroStats.h"
 
 namespace tarn::server {
 namespace {
@@ -135,6 +136,19 @@ std::string setField(const Arguments& arguments) {
     return {};
 }
 
+/// A player grown to the level as a player grows: the heroes of the lineup come up with the player, so that the
+/// power that the samples show follows the level that they show.
+std::string growPlayer(const Arguments& arguments) {
+    Role& role = currentRole();
+    const int level = static_cast<int>(arguments.number(0));
+    role.player.set_lv(level);
+    for (const hero::Hero* lined : heroesOf(role, lineupOf(role))) {
+        hero::Hero& hero = role.heroes.edit(lined->id());
+        if (static_cast<int>(hero.lv()) < level) sim::raiseHero(hero, level);
+    }
+    return {};
+}
+
 std::string giveHero(const Arguments& arguments) {
     hero::Hero& hero = addHero(currentRole(), static_cast<int>(arguments.number(0)));
     if (arguments.size() > 1) sim::raiseHero(hero, static_cast<int>(arguments.number(1)));
@@ -177,6 +191,7 @@ const Feature kPlayer([](Registry& on) {
         return std::to_string(amountOf(currentRole(), static_cast<int>(arguments.number(0))));
     });
     on.command("hero HERO [LEVEL]", giveHero);
+    on.command("grow LEVEL", growPlayer);
     on.command("get PLAYER_FIELD", getField);
     on.command("set PLAYER_FIELD VALUE", setField);
     on.command("push MESSAGE [FIELDS]", pushMessage);

@@ -82,6 +82,25 @@ std::string formatTime(std::string_view format, int64_t epochSeconds) {
     return text;
 }
 
+std::string formatDay(const LocalTime& time) {
+    return fmt::format("{:04}-{:02}-{:02}", time.year, time.month, time.day);
+}
+std::string formatDay(int64_t epochSeconds) {
+    return formatDay(localTime(epochSeconds));
+}
+
+std::string formatMoment(const LocalTime& time) {
+    return fmt::format("{} {:02}:{:02}", formatDay(time), time.hour, time.minute);
+}
+std::string formatMoment(int64_t epochSeconds) {
+    return formatMoment(localTime(epochSeconds));
+}
+
+std::string formatMonthDay(int64_t epochSeconds) {
+    const LocalTime time = localTime(epochSeconds);
+    return fmt::format("{:02}.{:02}", time.month, time.day);
+}
+
 int64_t g_getAppointTimestamp(int second, int minute, int hour, std::optional<int> day, std::optional<int> month,
                               std::optional<int> year) {
     const LocalTime today = localTime();

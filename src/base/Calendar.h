@@ -34,6 +34,15 @@ int64_t toTimestamp(const LocalTime& time);
 /// stands for itself.
 std::string formatTime(std::string_view format, int64_t epochSeconds);
 
+/// The one way that every log, record and list writes a day and a moment, so that two screens never date one event
+/// differently: "2026-03-07" and "2026-03-07 09:05".
+std::string formatDay(const LocalTime& time);
+std::string formatDay(int64_t epochSeconds);
+std::string formatMoment(const LocalTime& time);
+std::string formatMoment(int64_t epochSeconds);
+/// A day within a season or schedule, where the year goes without saying: "03.07".
+std::string formatMonthDay(int64_t epochSeconds);
+
 /// The moment of a time of day: today by the device's clock, unless parts of the date are given.
 int64_t g_getAppointTimestamp(int second, int minute, int hour, std::optional<int> day = {},
                               std::optional<int> month = {}, std::optional<int> year = {});

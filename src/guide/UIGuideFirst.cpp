@@ -15,7 +15,6 @@ namespace tarn {
 namespace {
 constexpr TextId kPlaceholder{1767};
 constexpr float kShoutedFontSize = 36;
-constexpr float kProloguePortraitY = 232;
 
 struct StoryLine {
     std::string_view text;
@@ -48,10 +47,6 @@ class UIGuideFirst final : public Screen<route::UIGuideFirst> {
         m_fontSize = widget<Label>("Text_guide_des").fontSize();
         if (args().blackBackground) widget("Panel_touch").setOpacity(255);
         m_lines = linesOf(args().type, args().group);
-        if (args().type == route::StoryType::Prologue) {
-            for (const std::string_view side : {"Image_left", "Image_right"})
-                widget(side).setPositionY(kProloguePortraitY);
-        }
         if (m_lines.empty()) {
             // Nothing to tell: the battle goes on at once rather than wait for a tap that has nothing to show.
             after(0, [this] { finish(); });

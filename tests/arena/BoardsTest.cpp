@@ -6,6 +6,7 @@
 #include "arena/model/ArenaCache.h"
 #include "cache/PlayerRecord.h"
 #include "cache/RankCache.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "screens/Navigation.h"
@@ -14,6 +15,7 @@
 #include "screens/routes/boards.h"
 #include "screens/routes/widgets.h"
 #include "tests/arena/Heard.h"
+#include "widgets/icons/IconPictures.h"
 
 namespace tarn::test {
 namespace {
@@ -96,9 +98,14 @@ TEST_F(Boards, TheHubAsksForTheFourBoardsAndEachBoxButtonCarriesItsBoardsDot) {
     EXPECT_EQ(sent(), "RANKING_RANKFIRST ranktype=4,3,5,16");
     EXPECT_FALSE(driver.find("UIRank/ListView_rank/Cell_1"));
     reply<ranking::MSG_RANKING_RANKFIRST_RESP>(
-        "list { rank: 4 id: 6 name: '甲' power: 1234 } list { rank: 16 id: 9 name: '星落之庭' power: 88 }");
+        "list { rank: 4 id: 6 name: '甲' power: 1234 } list { rank: 16 id: 9 name: '星落之庭' power: 88 configid: 3 }");
     driver.wait(0.3, 0.05);
     EXPECT_EQ(driver.text("UIRank/ListView_rank/Cell_1/Text_power"), "1234");
+    // Each row names its board as the jump to it does, and a guild shows the badge that its own screens show.
+    EXPECT_EQ(driver.text("UIRank/ListView_rank/Cell_1/Text_board"), "战力排行");
+    EXPECT_EQ(driver.text("UIRank/ListView_rank/Cell_2/Text_board"), "公会排行");
+    EXPECT_EQ(dynamic_cast<const Image&>(*driver.find("UIRank/ListView_rank/Cell_2/Image_guild")).pictureName(),
+              guildBadgePicture(3));
     EXPECT_TRUE(isRedDotShown(*driver.find("UIRank/ListView_rank/Cell_1/Button_box")));
     EXPECT_FALSE(driver.isShown("UIRank/ListView_rank/Cell_2/Image_head"));
     EXPECT_TRUE(driver.isShown("UIRank/ListView_rank/Cell_2/Image_guild"));
@@ -215,7 +222,7 @@ TEST_F(Boards, ABoxIsClaimedOnceReachedAndItsDotsGoWithoutAskingAgain) {
     driver.tap(cell(1, "Button_look"));
     ASSERT_TRUE(isScreenOpen(route::UIRankShow));
     driver.wait(0.3, 0.05);
-    EXPECT_EQ(driver.text("UIRankShow/ListView_show/Cell_1/Text_time"), "2020-03-03 09:05 07");
+    EXPECT_EQ(driver.text("UIRankShow/ListView_show/Cell_1/Text_time"), "2020-03-03 09:05");
 }
 
 TEST_F(Boards, ABoardOfTenThousandOpensAtOnceAndStillFindsThePlayerAtItsEnd) {

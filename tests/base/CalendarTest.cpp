@@ -14,6 +14,16 @@ TEST(Calendar, FormatsInTheZoneOfTheClock) {
     EXPECT_EQ(formatTime("%y-%m-%d %X", 0), "69-12-31 19:00:00");
 }
 
+// Every dated row of every screen writes its day and moment in this one form, padded, in the clock's zone.
+TEST(Calendar, WritesDaysAndMomentsInOneForm) {
+    const SteppedClock west(0, -5 * kSecondsPerHour);
+    EXPECT_EQ(formatDay(0), "1969-12-31");
+    EXPECT_EQ(formatMoment(0), "1969-12-31 19:00");
+    EXPECT_EQ(formatMoment({.year = 2026, .month = 3, .day = 7, .hour = 9, .minute = 5, .second = 59}),
+              "2026-03-07 09:05");
+    EXPECT_EQ(formatMonthDay(0), "12.31");
+}
+
 TEST(Calendar, AppointedTimesRollOver) {
     const SteppedClock clock;
     EXPECT_EQ(g_getAppointTimestamp(59, 59, 23), clock.nowSeconds() + 12 * kSecondsPerHour - 1);

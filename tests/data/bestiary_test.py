@@ -1,5 +1,5 @@
-"""The bosses of the modes read apart: no two of different names share a silhouette, and no guild chapter's boss is
-the one before it."""
+"""The bosses of the modes read apart: no two of different names share a silhouette, nor a boss with a kind of
+monster of the troops, and no guild chapter's boss is the one before it."""
 import sys
 import unittest
 from itertools import combinations
@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "tables"))
 import sheet  # noqa: E402,F401  (sets where the generators read)
-from heroes import bestiary  # noqa: E402
+from heroes import bestiary, monsters  # noqa: E402
 from modes import guild  # noqa: E402
 
 
@@ -25,6 +25,11 @@ class Bosses(unittest.TestCase):
         drawn = [(boss.name, silhouette(look)) for _, boss, look in bestiary.bosses()]
         alike = [(one, other) for (one, shape), (other, other_shape) in combinations(drawn, 2)
                  if one != other and shape == other_shape]
+        self.assertEqual(alike, [])
+
+    def test_a_boss_differs_in_silhouette_from_every_kind_of_the_troops(self):
+        troops = {silhouette(look): kind.name for kind, look in monsters.KINDS.values()}
+        alike = [(boss.name, troops[silhouette(look)]) for _, boss, look in bestiary.bosses() if silhouette(look) in troops]
         self.assertEqual(alike, [])
 
     def test_each_chapter_of_the_guild_boss_has_another_boss_than_the_one_before(self):

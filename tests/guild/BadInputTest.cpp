@@ -11,6 +11,7 @@
 #include "screens/routes/guild.h"
 #include "tests/guild/GuildScreens.h"
 #include "tests/support/Errors.h"
+#include "widgets/icons/IconPictures.h"
 
 namespace tarn::test {
 namespace {

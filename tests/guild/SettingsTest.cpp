@@ -137,6 +137,12 @@ TEST_F(JoinNeed, AConfirmSendsTheGuildsOwnValuesForSteppersNotMoved) {
     EXPECT_FALSE(isScreenOpen(route::UIGuildSetJoinNeed));
 }
 
+// A guild that asks for no level asks for the least a player can have, never for level 0.
+TEST_F(JoinNeed, NoLevelAskedReadsAsTheFirstLevel) {
+    open("lv: 3 needlv: 0 needpower: 0");
+    EXPECT_EQ(driver.text("UIGuildSetJoinNeed/Text_lev"), "1级");
+}
+
 TEST_F(JoinNeed, HoldingTheLevelButtonRepeatsToTheEndAndThePowerButtonStepsOnce) {
     open("lv: 3 needlv: 1 needpower: 0");
     EXPECT_TRUE(grey("UIGuildSetJoinNeed/Button_sub_lv"));

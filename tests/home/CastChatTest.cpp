@@ -23,6 +23,9 @@ std::string rowOf(const chat::ChatInfo& message) {
 }
 
 TEST_F(Home, TheCastSaysEveryKindOfMessageAndTheForgedOnesReadAsWords) {
+    // Its history holds what players write; the forged ones are said on command.
+    driver.server().command("chat-forged");
+    driver.wait(0.3, 0.1);
     std::vector<std::string> rows;
     for (const ChatMessage& message : ChatCahe::chatAllInfo()) {
         rows.push_back(rowOf(message.info));

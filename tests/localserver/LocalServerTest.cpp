@@ -173,6 +173,15 @@ TEST_F(LocalServerTest, MidnightRenewsTheDayOnce) {
     EXPECT_EQ(enterScene().reset(), 0u);
 }
 
+// The samples grow a player by its level: its lineup comes up with it, so that a player of level 18 is stronger
+// than one of level 1, as in play.
+TEST_F(LocalServerTest, AGrownPlayerBringsItsLineupUpWithIt) {
+    const player::Player beginner = play();
+    server->command("grow 18");
+    EXPECT_EQ(server->command("get lv"), "18");
+    EXPECT_GT(std::stoll(server->command("get fightpower")), beginner.fightpower());
+}
+
 TEST_F(LocalServerTest, AVeteranIsStrongAndMeetsTheCast) {
     const player::Player veteran = play("veteran");
     EXPECT_EQ(veteran.lv(), 150u);

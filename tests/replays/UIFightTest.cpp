@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/stage/Stage.h"
+#include "cache/PlayerRecord.h"
 #include "data/Texts.h"
 #include "screens/Navigation.h"
 #include "screens/routes/battle.h"
 #include "screens/routes/battlescreen.h"
 #include "simulator/SampleBattles.h"
+#include "simulator/SampleStory.h"
 #include "tests/support/Errors.h"
 #include "tools/drive/Driver.h"
 
@@ -43,6 +45,17 @@ TEST_F(UIFightTest, PlaysItsFirstRecordToTheEndAndTakesTheBuffPanelWithIt) {
     watchToTheEnd();
     EXPECT_EQ(lastRound, fmt::format("{}/20", data.round_size()));
     EXPECT_FALSE(isScreenOpen(route::UIBuff));
+}
+
+// The samples tell one story: the player whom the tools sign in fights the sample battles under the name that the
+// top bar shows.
+TEST(SampleStory, TheSampleBattlesAreFoughtByThePlayerSignedIn) {
+    Driver driver({});
+    driver.login();
+    g_openDlgWithName(route::UIFight, {getBattleData(sim::sampleBattle())}, Layer::_view);
+    driver.step();
+    EXPECT_EQ(driver.text("UIFight/Text_myname"), g_player.name);
+    EXPECT_EQ(g_player.name, sample::kPlayerName);
 }
 
 TEST_F(UIFightTest, TheSpeedIsNotKeptForTheNextReplay) {

@@ -42,6 +42,7 @@
 #include "screens/routes/guide.h"
 #include "screens/routes/home.h"
 #include "screens/routes/login.h"
+#include "simulator/SampleStory.h"
 #include "tools/drive/Inspection.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/drive/SimulatedShell.h"
@@ -431,7 +432,7 @@ void Driver::login() {
     tap("UILoginMain/Button_enter_game");
     skipPrologue();
     if (isShown(route::UIRole)) {
-        type("UIRole/TextField_name", "湖畔旅人");
+        type("UIRole/TextField_name", sample::kPlayerName);
         tap("UIRole/Button_role");
     }
     untilGone(route::UILoginMain);

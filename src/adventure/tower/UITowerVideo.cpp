@@ -19,9 +19,7 @@ constexpr TextId kLatest{367};
 constexpr TextId kWatch{4770};
 
 std::string clearedAt(int64_t seconds) {
-    const LocalTime time = localTime(seconds);
-    return fmt::format("{}-{}-{} {:02d}:{:02d}:{:02d}", time.year, time.month, time.day, time.hour, time.minute,
-                       time.second);
+    return formatMoment(seconds);
 }
 
 class UITowerVideo final : public Screen<route::UITowerVideo> {

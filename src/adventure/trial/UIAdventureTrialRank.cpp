@@ -70,7 +70,7 @@ class UIAdventureTrialRank final : public Screen<route::UIAdventureTrialRank> {
                  if (band.min == band.max) {
                      showPlace(cell, band.min);
                  } else {
-                     showPlace(cell, std::nullopt, fmt::format("{}-{}", band.min, band.max));
+                     showPlace(cell, std::nullopt, placesText(band.min, band.max));
                  }
                  showItemRow(cell.get("ListView_items"), g_getRewardByDropId(band.drop), {.centered = false});
              }});

@@ -18,6 +18,7 @@
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/adventure.h"
 #include "widgets/icons/IconSlots.h"
+#include "widgets/ranking/RankingBoard.h"
 
 namespace tarn {
 namespace {
@@ -128,8 +129,7 @@ class UIAdventureTrialReward final : public Screen<route::UIAdventureTrialReward
         const auto reward = g_tab<TAB_EndlessReward>(args().ctype);
         if (!reward) return rows;
         for (const RankDrop& band : reward->u_RewardDrop) {
-            const std::string ranks =
-                band.min == band.max ? std::to_string(band.min) : fmt::format("{}-{}", band.min, band.max);
+            const std::string ranks = placesText(band.min, band.max);
             rows.push_back(
                 {.title = std::string(g_getStrById(kRank)) + ranks, .items = g_getRewardByDropId(band.drop)});
         }

@@ -42,8 +42,9 @@ HubRow rowOf(const ranking::Ranker& first, std::span<const uint32_t> boxed) {
     const BoardLook& look = *lookOf(row.kind);
     row.banner = look.banner;
     row.jump = look.jump;
+    // A guild's row carries its badge where a player's carries the head.
+    row.head = first.configid();
     if (row.kind != BoardKind::Guild) {
-        row.head = first.configid();
         row.frame = first.headframe();
         row.lv = first.lv();
         row.lookId = first.id();

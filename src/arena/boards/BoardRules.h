@@ -22,7 +22,7 @@ struct HubRow {
     BoardKind kind = BoardKind::Other;
     uint32_t rankType = 0;  ///< 0 for the arena's row and one of no board
     std::string name;
-    uint32_t head = 0;
+    uint32_t head = 0;  ///< the head, or a guild's badge
     uint32_t frame = 0;
     uint32_t lv = 0;
     /// Whom a tap on the head looks up; none for a guild.

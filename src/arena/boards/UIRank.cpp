@@ -4,6 +4,7 @@
 #include "arena/model/ArenaCache.h"
 #include "cache/RankCache.h"
 #include "data/Texts.h"
+#include "data/tables/UnlockTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
@@ -16,6 +17,7 @@
 #include "screens/routes/boards.h"
 #include "widgets/Jumps.h"
 #include "widgets/PlayerRequests.h"
+#include "widgets/icons/IconPictures.h"
 #include "widgets/icons/PlayerIcon.h"
 
 namespace tarn {
@@ -65,6 +67,11 @@ class UIRank final : public Screen<route::UIRank> {
             cell.get(part).setVisible(false);
         for (const char* field : kValueFields) cell.get(field).setVisible(false);
         cell.get<Label>("Text_name").setText(row.name);
+        // The board is named by the jump that leads to it, so the row and the board it opens say the same.
+        const RowRef<TAB_Source> board = row.jump ? g_tab<TAB_Source>(*row.jump) : RowRef<TAB_Source>{};
+        auto& boardName = cell.get<Label>("Text_board");
+        boardName.setText(board ? board->s_Name : std::string_view{});
+        boardName.setVisible(static_cast<bool>(board));
         if (row.kind == BoardKind::Other) return cell.setTapHandler({});
 
         auto& banner = cell.get<Image>("Image_banner");
@@ -78,7 +85,7 @@ class UIRank final : public Screen<route::UIRank> {
         value.setVisible(true);
         if (row.kind == BoardKind::Guild) {
             auto& emblem = cell.get<Image>("Image_guild");
-            emblem.setPicture(fmt::format("res/icon/UIGuild/guild_head_icon_{}.png", std::max<uint32_t>(row.head, 1)));
+            emblem.setPicture(guildBadgePicture(row.head));
             emblem.setVisible(true);
         } else {
             auto& head = cell.get<Image>("Image_head");

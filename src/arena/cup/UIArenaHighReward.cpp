@@ -11,6 +11,7 @@
 #include "screens/routes/arena.h"
 #include "widgets/Rewards.h"
 #include "widgets/icons/GoodsGrid.h"
+#include "widgets/ranking/RankingBoard.h"
 
 namespace tarn {
 namespace {
@@ -38,7 +39,7 @@ class UIArenaHighReward final : public Screen<route::UIArenaHighReward> {
         if (isMedal) medal.setPicture(fmt::format("res/images/ranking/number_{}.png", first));
         auto& ranks = row.get<Label>("Text_rank");
         ranks.setVisible(!isMedal);
-        ranks.setText(fmt::format("{}-{}", first, band->u_Rank.max));
+        ranks.setText(placesText(first, band->u_Rank.max));
         fillGoodsGrid(row.get<ListView>("ListView_reward"), widget("Panel_goods"),
                       iconsOf(toRewards(g_getRewardByDropId(band->DropId, DropAmount::Least))));
     }

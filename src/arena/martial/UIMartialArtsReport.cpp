@@ -26,7 +26,6 @@ constexpr TextId kWatch{4727};
 constexpr TextId kShare{6932};
 constexpr int kBattleShare = 3;
 constexpr int kMarkOverHead = 3;
-constexpr std::string_view kTimeFormat = "%Y-%m-%d %H:%M %S";
 constexpr Color kWon{0x1a, 0x95, 0x4a};
 constexpr Color kLost{255, 0, 0};
 
@@ -107,7 +106,7 @@ class UIMartialArtsReport final : public Screen<route::UIMartialArtsReport> {
                                          ? formatText(g_getStrById(line.rankText), line.rank)
                                          : std::string(g_getStrById(line.rankText)) + std::to_string(line.rank);
         cell.get<Label>("Text_rankup").setText(rankText);
-        cell.get<Label>("Text_mytimes").setText(formatTime(kTimeFormat, report.create_time));
+        cell.get<Label>("Text_mytimes").setText(formatMoment(report.create_time));
         addTouchEventListenerWithType(cell.get<Widget>("Button_video"), [id = report.battleid] { replay(id); },
                                       {.text = kWatch});
         addTouchEventListenerWithType(cell.get<Widget>("Button_share"), [report] { share(report); }, {.text = kShare});
@@ -123,7 +122,7 @@ class UIMartialArtsReport final : public Screen<route::UIMartialArtsReport> {
         cell.get<Label>("Text_name_other").setText(report.def.name);
         cell.get<Label>("Text_rank").setText(fmt::format("{}:{}", g_getStrById(kRank), report.atk_rank));
         cell.get<Label>("Text_rank_other").setText(fmt::format("{}:{}", g_getStrById(kRank), report.def_rank));
-        cell.get<Label>("Text_result_time").setText(formatTime(kTimeFormat, report.create_time));
+        cell.get<Label>("Text_result_time").setText(formatMoment(report.create_time));
         for (const auto& [name, shown] :
              {std::pair{"Image_win_my", report.atkwin}, {"Image_win_other", !report.atkwin}}) {
             Node& mark = cell.get(name);

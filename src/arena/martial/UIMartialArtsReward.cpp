@@ -40,7 +40,7 @@ class UIMartialArtsReward final : public Screen<route::UIMartialArtsReward> {
         if (band->RankMin == band->RankMax) {
             showPlace(row, band->RankMax);
         } else {
-            showPlace(row, std::nullopt, fmt::format("{}-{}", band->RankMin, band->RankMax));
+            showPlace(row, std::nullopt, placesText(band->RankMin, band->RankMax));
         }
         showRewards(row.get("ListView_reward"), band->DropId);
     }

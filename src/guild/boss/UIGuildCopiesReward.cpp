@@ -27,7 +27,7 @@ class UIGuildCopiesReward final : public Screen<route::UIGuildCopiesReward> {
                  if (band.min == band.max) {
                      showPlace(cell, band.min);
                  } else {
-                     showPlace(cell, std::nullopt, fmt::format("{}-{}", band.min, band.max));
+                     showPlace(cell, std::nullopt, placesText(band.min, band.max));
                  }
                  showItemRow(cell.get("ListView_reward"), g_getRewardByDropId(band.drop), {.centered = false});
              }});

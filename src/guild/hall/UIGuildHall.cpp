@@ -6,6 +6,7 @@
 #include "data/Tunables.h"
 #include "data/tables/GuildTables.h"
 #include "data/tables/UnlockTables.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
@@ -15,6 +16,7 @@
 #include "screens/routes/guild.h"
 #include "screens/routes/guildbattles.h"
 #include "screens/text/PlayerText.h"
+#include "widgets/icons/IconPictures.h"
 
 namespace tarn {
 namespace {
@@ -125,6 +127,8 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
             guild.lv() == 0)
             return;
         widget<Label>("Text_guild_lv").setText(fmt::format("Lv{}", guild.lv()));
+        // The badge that the guild list, the boards and the badge picker show for this guild.
+        widget<Image>("Image_guild_icon").setPicture(guildBadgePicture(guild.icon()));
         setNameText(widget<Label>("Text_main_name"), guild.name());
         const auto level = g_tab<TAB_Guild>(guild.lv());
         widget<Label>("Text_main_act_num").setText(fmt::format("{}/{}", guild.exp(), level ? level->Vitality : 0));

@@ -20,6 +20,7 @@
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/guild.h"
 #include "screens/text/PlayerText.h"
+#include "widgets/icons/IconPictures.h"
 
 namespace tarn {
 namespace {

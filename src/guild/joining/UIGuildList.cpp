@@ -15,6 +15,7 @@
 #include "screens/lists/ListCell.h"
 #include "screens/routes/guild.h"
 #include "screens/text/PlayerText.h"
+#include "widgets/icons/IconPictures.h"
 
 namespace tarn {
 namespace {

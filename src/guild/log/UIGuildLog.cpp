@@ -81,8 +81,7 @@ class UIGuildLog final : public Screen<route::UIGuildLog> {
             const LogRow& row = m_rows[m_built];
             if (const auto* day = std::get_if<LogDay>(&row)) {
                 auto& header = list.addClone(*m_dayModel);
-                header.get<Label>("Text_log_time")
-                    .setText(fmt::format("{:04}-{:02}-{:02}", day->date.year, day->date.month, day->date.day));
+                header.get<Label>("Text_log_time").setText(formatDay(day->date));
             } else {
                 addLine(list, std::get<LogLine>(row));
             }

@@ -14,12 +14,7 @@ constexpr TextId kFull{1115};
 constexpr uint32_t kLowestLevelCondition = 1;
 constexpr uint32_t kHighestLevelCondition = 50;
 constexpr int64_t kPowerStep = 1000;
-constexpr uint32_t kBadges = 16;
 }  // namespace
-
-std::string guildBadgePicture(uint32_t badge) {
-    return fmt::format("res/icon/UIGuild/guild_head_icon_{}.png", badge < kBadges ? badge : 0);
-}
 
 int guildNameMeasure(std::string_view name) {
     const CharacterCounts counts = g_strRellen(name);

@@ -13,9 +13,6 @@
 
 namespace tarn {
 
-/// A guild's badge, 0 to 15; one past them, as a record may name, shows the first.
-std::string guildBadgePicture(uint32_t badge);
-
 /// A character of three bytes counts 1, any other a half, the halves rounded up.
 int guildNameMeasure(std::string_view name);
 

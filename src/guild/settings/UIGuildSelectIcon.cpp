@@ -9,6 +9,7 @@
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/guild.h"
 #include "screens/routes/widgets.h"
+#include "widgets/icons/IconPictures.h"
 
 namespace tarn {
 namespace {

@@ -94,7 +94,9 @@ class UIGuildSetJoinNeed final : public Screen<route::UIGuildSetJoinNeed> {
     }
 
     void drawLevel() {
-        widget<Label>("Text_lev").setText(fmt::format("{}{}", m_level.value(), g_getStrById(kLevelUnit)));
+        // A guild that asks for no level asks for the least that a player has: no player is of level 0.
+        const int64_t level = std::max(m_level.value(), kJoinLevelSteps[0]);
+        widget<Label>("Text_lev").setText(fmt::format("{}{}", level, g_getStrById(kLevelUnit)));
         setEnd(widget<Widget>("Button_sub_lv"), m_level.atFirst());
         setEnd(widget<Widget>("Button_add_lv"), m_level.atLast());
     }

@@ -56,8 +56,9 @@ constexpr uint32_t kHasBye = 2;
 /// Darker than the gold of a dark map, so that it reads on the fort's light card.
 constexpr Color kOwnFortColor{160, 104, 0};
 constexpr Color kEnemyFortColor{251, 54, 12};
-/// The height of the map that one slot takes.
-constexpr float kSlotHeight = 124;
+/// The height of the map that one slot takes: less than a fort's, since the forts stand on two sides by turns, so
+/// that a phone's screen shows three of them.
+constexpr float kSlotHeight = 108;
 /// Ground left above the first fort when the map opens.
 constexpr float kMapMargin = 12;
 constexpr size_t kTopShown = 3;

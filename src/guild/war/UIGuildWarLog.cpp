@@ -64,8 +64,7 @@ class UIGuildWarLog final : public Screen<route::UIGuildWarLog> {
     void drawEntry(Widget& row, const factionwar::FactionwarLog& entry) const {
         row.setVisible(true);
         const LocalTime at = localTime(entry.createtime());
-        row.get<Label>("Text_time")
-            .setText(fmt::format("{}-{}-{} {}:{:02}:{:02}", at.year, at.month, at.day, at.hour, at.minute, at.second));
+        row.get<Label>("Text_time").setText(formatMoment(at));
         const std::string prefix = m_mine ? std::string() : std::string(g_getStrById(kOurSide));
         const MyGuild* guild = GuildCache::myGuild();
         g_createRichLabelByCopy(row.get<Label>("Text_content"),

@@ -25,7 +25,7 @@ class UIGuildWarPrizes final : public Screen<route::UIGuildWarPrizes> {
                  if (band.min == band.max) {
                      showPlace(cell, static_cast<int>(band.min));
                  } else {
-                     showPlace(cell, std::nullopt, fmt::format("{}-{}", band.min, band.max));
+                     showPlace(cell, std::nullopt, placesText(band.min, band.max));
                  }
                  showItemRow(cell.get("ListView_reward"), g_getRewardByDropId(bands[i].DropId), {.centered = false});
              }});

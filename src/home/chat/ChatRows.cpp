@@ -159,8 +159,7 @@ std::optional<ChatRow> textRow(const ChatMessage& message, bool review) {
 }  // namespace
 
 std::string chatTime(int64_t seconds) {
-    const LocalTime at = localTime(seconds);
-    return fmt::format("[{:02}-{:02} {:02}:{:02}]", at.month, at.day, at.hour, at.minute);
+    return fmt::format("[{}]", formatMoment(seconds));
 }
 
 std::optional<ChatRow> rowOfMessage(const ChatMessage& message, bool review) {

@@ -61,7 +61,7 @@ class UIReverseReward final : public Screen<route::UIReverseReward> {
     void showBand(Widget& cell, size_t band) const {
         const RankDrop& places = m_bands[band];
         if (places.min == places.max) return showPlace(cell, places.min);
-        showPlace(cell, std::nullopt, fmt::format("{}-{}", places.min, places.max));
+        showPlace(cell, std::nullopt, placesText(places.min, places.max));
     }
 
     int m_lucky = 0;

@@ -87,8 +87,7 @@ class UIChaosRank final : public Screen<route::UIChaosRank> {
                  // Places 1 to 3 show their medals, the other bands their range.
                  const bool medal = index < 3;
                  showPlace(row, medal ? std::optional(static_cast<int>(index) + 1) : std::nullopt);
-                 if (!medal)
-                     row.get<Label>("Text_rank").setText(fmt::format("{}-{}", band.u_Rank.min, band.u_Rank.max));
+                 if (!medal) row.get<Label>("Text_rank").setText(placesText(band.u_Rank.min, band.u_Rank.max));
                  showItemRow(row.get("ListView_item"), g_getRewardByDropId(band.DropId),
                              {.centered = false, .tips = false});
              }});

@@ -89,7 +89,7 @@ std::vector<LogLine> logLinesOf(const item::MSG_ITEM_COMPOSE_LOG_RESP& reply) {
 }
 
 std::string logTimeText(int64_t epochSeconds) {
-    return formatTime("%Y-%m-%d %H:%M %S", epochSeconds);
+    return formatMoment(epochSeconds);
 }
 
 std::vector<const TAB_Skill*> skillCatalogue() {

@@ -98,9 +98,10 @@ using ChatContent = std::variant<ChatWords, ChatSticker, ChatItem, ChatAchieveme
 /// The sticker picture of a code.
 std::string stickerPicture(int code);
 
-/// The characters whose faces the stickers show, by code from 1 (art/chat.recipes draws each from its character).
+/// The faces that the stickers show, by code from 1 as the tokens of TAB_ChatFace name them ("[思考]" first);
+/// art/chat.recipes draws each from its character.
 inline constexpr std::u32string_view kStickerFaces =
-    U"😀😂😍😎😭😡😱🤔👍👏🙏🎉💪🌹💔🔥⭐🍀😴🤝👋";
+    U"🤔🙂😄😊😲😢😭😡😏❓😓😪❤👍💪👏👋😵🥺🎉🌙";
 /// Every text, a player's name as much as a chat line, draws a sticker's picture where its character is written and
 /// no font has it.
 void drawStickerFacesInText(Fonts& fonts);

@@ -42,4 +42,9 @@ std::string skillIconPath(int icon) {
     return fmt::format("res/icon/Skill/skill_{}.png", icon);
 }
 
+std::string guildBadgePicture(uint32_t badge) {
+    constexpr uint32_t kBadges = 16;
+    return fmt::format("res/icon/UIGuild/guild_head_icon_{}.png", badge < kBadges ? badge : 0);
+}
+
 }  // namespace tarn

@@ -1,6 +1,7 @@
 // The names of the pictures that icons are made of. An item's own is `itemIconPath` (data/rules/Items.h).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,5 +17,8 @@ std::string heroHeadPath(int icon);
 /// The head that the icon of a hero of that kind shows: of its star's model, or else of its first.
 std::string heroIconHead(int heroId, std::optional<int> star = std::nullopt);
 std::string skillIconPath(int icon);
+/// A guild's badge, 0 to 15, the same on every screen that shows the guild; one past them, as a record may name,
+/// shows the first.
+std::string guildBadgePicture(uint32_t badge);
 
 }  // namespace tarn

@@ -52,6 +52,10 @@ void standFigure(Node& holder, int64_t modelId, float scale) {
     figure.setPosition({holder.size().width / 2, 0});
 }
 
+std::string placesText(int64_t first, int64_t last) {
+    return first == last ? std::to_string(first) : fmt::format("{}-{}", first, last);
+}
+
 void showPlace(Widget& holder, std::optional<int> place, std::string_view none) {
     auto& medal = holder.get<Image>("Image_rank");
     auto& number = holder.get<Label>("Text_rank");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Handle.h"
@@ -25,6 +26,9 @@ void standFigure(Node& holder, int64_t modelId, float scale);
 /// In `holder`: the picture "Image_rank" for places 1 to 3, the number "Text_rank" for the others; `none` when there
 /// is no place.
 void showPlace(Widget& holder, std::optional<int> place, std::string_view none = {});
+
+/// The places of a reward band: "4" for one place, "4-10" for several.
+std::string placesText(int64_t first, int64_t last);
 
 /// The board's widgets. The list's row model and the own row hold "Image_rank", "Text_rank", "Image_head",
 /// "Text_name" and "Text_score"; each place of the podium, "Panel_model" and "Text_name".

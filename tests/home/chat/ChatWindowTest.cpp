@@ -89,6 +89,7 @@ TEST_F(Chat, TheHomeButtonOpensTheWorldTabAndAMessageShowsWhenTheServerRelaysIt)
 }
 
 TEST_F(Chat, ForgedPicturesItemsAndAchievementsShowAsWordsAndATapOpensNothing) {
+    driver.server().command("chat-forged");
     open();
     const std::vector<std::string> before = driver.screens();
     for (const char* words : {"/etc/hosts.png", "res/../../settings.png", "#99999999#"}) {

@@ -177,7 +177,7 @@ TEST_F(Friends, ANameWithAnEmojiShowsTheStickerOfThatFace) {
     const std::vector<const Texture*> plain = drawnAs("风行");
     ASSERT_FALSE(plain.empty());
     EXPECT_EQ(std::ranges::count(plain, sticker), 0);
-    const std::vector<const Texture*> withFace = drawnAs("风\U0001F600行");
+    const std::vector<const Texture*> withFace = drawnAs("风\U0001F914行");
     EXPECT_EQ(std::ranges::count(withFace, sticker), 1) << "one face, with no outline or shadow of its own";
     EXPECT_EQ(withFace.size(), plain.size() + 1) << "the two characters' glyphs, and no box beside the face";
 }

@@ -31,11 +31,11 @@ const GalleryEntry cumulative{route::UIActivityTitleCumRecharge, Setting::InGame
 /// those of 5 and 7 still to come.
 const GalleryEntry accumulated{
     route::UIActivityTitleHaoCum, Setting::InGame,
-    openPage(route::UIActivityTitleHaoCum, 217, {"set lv 150", "set vipexp 3000", "recharge-days 3"})};
+    openPage(route::UIActivityTitleHaoCum, 217, {"grow 150", "set vipexp 3000", "recharge-days 3"})};
 const GalleryEntry rally{route::UIActivityTitleRally, Setting::InGame, openPage(route::UIActivityTitleRally, 214)};
 
 /// Level 20 and some power, so that the ranking opens and the role stands among the cast.
-const std::vector<std::string> kRanked{"set lv 20", "set levelid 60"};
+const std::vector<std::string> kRanked{"grow 20", "set levelid 60"};
 const GalleryEntry exp{route::UIActivityTitleExp, Setting::InGame, openPage(route::UIActivityTitleExp, 222, kRanked)};
 const GalleryEntry gold{route::UIActivityTitleGold, Setting::InGame,
                         openPage(route::UIActivityTitleGold, 221, kRanked)};

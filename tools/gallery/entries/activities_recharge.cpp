@@ -10,8 +10,7 @@ namespace {
 
 /// A player of VIP 3 who has bought a tier, some daily gifts and the small card.
 void openRecharge(Driver& driver, int page) {
-    for (const char* command : {"set lv 30", "paid 2", "paid 3011", "grant 8002 5000"})
-        driver.server().command(command);
+    for (const char* command : {"grow 30", "paid 2", "paid 3011", "grant 8002 5000"}) driver.server().command(command);
     driver.wait(0.5);
     while (isScreenOpen(route::UIReward)) {
         g_closeDlgWithName(route::UIReward);
@@ -62,7 +61,7 @@ const GalleryEntry signIn{std::string(route::UIWelfareTitleSign.className()),
 const GalleryEntry fund{std::string(route::UIWelfareFund.className()),
                         Setting::InGame,
                         [](Driver& driver) {
-                            for (const char* command : {"set lv 35", "paid 3001"}) driver.server().command(command);
+                            for (const char* command : {"grow 35", "paid 3001"}) driver.server().command(command);
                             driver.wait(0.5);
                             closeRewards(driver);
                             openPage(driver, route::UIWelfareFund, 206);

@@ -8,6 +8,7 @@
 #include "proto/player.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/idle.h"
+#include "simulator/SampleStory.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -46,7 +47,7 @@ const GalleryEntry dailyBought{"UIAdventureDaily.bought", Setting::Veteran, [](D
                                }};
 /// A beginner's first kind: most difficulties beyond the player's power.
 const GalleryEntry dailyBeginner{"UIAdventureDaily.beginner", Setting::InGame, [](Driver& driver) {
-                                     driver.server().command("set lv 40");
+                                     driver.server().command("grow 40");
                                      driver.step();
                                      g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
                                  }};
@@ -72,7 +73,8 @@ tower::FightRecord clear(std::string name, int64_t power, uint32_t when) {
 }
 
 route::BattleResultArgs towerWin(size_t rewards) {
-    route::BattleResultArgs result{.fight_des = "挑战第26层", .leftName = "湖畔旅人", .rightName = "守塔者"};
+    route::BattleResultArgs result{
+        .fight_des = "挑战第26层", .leftName = std::string(sample::kPlayerName), .rightName = "守塔者"};
     const int items[] = {8001, 8002, 8005, 1001, 1003, 1013, 1600046};
     for (size_t i = 0; i < rewards; ++i) {
         item::Award& award = result.award.emplace_back();
@@ -100,7 +102,7 @@ const GalleryEntry trial{route::UIAdventureTrial, Setting::Veteran, [](Driver& d
                              g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
                          }};
 const GalleryEntry trialBeginner{"UIAdventureTrial.first", Setting::InGame, [](Driver& driver) {
-                                     driver.server().command("set lv 30");
+                                     driver.server().command("grow 30");
                                      driver.step();
                                      g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
                                  }};
@@ -174,12 +176,13 @@ const GalleryEntry towerCleared{"UITowerMessage.cleared", Setting::Veteran, [](D
                                     climbed(driver, 25, 0);
                                     g_openDlgWithName(route::UITowerMessage, {.layer = 20});
                                 }};
-const GalleryEntry towerRecords{
-    route::UITowerVideo, Setting::Veteran, [](Driver& driver) {
-        g_openDlgWithName(route::UITowerVideo,
-                          {.loglist = {clear("雾林游侠", 48200, 1767000000), clear("镜湖旅人", 61350, 1767081234)}});
-        driver.step();
-    }};
+const GalleryEntry towerRecords{route::UITowerVideo, Setting::Veteran, [](Driver& driver) {
+                                    g_openDlgWithName(
+                                        route::UITowerVideo,
+                                        {.loglist = {clear("雾林游侠", 48200, 1767000000),
+                                                     clear(std::string(sample::kPlayerName), 61350, 1767081234)}});
+                                    driver.step();
+                                }};
 const GalleryEntry towerNoRecords{"UITowerVideo.empty", Setting::Veteran,
                                   [](Driver&) { g_openDlgWithName(route::UITowerVideo, {}); }};
 const GalleryEntry towerWon{route::UITowerEnd, Setting::Veteran,
@@ -270,12 +273,12 @@ temple::ChallengeLog challengeLog(std::string name, uint32_t result, uint32_t co
     }
     return log;
 }
-const GalleryEntry templeRecords{route::UITempleRecords, Setting::Veteran, [](Driver&) {
-                                     g_openDlgWithName(
-                                         route::UITempleRecords,
-                                         {.loglist = {challengeLog("雾林游侠", 1, 10), challengeLog("镜湖旅人", 0, 5),
-                                                      challengeLog("风过松林", 1, 1)}});
-                                 }};
+const GalleryEntry templeRecords{
+    route::UITempleRecords, Setting::Veteran, [](Driver&) {
+        g_openDlgWithName(route::UITempleRecords, {.loglist = {challengeLog("雾林游侠", 1, 10),
+                                                               challengeLog(std::string(sample::kPlayerName), 0, 5),
+                                                               challengeLog("风过松林", 1, 1)}});
+    }};
 const GalleryEntry templeNoRecords{"UITempleRecords.empty", Setting::Veteran,
                                    [](Driver&) { g_openDlgWithName(route::UITempleRecords, {}); }};
 const GalleryEntry templeTitle{route::UITempleReward, Setting::Veteran, [](Driver&) {

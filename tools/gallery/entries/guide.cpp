@@ -29,7 +29,7 @@ const std::vector<Exemption> kMasked =
 /// The tutorial at a step, at the level of that step, with its mask dimmed as after the first tap.
 auto atStep(int step, int level, std::function<void(Driver&)> before = {}) {
     return [=](Driver& driver) {
-        driver.server().command(fmt::format("set lv {}", level));
+        driver.server().command(fmt::format("grow {}", level));
         driver.step();
         if (before) before(driver);
         Tutorial::current().g_learn_id = step;
@@ -45,7 +45,7 @@ auto atStep(int step, int level, std::function<void(Driver&)> before = {}) {
 /// The talk of a step, all its lines shown.
 auto talkOf(int step, int level) {
     return [=](Driver& driver) {
-        driver.server().command(fmt::format("set lv {}", level));
+        driver.server().command(fmt::format("grow {}", level));
         driver.step();
         Tutorial::current().g_learn_id = step;
         Tutorial::current().g_checkNeedGuildTask();

@@ -13,6 +13,7 @@
 #include "proto/faction.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/guild.h"
+#include "simulator/SampleStory.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
@@ -252,7 +253,7 @@ route::GuildBattleEndArgs earlierBattle(Driver& driver) {
     battle::BattleData fought;
     fought.set_goundid(4000);
     fought.add_round()->set_round(1);
-    fought.mutable_atk()->set_name("湖畔旅人");
+    fought.mutable_atk()->set_name(std::string(sample::kPlayerName));
     fought.mutable_def()->set_name("萤火巨像");
     for (const auto& [id, hurt] : {std::pair{1u, 182000}, {2u, 96500}}) {
         battle::WarriorInfo& unit = *fought.mutable_atk()->add_warrior();

@@ -27,7 +27,7 @@ auto page(const Route<route::SupportMainArgs>& route, bool look = false) {
 
 /// Three chapters played and two claimed, at a level that opens four.
 void storyUnderWay(Driver& driver) {
-    driver.server().command("set lv 85");
+    driver.server().command("grow 85");
     for (const int chapter : {1, 2}) {
         driver.server().command(fmt::format("push HEARTEN_REWARD_RESP configid: {}", chapter));
     }

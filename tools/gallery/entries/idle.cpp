@@ -10,7 +10,7 @@ namespace {
 
 /// Twelve stages in, and back after three hours.
 void openIdleHome(Driver& driver) {
-    for (const char* command : {"set levelid 12", "set lv 18", "grant 8003 6400"}) driver.server().command(command);
+    for (const char* command : {"set levelid 12", "grow 18", "grant 8003 6400"}) driver.server().command(command);
     driver.server().command(fmt::format("set boxaward_time {}", driver.clock.nowSeconds() - 3 * 3600 - 754));
     driver.step();
     g_openDlgWithName(route::UIHook, {}, Layer::_view);

@@ -134,7 +134,7 @@ void fillBag(Driver& driver) {
 auto bagOn(int page) {
     return [page](Driver& driver) {
         // The divine tab opens at this level.
-        if (page == 6) driver.server().command("set lv 60");
+        if (page == 6) driver.server().command("grow 60");
         fillBag(driver);
         // Through the home bar, whose bag tab is lit while the bag is up.
         driver.tap("UIMainHome/Panel_bar/Button_btn_func8");

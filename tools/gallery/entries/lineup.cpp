@@ -8,7 +8,7 @@ namespace tarn {
 namespace {
 
 const GalleryEntry formations{route::UILineArray, Setting::InGame, [](Driver& driver) {
-                                  driver.server().command("set lv 45");
+                                  driver.server().command("grow 45");
                                   driver.step();
                                   g_openDlgWithName(route::UILineArray, {.formationid = 2});
                               }};

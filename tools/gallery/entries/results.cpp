@@ -45,7 +45,7 @@ const GalleryEntry lose{route::UILose, Setting::InGame,
                         [](Driver&) { g_openDlgWithNameMore(route::UILose, sampleResult(1001)); }};
 
 const GalleryEntry statistics{route::UIFightData, Setting::InGame, [](Driver& driver) {
-                                  driver.server().command("set lv 10");
+                                  driver.server().command("grow 10");
                                   driver.step();
                                   route::FightDataArgs args = statisticsOf(sampleResult(100));
                                   args.leftWon = true;

@@ -30,10 +30,11 @@ const GalleryEntry normal{"UICall.normal", Setting::InGame, [](Driver& driver) {
                           }};
 const GalleryEntry ten{route::UIObtain, Setting::InGame, [](Driver& driver) {
                            openHall(driver);
+                           // The senior pool gives heroes of three stars and more.
                            g_openDlgWithName(route::UIObtain, {.index = 2,
                                                                ._type = 10,
-                                                               .configid = {11202, 12101, 13101, 13303, 21301, 22203,
-                                                                            23302, 32202, 34303, 11202}});
+                                                               .configid = {13303, 21301, 11407, 23302, 12408, 34303,
+                                                                            22408, 33405, 14511, 41501}});
                            driver.wait(8, 0.1);
                        }};
 const GalleryEntry showcase{route::UICallNew, Setting::InGame, [](Driver& driver) {
@@ -65,7 +66,7 @@ const GalleryEntry pool{"UICallShowTips.pool", Setting::InGame, [](Driver& drive
 
 /// A player of level 20 with crystals, essence and shop coins, and three heroes that the exchange lists.
 void openDimension(Driver& driver) {
-    for (const char* command : {"set lv 20", "grant 1008 12", "grant 1009 260", "grant 8020 640", "hero 11407 30",
+    for (const char* command : {"grow 20", "grant 1008 12", "grant 1009 260", "grant 8020 640", "hero 11407 30",
                                 "hero 12408 12", "hero 11513 45", "hero 21407 20"}) {
         driver.server().command(command);
     }

@@ -35,13 +35,13 @@ BUILDS = {
                   coat="#5a4a3a", coat2="#3a2e24", legs="#4a3a2a", boots="#3a2a1e", hair="beast_tuft size=0.3",
                   weapon="claws"),
 }
-# A boss's rank is what it wears, under its own choices, and never hides the creature: plate on the trunk and the
-# arms; then a war band on the brow and a cape; then a crown (every five-star figure has one) over the cape; at the
-# top the same with an aura lit round it. Each rank also stands larger in battle (the screens show it in the place
-# that they give a hero, at a hero's size).
+# A boss's rank is what it wears, under its own choices, and never hides the creature: plate of its element's dark
+# metal on the trunk, and on the arms; then a war band on the brow and a cape; then gilt plate and a crown (every
+# five-star figure has one) over the cape; at the top the same with an aura lit round it. Each rank also stands
+# larger in battle (the screens show it in the place that they give a hero, at a hero's size).
 RANKS = {
-    1: (3, 1.25, dict(torso="plate=0.6 bulk=1", arms="pad=1")),
-    2: (4, 1.3, dict(torso="plate=0.6 bulk=1", arms="pad=1", gear="headband color={deep}",
+    1: (3, 1.25, dict(torso="plate=1 bulk=1 trim={deep}", arms="pad=1")),
+    2: (4, 1.3, dict(torso="plate=1 bulk=1 trim={deep}", arms="pad=1", gear="headband color={deep}",
                       back="cape color={deep} lining={trim} length=0.8")),
     3: (5, 1.38, dict(torso="plate=1 bulk=1", arms="pad=1", back="cape color={deep} lining={trim} length=0.9")),
     4: (5, 1.45, dict(torso="plate=1 bulk=1", arms="pad=1", back="cape color={deep} lining={trim} length=1.1")),
@@ -168,8 +168,10 @@ BOSSES = {
     ],
     # The temple's six guardians, one a seat, as tall as the seat is high.
     "temple": [
-        # Dawn: a golden halo of rays behind, swept golden hair, white wings.
-        ("曙光守护者", "beast", LIGHT, 4, dict(skin="#f8e8c0", eye="#d9921a", skull="", hair="hair_swept", hair_color="#f8d048",
+        # Dawn: a sun-horned fox of the sky, a golden halo of rays behind, swept golden hair, white wings.
+        ("曙光守护者", "beast", LIGHT, 4, dict(skin="#f8e8c0", eye="#d9921a", hair="hair_swept", hair_color="#f8d048",
+                                           mask="snout color=#fff8e8 nose=#d9921a whiskers=0 + horn_unicorn color=#fff4c2",
+                                           ears="ears_pointed color=#f8d890 inner=#fff4c2 tall=1.3",
                                            back="radiance color=#fff4c2 ray=#f0c048 + wings_feather color=#fffaf0 tip=#f0d890",
                                            coat="#f8f4ea", coat2="#e8d8b0", weapon="staff color={pale}")),
         # Dusk: an owl's small beak and tufted ears, dusky wings.
@@ -196,6 +198,9 @@ BOSSES = {
 }
 # Bosses that stand on a seat under their title, never in battle, at a hero's size.
 UNGROWN = ("temple",)
+# The hero of the same creature as each guild boss, whose name the dungeon's screen gives the boss; the swamp ogre
+# has none, and keeps the chapter foe's.
+GUILD_NAMESAKES = (None, 42502, 51402, 21510, 31514, 33405, 52401, 32515, 11513, 52511)
 # The chapters' colours behind the guild boss's heads.
 GUILD_DISCS = ("night", "purple", "blue", "teal", "green", "amber", "orange", "red", "pink", "brown")
 HEAD = (100, 92)

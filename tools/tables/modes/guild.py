@@ -1,6 +1,6 @@
 """The guild: its levels, donations and skills, its boss dungeon and its war."""
 from heroes import statuses as st
-from heroes.bestiary import DRAWN
+from heroes.bestiary import DRAWN, GUILD_NAMESAKES
 from heroes.curves import through
 from heroes.roster import JOBS
 from heroes.skills import bonus_icon
@@ -103,7 +103,8 @@ def _member_levels():
 def _chapter(chapter):
     hero, first = elite(chapter), 18401 + 10 * chapter
     figure = (chapter + 2) // 3 if chapter < 7 else BOSS_FIGURE(chapter)
-    return (f"第{chapter}章 {hero.origin}", (hero.id, figure), 1, [(36000 + chapter, 2)], 4000, (first + 7, 18301, 18301),
+    namesake = GUILD_NAMESAKES[(chapter - 1) % len(GUILD_NAMESAKES)] or hero.id  # names the boss that it draws
+    return (f"第{chapter}章 {hero.origin}", (namesake, figure), 1, [(36000 + chapter, 2)], 4000, (first + 7, 18301, 18301),
             rank_drops((1, 2, 3, 10, 15, 20, 50), range(first, first + 7)))
 
 
