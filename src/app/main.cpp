@@ -29,7 +29,7 @@ namespace {
 struct Reports {
     /// Each step of the start, from the launch to the login screen's first frame shown, and then it ends.
     bool start = false;
-    /// Once a second: the frames shown in it, and the screen in front.
+    /// Once a second: the frames shown in it, their draw calls and bytes uploaded, and the screen in front.
     bool frames = false;
 };
 
@@ -91,6 +91,7 @@ void play(const Runtime::Options& options, const Reports& reports) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point second = Clock::now();
     int shown = 0;
+    size_t uploaded = 0;
     while (!shell.exitRequested() && window.pumpEvents(Director::current())) {
         client.tick(pacer.waitForNextFrame());
         if (!window.isShowing() || !client.isFrameComplete()) continue;
@@ -98,6 +99,7 @@ void play(const Runtime::Options& options, const Reports& reports) {
         renderer.render(frame, Director::current().viewport());
         window.present();
         ++shown;
+        uploaded += renderer.uploadedBytes();
         if (reports.start && isScreenOpen(route::UILoginMain) && !findScreen(route::UILoginMain)->isHeldBack()) {
             note("the login screen's first frame");
             for (size_t i = 0; i < steps.size(); ++i) {
@@ -108,10 +110,12 @@ void play(const Runtime::Options& options, const Reports& reports) {
         }
         if (reports.frames && Clock::now() - second >= std::chrono::seconds(1)) {
             const double seconds = std::chrono::duration<double>(Clock::now() - second).count();
-            fmt::print(stderr, "{:.1f} frames a second, {} draw calls, {}\n", shown / seconds, renderer.drawCalls(),
-                       screenInFront());
+            fmt::print(stderr, "{:.1f} frames a second, {} draw calls, {:.1f} KB uploaded a frame, {}\n",
+                       shown / seconds, renderer.drawCalls(),
+                       shown > 0 ? static_cast<double>(uploaded) / shown / 1e3 : 0.0, screenInFront());
             second = Clock::now();
             shown = 0;
+            uploaded = 0;
         }
     }
 }

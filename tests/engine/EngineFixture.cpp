@@ -86,6 +86,7 @@ Bitmap EngineFixture::render(const Renderer::Options& options, std::span<const R
     }
     std::unique_ptr<Renderer>& renderer = options.oneTexturePerDraw ? m_renderingByTexture : m_renderer;
     if (!renderer) renderer = std::make_unique<Renderer>(options);
+    m_last = renderer.get();
     engine.director.draw(drawList);
     if (areas.empty()) {
         renderer->render(drawList, engine.director.viewport());

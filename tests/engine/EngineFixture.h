@@ -56,6 +56,8 @@ protected:
     Bitmap render(std::span<const Renderer::PixelBox> areas);
     /// The same with a renderer of those options, kept for the next call of the same options.
     Bitmap render(const Renderer::Options& options, std::span<const Renderer::PixelBox> areas = {});
+    /// The renderer of the last `render`.
+    const Renderer& renderer() const { return *m_last; }
     /// The colour at a point of the world.
     static Color colorAt(const Bitmap& frame, Vec2 point);
 
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<Renderer> m_renderingByTexture;
+    Renderer* m_last = nullptr;
 };
 
 }  // namespace tarn::test

@@ -396,15 +396,28 @@ TEST_F(Render, TheSizeOfAPictureIsReadFromItsHeader) {
     for (const auto& [bytes, size] : cases) EXPECT_EQ(Bitmap::declaredSize(bytes), size) << bytes.size();
 }
 
+// Ten textures of their own take two batches of eight at most; the same pictures from files share a page and a batch.
 TEST_F(Render, ManyTexturesEachKeepTheirOwnPixels) {
-    for (uint8_t i = 0; i < 10; ++i) {
-        const std::string path = fmt::format("res/{}.png", i);
-        addPicture(path, 20, 20, {0, static_cast<uint8_t>(20 * i), 0});
-        put(scene(), path, {50.0f + 30 * i, 50});
+    for (const bool files : {false, true}) {
+        scene().removeAllChildren();
+        for (uint8_t i = 0; i < 10; ++i) {
+            const std::string path = fmt::format("res/{}.png", i);
+            const Color green{0, static_cast<uint8_t>(20 * i), 0};
+            if (files) {
+                addPicture(path, 20, 20, green);
+                put(scene(), path, {50.0f + 30 * i, 50});
+                continue;
+            }
+            std::vector<uint8_t> pixels;
+            for (int pixel = 0; pixel < 20 * 20; ++pixel) pixels.insert(pixels.end(), {green.r, green.g, green.b, 255});
+            scene()
+                .add<Sprite>(Picture::of(std::make_shared<Texture>(20, 20, std::move(pixels)), {0, 0, 20, 20}))
+                .setPosition({50.0f + 30 * i, 50});
+        }
+        const Bitmap frame = render();
+        for (int i = 0; i < 10; ++i) EXPECT_THAT(colorAt(frame, {50.0f + 30 * i, 50}), Near(0x1400 * i)) << files;
+        EXPECT_EQ(drawList.drawCalls(), files ? 1 : 2);
     }
-    const Bitmap frame = render();
-    for (int i = 0; i < 10; ++i) EXPECT_THAT(colorAt(frame, {50.0f + 30 * i, 50}), Near(0x1400 * i));
-    EXPECT_EQ(drawList.drawCalls(), 2);
 }
 
 TEST_F(Render, ClipsAndNestedMasks) {
@@ -540,6 +553,109 @@ TEST_F(Render, DrawsOfOneTextureShowWhatTheBatchesShow) {
     const std::vector<Renderer::PixelBox> areas{
         {0, 100, 700, 180}, {200, 150, 520, 460}, {390, 390, 450, 450}, {600, 0, 800, 700}};
     EXPECT_EQ(differing(render({.oneTexturePerDraw = true}, areas), render(areas)), 0);
+}
+
+// Small pictures share a page, each with a border of its edge pixels, and show what each would show on a texture of its
+// own, scaled, turned or cut into a nine-slice: nothing of the neighbours on the page reaches them. Pictures of strong,
+// differing colours lie side by side there, so that a pixel reached across would show.
+TEST_F(Render, PicturesOnASharedPageShowWhatTheirOwnTexturesShow) {
+    const Color colors[] = {Color::rgb(0xff0000), Color::rgb(0x00ff00),      Color::rgb(0x0000ff),
+                            Color::rgb(0xffffff), Color::rgb(0x000000, 128), Color::rgb(0x20c0ff, 200)};
+    const std::vector<std::pair<int, int>> sizes{{40, 40}, {17, 33}, {64, 9}, {5, 5}, {30, 60}, {96, 24}};
+    std::vector<Bitmap> bitmaps;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const auto [width, height] = sizes[i];
+        Bitmap bitmap{width, height};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // A frame of another colour round each, so that the edges differ from the middle.
+                const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+                const Color c = colors[(i + (edge ? 3 : 0)) % std::size(colors)];
+                const auto premultiplied = [&](uint8_t v) { return static_cast<uint8_t>(v * c.a / 255); };
+                bitmap.pixels.insert(bitmap.pixels.end(),
+                                     {premultiplied(c.r), premultiplied(c.g), premultiplied(c.b), c.a});
+            }
+        }
+        const std::string path = fmt::format("res/tile{}.png", i);
+        addPicture(path, bitmap);
+        bitmaps.push_back(Bitmap::decodePremultiplied(assets.files[path], path));
+    }
+    std::vector<Picture> housed, own;
+    for (size_t i = 0; i < bitmaps.size(); ++i) {
+        housed.push_back(engine.textures.picture(fmt::format("res/tile{}.png", i)));
+        ASSERT_NE(housed.back().texture->home(), nullptr) << i;
+        auto texture = std::make_shared<Texture>(bitmaps[i].width, bitmaps[i].height, bitmaps[i].pixels);
+        own.push_back(
+            Picture::of(texture, {0, 0, static_cast<float>(bitmaps[i].width), static_cast<float>(bitmaps[i].height)}));
+    }
+    const auto draw = [&](const std::vector<Picture>& pictures) {
+        scene().removeAllChildren();
+        for (int i = 0; i < 36; ++i) {
+            const Picture& picture = pictures[static_cast<size_t>(i) % pictures.size()];
+            auto& sprite = scene().add<Sprite>(picture);
+            sprite.setPosition({60.0f + static_cast<float>(i % 6) * 110, 60.0f + static_cast<float>(i / 6) * 110});
+            sprite.setScale(0.37f + static_cast<float>(i % 5) * 0.55f);
+            sprite.setRotation(static_cast<float>((i * 23) % 70));
+        }
+        return render({.oneTexturePerDraw = true});
+    };
+    const Bitmap fromOwn = draw(own);
+    EXPECT_GT(renderer().drawCalls(), 20u);
+    const Bitmap fromPage = draw(housed);
+    EXPECT_EQ(renderer().drawCalls(), 1u) << "one page, one draw";
+    ASSERT_EQ(fromPage.pixels.size(), fromOwn.pixels.size());
+    int most = 0, differing = 0;
+    for (size_t i = 0; i < fromOwn.pixels.size(); ++i) {
+        const int difference = std::abs(fromPage.pixels[i] - fromOwn.pixels[i]);
+        most = std::max(most, difference);
+        differing += difference > 0;
+    }
+    // The page's texture coordinates round differently from a texture's own, by a level here and there.
+    EXPECT_LE(most, 2);
+    EXPECT_LT(differing, static_cast<int>(fromOwn.pixels.size() / 200));
+}
+
+// A page of glyphs, written into after it is housed, starts clear and keeps a clear border: drawn larger, its edges
+// show nothing of the opaque picture housed beside it.
+TEST_F(Render, AWritableTextureOnASharedPageShowsNothingOfItsNeighbours) {
+    addPicture("res/white.png", 200, 200, Color::rgb(0xffffff));
+    const Picture beside = engine.textures.picture("res/white.png");
+    auto clear = std::make_shared<Texture>(64, 64);
+    ASSERT_TRUE(engine.textures.house(*clear));
+    ASSERT_NE(beside.texture->home(), nullptr);
+    const std::vector<uint8_t> dot(4 * 4 * 4, 255);
+    clear->write(30, 30, 4, 4, dot);
+    auto& sprite = scene().add<Sprite>(Picture::of(clear, {0, 0, 64, 64}));
+    sprite.setPosition({200, 200});
+    sprite.setScale(3.3f);
+    const Bitmap frame = render();
+    EXPECT_THAT(colorAt(frame, {200, 200}), Near(0xffffff));
+    for (const Vec2 edge : {Vec2{95, 200}, Vec2{305, 200}, Vec2{200, 95}, Vec2{200, 305}, Vec2{95, 95}})
+        EXPECT_THAT(colorAt(frame, edge), Near(0x000000)) << edge.x << ", " << edge.y;
+}
+
+// What a page sends is what was written into it since it was last sent: the pictures housed, each with its border, then
+// nothing while nothing changes, then a new picture's alone. A picture by itself sends its own pixels.
+TEST_F(Render, APageSendsOnlyWhatIsWrittenIntoIt) {
+    const auto slotBytes = [](int width, int height) { return size_t{4} * (width + 2) * (height + 2); };
+    put(scene(), "res/red.png", {100, 100});
+    render();
+    // The white pixel of solid quads, and the red picture.
+    EXPECT_EQ(renderer().uploadedBytes(), slotBytes(1, 1) + slotBytes(100, 100));
+    render();
+    EXPECT_EQ(renderer().uploadedBytes(), 0u);
+    put(scene(), "res/blue.png", {300, 100});
+    render();
+    EXPECT_EQ(renderer().uploadedBytes(), slotBytes(100, 100));
+    EXPECT_EQ(drawList.drawCalls(), 1u);
+
+    const Rect frame = engine.director.viewport().frameInWorld();
+    addPicture("res/cover.png", 800, 1400, kBlue);  // opaque and large: drawn by itself, unblended
+    const Picture cover = engine.textures.picture("res/cover.png");
+    EXPECT_EQ(cover.texture->home(), nullptr);
+    put(scene(), "res/cover.png", frame.center());
+    render();
+    EXPECT_EQ(renderer().uploadedBytes(), size_t{4} * 800 * 1400);
 }
 
 // An opaque picture over the whole frame, as a page's background over the city: nothing drawn before it is rasterised,

@@ -308,8 +308,11 @@ TEST_F(Text, DigitsComeFromTheirCells) {
     step();
     EXPECT_EQ(label.size(), (Size{20, 16}));
     ASSERT_EQ(drawList.quads().size(), 2);
-    EXPECT_FLOAT_EQ(drawList.quads()[0][0].uv.x, 0);
-    EXPECT_FLOAT_EQ(drawList.quads()[1][0].uv.x, 14.f / 15);
+    // The picture's cells, wherever it lies on a shared page.
+    const Texture::Home* home = Textures::current().picture("res/digits.png").texture->home();
+    const auto u = [&](float x) { return home ? home->map(Vec2{x, 0}).x : x; };
+    EXPECT_FLOAT_EQ(drawList.quads()[0][0].uv.x, u(0));
+    EXPECT_FLOAT_EQ(drawList.quads()[1][0].uv.x, u(14.f / 15));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/render/Textures.h"
+
 namespace tarn {
 namespace {
 
@@ -26,6 +28,8 @@ DrawList::DrawList(bool keepsQuads) : m_white(1, 1, {255, 255, 255, 255}), m_kee
 }
 
 void DrawList::reset(const Rect& clip) {
+    // Solid quads go on in the runs of the pictures round them, from a white pixel of the shared pages.
+    m_solid = Textures::available() ? &Textures::current().white() : &m_white;
     m_quadCount = 0;
     m_batches.clear();
     m_clips.assign(1, clip);
@@ -77,6 +81,12 @@ DrawList::Quad& DrawList::append(Texture& texture) {
 
 [[gnu::noinline]] void DrawList::addQuadAfterSwitch(Texture& texture, const UvRect& uv, Vec2 corner, Vec2 across,
                                                     Vec2 up, const DrawState& state) {
+    // A picture housed on a shared page is drawn from the page, so that it goes on in the run of what shares it. The
+    // last texture is then the page, so the picture's next quad comes here again.
+    if (const Texture::Home* home = texture.home()) {
+        Quad& quad = append(*home->pageTexture);
+        return writeQuad(quad, {corner, across, up}, home->map(uv), shadingFor(state));
+    }
     Quad& quad = append(texture);
     writeQuad(quad, {corner, across, up}, uv, shadingFor(state));
 }
@@ -91,9 +101,12 @@ void DrawList::rememberShading(const DrawState& state) {
 
 void DrawList::addTriangle(Texture* texture, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uv,
                            const DrawState& state) {
-    Quad& quad = append(texture ? *texture : m_white);
+    Texture& drawn = texture ? *texture : solid();
+    const Texture::Home* home = drawn.home();
+    Quad& quad = append(home ? *home->pageTexture : drawn);
     const Shading shading = shadingFor(state);
-    for (size_t i = 0; i < 3; ++i) quad[i] = {state.transform.apply(corners[i]), uv[i], shading};
+    for (size_t i = 0; i < 3; ++i)
+        quad[i] = {state.transform.apply(corners[i]), home ? home->map(uv[i]) : uv[i], shading};
     quad[3] = quad[2];
 }
 

@@ -92,7 +92,7 @@ public:
     }
     /// Stretches the middle and keeps the borders; they shrink together when the area is too small for them.
     void addNineSlice(const Picture& picture, const Insets& borders, const Rect& area, const DrawState& state);
-    void addSolid(const Rect& area, const DrawState& state) { addQuad(m_white, {}, area, state); }
+    void addSolid(const Rect& area, const DrawState& state) { addQuad(solid(), kSolidUv, area, state); }
     /// Solid when `texture` is null.
     void addTriangle(Texture* texture, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uv,
                      const DrawState& state);
@@ -167,7 +167,12 @@ private:
     uint8_t slotFor(Texture& texture);
     Batch& startBatch();
 
+    /// The middle of a white picture, where filtering reads only white.
+    static constexpr UvRect kSolidUv{0.5f, 0.5f, 0.5f, 0.5f};
+    Texture& solid() { return *m_solid; }
+
     Texture m_white;
+    Texture* m_solid = &m_white;
     std::vector<Quad> m_quads;  // grown ahead of m_quadCount, so that appending initialises nothing twice
     size_t m_quadCount = 0;
     size_t m_quadRoom = 0;  // the size of m_quads

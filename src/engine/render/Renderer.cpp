@@ -42,8 +42,9 @@ std::string ladder(size_t first, size_t count) {
                        ladder(first + half, count - half));
 }
 
-/// For batches of up to `slots` textures. vMode is (texture slot, grey).
-std::string fragmentShader(size_t slots) {
+/// For batches of up to `slots` textures. vMode is (texture slot, grey). Only a mask's shape needs the alpha test,
+/// which a software rasteriser pays for at every pixel of every other quad too.
+std::string fragmentShader(size_t slots, bool alphaTest) {
     return fmt::format(R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
@@ -60,10 +61,10 @@ std::string fragmentShader(size_t slots) {
     }}
     void main() {{
         vec4 color = texel(vMode.x) * vColor;
-        if (color.a <= alphaThreshold) discard;
+        {}
         gl_FragColor = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vMode.y), color.a);
     }})",
-                       ladder(0, slots));
+                       ladder(0, slots), alphaTest ? "if (color.a <= alphaThreshold) discard;" : "");
 }
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
@@ -74,10 +75,10 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint linkProgram(size_t slots) {
+GLuint linkProgram(size_t slots, bool alphaTest) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader(slots).c_str());
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader(slots, alphaTest).c_str());
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kUv, "uv");
     glBindAttribLocation(program, kColor, "color");
@@ -126,15 +127,16 @@ Renderer::Renderer() : Renderer(Options{}) {}
 
 Renderer::Renderer(Options options) : m_options(options) {
     constexpr std::array<GLint, DrawList::kTexturesPerBatch> kUnits{0, 1, 2, 3, 4, 5, 6, 7};
-    for (size_t ladder = 0; ladder < m_programs.size(); ++ladder) {
-        Program& program = m_programs[ladder];
-        program.name = linkProgram(size_t{1} << ladder);
+    for (size_t index = 0; index < m_programs.size(); ++index) {
+        Program& program = m_programs[index];
+        const size_t ladder = index % kLadders;
+        program.name = linkProgram(size_t{1} << ladder, index >= kLadders);
         glUseProgram(program.name);
         glUniform1iv(glGetUniformLocation(program.name, "textures"), kUnits.size(), kUnits.data());
         program.toClipSpace = glGetUniformLocation(program.name, "toClipSpace");
         program.alphaThreshold = glGetUniformLocation(program.name, "alphaThreshold");
     }
-    m_current = &m_programs.back();
+    m_current = &m_programs.front();
 
     glGenBuffers(1, &m_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
@@ -158,10 +160,6 @@ void Renderer::bind(Texture& texture) {
     if (texture.isArriving() && Textures::available()) Textures::current().awaitPixels(texture);
     if (texture.m_uploaded) {
         glBindTexture(GL_TEXTURE_2D, *texture.m_uploaded);
-        if (const int rows = texture.m_staleBottom - texture.m_staleTop; rows > 0) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_staleTop, texture.m_width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            texture.m_pixels.data() + ptrdiff_t{4} * texture.m_width * texture.m_staleTop);
-        }
     } else {
         GLuint name = 0;
         glGenTextures(1, &name);
@@ -171,15 +169,51 @@ void Renderer::bind(Texture& texture) {
         for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 2);  // the rows of a reduced texture are not padded
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.m_width, texture.m_height, 0, GL_RGBA,
-                     texture.m_reduced ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, texture.m_pixels.data());
+        if (texture.m_page) {
+            // Sent where its pictures lie, as they come.
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.m_width, texture.m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+        } else {
+            // A picture housed on a page that was drawn as it arrived, before it was drawn from there.
+            const std::vector<uint8_t> housed = texture.m_home ? texture.ownPixels() : std::vector<uint8_t>();
+            const std::vector<uint8_t>& pixels = texture.m_home ? housed : texture.m_pixels;
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.m_width, texture.m_height, 0, GL_RGBA,
+                         texture.m_reduced ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, pixels.data());
+            m_uploadedBytes += pixels.size();
+            texture.m_stale.clear();
+        }
         texture.m_uploaded.reset(new unsigned(name), [retired = m_retired](const unsigned* dead) {
             retired->push_back(*dead);
             delete dead;
         });
         if (!texture.m_writable) texture.m_pixels = std::vector<uint8_t>();
     }
-    texture.m_staleTop = texture.m_staleBottom = 0;
+    for (const Texture::Written& written : texture.m_written) {
+        const Texture::Area& area = written.area;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.top, area.right - area.left, area.bottom - area.top, GL_RGBA,
+                        GL_UNSIGNED_BYTE, written.pixels.data());
+        m_uploadedBytes += written.pixels.size();
+    }
+    texture.m_written.clear();
+    for (const Texture::Area& area : texture.m_stale) {
+        const int width = area.right - area.left, rows = area.bottom - area.top;
+        const auto rowBytes = static_cast<size_t>(width) * 4;
+        const uint8_t* first =
+            texture.m_pixels.data() + (static_cast<size_t>(texture.m_width) * area.top + area.left) * 4;
+        const uint8_t* pixels = first;
+        if (width != texture.m_width) {
+            // ES 2 reads whole rows only.
+            m_staging.resize(rowBytes * static_cast<size_t>(rows));
+            for (int row = 0; row < rows; ++row) {
+                std::copy_n(first + static_cast<size_t>(texture.m_width) * 4 * static_cast<size_t>(row), rowBytes,
+                            m_staging.begin() + static_cast<ptrdiff_t>(rowBytes) * row);
+            }
+            pixels = m_staging.data();
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        m_uploadedBytes += rowBytes * static_cast<size_t>(rows);
+    }
+    texture.m_stale.clear();
 }
 
 /// Mask number n owns bit n of the stencil buffer; content shows where the bits of all its masks are set.
@@ -242,6 +276,7 @@ void Renderer::begin(const DrawList& list, const Viewport& viewport, bool whole)
     glEnable(GL_SCISSOR_TEST);
 
     m_drawCalls = 0;
+    m_uploadedBytes = 0;
     m_firstShown = firstShownQuad(list, viewport);
     setBlending(true);
     const auto quads = list.quads();
@@ -315,7 +350,7 @@ void Renderer::drawBatches(const DrawList& list, const Viewport& viewport, const
         }
         size_t ladder = 0;
         while (!m_options.oneTexturePerDraw && (size_t{1} << ladder) < batch.textureCount) ++ladder;
-        m_current = &m_programs[ladder];
+        m_current = &m_programs[ladder + (batch.stencil.writing ? kLadders : 0)];
         glUseProgram(m_current->name);
         applyStencil(batch);
         if (batch.quadCount == 0) continue;

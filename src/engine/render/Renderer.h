@@ -44,6 +44,9 @@ public:
     Bitmap capture(const Viewport& viewport) const;
     /// The draw calls of the last `render`.
     size_t drawCalls() const { return m_drawCalls; }
+    /// The bytes of pixels that the last `render` sent to the graphics card: new textures and what was written into
+    /// textures since they were sent.
+    size_t uploadedBytes() const { return m_uploadedBytes; }
     /// The first quad that a frame shows: the last one that covers the whole frame with an opaque picture, unclipped
     /// and unmasked, since nothing before it shows through; 0 when none does.
     static size_t firstShownQuad(const DrawList& list, const Viewport& viewport);
@@ -66,8 +69,9 @@ private:
         int alphaThreshold = -1;
     };
     Options m_options;
-    /// For batches of up to 1, 2, 4 and 8 textures.
-    std::array<Program, 4> m_programs;
+    /// For batches of up to 1, 2, 4 and 8 textures; then the same for the shapes of masks.
+    static constexpr size_t kLadders = 4;
+    std::array<Program, 2 * kLadders> m_programs;
     const Program* m_current = nullptr;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
@@ -76,11 +80,14 @@ private:
         float left, bottom, right, top;
     };
     std::vector<PixelBounds> m_quadPixels;
+    /// The rows of an area of a texture on their way up.
+    std::vector<uint8_t> m_staging;
     /// Those of the last render, if it drew only there.
     std::vector<PixelBox> m_areas;
     /// Those before it are covered.
     size_t m_firstShown = 0;
     size_t m_drawCalls = 0;
+    size_t m_uploadedBytes = 0;
     bool m_blending = true;
     /// Textures may outlive the renderer; they leave their names here to be deleted while there is a context.
     std::shared_ptr<std::vector<unsigned>> m_retired = std::make_shared<std::vector<unsigned>>();

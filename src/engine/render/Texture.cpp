@@ -1,8 +1,11 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <ranges>
 
 #include "base/Error.h"
+#include "engine/render/TexturePages.h"
 
 namespace tarn {
 namespace {
@@ -35,6 +38,8 @@ Texture::Texture(int width, int height) : Texture(width, height, std::vector<uin
     m_opaque = false;
 }
 
+Texture::Texture(int width, int height, Page) : m_width(width), m_height(height), m_writable(true), m_page(true) {}
+
 Texture::Texture(int width, int height, Arriving) : m_width(width), m_height(height), m_arriving(true) {
     if (width <= 0 || height <= 0) fail("there is no texture of {} x {}", width, height);
     ++liveTextures;
@@ -44,14 +49,32 @@ void Texture::arrive(std::vector<uint8_t> pixels, bool reduced) {
     if (pixels.size() != byteCount(m_width, m_height) / (reduced ? 2 : 1)) {
         fail("{} bytes are no texture of {} x {}", pixels.size(), m_width, m_height);
     }
+    m_opaque = !reduced && allOpaque(pixels);
+    m_arriving = false;
+    if (m_home && !keepsOwnTexture()) return m_home->page->place(*m_home, m_width, m_height, pixels, reduced);
+    leaveHome();
     m_pixels = std::move(pixels);
     m_reduced = reduced;
-    m_opaque = !reduced && allOpaque(m_pixels);
-    m_arriving = false;
+}
+
+bool Texture::keepsOwnTexture() const {
+    // What covers a large area is drawn without blending from a texture of its own, which a software rasteriser
+    // pays less for than for the draw call that it costs.
+    constexpr int kLargeOpaqueArea = 256 * 256;
+    return m_opaque && m_width * m_height >= kLargeOpaqueArea;
+}
+
+void Texture::leaveHome() {
+    if (!m_home) return;
+    const int border = m_home->border;
+    m_home->page->release(
+        {m_home->x - border, m_home->y - border, m_home->x + m_width + border, m_home->y + m_height + border});
+    m_home.reset();
 }
 
 Texture::~Texture() {
-    --liveTextures;
+    leaveHome();
+    if (!m_page) --liveTextures;
 }
 
 int Texture::liveCount() {
@@ -64,16 +87,83 @@ void Texture::write(int x, int y, int width, int height, std::span<const uint8_t
         pixels.size() < byteCount(width, height)) {
         fail("cannot write {} x {} pixels at ({}, {}) of this texture", width, height, x, y);
     }
+    if (m_home) return m_home->pageTexture->write(x + m_home->x, y + m_home->y, width, height, pixels);
+    if (m_page) {
+        forgetWritten({x, y, x + width, y + height});
+        m_written.push_back(
+            {{x, y, x + width, y + height}, {pixels.begin(), pixels.begin() + byteCount(width, height)}});
+        return;
+    }
     for (int row = 0; row < height; ++row) {
         std::memcpy(&m_pixels[byteCount(m_width, y + row) + byteCount(x, 1)], &pixels[byteCount(width, row)],
                     byteCount(width, 1));
     }
-    m_staleTop = m_staleTop == m_staleBottom ? y : std::min(m_staleTop, y);
-    m_staleBottom = std::max(m_staleBottom, y + height);
+    // Before the first upload, which sends the whole texture, nothing is stale.
+    if (m_uploaded) markStale({x, y, x + width, y + height});
+}
+
+void Texture::markStale(const Area& area) {
+    // Areas that meet or overlap become one; past a few, all do, so that a frame makes few uploads.
+    constexpr size_t kMostAreas = 8;
+    Area merged = area;
+    const auto meets = [](const Area& a, const Area& b) {
+        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    };
+    const auto unite = [](Area& into, const Area& other) {
+        into = {std::min(into.left, other.left), std::min(into.top, other.top), std::max(into.right, other.right),
+                std::max(into.bottom, other.bottom)};
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto each = m_stale.begin(); each != m_stale.end(); ++each) {
+            if (!meets(*each, merged)) continue;
+            unite(merged, *each);
+            m_stale.erase(each);
+            joined = true;
+            break;
+        }
+    }
+    if (m_stale.size() == kMostAreas) {
+        for (const Area& each : m_stale) unite(merged, each);
+        m_stale.clear();
+    }
+    m_stale.push_back(merged);
+}
+
+void Texture::forgetWritten(const Area& area) {
+    std::erase_if(m_written, [&](const Written& each) {
+        return each.area.left >= area.left && each.area.top >= area.top && each.area.right <= area.right &&
+               each.area.bottom <= area.bottom;
+    });
+}
+
+std::vector<uint8_t> Texture::ownPixels() const {
+    if (!m_home) return m_pixels;
+    std::vector<uint8_t> pixels(byteCount(m_width, m_height));
+    const int border = m_home->border;
+    const Area slot{m_home->x - border, m_home->y - border, m_home->x + m_width + border,
+                    m_home->y + m_height + border};
+    const auto& written = m_home->pageTexture->m_written;
+    const auto placed = std::ranges::find_if(written | std::views::reverse, [&](const Written& each) {
+        return each.area.left == slot.left && each.area.top == slot.top && each.area.right == slot.right &&
+               each.area.bottom == slot.bottom;
+    });
+    if (placed == (written | std::views::reverse).end()) return pixels;
+    const int slotWidth = slot.right - slot.left;
+    for (int row = 0; row < m_height; ++row) {
+        std::memcpy(&pixels[byteCount(m_width, row)],
+                    &placed->pixels[byteCount(slotWidth, row + border) + byteCount(border, 1)], byteCount(m_width, 1));
+    }
+    return pixels;
+}
+
+UvRect Texture::Home::map(const UvRect& uv) const {
+    return {uOffset + uv.left * uScale, vOffset + uv.top * vScale, uOffset + uv.right * uScale,
+            vOffset + uv.bottom * vScale};
 }
 
 void Texture::reduceIfTransparent() {
-    if (m_writable || m_reduced || m_arriving) return;
+    if (m_writable || m_reduced || m_arriving || m_home) return;
     m_reduced = reduceIfTransparent(m_pixels);
 }
 

@@ -82,8 +82,18 @@ std::shared_ptr<Texture> Textures::load(std::string_view path) {
             if (++m_lateDecodes.count <= kLateDecodesNamed) m_lateDecodes.paths.emplace_back(path);
         }
     }
+    // Four bits a channel keep a texture of their own.
+    if (m_fullQuality) m_pages.house(*texture);
     m_files.emplace(path, texture);
     return texture;
+}
+
+Texture& Textures::white() {
+    if (!m_white) {
+        m_white = std::make_unique<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255});
+        m_pages.house(*m_white);
+    }
+    return *m_white;
 }
 
 void Textures::noteArriving(const std::shared_ptr<Texture>& texture) {
@@ -335,6 +345,7 @@ void Textures::endFrame() {
     for (const std::string& path : std::exchange(m_sheetsToUnload, {})) unloadSheet(path);
     if (!std::exchange(m_sweepRequested, false)) return;
     std::erase_if(m_files, [](const auto& file) { return file.second.use_count() == 1; });
+    m_pages.sweep();
 }
 
 }  // namespace tarn

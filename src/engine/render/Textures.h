@@ -12,6 +12,7 @@
 #include "base/Strings.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TexturePages.h"
 
 namespace tarn {
 
@@ -73,6 +74,13 @@ public:
     void loadSheet(std::string_view path, std::string_view texturePath = {});
     void unloadSheet(std::string_view path);
     void unloadSheetAtFrameEnd(std::string path) { m_sheetsToUnload.push_back(std::move(path)); }
+
+    /// Houses a texture on a shared page where it is small enough and there is room, as the pictures of files and
+    /// sheets are: whether it did. For textures made elsewhere that are drawn among them, such as the glyphs' pages.
+    bool house(Texture& texture) { return m_pages.house(texture); }
+    size_t pageCount() const { return m_pages.pageCount(); }
+    /// A white picture on the first shared page, for solid quads.
+    Texture& white();
 
     /// When off, pictures with transparency that are loaded from now on keep four bits a channel.
     void setFullQuality(bool full) { m_fullQuality = full; }
@@ -154,6 +162,8 @@ private:
         size_t bytes = 0;
     };
 
+    TexturePages m_pages;
+    std::unique_ptr<Texture> m_white;
     StringMap<std::shared_ptr<Texture>> m_files;
     StringMap<Size> m_declaredSizes;  ///< of files measured and not loaded
     std::vector<Sheet> m_sheets;      // of two frames with one name, the later sheet's wins

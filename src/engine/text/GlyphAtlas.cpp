@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/render/Textures.h"
+
 namespace tarn {
 namespace {
 
@@ -79,9 +81,16 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
     return m_shelves.back();
 }
 
+std::shared_ptr<Texture> GlyphAtlas::newPage() {
+    // Housed with the pictures, glyphs are drawn in their runs.
+    auto page = std::make_shared<Texture>(kPageSide, kPageSide);
+    if (Textures::available()) Textures::current().house(*page);
+    return page;
+}
+
 void GlyphAtlas::openPage() {
     if (m_pages.size() < kMaxPages) {
-        m_pages.push_back({std::make_shared<Texture>(kPageSide, kPageSide)});
+        m_pages.push_back({newPage()});
         m_open = m_pages.size() - 1;
         return;
     }
@@ -93,7 +102,7 @@ void GlyphAtlas::clear(size_t page) {
     std::erase_if(m_glyphs,
                   [page](const auto& entry) { return entry.second.glyph.picture && entry.second.page == page; });
     std::erase_if(m_shelves, [page](const Shelf& shelf) { return shelf.page == page; });
-    m_pages[page] = {std::make_shared<Texture>(kPageSide, kPageSide)};
+    m_pages[page] = {newPage()};
 }
 
 }  // namespace tarn

@@ -59,6 +59,7 @@ private:
 
     Stored store(const GlyphBitmap& bitmap);
     Shelf& shelfFor(int width, int height);
+    static std::shared_ptr<Texture> newPage();
     void openPage();
     void clear(size_t page);
 
