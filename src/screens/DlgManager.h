@@ -75,6 +75,8 @@ public:
     Signal<UIBase&> screenOpened;
     /// A screen has left its layer, however it left.
     Signal<> screenClosed;
+    /// A screen that another had hidden in its place shows again (`TakenPlace`).
+    Signal<UIBase&> screenShownAgain;
     /// A layer is about to be emptied by `cleanUp`, with its index in `kLayers`.
     Signal<Node&, size_t> layerClearing;
     Signal<> layersCleared;

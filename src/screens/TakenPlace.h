@@ -2,6 +2,7 @@
 // other is hidden for as long as this lives, and shows again once it goes.
 #pragma once
 
+#include "screens/DlgManager.h"
 #include "screens/Navigation.h"
 
 namespace tarn {
@@ -14,7 +15,9 @@ public:
     TakenPlace(const TakenPlace&) = delete;
     TakenPlace& operator=(const TakenPlace&) = delete;
     ~TakenPlace() {
-        if (m_screen) m_screen->setVisible(true);
+        if (!m_screen) return;
+        m_screen->setVisible(true);
+        if (DlgManager::available()) DlgManager::current().screenShownAgain.emit(*m_screen);
     }
 
 private:

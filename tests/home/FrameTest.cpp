@@ -15,6 +15,7 @@
 #include "screens/routes/guild.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
+#include "screens/routes/idle.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
 #include "tests/home/Home.h"
@@ -69,6 +70,10 @@ TEST_F(Home, ACurrencyOfAnyLengthStaysBetweenItsIconAndItsButton) {
 TEST_F(Home, ALockedTabOnlySaysItsLevelAndOpensWithIt) {
     const std::vector<std::string> before = driver.screens();
     EXPECT_EQ(driver.text("Button_btn_func10/Text_openlv"), opensAt(15));
+    // Under its icon, never across it, in the place of the tab's name.
+    const Rect icon = driver.find("Button_btn_func10/Image_icon")->worldBounds();
+    EXPECT_LE(driver.find("Button_btn_func10/Text_openlv")->worldBounds().top(), icon.y + 1);
+    EXPECT_FALSE(driver.isShown("Button_btn_func10/Text_func_name"));
     HomeSignals::current().tabWanted.emit("Button_btn_func10");
     driver.wait(0.2);
     EXPECT_THAT(driver.toasts(), ElementsAre(opensAt(15)));
@@ -78,6 +83,7 @@ TEST_F(Home, ALockedTabOnlySaysItsLevelAndOpensWithIt) {
 
     set("lv", 15);
     EXPECT_FALSE(driver.isShown("Button_btn_func10/Text_openlv"));
+    EXPECT_TRUE(driver.isShown("Button_btn_func10/Text_func_name"));
     EXPECT_TRUE(driver.find("Button_btn_func10")->isTouchEnabled());
     EXPECT_FALSE(driver.find("Button_btn_func11")->isTouchEnabled());
     HomeSignals::current().levelUpShown.emit();
@@ -197,6 +203,42 @@ TEST_F(VeteranHome, TheChatButtonStandsBelowADialogsVeilWhileItIsOpen) {
     ASSERT_TRUE(chat);
     EXPECT_TRUE(chat->parent().is(*home));
     EXPECT_TRUE(driver.isShown(kChat));
+}
+
+// A popup that the view layer holds, under the frame, dims the bars as its veil dims the page, and a tap on a bar
+// falls through to the veil, which closes the popup rather than switching the tab. A dialog above the frame, or one
+// as tall as a page between the bars, leaves them lit and working.
+TEST_F(VeteranHome, APopupUnderTheFrameDimsTheBarsAndTakesTheirTaps) {
+    const Handle<UIBase> bar = findScreen(route::UIMainHome);
+    const Handle<UIBase> title = findScreen(route::UIMainHomeTitle);
+    driver.wait(0.4);
+    g_openDlgWithName(route::UIDailyDetails, {.type = 1}, Layer::_view);
+    driver.wait(0.4);
+    ASSERT_TRUE(isScreenOpen(route::UIDailyDetails));
+    for (const UIBase* frame : {&*bar, &*title}) {
+        EXPECT_LT(frame->color().r, 100) << frame->className();
+        EXPECT_TRUE(frame->passesTouches()) << frame->className();
+    }
+    const Vec2 bag = driver.find("Button_btn_func8")->worldBounds().center();
+    input().touchBegan(bag);
+    input().touchEnded(bag);
+    driver.wait(0.4);
+    EXPECT_FALSE(isScreenOpen(route::UIDailyDetails));
+    EXPECT_FALSE(isScreenOpen(route::UIBag));
+    for (const UIBase* frame : {&*bar, &*title}) {
+        EXPECT_EQ(frame->color(), kWhite) << frame->className();
+        EXPECT_FALSE(frame->passesTouches()) << frame->className();
+    }
+
+    g_openDlgWithName(route::UISureAgain, {.text = "?"});
+    driver.step();
+    EXPECT_EQ(bar->color(), kWhite);
+    g_closeDlgWithName(route::UISureAgain);
+    g_openDlgWithName(route::UIDaily, {}, Layer::_view);
+    driver.wait(0.4);
+    ASSERT_TRUE(isScreenOpen(route::UIDaily));
+    EXPECT_EQ(bar->color(), kWhite);
+    EXPECT_FALSE(bar->passesTouches());
 }
 
 // Over a page, the chat button stands above or below the buttons that the page's layout holds, as it rests where the

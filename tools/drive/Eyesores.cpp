@@ -63,6 +63,8 @@ constexpr double kShowsThrough = 0.25;
 constexpr std::array<std::string_view, 4> kPassing{"UITipsList", "UIFightUp", "UIRaceLamp", "UIRaceLampConsole"};
 // The home frame, which stands over the screens that open beneath it: the top bar, the home bar and the floating chat
 // button.
+// The share of its full light past which a quad of the home frame counts as lit rather than dimmed under a veil.
+constexpr float kLitShare = 0.6f;
 constexpr std::array<std::string_view, 3> kHomeFrame{"UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"};
 // The least size, in points, of a text that a player reads on the common phone.
 constexpr float kLeastTextPoints = 11.5f;
@@ -1193,7 +1195,10 @@ private:
             const Node* lit = nullptr;
             for (size_t i = darkens->second + 1; i < m_frame.quadCount() && !lit; ++i) {
                 const DrawList::Origin* owner = m_frame.owner(i);
-                if (owner && m_frame.shading(i).color.a > 0 && !m_frame.box(i).empty() && isHomeFrame(*owner->node) &&
+                // A bar dimmed as much as the veil would dim it is under the veil, whatever the order.
+                const Color shade = m_frame.shading(i).color;
+                const bool bright = std::max({shade.r, shade.g, shade.b}) > kLitShare * shade.a;
+                if (owner && shade.a > 0 && bright && !m_frame.box(i).empty() && isHomeFrame(*owner->node) &&
                     !screenOf(*owner->node)->className().ends_with("Chat"))
                     lit = owner->node;
             }

@@ -154,7 +154,8 @@ std::vector<const UIBase*> screensInUse() {
     const Rect window = Director::current().scene().worldBounds();
     std::vector<const UIBase*> live;
     for (const UIBase* screen : g_manager().screens() | std::views::reverse) {
-        if (!screen->isShown()) continue;
+        // One that lets every touch through, such as a bar of the frame dimmed under a popup's veil, is out of use.
+        if (!screen->isShown() || screen->passesTouches()) continue;
         live.push_back(screen);
         bool takesAll = false;
         forEachVisible(*screen, [&](const Node& node) {

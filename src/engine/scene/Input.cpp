@@ -6,7 +6,7 @@
 namespace tarn {
 
 void Input::collect(Node& node, Vec2 point, bool clipped, int globalZ, std::vector<std::pair<int, Node*>>& found) {
-    if (node.m_out) return;
+    if (node.m_out || node.m_passesTouches) return;
     if (node.m_globalZ > 0) {
         globalZ = node.m_globalZ;
         clipped = false;

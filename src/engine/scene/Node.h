@@ -96,6 +96,9 @@ public:
     /// Confines the children, and touches on them, to this node's (upright) bounds.
     void setClipsChildren(bool clips) { m_clipsChildren = clips; }
     bool clipsChildren() const { return m_clipsChildren; }
+    /// Still drawn, but touches pass through it and everything in it to what lies beneath.
+    void setPassesTouches(bool passes) { m_passesTouches = passes; }
+    bool passesTouches() const { return m_passesTouches; }
 
     // Order. Children draw by local z, equals in the order they came; those below 0 draw behind their parent.
     int localZ() const { return m_localZ; }
@@ -290,6 +293,7 @@ private:
     void setOut(uint8_t reason, bool on) { m_out = static_cast<uint8_t>(on ? m_out | reason : m_out & ~reason); }
     bool m_greyTree = false;
     bool m_clipsChildren = false;
+    bool m_passesTouches = false;
     bool m_needsPrepare = false;
     bool m_running = false;
     bool m_leaving = false;

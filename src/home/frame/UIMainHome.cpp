@@ -3,6 +3,7 @@
 
 #include "cache/PlayerCache.h"
 #include "engine/widgets/Label.h"
+#include "home/frame/FrameVeils.h"
 #include "home/frame/TabSwitch.h"
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
@@ -47,6 +48,7 @@ class UIMainHome final : public Screen<route::UIMainHome> {
         redrawOn<PlayerCache>(&UIMainHome::updateMainHomeShowOpenLv);  // the tabs that the level opens
         playSortieEffect();
         addRedDots();
+        dimUnderLowerVeils(*this);  // the popups that the view layer holds veil the bar too
 
         keep(HomeSignals::current().tabWanted.connect([this](std::string_view buttonName) {
             const auto tab = std::ranges::find(btnFuncs, buttonName, &TAB_OpenShow::s_BtnName);
@@ -71,6 +73,8 @@ class UIMainHome final : public Screen<route::UIMainHome> {
             const bool locked = !isUnlocked(*tab);
             Widget& button = widget(tab->s_BtnName);
             button.get("Text_openlv").setVisible(locked);
+            // The lock note stands in the name's place, under the icon.
+            if (const auto caption = button.find<Label>("Text_func_name")) caption->setVisible(!locked);
             button.setTouchEnabled(!locked);
             if (const auto icon = button.find<Widget>("Image_icon")) icon->setGrey(locked);
             setRedDotOff(button, locked);

@@ -7,6 +7,7 @@
 #include "cache/ChatCahe.h"
 #include "cache/PlayerRecord.h"
 #include "home/frame/ChatButtonPlace.h"
+#include "home/frame/FrameVeils.h"
 #include "home/frame/TabSwitch.h"
 #include "runtime/AudioUtils.h"
 #include "runtime/GameUserDefault.h"
@@ -49,15 +50,6 @@ void openChat() {
     g_openDlgWithName(route::UIChat, {}, {Layer::_window, kAboveOtherWindows});
 }
 
-/// The topmost screen shown with a veil over what lies below it, such as a dialog's backdrop, but the button's own.
-UIBase* veiledByDialog(const UIBase& chat, std::vector<UIBase*>& screens) {
-    g_manager().screens(screens);
-    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
-        if (*screen != &chat && (*screen)->isShown() && (*screen)->veils()) return *screen;
-    }
-    return nullptr;
-}
-
 class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
     void onInit() override {
         createNode();
@@ -72,6 +64,7 @@ class UIMainHomeChat final : public Screen<route::UIMainHomeChat> {
         keep(g_manager().screenOpened.connect([this](UIBase& screen) {
             if (&screen != this) restack();
         }));
+        keep(g_manager().screenShownAgain.connect([this](UIBase&) { restack(); }));
         keep(g_manager().screenClosed.connect([this] {
             after(
                 0, [this] { restack(); }, kRestackTag);

@@ -121,7 +121,13 @@ void openTower(Driver& driver) {
     driver.wait(0.5);
 }
 
-const GalleryEntry tower{route::UIResonance, Setting::Veteran, [](Driver& driver) { openTower(driver); }};
+// The slot next to open shows its lock, and its dot once the player holds what opens it: a tap there opens the slot,
+// so the dot asks for a tap that the lock does not refuse.
+constexpr std::string_view kOpenableLock = "the next slot's lock opens with the item that its dot says is held";
+const GalleryEntry tower{std::string(route::UIResonance.className()),
+                         Setting::Veteran,
+                         [](Driver& driver) { openTower(driver); },
+                         {{"dot", "UIResonance/Panel_root/ListView_5/Cell_5/Image_lock", kOpenableLock}}};
 const GalleryEntry towerPicker{route::UIResonanceSelect, Setting::Veteran, [](Driver& driver) {
                                    openTower(driver);
                                    g_openDlgWithName(route::UIResonanceSelect, {.configid = 2});

@@ -248,9 +248,9 @@ def _boss_pictures():
             head = cast.figure(boss, 0.46 + 0.02 * (n - 1), HEAD, (48, 54), bust=True)
             glow = f" glow={2 + n // 2} glow_color={boss.element.light}" if boss.aura or n > 6 else ""
             yield f"res/icon/UIGuildHead/guildhead_{n}.png 96x96 disc {GUILD_DISCS[n - 1]} | {head}{glow} blend=inside"
-            if n == 1:
-                yield (f"res/images/guild/match_boss.png 120x120 disc night | "
-                       f"{cast.figure(boss, 0.62, HEAD, (60, 68), bust=True)} blend=inside")
+            # The earlier bosses' board shows each chapter's boss larger, on the night's disc.
+            yield (f"res/images/guild/match_boss_{n}.png 120x120 disc night | "
+                   f"{cast.figure(boss, 0.62, HEAD, (60, 68), bust=True)} blend=inside")
 
 
 # The creatures of the guild's games, whose busts the games' own recipes place (as `hero_<name>_bust`).
