@@ -190,9 +190,11 @@ void Renderer::bind(Texture& texture) {
     }
     for (const Texture::Written& written : texture.m_written) {
         const Texture::Area& area = written.area;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.top, area.right - area.left, area.bottom - area.top, GL_RGBA,
-                        GL_UNSIGNED_BYTE, written.pixels.data());
+        const int width = area.right - area.left, height = area.bottom - area.top;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.top, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        written.pixels.data());
         m_uploadedBytes += written.pixels.size();
+        if (written.bordered) sendBorder(written);
     }
     texture.m_written.clear();
     for (const Texture::Area& area : texture.m_stale) {
@@ -214,6 +216,31 @@ void Renderer::bind(Texture& texture) {
         m_uploadedBytes += rowBytes * static_cast<size_t>(rows);
     }
     texture.m_stale.clear();
+}
+
+void Renderer::sendBorder(const Texture::Written& written) {
+    // The edge pixels once more on each side, and the corners', as the graphics card reads a texture's own edges.
+    const Texture::Area& area = written.area;
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    const auto pixel = [&](int x, int y) {
+        return written.pixels.begin() + (static_cast<ptrdiff_t>(y) * width + x) * 4;
+    };
+    const auto send = [&](int x, int y, int across, int down) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, across, down, GL_RGBA, GL_UNSIGNED_BYTE, m_staging.data());
+        m_uploadedBytes += m_staging.size();
+    };
+    for (const int row : {0, height - 1}) {
+        m_staging.assign(pixel(0, row), pixel(0, row) + 4);
+        m_staging.insert(m_staging.end(), pixel(0, row), pixel(0, row) + ptrdiff_t{4} * width);
+        m_staging.insert(m_staging.end(), pixel(width - 1, row), pixel(width - 1, row) + 4);
+        send(area.left - 1, row == 0 ? area.top - 1 : area.bottom, width + 2, 1);
+    }
+    for (const int column : {0, width - 1}) {
+        m_staging.clear();
+        for (int row = 0; row < height; ++row)
+            m_staging.insert(m_staging.end(), pixel(column, row), pixel(column, row) + 4);
+        send(column == 0 ? area.left - 1 : area.right, area.top, 1, height);
+    }
 }
 
 /// Mask number n owns bit n of the stencil buffer; content shows where the bits of all its masks are set.

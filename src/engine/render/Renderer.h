@@ -53,6 +53,8 @@ public:
 
 private:
     void bind(Texture& texture);
+    /// Round an area written into a page: its edge pixels once more.
+    void sendBorder(const Texture::Written& written);
     /// Clears the whole frame when told.
     void begin(const DrawList& list, const Viewport& viewport, bool whole);
     /// The batches, each inside its clip and `within`, when given.

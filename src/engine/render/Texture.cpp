@@ -51,7 +51,8 @@ void Texture::arrive(std::vector<uint8_t> pixels, bool reduced) {
     }
     m_opaque = !reduced && allOpaque(pixels);
     m_arriving = false;
-    if (m_home && !keepsOwnTexture()) return m_home->page->place(*m_home, m_width, m_height, pixels, reduced);
+    if (m_home && !keepsOwnTexture())
+        return m_home->page->place(*m_home, m_width, m_height, std::move(pixels), reduced);
     leaveHome();
     m_pixels = std::move(pixels);
     m_reduced = reduced;
@@ -89,7 +90,6 @@ void Texture::write(int x, int y, int width, int height, std::span<const uint8_t
     }
     if (m_home) return m_home->pageTexture->write(x + m_home->x, y + m_home->y, width, height, pixels);
     if (m_page) {
-        forgetWritten({x, y, x + width, y + height});
         m_written.push_back(
             {{x, y, x + width, y + height}, {pixels.begin(), pixels.begin() + byteCount(width, height)}});
         return;
@@ -132,29 +132,21 @@ void Texture::markStale(const Area& area) {
 
 void Texture::forgetWritten(const Area& area) {
     std::erase_if(m_written, [&](const Written& each) {
-        return each.area.left >= area.left && each.area.top >= area.top && each.area.right <= area.right &&
-               each.area.bottom <= area.bottom;
+        const int border = each.bordered ? 1 : 0;
+        return each.area.left - border >= area.left && each.area.top - border >= area.top &&
+               each.area.right + border <= area.right && each.area.bottom + border <= area.bottom;
     });
 }
 
 std::vector<uint8_t> Texture::ownPixels() const {
     if (!m_home) return m_pixels;
-    std::vector<uint8_t> pixels(byteCount(m_width, m_height));
-    const int border = m_home->border;
-    const Area slot{m_home->x - border, m_home->y - border, m_home->x + m_width + border,
-                    m_home->y + m_height + border};
     const auto& written = m_home->pageTexture->m_written;
     const auto placed = std::ranges::find_if(written | std::views::reverse, [&](const Written& each) {
-        return each.area.left == slot.left && each.area.top == slot.top && each.area.right == slot.right &&
-               each.area.bottom == slot.bottom;
+        return each.area.left == m_home->x && each.area.top == m_home->y && each.area.right == m_home->x + m_width &&
+               each.area.bottom == m_home->y + m_height;
     });
-    if (placed == (written | std::views::reverse).end()) return pixels;
-    const int slotWidth = slot.right - slot.left;
-    for (int row = 0; row < m_height; ++row) {
-        std::memcpy(&pixels[byteCount(m_width, row)],
-                    &placed->pixels[byteCount(slotWidth, row + border) + byteCount(border, 1)], byteCount(m_width, 1));
-    }
-    return pixels;
+    if (placed == (written | std::views::reverse).end()) return std::vector<uint8_t>(byteCount(m_width, m_height));
+    return placed->pixels;
 }
 
 UvRect Texture::Home::map(const UvRect& uv) const {

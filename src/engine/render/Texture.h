@@ -91,6 +91,8 @@ private:
     struct Written {
         Area area;
         std::vector<uint8_t> pixels;
+        /// Sent with its edge pixels repeated one pixel round it.
+        bool bordered = false;
     };
     Texture(int width, int height, Page);
     /// Notes an area that the graphics card does not have yet.
@@ -99,7 +101,7 @@ private:
     bool keepsOwnTexture() const;
     /// Gives its slot on a page back.
     void leaveHome();
-    /// Drops what was written into a page wholly inside `area`, which is written again or left.
+    /// Drops what was written into a page wholly inside `area`, a slot that its picture has left.
     void forgetWritten(const Area& area);
     /// The pixels of a housed picture that arrived as it was drawn, from what its page has not sent yet, for a renderer
     /// that draws it by itself.

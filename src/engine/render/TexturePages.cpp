@@ -6,7 +6,8 @@
 namespace tarn {
 namespace {
 /// The border of edge pixels round each picture: what linear filtering reaches past an edge. One that is written into,
-/// such as a page of glyphs, starts clear and keeps its edges clear, and so does its border.
+/// such as a page of glyphs, starts clear and keeps its edges clear, and so does its border. The renderer sends a
+/// border of one pixel.
 constexpr int kBorder = 1;
 
 /// Eight bits a channel from the four of a reduced picture, as the graphics card reads them.
@@ -80,29 +81,11 @@ void TexturePage::release(const Texture::Area& slot) {
     m_free.push_back(merged);
 }
 
-void TexturePage::place(const Texture::Home& home, int width, int height, std::span<const uint8_t> pixels,
-                        bool reduced) {
-    std::vector<uint8_t> full;
-    if (reduced) {
-        full = expanded(pixels);
-        pixels = full;
-    }
-    const int border = home.border;
-    if (border == 0) return m_texture->write(home.x, home.y, width, height, pixels);
-    const int outerWidth = width + 2 * border;
-    const auto rowBytes = static_cast<size_t>(outerWidth) * 4;
-    std::vector<uint8_t> bordered(rowBytes * static_cast<size_t>(height + 2 * border));
-    for (int row = 0; row < height + 2 * border; ++row) {
-        const int from = std::clamp(row - border, 0, height - 1);
-        uint8_t* out = &bordered[rowBytes * static_cast<size_t>(row)];
-        const uint8_t* in = &pixels[static_cast<size_t>(from) * static_cast<size_t>(width) * 4];
-        std::memcpy(out + 4 * border, in, static_cast<size_t>(width) * 4);
-        for (int side = 0; side < border; ++side) {
-            std::memcpy(out + 4 * side, in, 4);
-            std::memcpy(out + 4 * (border + width + side), in + 4 * (width - 1), 4);
-        }
-    }
-    m_texture->write(home.x - border, home.y - border, outerWidth, height + 2 * border, bordered);
+void TexturePage::place(const Texture::Home& home, int width, int height, std::vector<uint8_t> pixels, bool reduced) {
+    if (reduced) pixels = expanded(pixels);
+    // Kept as they are: the border is made as they are sent.
+    m_texture->m_written.push_back(
+        {{home.x, home.y, home.x + width, home.y + height}, std::move(pixels), home.border > 0});
 }
 
 bool TexturePages::house(Texture& texture) {
@@ -139,8 +122,7 @@ bool TexturePages::house(Texture& texture) {
         .vOffset = static_cast<float>(y) / side,
     });
     if (!texture.m_arriving) {
-        page->place(*texture.m_home, width, height, texture.m_pixels, false);
-        texture.m_pixels = std::vector<uint8_t>();
+        page->place(*texture.m_home, width, height, std::exchange(texture.m_pixels, {}), false);
     }
     return true;
 }

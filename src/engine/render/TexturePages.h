@@ -28,8 +28,8 @@ public:
     std::optional<Texture::Area> reserve(int width, int height);
     void release(const Texture::Area& slot);
 
-    /// Writes a housed picture's pixels (eight bits a channel, or four where `reduced`) and its border.
-    void place(const Texture::Home& home, int width, int height, std::span<const uint8_t> pixels, bool reduced);
+    /// Writes a housed picture's pixels (eight bits a channel, or four where `reduced`), to be sent with its border.
+    void place(const Texture::Home& home, int width, int height, std::vector<uint8_t> pixels, bool reduced);
 
 private:
     std::unique_ptr<Texture> m_texture;
