@@ -153,8 +153,19 @@ TEST_F(Friends, ANameWithAnEmojiShowsTheStickerOfThatFace) {
     open();
     const nfriend::Friend pal = FriendCache::myFriendData().front();
     const std::string name = row("ListView_myfriend", pal.id(), "Text_name");
-    const Texture* sticker = Textures::current().picture(stickerPicture(1)).texture.get();
-    // The textures of the quads that the name's label draws.
+    const Picture stickerFace = Textures::current().picture(stickerPicture(1));
+    const Texture* sticker = stickerFace.texture.get();
+    // Whether a quad shows the sticker: drawn from its own texture, or from where it lies on a shared page.
+    const auto showsSticker = [&](const Texture* drawnFrom, const DrawList::Quad& quad) {
+        if (drawnFrom == sticker) return true;
+        const Texture::Home* home = sticker->home();
+        if (!home || drawnFrom != home->pageTexture) return false;
+        const UvRect area = home->map(stickerFace.uv);
+        const Vec2 middle = (quad[0].uv + quad[2].uv) * 0.5f;
+        return std::min(area.left, area.right) < middle.x && middle.x < std::max(area.left, area.right) &&
+               std::min(area.top, area.bottom) < middle.y && middle.y < std::max(area.top, area.bottom);
+    };
+    // Of the quads that the name's label draws, how many there are and how many show the sticker.
     const auto drawnAs = [&](std::string_view written) {
         receive<nfriend::MSG_NFRIEND_LIST_RESP>(
             fmt::format("player {{ id: {} ftype: 0 name: '{}' lv: {} }}", pal.id(), written, pal.lv()));
@@ -162,23 +173,24 @@ TEST_F(Friends, ANameWithAnEmojiShowsTheStickerOfThatFace) {
         EXPECT_EQ(driver.text(name), written);
         const Node& label = *driver.find(name);
         const DrawList& frame = driver.traceFrame();
-        std::vector<const Texture*> drawn;
+        std::vector<bool> drawn;
         for (const DrawList::Origin& origin : frame.origins()) {
             if (origin.node != &label) continue;
             for (const DrawList::Batch& batch : frame.batches()) {
                 for (size_t quad = std::max(origin.first, batch.firstQuad);
                      quad < std::min(origin.end, batch.firstQuad + batch.quadCount); ++quad) {
-                    drawn.push_back(batch.textures[frame.quads()[quad][0].shading.textureSlot]);
+                    const DrawList::Quad& shape = frame.quads()[quad];
+                    drawn.push_back(showsSticker(batch.textures[shape[0].shading.textureSlot], shape));
                 }
             }
         }
         return drawn;
     };
-    const std::vector<const Texture*> plain = drawnAs("风行");
+    const std::vector<bool> plain = drawnAs("风行");
     ASSERT_FALSE(plain.empty());
-    EXPECT_EQ(std::ranges::count(plain, sticker), 0);
-    const std::vector<const Texture*> withFace = drawnAs("风\U0001F914行");
-    EXPECT_EQ(std::ranges::count(withFace, sticker), 1) << "one face, with no outline or shadow of its own";
+    EXPECT_EQ(std::ranges::count(plain, true), 0);
+    const std::vector<bool> withFace = drawnAs("风\U0001F914行");
+    EXPECT_EQ(std::ranges::count(withFace, true), 1) << "one face, with no outline or shadow of its own";
     EXPECT_EQ(withFace.size(), plain.size() + 1) << "the two characters' glyphs, and no box beside the face";
 }
 
