@@ -227,8 +227,9 @@ ranking::MSG_RANKING_INFO_RESP guildRanking() {
         ranker.set_param2(guild->power());
         ranker.set_name(guild->chairmanname());
         ranker.set_id(guild->chairmanid());
-        ranker.set_configid(World::current().role(guild->chairmanid()).player.configid());
-        ranker.set_modelid(podiumFigureOf(guild->chairmanid()));
+        const Role& chairman = World::current().role(guild->chairmanid());
+        ranker.set_configid(chairman.player.configid());
+        ranker.set_modelid(podiumFigureOf(chairman));
     }
     return reply;
 }

@@ -14,7 +14,6 @@ constexpr uint32_t kFirstCastId = 9001;
 constexpr int kTopLevel = 130;
 constexpr int kLevelStep = 4;
 constexpr int kTeamSize = 5;
-constexpr uint32_t kPodiumFigures[] = {214071, 115131, 145111, 334051, 525111, 245111};
 
 constexpr std::string_view kNames[] = {
     "镜湖钓客", "北岭听雪", "夜航星",    "青苔旅人", "半盏灯火", "风过松林", "云端牧歌", "赤砂行者",
@@ -35,8 +34,8 @@ bool isCastMember(uint32_t roleId) {
     return roleId >= kFirstCastId && roleId < kFirstCastId + std::size(kNames);
 }
 
-uint32_t podiumFigureOf(uint64_t playerId) {
-    return kPodiumFigures[playerId % std::size(kPodiumFigures)];
+uint32_t podiumFigureOf(const Role& player) {
+    return static_cast<uint32_t>(player.player.modelid());
 }
 
 bool isCastName(std::string_view name) {
@@ -50,8 +49,14 @@ void dressCastMember(Role& role, uint32_t roleId) {
     setIdentity(role, {.name = std::string(kNames[index]), .gender = 1 + roleId % 2});
     role.player.set_lv(level);
 
+    // Nobody of the cast wears the head that every new player starts with, so that no one else on a board passes
+    // for the player; the heads left over after one each stand in for it.
     const auto heads = g_tabSrc<TAB_RoleHead>();
-    role.player.set_configid(heads[index % heads.count()].id);
+    int head = heads[index % heads.count()].id;
+    if (head == kDefaultHead) head = heads[(std::size(kNames) + index) % heads.count()].id;
+    role.player.set_configid(head);
+    // Each stands on a podium as the hero of his head, so that his figure and his head tell of one player.
+    if (g_tab<TAB_RoleModel>(head)) role.player.set_modelid(head);
     const auto kinds = g_tabSrc<TAB_Hero>();
     for (int place = 0; place < kTeamSize; ++place) {
         sim::raiseHero(addHero(role, kinds[(index + place * kinds.count() / kTeamSize) % kinds.count()].id), level);

@@ -67,6 +67,17 @@ CupMatchPanel::CupMatchPanel(UIBase& host, CupView& view) : ScreenPart(host), m_
                                   {.text = kNotes});
     addTouchEventListenerWithType(host.widget("Button_vote_blue"), [this] { vote(1); });
     addTouchEventListenerWithType(host.widget("Button_vote_red"), [this] { vote(2); });
+    m_replayX = host.widget("Button_replay").position().x;
+    m_notesX = host.widget("Button_notes").position().x;
+}
+
+void CupMatchPanel::centreButtons() {
+    Widget& replay = host().widget("Button_replay");
+    Widget& notes = host().widget("Button_notes");
+    const bool both = replay.isVisible() && notes.isVisible();
+    const float middle = (m_replayX + m_notesX) / 2;
+    replay.setPositionX(both ? m_replayX : middle);
+    notes.setPositionX(both ? m_notesX : middle);
 }
 
 void CupMatchPanel::drawCompete(const Pairing* match, bool decidedInBracket, bool resultNamed) {
@@ -96,6 +107,7 @@ void CupMatchPanel::drawCompete(const Pairing* match, bool decidedInBracket, boo
         screen.widget("Panel_blue").get<Widget>("Image_win").setVisible(result && match->atkwin == 1);
         screen.widget("Panel_red").get<Widget>("Image_win").setVisible(result && match->atkwin != 1);
     }
+    centreButtons();
     if (drawing.replay) {
         m_view.isPlayFight = false;
         fightVideo();
