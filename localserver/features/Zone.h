@@ -42,6 +42,14 @@ inline Role& zoneRoleOf(Role& role, uint32_t id) {
     return World::current().role(id);
 }
 
+/// The role whose looks (head, frame, figure) a player of the zone shows: a guest wears those of another member of the
+/// cast than the one whose team it fields, so that the two, both on the zone's boards, are not taken for one player.
+inline Role& zoneLookOf(Role& role, uint32_t id) {
+    if (!isZoneGuest(id)) return zoneRoleOf(role, id);
+    const std::vector<uint32_t> cast = castIds();
+    return World::current().role(cast[(id - kFirstZoneGuest + cast.size() / 2) % cast.size()]);
+}
+
 inline std::string zoneNameOf(Role& role, uint32_t id) {
     return isZoneGuest(id) ? std::string(kZoneGuests[id - kFirstZoneGuest]) : zoneRoleOf(role, id).player.name();
 }

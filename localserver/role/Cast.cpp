@@ -50,10 +50,10 @@ void dressCastMember(Role& role, uint32_t roleId) {
     role.player.set_lv(level);
 
     // Nobody of the cast wears the head that every new player starts with, so that no one else on a board passes
-    // for the player; the heads left over after one each stand in for it.
+    // for the player: the first head that the cast leaves over stands in for it.
     const auto heads = g_tabSrc<TAB_RoleHead>();
     int head = heads[index % heads.count()].id;
-    if (head == kDefaultHead) head = heads[(std::size(kNames) + index) % heads.count()].id;
+    if (head == kDefaultHead) head = heads[std::size(kNames) % heads.count()].id;
     role.player.set_configid(head);
     // Each stands on a podium as the hero of his head, so that his figure and his head tell of one player.
     if (g_tab<TAB_RoleModel>(head)) role.player.set_modelid(head);

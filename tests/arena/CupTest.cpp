@@ -326,9 +326,9 @@ TEST_F(CupScreen, ABetOnAMatchStillToBeFoughtMarksNoWinnerAndOffersNoReplay) {
     receive<arena::MSG_ARENA_CHAMP_GUESS_LIST_RESP>(
         "log { atk_name: '甲' def_name: '乙' battleid: 77 atkwin: 0 stage: 2 round: 1 betnum: 10 } "
         "log { atk_name: '丙' def_name: '丁' stage: 2 round: 2 betnum: 20 }");
-    driver.until("UIArenaHighGuess/ListView_mu_video/2/Text_player_name");
+    driver.until("UIArenaHighGuess/ListView_mu_video/Cell_2/Text_player_name");
     const auto shown = [&](int row, std::string_view part) {
-        return driver.isShown(fmt::format("UIArenaHighGuess/ListView_mu_video/{}/{}", row, part));
+        return driver.isShown(fmt::format("UIArenaHighGuess/ListView_mu_video/Cell_{}/{}", row, part));
     };
     EXPECT_TRUE(shown(1, "Image_otherwin"));
     EXPECT_TRUE(shown(1, "Button_new"));

@@ -1,9 +1,12 @@
+#include <set>
+
 #include "cache/LoginBurst.h"
 #include "localserver/core/Feature.h"
 #include "net/ConnectionEvents.h"
 #include "platform/Cipher.h"
 #include "platform/Md5.h"
 #include "platform/TempDirectory.h"
+#include "proto/arena.pb.h"
 #include "proto/chapter.pb.h"
 #include "proto/chat.pb.h"
 #include "proto/hero.pb.h"
@@ -196,6 +199,23 @@ TEST_F(LocalServerTest, AVeteranIsStrongAndMeetsTheCast) {
     for (const uint32_t id : {9001, 9032}) {
         look.set_playerid(id);
         EXPECT_EQ(ask(look).as<player::MSG_PLAYER_LOOK_RESP>()->hero_size(), 5);
+    }
+}
+
+// On a board the player is the only one who wears his head, and everyone stands on a podium as the figure of his own
+// record: the cast's are the heroes of their heads.
+TEST_F(LocalServerTest, EveryoneOnABoardWearsAHeadOfHisOwnAndStandsAsHisOwnFigure) {
+    const player::Player veteran = play("veteran");
+    const auto board = ask(msg::MSGID_ARENA_RANK_LIST_REQ).share<arena::MSG_ARENA_RANK_LIST_RESP>();
+    ASSERT_GT(board->rodeo_size(), 30);
+    std::set<uint32_t> heads;
+    for (const arena::Rodeo& entry : board->rodeo()) {
+        EXPECT_TRUE(heads.insert(entry.headid()).second) << entry.name() << " wears a head worn already";
+        if (entry.playerid() == veteran.id()) {
+            EXPECT_EQ(entry.modelid(), veteran.modelid());
+        } else {
+            EXPECT_EQ(entry.modelid(), entry.headid()) << entry.name();
+        }
     }
 }
 

@@ -69,6 +69,7 @@ CupMatchPanel::CupMatchPanel(UIBase& host, CupView& view) : ScreenPart(host), m_
     addTouchEventListenerWithType(host.widget("Button_vote_red"), [this] { vote(2); });
     m_replayX = host.widget("Button_replay").position().x;
     m_notesX = host.widget("Button_notes").position().x;
+    m_competeY = host.widget("Panel_compete").position().y;
 }
 
 void CupMatchPanel::centreButtons() {
@@ -85,6 +86,9 @@ void CupMatchPanel::drawCompete(const Pairing* match, bool decidedInBracket, boo
     screen.widget("Button_notes").setVisible(m_view.tab == CupTab::MyMatch);
     Widget& panel = screen.widget("Panel_compete");
     if (!match) return panel.setVisible(false);
+    // Without the betting below it the match stands lower, in the middle of what the betting leaves.
+    const float betting = screen.widget("Panel_guess").size().height;
+    panel.setPositionY(m_view.tab == CupTab::Guessing ? m_competeY : m_competeY - betting / 2);
     m_match = *match;
     drawSide(screen.widget("Panel_blue"), match->atk, 1);
     drawSide(screen.widget("Panel_red"), match->def, kSlots + 1);

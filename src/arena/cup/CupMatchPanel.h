@@ -26,9 +26,10 @@ private:
     void centreButtons();
 
     CupView& m_view;
-    /// Where the layout puts the two buttons when both show.
+    /// Where the layout puts the two buttons when both show, and the match when the betting shows below it.
     float m_replayX = 0;
     float m_notesX = 0;
+    float m_competeY = 0;
     /// The sides and the battle of the match drawn, kept for the taps on it.
     Pairing m_match;
 };

@@ -77,7 +77,9 @@ const GalleryEntry cupComments{
     Setting::Veteran,
     cupAt(1, 2, 2, 1, {}, true),
     {{"overlap", "UIArenaHigh", "the comments cross the screen over whatever it shows, as they are meant to"},
-     {"covered", "UIArenaHigh", "the comments cross the screen over whatever it shows, as they are meant to"}}};
+     {"covered", "UIArenaHigh", "the comments cross the screen over whatever it shows, as they are meant to"},
+     {"overrun", "UIArenaHigh/Panel_root/Panel_bullet",
+      "a comment runs across the panels under it from one edge of the screen to the other"}}};
 const GalleryEntry cupCrossServer{"UIArenaHigh.crossServer", Setting::Veteran,
                                   cupAt(0, 0, 0, 1, {._type = route::kCrossServerCup})};
 const GalleryEntry zoneMyMatch{"UIArenaHigh.crossServerMyMatch", Setting::Veteran,
