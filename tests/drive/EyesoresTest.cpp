@@ -6,6 +6,7 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Panel.h"
 #include "screens/Navigation.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/widgets.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Eyesores.h"
@@ -386,6 +387,39 @@ TEST(Eyesores, TwoThingsNamedApartWithOnePicture) {
     }
     EXPECT_THAT(dialog.find(), ElementsAre(eyesore("same", "Panel_card_2/Image_relic")));
     pictures[1]->setPicture("res/icon/Item/item_10001.png");
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// A podium whose places, named apart, show one figure: who stands there is not told by his figure.
+TEST(Eyesores, TwoPlacesNamedApartWithOneFigure) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    Panel& podium = dialog.addPanel(dialog.frame(), {40, 120, 560, 300}, kTransparent);
+    std::vector<Panel*> holders;
+    for (const auto& name : {"镜湖钓客", "北岭听雪"}) {
+        Panel& place =
+            dialog.addPanel(podium, {static_cast<float>(holders.size()) * 280, 0, 260, 300}, Color::rgb(0xf0e0c0));
+        place.setName(fmt::format("Panel_hero_{}", holders.size() + 1));
+        Panel& holder = place.add<Panel>(Size{200, 200});
+        holder.setName("Panel_model");
+        holder.setPosition({30, 20});
+        Label& label = dialog.addLabel(place, name, {130, 260}, kBlack);
+        label.setName("Text_name");
+        label.setAnchor({0.5f, 0.5f});
+        holders.push_back(&holder);
+    }
+    const auto stand = [](Panel& holder, int64_t model) {
+        holder.removeAllChildren();
+        GameEffect::createEffect(EffectKind::sanim, model, {.animation = "holdon", .loop = Loop::Forever})
+            .addTo(holder, {100, 0})
+            .setScale(0.5f);
+    };
+    stand(*holders[0], 114071);
+    stand(*holders[1], 114071);
+    dialog.driver.step();
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("same", "Panel_hero_2/Panel_model")));
+    stand(*holders[1], 115131);
+    dialog.driver.step();
     EXPECT_THAT(dialog.find(), IsEmpty());
 }
 

@@ -1402,19 +1402,31 @@ private:
         return false;
     }
 
+    /// A figure standing for a creature or a player: a skeleton of the units' own, not an effect's.
+    static const GameEffect* figureIn(const Node& node) {
+        const auto* figure = dynamic_cast<const GameEffect*>(&node);
+        if (!figure) return nullptr;
+        const std::string& path = figure->picture();
+        return path.find("/sanim/") != std::string::npos || path.find("/sbody/") != std::string::npos ? figure
+                                                                                                      : nullptr;
+    }
+
     /// Cards of one row, list or grid that are named apart and show the same creature or item: the picture says
     /// nothing of which is which. A card is a child of a container that holds its name (a text of words, named for a
-    /// name or a chapter, in the card itself) and its picture (the largest of a thing, in the card or in an icon in
-    /// it, not in a list of its own). A player's head is his choice, and two players may wear the same.
+    /// name or a chapter, in the card itself) and its picture (the largest of a thing or a figure, in the card or in
+    /// an icon in it, not in a list of its own). A player's head is his choice, and two players may wear the same; a
+    /// podium's figure is who stands there.
     void judgePictures() {
         struct Card {
             const Node* node;
             std::string name;
-            const PictureWidget* picture;
+            const Node* picture;
+            std::string_view pictureName;
         };
         const auto cardOf = [&](const Node& cell) -> std::optional<Card> {
             const Node* name = nullptr;
-            const PictureWidget* picture = nullptr;
+            const Node* picture = nullptr;
+            std::string_view pictureName;
             float largest = 0;
             const auto walk = [&](const auto& self, const Node& node) -> void {
                 if (!node.isVisible() || (&node != &cell && dynamic_cast<const ScrollView*>(&node))) return;
@@ -1439,6 +1451,16 @@ private:
                     if (box.width * box.height > largest) {
                         largest = box.width * box.height;
                         picture = shown;
+                        pictureName = shown->pictureName();
+                    }
+                }
+                // A skeleton has no size of its own: what it draws is its size.
+                if (const GameEffect* figure = figureIn(node); figure && !aside && namedBetween(node, cell) <= 1) {
+                    const float area = m_frame.ownBox(node).area();
+                    if (area > largest) {
+                        largest = area;
+                        picture = figure;
+                        pictureName = figure->picture();
                     }
                 }
                 for (const Node* child : node.children()) self(self, *child);
@@ -1447,7 +1469,7 @@ private:
             if (!name || !picture) return std::nullopt;
             std::string shownName = textIn(*name);
             std::ranges::replace(shownName, '\n', ' ');
-            return Card{&cell, std::move(shownName), picture};
+            return Card{&cell, std::move(shownName), picture, pictureName};
         };
         for (const UIBase* screen : openedScreens()) {
             std::set<const Node*> told;
@@ -1467,7 +1489,7 @@ private:
                 std::map<std::string_view, size_t> byPicture;
                 for (size_t c = 0; c < cards.size(); ++c) {
                     const Card& card = cards[c];
-                    const auto [first, added] = byPicture.try_emplace(card.picture->pictureName(), c);
+                    const auto [first, added] = byPicture.try_emplace(card.pictureName, c);
                     const Card& earlier = cards[first->second];
                     if (added || withoutNumbers(earlier.name) == withoutNumbers(card.name) ||
                         !told.insert(card.picture).second)
