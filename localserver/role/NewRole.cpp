@@ -159,6 +159,11 @@ void equipNewRole(Role& role, Profile profile) {
     if (veteran) placeOnTheLine(role);
     for (const auto& hook : Registry::all().newRoleHooks) hook(role);
     role.catchUpWithDay();
+    if (veteran && World::current().options.midday) {
+        for (const auto& hook : Registry::all().morningHooks) hook(role);
+        refreshHeroes(role);  // the claims read the power that the morning left
+        for (const auto& hook : Registry::all().morningClaims) hook(role);
+    }
 }
 
 }  // namespace tarn::server

@@ -25,10 +25,9 @@ GalleryStage::~GalleryStage() = default;
 Driver& GalleryStage::clientFor(Setting setting) {
     if (m_driver && m_setting == setting) return *m_driver;
     clear();
-    m_driver = std::make_unique<Driver>(Driver::Options{.withServer = setting != Setting::Blank,
-                                                        .profile = setting == Setting::Veteran ? "veteran" : "",
-                                                        .frame = m_frame,
-                                                        .drawsEveryFrame = false});
+    Driver::Options options = stageOptions(setting, m_frame);
+    options.drawsEveryFrame = false;
+    m_driver = std::make_unique<Driver>(std::move(options));
     m_setting = setting;
     if (setting == Setting::InGame || setting == Setting::Veteran) {
         m_driver->login();
