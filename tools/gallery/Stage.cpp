@@ -13,6 +13,7 @@ std::string_view nameOf(Setting setting) {
         case Setting::Offline: return "offline";
         case Setting::InGame: return "ingame";
         case Setting::Veteran: return "veteran";
+        case Setting::VeteranDayAhead: return "dayahead";
     }
     return "unknown";
 }
@@ -29,7 +30,7 @@ Driver& GalleryStage::clientFor(Setting setting) {
     options.drawsEveryFrame = false;
     m_driver = std::make_unique<Driver>(std::move(options));
     m_setting = setting;
-    if (setting == Setting::InGame || setting == Setting::Veteran) {
+    if (setting != Setting::Blank && setting != Setting::Offline) {
         m_driver->login();
         for (UIBase* screen : g_manager().screens()) m_standing.emplace_back(*screen);
     }
