@@ -262,7 +262,8 @@ maze::MSG_MAZE_SELECTPOS_RESP resolveCell(Role& role, const maze::MSG_MAZE_SELEC
             case MazeEvent::MysteryShop: {
                 if (isOpened(state, cell)) break;
                 const uint32_t at = (state.curlayer() - 1) * kMazeCells + cell;
-                for (const auto& [item, price] : {std::pair{1013, 20000}, std::pair{1026, 60000}}) {
+                for (const auto& [item, price] :
+                     {std::pair{1013, 20000}, std::pair{1026, 60000}, std::pair{1025, 40000}, std::pair{1014, 30000}}) {
                     maze::MazeGoods offer = goods(nextGoodsSlot(state), item, 1, price, 1, 7500);
                     offer.set_coordinates(at);
                     *state.add_shoplist() = offer;
