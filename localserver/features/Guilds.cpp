@@ -229,7 +229,7 @@ ranking::MSG_RANKING_INFO_RESP guildRanking() {
         ranker.set_id(guild->chairmanid());
         const Role& chairman = World::current().role(guild->chairmanid());
         ranker.set_configid(chairman.player.configid());
-        ranker.set_modelid(podiumFigureOf(chairman));
+        ranker.set_modelid(podiumFigureOf(chairman.player));
     }
     return reply;
 }

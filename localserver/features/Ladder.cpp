@@ -65,7 +65,7 @@ void fillActor(zone::Actor& actor, Role& role, uint32_t id, uint32_t rank) {
     const Role& looks = zoneLookOf(role, id);
     actor.set_headid(looks.player.configid());
     actor.set_frameid(looks.player.head_frame());
-    actor.set_modelid(podiumFigureOf(looks));
+    actor.set_modelid(podiumFigureOf(looks.player));
     actor.set_title(player.title());
     actor.set_power(player.fightpower());
     actor.set_praise(static_cast<uint32_t>(praiseOf(id)));

@@ -15,6 +15,7 @@
 #include "proto/mail.pb.h"
 #include "proto/nfriend.pb.h"
 #include "proto/player.pb.h"
+#include "proto/ranking.pb.h"
 #include "tests/localserver/LocalServer.h"
 #include "tests/support/Errors.h"
 
@@ -22,6 +23,9 @@ namespace tarn::test {
 namespace {
 
 using namespace testing;
+
+/// The head that every player starts with: the face of the first figure.
+constexpr int64_t kDefaultHead = 134051;
 
 TEST_F(LocalServerTest, RemembersAccountsAndRolesAcrossARestart) {
     const player::Player created = play();
@@ -202,21 +206,38 @@ TEST_F(LocalServerTest, AVeteranIsStrongAndMeetsTheCast) {
     }
 }
 
-// On a board the player is the only one who wears his head, and everyone stands on a podium as the figure of his own
-// record: the cast's are the heroes of their heads.
-TEST_F(LocalServerTest, EveryoneOnABoardWearsAHeadOfHisOwnAndStandsAsHisOwnFigure) {
-    const player::Player veteran = play("veteran");
+// On a board the player is the only one who wears his head, the one every new player starts with: nobody else
+// passes for him.
+TEST_F(LocalServerTest, EveryoneOnABoardWearsAHeadOfHisOwn) {
+    play("veteran");
     const auto board = ask(msg::MSGID_ARENA_RANK_LIST_REQ).share<arena::MSG_ARENA_RANK_LIST_RESP>();
     ASSERT_GT(board->rodeo_size(), 30);
     std::set<uint32_t> heads;
-    for (const arena::Rodeo& entry : board->rodeo()) {
+    for (const arena::Rodeo& entry : board->rodeo())
         EXPECT_TRUE(heads.insert(entry.headid()).second) << entry.name() << " wears a head worn already";
-        if (entry.playerid() == veteran.id()) {
+}
+
+// On a board's podium each player stands in the figure that he wears: the cast in the figures of the heroes whose
+// faces their heads are, the default head in the first figure, and the player in the one that he chose.
+TEST_F(LocalServerTest, APlayerStandsOnAPodiumInTheFigureOfHisHead) {
+    const player::Player veteran = play("veteran");
+    ranking::MSG_RANKING_INFO_REQ request;
+    request.set_rank(14);  // the power board, on which the player stands too
+    const auto board = ask(request).share<ranking::MSG_RANKING_INFO_RESP>();
+    ASSERT_THAT(board->ranker(), SizeIs(Gt(5)));
+    std::set<int64_t> figures;
+    bool stood = false;
+    for (const ranking::Ranker& entry : board->ranker()) {
+        if (entry.id() == veteran.id()) {
+            stood = true;
             EXPECT_EQ(entry.modelid(), veteran.modelid());
         } else {
-            EXPECT_EQ(entry.modelid(), entry.headid()) << entry.name();
+            EXPECT_EQ(entry.modelid(), entry.configid() == kDefaultHead ? 1 : entry.configid()) << entry.name();
         }
+        figures.insert(entry.modelid());
     }
+    EXPECT_TRUE(stood);
+    EXPECT_GT(figures.size(), 5u) << "the cast wear figures of their own";
 }
 
 TEST_F(LocalServerTest, ASecondLoginEndsTheFirstAndLinksCanBeCut) {
