@@ -224,17 +224,9 @@ std::vector<Match> roundOf(Role& role, uint32_t stage, uint32_t round) {
     const std::vector<uint32_t> players = seeds<Cup>(role);
     std::vector<Match> matches;
     if (stage == 1) {
-        // Each round pairs every seed with the one whose place differs by that round's mask: the stronger half against
-        // the weaker, neighbours, and the places between, so that the strong meet the strong too and the points
-        // spread instead of leaving the stronger half level on six wins.
-        const int masks[] = {kHalf, 1, kHalf / 2, 2, kHalf / 4, Cup::kSeeds - 1};
-        const int mask = masks[(round - 1) % std::size(masks)];
-        for (int index = 0; index < Cup::kSeeds; ++index) {
-            const int other = index ^ mask;
-            if (other < index) continue;
-            matches.push_back(
-                {players[index], players[other], static_cast<uint32_t>(index / (Cup::kSeeds / Cup::kGroups) + 1)});
-        }
+        for (int index = 0; index < kHalf; ++index)
+            matches.push_back({players[index], players[kHalf + (index + round - 1) % kHalf],
+                               static_cast<uint32_t>(index / (kHalf / Cup::kGroups) + 1)});
         return matches;
     }
     if (stage == 2) {
