@@ -208,6 +208,13 @@ void invasionPopup(Driver& driver, int layer, int location, const std::function<
 const GalleryEntry invasion{route::UIChampion, Setting::Veteran, [](Driver& driver) { invasionAt(driver, 1, 4); }};
 /// At the last cell, its reward waiting.
 const GalleryEntry invasionExit{"UIChampion.exit", Setting::Veteran, [](Driver& driver) { invasionAt(driver, 1, 19); }};
+/// The next cell holds nothing, and may be chosen.
+const GalleryEntry invasionEmpty{"UIChampion.empty", Setting::Veteran, [](Driver& driver) {
+                                     driver.server().command("invasion 1 4");
+                                     driver.server().command("invasion-empty 5");
+                                     g_openDlgWithName(route::UIChampion, {}, Layer::_view);
+                                     driver.wait(0.5, 0.1);
+                                 }};
 const GalleryEntry invasionFight{route::UIChampionFight, Setting::Veteran, [](Driver& driver) {
                                      invasionPopup(
                                          driver, 1, 4,
