@@ -48,7 +48,7 @@ const GalleryEntry dailyBought{"UIAdventureDaily.bought", Setting::Veteran, [](D
 /// A beginner's first kind: most difficulties beyond the player's power.
 const GalleryEntry dailyBeginner{"UIAdventureDaily.beginner", Setting::InGame, [](Driver& driver) {
                                      driver.server().command("grow 40");
-                                     driver.step();
+                                     driver.settle();
                                      g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
                                  }};
 
@@ -103,7 +103,7 @@ const GalleryEntry trial{route::UIAdventureTrial, Setting::Veteran, [](Driver& d
                          }};
 const GalleryEntry trialBeginner{"UIAdventureTrial.first", Setting::InGame, [](Driver& driver) {
                                      driver.server().command("grow 30");
-                                     driver.step();
+                                     driver.settle();
                                      g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
                                  }};
 /// From the trial's screen, with the ranking that it received.
