@@ -46,6 +46,11 @@ void ListView::setPadding(const Insets& padding) {
     requestLayout();
 }
 
+void ListView::setCentredWhenShort(bool centred) {
+    m_centredWhenShort = centred;
+    requestLayout();
+}
+
 Size ListView::arrangeContent() {
     m_extents.clear();
     float next = paddingBefore();
@@ -54,6 +59,11 @@ Size ListView::arrangeContent() {
         next = m_extents.back().to + m_margin;
     }
     const float end = m_extents.empty() ? paddingBefore() : m_extents.back().to;
+    const float room = along(size()) - paddingBefore() - paddingAfter();
+    if (m_centredWhenShort && end - paddingBefore() < room) {
+        const float before = (room - (end - paddingBefore())) / 2;
+        for (Extent& extent : m_extents) extent = {extent.from + before, extent.to + before};
+    }
     const float length = std::max(along(size()), end + paddingAfter());
 
     const float share = shareBefore(m_align);

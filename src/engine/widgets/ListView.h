@@ -56,6 +56,8 @@ public:
     /// stands out of an item, such as the glow of a chosen one. None by default.
     void setPadding(const Insets& padding);
     const Insets& padding() const { return m_padding; }
+    /// Items too few to fill the list stand in its middle along it, not at its start.
+    void setCentredWhenShort(bool centred);
 
     /// Jumps, or glides when given a time. An index past the end means the last item.
     void scrollToItem(size_t index, ListAlign where = ListAlign::Start, float seconds = 0);
@@ -83,6 +85,7 @@ private:
     float m_margin = 0;
     ListAlign m_align = ListAlign::Start;
     Insets m_padding;
+    bool m_centredWhenShort = false;
 };
 
 }  // namespace tarn
