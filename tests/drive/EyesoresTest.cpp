@@ -6,7 +6,9 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Panel.h"
 #include "screens/Navigation.h"
+#include "screens/Toasts.h"
 #include "screens/effects/GameEffect.h"
+#include "screens/routes/heroes.h"
 #include "screens/routes/widgets.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Eyesores.h"
@@ -420,6 +422,17 @@ TEST(Eyesores, TwoPlacesNamedApartWithOneFigure) {
     EXPECT_THAT(dialog.find(), ElementsAre(eyesore("same", "Panel_hero_2/Panel_model")));
     stand(*holders[1], 115131);
     dialog.driver.step();
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+TEST(Eyesores, ANoticeUntilItHasPassed) {
+    RuleDialog dialog;
+    g_openTips("背包已满");
+    g_openDlgWithName(route::UIFightUp, {1686, 5029}, Layer::_tips);
+    dialog.driver.wait(0.3);  // the rise fades in
+    EXPECT_THAT(dialog.find(),
+                testing::UnorderedElementsAre(eyesore("notice", "UITipsList/"), eyesore("notice", "UIFightUp/")));
+    dialog.driver.settle();
     EXPECT_THAT(dialog.find(), IsEmpty());
 }
 

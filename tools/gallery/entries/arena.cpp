@@ -125,9 +125,10 @@ const GalleryEntry cupBets{route::UIArenaHighGuess, Setting::Veteran, [](Driver&
                                driver.untilGone("UIArenaHigh");
                                cupAt(2, 2, 2, 2)(driver);
                                bet("Button_vote_red");
+                               driver.settle();
                                driver.tap("UIArenaHigh/Button_records");
                                driver.until("UIArenaHighGuess/ListView_mu_video/Cell_2/Text_player_name");
-                               driver.waitFor("the bet's toast gone", [&] { return driver.toasts().empty(); });
+                               driver.settle();
                            }};
 const GalleryEntry cupMatches{route::UIArenaHighRecords, Setting::Veteran, [](Driver& driver) {
                                   cupAt(2, 1, 3, 1)(driver);
