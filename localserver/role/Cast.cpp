@@ -1,6 +1,7 @@
 #include "localserver/role/Cast.h"
 
 #include <numeric>
+#include <optional>
 
 #include "data/tables/AvatarTables.h"
 #include "data/tables/HeroTables.h"
@@ -35,7 +36,27 @@ bool isCastMember(uint32_t roleId) {
     return roleId >= kFirstCastId && roleId < kFirstCastId + std::size(kNames);
 }
 
+namespace {
+/// The head that a member of the cast wears.
+uint32_t castHead(uint32_t roleId) {
+    const auto heads = g_tabSrc<TAB_RoleHead>();
+    return static_cast<uint32_t>(heads[static_cast<int>(roleId - kFirstCastId) % heads.count()].id);
+}
+
+/// A member of the cast stands as the hero whose head he wears, so that his figure on a podium and his portrait
+/// beside it show one face; the plain head is a player's own, and he keeps the figure that he began with.
+std::optional<uint32_t> castFigure(uint32_t roleId) {
+    const uint32_t head = castHead(roleId);
+    if (!g_tab<TAB_RoleModel>(head)) return std::nullopt;
+    return head;
+}
+}  // namespace
+
 uint32_t podiumFigureOf(uint64_t playerId) {
+    if (isCastMember(static_cast<uint32_t>(playerId)) && playerId <= UINT32_MAX) {
+        if (const auto figure = castFigure(static_cast<uint32_t>(playerId))) return *figure;
+        return 1 + static_cast<uint32_t>(playerId % 2);
+    }
     return kPodiumFigures[playerId % std::size(kPodiumFigures)];
 }
 
@@ -50,8 +71,8 @@ void dressCastMember(Role& role, uint32_t roleId) {
     setIdentity(role, {.name = std::string(kNames[index]), .gender = 1 + roleId % 2});
     role.player.set_lv(level);
 
-    const auto heads = g_tabSrc<TAB_RoleHead>();
-    role.player.set_configid(heads[index % heads.count()].id);
+    role.player.set_configid(castHead(roleId));
+    if (const auto figure = castFigure(roleId)) role.player.set_modelid(*figure);
     const auto kinds = g_tabSrc<TAB_Hero>();
     for (int place = 0; place < kTeamSize; ++place) {
         sim::raiseHero(addHero(role, kinds[(index + place * kinds.count() / kTeamSize) % kinds.count()].id), level);

@@ -396,6 +396,18 @@ TEST_F(War, TheRankingFillsThePodiumItHasAndTheOwnRow) {
     EXPECT_FALSE(driver.isShown("UIGuildWarPrizes/ListView_rank_reward/Cell_4/Image_rank"));
 }
 
+TEST_F(War, AnUnrankedOwnRowShowsNeitherStarsNorTheStarsMark) {
+    join();
+    g_openDlgWithName(route::UIGuildWarRank, {});
+    driver.step();
+    EXPECT_EQ(sent(), "FACTIONWAR_RANK");
+    reply<factionwar::MSG_FACTIONWAR_RANK_RESP>("ranklist { id: 5 name: '先锋' star: 9 record: 1200 }");
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.isShown("UIGuildWarRank/ListView_rank/Cell_1/Panel_star"));
+    EXPECT_FALSE(driver.isShown("UIGuildWarRank/Panel_own/Panel_star"));
+    EXPECT_FALSE(driver.isShown("UIGuildWarRank/Panel_own/Text_score"));
+}
+
 TEST_F(War, TheShopLocksTheNextLevelAndAPurchaseRedrawsItsGoodsInPlace) {
     join();
     update("factionid: 101 authority: 1 name: '白桦' diamond: 500");

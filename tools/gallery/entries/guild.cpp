@@ -264,8 +264,9 @@ const GalleryEntry game{route::UIGuildGame, Setting::Veteran, [](Driver& driver)
 
 const GalleryEntry gameCovered{"UIGuildGame.covered", Setting::Veteran, openGame};
 
-const GalleryEntry gameRewards{route::UIGuildGameReward, Setting::InGame, [](Driver& driver) {
-                                   g_openDlgWithName(route::UIGuildGameReward, {});
+const GalleryEntry gameRewards{route::UIGuildGameReward, Setting::Veteran, [](Driver& driver) {
+                                   openGame(driver);
+                                   driver.tap("UIGuildGame/Button_reward");
                                    driver.wait(0.5);
                                }};
 
@@ -275,7 +276,8 @@ const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& d
                                 driver.wait(0.3);
                                 g_openDlgWithName(route::UIGuildActive, {}, Layer::_view);
                                 driver.until("UIGuildActive/ListView_mission/Cell_4/Text_mission_name");
-                                driver.wait(0.5);
+                                // The toast of the activity gained has risen away from the tasks' heading.
+                                driver.waitFor("the activity's toast gone", [&] { return driver.toasts().empty(); });
                             }};
 
 const GalleryEntry activityRewards{route::UIGuildActiveReward, Setting::Veteran, [](Driver& driver) {
@@ -353,8 +355,9 @@ const GalleryEntry ranking{route::UIGuildRank, Setting::Veteran, [](Driver& driv
                                driver.wait(0.8);
                            }};
 
-const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) {
-                            g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{41}});
+const GalleryEntry rule{route::UIGuildRule, Setting::Veteran, [](Driver& driver) {
+                            openGame(driver);
+                            driver.tap("UIGuildGame/Button_explain");
                             driver.wait(0.5);
                         }};
 
