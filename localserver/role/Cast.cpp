@@ -37,14 +37,18 @@ bool isCastMember(uint32_t roleId) {
 }
 
 namespace {
-/// The head that a member of the cast wears.
+/// The head that a member of the cast wears: a hero's, each his own, never the plain head that a new player starts
+/// with, so that none of them looks like the player.
 uint32_t castHead(uint32_t roleId) {
-    const auto heads = g_tabSrc<TAB_RoleHead>();
-    return static_cast<uint32_t>(heads[static_cast<int>(roleId - kFirstCastId) % heads.count()].id);
+    std::vector<uint32_t> heads;
+    for (const TAB_RoleHead& head : g_tabSrc<TAB_RoleHead>()) {
+        if (head.id != kDefaultHead) heads.push_back(static_cast<uint32_t>(head.id));
+    }
+    return heads[(roleId - kFirstCastId) % heads.size()];
 }
 
 /// A member of the cast stands as the hero whose head he wears, so that his figure on a podium and his portrait
-/// beside it show one face; the plain head is a player's own, and he keeps the figure that he began with.
+/// beside it show one face; a head that is no hero's leaves him the figure that he began with.
 std::optional<uint32_t> castFigure(uint32_t roleId) {
     const uint32_t head = castHead(roleId);
     if (!g_tab<TAB_RoleModel>(head)) return std::nullopt;
