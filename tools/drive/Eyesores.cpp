@@ -1461,7 +1461,12 @@ private:
                         shows = shown->pictureName();
                     }
                 }
-                if (figure && !aside && !standing && namedBetween(node, cell) <= 1) standing = figure;
+                // A figure stands in a holder of a model or a hero; an effect elsewhere is a sparkle.
+                const Node* holder = parentOf(node);
+                const bool stands = figure && holder &&
+                                    (holder->name().find("model") != std::string::npos ||
+                                     holder->name().find("hero") != std::string::npos);
+                if (stands && !aside && !standing && namedBetween(node, cell) <= 1) standing = figure;
                 // A figure's bones are the figure.
                 if (!figure)
                     for (const Node* child : node.children()) self(self, *child);
