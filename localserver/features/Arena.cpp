@@ -123,7 +123,7 @@ void fillRodeo(arena::Rodeo& rodeo, Role& role, const Entry& entry, Board board)
     rodeo.set_lv(static_cast<uint32_t>(player.player.lv()));
     rodeo.set_headid(player.player.configid());
     rodeo.set_frameid(player.player.head_frame());
-    rodeo.set_modelid(podiumFigureOf(entry.id));
+    rodeo.set_modelid(podiumFigureOf(player.player));
     rodeo.set_title(player.player.title());
     rodeo.set_power(player.player.fightpower());
     rodeo.set_praise(static_cast<uint32_t>(praiseOf(board, entry.id)));

@@ -1,7 +1,6 @@
 #include "localserver/role/Cast.h"
 
 #include <numeric>
-#include <optional>
 
 #include "data/tables/AvatarTables.h"
 #include "data/tables/HeroTables.h"
@@ -15,7 +14,8 @@ constexpr uint32_t kFirstCastId = 9001;
 constexpr int kTopLevel = 130;
 constexpr int kLevelStep = 4;
 constexpr int kTeamSize = 5;
-constexpr uint32_t kPodiumFigures[] = {214071, 115131, 145111, 334051, 525111, 245111};
+/// The figure that every player starts in, whose face the first head is.
+constexpr uint32_t kFirstFigure = 1;
 
 constexpr std::string_view kNames[] = {
     "镜湖钓客", "北岭听雪", "夜航星",    "青苔旅人", "半盏灯火", "风过松林", "云端牧歌", "赤砂行者",
@@ -23,6 +23,16 @@ constexpr std::string_view kNames[] = {
     "野渡横舟", "小满未满", "橘子汽水",  "追萤火",   "麦田守望", "踏歌而行", "一叶知秋", "纸鸢高飞",
     "晨露微光", "石桥看雨", "薄荷凉茶",  "慢慢来",   "林间小鹿", "初来乍到", "蒲公英",   "新芽",
 };
+
+/// The head that a member of the cast wears: a hero's, each his own, never the plain head that a new player starts
+/// with, so that none of them looks like the player.
+int castHead(int index) {
+    std::vector<int> heads;
+    for (const TAB_RoleHead& head : g_tabSrc<TAB_RoleHead>()) {
+        if (head.id != kDefaultHead) heads.push_back(head.id);
+    }
+    return heads[static_cast<size_t>(index) % heads.size()];
+}
 
 }  // namespace
 
@@ -36,32 +46,8 @@ bool isCastMember(uint32_t roleId) {
     return roleId >= kFirstCastId && roleId < kFirstCastId + std::size(kNames);
 }
 
-namespace {
-/// The head that a member of the cast wears: a hero's, each his own, never the plain head that a new player starts
-/// with, so that none of them looks like the player.
-uint32_t castHead(uint32_t roleId) {
-    std::vector<uint32_t> heads;
-    for (const TAB_RoleHead& head : g_tabSrc<TAB_RoleHead>()) {
-        if (head.id != kDefaultHead) heads.push_back(static_cast<uint32_t>(head.id));
-    }
-    return heads[(roleId - kFirstCastId) % heads.size()];
-}
-
-/// A member of the cast stands as the hero whose head he wears, so that his figure on a podium and his portrait
-/// beside it show one face; a head that is no hero's leaves him the figure that he began with.
-std::optional<uint32_t> castFigure(uint32_t roleId) {
-    const uint32_t head = castHead(roleId);
-    if (!g_tab<TAB_RoleModel>(head)) return std::nullopt;
-    return head;
-}
-}  // namespace
-
-uint32_t podiumFigureOf(uint64_t playerId) {
-    if (isCastMember(static_cast<uint32_t>(playerId)) && playerId <= UINT32_MAX) {
-        if (const auto figure = castFigure(static_cast<uint32_t>(playerId))) return *figure;
-        return 1 + static_cast<uint32_t>(playerId % 2);
-    }
-    return kPodiumFigures[playerId % std::size(kPodiumFigures)];
+uint32_t podiumFigureOf(const player::Player& player) {
+    return player.modelid() > 0 ? static_cast<uint32_t>(player.modelid()) : kFirstFigure;
 }
 
 bool isCastName(std::string_view name) {
@@ -75,8 +61,10 @@ void dressCastMember(Role& role, uint32_t roleId) {
     setIdentity(role, {.name = std::string(kNames[index]), .gender = 1 + roleId % 2});
     role.player.set_lv(level);
 
-    role.player.set_configid(castHead(roleId));
-    if (const auto figure = castFigure(roleId)) role.player.set_modelid(*figure);
+    const int head = castHead(index);
+    role.player.set_configid(head);
+    // A member wears the figure of the hero whose face his head is, so that his podium and his rows agree.
+    role.player.set_modelid(g_tab<TAB_RoleModel>(head) ? head : kFirstFigure);
     const auto kinds = g_tabSrc<TAB_Hero>();
     for (int place = 0; place < kTeamSize; ++place) {
         sim::raiseHero(addHero(role, kinds[(index + place * kinds.count() / kTeamSize) % kinds.count()].id), level);
