@@ -338,6 +338,18 @@ TEST_F(War, AMemberOpensOneChestAndItsCellShowsWhatItHeld) {
     EXPECT_TRUE(driver.isShown("UIGuildWarBox/Image_no_list"));
 }
 
+TEST_F(War, AnAchievementPassedReadsItsGoalReachedNotBeyondIt) {
+    join();
+    g_openDlgWithName(route::UIGuildWarReward, {});
+    driver.step();
+    EXPECT_EQ(sent(), "FACTIONWAR_ACHIEVEMENT");
+    reply<factionwar::MSG_FACTIONWAR_ACHIEVEMENT_RESP>(
+        "wincount: 7 factionwincount: 0 achievelist { atype: 1 rewardid: 1 }");
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text("UIGuildWarReward/ListView_reward/Cell_1/Text_frequency"), "（6/6）");
+    EXPECT_FALSE(grey("UIGuildWarReward/ListView_reward/Cell_1/Button_receive"));
+}
+
 TEST_F(War, AnAchievementReachedExactlyIsClaimedAndLeavesTheListAtOnce) {
     join();
     g_openDlgWithName(route::UIGuildWarReward, {});
