@@ -270,15 +270,15 @@ const GalleryEntry gameRewards{route::UIGuildGameReward, Setting::Veteran, [](Dr
                                    driver.wait(0.5);
                                }};
 
-/// The member's day has earned his activity by deeds that its tasks count: the boss's bonus bought (50), a plain
-/// donation (5) and an envelope sent (20), 75 in all.
+/// A vice-chairman's day has earned his activity by deeds that its tasks count: the boss's bonus bought (50) and a
+/// plain donation (5), enough for the next activity level.
 const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& driver) {
                                 joinWithRoster(driver);
+                                driver.server().command("guild-rank 2");
                                 NetWorkManager::sendMsg(msg::MSGID_FACTION_LEVEL_BUY_REQ);
                                 faction::MSG_FACTION_BUILD_REQ donation;
                                 donation.set_build(1);
                                 NetWorkManager::sendMsg(donation);
-                                driver.server().command("paid 5202");
                                 driver.wait(0.5);
                                 g_closeDlgWithName(route::UIReward);
                                 g_openDlgWithName(route::UIGuildActive, {}, Layer::_view);
