@@ -281,6 +281,7 @@ const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& d
                                 NetWorkManager::sendMsg(donation);
                                 driver.wait(0.5);
                                 g_closeDlgWithName(route::UIReward);
+                                driver.settle();
                                 g_openDlgWithName(route::UIGuildActive, {}, Layer::_view);
                                 driver.until("UIGuildActive/ListView_mission/Cell_4/Text_mission_name");
                                 // The toast of the activity gained has risen away from the tasks' heading.
