@@ -266,9 +266,9 @@ void fillActor(typename Cup::Actor& actor, Role& role, uint32_t id) {
     actor.set_playerid(id);
     actor.set_name(zoneNameOf(role, id));
     actor.set_lv(static_cast<uint32_t>(player.player.lv()));
-    const Role& looks = zoneLookOf(role, id);
-    actor.set_headid(looks.player.configid());
-    actor.set_frameid(looks.player.head_frame());
+    const player::Player& look = zoneLookOf(role, id);
+    actor.set_headid(look.configid());
+    actor.set_frameid(look.head_frame());
     actor.set_title(player.player.title());
     const lineup::Lineup line = lineupOf(player, lineup::LEVEL);
     *actor.mutable_lineup() = line;
@@ -444,13 +444,13 @@ void fillSides(auto& log, Role& role, const Match& match) {
     log.set_atk_id(match.atk);
     log.set_atk_name(zoneNameOf(role, match.atk));
     log.set_atk_lv(static_cast<uint32_t>(atk.player.lv()));
-    log.set_atk_configid(zoneLookOf(role, match.atk).player.configid());
-    log.set_atk_headframe(zoneLookOf(role, match.atk).player.head_frame());
+    log.set_atk_configid(zoneLookOf(role, match.atk).configid());
+    log.set_atk_headframe(zoneLookOf(role, match.atk).head_frame());
     log.set_def_id(match.def);
     log.set_def_name(zoneNameOf(role, match.def));
     log.set_def_lv(static_cast<uint32_t>(def.player.lv()));
-    log.set_def_configid(zoneLookOf(role, match.def).player.configid());
-    log.set_def_headframe(zoneLookOf(role, match.def).player.head_frame());
+    log.set_def_configid(zoneLookOf(role, match.def).configid());
+    log.set_def_headframe(zoneLookOf(role, match.def).head_frame());
     if constexpr (requires { log.set_atk_serverid(1u); }) {
         if constexpr (Cup::kZone) {
             log.set_atk_serverid(zoneServerOf(match.atk));

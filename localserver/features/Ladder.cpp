@@ -62,10 +62,10 @@ void fillActor(zone::Actor& actor, Role& role, uint32_t id, uint32_t rank) {
     actor.set_playerid(id);
     actor.set_name(zoneNameOf(role, id));
     actor.set_lv(static_cast<uint32_t>(player.lv()));
-    const Role& looks = zoneLookOf(role, id);
-    actor.set_headid(looks.player.configid());
-    actor.set_frameid(looks.player.head_frame());
-    actor.set_modelid(podiumFigureOf(looks.player));
+    const player::Player& look = zoneLookOf(role, id);
+    actor.set_headid(look.configid());
+    actor.set_frameid(look.head_frame());
+    actor.set_modelid(podiumFigureOf(look));
     actor.set_title(player.title());
     actor.set_power(player.fightpower());
     actor.set_praise(static_cast<uint32_t>(praiseOf(id)));

@@ -42,12 +42,12 @@ inline Role& zoneRoleOf(Role& role, uint32_t id) {
     return World::current().role(id);
 }
 
-/// The role whose looks (head, frame, figure) a player of the zone shows: a guest wears those of another member of the
-/// cast than the one whose team it fields, so that the two, both on the zone's boards, are not taken for one player.
-inline Role& zoneLookOf(Role& role, uint32_t id) {
-    if (!isZoneGuest(id)) return zoneRoleOf(role, id);
+/// What a player of the zone looks like, his head and his figure: a guest wears those of a member of the cast half the
+/// cast away from the one whose team he fields, so that he never looks like that one.
+inline const player::Player& zoneLookOf(Role& role, uint32_t id) {
+    if (!isZoneGuest(id)) return zoneRoleOf(role, id).player;
     const std::vector<uint32_t> cast = castIds();
-    return World::current().role(cast[(id - kFirstZoneGuest + cast.size() / 2) % cast.size()]);
+    return World::current().role(cast[(id - kFirstZoneGuest + cast.size() / 2) % cast.size()]).player;
 }
 
 inline std::string zoneNameOf(Role& role, uint32_t id) {

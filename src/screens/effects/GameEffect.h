@@ -31,8 +31,6 @@ public:
     static GameEffect& createEffect(EffectKind kind, int64_t id, EffectOptions options = {});
 
     int64_t effectId() const { return m_effectId; }
-    /// The picture of its parts, named after its file: "res/sanim/sanim_101.png".
-    const std::string& picture() const { return m_picture; }
 
     GameEffect& addTo(Node& parent, Vec2 position = {}, int localZ = 0);
     GameEffect& centerIn(Node& parent) { return addTo(parent, parent.size().at(kAnchorCenter)); }
