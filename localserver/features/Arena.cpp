@@ -463,6 +463,27 @@ const Feature kArena([](Registry& on) {
         }
         role.player.set_rank_free_atk_num(0);
     });
+    // The day's free attacks, each on the weakest rival offered, and the chests that they open.
+    on.morning([](Role& role) {
+        while (role.player.rank_free_atk_num() <
+               static_cast<uint32_t>(vipCount(VipPrivilege::FreeArenaAttacks, role.vipLevel()))) {
+            const arena::MSG_ARENA_RANK_TARGET_RESP offer = offerRivals(role);
+            require(offer.rodeo_size() > 0);
+            arena::MSG_ARENA_RANK_CHALLENGE_REQ challenge;
+            challenge.set_playerid(std::ranges::min(offer.rodeo(), {}, &arena::Rodeo::power).playerid());
+            challengeArena(role, challenge);
+        }
+        const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
+        for (int number = 1; rewards->u_TimeReward.hasNth(number); ++number) {
+            const bool claimed = (role.player.rank_award_flag() & (1u << (number - 1))) != 0;
+            if (claimed ||
+                role.player.rank_atk_count() < static_cast<uint32_t>(rewards->u_TimeReward.nth(number).challenges))
+                continue;
+            arena::MSG_ARENA_RANK_REWARD_REQ claim;
+            claim.set_index(static_cast<uint32_t>(number));
+            claimArenaChest(role, claim);
+        }
+    });
     // The season's day, from 1; 0 follows the calendar again.
     on.command("arena-day DAY", [](const Arguments& arguments) {
         World::current().store.number("arena.day") = std::clamp<int64_t>(arguments.number(0), 0, kSeasonDays);

@@ -233,6 +233,14 @@ const Feature kReports([](Registry& on) {
         role.player.set_warreportpraise(0);
         idsOf(role, "reports.praised") = nlohmann::json::array();
     });
+    on.morning([](Role& role) {
+        for (const warreport::WarRecord& report : castReports(role)) {
+            if (role.player.warreportpraise() >= praiseAllowance()) break;
+            warreport::MSG_WARREPORT_PRAISE_REQ request;
+            request.set_id(report.id());
+            praise(role, request);
+        }
+    });
     // The role has collected the first COUNT reports of the cast that it does not hold yet, up to the limit, so that
     // its collection opens with reports in it.
     on.command("reports-collected COUNT", [](const Arguments& arguments) {
