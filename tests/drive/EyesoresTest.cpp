@@ -6,6 +6,8 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Panel.h"
 #include "screens/Navigation.h"
+#include "screens/Toasts.h"
+#include "screens/routes/heroes.h"
 #include "screens/routes/widgets.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Eyesores.h"
@@ -405,6 +407,17 @@ TEST(Eyesores, TwoItemsOfARowThatShareAPicture) {
     // The adventurer's supply box and the crystal crate are two things drawn as one.
     EXPECT_THAT(show({3003, 3034}), ElementsAre(eyesore("same", "Panel_item_2")));
     EXPECT_THAT(show({3003, 3001, 3003}), IsEmpty());
+}
+
+TEST(Eyesores, ANoticeUntilItHasPassed) {
+    RuleDialog dialog;
+    g_openTips("背包已满");
+    g_openDlgWithName(route::UIFightUp, {1686, 5029}, Layer::_tips);
+    dialog.driver.wait(0.3);  // the rise fades in
+    EXPECT_THAT(dialog.find(),
+                testing::UnorderedElementsAre(eyesore("notice", "UITipsList/"), eyesore("notice", "UIFightUp/")));
+    dialog.driver.settle();
+    EXPECT_THAT(dialog.find(), IsEmpty());
 }
 
 }  // namespace

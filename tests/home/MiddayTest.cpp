@@ -70,12 +70,12 @@ TEST_F(Midday, TheCityAndTheHomeBarShowOnlyWhatTheRestOfTheDayHolds) {
     // What is left at noon: the welcome letters unread and the friends' gifts unclaimed; today's daily missions, met
     // and not yet claimed, on their door and the sortie's; the fragments for composes in the bag; the companions'
     // gifts held, which light the companions' building and so the city's tab; the temple's seats, not looked at since
-    // the arena place that the morning's fights won; and, on the activity bar, the growth funds' levels and the
-    // daily packs, which light whether bought or not. Gone: the free summons, refresh, gold, dates, sweeps and arena
-    // attacks, the boards' boxes, the likes, the handbook, the gear, the milestones, the achievements and the last
-    // artifact's task.
+    // the arena place that the morning's fights won; and, on the welfare button of the activity bar, the growth
+    // fund's levels, which light whether it is bought or not. Gone: the free summons, refresh, gold, dates, sweeps and
+    // arena attacks, the boards' boxes, the likes, the training's bosses, the handbook, the gear, the milestones, the
+    // achievements and the last artifact's task.
     EXPECT_EQ(litDoors(),
-              (std::set<std::string>{"邮件", "好友", "日常", "出击", "背包", "应援", "城市", "冒险", "福利", "活动"}));
+              (std::set<std::string>{"邮件", "好友", "日常", "出击", "背包", "应援", "城市", "冒险", "福利"}));
 }
 
 TEST_F(Midday, TheMailDotGoesWithTheLastUnreadLetterAndComesBackWithTheNext) {
