@@ -24,6 +24,16 @@ constexpr std::string_view kNames[] = {
     "晨露微光", "石桥看雨", "薄荷凉茶",  "慢慢来",   "林间小鹿", "初来乍到", "蒲公英",   "新芽",
 };
 
+/// The head that a member of the cast wears: a hero's, each his own, never the plain head that a new player starts
+/// with, so that none of them looks like the player.
+int castHead(int index) {
+    std::vector<int> heads;
+    for (const TAB_RoleHead& head : g_tabSrc<TAB_RoleHead>()) {
+        if (head.id != kDefaultHead) heads.push_back(head.id);
+    }
+    return heads[static_cast<size_t>(index) % heads.size()];
+}
+
 }  // namespace
 
 std::vector<uint32_t> castIds() {
@@ -51,8 +61,7 @@ void dressCastMember(Role& role, uint32_t roleId) {
     setIdentity(role, {.name = std::string(kNames[index]), .gender = 1 + roleId % 2});
     role.player.set_lv(level);
 
-    const auto heads = g_tabSrc<TAB_RoleHead>();
-    const int head = heads[index % heads.count()].id;
+    const int head = castHead(index);
     role.player.set_configid(head);
     // A member wears the figure of the hero whose face his head is, so that his podium and his rows agree.
     role.player.set_modelid(g_tab<TAB_RoleModel>(head) ? head : kFirstFigure);
