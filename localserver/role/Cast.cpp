@@ -1,6 +1,7 @@
 #include "localserver/role/Cast.h"
 
 #include <numeric>
+#include <vector>
 
 #include "data/tables/AvatarTables.h"
 #include "data/tables/HeroTables.h"
@@ -50,8 +51,12 @@ void dressCastMember(Role& role, uint32_t roleId) {
     setIdentity(role, {.name = std::string(kNames[index]), .gender = 1 + roleId % 2});
     role.player.set_lv(level);
 
-    const auto heads = g_tabSrc<TAB_RoleHead>();
-    role.player.set_configid(heads[index % heads.count()].id);
+    // Every head but the one that a new role starts with, so that no member of the cast looks like the player.
+    std::vector<int> heads;
+    for (const TAB_RoleHead& head : g_tabSrc<TAB_RoleHead>()) {
+        if (head.id != kDefaultHead) heads.push_back(head.id);
+    }
+    role.player.set_configid(heads[static_cast<size_t>(index) % heads.size()]);
     const auto kinds = g_tabSrc<TAB_Hero>();
     for (int place = 0; place < kTeamSize; ++place) {
         sim::raiseHero(addHero(role, kinds[(index + place * kinds.count() / kTeamSize) % kinds.count()].id), level);
