@@ -140,6 +140,8 @@ int run(int argc, char** argv) {
     app.add_option("--bundle", options.bundle, "The bundle whose tables are used");
     app.add_option("--profile", profile, "What a new role starts with")
         ->check(CLI::IsMember({"beginner", "veteran", "loner", "newcomer"}));
+    app.add_flag("--midday", options.world.midday,
+                 "A new role of the veteran profiles has played the morning of its day: freebies taken, boxes opened");
     app.add_flag("--review", options.world.reviewMode, "Put clients into review mode");
     app.add_flag("--control", options.control, "Take commands on standard input, and end when that does");
     app.add_option("--clock", options.clock, "Run in lockstep, from this time in epoch seconds");

@@ -94,6 +94,14 @@ public:
     void newRole(RoleHook hook) { newRoleHooks.push_back(std::move(hook)); }
     /// A role's day begins: at its creation, at midnight, or at its first request after one.
     void newDay(RoleHook hook) { newDayHooks.push_back(std::move(hook)); }
+    /// What a player who has played the morning of his day has done with the feature, for a veteran made under
+    /// `--midday`: the day's freebies taken, its fights fought, its boxes opened, through the feature's own handlers,
+    /// so that what is left is what play leaves. Runs after the role's first day has begun; the claims of rewards
+    /// that count what the others did (`MorningStep::Claims`) after all the rest.
+    enum class MorningStep { Plays, Claims };
+    void morning(RoleHook hook, MorningStep step = MorningStep::Plays) {
+        (step == MorningStep::Plays ? morningHooks : morningClaims).push_back(std::move(hook));
+    }
     /// A role has changed, in a request that is about to succeed: the place to advance missions and to push them.
     void roleChanged(RoleHook hook) { changeHooks.push_back(std::move(hook)); }
     /// The server's clock may have moved on: the place for what happens at set hours. It runs often and outside any
@@ -136,6 +144,8 @@ public:
     std::map<std::string, std::function<HttpReply(const HttpCall&)>> routes;
     std::vector<RoleHook> newRoleHooks;
     std::vector<RoleHook> newDayHooks;
+    std::vector<RoleHook> morningHooks;
+    std::vector<RoleHook> morningClaims;
     std::vector<RoleHook> changeHooks;
     std::vector<std::function<void()>> clockHooks;
     std::vector<std::function<void(Role&, const hero::Hero&, AttributeTotals&)>> heroBonuses;

@@ -28,6 +28,8 @@ public:
         std::filesystem::path updates;
         Profile profile = Profile::Beginner;
         bool reviewMode = false;
+        /// A new veteran has played the morning of his day (`Registry::morning`).
+        bool midday = false;
         uint64_t seed = 1;
     };
 

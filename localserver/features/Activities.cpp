@@ -297,6 +297,31 @@ const Feature kActivities([](Registry& on) {
     on.request(showDetails);
     on.request(claim);
     on.newRole([](Role& role) { firstDayOf(role); });
+    // Every reward that the running activities hold ready, the free purchases among them; nothing bought.
+    on.morning(
+        [](Role& role) {
+            for (const Published& activity : calendar()) {
+                if (!isRunning(role, activity)) continue;
+                for (const RuleDraft& rule : activity.rules) {
+                    if (rule.paid || rule.ruletype == kExchange || statusOf(role, activity.gmid, rule.index) != 0)
+                        continue;
+                    const bool ready =
+                        rule.ruletype == kSpecialPurchase
+                            ? rule.condition.size() > 1 && rule.condition[1] == 0
+                            : !rule.condition.empty() && progressOf(role, activity, rule) >= rule.condition[0];
+                    if (!ready) continue;
+                    activity::MSG_ACTIVITY_ONREWARD_REQ request;
+                    request.set_gmid(activity.gmid);
+                    request.set_index(rule.index);
+                    try {
+                        claim(role, request);
+                    } catch (const Refusal&) {
+                        // not for this player yet (a level, a VIP level): a refusal changes nothing
+                    }
+                }
+            }
+        },
+        Registry::MorningStep::Claims);
 });
 
 }  // namespace

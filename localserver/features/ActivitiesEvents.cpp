@@ -457,7 +457,7 @@ ranking::MSG_RANKING_INFO_RESP showRanking(Role& role, const ranking::MSG_RANKIN
         ranker.set_headframe(player.player.head_frame());
         ranker.set_lv(player.player.lv());
         ranker.set_power(player.player.fightpower());
-        ranker.set_modelid(podiumFigureOf(row.id));
+        ranker.set_modelid(podiumFigureOf(player.player));
         ranker.set_param(row.score);
         for (const Registry::BoardScore& second : Registry::all().boardSecondFigures) {
             if (const std::optional<int64_t> figure = second(player, request.rank())) ranker.set_param2(*figure);

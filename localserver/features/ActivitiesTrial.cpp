@@ -131,6 +131,14 @@ activity::MSG_ACTIVITY_EXTREMETRAINING_CHALLENGE_RESP challenge(
 const Feature kTrial([](Registry& on) {
     on.request(stateOf);
     on.request(challenge);
+    // The chapter's bosses, fought in order until one is lost.
+    on.morning([](Role& role) {
+        while (trialOf(role).boss <= kBosses) {
+            const int64_t before = trialOf(role).boss;
+            challenge(role, {});
+            if (trialOf(role).boss == before) break;
+        }
+    });
 });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/tables/AdventureTables.h"
 #include "localserver/core/Feature.h"
 #include "localserver/role/Battles.h"
+#include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
 #include "proto/instance.pb.h"
 
@@ -93,6 +94,26 @@ const Feature kDungeons([](Registry& on) {
         for (instance::Instance& kind : *kindsOf(role).mutable_instancelist()) {
             kind.set_count(kFreeSweeps);
             kind.set_buycount(0);
+        }
+    });
+    // Each kind climbed as far as the lineup wins among the levels that its power is fit for, and the day's free
+    // sweeps of the highest.
+    on.morning([](Role& role) {
+        refreshHeroes(role);
+        for (int type = 1; type <= kKinds; ++type) {
+            const auto kind = static_cast<instance::InstanceType>(type);
+            const auto levels = dungeonLevels(type);
+            for (uint32_t next = kindOf(role, type).difficulty() + 1; next <= levels.size(); ++next) {
+                if (role.player.fightpower() < levels.nth(static_cast<int>(next)).FightValueRecommend) break;
+                instance::MSG_INSTANCE_CHALLENGE_REQ attempt;
+                attempt.set_instancetype(kind);
+                attempt.set_difficulty(next);
+                if (challenge(role, attempt).instance().difficulty() < next) break;
+            }
+            instance::MSG_INSTANCE_AUTOCHALLENGE_REQ free;
+            free.set_instancetype(kind);
+            free.set_difficulty(kindOf(role, type).difficulty());
+            while (free.difficulty() > 0 && kindOf(role, type).count() > 0) sweep(role, free);
         }
     });
 });

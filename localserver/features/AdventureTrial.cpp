@@ -206,6 +206,13 @@ const Feature kTrial([](Registry& on) {
         role.push(state);
         return "";
     });
+    // Today's run of the comprehensive line, fought from its start level until a level is lost.
+    on.morning([](Role& role) {
+        infinitetrial::MSG_INFINITETRIAL_CHALLENGE_REQ next;
+        next.set_ctype(1);
+        next.set_reset(1);
+        while (challenge(role, next).over() == 0) next.set_reset(0);
+    });
     on.newDay([](Role& role) {
         for (infinitetrial::InfiniteData& line : *trialOf(role).mutable_infinitelist()) {
             line.set_first(1);

@@ -123,7 +123,7 @@ void fillRodeo(arena::Rodeo& rodeo, Role& role, const Entry& entry, Board board)
     rodeo.set_lv(static_cast<uint32_t>(player.player.lv()));
     rodeo.set_headid(player.player.configid());
     rodeo.set_frameid(player.player.head_frame());
-    rodeo.set_modelid(podiumFigureOf(entry.id));
+    rodeo.set_modelid(podiumFigureOf(player.player));
     rodeo.set_title(player.player.title());
     rodeo.set_power(player.player.fightpower());
     rodeo.set_praise(static_cast<uint32_t>(praiseOf(board, entry.id)));
@@ -462,6 +462,27 @@ const Feature kArena([](Registry& on) {
             praisedToday(role, board) = 0;
         }
         role.player.set_rank_free_atk_num(0);
+    });
+    // The day's free attacks, each on the weakest rival offered, and the chests that they open.
+    on.morning([](Role& role) {
+        while (role.player.rank_free_atk_num() <
+               static_cast<uint32_t>(vipCount(VipPrivilege::FreeArenaAttacks, role.vipLevel()))) {
+            const arena::MSG_ARENA_RANK_TARGET_RESP offer = offerRivals(role);
+            require(offer.rodeo_size() > 0);
+            arena::MSG_ARENA_RANK_CHALLENGE_REQ challenge;
+            challenge.set_playerid(std::ranges::min(offer.rodeo(), {}, &arena::Rodeo::power).playerid());
+            challengeArena(role, challenge);
+        }
+        const auto rewards = g_tab<TAB_QualifyingReward>(TAB_QualifyingReward::kRow);
+        for (int number = 1; rewards->u_TimeReward.hasNth(number); ++number) {
+            const bool claimed = (role.player.rank_award_flag() & (1u << (number - 1))) != 0;
+            if (claimed ||
+                role.player.rank_atk_count() < static_cast<uint32_t>(rewards->u_TimeReward.nth(number).challenges))
+                continue;
+            arena::MSG_ARENA_RANK_REWARD_REQ claim;
+            claim.set_index(static_cast<uint32_t>(number));
+            claimArenaChest(role, claim);
+        }
     });
     // The season's day, from 1; 0 follows the calendar again.
     on.command("arena-day DAY", [](const Arguments& arguments) {

@@ -297,6 +297,18 @@ const Feature kArtifacts([](Registry& on) {
     // A veteran holds all but the last artifact, whose tasks are done and all but one claimed, so that the coming of
     // an artifact is still there to be played, one claim away.
     on.newRole(equipVeteran);
+    // The tasks done and not yet claimed, and the artifact that the last claim brings.
+    on.morning([](Role& role) {
+        for (const TAB_ArtifactOpen& task : g_tabSrc<TAB_ArtifactOpen>()) {
+            if (task.Groupid != ownedBy(role).artifact_size() + 1 || taskClaimed(role, task.id) != 0 ||
+                taskProgress(role, task) < task.Progress)
+                continue;
+            mission::MSG_MISSION_GET_REWARD_REQ claim;
+            claim.set_datatype(kArtifactTasks);
+            claim.set_configid(static_cast<uint32_t>(task.id));
+            claimTask(role, claim);
+        }
+    });
     on.command("artifact", [](const Arguments&) {
         unlockNext(World::current().currentRole());
         return "";

@@ -255,6 +255,11 @@ const Feature kCompanions([](Registry& on) {
         nearlyUp.set_exp(static_cast<uint32_t>(std::max<int64_t>(0, levelOf(nearlyUp).Exp - 1)));
     });
     on.newDay([](Role& role) { role.store.record<Companions>().set_daily_awarded(0); });
+    on.morning([](Role& role) {
+        refillFreeDates(role);
+        const Companions& held = role.store.record<Companions>();
+        if (held.hearten_size() > 0 && held.free_count() > 0) freeDates(role);
+    });
     on.command("companion ID [LEVEL]", giveCompanion);
 });
 

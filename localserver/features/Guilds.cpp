@@ -228,7 +228,7 @@ ranking::MSG_RANKING_INFO_RESP guildRanking() {
         ranker.set_name(guild->chairmanname());
         ranker.set_id(guild->chairmanid());
         ranker.set_configid(World::current().role(guild->chairmanid()).player.configid());
-        ranker.set_modelid(podiumFigureOf(guild->chairmanid()));
+        ranker.set_modelid(podiumFigureOf(World::current().role(guild->chairmanid()).player));
     }
     return reply;
 }

@@ -361,6 +361,39 @@ std::string setStar(const Arguments& arguments) {
     return {};
 }
 
+/// The morning's look at the lineup: the best pieces into its slots, and a rune of the finest into each open rune slot.
+void wearTheBest(Role& role) {
+    for (const hero::Hero* lineup : heroesOf(role, lineupOf(role))) {
+        const uint64_t id = lineup->id();
+        hero::MSG_HERO_AUTO_ATTACH_EQUIPMENT_REQ equip;
+        equip.set_heroid(id);
+        try {
+            attachBest(role, equip);
+        } catch (const Refusal&) {
+            // it wears the best already
+        }
+        for (uint32_t slot = 1; slot <= kRuneSlots && slot <= rowOf(role.heroes.at(id)).u_Rune.size(); ++slot) {
+            const hero::Hero& hero = role.heroes.at(id);
+            if (hero.rune_hole(static_cast<int>(slot) - 1) != 0 ||
+                !rowOf(hero).u_Rune[slot - 1].isOpenAt(static_cast<int>(hero.lv()), static_cast<int>(hero.star())))
+                continue;
+            const item::Item* finest = nullptr;
+            int finestQuality = 0;
+            for (const auto& [instance, record] : role.items.all()) {
+                const auto kind = g_tab<TAB_Item>(record.configid());
+                if (!kind || !isRune(*kind) || record.heroid() != 0 || record.count() == 0) continue;
+                if (!finest || kind->Quality > finestQuality) finest = &record, finestQuality = kind->Quality;
+            }
+            if (!finest) break;
+            hero::MSG_HERO_ATTACH_RUNE_REQ rune;
+            rune.set_heroid(id);
+            rune.set_index(slot);
+            rune.set_itemid(finest->id());
+            attachRune(role, rune);
+        }
+    }
+}
+
 const Feature kHeroGear([](Registry& on) {
     on.newRole([](Role& role) {
         if (role.isVeteran()) growVeteranHeroes(role);
@@ -378,6 +411,7 @@ const Feature kHeroGear([](Registry& on) {
     on.request(detachAll);
     on.request(attachRune);
     on.request(detachRune);
+    on.morning(wearTheBest);
 });
 
 }  // namespace

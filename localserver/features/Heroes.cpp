@@ -315,6 +315,26 @@ const Feature kHeroes([](Registry& on) {
     on.request(endRest);
 
     on.request(claimBiography);
+    // The resonance slots that the keys held open.
+    on.morning([](Role& role) {
+        for (;;) {
+            const auto configid = static_cast<uint32_t>(role.store.record<Tower>().resonate_size() + 1);
+            const auto next = g_tab<TAB_Resonance>(static_cast<int>(configid));
+            if (!next || (next->u_ClearKey && amountOf(role, next->u_ClearKey->id) < next->u_ClearKey->count)) break;
+            resonate::MSG_RESONATE_GRID_REQ open;
+            open.set_configid(configid);
+            openSlot(role, open);
+        }
+    });
+    on.morning([](Role& role) {
+        hero::MSG_HERO_HANDBOOKREWARD_REQ request;
+        for (const hero::HandBook& entry : role.store.record<hero::MSG_HERO_HANDBOOK_RESP>().handlist()) {
+            const auto biography = g_tab<TAB_Biography>(entry.configid());
+            if (entry.getreward() != 0 || !biography || biography->u_Reward.empty()) continue;
+            request.set_configid(entry.configid());
+            claimBiography(role, request);
+        }
+    });
 });
 
 }  // namespace

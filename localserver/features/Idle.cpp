@@ -204,6 +204,26 @@ const Feature kIdle([](Registry& on) {
         for (const char* count : {"idle.fastBought", "online.earlier", "online.claimed"}) role.store.number(count) = 0;
         role.store.number("online.since") = World::now();
     });
+    on.morning([](Role& role) {
+        if (role.player.fast_free_count() == 0 && role.player.fast_count() > 0) fightFast(role);
+    });
+    // The milestones of the stages, the tower and the trial's lines that the morning reached.
+    on.morning(
+        [](Role& role) {
+            for (uint32_t type = player::PT_Level; type <= player::PT_GodandDevil; ++type) {
+                player::MSG_PLAYER_GETREWARD_REQ claim;
+                claim.set_tid(type);
+                for (;;) {
+                    const player::PlanData plan = planOf(role, type);
+                    const auto next =
+                        LocalData::getStageClearData(static_cast<int>(type), static_cast<int>(plan.rewardindex() + 1));
+                    if (!next || next->Param > plan.val()) break;
+                    claim.set_rewardindex(plan.rewardindex() + 1);
+                    claimMilestone(role, claim);
+                }
+            }
+        },
+        Registry::MorningStep::Claims);
 });
 
 }  // namespace

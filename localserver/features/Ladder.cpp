@@ -64,7 +64,7 @@ void fillActor(zone::Actor& actor, Role& role, uint32_t id, uint32_t rank) {
     actor.set_lv(static_cast<uint32_t>(player.lv()));
     actor.set_headid(player.configid());
     actor.set_frameid(player.head_frame());
-    actor.set_modelid(podiumFigureOf(id));
+    actor.set_modelid(podiumFigureOf(player));
     actor.set_title(player.title());
     actor.set_power(player.fightpower());
     actor.set_praise(static_cast<uint32_t>(praiseOf(id)));

@@ -2,6 +2,7 @@
 // their levels; the guilds' board is the guilds' own, of which the first places show the strongest. A milestone box
 // opens for everybody once anyone on its board reaches it; each player claims it once.
 #include <algorithm>
+#include <set>
 
 #include "data/Table.h"
 #include "data/tables/ArenaTables.h"
@@ -141,6 +142,22 @@ const Feature kLeaderboards([](Registry& on) {
     on.request(showFirsts);
     on.request(listBoxes);
     on.request(claimBox);
+    on.morning([](Role& role) {
+        std::set<uint32_t> boards;
+        for (const TAB_RankReward& row : g_tabSrc<TAB_RankReward>()) boards.insert(static_cast<uint32_t>(row.RankId));
+        for (const uint32_t board : boards) {
+            ranking::MSG_RANKING_BOX_REQ boxes;
+            boxes.set_ranktype(board);
+            const ranking::MSG_RANKING_BOX_RESP listed = listBoxes(role, boxes);
+            for (const ranking::BoxInfo& box : listed.list()) {
+                if (box.reward() != 0 || box.list().empty()) continue;
+                ranking::MSG_RANKING_GETBOX_REQ claim;
+                claim.set_ranktype(board);
+                claim.set_boxindex(box.boxindex());
+                claimBox(role, claim);
+            }
+        }
+    });
 });
 
 }  // namespace

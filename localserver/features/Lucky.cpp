@@ -267,6 +267,15 @@ const Feature kLucky([](Registry& on) {
     on.request(showGold);
     on.request(useGold);
     on.newDay(restockGold);
+    on.morning([](Role& role) {
+        refillGold(role);
+        for (const TAB_Gold& row : g_tabSrc<TAB_Gold>()) {
+            if (row.u_Consume) continue;
+            activity::MSG_ACTIVITY_GETGOLD_REQ request;
+            request.set_id(static_cast<uint32_t>(row.id));
+            for (int uses = row.Time; uses > 0; --uses) useGold(role, request);
+        }
+    });
 });
 
 }  // namespace

@@ -93,6 +93,11 @@ void resetMaze(State& state) {
     *state.add_shoplist() = goods(1, 1013, 1, 30000, 5, 10000);
     *state.add_shoplist() = goods(2, 8028, 10, 50000, 3, 8000);
     *state.add_shoplist() = goods(3, 1025, 2, 80000, 0, 10000);
+    *state.add_shoplist() = goods(4, 1014, 1, 40000, 2, 10000);
+    *state.add_shoplist() = goods(5, 1026, 2, 60000, 3, 10000);
+    *state.add_shoplist() = goods(6, 1030, 1, 120000, 1, 7500);
+    *state.add_shoplist() = goods(7, 1027, 1, 150000, 1, 10000);
+    *state.add_shoplist() = goods(8, 1600056, 5, 200000, 1, 8000);
     enterLayer(state, 1);
 }
 
@@ -257,7 +262,8 @@ maze::MSG_MAZE_SELECTPOS_RESP resolveCell(Role& role, const maze::MSG_MAZE_SELEC
             case MazeEvent::MysteryShop: {
                 if (isOpened(state, cell)) break;
                 const uint32_t at = (state.curlayer() - 1) * kMazeCells + cell;
-                for (const auto& [item, price] : {std::pair{1013, 20000}, std::pair{1026, 60000}}) {
+                for (const auto& [item, price] :
+                     {std::pair{1013, 20000}, std::pair{1026, 60000}, std::pair{1025, 40000}, std::pair{1014, 30000}}) {
                     maze::MazeGoods offer = goods(nextGoodsSlot(state), item, 1, price, 1, 7500);
                     offer.set_coordinates(at);
                     *state.add_shoplist() = offer;

@@ -140,6 +140,28 @@ const Feature kMissions([](Registry& on) {
             return std::string();
         };
     };
+    // The achievements met long ago are claimed; today's missions wait for the evening's look.
+    on.morning(
+        [](Role& role) {
+            for (const uint32_t datatype : {kAchievement, kAdvanced}) {
+                for (bool claimedOne = true; claimedOne;) {
+                    claimedOne = false;
+                    for (const mission::Mission& mission : allRecords(role, datatype)) {
+                        if (mission.status() != 0) continue;
+                        mission::MSG_MISSION_GET_REWARD_REQ claim;
+                        claim.set_datatype(datatype);
+                        claim.set_configid(mission.configid());
+                        try {
+                            claimPlayerMission(role, claim);
+                            claimedOne = true;
+                        } catch (const Refusal&) {
+                            // not met yet: a refusal changes nothing
+                        }
+                    }
+                }
+            }
+        },
+        Registry::MorningStep::Claims);
     on.command("daily KIND COUNT", count("daily"));
     on.command("deed KIND COUNT", count("task"));
 });

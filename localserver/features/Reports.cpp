@@ -105,13 +105,15 @@ Records& castReports(Role& role) {
     return reports;
 }
 
-/// The role's own battles: against the first of the cast, made at the first look.
+/// The role's own battles of the day, against the last of the cast and three of its first, made at the first look.
 Records& ownReports(Role& role) {
     Records& reports = *role.store.record<warreport::MSG_WARREPORT_PERSONAL_RECORD_RESP>().mutable_recordlist();
     if (!reports.empty()) return reports;
     const std::vector<uint32_t> cast = castIds();
     *reports.Add() = newReport(role, kOwnBattles, role.player.id(), cast.back(), 600);
     *reports.Add() = newReport(role, kOwnBattles, cast.front(), role.player.id(), 7200);
+    *reports.Add() = newReport(role, kOwnBattles, role.player.id(), cast.at(2), 14400);
+    *reports.Add() = newReport(role, kOwnBattles, cast.at(1), role.player.id(), 21600);
     return reports;
 }
 
@@ -230,6 +232,14 @@ const Feature kReports([](Registry& on) {
     on.newDay([](Role& role) {
         role.player.set_warreportpraise(0);
         idsOf(role, "reports.praised") = nlohmann::json::array();
+    });
+    on.morning([](Role& role) {
+        for (const warreport::WarRecord& report : castReports(role)) {
+            if (role.player.warreportpraise() >= praiseAllowance()) break;
+            warreport::MSG_WARREPORT_PRAISE_REQ request;
+            request.set_id(report.id());
+            praise(role, request);
+        }
     });
     // The role has collected the first COUNT reports of the cast that it does not hold yet, up to the limit, so that
     // its collection opens with reports in it.

@@ -18,6 +18,7 @@ constexpr int kDayLimit = 1;
 /// The item shop and the pages of the shop centre; a purchase there may open a pack of rare materials.
 constexpr uint32_t kLastCityShop = 9;
 constexpr uint32_t kGuildShop = 3;
+constexpr uint32_t kItemShop = 1;
 
 shop::MSG_SHOP_INIT_RESP& shopsOf(Role& role) {
     return role.store.record<shop::MSG_SHOP_INIT_RESP>("shops");
@@ -182,6 +183,11 @@ const Feature kShopsFeature([](Registry& on) {
     on.request(buyGoods);
     on.request(refreshShop);
     on.newDay(newDay);
+    on.morning([](Role& role) {
+        shop::MSG_SHOP_RENOVATE_REQ request;
+        request.set_configid(kItemShop);
+        while (shopOf(role, kItemShop).freecount() > 0) refreshShop(role, request);
+    });
 });
 
 }  // namespace

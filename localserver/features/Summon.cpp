@@ -73,10 +73,14 @@ Reply summon(Role& role, int count, Odds odds, int64_t pointsEach) {
     return reply;
 }
 
+bool isFreeDue(uint32_t lastFree, int summonRow) {
+    return World::now() >= lastFree + freeIntervalOf(summonRow);
+}
+
 /// A free summon when its interval has passed since the last one, else what `pay` charges.
 template <class Pay>
 void payOrUseFree(uint32_t& lastFree, int summonRow, Pay pay) {
-    if (World::now() >= lastFree + freeIntervalOf(summonRow)) {
+    if (isFreeDue(lastFree, summonRow)) {
         lastFree = World::now();
     } else {
         pay();
@@ -147,6 +151,10 @@ const Feature kSummon([](Registry& on) {
     on.request(friendSingle);
     on.request(friendTen);
     on.request(openPointsBox);
+    on.morning([](Role& role) {
+        if (isFreeDue(role.player.normal_free_time(), TAB_WildCatch::kNormalSingle)) normalSingle(role);
+        if (isFreeDue(role.player.senior_free_time(), TAB_WildCatch::kSeniorSingle)) seniorSingle(role);
+    });
 });
 
 }  // namespace

@@ -15,7 +15,8 @@ constexpr uint32_t kFirstCastId = 9001;
 constexpr int kTopLevel = 130;
 constexpr int kLevelStep = 4;
 constexpr int kTeamSize = 5;
-constexpr uint32_t kPodiumFigures[] = {214071, 115131, 145111, 334051, 525111, 245111};
+/// The figure that every player starts in, whose face the first head is.
+constexpr uint32_t kFirstFigure = 1;
 
 constexpr std::string_view kNames[] = {
     "镜湖钓客", "北岭听雪", "夜航星",    "青苔旅人", "半盏灯火", "风过松林", "云端牧歌", "赤砂行者",
@@ -36,8 +37,8 @@ bool isCastMember(uint32_t roleId) {
     return roleId >= kFirstCastId && roleId < kFirstCastId + std::size(kNames);
 }
 
-uint32_t podiumFigureOf(uint64_t playerId) {
-    return kPodiumFigures[playerId % std::size(kPodiumFigures)];
+uint32_t podiumFigureOf(const player::Player& player) {
+    return player.modelid() > 0 ? static_cast<uint32_t>(player.modelid()) : kFirstFigure;
 }
 
 bool isCastName(std::string_view name) {
@@ -53,10 +54,13 @@ void dressCastMember(Role& role, uint32_t roleId) {
 
     // Every head but the one that a new role starts with, so that no member of the cast looks like the player.
     std::vector<int> heads;
-    for (const TAB_RoleHead& head : g_tabSrc<TAB_RoleHead>()) {
-        if (head.id != kDefaultHead) heads.push_back(head.id);
+    for (const TAB_RoleHead& row : g_tabSrc<TAB_RoleHead>()) {
+        if (row.id != kDefaultHead) heads.push_back(row.id);
     }
-    role.player.set_configid(heads[static_cast<size_t>(index) % heads.size()]);
+    const int head = heads[static_cast<size_t>(index) % heads.size()];
+    role.player.set_configid(head);
+    // A member wears the figure of the hero whose face his head is, so that his podium and his rows agree.
+    role.player.set_modelid(g_tab<TAB_RoleModel>(head) ? head : kFirstFigure);
     const auto kinds = g_tabSrc<TAB_Hero>();
     for (int place = 0; place < kTeamSize; ++place) {
         sim::raiseHero(addHero(role, kinds[(index + place * kinds.count() / kTeamSize) % kinds.count()].id), level);

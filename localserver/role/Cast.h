@@ -15,8 +15,8 @@ bool isCastName(std::string_view name);
 
 void dressCastMember(Role& role, uint32_t roleId);
 
-/// The figure that stands for a player on a podium, the same on every board and at every place: a hero's skeleton,
-/// since the looks of players have none of their own.
-uint32_t podiumFigureOf(uint64_t playerId);
+/// The figure that stands for a player on a podium, the same on every board and at every place: the one he wears.
+/// The cast wear the figures of the heroes whose faces their heads are.
+uint32_t podiumFigureOf(const player::Player& player);
 
 }  // namespace tarn::server

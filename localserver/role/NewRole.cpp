@@ -159,6 +159,14 @@ void equipNewRole(Role& role, Profile profile) {
     if (veteran) placeOnTheLine(role);
     for (const auto& hook : Registry::all().newRoleHooks) hook(role);
     role.catchUpWithDay();
+    if (veteran && World::current().options.midday) {
+        // The morning rolls the same whatever rolled before it, so that what it leaves hangs on its own play alone.
+        constexpr uint64_t kMorningSeed = 12;
+        World::current().random.seed(kMorningSeed);
+        for (const auto& hook : Registry::all().morningHooks) hook(role);
+        refreshHeroes(role);  // the claims read the power that the morning left
+        for (const auto& hook : Registry::all().morningClaims) hook(role);
+    }
 }
 
 }  // namespace tarn::server

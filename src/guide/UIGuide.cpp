@@ -4,9 +4,11 @@
 #include "data/Texts.h"
 #include "engine/actions/Action.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "guide/Guide.h"
+#include "guide/PlayerPortrait.h"
 #include "guide/UIGuildTask.h"
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
@@ -26,12 +28,14 @@ constexpr std::string_view kNpc = "npc";
 struct Line {
     std::string name;
     std::string text;
+    bool byPlayer = false;  ///< the player answers, and his portrait stands by the box in the guide's place
 };
 
 Line lineOf(const List<std::string_view>& entry) {
     const std::string_view kind = entry.count() > 0 ? entry[0] : std::string_view();
-    return {kind == kNpc && entry.count() > 1 ? std::string(entry[1]) : g_player.name,
-            entry.count() > 2 ? std::string(entry[2]) : std::string()};
+    const bool npc = kind == kNpc && entry.count() > 1;
+    return {npc ? std::string(entry[1]) : g_player.name, entry.count() > 2 ? std::string(entry[2]) : std::string(),
+            !npc};
 }
 
 class UIGuide final : public Screen<route::UIGuide> {
@@ -63,6 +67,9 @@ class UIGuide final : public Screen<route::UIGuide> {
     void show(const Line& line) {
         widget<Label>("Text_guide_name").setText(line.name);
         widget<Label>("Text_guide_des").setText(line.text);
+        auto& portrait = widget<Image>("Image_1");
+        if (m_guidePortrait.empty()) m_guidePortrait = portrait.pictureName();
+        portrait.setPicture(line.byPlayer ? playerPortrait() : m_guidePortrait);
     }
 
     /// The earlier lines stand above the new one, the latest first, each once.
@@ -105,6 +112,7 @@ class UIGuide final : public Screen<route::UIGuide> {
     }
 
     std::vector<Line> m_lines;
+    std::string m_guidePortrait;  ///< as laid out
     size_t m_shown = 0;
     bool m_closing = false;
 };
@@ -122,6 +130,7 @@ class UIGuideDialogue final : public Screen<route::UIGuideDialogue> {
         const Line line = step && !step->u_Dialogue.empty() ? lineOf(step->u_Dialogue[0]) : Line{};
         widget<Label>("Text_guide_name").setText(line.name);
         widget<Label>("Text_guide_des").setText(line.text);
+        if (line.byPlayer) widget<Image>("Image_1").setPicture(playerPortrait());
         m_low = widget("Panel_main").position();
         setUpdateEnabled(true);
     }

@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "guide/PlayerPortrait.h"
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
 #include "screens/routes/guide.h"
@@ -63,10 +64,9 @@ class UIGuideFirst final : public Screen<route::UIGuideFirst> {
         Image& portrait = widget<Image>(left ? "Image_left" : "Image_right");
         widget(left ? "Image_right" : "Image_left").setVisible(false);
         portrait.setVisible(true);
-        // Before the role is made (the prologue) the player has no gender yet, and stands as the first.
-        const int64_t drawing =
-            line.portrait == kPlayerPortrait ? std::max<int64_t>(g_player.gender, kPlayerPortrait) : line.portrait;
-        portrait.setPicture(fmt::format("res/icon/HeroMvp/heromvp_{}.png", drawing));
+        portrait.setPicture(line.portrait == kPlayerPortrait
+                                ? playerPortrait()
+                                : fmt::format("res/icon/HeroMvp/heromvp_{}.png", line.portrait));
         widget<Label>("Text_guide_name").setText(line.speaker);
         Label& text = widget<Label>("Text_guide_des");
         text.setFontSize(line.shouted ? kShoutedFontSize : m_fontSize);

@@ -52,6 +52,21 @@ TEST_F(Scroll, ItemsOfAnyHeightLineUpAndFollowChanges) {
     EXPECT_THAT(test::failureOf([&] { list.item(2); }), HasSubstr("no item 2"));
 }
 
+// Too few to fill it, the items may gather in the list's middle; once they fill it, they start at its start again.
+TEST_F(Scroll, ItemsTooFewToFillAListMayStandInItsMiddle) {
+    auto& row = scene().add<ListView>(Size{500, 100}, ScrollDirection::Horizontal);
+    row.setItemMargin(20);
+    row.setCentredWhenShort(true);
+    for (int i = 0; i < 2; ++i) row.addItem(create<Panel>(Size{100, 100}));
+    step();
+    EXPECT_EQ(row.item(0).worldBounds().x, 140);
+    EXPECT_EQ(row.item(1).worldBounds().x, 260);
+    for (int i = 0; i < 3; ++i) row.addItem(create<Panel>(Size{100, 100}));
+    step();
+    EXPECT_EQ(row.item(0).worldBounds().x, 0);
+    EXPECT_EQ(row.scrollRange().x, 80);
+}
+
 TEST_F(Scroll, JumpsStayInRangeAndAreAnnounced) {
     fill(list, 20);
     step();

@@ -7,6 +7,7 @@
 #include "cache/PlayerCache.h"
 #include "data/tables/GuideTables.h"
 #include "engine/render/Bitmap.h"
+#include "engine/widgets/Image.h"
 #include "guide/Guide.h"
 #include "guide/UIGuildTask.h"
 #include "net/NetWorkManager.h"
@@ -80,10 +81,14 @@ TEST_F(Newcomer, ATalkStepShowsALineASecondAndEndsOnceHoweverOftenItIsTapped) {
     driver.until(route::UIGuide);
     EXPECT_EQ(tutorial().g_learn_id, 1001);
     EXPECT_TRUE(tutorial().g_is_guide_task);
+    // The portrait by the box is the speaker's: the guide's, then the player's as he answers.
+    const auto portrait = [&] { return driver.find("UIGuide/Panel_main/Image_1").as<Image>()->pictureName(); };
     EXPECT_EQ(driver.text("UIGuide/Panel_main/Text_guide_name"), "扳手鼠");
+    EXPECT_EQ(portrait(), "res/icon/HeroMvp/heromvp_112021.png");
     EXPECT_EQ(driver.text("UIGuide/ListView_history"), "");
     driver.wait(1.1);
     EXPECT_EQ(driver.text("UIGuide/Panel_main/Text_guide_name"), g_player.name);
+    EXPECT_EQ(portrait(), fmt::format("res/icon/HeroMvp/heromvp_{}.png", g_player.gender));
     EXPECT_THAT(driver.text("UIGuide/ListView_history"), HasSubstr("欢迎来到湖谷"));
     driver.sentWithFields();
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "cache/LoginBurst.h"
 #include "localserver/core/Feature.h"
 #include "net/ConnectionEvents.h"
@@ -12,6 +14,7 @@
 #include "proto/mail.pb.h"
 #include "proto/nfriend.pb.h"
 #include "proto/player.pb.h"
+#include "proto/ranking.pb.h"
 #include "tests/localserver/LocalServer.h"
 #include "tests/support/Errors.h"
 
@@ -19,6 +22,9 @@ namespace tarn::test {
 namespace {
 
 using namespace testing;
+
+/// The head that every player starts with: the face of the first figure.
+constexpr int64_t kDefaultHead = 134051;
 
 TEST_F(LocalServerTest, RemembersAccountsAndRolesAcrossARestart) {
     const player::Player created = play();
@@ -197,6 +203,29 @@ TEST_F(LocalServerTest, AVeteranIsStrongAndMeetsTheCast) {
         look.set_playerid(id);
         EXPECT_EQ(ask(look).as<player::MSG_PLAYER_LOOK_RESP>()->hero_size(), 5);
     }
+}
+
+// On a board's podium each player stands in the figure that he wears: the cast in the figures of the heroes whose
+// faces their heads are, the default head in the first figure, and the player in the one that he chose.
+TEST_F(LocalServerTest, APlayerStandsOnAPodiumInTheFigureOfHisHead) {
+    const player::Player veteran = play("veteran");
+    ranking::MSG_RANKING_INFO_REQ request;
+    request.set_rank(14);  // the power board, on which the player stands too
+    const auto board = ask(request).share<ranking::MSG_RANKING_INFO_RESP>();
+    ASSERT_THAT(board->ranker(), SizeIs(Gt(5)));
+    std::set<int64_t> figures;
+    bool stood = false;
+    for (const ranking::Ranker& entry : board->ranker()) {
+        if (entry.id() == veteran.id()) {
+            stood = true;
+            EXPECT_EQ(entry.modelid(), veteran.modelid());
+        } else {
+            EXPECT_EQ(entry.modelid(), entry.configid() == kDefaultHead ? 1 : entry.configid()) << entry.name();
+        }
+        figures.insert(entry.modelid());
+    }
+    EXPECT_TRUE(stood);
+    EXPECT_GT(figures.size(), 5u) << "the cast wear figures of their own";
 }
 
 TEST_F(LocalServerTest, ASecondLoginEndsTheFirstAndLinksCanBeCut) {

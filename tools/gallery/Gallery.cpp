@@ -24,11 +24,18 @@ GalleryEntry::GalleryEntry(std::string name, Setting setting, std::function<void
     entries().push_back(this);
 }
 
+Driver::Options stageOptions(Setting setting, Size frame) {
+    Driver::Options options{.withServer = setting != Setting::Blank, .frame = frame};
+    if (setting == Setting::Veteran || setting == Setting::VeteranDayAhead) options.profile = "veteran";
+    // A veteran who has taken the day's freebies, fought its free fights and opened its boxes: his dots are the few
+    // that what is left earns, not one on every door.
+    if (setting == Setting::Veteran) options.serverArguments = {"--midday"};
+    return options;
+}
+
 std::unique_ptr<Driver> GalleryEntry::stage(Size frame) const {
-    auto driver = std::make_unique<Driver>(Driver::Options{.withServer = setting != Setting::Blank,
-                                                           .profile = setting == Setting::Veteran ? "veteran" : "",
-                                                           .frame = frame});
-    if (setting == Setting::InGame || setting == Setting::Veteran) driver->login();
+    auto driver = std::make_unique<Driver>(stageOptions(setting, frame));
+    if (setting != Setting::Blank && setting != Setting::Offline) driver->login();
     seedRandom(*driver);
     show(*driver);
     driver->wait(settle);

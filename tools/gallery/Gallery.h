@@ -19,8 +19,14 @@ enum class Setting {
     Blank,    ///< no screen open and no server
     Offline,  ///< no screen open; the local server runs, but nothing has connected to it
     InGame,   ///< a beginner stands in the city
-    Veteran,  ///< so does a rich player of level 150 with every hero
+    Veteran,  ///< so does a rich player of level 150 with every hero, at noon, the morning of his day played
+    /// The same veteran with the whole day still ahead, for a screen that shows what the morning takes: a box or a
+    /// reward that waits, a free use, a rune still in the bag.
+    VeteranDayAhead,
 };
+
+/// The client of an entry of that setting, in a window of that size, before its login.
+Driver::Options stageOptions(Setting setting, Size frame);
 
 /// The window sizes that the entries are looked at in: the common phone, a taller one, and a larger one.
 inline constexpr std::array<Size, 3> kGallerySizes{Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}};

@@ -13,6 +13,7 @@ std::string_view nameOf(Setting setting) {
         case Setting::Offline: return "offline";
         case Setting::InGame: return "ingame";
         case Setting::Veteran: return "veteran";
+        case Setting::VeteranDayAhead: return "dayahead";
     }
     return "unknown";
 }
@@ -25,12 +26,11 @@ GalleryStage::~GalleryStage() = default;
 Driver& GalleryStage::clientFor(Setting setting) {
     if (m_driver && m_setting == setting) return *m_driver;
     clear();
-    m_driver = std::make_unique<Driver>(Driver::Options{.withServer = setting != Setting::Blank,
-                                                        .profile = setting == Setting::Veteran ? "veteran" : "",
-                                                        .frame = m_frame,
-                                                        .drawsEveryFrame = false});
+    Driver::Options options = stageOptions(setting, m_frame);
+    options.drawsEveryFrame = false;
+    m_driver = std::make_unique<Driver>(std::move(options));
     m_setting = setting;
-    if (setting == Setting::InGame || setting == Setting::Veteran) {
+    if (setting != Setting::Blank && setting != Setting::Offline) {
         m_driver->login();
         for (UIBase* screen : g_manager().screens()) m_standing.emplace_back(*screen);
     }

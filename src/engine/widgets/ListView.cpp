@@ -41,6 +41,11 @@ void ListView::setItemAlign(ListAlign align) {
     requestLayout();
 }
 
+void ListView::setCentredWhenShort(bool centred) {
+    m_centredWhenShort = centred;
+    requestLayout();
+}
+
 Size ListView::arrangeContent() {
     m_extents.clear();
     float next = 0;
@@ -48,7 +53,12 @@ Size ListView::arrangeContent() {
         m_extents.push_back({next, next + along(item->size())});
         next = m_extents.back().to + m_margin;
     }
-    const float length = std::max(along(size()), m_extents.empty() ? 0 : m_extents.back().to);
+    const float taken = m_extents.empty() ? 0 : m_extents.back().to;
+    if (m_centredWhenShort && taken < along(size())) {
+        const float before = (along(size()) - taken) / 2;
+        for (Extent& extent : m_extents) extent = {extent.from + before, extent.to + before};
+    }
+    const float length = std::max(along(size()), taken);
 
     const float share = shareBefore(m_align);
     for (size_t i = 0; i < m_extents.size(); ++i) {

@@ -52,6 +52,8 @@ public:
     float itemMargin() const { return m_margin; }
     /// Across the list; `Start` by default.
     void setItemAlign(ListAlign align);
+    /// Items too few to fill the list stand in its middle along it, not at its start.
+    void setCentredWhenShort(bool centred);
 
     /// Jumps, or glides when given a time. An index past the end means the last item.
     void scrollToItem(size_t index, ListAlign where = ListAlign::Start, float seconds = 0);
@@ -75,6 +77,7 @@ private:
     std::vector<Extent> m_extents;
     float m_margin = 0;
     ListAlign m_align = ListAlign::Start;
+    bool m_centredWhenShort = false;
 };
 
 }  // namespace tarn

@@ -40,8 +40,6 @@ constexpr TextId kSweepAll{9553};
 constexpr TextId kBuy{9554};
 constexpr TextId kLevelOf{9564};
 constexpr int kSkillPanels = 4;
-constexpr int kFreeNamed = 10;  // what the prompt says of the free and the extra challenges
-constexpr int kExtraNamed = 2;
 /// The arrow hides once the end of the list stands this far above the foot of the screen.
 constexpr float kEndInView = 100;
 
@@ -111,12 +109,14 @@ class UIChaosMain final : public Screen<route::UIChaosMain> {
     }
 
     void challenge(int level) {
-        if (chaosCounts().atHand() <= 0) {
+        const ChaosCounts counts = chaosCounts();
+        if (counts.atHand() <= 0) {
             const int cost = nextPurchasePrice(PriceLadder::ChaosRealm, 0);
-            g_openDlgWithName(route::UIChaosTips,
-                              {.cost = cost, .freeCount = kFreeNamed, .extraCount = kExtraNamed, .onOk = [] {
-                                   buyChaosChallenges();
-                               }});
+            // The prompt tells the day's allowances of the player's VIP level, as the counts beneath it do.
+            g_openDlgWithName(route::UIChaosTips, {.cost = cost,
+                                                   .freeCount = counts.freeAllowance,
+                                                   .extraCount = counts.buyAllowance,
+                                                   .onOk = [] { buyChaosChallenges(); }});
             return;
         }
         // The challenge names the race only: the server fights its next level.

@@ -45,6 +45,7 @@ class UIMazeHp final : public Screen<route::UIMazeHp> {
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
         addTouchEventListenerWithType("Button_use", [this] { use(); }, {.text = kUse});
+        widget<ListView>("ListView_hero").setCentredWhenShort(true);
         const MazeData& maze = MazeCache::maze();
         const bool healing = args().type == kHealing;
         widget<Image>("Image_useitem").setPicture(fmt::format("res/icon/UIMaze/maze_event_{}.png", healing ? 5 : 6));
@@ -101,10 +102,9 @@ class UIMazeHp final : public Screen<route::UIMazeHp> {
             Widget& cell = list.addClone(widget("Panel_monster"));
             cell.setName(fmt::format("Panel_monster_{}", boss));
             cell.setVisible(true);
+            // Framed with its level and stars, as the boss's own challenge shows it.
             const auto monster = g_tab<TAB_Monster>(layer->u_Monster.nth(boss));
-            cell.get<Image>("Image_monster_head")
-                .setPicture(fmt::format("res/icon/HeroHead/herohead_{}.png", monster->Icon));
-            cell.get("Image_selected").setVisible(boss == m_boss);
+            showIcon(cell.get("Panel_head"), iconOfMonster(monster->id)).setSelect(boss == m_boss);
             addTouchEventListenerWithType(cell, [this, boss] {
                 m_boss = boss;
                 drawBosses();

@@ -8,13 +8,13 @@ namespace {
 constexpr uint32_t kTrialGmid = 601;
 
 /// The first chapter, its first boss next.
-const GalleryEntry trial{route::UIActivityTitleTrial, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry trial{route::UIActivityTitleTrial, Setting::VeteranDayAhead, [](Driver& driver) {
                              g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = kTrialGmid}, {Layer::_view, 8888});
                              driver.wait(0.5);
                          }};
 
 /// The lineup against the chosen boss, after the challenge.
-const GalleryEntry line{"UILine.trial", Setting::Veteran, [](Driver& driver) {
+const GalleryEntry line{"UILine.trial", Setting::VeteranDayAhead, [](Driver& driver) {
                             g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = kTrialGmid}, {Layer::_view, 8888});
                             driver.wait(0.5);
                             driver.tap("UIActivityTitleTrial/Button_challenge");
@@ -23,7 +23,7 @@ const GalleryEntry line{"UILine.trial", Setting::Veteran, [](Driver& driver) {
 
 /// Three wins of others against the first boss.
 const GalleryEntry videos{
-    route::UIActivityVideo, Setting::Veteran, [](Driver& driver) {
+    route::UIActivityVideo, Setting::VeteranDayAhead, [](Driver& driver) {
         std::string logs;
         const char* names[] = {"镜湖钓客", "青石剑客", "云岭药师"};
         const int heads[] = {114071, 124081, 115131};

@@ -34,13 +34,13 @@ const GalleryEntry arena{route::UIArenaRank, Setting::Veteran, [](Driver& driver
                              driver.until("UIArenaRank/ListView_rank/Cell_6/Text_score");
                          }};
 
-const GalleryEntry boxes{route::UIRankReward, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry boxes{route::UIRankReward, Setting::VeteranDayAhead, [](Driver& driver) {
                              g_openDlgWithName(route::UIRankReward, {3});
                              driver.until("UIRankReward/ListView_reward/3/Text_des");
                              driver.wait(0.3);
                          }};
 
-const GalleryEntry achievers{route::UIRankShow, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry achievers{route::UIRankShow, Setting::VeteranDayAhead, [](Driver& driver) {
                                  g_openDlgWithName(route::UIRankReward, {3});
                                  driver.until("UIRankReward/ListView_reward/1/Button_look");
                                  driver.tap("UIRankReward/ListView_reward/1/Button_look");

@@ -92,10 +92,18 @@ const GalleryEntry talk{std::string(route::UIGuide.className()),
                         {{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}}};
 const GalleryEntry farewell{
     "UIGuide.farewell", Setting::InGame, talkOf(1095, 20), {{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}}};
-const GalleryEntry mapHint{"UIGuide.map",
-                           Setting::InGame,
-                           [](Driver&) { g_openDlgWithName(route::UIGuide, {.mapGuide = true}, Layer::_tips); },
-                           {{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}}};
+/// Over the chapter map, as a victory that leads into a new area opens it.
+const GalleryEntry mapHint{
+    "UIGuide.map",
+    Setting::Veteran,
+    [](Driver& driver) {
+        driver.server().command("set levelid 250");
+        driver.wait(0.3);
+        g_openDlgWithName(route::UIMap, {.needGuide = true});
+        driver.until(route::UIGuide);
+        driver.wait(0.5);
+    },
+    {{"bare", "UIGuide/Panel_touch_2", "the guide's words stand over the map that they tell of"}}};
 const GalleryEntry dialogue{route::UIGuideDialogue, Setting::InGame, [](Driver&) {
                                 Tutorial::current().g_learn_id = 1005;
                                 g_openDlgWithName(route::UIGuideDialogue, {}, Layer::_tips);

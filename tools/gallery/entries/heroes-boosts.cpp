@@ -125,7 +125,7 @@ void openTower(Driver& driver) {
 // so the dot asks for a tap that the lock does not refuse.
 constexpr std::string_view kOpenableLock = "the next slot's lock opens with the item that its dot says is held";
 const GalleryEntry tower{std::string(route::UIResonance.className()),
-                         Setting::Veteran,
+                         Setting::VeteranDayAhead,
                          [](Driver& driver) { openTower(driver); },
                          {{"dot", "UIResonance/Panel_root/ListView_5/Cell_5/Image_lock", kOpenableLock}}};
 const GalleryEntry towerPicker{route::UIResonanceSelect, Setting::Veteran, [](Driver& driver) {

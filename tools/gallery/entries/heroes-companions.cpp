@@ -38,7 +38,7 @@ void storyUnderWay(Driver& driver) {
 const GalleryEntry list{route::UISupport, Setting::Veteran, openList};
 const GalleryEntry catalogue{"UISupport.catalogue", Setting::Veteran, listThenTapping("UISupport/Button_group")};
 const GalleryEntry overview{"UISupport.overview", Setting::Veteran, listThenTapping("UISupport/Button_overview")};
-const GalleryEntry dates{route::UISupportOneKey, Setting::Veteran, listThenTapping("UISupport/Button_date")};
+const GalleryEntry dates{route::UISupportOneKey, Setting::VeteranDayAhead, listThenTapping("UISupport/Button_date")};
 const GalleryEntry levelUp{
     route::UISupportUp, Setting::Veteran, [](Driver& driver) {
         openList(driver);

@@ -134,7 +134,7 @@ int heroWithStoryReward() {
     fail("no biography reward waits");
 }
 
-const GalleryEntry story{route::UIHandbookStory, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry story{route::UIHandbookStory, Setting::VeteranDayAhead, [](Driver& driver) {
                              NetWorkManager::sendMsg(msg::MSGID_HERO_HANDBOOK_REQ);
                              driver.wait(0.3);
                              g_openDlgWithName(route::UIHandbookStory, {heroWithStoryReward()});

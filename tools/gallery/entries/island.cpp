@@ -17,8 +17,9 @@ void openMenu(Driver& driver) {
     driver.until("UIIsland/ListView_island/3/ListView_item");
 }
 
-/// Into the maze with the strongest heroes, its first layer as the local server holds it.
+/// Into the maze with the strongest heroes and two of each consumable, its first layer as the local server holds it.
 void enterMaze(Driver& driver) {
+    driver.server().command("maze-stock 2");
     openMenu(driver);
     driver.tap("UIIsland/Panel_island_1");
     driver.waitFor("the maze or its choice of heroes",
@@ -71,17 +72,21 @@ const GalleryEntry fight{route::UIMazeFight, Setting::Veteran, [](Driver& driver
                              driver.wait(0.5);
                          }};
 
-const GalleryEntry rewards{route::UIMazeGet, Setting::Veteran, [](Driver& driver) {
-                               enterMaze(driver);
-                               g_openDlgWithName(route::UIMazeGet, {.reward = {[] {
-                                                                        maze::SumReward gold;
-                                                                        gold.set_item(8001);
-                                                                        gold.set_itemnum(200000);
-                                                                        return gold;
-                                                                    }()}});
-                               driver.until("UIMazeGet/ListView_reward");
-                               driver.wait(1);
-                           }};
+maze::SumReward sum(int item, int64_t count) {
+    maze::SumReward reward;
+    reward.set_item(item);
+    reward.set_itemnum(count);
+    return reward;
+}
+
+/// What a layer's cells and bosses gave, summed.
+const GalleryEntry rewards{
+    route::UIMazeGet, Setting::Veteran, [](Driver& driver) {
+        enterMaze(driver);
+        g_openDlgWithName(route::UIMazeGet, {.reward = {sum(8001, 200000), sum(8028, 30), sum(1013, 2), sum(1025, 3)}});
+        driver.until("UIMazeGet/ListView_reward");
+        driver.wait(1);
+    }};
 
 /// A popup of a cell, opened over the maze as a touch of its cell opens it.
 void openCell(Driver& driver, const Route<route::MazeCellArgs>& popup, route::MazeCellArgs at) {
@@ -187,10 +192,12 @@ const GalleryEntry chaos{route::UIChaos, Setting::Veteran, [](Driver& driver) {
                          }};
 const GalleryEntry realm{route::UIChaosMain, Setting::Veteran, [](Driver& driver) { openRealm(driver, 3); }};
 const GalleryEntry realmCleared{"UIChaosMain.cleared", Setting::Veteran, [](Driver& driver) { openRealm(driver, 10); }};
+/// The next level's challenge with every challenge of the day spent.
 const GalleryEntry noChallenges{route::UIChaosTips, Setting::Veteran, [](Driver& driver) {
-                                    openRealm(driver, 3);
-                                    g_openDlgWithName(route::UIChaosTips,
-                                                      {.cost = 20, .freeCount = 10, .extraCount = 2});
+                                    openRealm(driver, 1);
+                                    driver.server().command("chaos-spent");
+                                    driver.wait(0.5);
+                                    driver.tap("UIChaosMain/ListView_level/1/Cell_2/Button_challenge");
                                     driver.until("UIChaosTips/Button_sure");
                                 }};
 const GalleryEntry chaosRanking{route::UIChaosRank, Setting::Veteran, [](Driver& driver) {

@@ -87,7 +87,7 @@ const GalleryEntry emptyRecords{"UIEquipRecord.empty", Setting::InGame,
                                 [](Driver&) { g_openDlgWithName(route::UIEquipRecord); }};
 
 /// An eternal rune halfway to its pick, with a roll pending.
-const GalleryEntry recast{route::UIRuneRecast, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry recast{route::UIRuneRecast, Setting::VeteranDayAhead, [](Driver& driver) {
                               const uint64_t rune = runeOf(kEternalRune);
                               item::MSG_ITEM_RUNE_RECAST_REQ request;
                               request.set_itemid(rune);
@@ -98,7 +98,7 @@ const GalleryEntry recast{route::UIRuneRecast, Setting::Veteran, [](Driver& driv
                               }
                               g_openDlgWithName(route::UIRuneRecast, {.runeId = rune});
                           }};
-const GalleryEntry luck{"UIRuneRecast.luck", Setting::Veteran, [](Driver& driver) {
+const GalleryEntry luck{"UIRuneRecast.luck", Setting::VeteranDayAhead, [](Driver& driver) {
                             g_openDlgWithName(route::UIRuneRecast, {.runeId = runeOf(kEternalRune)});
                             driver.tap("UIRuneRecast/CheckBox_luck");
                         }};

@@ -7,9 +7,10 @@
 namespace tarn {
 namespace {
 
-/// A player some way in, with every artifact, gold and the material of a few steps.
+/// A player some way in, with every artifact (the morning's claim brought the last), gold and the material of a few
+/// steps.
 void richVeteran(Driver& driver) {
-    for (const char* command : {"artifact", "grant 8001 5000000", "grant 1012 40", "grant 1010 40", "grant 1013 2000"})
+    for (const char* command : {"grant 8001 5000000", "grant 1012 40", "grant 1010 40", "grant 1013 2000"})
         driver.server().command(command);
     NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
     driver.step();
@@ -46,7 +47,7 @@ const GalleryEntry picker{route::UIMagicChange, Setting::Veteran, [](Driver&) {
 
 const GalleryEntry seal{route::UIMagicSeal, Setting::Veteran, [](Driver& driver) {
                             driver.server().command("take 1024 " + driver.server().command("count 1024"));
-                            for (const char* command : {"artifact", "grant 1024 3", "artifactlv 5 24"})
+                            for (const char* command : {"grant 1024 3", "artifactlv 5 24"})
                                 driver.server().command(command);
                             NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
                             driver.step();
