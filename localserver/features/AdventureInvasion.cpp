@@ -30,6 +30,8 @@ constexpr int kPotion = 1016;
 constexpr int kRelicChoices = 3;
 constexpr int kHardLayerFloors = 300;
 constexpr uint64_t kHiredIds = 7'000'000'000;
+/// The row of TAB_ConquerRegister of a cell that holds nothing.
+constexpr uint32_t kEmptyCell = 1;
 
 enum Status { kDark = 0, kOut = 1, kOccupied = 2, kSelectable = 3, kShown = 4 };
 enum Kind { kEmpty = 0, kRival = 1, kHire = 2, kPool = 3, kRevival = 4, kRelics = 5, kShop = 6, kCave = 7 };
@@ -452,6 +454,21 @@ const Feature kInvasion([](Registry& on) {
                 ++place;
             }
         }
+        role.push(open(role));
+        return "";
+    });
+    // Empties a cell of the laid-out road, keeping its status: the roads of ours hold no empty cell past the first.
+    on.command("invasion-empty LOCATION", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        const int location = static_cast<int>(arguments.number(0));
+        require(location >= 1 && location <= kCells);
+        planewar::Grid& grid = gridAt(role, static_cast<uint32_t>(location));
+        const uint32_t status = grid.status();
+        grid.Clear();
+        grid.set_gtype(kEmpty);
+        grid.set_configid(kEmptyCell);
+        grid.set_location(static_cast<uint32_t>(location));
+        grid.set_status(status);
         role.push(open(role));
         return "";
     });

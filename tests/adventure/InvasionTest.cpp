@@ -6,6 +6,7 @@
 #include "battle/Battles.h"
 #include "battle/FightCache.h"
 #include "cache/PlayerRecord.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
@@ -246,16 +247,21 @@ TEST_F(Invasion, ARivalFoughtAwayFromTheMapEndsInTheCommonVictoryNamedByItsRecor
     EXPECT_TRUE(isScreenOpen(route::UIChampion));
 }
 
-// An empty cell that can be chosen shows its kind icon; once revealed it shows none.
+// An empty cell that can be chosen shows its kind icon, which is no other kind's; once revealed it shows none.
 TEST_F(Invasion, AnEmptyCellShowsItsKindIconWhileItCanBeChosen) {
     walkTo(1, 4);
-    const std::string icon = "UIChampion/Panel_lattice6/Panel_cell/Image_kind";
+    const std::string icon = "UIChampion/Panel_lattice5/Panel_cell/Image_kind";
+    const auto pictureOf = [&] { return driver.find(icon).as<Image>()->pictureName(); };
+    const std::string rivals = pictureOf();
+    driver.server().command("invasion-empty 5");
+    driver.wait(0.3, 0.1);
     for (const auto& [status, shown] : {std::pair{3, true}, std::pair{4, false}, std::pair{3, true}}) {
         SCOPED_TRACE(fmt::format("status {}", status));
-        driver.server().command(
-            fmt::format("push PLANEWAR_UPDATE_GRID_RESP grid {{ location: 6 status: {} gtype: 0 }}", status));
+        driver.server().command(fmt::format(
+            "push PLANEWAR_UPDATE_GRID_RESP grid {{ location: 5 status: {} gtype: 0 configid: 1 }}", status));
         driver.wait(0.3, 0.1);
         EXPECT_EQ(driver.isShown(icon), shown);
+        if (shown) EXPECT_NE(pictureOf(), rivals) << "an empty cell looks like the rival it is not";
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Panel.h"
 #include "screens/Navigation.h"
+#include "screens/Toasts.h"
+#include "screens/routes/heroes.h"
 #include "screens/routes/widgets.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Eyesores.h"
@@ -408,6 +410,17 @@ TEST(Eyesores, TwoThingsNamedApartWithOnePicture) {
     }
     EXPECT_THAT(dialog.find(), ElementsAre(eyesore("same", "Panel_card_2/Image_relic")));
     pictures[1]->setPicture("res/icon/Item/item_10001.png");
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+TEST(Eyesores, ANoticeUntilItHasPassed) {
+    RuleDialog dialog;
+    g_openTips("背包已满");
+    g_openDlgWithName(route::UIFightUp, {1686, 5029}, Layer::_tips);
+    dialog.driver.wait(0.3);  // the rise fades in
+    EXPECT_THAT(dialog.find(),
+                testing::UnorderedElementsAre(eyesore("notice", "UITipsList/"), eyesore("notice", "UIFightUp/")));
+    dialog.driver.settle();
     EXPECT_THAT(dialog.find(), IsEmpty());
 }
 

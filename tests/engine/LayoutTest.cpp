@@ -85,6 +85,12 @@ TEST_F(LayoutTest, SizesAndPlaces) {
         {"<ListView size='100' gap='5' at='bottom-left'><Panel size='fill 30'/><Panel name='a' size='fill "
          "30'/></ListView>",
          "0 35 100 30"},
+        {"<ListView size='100 50' direction='horizontal' padding='10' gap='5' at='bottom-left'><Panel size='20 30'/>"
+         "<Panel name='a' size='20 30'/></ListView>",
+         "35 10 20 30"},
+        {"<ListView size='100' padding='4 6 8 10' align='right' at='bottom-left'><Panel name='a' size='20 30'/>"
+         "</ListView>",
+         "74 66 20 30"},
         {"<PageView size='100 50' at='bottom-left'><Panel/><Panel name='a'/></PageView>", "100 0 100 50"},
     };
     for (const auto& [body, expected] : cases) EXPECT_EQ(boundsOf(load(body), "a"), expected) << body;

@@ -89,6 +89,20 @@ TEST_F(Scroll, JumpsStayInRangeAndAreAnnounced) {
     EXPECT_EQ(events.back(), Stopped);
 }
 
+TEST_F(Scroll, APaddedListKeepsItsPaddingAtEitherEnd) {
+    list.setPadding({.top = 20, .bottom = 20});
+    fill(list, 20);
+    step();
+    EXPECT_EQ(list.item(0).worldBounds(), (Rect{0, 380, 400, 100}));
+    EXPECT_EQ(list.scrollRange().y, 1540);
+    list.scrollToItem(99);
+    EXPECT_EQ(list.item(19).worldBounds().y, 20);
+    list.scrollToItem(10, ListAlign::Center);
+    EXPECT_EQ(list.item(10).worldBounds().y + 50, 250);
+    list.scrollToItem(0);
+    EXPECT_EQ(list.offset().y, 0);
+}
+
 TEST_F(Scroll, ADragCancelsTheRowsTouchAndAWobbleDoesNot) {
     fill(list, 20);
     pull({200, 410}, {200, 490});

@@ -525,6 +525,17 @@ void Driver::untilGone(std::string_view path, double timeout) {
         fmt::format("{} to go", path), [&] { return !isShown(path); }, timeout);
 }
 
+void Driver::settle(double timeout) {
+    step();  // for the answers to what was sent or commanded
+    waitFor(
+        "the notices to pass",
+        [] {
+            return std::ranges::none_of(g_manager().screens(),
+                                        [](const UIBase* screen) { return isPassingNotice(*screen); });
+        },
+        timeout);
+}
+
 // Input.
 
 void Driver::waitForTouchGuard() {

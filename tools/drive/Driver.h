@@ -92,6 +92,9 @@ public:
     /// Waits until a screen is open, or a widget is shown.
     void until(std::string_view path, double timeout = 30);
     void untilGone(std::string_view path, double timeout = 30);
+    /// Steps once, and then until no notice passes over the screens (a toast, the rise of power, the marquee), so that
+    /// what a sample changed before it opens a screen shows no longer over that screen.
+    void settle(double timeout = 30);
 
     // Input. Each first waits for the touch guard to lift and for the widget to come to rest.
     void tap(std::string_view path);

@@ -58,9 +58,8 @@ constexpr float kCornerReach = 40;
 // A lower dialog's line still shows while this share of its ink shows through what lies above, the upper's veil
 // included.
 constexpr double kShowsThrough = 0.25;
-// Notices that pass over whatever lies below them for a moment: the toasts, the rise of power after a change, and the
-// marquee.
-constexpr std::array<std::string_view, 4> kPassing{"UITipsList", "UIFightUp", "UIRaceLamp", "UIRaceLampConsole"};
+// A passing notice drawn at under this share of its opacity has all but gone.
+constexpr float kFadingNotice = 0.15f;
 // The home frame, which stands over the screens that open beneath it: the top bar, the home bar and the floating chat
 // button.
 // The share of its full light past which a quad of the home frame counts as lit rather than dimmed under a veil.
@@ -375,6 +374,7 @@ public:
         judgeDots();
         judgeRowValues();
         judgePictures();
+        judgeNotices();
         return std::move(m_found);
     }
 
@@ -587,18 +587,14 @@ private:
     /// What hides most of the text, drawn after it: none when that is another text, which `overlap` tells of, or a
     /// toast or another notice that passes over whatever lies below it for a moment.
     const Node* coverOf(const Text& text) const {
-        const auto isToast = [](const Node& node) {
-            const UIBase* screen = screenOf(node);
-            return screen && std::ranges::find(kPassing, screen->className()) != kPassing.end();
-        };
-        const bool textIsToast = isToast(*text.origin->node);
+        const bool textIsToast = isPassing(*text.origin->node);
         const bool textInFrame = isHomeFrame(*text.origin->node);
         // In the order in which they are drawn, so that the same frame always names the same cover.
         std::vector<std::pair<const Node*, int>> area;
         for (size_t i = text.origin->end; i < m_frame.quadCount(); ++i) {
             const DrawList::Origin* owner = m_frame.owner(i);
             if (!owner || owner->node == text.origin->node || owner->node->isAncestorOf(*text.origin->node)) continue;
-            if (!textIsToast && isToast(*owner->node)) continue;
+            if (!textIsToast && isPassing(*owner->node)) continue;
             // The home frame over another screen's text is `beneath`'s to tell.
             if (!textInFrame && isHomeFrame(*owner->node)) continue;
             if (text.bounds.intersection(m_frame.box(i)).empty()) continue;
@@ -625,7 +621,7 @@ private:
     }
     static bool isPassing(const Node& node) {
         const UIBase* screen = screenOf(node);
-        return screen && std::ranges::find(kPassing, screen->className()) != kPassing.end();
+        return screen && isPassingNotice(*screen);
     }
 
     /// The plate under a text: the picture or panel drawn last before it under the middle of its glyphs, in its own
@@ -1065,7 +1061,7 @@ private:
     std::vector<const UIBase*> openedScreens() const {
         std::vector<const UIBase*> opened;
         for (const UIBase* screen : m_inUse) {
-            if (!isHomeFrame(*screen) && !isPassing(*screen)) opened.push_back(screen);
+            if (!isHomeFrame(*screen) && !isPassingNotice(*screen)) opened.push_back(screen);
         }
         return opened;
     }
@@ -1484,6 +1480,27 @@ private:
                                      widgetName(*earlier.picture)));
                 }
             });
+        }
+    }
+
+    /// A toast, the rise of power or the marquee, caught while it passes: the screen has not settled. The notice is
+    /// told of by the widget that draws most boldly in it.
+    void judgeNotices() {
+        for (const UIBase* screen : g_manager().screens()) {
+            if (!screen->isShown() || !isPassingNotice(*screen)) continue;
+            const Node* boldest = nullptr;
+            float opacity = kFadingNotice * 255;
+            for (size_t i = m_frame.firstQuad(*screen).value_or(m_frame.quadCount()); i < m_frame.quadCount(); ++i) {
+                const DrawList::Origin* owner = m_frame.owner(i);
+                if (!owner || screenOf(*owner->node) != screen || m_frame.box(i).empty()) continue;
+                if (m_frame.shading(i).color.a > opacity) {
+                    opacity = m_frame.shading(i).color.a;
+                    boldest = owner->node;
+                }
+            }
+            if (boldest)
+                note("notice", *boldest,
+                     fmt::format("it passes over the screen at {:.0f}% of its opacity", 100 * opacity / 255));
         }
     }
 

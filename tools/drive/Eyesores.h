@@ -41,9 +41,11 @@ void PrintTo(const Eyesore& eyesore, std::ostream* out);
 /// - `small`: a text is drawn too small to read;
 /// - `dot`: a red dot stands in a cell that shows a lock;
 /// - `zero`: a row that says the player has no place reads "0" for the value that he has none of;
-/// - `same`: two cards named apart show the same creature or item.
-/// All but `stacked` look at the screens from the top down to the first that takes every touch, since those below
-/// wait for it. The frame is drawn again a few times with its quads changed; nothing moves or ticks.
+/// - `same`: two cards named apart show the same creature or item;
+/// - `notice`: a toast, the rise of power or the marquee passes over the screens: what changed before they opened has
+///   not settled.
+/// All but `stacked` and `notice` look at the screens from the top down to the first that takes every touch, since
+/// those below wait for it. The frame is drawn again a few times with its quads changed; nothing moves or ticks.
 std::vector<Eyesore> findEyesores(Driver& driver);
 
 }  // namespace tarn

@@ -1,5 +1,7 @@
 #include "tools/drive/Inspection.h"
 
+#include <array>
+
 #include "base/Strings.h"
 #include "data/Texts.h"
 #include "engine/scene/Director.h"
@@ -148,6 +150,12 @@ const UIBase* screenOf(const Node& node) {
         if (const auto* found = dynamic_cast<const UIBase*>(outer)) screen = found;
     }
     return screen;
+}
+
+bool isPassingNotice(const UIBase& screen) {
+    static constexpr std::array<std::string_view, 4> kPassing{"UITipsList", "UIFightUp", "UIRaceLamp",
+                                                              "UIRaceLampConsole"};
+    return std::ranges::find(kPassing, screen.className()) != kPassing.end();
 }
 
 std::vector<const UIBase*> screensInUse() {

@@ -27,5 +27,8 @@ std::vector<std::string> findCoveredControls();
 std::vector<const UIBase*> screensInUse();
 /// The outermost screen that holds the node, if any.
 const UIBase* screenOf(const Node& node);
+/// A notice that passes over whatever lies below it for a moment and goes by itself: a toast, the rise of power after
+/// a change, the client's own lines over the top of the screen.
+bool isPassingNotice(const UIBase& screen);
 
 }  // namespace tarn

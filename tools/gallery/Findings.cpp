@@ -49,10 +49,13 @@ std::vector<Finding> lookAt(const GalleryEntry& entry, Driver& driver) {
         found.push_back(
             {entry.name, size, std::move(eyesore.rule), std::move(eyesore.widget), std::move(eyesore.detail)});
     }
+    // The entry of a notice shows it on purpose.
+    const Exemption itsOwnNotice{"notice", entry.className(), "the notice is what the entry shows"};
     std::erase_if(found, [&](const Finding& finding) {
-        return std::ranges::any_of(entry.exemptions, [&](const Exemption& exemption) {
-            return exemption.covers(finding.rule, finding.widget);
-        });
+        return itsOwnNotice.covers(finding.rule, finding.widget) ||
+               std::ranges::any_of(entry.exemptions, [&](const Exemption& exemption) {
+                   return exemption.covers(finding.rule, finding.widget);
+               });
     });
     return found;
 }

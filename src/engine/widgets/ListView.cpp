@@ -41,6 +41,11 @@ void ListView::setItemAlign(ListAlign align) {
     requestLayout();
 }
 
+void ListView::setPadding(const Insets& padding) {
+    m_padding = padding;
+    requestLayout();
+}
+
 void ListView::setCentredWhenShort(bool centred) {
     m_centredWhenShort = centred;
     requestLayout();
@@ -48,23 +53,27 @@ void ListView::setCentredWhenShort(bool centred) {
 
 Size ListView::arrangeContent() {
     m_extents.clear();
-    float next = 0;
+    float next = paddingBefore();
     for (const Node* item : items()) {
         m_extents.push_back({next, next + along(item->size())});
         next = m_extents.back().to + m_margin;
     }
-    const float taken = m_extents.empty() ? 0 : m_extents.back().to;
-    if (m_centredWhenShort && taken < along(size())) {
-        const float before = (along(size()) - taken) / 2;
+    const float end = m_extents.empty() ? paddingBefore() : m_extents.back().to;
+    const float room = along(size()) - paddingBefore() - paddingAfter();
+    if (m_centredWhenShort && end - paddingBefore() < room) {
+        const float before = (room - (end - paddingBefore())) / 2;
         for (Extent& extent : m_extents) extent = {extent.from + before, extent.to + before};
     }
-    const float length = std::max(along(size()), taken);
+    const float length = std::max(along(size()), end + paddingAfter());
 
     const float share = shareBefore(m_align);
+    const Insets& pad = m_padding;
     for (size_t i = 0; i < m_extents.size(); ++i) {
         Node& item = *items()[i];
-        const Vec2 corner = isHorizontal() ? Vec2{m_extents[i].from, (height() - item.height()) * (1 - share)}
-                                           : Vec2{(width() - item.width()) * share, length - m_extents[i].to};
+        const Vec2 corner =
+            isHorizontal()
+                ? Vec2{m_extents[i].from, pad.bottom + (height() - pad.top - pad.bottom - item.height()) * (1 - share)}
+                : Vec2{pad.left + (width() - pad.left - pad.right - item.width()) * share, length - m_extents[i].to};
         item.setPosition(corner + item.size().at(item.anchor()));
     }
     return isHorizontal() ? Size{length, height()} : Size{width(), length};
@@ -90,7 +99,9 @@ void ListView::scrollToItem(size_t index, ListAlign where, float seconds) {
     layOut();
     if (m_extents.empty()) return;
     const Extent extent = m_extents[std::min(index, m_extents.size() - 1)];
-    const float target = extent.from - (along(size()) - (extent.to - extent.from)) * shareBefore(where);
+    // Within the room that the padding leaves, so that an item brought to an end keeps the padding beside it.
+    const float room = along(size()) - paddingBefore() - paddingAfter();
+    const float target = extent.from - paddingBefore() - (room - (extent.to - extent.from)) * shareBefore(where);
     scrollToOffset({target, target}, seconds);
 }
 

@@ -52,6 +52,10 @@ public:
     float itemMargin() const { return m_margin; }
     /// Across the list; `Start` by default.
     void setItemAlign(ListAlign align);
+    /// Room kept free inside the edges: before the first item, after the last, and on both sides across, for what
+    /// stands out of an item, such as the glow of a chosen one. None by default.
+    void setPadding(const Insets& padding);
+    const Insets& padding() const { return m_padding; }
     /// Items too few to fill the list stand in its middle along it, not at its start.
     void setCentredWhenShort(bool centred);
 
@@ -73,10 +77,14 @@ private:
     };
 
     float along(Size size) const { return isHorizontal() ? size.width : size.height; }
+    /// The padding before the first item and after the last.
+    float paddingBefore() const { return isHorizontal() ? m_padding.left : m_padding.top; }
+    float paddingAfter() const { return isHorizontal() ? m_padding.right : m_padding.bottom; }
 
     std::vector<Extent> m_extents;
     float m_margin = 0;
     ListAlign m_align = ListAlign::Start;
+    Insets m_padding;
     bool m_centredWhenShort = false;
 };
 

@@ -17,6 +17,7 @@ auto openPage(const route::ActivityPageRoute& page, uint32_t gmid, std::vector<s
         // The detail that came at login counted before the commands.
         driver.server().command(fmt::format("push ACTIVITY_NOTICECNANGE_RESP changelist {{ gmid: {} }}", gmid));
         driver.wait(0.5);
+        driver.settle();
         driver.waitFor("the activity's detail", [gmid] { return ActivityCache::record(gmid) != nullptr; });
         g_openDlgWithName(page, {.gmid = gmid}, {Layer::_view, 8888});
     };

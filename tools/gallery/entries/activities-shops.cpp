@@ -20,7 +20,7 @@ const GalleryEntry itemShop{route::UIShop, Setting::InGame, [](Driver& driver) {
                                 driver.tap("UISureAgain/Button_Sure");
                                 driver.until("UIReward");
                                 g_closeDlgWithName(route::UIReward);
-                                driver.wait(0.5);
+                                driver.settle();
                             }};
 
 void openCentre(Driver& driver, route::ShopCentreArgs page) {
@@ -39,6 +39,7 @@ const GalleryEntry honour{"UIShopCentre.honour", Setting::InGame, [](Driver& dri
                               openCentre(driver, {.page = 3, .subPage = 2});
                               driver.wait(0.8);
                               driver.tap("UIShopCentre/Button_sub_3");
+                              driver.settle();
                           }};
 /// Three of a goods of the shop centre's first page, over that page.
 const GalleryEntry quantity{route::UIShopBuy, Setting::InGame, [](Driver& driver) {

@@ -42,11 +42,6 @@ void dungeonsPlayed(Driver& driver) {
     driver.step();
 }
 
-/// Raises a beginner, and lets the rise of power that it shows pass before the screen is looked at.
-void grown(Driver& driver, int level) {
-    driver.server().command(fmt::format("grow {}", level));
-    driver.wait(4);
-}
 
 const GalleryEntry daily{route::UIAdventureDaily, Setting::Veteran, [](Driver& driver) {
                              dungeonsPlayed(driver);
@@ -58,7 +53,8 @@ const GalleryEntry dailyBought{"UIAdventureDaily.bought", Setting::Veteran, [](D
                                }};
 /// A beginner's first kind: most difficulties beyond the player's power.
 const GalleryEntry dailyBeginner{"UIAdventureDaily.beginner", Setting::InGame, [](Driver& driver) {
-                                     grown(driver, 40);
+                                     driver.server().command("grow 40");
+                                     driver.settle();
                                      g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
                                  }};
 
@@ -129,7 +125,8 @@ const GalleryEntry trial{route::UIAdventureTrial, Setting::Veteran, [](Driver& d
                              g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
                          }};
 const GalleryEntry trialBeginner{"UIAdventureTrial.first", Setting::InGame, [](Driver& driver) {
-                                     grown(driver, 30);
+                                     driver.server().command("grow 30");
+                                     driver.settle();
                                      g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
                                  }};
 /// From the trial's screen, with the ranking that it received.
@@ -251,6 +248,13 @@ void invasionPopup(Driver& driver, int layer, int location, const std::function<
 const GalleryEntry invasion{route::UIChampion, Setting::Veteran, [](Driver& driver) { invasionAt(driver, 1, 4); }};
 /// At the last cell, its reward waiting.
 const GalleryEntry invasionExit{"UIChampion.exit", Setting::Veteran, [](Driver& driver) { invasionAt(driver, 1, 19); }};
+/// The next cell holds nothing, and may be chosen.
+const GalleryEntry invasionEmpty{"UIChampion.empty", Setting::Veteran, [](Driver& driver) {
+                                     driver.server().command("invasion 1 4");
+                                     driver.server().command("invasion-empty 5");
+                                     g_openDlgWithName(route::UIChampion, {}, Layer::_view);
+                                     driver.wait(0.5, 0.1);
+                                 }};
 const GalleryEntry invasionFight{route::UIChampionFight, Setting::Veteran, [](Driver& driver) {
                                      invasionPopup(
                                          driver, 1, 4,

@@ -115,6 +115,7 @@ const GalleryEntry cupBets{route::UIArenaHighGuess, Setting::Veteran, [](Driver&
                                driver.until("UIArenaHighGuessCost/Button_Sure");
                                driver.tap("UIArenaHighGuessCost/Button_Sure");
                                driver.untilGone("UIArenaHighGuessCost");
+                               driver.settle();
                                driver.tap("UIArenaHigh/Button_records");
                                driver.until("UIArenaHighGuess/ListView_mu_video/1/Text_player_name");
                            }};

@@ -30,7 +30,7 @@ const std::vector<Exemption> kMasked =
 auto atStep(int step, int level, std::function<void(Driver&)> before = {}) {
     return [=](Driver& driver) {
         driver.server().command(fmt::format("grow {}", level));
-        driver.step();
+        driver.settle();
         if (before) before(driver);
         Tutorial::current().g_learn_id = step;
         Tutorial::current().g_checkNeedGuildTask();
@@ -46,7 +46,7 @@ auto atStep(int step, int level, std::function<void(Driver&)> before = {}) {
 auto talkOf(int step, int level) {
     return [=](Driver& driver) {
         driver.server().command(fmt::format("grow {}", level));
-        driver.step();
+        driver.settle();
         Tutorial::current().g_learn_id = step;
         Tutorial::current().g_checkNeedGuildTask();
         driver.until(route::UIGuide);

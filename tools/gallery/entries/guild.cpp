@@ -272,7 +272,7 @@ const GalleryEntry gameRewards{route::UIGuildGameReward, Setting::InGame, [](Dri
 const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& driver) {
                                 joinWithRoster(driver);
                                 driver.server().command("guild-activity 75");
-                                driver.wait(0.3);
+                                driver.settle();
                                 g_openDlgWithName(route::UIGuildActive, {}, Layer::_view);
                                 driver.until("UIGuildActive/ListView_mission/Cell_4/Text_mission_name");
                                 driver.wait(0.5);

@@ -31,7 +31,7 @@ void storyUnderWay(Driver& driver) {
     for (const int chapter : {1, 2}) {
         driver.server().command(fmt::format("push HEARTEN_REWARD_RESP configid: {}", chapter));
     }
-    driver.step();
+    driver.settle();
     for (const int chapter : {1, 2, 3}) HeartenCache::markChapterPlayed(chapter);
 }
 

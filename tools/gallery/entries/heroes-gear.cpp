@@ -48,7 +48,7 @@ uint64_t talentedHero(Driver& driver) {
     const auto& talents = g_tab<TAB_Hero>(HeroCache::getHeroInfo(id)->configid())->u_Talent;
     if (talents.empty()) fail("hero {} takes no talents", id);
     driver.server().command(fmt::format("star {} {}", id, talents.front().star));
-    driver.step();
+    driver.settle();
     return id;
 }
 
@@ -68,7 +68,7 @@ void learnFirstTalent(Driver& driver, uint64_t hero) {
     driver.tap("UIMyHeroGift/Button_learn");
     driver.untilGone("UIMyHeroGift");
     g_closeDlgWithName(route::UISkillActivate);
-    driver.step();
+    driver.settle();
 }
 
 const GalleryEntry equipTab{kTabProbe, Setting::Veteran, [](Driver& driver) { openTab(driver, raisedHero()); }};

@@ -42,7 +42,8 @@ const GalleryEntry book{"UIMyHeroBag.book", Setting::Veteran, [](Driver& driver)
 const GalleryEntry detail{route::UIMyHero, Setting::Veteran, [](Driver&) { openHero(strongest()); }};
 const GalleryEntry detailFresh{"UIMyHero.fresh", Setting::Veteran, [](Driver&) { openHero(fresh()); }};
 /// The flourish of a level-up, caught as it opens.
-const GalleryEntry levelUp{"UIMyHero.levelup", Setting::Veteran,
+const GalleryEntry levelUp{"UIMyHero.levelup",
+                           Setting::Veteran,
                            [](Driver& driver) {
                                openHero(fresh());
                                driver.wait(0.5);
@@ -50,6 +51,7 @@ const GalleryEntry levelUp{"UIMyHero.levelup", Setting::Veteran,
                                driver.waitFor("the level-up", [] { return isScreenOpen(route::UIFightUpNum); });
                                g_closeDlgWithName(route::UIFightUpNum);
                            },
+                           {{"notice", "UIFightUp", "the rise of the hero's power is a part of the flourish"}},
                            0.2};
 const GalleryEntry gains{"UIFightUpNum", Setting::Veteran,
                          [](Driver&) {

@@ -12,7 +12,7 @@ namespace {
 void openIdleHome(Driver& driver) {
     for (const char* command : {"set levelid 12", "grow 18", "grant 8003 6400"}) driver.server().command(command);
     driver.server().command(fmt::format("set boxaward_time {}", driver.clock.nowSeconds() - 3 * 3600 - 754));
-    driver.step();
+    driver.settle();
     g_openDlgWithName(route::UIHook, {}, Layer::_view);
 }
 

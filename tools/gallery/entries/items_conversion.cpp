@@ -21,7 +21,7 @@ void stable(Driver& driver) {
     raised(driver, 22512, 230, 12);
     for (int i = 0; i < 6; ++i) raised(driver, 11513, 1, 5);
     for (const char* command : {"grant 1020 100", "grant 1021 200"}) driver.server().command(command);
-    driver.step();
+    driver.settle();
     g_openDlgWithName(route::UIBackOff, {}, Layer::_view);
     driver.until("UIBackOff");
 }

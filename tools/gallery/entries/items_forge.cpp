@@ -36,7 +36,8 @@ const GalleryEntry runes{"UIEquip.runes", Setting::Veteran, [](Driver& driver) {
                              driver.tap("UIEquip/Panel_runes/Button_compose");
                          }};
 /// The toasts of a compose that failed, which name its two consolations.
-const GalleryEntry failed{"UIEquip.failed", Setting::Veteran,
+const GalleryEntry failed{"UIEquip.failed",
+                          Setting::Veteran,
                           [](Driver& driver) {
                               openForge(driver, 2);
                               driver.tap("UIEquip/Panel_runes/Button_compose");
@@ -46,6 +47,7 @@ const GalleryEntry failed{"UIEquip.failed", Setting::Veteran,
                               driver.tap("UIEquip/Button_oneclick");
                               driver.wait(1.2);
                           },
+                          {{"notice", "UITipsList", "the toasts are what the entry shows"}},
                           0.3};
 const GalleryEntry beginner{"UIEquip.beginner", Setting::InGame, [](Driver& driver) { openForge(driver, 2); }};
 

@@ -66,6 +66,7 @@ const GalleryEntry top{route::UIMartialArtsTop, Setting::Veteran, [](Driver& dri
                            openHub(driver);
                            driver.tap("UIMartialArts/Button_king");
                            driver.tap("UIMartialArtsTop/Panel_top_2/Button_click");
+                           driver.settle();
                        }};
 
 const GalleryEntry automatic{route::UIMartialArtsBuy, Setting::Veteran, [](Driver& driver) {

@@ -22,9 +22,9 @@ void showStage(Driver& driver) {
 
 const GalleryEntry lineup{route::UILine, Setting::Veteran, showStage};
 
+/// With the lineup as it was saved: one filled anew would raise the power, whose notice would pass over the opening.
 const GalleryEntry opening{"UILine.opening", Setting::Veteran, [](Driver& driver) {
                                showStage(driver);
-                               driver.tap("UILine/Button_battle");
                                driver.tap("UILine/Button_challenge");
                            }};
 

@@ -9,7 +9,7 @@ namespace {
 
 const GalleryEntry formations{route::UILineArray, Setting::InGame, [](Driver& driver) {
                                   driver.server().command("grow 45");
-                                  driver.step();
+                                  driver.settle();
                                   g_openDlgWithName(route::UILineArray, {.formationid = 2});
                               }};
 

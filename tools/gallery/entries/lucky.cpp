@@ -64,7 +64,7 @@ const GalleryEntry goldUsed{"UIGold.used", Setting::InGame, [](Driver& driver) {
                                 driver.until("UIGold/Button_free_1");
                                 driver.tap("UIGold/Button_free_1");
                                 driver.tap("UIGold/Button_price_2");
-                                driver.wait(0.5);
+                                driver.settle();
                             }};
 
 }  // namespace

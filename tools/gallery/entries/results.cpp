@@ -46,7 +46,7 @@ const GalleryEntry lose{route::UILose, Setting::InGame,
 
 const GalleryEntry statistics{route::UIFightData, Setting::InGame, [](Driver& driver) {
                                   driver.server().command("grow 10");
-                                  driver.step();
+                                  driver.settle();
                                   route::FightDataArgs args = statisticsOf(sampleResult(100));
                                   args.leftWon = true;
                                   g_openDlgWithName(route::UIFightData, args);

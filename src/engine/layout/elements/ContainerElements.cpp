@@ -98,6 +98,7 @@ void readScrollView(ElementReader& reader) {
 
 void readListView(ElementReader& reader) {
     reader.result.box.scrolls = axesOf(readView<ListView>(reader, ScrollDirection::Vertical));
+    reader.bind("padding", toInsets, &ListView::setPadding);
     holdItems(reader);
 }
 
