@@ -42,7 +42,6 @@ void dungeonsPlayed(Driver& driver) {
     driver.step();
 }
 
-
 const GalleryEntry daily{route::UIAdventureDaily, Setting::Veteran, [](Driver& driver) {
                              dungeonsPlayed(driver);
                              g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
