@@ -121,9 +121,10 @@ void fillRodeo(arena::Rodeo& rodeo, Role& role, const Entry& entry, Board board)
     rodeo.set_playerid(entry.id);
     rodeo.set_name(zoneNameOf(role, entry.id));
     rodeo.set_lv(static_cast<uint32_t>(player.player.lv()));
-    rodeo.set_headid(player.player.configid());
-    rodeo.set_frameid(player.player.head_frame());
-    rodeo.set_modelid(podiumFigureOf(player.player));
+    const player::Player& look = zoneLookOf(role, entry.id);
+    rodeo.set_headid(look.configid());
+    rodeo.set_frameid(look.head_frame());
+    rodeo.set_modelid(podiumFigureOf(look));
     rodeo.set_title(player.player.title());
     rodeo.set_power(player.player.fightpower());
     rodeo.set_praise(static_cast<uint32_t>(praiseOf(board, entry.id)));

@@ -266,8 +266,9 @@ void fillActor(typename Cup::Actor& actor, Role& role, uint32_t id) {
     actor.set_playerid(id);
     actor.set_name(zoneNameOf(role, id));
     actor.set_lv(static_cast<uint32_t>(player.player.lv()));
-    actor.set_headid(player.player.configid());
-    actor.set_frameid(player.player.head_frame());
+    const player::Player& look = zoneLookOf(role, id);
+    actor.set_headid(look.configid());
+    actor.set_frameid(look.head_frame());
     actor.set_title(player.player.title());
     const lineup::Lineup line = lineupOf(player, lineup::LEVEL);
     *actor.mutable_lineup() = line;

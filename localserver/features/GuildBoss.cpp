@@ -22,9 +22,6 @@ constexpr int64_t kDailyPurchases = 3;
 constexpr int kAttemptPrices = 9;
 /// The boss of chapter n has n times this many hit points.
 constexpr int64_t kLifePerChapter = 2'000'000;
-/// The cast's guild that the player joins first has cleared a few chapters and hit the current boss hard.
-constexpr uint32_t kSeasonedGuild = 101;
-constexpr uint32_t kSeasonedChapter = 3;
 constexpr uint32_t kPraiseKind = 70001;
 constexpr ItemCount kPraiseGift{8001, 2000};
 

@@ -8,7 +8,9 @@
 #include "base/Strings.h"
 #include "data/Tunables.h"
 #include "data/rules/Items.h"
+#include "data/tables/GuildBattleTables.h"
 #include "data/tables/GuildTables.h"
+#include "data/tables/HeroTables.h"
 #include "localserver/core/World.h"
 #include "localserver/role/Cast.h"
 #include "localserver/role/Rewards.h"
@@ -116,11 +118,45 @@ std::string literal(std::string_view name) {
     return replaceAll(name, "#", "#\u2060");
 }
 
-void writeLog(uint32_t guildId, std::string text) {
+void writeLog(uint32_t guildId, std::string text, faction::LogType type = faction::lt_normal,
+              std::optional<int64_t> at = std::nullopt) {
     faction::Log& entry = *logOf(guildId).add_log();
     entry.set_log(std::move(text));
-    entry.set_log_type(faction::lt_normal);
-    entry.set_create_time(World::now());
+    entry.set_log_type(type);
+    entry.set_create_time(static_cast<uint32_t>(at.value_or(World::now())));
+}
+
+/// A cast's guild has a past in its log: founded days ago, a higher level the longer, joined by its members one after
+/// another; the seasoned guild has killed the bosses before its current one; who gave today has his donation there.
+void writePast(const faction::Faction& guild) {
+    const int64_t now = World::now();
+    const int64_t founded = now - (6 * int64_t{guild.lv()} + 2) * 86400 - 5 * 3600;
+    const auto& members = membersOf(guild.id()).member();
+    for (int seat = 0; seat < members.size(); ++seat) {
+        const std::string name = literal(members[seat].name());
+        if (seat == 0) {
+            writeLog(guild.id(), fmt::format("{}创建了公会", name), faction::lt_normal, founded);
+            continue;
+        }
+        const int64_t joined = founded + (now - founded) * seat / (members.size() + 1) + 2400 * (seat % 7);
+        writeLog(guild.id(), fmt::format("{}加入了公会", name), faction::lt_normal, joined);
+    }
+    if (guild.id() == kSeasonedGuild) {
+        for (uint32_t chapter = 1; chapter < kSeasonedChapter; ++chapter) {
+            const auto row = g_tab<TAB_GuildLevel>(static_cast<int>(chapter));
+            const auto boss =
+                row && !row->u_Monster.empty() ? g_tab<TAB_Monster>(row->u_Monster.nth(1).id) : RowRef<TAB_Monster>();
+            if (!boss) continue;
+            writeLog(guild.id(), fmt::format("{}的首领{}被击败了", row->s_Name, boss->s_Name), faction::lt_level,
+                     now - int64_t{kSeasonedChapter - chapter} * 86400 - 3 * 3600);
+        }
+    }
+    const auto gift = g_tab<TAB_GuildBuild>(1);
+    for (int seat = 0; gift && seat < members.size(); ++seat) {
+        if (members[seat].todaydonate() == 0) continue;
+        writeLog(guild.id(), fmt::format("{}进行了{}", literal(members[seat].name()), gift->s_Describe),
+                 faction::lt_build, now - 1800 * (seat + 1));
+    }
 }
 
 int64_t& castDonationOf(uint32_t guildId) {
@@ -165,7 +201,7 @@ faction::MSG_FACTION_LIST_RESP& seededGuilds() {
         }
         guild.set_curr_member(static_cast<uint32_t>(membersOf(guild.id()).member_size()));
         castDonationOf(guild.id()) = kCastDonation * guild.curr_member();
-        writeLog(guild.id(), fmt::format("{}创建了公会", literal(guild.chairmanname())));
+        writePast(guild);
     }
     return list;
 }

@@ -22,5 +22,8 @@ enum class GuildTask { BossBonus = 1, Skill = 2, BossChallenge = 3, ShopPurchase
 void countGuildTask(Role& role, GuildTask kind, int parameter = 0);
 /// The chapter of the boss dungeon that the guild fights, from 1.
 uint32_t currentGuildBoss(uint32_t guildId);
+/// The cast's guild that the player joins first, and the chapter of the boss dungeon that it has fought its way to.
+inline constexpr uint32_t kSeasonedGuild = 101;
+inline constexpr uint32_t kSeasonedChapter = 3;
 
 }  // namespace tarn::server

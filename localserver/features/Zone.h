@@ -42,6 +42,14 @@ inline Role& zoneRoleOf(Role& role, uint32_t id) {
     return World::current().role(id);
 }
 
+/// What a player of the zone looks like, his head and his figure: a guest wears those of a member of the cast half the
+/// cast away from the one whose team he fields, so that he never looks like that one.
+inline const player::Player& zoneLookOf(Role& role, uint32_t id) {
+    if (!isZoneGuest(id)) return zoneRoleOf(role, id).player;
+    const std::vector<uint32_t> cast = castIds();
+    return World::current().role(cast[(id - kFirstZoneGuest + cast.size() / 2) % cast.size()]).player;
+}
+
 inline std::string zoneNameOf(Role& role, uint32_t id) {
     return isZoneGuest(id) ? std::string(kZoneGuests[id - kFirstZoneGuest]) : zoneRoleOf(role, id).player.name();
 }

@@ -1,7 +1,6 @@
 #include "localserver/role/Cast.h"
 
 #include <numeric>
-#include <vector>
 
 #include "data/tables/AvatarTables.h"
 #include "data/tables/HeroTables.h"
@@ -24,6 +23,16 @@ constexpr std::string_view kNames[] = {
     "野渡横舟", "小满未满", "橘子汽水",  "追萤火",   "麦田守望", "踏歌而行", "一叶知秋", "纸鸢高飞",
     "晨露微光", "石桥看雨", "薄荷凉茶",  "慢慢来",   "林间小鹿", "初来乍到", "蒲公英",   "新芽",
 };
+
+/// The head that a member of the cast wears: a hero's, each his own, never the plain head that a new player starts
+/// with, so that none of them looks like the player.
+int castHead(int index) {
+    std::vector<int> heads;
+    for (const TAB_RoleHead& head : g_tabSrc<TAB_RoleHead>()) {
+        if (head.id != kDefaultHead) heads.push_back(head.id);
+    }
+    return heads[static_cast<size_t>(index) % heads.size()];
+}
 
 }  // namespace
 
@@ -52,12 +61,7 @@ void dressCastMember(Role& role, uint32_t roleId) {
     setIdentity(role, {.name = std::string(kNames[index]), .gender = 1 + roleId % 2});
     role.player.set_lv(level);
 
-    // Every head but the one that a new role starts with, so that no member of the cast looks like the player.
-    std::vector<int> heads;
-    for (const TAB_RoleHead& row : g_tabSrc<TAB_RoleHead>()) {
-        if (row.id != kDefaultHead) heads.push_back(row.id);
-    }
-    const int head = heads[static_cast<size_t>(index) % heads.size()];
+    const int head = castHead(index);
     role.player.set_configid(head);
     // A member wears the figure of the hero whose face his head is, so that his podium and his rows agree.
     role.player.set_modelid(g_tab<TAB_RoleModel>(head) ? head : kFirstFigure);

@@ -11,6 +11,7 @@
 #include "screens/routes/widgets.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Eyesores.h"
+#include "widgets/ranking/RankingBoard.h"
 
 namespace tarn {
 namespace {
@@ -366,7 +367,8 @@ TEST(Eyesores, ATextTooSmallToRead) {
 }
 
 // A red dot asks for a tap, which a lock in the same cell refuses; and a row that says the player has no place on the
-// board reads "0" for the value that he has none of, though the words stand in a column of their own.
+// board reads "0" for the value that he has none of, though the words stand in a column of their own, or keeps the
+// mark of a value that it hides.
 TEST(Eyesores, ADotOnALockedCellAndAZeroBesideNoPlace) {
     RuleDialog dialog;
     dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
@@ -386,6 +388,44 @@ TEST(Eyesores, ADotOnALockedCellAndAZeroBesideNoPlace) {
     EXPECT_THAT(dialog.find(), ElementsAre(eyesore("dot", "Panel_cell/Image_red"), eyesore("zero", zero.name())));
     lock.setVisible(false);
     zero.setVisible(false);
+    EXPECT_THAT(dialog.find(), IsEmpty());
+
+    // The stars that he has none of are hidden, and their mark stays alone.
+    Panel& stars = own.add<Panel>(Size{100, 40});
+    stars.setPosition({260, 30});
+    Image& star = stars.add<Image>("res/ui/check_mark.png");
+    star.setName("Image_star");
+    Label& count = dialog.addLabel(stars, "3", {60, 20}, kBlack);
+    count.setVisible(false);
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("zero", "Image_star")));
+    stars.setVisible(false);
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// Two places of a podium, named apart, stand one figure.
+TEST(Eyesores, TwoPlacesOfAPodiumNamedApartWithOneFigure) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    Panel& podium = dialog.addPanel(dialog.frame(), {40, 120, 560, 300}, kTransparent);
+    std::vector<Panel*> models;
+    for (const std::string_view name : {"镜湖钓客", "北岭听雪"}) {
+        Panel& place =
+            dialog.addPanel(podium, {static_cast<float>(models.size()) * 200, 0, 170, 260}, Color::rgb(0xf0e0c0));
+        place.setName(fmt::format("Panel_hero_{}", models.size() + 1));
+        Panel& model = place.add<Panel>(Size{158, 150});
+        model.setName("Panel_model");
+        model.setPosition({6, 70});
+        standFigure(model, 214071, 0.45f);
+        Label& label = dialog.addLabel(place, name, {85, 30}, kBlack);
+        label.setName("Text_name");
+        label.setAnchor({0.5f, 0.5f});
+        models.push_back(&model);
+    }
+    dialog.driver.step();
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("same", "Panel_hero_2")));
+    models[1]->removeAllChildren();
+    standFigure(*models[1], 115131, 0.45f);
+    dialog.driver.step();
     EXPECT_THAT(dialog.find(), IsEmpty());
 }
 

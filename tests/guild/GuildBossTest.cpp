@@ -3,6 +3,8 @@
 #include "cache/GuildCache.h"
 #include "data/Texts.h"
 #include "data/Tunables.h"
+#include "data/tables/GuildBattleTables.h"
+#include "data/tables/HeroTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Widget.h"
@@ -105,6 +107,11 @@ struct Dungeon : Screens {
         driver.wait(0.5);  // the strip's cells pop in
     }
     std::string cell(int chapter) { return fmt::format("UIGuildCopies/ListView_monster/Cell_{}", chapter); }
+    /// The name of the boss that stands in a chapter: the one whose figure the stage shows.
+    static std::string bossName(int chapter) {
+        const auto row = g_tab<TAB_GuildLevel>(chapter);
+        return std::string(g_tab<TAB_Monster>(row->u_Monster.nth(1).id)->s_Name);
+    }
 };
 
 TEST_F(Dungeon, TheCurrentBossShowsItsLifeAndBestAndTheStripItsClearedAndLockedChapters) {
@@ -118,6 +125,7 @@ TEST_F(Dungeon, TheCurrentBossShowsItsLifeAndBestAndTheStripItsClearedAndLockedC
     EXPECT_TRUE(driver.find(cell(2) + "/Image_over").as<Widget>()->isVisible());
     EXPECT_TRUE(driver.find(cell(4) + "/Image_lock").as<Widget>()->isVisible());
     EXPECT_FALSE(driver.find(cell(3) + "/Image_lock").as<Widget>()->isVisible());
+    EXPECT_EQ(driver.text("UIGuildCopies/Text_boss_name"), bossName(kCurrent));
 
     // A locked chapter is refused and nothing changes; a cleared one is asked for and shows dead.
     driver.tap(cell(5));
@@ -133,6 +141,7 @@ TEST_F(Dungeon, TheCurrentBossShowsItsLifeAndBestAndTheStripItsClearedAndLockedC
     EXPECT_TRUE(grey("UIGuildCopies/Button_challenge"));
     EXPECT_TRUE(grey("UIGuildCopies/Button_raiding"));
     EXPECT_TRUE(driver.find("UIGuildCopies/Text_no").as<Widget>()->isVisible());
+    EXPECT_EQ(driver.text("UIGuildCopies/Text_boss_name"), bossName(1));
 }
 
 TEST_F(Dungeon, ASweepNeedsAnEarlierFightAndAPurchaseRereadsWhatIsLeftOnConfirming) {

@@ -338,6 +338,18 @@ TEST_F(War, AMemberOpensOneChestAndItsCellShowsWhatItHeld) {
     EXPECT_TRUE(driver.isShown("UIGuildWarBox/Image_no_list"));
 }
 
+TEST_F(War, AnAchievementPassedReadsItsGoalReachedNotBeyondIt) {
+    join();
+    g_openDlgWithName(route::UIGuildWarReward, {});
+    driver.step();
+    EXPECT_EQ(sent(), "FACTIONWAR_ACHIEVEMENT");
+    reply<factionwar::MSG_FACTIONWAR_ACHIEVEMENT_RESP>(
+        "wincount: 7 factionwincount: 0 achievelist { atype: 1 rewardid: 1 }");
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text("UIGuildWarReward/ListView_reward/Cell_1/Text_frequency"), "（6/6）");
+    EXPECT_FALSE(grey("UIGuildWarReward/ListView_reward/Cell_1/Button_receive"));
+}
+
 TEST_F(War, AnAchievementReachedExactlyIsClaimedAndLeavesTheListAtOnce) {
     join();
     g_openDlgWithName(route::UIGuildWarReward, {});
@@ -394,6 +406,18 @@ TEST_F(War, TheRankingFillsThePodiumItHasAndTheOwnRow) {
     EXPECT_TRUE(driver.isShown("UIGuildWarPrizes/ListView_rank_reward/Cell_2/Image_rank"));
     EXPECT_EQ(driver.text("UIGuildWarPrizes/ListView_rank_reward/Cell_4/Text_rank"), "4-10");
     EXPECT_FALSE(driver.isShown("UIGuildWarPrizes/ListView_rank_reward/Cell_4/Image_rank"));
+}
+
+TEST_F(War, AnUnrankedOwnRowShowsNeitherStarsNorTheStarsMark) {
+    join();
+    g_openDlgWithName(route::UIGuildWarRank, {});
+    driver.step();
+    EXPECT_EQ(sent(), "FACTIONWAR_RANK");
+    reply<factionwar::MSG_FACTIONWAR_RANK_RESP>("ranklist { id: 5 name: '先锋' star: 9 record: 1200 }");
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.isShown("UIGuildWarRank/ListView_rank/Cell_1/Panel_star"));
+    EXPECT_FALSE(driver.isShown("UIGuildWarRank/Panel_own/Panel_star"));
+    EXPECT_FALSE(driver.isShown("UIGuildWarRank/Panel_own/Text_score"));
 }
 
 TEST_F(War, TheShopLocksTheNextLevelAndAPurchaseRedrawsItsGoodsInPlace) {

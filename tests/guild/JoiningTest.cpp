@@ -185,6 +185,7 @@ TEST_F(Screens, FoundingChecksInOrderAndSendsTheForm) {
 
     driver.type("UIGuildCreate/TextField_import_guild_name", "镜湖守望者团");
     driver.tap("UIGuildCreate/Button_power_add");
+    EXPECT_EQ(driver.text("UIGuildCreate/Panel_guildcreate/Text_power_need"), "1000");
     driver.tap("UIGuildCreate/Button_test_add");
     driver.tap("UIGuildCreate/Button_create_buy");
     driver.tap("UIGuildCreate/Button_create_buy");  // pays once

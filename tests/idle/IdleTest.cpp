@@ -6,9 +6,11 @@
 #include "data/rules/Campaign.h"
 #include "data/rules/Items.h"
 #include "data/tables/HeroTables.h"
+#include "data/tables/PowerGuideTables.h"
 #include "data/tables/SkillTables.h"
 #include "engine/render/Textures.h"
 #include "engine/skeleton/Skeletons.h"
+#include "engine/widgets/ListView.h"
 #include "idle/chest/IdleChest.h"
 #include "idle/fight/HookHero.h"
 #include "idle/hud/Countdown.h"
@@ -272,6 +274,24 @@ TEST_F(Idle, ThePowerGuideUnfoldsOneRowAtATime) {
     EXPECT_EQ(rows()[3]->name(), "Details");
     driver.tap("Row_3/Button_lookfor");
     EXPECT_EQ(rows().size(), folded);
+}
+
+// Row i of n jumps to i / n of the scroll range, the content moved down by half what unfolded; a fold jumps back
+// there. (The resources page, which folds to the row above's share, does not scroll once folded in the sample.)
+TEST_F(Idle, ThePowerGuideScrollsToTheUnfoldedRowsShareOfTheList) {
+    open();
+    driver.tap("UIHook/Button_lineup");
+    driver.tap("Button_stronger_4");
+    auto& list = dynamic_cast<ListView&>(*driver.find("ListView_show"));
+    const auto shareOf = [&](float place, float rows) { return list.scrollRange().y * place / rows; };
+    const auto questions = static_cast<float>(g_tabSrc<TAB_StrongerIntroduction>().size());
+
+    driver.tap("Row_7/Button_lookfor");
+    const float details = list.item(7).height();
+    ASSERT_GT(shareOf(7, questions) - details / 2, 0) << "the sample's list must scroll for the rule to show";
+    EXPECT_NEAR(list.offset().y, shareOf(7, questions) - details / 2, 0.5);
+    driver.tap("Row_7/Button_lookfor");
+    EXPECT_NEAR(list.offset().y, shareOf(7, questions), 0.5);
 }
 
 TEST_F(Idle, AnHourLeavesTheNodeCountWhereItWas) {

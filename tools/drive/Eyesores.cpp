@@ -1366,7 +1366,8 @@ private:
         }
     }
 
-    /// A row that says the player has no place on a board, and shows "0" for the value that he has none of.
+    /// A row that says the player has no place on a board, and shows "0" for the value that he has none of, or the
+    /// mark of a value (a star, the power's swords) beside a value that shows nothing.
     void judgeRowValues() {
         for (const UIBase* screen : openedScreens()) {
             forEachShown(*screen, [&](const Node& node) {
@@ -1381,6 +1382,19 @@ private:
                     if (&value == &node || text.empty() || zero != text.size() - 1) return;
                     if (text.size() > 1 && std::isdigit(static_cast<unsigned char>(text[text.size() - 2]))) return;
                     note("zero", value, fmt::format("it reads \"{}\" in a row that says {}", text, widgetName(node)));
+                });
+                forEachShown(*row, [&](const Node& mark) {
+                    const Node* beside = parentOf(mark);
+                    if (!dynamic_cast<const PictureWidget*>(&mark) || !beside || beside == row) return;
+                    bool values = false;
+                    for (const Node* other : beside->children()) {
+                        if (other == &mark || !dynamic_cast<const TextWidget*>(other)) continue;
+                        if (other->isVisible() && !textIn(*other).empty()) return;
+                        values = true;
+                    }
+                    if (values)
+                        note("zero", mark,
+                             fmt::format("a value's mark beside no value, in a row that says {}", widgetName(node)));
                 });
             });
         }
@@ -1407,17 +1421,21 @@ private:
 
     /// Cards of one row, list or grid that are named apart and show the same creature or item: the picture says
     /// nothing of which is which. A card is a child of a container that holds its name (a text of words, named for a
-    /// name or a chapter, in the card itself) and its picture (the largest of a thing, in the card or in an icon in
-    /// it, not in a list of its own). A player's head is his choice, and two players may wear the same.
+    /// name or a chapter, in the card itself) and its picture (the largest of a thing or a standing figure, in the
+    /// card or in an icon in it, not in a list of its own), as the places of a podium are. A player's head is his
+    /// choice, and two players may wear the same.
     void judgePictures() {
         struct Card {
             const Node* node;
             std::string name;
-            const PictureWidget* picture;
+            const Node* picture;
+            std::string shows;
         };
         const auto cardOf = [&](const Node& cell) -> std::optional<Card> {
             const Node* name = nullptr;
-            const PictureWidget* picture = nullptr;
+            const Node* picture = nullptr;
+            std::string shows;
+            const GameEffect* standing = nullptr;
             float largest = 0;
             const auto walk = [&](const auto& self, const Node& node) -> void {
                 if (!node.isVisible() || (&node != &cell && dynamic_cast<const ScrollView*>(&node))) return;
@@ -1436,21 +1454,36 @@ private:
                         aside = aside || up->name().find(word) != std::string::npos;
                     }
                 }
+                const auto* figure = dynamic_cast<const GameEffect*>(&node);
                 if (shown && showsAThing(*shown) && !aside && namedBetween(node, cell) <= 1 &&
                     !m_frame.ownBox(node).empty()) {
                     const Rect box = node.worldBounds();
                     if (box.width * box.height > largest) {
                         largest = box.width * box.height;
-                        picture = shown;
+                        picture = &node;
+                        shows = shown->pictureName();
                     }
                 }
-                for (const Node* child : node.children()) self(self, *child);
+                // A figure stands in a holder of a model or a hero; an effect elsewhere is a sparkle.
+                const Node* holder = parentOf(node);
+                const bool stands = figure && holder &&
+                                    (holder->name().find("model") != std::string::npos ||
+                                     holder->name().find("hero") != std::string::npos);
+                if (stands && !aside && !standing && namedBetween(node, cell) <= 1) standing = figure;
+                // A figure's bones are the figure.
+                if (!figure)
+                    for (const Node* child : node.children()) self(self, *child);
             };
             walk(walk, cell);
+            // A standing figure is the card's picture where it shows no thing, as on a podium.
+            if (!picture && standing) {
+                picture = standing;
+                shows = fmt::format("figure {}", standing->effectId());
+            }
             if (!name || !picture) return std::nullopt;
             std::string shownName = textIn(*name);
             std::ranges::replace(shownName, '\n', ' ');
-            return Card{&cell, std::move(shownName), picture};
+            return Card{&cell, std::move(shownName), picture, std::move(shows)};
         };
         for (const UIBase* screen : openedScreens()) {
             std::set<const Node*> told;
@@ -1470,7 +1503,7 @@ private:
                 std::map<std::string_view, size_t> byPicture;
                 for (size_t c = 0; c < cards.size(); ++c) {
                     const Card& card = cards[c];
-                    const auto [first, added] = byPicture.try_emplace(card.picture->pictureName(), c);
+                    const auto [first, added] = byPicture.try_emplace(card.shows, c);
                     const Card& earlier = cards[first->second];
                     if (added || withoutNumbers(earlier.name) == withoutNumbers(card.name) ||
                         !told.insert(card.picture).second)

@@ -1,6 +1,8 @@
 // The guild's boss dungeon: the strip of chapters, the chosen boss with its hit points, rewards and three best, and the
 // member's challenges; from here the member fights, sweeps, buys challenges and the guild's damage bonus, and calls
 // the guild to fight.
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/KeptText.h"
 #include "base/Strings.h"
@@ -71,6 +73,9 @@ constexpr int kDiamond = 8002;
 constexpr int kAttemptPrices = 9;
 constexpr size_t kTopShown = 3;
 constexpr float kFigureScale = 0.5f;
+/// The stage's height on the shortest screen, where the boss stands at its own scale.
+constexpr float kStageHeight = 136;
+constexpr float kMostGrowth = 1.8f;
 
 /// The job badges of the screen's sheet, by hero type 1 to 4.
 constexpr std::string_view kJobBadges[] = {"common_28.png", "common_29.png", "common_30.png", "common_31.png"};
@@ -223,22 +228,26 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
         widget<Label>("Text_69").setText(fmt::format("{}%", percent));
     }
 
+    /// The boss on the stage gives its own name and job, so that they agree with its figure; a chapter without one
+    /// falls back on the hero whose strength it fights with.
     void drawBoss(const TAB_GuildLevel& row) {
+        const auto boss = bossOf(row);
         const auto hero = g_tab<TAB_Hero>(row.u_HeroId.id);
-        const bool job = hero && hero->HeroType >= 1 && hero->HeroType <= 4;
+        const int type = boss ? boss->HeroType : hero ? hero->HeroType : 0;
+        const bool job = type >= 1 && type <= 4;
         auto& badge = widget<Image>("Image_type");
         badge.setVisible(job);
-        if (job) badge.setPicture(kJobBadges[hero->HeroType - 1]);
-        widget<Label>("Text_boss_name").setText(hero ? hero->s_Name : row.s_Name);
+        if (job) badge.setPicture(kJobBadges[type - 1]);
+        widget<Label>("Text_boss_name").setText(boss ? boss->s_Name : hero ? hero->s_Name : row.s_Name);
         if (m_figureOf == row.id) return;
         m_figureOf = row.id;
         Node& holder = widget("Panel_hero");
         holder.removeAllChildren();
-        const auto boss = bossOf(row);
         if (!boss) return;
         GameEffect& figure = GameEffect::createEffect(
             EffectKind::sbody, boss->RoleShapesID, {.animation = "holdon", .loop = Loop::Forever, .isRemove = false});
-        figure.setScale(kFigureScale);
+        // The boss grows with a taller stage, up to a point.
+        figure.setScale(kFigureScale * std::clamp(holder.size().height / kStageHeight, 1.0f, kMostGrowth));
         figure.addTo(holder, {holder.size().width / 2, 0});
     }
 

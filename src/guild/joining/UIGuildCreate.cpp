@@ -267,7 +267,8 @@ private:
 
     void stepPower(int direction) {
         m_form.needpower = stepPowerCondition(m_form.needpower, direction);
-        widget<Label>("Text_power_need").setText(m_form.needpower);
+        // The guild list's rows have a label of that name too.
+        widget("Panel_guildcreate").get<Label>("Text_power_need").setText(m_form.needpower);
     }
 
     void found() {

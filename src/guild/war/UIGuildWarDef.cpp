@@ -25,6 +25,7 @@ constexpr TextId kEasy{1227};
 constexpr TextId kNormal{1228};
 constexpr TextId kHard{1229};
 constexpr TextId kReplay{7602};
+constexpr float kChallengerSide = 80;
 
 std::vector<IconSpec> heroesOf(const google::protobuf::RepeatedPtrField<factionwar::StrongholdHero>& heroes) {
     std::vector<IconSpec> icons;
@@ -82,7 +83,9 @@ class UIGuildWarDef final : public Screen<route::UIGuildWarDef> {
                                 g_getStrById(level)));
         addTouchEventListenerWithType(row.get<Widget>("Button_video"), [id = entry.battleid()] { g_fightVideo(id); },
                                       {.text = kReplay});
-        showIconRow(row.get("ListView_hero"), heroesOf(entry.heros()), {.centered = false});
+        // A whole lineup of five stands beside the replay button.
+        showIconRow(row.get("ListView_hero"), heroesOf(entry.heros()),
+                    {.side = kChallengerSide, .gap = 6, .centered = false});
     }
 
     std::vector<factionwar::FightLog> m_log;

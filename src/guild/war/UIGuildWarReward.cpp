@@ -1,5 +1,6 @@
 // The war's achievements: the member's own wins and the guild's against the wins each needs, those not yet claimed on
 // two tabs, and their claims.
+#include <algorithm>
 #include <map>
 
 #include "base/Format.h"
@@ -80,10 +81,13 @@ class UIGuildWarReward final : public Screen<route::UIGuildWarReward> {
         row.setVisible(true);
         const uint32_t count = m_goal == GuildWarGoal::Personal ? m_state->wincount() : m_state->factionwincount();
         row.get<Label>("Text_achievement_name").setText(goal.s_Description);
-        row.get<Label>("Text_frequency").setText(formatText(g_getStrById(kWins), count, goal.Param));
+        // Wins past the goal count as the goal reached, not as "6/3".
+        const uint32_t goalWins = static_cast<uint32_t>(std::max(goal.Param, 0));
+        row.get<Label>("Text_frequency")
+            .setText(formatText(g_getStrById(kWins), std::min(count, goalWins), goal.Param));
         showItemRow(row.get("ListView_content"), goal.u_Reward, {.centered = false});
         Widget& claim = row.get<Widget>("Button_receive");
-        const bool reached = count >= static_cast<uint32_t>(std::max(goal.Param, 0));
+        const bool reached = count >= goalWins;
         addTouchEventListenerWithType(claim,
                                       [this, type = goal.Type, index = goal.RewardIndex] { claimGoal(type, index); });
         setCaption(claim, reached ? kClaim : kNotReached);

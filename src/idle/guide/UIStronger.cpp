@@ -46,6 +46,16 @@ class UIStronger final : public Screen<route::UIStronger> {
         select(Page::Lineups);
     }
 
+    static size_t rowsOf(Page page) {
+        switch (page) {
+            case Page::Lineups: return g_tabSrc<TAB_StrongerHero>().size();
+            case Page::Resources: return g_tabSrc<TAB_StrongerItem>().size();
+            case Page::Questions: return g_tabSrc<TAB_StrongerIntroduction>().size();
+            case Page::Analysis: break;
+        }
+        return 0;
+    }
+
     Widget& tabOf(Page page) const { return widget(fmt::format("Button_stronger_{}", static_cast<int>(page))); }
 
     void select(Page selected) {
@@ -54,7 +64,7 @@ class UIStronger final : public Screen<route::UIStronger> {
         widget("Panel_stronger_1").setVisible(selected == Page::Analysis);
         widget("Panel_stronger_2").setVisible(selected != Page::Analysis);
         widget("Panel_stronger_2").stopAllActions();
-        m_list->clear();
+        m_list->clear(rowsOf(selected), selected == Page::Resources);
         switch (selected) {
             case Page::Lineups: return drawLineups();
             case Page::Resources: return drawResources();

@@ -264,18 +264,28 @@ const GalleryEntry game{route::UIGuildGame, Setting::Veteran, [](Driver& driver)
 
 const GalleryEntry gameCovered{"UIGuildGame.covered", Setting::Veteran, openGame};
 
-const GalleryEntry gameRewards{route::UIGuildGameReward, Setting::InGame, [](Driver& driver) {
-                                   g_openDlgWithName(route::UIGuildGameReward, {});
+const GalleryEntry gameRewards{route::UIGuildGameReward, Setting::Veteran, [](Driver& driver) {
+                                   openGame(driver);
+                                   driver.tap("UIGuildGame/Button_reward");
                                    driver.wait(0.5);
                                }};
 
+/// A vice-chairman's day has earned his activity by deeds that its tasks count: the boss's bonus bought (50) and a
+/// plain donation (5), enough for the next activity level.
 const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& driver) {
                                 joinWithRoster(driver);
-                                driver.server().command("guild-activity 75");
+                                driver.server().command("guild-rank 2");
+                                NetWorkManager::sendMsg(msg::MSGID_FACTION_LEVEL_BUY_REQ);
+                                faction::MSG_FACTION_BUILD_REQ donation;
+                                donation.set_build(1);
+                                NetWorkManager::sendMsg(donation);
+                                driver.wait(0.5);
+                                g_closeDlgWithName(route::UIReward);
                                 driver.settle();
                                 g_openDlgWithName(route::UIGuildActive, {}, Layer::_view);
                                 driver.until("UIGuildActive/ListView_mission/Cell_4/Text_mission_name");
-                                driver.wait(0.5);
+                                // The toast of the activity gained has risen away from the tasks' heading.
+                                driver.waitFor("the activity's toast gone", [&] { return driver.toasts().empty(); });
                             }};
 
 const GalleryEntry activityRewards{route::UIGuildActiveReward, Setting::Veteran, [](Driver& driver) {
@@ -353,8 +363,9 @@ const GalleryEntry ranking{route::UIGuildRank, Setting::Veteran, [](Driver& driv
                                driver.wait(0.8);
                            }};
 
-const GalleryEntry rule{route::UIGuildRule, Setting::InGame, [](Driver& driver) {
-                            g_openDlgWithName(route::UIGuildRule, {.rule = RuleId{41}});
+const GalleryEntry rule{route::UIGuildRule, Setting::Veteran, [](Driver& driver) {
+                            openGame(driver);
+                            driver.tap("UIGuildGame/Button_explain");
                             driver.wait(0.5);
                         }};
 

@@ -198,8 +198,8 @@ BOSSES = {
 }
 # Bosses that stand on a seat under their title, never in battle, at a hero's size.
 UNGROWN = ("temple",)
-# The hero of the same creature as each guild boss, whose name the dungeon's screen gives the boss; the swamp ogre
-# has none, and keeps the chapter foe's.
+# The hero of the same creature as each guild boss, whose job the boss shares; the swamp ogre has none, and keeps the
+# chapter foe's. The dungeon's screen names a boss by its own name.
 GUILD_NAMESAKES = (None, 42502, 51402, 21510, 31514, 33405, 52401, 32515, 11513, 52511)
 # The chapters' colours behind the guild boss's heads.
 GUILD_DISCS = ("night", "purple", "blue", "teal", "green", "amber", "orange", "red", "pink", "brown")

@@ -100,11 +100,17 @@ def _member_levels():
         yield total, [(7, 20 * level), (6, 100 * level)], [(GUILD_MONEY, 100 + (level - 1) // 10 * 50), (GOLD, 10000 * level)]
 
 
+# Where each of the ten bosses has its lair, a place of the campaign's map: a chapter is named after its boss's, so
+# that two chapters of one name have one boss.
+LAIRS = ("迷雾沼泽", "回声洞窟", "化石峡", "狼嚎崖", "雷鸣云海", "红叶坡", "无光裂隙", "藤蔓回廊", "熔岩栈道", "锈锚港")
+
+
 def _chapter(chapter):
     hero, first = elite(chapter), 18401 + 10 * chapter
     figure = (chapter + 2) // 3 if chapter < 7 else BOSS_FIGURE(chapter)
-    namesake = GUILD_NAMESAKES[(chapter - 1) % len(GUILD_NAMESAKES)] or hero.id  # names the boss that it draws
-    return (f"第{chapter}章 {hero.origin}", (namesake, figure), 1, [(36000 + chapter, 2)], 4000, (first + 7, 18301, 18301),
+    namesake = GUILD_NAMESAKES[(chapter - 1) % len(GUILD_NAMESAKES)] or hero.id
+    lair = LAIRS[(chapter - 1) % len(LAIRS)]
+    return (f"第{chapter}章 {lair}", (namesake, figure), 1, [(36000 + chapter, 2)], 4000, (first + 7, 18301, 18301),
             rank_drops((1, 2, 3, 10, 15, 20, 50), range(first, first + 7)))
 
 
