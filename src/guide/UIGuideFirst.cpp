@@ -16,6 +16,8 @@ namespace tarn {
 namespace {
 constexpr TextId kPlaceholder{1767};
 constexpr float kShoutedFontSize = 36;
+/// How far above the foot of the screen the layout puts the box, to clear the home bar, less a margin.
+constexpr float kHomeBarRoom = 126;
 
 struct StoryLine {
     std::string_view text;
@@ -47,6 +49,14 @@ class UIGuideFirst final : public Screen<route::UIGuideFirst> {
         widget<Label>("Text_guide_name").setText(g_player.name);
         m_fontSize = widget<Label>("Text_guide_des").fontSize();
         if (args().blackBackground) widget("Panel_touch").setOpacity(255);
+        // The prologue is told before the home frame exists: with no bar beneath, the box and its speakers stand
+        // lower, at the foot of the battle.
+        if (args().type == route::StoryType::Prologue) {
+            for (const std::string_view name : {"Panel_main", "Image_left", "Image_right"}) {
+                Widget& part = widget(name);
+                part.setPosition(part.position() - Vec2{0, kHomeBarRoom});
+            }
+        }
         m_lines = linesOf(args().type, args().group);
         if (m_lines.empty()) {
             // Nothing to tell: the battle goes on at once rather than wait for a tap that has nothing to show.

@@ -11,6 +11,7 @@
 #include "screens/routes/widgets.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Eyesores.h"
+#include "widgets/icons/IconSlots.h"
 #include "widgets/ranking/RankingBoard.h"
 
 namespace tarn {
@@ -451,6 +452,23 @@ TEST(Eyesores, TwoThingsNamedApartWithOnePicture) {
     EXPECT_THAT(dialog.find(), ElementsAre(eyesore("same", "Panel_card_2/Image_relic")));
     pictures[1]->setPicture("res/icon/Item/item_10001.png");
     EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// A row of items' icons with no captions: a tap names each, so two items of their own that share one picture look
+// alike though they are not; two of one item may.
+TEST(Eyesores, TwoItemsOfARowThatShareAPicture) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    Panel& row = dialog.addPanel(dialog.frame(), {40, 200, 560, 120}, kTransparent);
+    const auto show = [&](std::vector<int> items) {
+        std::vector<IconSpec> specs;
+        for (const int item : items) specs.push_back({.configid = item});
+        showIconRow(row, specs);
+        return dialog.find();
+    };
+    // The adventurer's supply box and the crystal crate are two things drawn as one.
+    EXPECT_THAT(show({3003, 3034}), ElementsAre(eyesore("same", "Panel_item_2")));
+    EXPECT_THAT(show({3003, 3001, 3003}), IsEmpty());
 }
 
 TEST(Eyesores, ANoticeUntilItHasPassed) {

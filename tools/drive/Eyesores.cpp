@@ -14,6 +14,7 @@
 #include <cxxabi.h>
 #include <fmt/ranges.h>
 
+#include "data/tables/ItemTables.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
@@ -28,6 +29,7 @@
 #include "screens/effects/GameEffect.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Inspection.h"
+#include "widgets/icons/ItemIcon.h"
 
 namespace tarn {
 namespace {
@@ -1419,6 +1421,19 @@ private:
         return false;
     }
 
+    /// The name of the item whose icon, holding `picture` within `cell`, is an item's of its own (not a hero's, nor a
+    /// piece of gear or a rune, whose icons stand for their kind and grade).
+    static std::optional<std::string> itemNamed(const Node& picture, const Node& cell) {
+        for (const Node* up = parentOf(picture); up; up = up == &cell ? nullptr : parentOf(*up)) {
+            const auto* icon = dynamic_cast<const ItemIcon*>(up);
+            if (!icon) continue;
+            if (icon->kind() != ItemIcon::Kind::Item) return std::nullopt;
+            const auto item = g_tab<TAB_Item>(icon->configid());
+            return item ? std::optional<std::string>(std::string(item->s_Name)) : std::nullopt;
+        }
+        return std::nullopt;
+    }
+
     /// Cards of one row, list or grid that are named apart and show the same creature or item: the picture says
     /// nothing of which is which. A card is a child of a container that holds its name (a text of words, named for a
     /// name or a chapter, in the card itself) and its picture (the largest of a thing or a standing figure, in the
@@ -1480,7 +1495,13 @@ private:
                 picture = standing;
                 shows = fmt::format("figure {}", standing->effectId());
             }
-            if (!name || !picture) return std::nullopt;
+            if (!picture) return std::nullopt;
+            if (!name) {
+                // An item's icon without a caption is named by a tap, which tells the item's own name.
+                std::optional<std::string> item = itemNamed(*picture, cell);
+                if (!item) return std::nullopt;
+                return Card{&cell, std::move(*item), picture, std::move(shows)};
+            }
             std::string shownName = textIn(*name);
             std::ranges::replace(shownName, '\n', ' ');
             return Card{&cell, std::move(shownName), picture, std::move(shows)};

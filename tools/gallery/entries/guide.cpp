@@ -8,6 +8,7 @@
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
+#include "screens/routes/login.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -111,10 +112,13 @@ const GalleryEntry dialogue{route::UIGuideDialogue, Setting::InGame, [](Driver&)
 
 const GalleryEntry chapterStory{route::UIGuideFirst, Setting::InGame,
                                 [](Driver&) { g_openDlgWithName(route::UIGuideFirst, {.group = 1}, Layer::_window); }};
-const GalleryEntry prologueStory{"UIGuideFirst.prologue", Setting::InGame, [](Driver& driver) {
-                                     g_openDlgWithName(route::UIGuideFirst,
-                                                       {.type = route::StoryType::Prologue, .group = 1}, Layer::_tips);
+/// The prologue's first story, told over its battle before the player has a role, at its second line.
+const GalleryEntry prologueStory{"UIGuideFirst.prologue", Setting::Blank, [](Driver& driver) {
+                                     g_openDlgWithName(route::UITheFirst, {.battleId = 1}, Layer::_tips);
+                                     driver.until("UIGuideFirst/Panel_touch_2", 30);
+                                     driver.wait(0.5);
                                      driver.tap("UIGuideFirst/Panel_touch_2");
+                                     driver.wait(0.3);
                                  }};
 
 }  // namespace
