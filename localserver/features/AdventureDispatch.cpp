@@ -59,11 +59,15 @@ adventure::MSG_ADVENTURE_LIST_RESP& currentBoard(Role& role) {
     if (!role.store.number("dispatch.rolled")) {
         role.store.number("dispatch.rolled") = 1;
         role.store.number("dispatch.free") = kFreeRefreshes;
-        // The first board: the tutorial's mission and others of its quality, so that the board, listed by quality,
-        // shows it first, where the tutorial points.
-        const int quality = g_tab<TAB_AdventureMission>(kTutorialMission)->Quality;
-        for (int n = 0; n < kMissions; ++n) roll(role, *board.add_adventure(), quality);
-        board.mutable_adventure(0)->set_configid(kTutorialMission);
+        // A newcomer's first board: the tutorial's mission and others of its quality, so that the board, listed by
+        // quality, shows it first, where the tutorial points. A veteran's has long been rolled by weight.
+        if (role.isVeteran()) {
+            for (int n = 0; n < kMissions; ++n) roll(role, *board.add_adventure());
+        } else {
+            const int quality = g_tab<TAB_AdventureMission>(kTutorialMission)->Quality;
+            for (int n = 0; n < kMissions; ++n) roll(role, *board.add_adventure(), quality);
+            board.mutable_adventure(0)->set_configid(kTutorialMission);
+        }
     }
     for (adventure::Adventure& mission : *board.mutable_adventure()) {
         if (mission.starttime() != 0 && World::now() >= endOf(mission)) mission.set_complete(1);

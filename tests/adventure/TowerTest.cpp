@@ -83,6 +83,11 @@ TEST_F(Tower, AFloorIsFoughtToTheTowersVictoryWhichNamesTheFloorFoughtAndLeadsOn
     set("tower_process", 3);
     open();
     EXPECT_EQ(driver.text("UITower/ListView_floor/1/Text_floor_name"), formatText(g_getStrById(TextId{4761}), 5));
+    // The current floor shows its enemies; a cleared one says that it is cleared in their place.
+    EXPECT_TRUE(driver.isShown("UITower/ListView_floor/2/Panel_enemy"));
+    EXPECT_FALSE(driver.isShown("UITower/ListView_floor/2/Panel_cleared"));
+    EXPECT_FALSE(driver.isShown("UITower/ListView_floor/3/Panel_enemy"));
+    EXPECT_TRUE(driver.isShown("UITower/ListView_floor/3/Panel_cleared"));
     driver.tap("UITower/ListView_floor/2/Button_challenge_2");
     driver.wait(0.5);
     EXPECT_FALSE(isScreenOpen(route::UITower));

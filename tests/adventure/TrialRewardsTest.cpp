@@ -85,13 +85,13 @@ TEST_F(TrialTables, TheRaceTabsOpenAt200AndEachCountsFromItsOwnLine) {
     open(236);
     ASSERT_EQ(list("ListView_tab").itemCount(), 7u);
     selectTab(2);
-    EXPECT_EQ(rowText(0, "Text_title"), "通关第155波") << "236 has passed them all: the last ten";
+    EXPECT_EQ(rowText(0, "Text_title"), "通关第155关") << "236 has passed them all: the last ten";
     EXPECT_EQ(rowText(0, "Text_left"), "");
     selectTab(3);
-    EXPECT_EQ(rowText(0, "Text_title"), "通关第35波") << "line 2 stands at level 30";
+    EXPECT_EQ(rowText(0, "Text_title"), "通关第35关") << "line 2 stands at level 30";
     EXPECT_EQ(rowText(0, "Text_left"), "") << "and its best is 41";
     selectTab(4);
-    EXPECT_EQ(rowText(0, "Text_title"), "通关第65波") << "line 3 has no record, and its plan says 60";
+    EXPECT_EQ(rowText(0, "Text_title"), "通关第65关") << "line 3 has no record, and its plan says 60";
     EXPECT_EQ(rowText(0, "Text_left"), formatText(g_getStrById(TextId{602}), 5));
 }
 

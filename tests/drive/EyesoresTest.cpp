@@ -165,6 +165,28 @@ TEST(Eyesores, ACardCutAtTheSideOfAListThatScrollsDown) {
     EXPECT_THAT(dialog.find(), IsEmpty());
 }
 
+// A row of icons with room for four and a half scrolls by a sliver, which no player would try: its last is cut. One
+// that holds twice as many is plainly a row to scroll.
+TEST(Eyesores, ACellCutWhereItsListScrollsByASliver) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    ListView& row = dialog.frame().add<ListView>(Size{340, 72}, ScrollDirection::Horizontal);
+    row.setName("ListView_planted");
+    row.setPosition({60, 300});
+    const auto addIcons = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Panel& icon = create<Panel>(Size{72, 72});
+            icon.setName(fmt::format("Panel_icon_{}", row.itemCount() + 1));
+            icon.setBackgroundColor(Color::rgb(0x3060c0));
+            row.addItem(icon);
+        }
+    };
+    addIcons(5);
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("cut", "ListView_planted/Panel_icon_5")));
+    addIcons(5);
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
 TEST(Eyesores, ATextThatRunsPastItsPlate) {
     RuleDialog dialog;
     dialog.driver.find("UIRule/ListView_explain")->setVisible(false);

@@ -861,15 +861,22 @@ private:
             const Box drawn = m_frame.rawTreeBox(cell);
             if (drawn.intersection(edge).empty()) return;
             const Box bounds = m_frame.toBox(cell.worldBounds());
-            const bool cutAcross = !across && cutBy(drawn, bounds, true);
+            // A row that scrolls sideways by less than a third of a picture that it cuts looks as if it did not
+            // scroll at all: five icons with room for four and a half. A strip wider than the view, which holds
+            // the pictures, is looked into for them.
+            const int wide = bounds.right - bounds.left;
+            const bool sliver = across && wide <= edge.right - edge.left &&
+                                range.x * m_frame.pixelScale() * 3 < static_cast<float>(wide);
+            const bool cutAcross = (!across || sliver) && cutBy(drawn, bounds, true);
             const bool cutDown = !down && cutBy(drawn, bounds, false);
             if (!cutAcross && !cutDown) {
-                if (held || !m_frame.ownBox(cell).empty() || dynamic_cast<const ScrollView*>(&cell)) return;
+                const bool strip = across && wide > edge.right - edge.left;
+                if ((held && !strip) || !m_frame.ownBox(cell).empty() || dynamic_cast<const ScrollView*>(&cell)) return;
                 for (const Node* child : cell.children()) self(self, *child, true);
                 return;
             }
             note("cut", cell,
-                 fmt::format("{} cuts it {}, and does not scroll that way", widgetName(view),
+                 fmt::format("{} cuts it {}, and does not scroll that way, or only by a sliver", widgetName(view),
                              cutAcross ? "at a side" : "at the top or bottom"));
         };
         for (const Node* cell : view.content().children()) judgeCell(judgeCell, *cell, false);

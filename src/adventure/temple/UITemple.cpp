@@ -23,7 +23,7 @@ namespace {
 constexpr TextId kTitleLine{701};
 constexpr RuleId kTempleRules{16};
 constexpr int kSeats = 6;
-constexpr float kFigureScale = 0.3f;
+constexpr float kFigureScale = 0.26f;  // a figure stands on its plinth beneath its title
 constexpr Color kOwnName{27, 244, 54};
 constexpr Color kOtherName{247, 220, 65};
 constexpr Color kVacantName{242, 242, 242};

@@ -31,6 +31,7 @@
 namespace tarn {
 namespace {
 constexpr TextId kSeatCount{706};
+constexpr TextId kNone{4782};
 constexpr TextId kCountBox{710};
 constexpr TextId kNotice{713};
 constexpr TextId kCoolingDown{719};
@@ -103,7 +104,9 @@ class UITempleBoss final : public Screen<route::UITempleBoss> {
         widget("Panel_holder").setVisible(held);
         auto& count = widget<Label>("Text_evolution");
         count.setVisible(true);
-        count.setText(formatText(g_getStrById(kSeatCount), held ? m_boss->evolutioncount() : 0));
+        // A vacant seat has no count of its own: its guardian is no holder who has gathered one.
+        count.setText(held ? formatText(g_getStrById(kSeatCount), m_boss->evolutioncount())
+                           : formatText(g_getStrById(kSeatCount), g_getStrById(kNone)));
         if (held) {
             g_setPlayerIcon(widget<Image>("Image_head"), info.headid(), info.headframe());
             widget<Label>("Text_lv").setText(fmt::format("Lv {}", info.lv()));

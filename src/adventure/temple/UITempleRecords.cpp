@@ -59,7 +59,8 @@ class UITempleRecords final : public Screen<route::UITempleRecords> {
                                   .star = static_cast<int>(hero.starlv()),
                                   .lv = static_cast<int>(hero.lv())});
         }
-        showIconRow(row.get("ListView_hero"), heroes, {.side = 72, .centered = false});
+        // A whole party of five fits the row without scrolling.
+        showIconRow(row.get("ListView_hero"), heroes, {.side = 72, .gap = 6, .centered = false});
         addTouchEventListenerWithType(row.get<Widget>("Button_replay"),
                                       [id = log.battleid()] {
                                           temple::MSG_TEMPLE_PLAY_BACK_REQ request;

@@ -41,6 +41,7 @@ constexpr RuleId kTowerRules{1};
 constexpr int kRankingJump = 27;
 constexpr int kMonsterCells = 5;
 constexpr float kFigureScale = 0.25f;  // a figure keeps within its slot of 86 points
+constexpr const char* kBackdrop = "res/common_bg/common_bg_37.png";
 constexpr const char* kClearedBackdrop = "res/common_bg/common_bg_38.png";
 constexpr Vec2 kDotOffset{-12, -12};
 /// The list starts at the first floor while the current one is among the first three.
@@ -132,8 +133,9 @@ class UITower final : public Screen<route::UITower> {
         paidSweep.get<Label>("Text_cost").setText(std::to_string(towerSweepPrice()));
         if (cleared && free && floor == g_player.tower_process)
             addReddot(freeSweep, {.predicate = reddotTowerSweep, .offset = kDotOffset});
-        if (cleared) row.get<Image>("Image_bg").setPicture(kClearedBackdrop);
+        row.get<Image>("Image_bg").setPicture(cleared ? kClearedBackdrop : kBackdrop);
 
+        row.get("Panel_cleared").setVisible(cleared);
         Widget& enemy = row.get<Widget>("Panel_enemy");
         enemy.setVisible(!cleared);
         if (!cleared) drawEnemy(enemy, *stage);

@@ -53,6 +53,8 @@ constexpr int kRankingOffset = 7;
 constexpr int kRaceNameBase = 651;
 constexpr int kTopRows = 3;
 constexpr float kColumnGap = 8;
+/// Cards further apart than this no longer read as one page.
+constexpr float kMostSpareGap = 48;
 
 enum class Board { Comprehensive = 1, Race = 2 };
 
@@ -129,7 +131,8 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         showReddot(0);
     }
 
-    /// Lines the parts that show up from the column's top, leaving no room where a part is hidden.
+    /// Lines the parts that show up from the column's top, leaving no room where a part is hidden; what a tall screen
+    /// has to spare goes between them, up to a point, so that the column does not leave its last third empty.
     void closeUp(Node& column) {
         const std::span<Node* const> parts = column.children();
         if (parts.empty()) return;
@@ -137,11 +140,21 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
             return part.position().y + part.size().height * (1 - part.anchor().y);
         };
         if (!m_columnTop) m_columnTop = topOf(*parts.front());
+        float used = 0;
+        int shown = 0;
+        for (const Node* part : parts) {
+            if (!part->isVisible()) continue;
+            used += part->size().height;
+            ++shown;
+        }
+        const float spare = *m_columnTop - used - kColumnGap * static_cast<float>(std::max(shown - 1, 0));
+        const float gap =
+            kColumnGap + (shown > 1 ? std::clamp(spare / static_cast<float>(shown - 1), 0.f, kMostSpareGap) : 0.f);
         float top = *m_columnTop;
         for (Node* part : parts) {
             if (!part->isVisible()) continue;
             part->setPositionY(top - part->size().height * (1 - part->anchor().y));
-            top -= part->size().height + kColumnGap;
+            top -= part->size().height + gap;
         }
     }
 

@@ -44,8 +44,9 @@ class UIGuildWarDef final : public Screen<route::UIGuildWarDef> {
         m_rowModel = widget("Panel_videolist");
         m_rowModel->setVisible(false);
         widget<Label>("BitmapFontLabel_num").setText(std::to_string(args().hold.power()));
+        // The whole defence, five heroes, fits the card without scrolling.
         showIconRow(widget("Panel_listrecord").get("ListView_hero"), heroesOf(args().hold.heros()),
-                    {.centered = false});
+                    {.side = 92, .gap = 6, .centered = false});
         widget("Image_no_list").setVisible(false);
         factionwar::MSG_FACTIONWAR_LOG_REQ request;
         request.set_id(args().hold.id());

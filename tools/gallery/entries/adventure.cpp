@@ -4,6 +4,10 @@
 
 #include "adventure/AdventureCache.h"
 #include "cache/HeroCache.h"
+#include "cache/PlayerRecord.h"
+#include "data/LocalData.h"
+#include "data/rules/Drops.h"
+#include "data/tables/TrialTables.h"
 #include "engine/widgets/ListView.h"
 #include "proto/player.pb.h"
 #include "screens/Navigation.h"
@@ -26,13 +30,14 @@ const GalleryEntry hub{route::UIAdventure, Setting::Veteran, openHub};
 const GalleryEntry hubLocked{"UIAdventure.locked", Setting::InGame,
                              [](Driver&) { g_openDlgWithName(route::UIAdventure, {}, Layer::_view); }};
 
-// The daily dungeons: some kinds cleared in part, one untouched, one out of free attempts.
+// The daily dungeons: some kinds cleared as far as the veteran's power reaches, one untouched, one out of free
+// attempts.
 void dungeonsPlayed(Driver& driver) {
     driver.server().command(
-        "push INSTANCE_GETINFO_RESP instancelist { instancetype: ist_money difficulty: 4 count: 2 } "
+        "push INSTANCE_GETINFO_RESP instancelist { instancetype: ist_money difficulty: 2 count: 2 } "
         "instancelist { instancetype: ist_exp difficulty: 0 count: 2 } "
-        "instancelist { instancetype: ist_hero difficulty: 9 count: 0 buycount: 1 } "
-        "instancelist { instancetype: ist_artifact difficulty: 2 count: 1 } "
+        "instancelist { instancetype: ist_hero difficulty: 2 count: 0 buycount: 1 } "
+        "instancelist { instancetype: ist_artifact difficulty: 1 count: 1 } "
         "instancelist { instancetype: ist_rune difficulty: 0 count: 2 }");
     driver.step();
 }
@@ -59,28 +64,45 @@ void climbed(Driver& driver, int floors, int freeSweeps = 2) {
     driver.step();
 }
 
-tower::FightRecord clear(std::string name, int64_t power, uint32_t when) {
+/// A clear of a floor, some hours before now.
+tower::FightRecord clear(Driver& driver, std::string name, int64_t head, int64_t level, int64_t power, int hoursAgo) {
     tower::FightRecord record;
     record.set_playerid(1);
     record.set_name(std::move(name));
-    record.set_lv(88);
-    record.set_headid(1);
+    record.set_lv(level);
+    record.set_headid(head);
     record.set_headframe(1);
     record.set_fightpower(power);
     record.set_battleid(1);
-    record.set_create_time(when);
+    record.set_create_time(static_cast<uint32_t>(driver.clock.nowSeconds() - hoursAgo * 3600));
     return record;
 }
 
-route::BattleResultArgs towerWin(size_t rewards) {
-    route::BattleResultArgs result{
-        .fight_des = "挑战第26层", .leftName = std::string(sample::kPlayerName), .rightName = "守塔者"};
-    const int items[] = {8001, 8002, 8005, 1001, 1003, 1013, 1600046};
-    for (size_t i = 0; i < rewards; ++i) {
-        item::Award& award = result.award.emplace_back();
-        award.set_configid(static_cast<uint32_t>(items[i % std::size(items)]));
-        award.set_count(static_cast<int64_t>(100 * (i + 1)));
+std::vector<item::Award> awards(const std::vector<ItemCount>& items) {
+    std::vector<item::Award> listed;
+    for (const ItemCount& each : items) {
+        item::Award& award = listed.emplace_back();
+        award.set_configid(static_cast<uint32_t>(each.id));
+        award.set_count(each.count);
     }
+    return listed;
+}
+
+/// The win of the floor above the veteran's 25: its first clear and its regular reward, as its popup lists them.
+route::BattleResultArgs towerWin() {
+    const TAB_ClimbTower& floor = *g_tab<TAB_ClimbTower>(26);
+    std::vector<ItemCount> items = g_getRewardByDropId(floor.FirstDrop);
+    std::ranges::copy(g_getRewardByDropId(floor.ResDrop), std::back_inserter(items));
+    return {.fight_des = "挑战第26层",
+            .leftName = std::string(sample::kPlayerName),
+            .rightName = "守塔者",
+            .award = awards(items)};
+}
+
+/// A win of seven rewards, more than one row holds.
+route::BattleResultArgs towerWinOfSeven() {
+    route::BattleResultArgs result = towerWin();
+    result.award = awards({{8002, 20}, {8001, 10000}, {1001, 15}, {8005, 5000}, {1003, 1}, {1013, 2}, {1600046, 5}});
     return result;
 }
 
@@ -150,13 +172,14 @@ const GalleryEntry trialSelect{route::UIAdventureTrialSelect, Setting::Veteran, 
                                    g_openDlgWithName(route::UIAdventureTrialSelect,
                                                      {.isreset = true, .heroes = std::move(heroes)});
                                }};
-const GalleryEntry trialType{route::UIAdventureTrialType, Setting::Veteran, [](Driver& driver) {
-                                 trialPlayed(driver);
-                                 g_openDlgWithName(route::UIAdventureTrialType);
-                             }};
+const GalleryEntry trialType{route::UIAdventureTrialType, Setting::Veteran,
+                             [](Driver& driver) { fromTrial(driver, "Button_type"); }};
+/// The end of a run that reached level 12 of the comprehensive line: that level's reward for the day.
 const GalleryEntry trialEnd{route::UIAdventureTrialEnd, Setting::Veteran, [](Driver& driver) {
                                 trialPlayed(driver);
-                                g_openDlgWithName(route::UIAdventureTrialEnd, {.award = towerWin(4).award});
+                                const auto level = LocalData::getEndlessLevelData(1, 12);
+                                g_openDlgWithName(route::UIAdventureTrialEnd,
+                                                  {.award = awards(g_getRewardByDropId(level->EveryDayReward))});
                             }};
 
 const GalleryEntry tower{route::UITower, Setting::Veteran, [](Driver& driver) {
@@ -168,27 +191,43 @@ const GalleryEntry towerStart{"UITower.start", Setting::Veteran, [](Driver& driv
                                   climbed(driver, 2, 0);
                                   g_openDlgWithName(route::UITower, {}, Layer::_view);
                               }};
+/// The tower's screen, beneath the popups that it opens.
+void atTower(Driver& driver, int floors, int freeSweeps = 2) {
+    climbed(driver, floors, freeSweeps);
+    g_openDlgWithName(route::UITower, {}, Layer::_view);
+    driver.wait(0.3, 0.1);
+}
 const GalleryEntry towerFloor{route::UITowerMessage, Setting::Veteran, [](Driver& driver) {
-                                  climbed(driver, 25);
+                                  atTower(driver, 25);
                                   g_openDlgWithName(route::UITowerMessage, {.layer = 26});
                               }};
 const GalleryEntry towerCleared{"UITowerMessage.cleared", Setting::Veteran, [](Driver& driver) {
-                                    climbed(driver, 25, 0);
+                                    atTower(driver, 25, 0);
                                     g_openDlgWithName(route::UITowerMessage, {.layer = 20});
                                 }};
+/// A floor that the veteran cleared last, after another player cleared it with less power.
 const GalleryEntry towerRecords{route::UITowerVideo, Setting::Veteran, [](Driver& driver) {
+                                    atTower(driver, 25);
                                     g_openDlgWithName(
                                         route::UITowerVideo,
-                                        {.loglist = {clear("雾林游侠", 48200, 1767000000),
-                                                     clear(std::string(sample::kPlayerName), 61350, 1767081234)}});
+                                        {.loglist = {clear(driver, "雾林游侠", 214071, 88, 48200, 30),
+                                                     clear(driver, std::string(sample::kPlayerName), g_player.configid,
+                                                           g_player.lv, g_player.fightpower, 5)}});
                                     driver.step();
                                 }};
-const GalleryEntry towerNoRecords{"UITowerVideo.empty", Setting::Veteran,
-                                  [](Driver&) { g_openDlgWithName(route::UITowerVideo, {}); }};
-const GalleryEntry towerWon{route::UITowerEnd, Setting::Veteran,
-                            [](Driver&) { g_openDlgWithNameMore(route::UITowerEnd, towerWin(3)); }};
-const GalleryEntry towerWonMore{"UITowerEnd.seven", Setting::Veteran,
-                                [](Driver&) { g_openDlgWithNameMore(route::UITowerEnd, towerWin(7)); }};
+const GalleryEntry towerNoRecords{"UITowerVideo.empty", Setting::Veteran, [](Driver& driver) {
+                                      atTower(driver, 25);
+                                      g_openDlgWithName(route::UITowerVideo, {});
+                                  }};
+// The battle screen went back to the tower when it opened the win.
+const GalleryEntry towerWon{route::UITowerEnd, Setting::Veteran, [](Driver& driver) {
+                                atTower(driver, 25);
+                                g_openDlgWithNameMore(route::UITowerEnd, towerWin());
+                            }};
+const GalleryEntry towerWonMore{"UITowerEnd.seven", Setting::Veteran, [](Driver& driver) {
+                                    atTower(driver, 25);
+                                    g_openDlgWithNameMore(route::UITowerEnd, towerWinOfSeven());
+                                }};
 
 // The otherworld invasion, laid out by the local server and walked to a cell of a layer, with some of the lineup
 // fallen on the way and the next hurt.
@@ -248,58 +287,93 @@ const GalleryEntry invasionShop{route::UIChampionShop, Setting::Veteran, [](Driv
                                     invasionPopup(driver, 3, 6,
                                                   [] { g_openDlgWithName(route::UIChampionShop, {.position = 7}); });
                                 }};
-const GalleryEntry invasionFinal{route::UIChampionDifficulty, Setting::Veteran,
-                                 [](Driver&) { g_openDlgWithName(route::UIChampionDifficulty); }};
-const GalleryEntry invasionOver{route::UIChampionOver, Setting::Veteran,
-                                [](Driver&) { g_openDlgWithName(route::UIChampionOver); }};
+/// At the exit of the second layer, whose reward is claimed: the choice of the last.
+const GalleryEntry invasionFinal{
+    route::UIChampionDifficulty, Setting::Veteran,
+    [](Driver& driver) { invasionPopup(driver, 2, 19, [] { g_openDlgWithName(route::UIChampionDifficulty); }); }};
+/// At the exit of the last layer, as its reward is claimed.
+const GalleryEntry invasionOver{route::UIChampionOver, Setting::Veteran, [](Driver& driver) {
+                                    invasionPopup(driver, 3, 19, [] { g_openDlgWithName(route::UIChampionOver); });
+                                }};
 
 // The temple, its seats held by nobody yet.
-const GalleryEntry temple{route::UITemple, Setting::Veteran, [](Driver& driver) {
-                              g_openDlgWithName(route::UITemple, {}, Layer::_view);
-                              driver.wait(0.5, 0.1);
-                          }};
+void atTemple(Driver& driver) {
+    g_openDlgWithName(route::UITemple, {}, Layer::_view);
+    driver.wait(0.5, 0.1);
+}
+const GalleryEntry temple{route::UITemple, Setting::Veteran, atTemple};
 const GalleryEntry templeSeat{route::UITempleBoss, Setting::Veteran, [](Driver& driver) {
+                                  atTemple(driver);
                                   g_openDlgWithName(route::UITempleBoss, {.pos = 2, .arenarank = 12}, Layer::_view);
                                   driver.wait(0.5, 0.1);
                               }};
 
-temple::ChallengeLog challengeLog(std::string name, uint32_t result, uint32_t count) {
+/// A challenge of a seat some hours ago, by a party of heroes given as {kind, stars, level}.
+struct Fighter {
+    uint32_t configid, star, lv;
+};
+temple::ChallengeLog challengeLog(Driver& driver, std::string name, int64_t power, uint32_t result, uint32_t count,
+                                  uint32_t formation, int hoursAgo, const std::vector<Fighter>& party) {
     temple::ChallengeLog log;
     log.set_name(std::move(name));
-    log.set_powerval(61350 + 1000 * count);
-    log.set_fighttime(1767081234 - 3600 * count);
+    log.set_powerval(power);
+    log.set_fighttime(static_cast<uint32_t>(driver.clock.nowSeconds() - hoursAgo * 3600));
     log.set_battleid(1);
     log.set_evolutioncount(count);
     log.set_result(result);
-    log.set_linetype(count == 5 ? 0 : 2);
-    for (const uint32_t hero : {11513u, 22512u, 31514u, 42502u, 0u}) {
+    log.set_linetype(formation);
+    for (const Fighter& hero : party) {
         temple::FightLine& line = *log.add_linelist();
-        line.set_configid(hero);
-        line.set_starlv(5);
-        line.set_lv(hero == 0 ? 0 : 120);
+        line.set_configid(hero.configid);
+        line.set_starlv(hero.star);
+        line.set_lv(hero.lv);
     }
     return log;
 }
+/// The player's own lineup as it stands.
+std::vector<Fighter> ownParty() {
+    std::vector<Fighter> party;
+    for (const uint64_t id : g_player.lineupOf().heroid) {
+        const auto hero = std::ranges::find(HeroCache::heroInfo(), id, &hero::Hero::id);
+        if (id == 0 || hero == HeroCache::heroInfo().end()) continue;
+        party.push_back({hero->configid(), hero->star(), hero->lv()});
+    }
+    return party;
+}
+/// The seat's log, the latest challenge first: two other players and the player, each with a party of his own.
 const GalleryEntry templeRecords{
-    route::UITempleRecords, Setting::Veteran, [](Driver&) {
-        g_openDlgWithName(route::UITempleRecords, {.loglist = {challengeLog("雾林游侠", 1, 10),
-                                                               challengeLog(std::string(sample::kPlayerName), 0, 5),
-                                                               challengeLog("风过松林", 1, 1)}});
+    route::UITempleRecords, Setting::Veteran, [](Driver& driver) {
+        atTemple(driver);
+        g_openDlgWithName(
+            route::UITempleRecords,
+            {.loglist = {
+                 challengeLog(driver, "雾林游侠", 71350, 1, 10, 2, 2,
+                              {{11513, 6, 120}, {22512, 6, 118}, {31514, 5, 120}, {42502, 5, 115}, {0, 0, 0}}),
+                 challengeLog(driver, std::string(sample::kPlayerName), g_player.fightpower, 0, 5, 1, 7, ownParty()),
+                 challengeLog(driver, "风过松林", 62350, 1, 1, 2, 26,
+                              {{21510, 5, 110}, {33515, 5, 112}, {44505, 5, 108}, {52510, 5, 110}, {13509, 5, 105}}),
+             }});
     }};
-const GalleryEntry templeNoRecords{"UITempleRecords.empty", Setting::Veteran,
-                                   [](Driver&) { g_openDlgWithName(route::UITempleRecords, {}); }};
-const GalleryEntry templeTitle{route::UITempleReward, Setting::Veteran, [](Driver&) {
+const GalleryEntry templeNoRecords{"UITempleRecords.empty", Setting::Veteran, [](Driver& driver) {
+                                       atTemple(driver);
+                                       g_openDlgWithName(route::UITempleRecords, {});
+                                   }};
+/// After the won challenge, over the temple, which stayed open beneath its battle.
+const GalleryEntry templeTitle{route::UITempleReward, Setting::Veteran, [](Driver& driver) {
+                                   atTemple(driver);
                                    auto title = std::make_shared<player::AppearanceData>();
                                    title->set_appearancetype(3);
                                    title->set_configid(6);
                                    g_openDlgWithName(route::UITempleReward, {.data = title}, Layer::_view);
                                }};
 
-// The dispatch board: one mission under way for three hours, the others still to send.
+// The dispatch board: one mission under way for three hours, listed last, beneath the others still to send.
 const GalleryEntry dispatch{route::UIRisks, Setting::Veteran, [](Driver& driver) {
                                 driver.server().command("dispatch-mission 10 3");
                                 g_openDlgWithName(route::UIRisks);
                                 driver.wait(0.5, 0.1);
+                                driver.find("UIRisks/ListView_task").as<ListView>()->scrollToEnd();
+                                driver.wait(0.2, 0.1);
                             }};
 const GalleryEntry dispatchDone{"UIRisks.done", Setting::Veteran, [](Driver& driver) {
                                     driver.server().command("dispatch-mission 60 30");

@@ -5,7 +5,7 @@ from sheet import table
 # By plan type: the progress of each milestone, and its caption. The first of the chapter line is the first stage,
 # whose prize the tutorial leads a newcomer to claim.
 PLANS = {1: ((1, 6, *range(10, 601, 10)), "通关主线第{}关"), 2: ((5, *range(10, 100, 10), *range(100, 1301, 25)), "通关第{}层"),
-         **{line + 2: (range(5, 201, 5), "通关第{}波") for line in range(1, 6)}}
+         **{line + 2: (range(5, 201, 5), "通关第{}关") for line in range(1, 6)}}
 
 
 def _reward(index):
