@@ -444,13 +444,13 @@ void fillSides(auto& log, Role& role, const Match& match) {
     log.set_atk_id(match.atk);
     log.set_atk_name(zoneNameOf(role, match.atk));
     log.set_atk_lv(static_cast<uint32_t>(atk.player.lv()));
-    log.set_atk_configid(atk.player.configid());
-    log.set_atk_headframe(atk.player.head_frame());
+    log.set_atk_configid(zoneLookOf(role, match.atk).configid());
+    log.set_atk_headframe(zoneLookOf(role, match.atk).head_frame());
     log.set_def_id(match.def);
     log.set_def_name(zoneNameOf(role, match.def));
     log.set_def_lv(static_cast<uint32_t>(def.player.lv()));
-    log.set_def_configid(def.player.configid());
-    log.set_def_headframe(def.player.head_frame());
+    log.set_def_configid(zoneLookOf(role, match.def).configid());
+    log.set_def_headframe(zoneLookOf(role, match.def).head_frame());
     if constexpr (requires { log.set_atk_serverid(1u); }) {
         if constexpr (Cup::kZone) {
             log.set_atk_serverid(zoneServerOf(match.atk));

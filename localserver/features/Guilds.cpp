@@ -263,8 +263,9 @@ ranking::MSG_RANKING_INFO_RESP guildRanking() {
         ranker.set_param2(guild->power());
         ranker.set_name(guild->chairmanname());
         ranker.set_id(guild->chairmanid());
-        ranker.set_configid(World::current().role(guild->chairmanid()).player.configid());
-        ranker.set_modelid(podiumFigureOf(World::current().role(guild->chairmanid()).player));
+        const Role& chairman = World::current().role(guild->chairmanid());
+        ranker.set_configid(chairman.player.configid());
+        ranker.set_modelid(podiumFigureOf(chairman.player));
     }
     return reply;
 }

@@ -62,9 +62,10 @@ void fillActor(zone::Actor& actor, Role& role, uint32_t id, uint32_t rank) {
     actor.set_playerid(id);
     actor.set_name(zoneNameOf(role, id));
     actor.set_lv(static_cast<uint32_t>(player.lv()));
-    actor.set_headid(player.configid());
-    actor.set_frameid(player.head_frame());
-    actor.set_modelid(podiumFigureOf(player));
+    const player::Player& look = zoneLookOf(role, id);
+    actor.set_headid(look.configid());
+    actor.set_frameid(look.head_frame());
+    actor.set_modelid(podiumFigureOf(look));
     actor.set_title(player.title());
     actor.set_power(player.fightpower());
     actor.set_praise(static_cast<uint32_t>(praiseOf(id)));
@@ -265,17 +266,19 @@ zone::MSG_ZONE_ARENA_LOG_RESP listOwnReports(Role& role) {
     return reply;
 }
 
-/// The first places fight each other once a day, and those are the strongest's reports.
+/// The first places fight each other once a day, and those are the strongest's reports: the places that held, since
+/// the ladder stands as it is whoever asks for them.
 zone::MSG_ZONE_ARENA_STRONG_LOG_RESP listStrongReports(Role& role) {
     auto& kept = World::current().store.record<zone::MSG_ZONE_ARENA_STRONG_LOG_RESP>("ladder.strong");
     if (kept.log().empty()) {
         const std::vector<uint32_t> ladder = ladderOf(role);
-        for (uint32_t place = 2; place <= std::min<size_t>(4, ladder.size()); ++place) {
+        for (uint32_t place = 2; place <= std::min<size_t>(6, ladder.size()); ++place) {
             const uint32_t attacker = ladder[place - 1];
             const uint32_t defender = ladder[place - 2];
             if (attacker == role.player.id() || defender == role.player.id()) continue;
             const FoughtBattle fought =
                 fight(teamOf(playerOf(role, attacker)), teamOf(playerOf(role, defender)), kFightType);
+            if (fought.won()) continue;
             zone::ArenaLog log = reportOf(role, attacker, defender, place, place - 1, fought);
             log.clear_atk_serverid();
             log.clear_def_serverid();

@@ -42,8 +42,8 @@ TEST_F(Boards, TheHubListsTheRepliesFirstPlacesInOrderAndTheArenasLast) {
     const Case cases[] = {{BoardKind::Tower, "第1170层", 3, 27, 7, true},
                           // A stage without its row still reads as a stage.
                           {BoardKind::Stage, "关卡：", 2, 26, 8, false},
-                          {BoardKind::Guild, "88", 4, 28, std::nullopt, false},
-                          {BoardKind::Power, "1234", 1, 25, 6, true},
+                          {BoardKind::Guild, "公会战力：88", 4, 28, std::nullopt, false},
+                          {BoardKind::Power, "战力：1234", 1, 25, 6, true},
                           {BoardKind::Other, "", 0, std::nullopt, std::nullopt, false}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(alone[i].kind, cases[i].kind) << i;
@@ -61,7 +61,7 @@ TEST_F(Boards, TheHubListsTheRepliesFirstPlacesInOrderAndTheArenasLast) {
     ASSERT_EQ(withArena.size(), 6u);
     EXPECT_EQ(withArena.back().kind, BoardKind::Arena);
     EXPECT_EQ(withArena.back().lookId, 42u);
-    EXPECT_EQ(withArena.back().value, "2200");
+    EXPECT_EQ(withArena.back().value, "积分：2200");
     EXPECT_EQ(withArena.back().jump, 29);
 }
 
@@ -100,7 +100,7 @@ TEST_F(Boards, TheHubAsksForTheFourBoardsAndEachBoxButtonCarriesItsBoardsDot) {
     reply<ranking::MSG_RANKING_RANKFIRST_RESP>(
         "list { rank: 4 id: 6 name: '甲' power: 1234 } list { rank: 16 id: 9 name: '星落之庭' power: 88 configid: 3 }");
     driver.wait(0.3, 0.05);
-    EXPECT_EQ(driver.text("UIRank/ListView_rank/Cell_1/Text_power"), "1234");
+    EXPECT_EQ(driver.text("UIRank/ListView_rank/Cell_1/Text_power"), "战力：1234");
     // Each row names its board as the jump to it does, and a guild shows the badge that its own screens show.
     EXPECT_EQ(driver.text("UIRank/ListView_rank/Cell_1/Text_board"), "战力排行");
     EXPECT_EQ(driver.text("UIRank/ListView_rank/Cell_2/Text_board"), "公会排行");

@@ -319,6 +319,23 @@ TEST_F(CupScreen, TheStatisticsOfAMatchNameEachSideAndLeaveLaterReplaysOpen) {
     EXPECT_EQ(driver.text("UIFightData/Text_atk_camp"), "守方");
 }
 
+TEST_F(CupScreen, ABetOnAMatchStillToBeFoughtMarksNoWinnerAndOffersNoReplay) {
+    g_openDlgWithName(route::UIArenaHighGuess, {}, Layer::_border);
+    driver.step();
+    EXPECT_EQ(sent(), "ARENA_CHAMP_GUESS_LIST");
+    receive<arena::MSG_ARENA_CHAMP_GUESS_LIST_RESP>(
+        "log { atk_name: '甲' def_name: '乙' battleid: 77 atkwin: 0 stage: 2 round: 1 betnum: 10 } "
+        "log { atk_name: '丙' def_name: '丁' stage: 2 round: 2 betnum: 20 }");
+    driver.until("UIArenaHighGuess/ListView_mu_video/Cell_2/Text_player_name");
+    const auto shown = [&](int row, std::string_view part) {
+        return driver.isShown(fmt::format("UIArenaHighGuess/ListView_mu_video/Cell_{}/{}", row, part));
+    };
+    EXPECT_TRUE(shown(1, "Image_otherwin"));
+    EXPECT_TRUE(shown(1, "Button_new"));
+    for (const std::string_view part : {"Image_win", "Image_otherwin", "Button_video", "Button_new"})
+        EXPECT_FALSE(shown(2, part)) << part;
+}
+
 // The match open for betting comes with no battle: its winner and its replay are those of its stage's record, which
 // the battle section's push asks for.
 TEST_F(CupScreen, TheGuessingTabShowsTheWinnerThatItsStagesRecordNamesAndPlaysThatBattle) {
@@ -356,6 +373,10 @@ TEST_F(CupScreen, TheGuessingTabShowsTheWinnerThatItsStagesRecordNamesAndPlaysTh
     driver.step();
     EXPECT_EQ(winners(), std::pair(false, true));
     EXPECT_TRUE(driver.isShown("UIArenaHigh/Button_replay"));
+    // The record button is the my-match tab's: the replay stands alone in the middle of their row.
+    const Rect replay = driver.find("UIArenaHigh/Button_replay")->worldBounds();
+    const Rect row = driver.find("UIArenaHigh/Panel_compete")->worldBounds();
+    EXPECT_NEAR(replay.x + replay.width / 2, row.x + row.width / 2, 1);
     EXPECT_EQ(sent(), "PLAYER_PLAY_BACK battleid=77");
     receive<arena::MSG_ARENA_CHAMP_GUESS_UPDATE_RESP>("atk_odds: 16000 def_odds: 19000");
     driver.step();

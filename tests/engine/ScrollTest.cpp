@@ -227,5 +227,24 @@ TEST_F(Scroll, APageViewRestsOnAPage) {
     EXPECT_EQ(restingOffset(), 0);
 }
 
+TEST_F(Scroll, APageLaidOutSmallerThanItsViewKeepsWhatItHoldsInItsMiddle) {
+    auto& pages = scene().add<PageView>(Size{400, 500});
+    auto& page = create<Panel>(Size{400, 300});
+    auto& row = create<Panel>(Size{380, 40});
+    row.setPosition({10, 250});
+    page.addChild(row);
+    pages.addItem(page);
+    step();
+    EXPECT_EQ(page.size().height, 500);
+    EXPECT_EQ(row.position(), (Vec2{10, 350}));
+
+    // Laid out again at the same size, it stays; a view that shrinks takes it back down.
+    step();
+    EXPECT_EQ(row.position(), (Vec2{10, 350}));
+    pages.setSize({400, 300});
+    step();
+    EXPECT_EQ(row.position(), (Vec2{10, 250}));
+}
+
 }  // namespace
 }  // namespace tarn

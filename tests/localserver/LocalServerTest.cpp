@@ -6,6 +6,7 @@
 #include "platform/Cipher.h"
 #include "platform/Md5.h"
 #include "platform/TempDirectory.h"
+#include "proto/arena.pb.h"
 #include "proto/chapter.pb.h"
 #include "proto/chat.pb.h"
 #include "proto/hero.pb.h"
@@ -203,6 +204,17 @@ TEST_F(LocalServerTest, AVeteranIsStrongAndMeetsTheCast) {
         look.set_playerid(id);
         EXPECT_EQ(ask(look).as<player::MSG_PLAYER_LOOK_RESP>()->hero_size(), 5);
     }
+}
+
+// On a board the player is the only one who wears his head, the one every new player starts with: nobody else
+// passes for him.
+TEST_F(LocalServerTest, EveryoneOnABoardWearsAHeadOfHisOwn) {
+    play("veteran");
+    const auto board = ask(msg::MSGID_ARENA_RANK_LIST_REQ).share<arena::MSG_ARENA_RANK_LIST_RESP>();
+    ASSERT_GT(board->rodeo_size(), 30);
+    std::set<uint32_t> heads;
+    for (const arena::Rodeo& entry : board->rodeo())
+        EXPECT_TRUE(heads.insert(entry.headid()).second) << entry.name() << " wears a head worn already";
 }
 
 // On a board's podium each player stands in the figure that he wears: the cast in the figures of the heroes whose

@@ -12,6 +12,10 @@ namespace tarn {
 namespace {
 constexpr TextId kStage{1472};
 constexpr TextId kFloor{1473};
+// A first place's figure says what it counts, as the stage and the floor do.
+constexpr TextId kPower{6950};
+constexpr TextId kGuildPower{6951};
+constexpr TextId kScore{6952};
 
 struct BoardLook {
     BoardKind kind;
@@ -56,7 +60,8 @@ HubRow rowOf(const ranking::Ranker& first, std::span<const uint32_t> boxed) {
             break;
         }
         case BoardKind::Tower: row.value = formatText(g_getStrById(kFloor), first.param()); break;
-        default: row.value = std::to_string(first.power()); break;
+        case BoardKind::Guild: row.value = formatText(g_getStrById(kGuildPower), first.power()); break;
+        default: row.value = formatText(g_getStrById(kPower), first.power()); break;
     }
     return row;
 }
@@ -75,7 +80,7 @@ std::vector<HubRow> hubRows(const ranking::MSG_RANKING_RANKFIRST_RESP& firsts, s
                         .frame = first.frameid,
                         .lv = first.lv,
                         .lookId = first.playerid,
-                        .value = std::to_string(first.score),
+                        .value = formatText(g_getStrById(kScore), first.score),
                         .banner = look.banner,
                         .jump = look.jump});
     }

@@ -67,6 +67,18 @@ CupMatchPanel::CupMatchPanel(UIBase& host, CupView& view) : ScreenPart(host), m_
                                   {.text = kNotes});
     addTouchEventListenerWithType(host.widget("Button_vote_blue"), [this] { vote(1); });
     addTouchEventListenerWithType(host.widget("Button_vote_red"), [this] { vote(2); });
+    m_replayX = host.widget("Button_replay").position().x;
+    m_notesX = host.widget("Button_notes").position().x;
+    m_competeY = host.widget("Panel_compete").position().y;
+}
+
+void CupMatchPanel::centreButtons() {
+    Widget& replay = host().widget("Button_replay");
+    Widget& notes = host().widget("Button_notes");
+    const bool both = replay.isVisible() && notes.isVisible();
+    const float middle = (m_replayX + m_notesX) / 2;
+    replay.setPositionX(both ? m_replayX : middle);
+    notes.setPositionX(both ? m_notesX : middle);
 }
 
 void CupMatchPanel::drawCompete(const Pairing* match, bool decidedInBracket, bool resultNamed) {
@@ -74,6 +86,9 @@ void CupMatchPanel::drawCompete(const Pairing* match, bool decidedInBracket, boo
     screen.widget("Button_notes").setVisible(m_view.tab == CupTab::MyMatch);
     Widget& panel = screen.widget("Panel_compete");
     if (!match) return panel.setVisible(false);
+    // Without the betting below it the match stands lower, in the middle of what the betting leaves.
+    const float betting = screen.widget("Panel_guess").size().height;
+    panel.setPositionY(m_view.tab == CupTab::Guessing ? m_competeY : m_competeY - betting / 2);
     m_match = *match;
     drawSide(screen.widget("Panel_blue"), match->atk, 1);
     drawSide(screen.widget("Panel_red"), match->def, kSlots + 1);
@@ -96,6 +111,7 @@ void CupMatchPanel::drawCompete(const Pairing* match, bool decidedInBracket, boo
         screen.widget("Panel_blue").get<Widget>("Image_win").setVisible(result && match->atkwin == 1);
         screen.widget("Panel_red").get<Widget>("Image_win").setVisible(result && match->atkwin != 1);
     }
+    centreButtons();
     if (drawing.replay) {
         m_view.isPlayFight = false;
         fightVideo();

@@ -22,8 +22,14 @@ private:
     void openHero(const Contestant& side, uint32_t heroId) const;
     void vote(int side) const;
     void fightVideo() const;
+    /// The replay and record buttons stand side by side in the middle of their row, or one alone in it.
+    void centreButtons();
 
     CupView& m_view;
+    /// Where the layout puts the two buttons when both show, and the match when the betting shows below it.
+    float m_replayX = 0;
+    float m_notesX = 0;
+    float m_competeY = 0;
     /// The sides and the battle of the match drawn, kept for the taps on it.
     Pairing m_match;
 };

@@ -56,8 +56,12 @@ private:
         row.get<Label>("Text_player_name").setText(match->atk.name);
         g_setPlayerIcon(row.get<Image>("Image_player_head_other"), match->def.configid, match->def.headframe);
         row.get<Label>("Text_player_name_other").setText(match->def.name);
-        row.get<Widget>("Image_win").setVisible(match->atkwin != 0);
-        row.get<Widget>("Image_otherwin").setVisible(match->atkwin == 0);
+        // A bet on a match still to be fought has no battle yet: no winner to mark and nothing to play back.
+        const bool fought = match->battleid != 0;
+        row.get<Widget>("Image_win").setVisible(fought && match->atkwin != 0);
+        row.get<Widget>("Image_otherwin").setVisible(fought && match->atkwin == 0);
+        row.get<Widget>("Button_video").setVisible(fought);
+        row.get<Widget>("Button_new").setVisible(fought);
         fillRow(row, shown, index);
         // Each list of the statistics is headed by the name of its own side: the attackers' on the left.
         route::FightDataArgs names{.leftName = match->atk.name, .rightName = match->def.name};

@@ -41,6 +41,8 @@ constexpr TextId kCrossServerEntrants{1789};
 constexpr TextId kCountdownCaption{1060};
 constexpr TextId kNoMatch{1055};
 constexpr TextId kCrossServerGroups{994};
+/// The zone's cup says so on its page title, as its hub's banner does.
+constexpr TextId kCrossServerTitle{9370};
 constexpr TextId kTabTitles[] = {TextId{4740}, TextId{4741}, TextId{4742}, TextId{4705}};
 constexpr TextId kShop{4724};
 constexpr TextId kDefence{4722};
@@ -71,6 +73,7 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         createNode({{"background", m_view.crossServer ? "res/images/arena_bg.png" : "res/images/arena/cup_bg.jpg"}});
         addTouchEventListenerWithType("Button_close", [this] { openArenaMain(); });
         if (m_view.crossServer) {
+            widget<Label>("Text_page_title").setText(g_getStrById(kCrossServerTitle));
             NetWorkManager::sendMsg(msg::MSGID_ZONE_CHAMP_GUESS_INFO_REQ);
         } else {
             if (cup().stage != 0) NetWorkManager::sendMsg(msg::MSGID_ARENA_CHAMP_GUESS_INFO_REQ);

@@ -54,7 +54,8 @@ constexpr TextId kRanking{6914};
 constexpr TextId kDefence{6915};
 constexpr int kShopCoin = 8036;
 constexpr int kOpponents = 5;
-constexpr float kFigureScale = 0.45f;
+/// Small enough that the tallest figure's head stays under the rank printed above it.
+constexpr float kFigureScale = 0.42f;
 
 class UIMartialArts final : public Screen<route::UIMartialArts> {
     void onInit() override {

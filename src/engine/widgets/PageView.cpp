@@ -30,7 +30,14 @@ void PageView::scrollToPage(int page, float seconds) {
 }
 
 Size PageView::arrangeContent() {
-    for (Node* page : items()) page->setSize(size());
+    for (Node* page : items()) {
+        // A page laid out smaller than the view keeps what it holds in its middle as it takes the view's size.
+        const Size before = page->size();
+        if (before.width == width() && before.height == height()) continue;
+        const Vec2 shift{(width() - before.width) / 2, (height() - before.height) / 2};
+        for (Node* child : page->children()) child->setPosition(child->position() + shift);
+        page->setSize(size());
+    }
     const Size needed = ListView::arrangeContent();
     m_page = currentPage();
     if (!mainAxis().held() && !mainAxis().moving()) {

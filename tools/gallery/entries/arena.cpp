@@ -77,7 +77,9 @@ const GalleryEntry cupComments{
     Setting::Veteran,
     cupAt(1, 2, 2, 1, {}, true),
     {{"overlap", "UIArenaHigh", "the comments cross the screen over whatever it shows, as they are meant to"},
-     {"covered", "UIArenaHigh", "the comments cross the screen over whatever it shows, as they are meant to"}}};
+     {"covered", "UIArenaHigh", "the comments cross the screen over whatever it shows, as they are meant to"},
+     {"overrun", "UIArenaHigh/Panel_root/Panel_bullet",
+      "a comment runs across the panels under it from one edge of the screen to the other"}}};
 const GalleryEntry cupCrossServer{"UIArenaHigh.crossServer", Setting::Veteran,
                                   cupAt(0, 0, 0, 1, {._type = route::kCrossServerCup})};
 const GalleryEntry zoneMyMatch{"UIArenaHigh.crossServerMyMatch", Setting::Veteran,
@@ -109,15 +111,24 @@ const GalleryEntry cupComment{route::UIArenaHighBullet, Setting::Veteran, [](Dri
                                   driver.until("UIArenaHighBullet/Button_sure");
                                   driver.type("UIArenaHighBullet/TextField_notice_des", "决赛见！");
                               }};
+/// A bet on the round before, fought since, and one on the round open for bets, still to be fought.
 const GalleryEntry cupBets{route::UIArenaHighGuess, Setting::Veteran, [](Driver& driver) {
+                               const auto bet = [&](std::string_view button) {
+                                   driver.tap(fmt::format("UIArenaHigh/{}", button));
+                                   driver.until("UIArenaHighGuessCost/Button_Sure");
+                                   driver.tap("UIArenaHighGuessCost/Button_Sure");
+                                   driver.untilGone("UIArenaHighGuessCost");
+                               };
+                               cupAt(2, 1, 2, 2)(driver);
+                               bet("Button_vote_blue");
+                               g_closeDlgWithName(route::UIArenaHigh);
+                               driver.untilGone("UIArenaHigh");
                                cupAt(2, 2, 2, 2)(driver);
-                               driver.tap("UIArenaHigh/Button_vote_red");
-                               driver.until("UIArenaHighGuessCost/Button_Sure");
-                               driver.tap("UIArenaHighGuessCost/Button_Sure");
-                               driver.untilGone("UIArenaHighGuessCost");
+                               bet("Button_vote_red");
                                driver.settle();
                                driver.tap("UIArenaHigh/Button_records");
-                               driver.until("UIArenaHighGuess/ListView_mu_video/1/Text_player_name");
+                               driver.until("UIArenaHighGuess/ListView_mu_video/Cell_2/Text_player_name");
+                               driver.settle();
                            }};
 const GalleryEntry cupMatches{route::UIArenaHighRecords, Setting::Veteran, [](Driver& driver) {
                                   cupAt(2, 1, 3, 1)(driver);
@@ -196,18 +207,23 @@ const GalleryEntry arenaInfor{route::UIArenaInfor, Setting::Veteran, [](Driver& 
                                   driver.until("UIArenaInfor/ListView_hero");
                               }};
 
-/// The log after a defence held and a challenge.
-const GalleryEntry arenaVideo{route::UIArenaVideo, Setting::Veteran, [](Driver& driver) {
-                                  arenaFilled(driver);
-                                  driver.server().command("arena-attacked 3");
-                                  g_arenaSkipsBattles = true;
-                                  challengeRival(ArenaCache::current().ArenaRank.front());
-                                  driver.until("UIArenaEnd");
-                                  g_arenaSkipsBattles = false;
-                                  g_closeMoreDlgWithName(route::UIArenaEnd, std::nullopt);
-                                  g_openDlgWithName(route::UIArenaVideo);
-                                  driver.until("UIArenaVideo/ListView_1/Cell_2/Text_result");
-                              }};
+/// The log of an afternoon: three defences twenty minutes apart, then a challenge.
+const GalleryEntry arenaVideo{
+    route::UIArenaVideo, Setting::Veteran, [](Driver& driver) {
+        arenaFilled(driver);
+        for (const char* attacker : {"arena-attacked 12", "arena-attacked 7", "arena-attacked 3"}) {
+            driver.server().command(attacker);
+            driver.clock.advance(20 * 60);
+            driver.step();
+        }
+        g_arenaSkipsBattles = true;
+        challengeRival(ArenaCache::current().ArenaRank.front());
+        driver.until("UIArenaEnd");
+        g_arenaSkipsBattles = false;
+        g_closeMoreDlgWithName(route::UIArenaEnd, std::nullopt);
+        g_openDlgWithName(route::UIArenaVideo);
+        driver.until("UIArenaVideo/ListView_1/Cell_4/Text_result");
+    }};
 
 }  // namespace
 }  // namespace tarn
