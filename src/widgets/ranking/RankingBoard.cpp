@@ -15,7 +15,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kNotRanked{3602};
+constexpr TextId kNotRanked{624};
 constexpr TextId kEmptyPlace{3603};
 constexpr int kMedals = 3;
 /// A board may hold many thousands; only the rows about two views around the one shown stand built.
