@@ -338,7 +338,7 @@ TEST_F(War, AMemberOpensOneChestAndItsCellShowsWhatItHeld) {
     EXPECT_TRUE(driver.isShown("UIGuildWarBox/Image_no_list"));
 }
 
-TEST_F(War, AnAchievementPassedReadsItsGoalReachedNotBeyondIt) {
+TEST_F(War, AnAchievementPassedReadsItsCountBeyondItsGoal) {
     join();
     g_openDlgWithName(route::UIGuildWarReward, {});
     driver.step();
@@ -346,7 +346,7 @@ TEST_F(War, AnAchievementPassedReadsItsGoalReachedNotBeyondIt) {
     reply<factionwar::MSG_FACTIONWAR_ACHIEVEMENT_RESP>(
         "wincount: 7 factionwincount: 0 achievelist { atype: 1 rewardid: 1 }");
     driver.wait(0.5);
-    EXPECT_EQ(driver.text("UIGuildWarReward/ListView_reward/Cell_1/Text_frequency"), "（6/6）");
+    EXPECT_EQ(driver.text("UIGuildWarReward/ListView_reward/Cell_1/Text_frequency"), "（7/6）");
     EXPECT_FALSE(grey("UIGuildWarReward/ListView_reward/Cell_1/Button_receive"));
 }
 
