@@ -56,6 +56,10 @@ std::string placesText(int64_t first, int64_t last) {
     return first == last ? std::to_string(first) : fmt::format("{}-{}", first, last);
 }
 
+std::string bandEndsText(int64_t first, int64_t last) {
+    return fmt::format("{}-{}", first, last);
+}
+
 void showPlace(Widget& holder, std::optional<int> place, std::string_view none) {
     auto& medal = holder.get<Image>("Image_rank");
     auto& number = holder.get<Label>("Text_rank");
