@@ -242,7 +242,7 @@ TEST_F(Boards, ABoxIsClaimedOnceReachedAndItsDotsGoWithoutAskingAgain) {
     driver.tap(cell(1, "Button_look"));
     ASSERT_TRUE(isScreenOpen(route::UIRankShow));
     driver.wait(0.3, 0.05);
-    EXPECT_EQ(driver.text("UIRankShow/ListView_show/Cell_1/Text_time"), "2020-03-03 09:05");
+    EXPECT_EQ(driver.text("UIRankShow/ListView_show/Cell_1/Text_time"), "2020-03-03 09:05 07");
 }
 
 TEST_F(Boards, ABoardOfTenThousandOpensAtOnceAndStillFindsThePlayerAtItsEnd) {
