@@ -89,6 +89,16 @@ TEST_F(TrialReplies, AReplyOfALevelOutOfTurnIsNamedAndBringsNoBattle) {
     EXPECT_FALSE(AdventureCache::openData().over);
 }
 
+// A line never climbed has a record of 0 and settled 0 today, written as the numbers they are.
+TEST_F(TrialReplies, ALineNeverClimbedReadsZero) {
+    receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+        "ctype: 0 over: 0 infinitelist { ctype: 1 curchapterid: 1 maxchapterid: 0 initchapterid: 1 }");
+    g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+    driver.wait(0.2);
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_record"), "0");
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_today"), formatText(g_getStrById(TextId{643}), 0));
+}
+
 struct TrialRun : testing::Test {
     TrialRun() {
         g_closeDlgWithName(route::UICity);

@@ -256,8 +256,8 @@ TEST_F(Hub, TheRewardTableLabelsEachBandByMedalOrRanks) {
     driver.step();
     EXPECT_TRUE(driver.isShown("UIArenaHighReward/ListView_rank_reward/1/Image_rank"));
     EXPECT_FALSE(driver.isShown("UIArenaHighReward/ListView_rank_reward/1/Text_rank"));
-    // A band of one place names that place alone.
-    EXPECT_EQ(driver.text("UIArenaHighReward/ListView_rank_reward/2/Text_rank"), "4");
+    // A band of one place names it as both its ends.
+    EXPECT_EQ(driver.text("UIArenaHighReward/ListView_rank_reward/2/Text_rank"), "4-4");
     // A band whose drop has no rows gives nothing to show.
     EXPECT_EQ(driver.text("UIArenaHighReward/ListView_rank_reward/3/Text_rank"), "5-8");
 }

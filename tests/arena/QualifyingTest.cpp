@@ -260,6 +260,17 @@ TEST_F(ArenaScreen, AnUnrankedPlayerGetsNoRewardsOfEitherList) {
     EXPECT_EQ(driver.text("UIArena/Panel_my_rank/Text_rank"), "0");
 }
 
+TEST_F(ArenaScreen, ARewardBandOfOnePlaceNamesBothItsEnds) {
+    tables.replace("TAB_QualifyingReward", "u_EveryDayReward", {"1: {{1,1,13501},{4,4,13504},{5,10,13505}}"});
+    enter("", 0);
+    open();
+    driver.tap("UIArena/Button_tab_3");
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.isShown("UIArena/ListView_band_3/Cell_1/Panel_band_place/Image_rank"));
+    EXPECT_EQ(driver.text("UIArena/ListView_band_3/Cell_2/Panel_band_place/Text_rank"), "4-4");
+    EXPECT_EQ(driver.text("UIArena/ListView_band_3/Cell_3/Panel_band_place/Text_rank"), "5-10");
+}
+
 TEST_F(ArenaScreen, TicketsAreBoughtFromEitherPlusForTheDiamondsHeldWhenTheDialogOpened) {
     enter("diamond: 200", 0);
     g_openDlgWithName(route::UIArenaMain, {}, Layer::_view);

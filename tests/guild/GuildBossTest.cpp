@@ -229,6 +229,16 @@ TEST_F(Dungeon, TheResultDrawsTheMembersDamageAndTellsOfAKillAsItClosesByItself)
     expectToast(1179);
 }
 
+TEST_F(Dungeon, AMemberAbsentFromTheRankingHasNoPlaceAndNoDamage) {
+    join(1);
+    const auto level = parsed<faction::Level>("loglist { playerid: 22 name: '乙' hurtsum: 900 }");
+    g_openDlgWithName(route::UIGuildCopiesRank, {.loglist = byDamage(level)});
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text("UIGuildCopiesRank/Panel_my/Text_rank"), g_getStrById(TextId{624}));
+    EXPECT_TRUE(driver.isShown("UIGuildCopiesRank/Panel_my/Text_score"));
+    EXPECT_EQ(driver.text("UIGuildCopiesRank/Panel_my/Text_score"), "0");
+}
+
 TEST_F(Dungeon, TheRankingPraisesOnlyOthersOfTheFirstThreeAndOnlyOnce) {
     join(1);
     const auto level = parsed<faction::Level>(fmt::format(

@@ -338,7 +338,7 @@ TEST_F(War, AMemberOpensOneChestAndItsCellShowsWhatItHeld) {
     EXPECT_TRUE(driver.isShown("UIGuildWarBox/Image_no_list"));
 }
 
-TEST_F(War, AnAchievementPassedReadsItsGoalReachedNotBeyondIt) {
+TEST_F(War, AnAchievementPassedReadsItsCountBeyondItsGoal) {
     join();
     g_openDlgWithName(route::UIGuildWarReward, {});
     driver.step();
@@ -346,7 +346,7 @@ TEST_F(War, AnAchievementPassedReadsItsGoalReachedNotBeyondIt) {
     reply<factionwar::MSG_FACTIONWAR_ACHIEVEMENT_RESP>(
         "wincount: 7 factionwincount: 0 achievelist { atype: 1 rewardid: 1 }");
     driver.wait(0.5);
-    EXPECT_EQ(driver.text("UIGuildWarReward/ListView_reward/Cell_1/Text_frequency"), "（6/6）");
+    EXPECT_EQ(driver.text("UIGuildWarReward/ListView_reward/Cell_1/Text_frequency"), "（7/6）");
     EXPECT_FALSE(grey("UIGuildWarReward/ListView_reward/Cell_1/Button_receive"));
 }
 
@@ -408,7 +408,7 @@ TEST_F(War, TheRankingFillsThePodiumItHasAndTheOwnRow) {
     EXPECT_FALSE(driver.isShown("UIGuildWarPrizes/ListView_rank_reward/Cell_4/Image_rank"));
 }
 
-TEST_F(War, AnUnrankedOwnRowShowsNeitherStarsNorTheStarsMark) {
+TEST_F(War, AnUnrankedOwnRowShowsNoPlaceNoStarsAndNoRecord) {
     join();
     g_openDlgWithName(route::UIGuildWarRank, {});
     driver.step();
@@ -416,8 +416,11 @@ TEST_F(War, AnUnrankedOwnRowShowsNeitherStarsNorTheStarsMark) {
     reply<factionwar::MSG_FACTIONWAR_RANK_RESP>("ranklist { id: 5 name: '先锋' star: 9 record: 1200 }");
     driver.wait(0.5);
     EXPECT_TRUE(driver.isShown("UIGuildWarRank/ListView_rank/Cell_1/Panel_star"));
-    EXPECT_FALSE(driver.isShown("UIGuildWarRank/Panel_own/Panel_star"));
-    EXPECT_FALSE(driver.isShown("UIGuildWarRank/Panel_own/Text_score"));
+    EXPECT_EQ(driver.text("UIGuildWarRank/Panel_own/Text_rank"), g_getStrById(TextId{624}));
+    EXPECT_TRUE(driver.isShown("UIGuildWarRank/Panel_own/Panel_star"));
+    EXPECT_EQ(driver.text("UIGuildWarRank/Panel_own/Text_star"), "0");
+    EXPECT_TRUE(driver.isShown("UIGuildWarRank/Panel_own/Text_score"));
+    EXPECT_EQ(driver.text("UIGuildWarRank/Panel_own/Text_score"), "0");
 }
 
 TEST_F(War, TheShopLocksTheNextLevelAndAPurchaseRedrawsItsGoodsInPlace) {

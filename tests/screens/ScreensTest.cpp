@@ -430,7 +430,7 @@ TEST_F(Screens, ErrorToastsFollowTheirTable) {
         refusal.set_returncode(code);
         g_showError(Inbound::of(refusal));
     }
-    EXPECT_THAT(driver.toasts(), ElementsAre(HasSubstr("2023-11-15 06:13")));
+    EXPECT_THAT(driver.toasts(), ElementsAre(HasSubstr("2023/11/15 06:13")));
 }
 
 TEST_F(Screens, ASecondHorizontalFillHoldsOnlyItsOwnCells) {

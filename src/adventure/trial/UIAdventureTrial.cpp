@@ -34,7 +34,6 @@ constexpr TextId kUnranked{624};
 constexpr TextId kMilestone{641};
 constexpr TextId kStartLevel{642};
 constexpr TextId kToday{643};
-constexpr TextId kNone{4782};
 constexpr TextId kRestart{657};
 constexpr TextId kGoOn{658};
 constexpr TextId kAllCleared{540};
@@ -164,11 +163,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         const TrialLine& shown = standing->line;
         const int running = AdventureCache::openData().ctype;
         const bool over = AdventureCache::openData().over;
-        // A line never climbed has no record and no wave of today, rather than a wave 0.
-        const auto wave = [](int reached) {
-            return reached > 0 ? std::to_string(reached) : std::string(g_getStrById(kNone));
-        };
-        widget<Label>("Text_record").setText(wave(shown.maxchapterid));
+        widget<Label>("Text_record").setText(shown.maxchapterid);
 
         Widget& again = widget("Button_again");
         m_restart = running == 0 || (over && running == line);
@@ -179,7 +174,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         widget<Label>("Text_start")
             .setText(m_restart ? formatText(g_getStrById(kStartLevel), shown.initchapterid) : "");
         const int today = running != 0 && !over ? shown.curchapterid : shown.rewardchapterid;
-        widget<Label>("Text_today").setText(formatText(g_getStrById(kToday), wave(today)));
+        widget<Label>("Text_today").setText(formatText(g_getStrById(kToday), today));
 
         const bool reminder = bestOnLine(1) >= kRaceLinesFrom && running == 0;
         widget("Panel_reminder").setVisible(reminder);

@@ -63,7 +63,7 @@ constexpr float kDrawerSlide = 100;
 
 /// " 03.07 ", as the cup's dates are written in its title.
 std::string cupDate(int64_t moment) {
-    return fmt::format(" {} ", formatMonthDay(moment));
+    return formatTime(dateform::kCupDay, moment);
 }
 
 class UIArenaHigh final : public Screen<route::UIArenaHigh> {

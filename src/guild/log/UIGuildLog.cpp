@@ -81,7 +81,7 @@ class UIGuildLog final : public Screen<route::UIGuildLog> {
             const LogRow& row = m_rows[m_built];
             if (const auto* day = std::get_if<LogDay>(&row)) {
                 auto& header = list.addClone(*m_dayModel);
-                header.get<Label>("Text_log_time").setText(formatDay(day->date));
+                header.get<Label>("Text_log_time").setText(formatTime(dateform::kLogDay, day->date));
             } else {
                 addLine(list, std::get<LogLine>(row));
             }

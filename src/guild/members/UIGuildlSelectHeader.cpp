@@ -55,7 +55,7 @@ StatusText seenText(int64_t offTime) {
         case LastSeen::Shown::Days: return counted(kDaysAgo);
         case LastSeen::Shown::Date: {
             const LocalTime day = localTime(offTime);
-            return {formatDay(day), kAwayColor};
+            return {formatTime(dateform::kPlainDay, day), kAwayColor};
         }
     }
     return {};

@@ -15,7 +15,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kNotRanked{3602};
+constexpr TextId kNotRanked{624};
 constexpr TextId kEmptyPlace{3603};
 constexpr int kMedals = 3;
 /// A board may hold many thousands; only the rows about two views around the one shown stand built.
@@ -54,6 +54,10 @@ void standFigure(Node& holder, int64_t modelId, float scale) {
 
 std::string placesText(int64_t first, int64_t last) {
     return first == last ? std::to_string(first) : fmt::format("{}-{}", first, last);
+}
+
+std::string bandEndsText(int64_t first, int64_t last) {
+    return fmt::format("{}-{}", first, last);
 }
 
 void showPlace(Widget& holder, std::optional<int> place, std::string_view none) {

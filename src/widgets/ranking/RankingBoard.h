@@ -29,6 +29,8 @@ void showPlace(Widget& holder, std::optional<int> place, std::string_view none =
 
 /// The places of a reward band: "4" for one place, "4-10" for several.
 std::string placesText(int64_t first, int64_t last);
+/// A band's two ends, always both: "4-10", and "4-4" for one place.
+std::string bandEndsText(int64_t first, int64_t last);
 
 /// The board's widgets. The list's row model and the own row hold "Image_rank", "Text_rank", "Image_head",
 /// "Text_name" and "Text_score"; each place of the podium, "Panel_model" and "Text_name".
