@@ -30,6 +30,22 @@ std::string iconOfEvent(MazeEvent event) {
     return fmt::format("res/icon/UIMaze/maze_event_{}.png", static_cast<int>(event));
 }
 
+/// The flagstone under a cell: bare once reached and emptied, inlaid under an event, a guardian or the way down.
+std::string_view tileOf(const MazeCellState& state) {
+    switch (state.view) {
+        case MazeCellView::WayDown: return "res/images/maze/maze_tile_exit.png";
+        case MazeCellView::LockedBoss:
+        case MazeCellView::Boss: return "res/images/maze/maze_tile_enemy.png";
+        case MazeCellView::AutoEvent:
+        case MazeCellView::Event:
+            if (state.showsIcon) return "res/images/maze/maze_tile_event.png";
+            return "res/images/maze/maze_tile.png";
+        case MazeCellView::Nothing:
+        case MazeCellView::Covered: return "res/images/maze/maze_tile.png";
+    }
+    return "res/images/maze/maze_tile.png";
+}
+
 void playLooping(Node& holder, int effect) {
     holder.removeAllChildren();
     GameEffect::createEffect(EffectKind::uieffect, effect, {.animation = "animation", .loop = Loop::Forever})
@@ -89,6 +105,7 @@ void MazeGrid::draw() {
 
 void MazeGrid::build(int cell, const Drawn& drawn) {
     const MazeCellState& state = drawn.state;
+    host().widget<Image>(fmt::format("Image_tile_{}", cell)).setPicture(tileOf(state));
     Node& holder = host().widget(fmt::format("Panel_box_{}", cell));
     holder.removeAllChildren();
     Widget& copy = clone(*m_model);
