@@ -92,7 +92,7 @@ private:
         for (int place = 1; place <= kPodiumPlaces; ++place) {
             widget<Panel>(fmt::format("Panel_hero_{}", place))
                 .setPicture(isCrossServer() ? fmt::format("res/common_bg/common_bg_{}.png", 68 + place)
-                                            : fmt::format("res/images/ranking/podium_{}.png", place));
+                                            : fmt::format("res/images/arena/podium_{}.png", place));
         }
         resetPodium();
         showLines(false);
