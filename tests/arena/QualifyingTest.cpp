@@ -115,7 +115,9 @@ TEST(QualifyingRules, TicketsAreCountedFromTheDiamondsAndKeptBetweenOneAndThoseT
         {"typed 0", typedQuantity("0", 3, 10), {1, AtLeastOne}},
         {"typed other than digits keeps the count", typedQuantity("3a", 3, 10), {3, NotANumber}},
         {"nothing typed is none", typedQuantity("", 3, 10), {0}},
-        {"typed with none affordable", typedQuantity("3", 7, ticketMaximum(0)), {0}},
+        {"typed with none affordable", typedQuantity("3", 0, ticketMaximum(0)), {0, AtMost}},
+        {"typed 0 with none affordable", typedQuantity("0", 0, ticketMaximum(0)), {1, AtLeastOne}},
+        {"nothing typed with none affordable", typedQuantity("", 0, ticketMaximum(0)), {0}},
     };
     for (const Case& entry : cases) EXPECT_EQ(entry.made, entry.expected) << entry.what;
     EXPECT_EQ(ticketMaximum(20), 1);
@@ -365,8 +367,15 @@ TEST_F(ArenaScreen, TheTicketCountSaysWhereItsBoundsAreAndStaysAtNoneWithoutDiam
     EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), "0");
     EXPECT_EQ(driver.text("UIArenaBuy/Text_total"), "19/0");
     driver.tap("UIArenaBuy/Button_add");
-    driver.type("UIArenaBuy/TextField_num", "3");
     EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), "0");
+    // A typed count is tested as always, and only then held at none.
+    const Typed withNone[] = {{"0", "0", {"至少挑战1次"}}, {"5", "0", {"已达到可挑战的最大次数"}}, {"", "0", {}}};
+    for (const Typed& typing : withNone) {
+        settle();
+        driver.type("UIArenaBuy/TextField_num", typing.text);
+        EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), typing.count) << typing.text;
+        EXPECT_EQ(driver.toasts(), typing.toasts) << typing.text;
+    }
     driver.tap("UIArenaBuy/Button_buy");
     EXPECT_EQ(sent(), "");
     EXPECT_TRUE(isScreenOpen(route::UIGetAway));
