@@ -229,7 +229,7 @@ TEST_F(CupScreen, CommentsScrollAsTheyWereWrittenAndASentOneJoinsTheListOnce) {
     EXPECT_EQ(ArenaHighCache::current().bulletList.back().context, "决赛见");
 }
 
-TEST_F(CupScreen, CommentsSwitchedOffGoOnBeneathAndShowAtOnceWhenSwitchedOn) {
+TEST_F(CupScreen, CommentsSwitchedOffMakeNothingAndComeBackWhenSwitchedOn) {
     g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
     driver.step();
     ASSERT_EQ(sent(), "ARENA_CHAMP_BULLET_LIST");
@@ -248,16 +248,17 @@ TEST_F(CupScreen, CommentsSwitchedOffGoOnBeneathAndShowAtOnceWhenSwitchedOn) {
     ASSERT_EQ(shown(), std::vector<std::string>{"好"});
     driver.tap("UIArenaHigh/Button_barrage");
     EXPECT_TRUE(shown().empty());
-    // Two turns pass beneath the hidden layer.
-    driver.wait(8.5);
-    EXPECT_THAT(layer().children(), testing::Not(testing::IsEmpty())) << "the comments go on being made";
+    // Two turns pass, and the longest flight of the one that was flying ends.
+    driver.wait(9);
+    EXPECT_TRUE(layer().children().empty()) << "no comment is made while they are switched off";
     driver.tap("UIArenaHigh/Button_barrage");
-    EXPECT_THAT(shown(), testing::Not(testing::IsEmpty())) << "those under way show at once";
+    driver.wait(9);
+    EXPECT_THAT(shown(), testing::Not(testing::IsEmpty()));
     EXPECT_THAT(shown(), testing::Each(testing::AnyOf("好", "妙")));
 }
 
-// Each start is a cycle of its own: the list's and each sent comment's go on side by side.
-TEST_F(CupScreen, EachSentCommentStartsACycleOfItsOwn) {
+// One comment every four seconds, however many the player sent: each sent one starts the turns again from itself.
+TEST_F(CupScreen, SentCommentsKeepTheCommentsToOnePace) {
     g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
     driver.step();
     ASSERT_EQ(sent(), "ARENA_CHAMP_BULLET_LIST");
@@ -267,14 +268,16 @@ TEST_F(CupScreen, EachSentCommentStartsACycleOfItsOwn) {
             fmt::format("bullet {{ playerid: {} context: '{}' }}", Model::kMe, words));
         driver.step();
     }
-    // Three cycles, each a comment every four seconds that flies at least 3 s: three in the air at each turn.
+    // Each start shows its comment at once; after them, a comment every four seconds that flies at most 5.1 s has
+    // at most two in the air at a time, where a cycle for each sent one would have three.
     driver.wait(6);
     size_t most = 0;
     for (int step = 0; step < 32; ++step) {
         driver.wait(0.5);
         most = std::max(most, driver.find("UIArenaHigh/Panel_bullet")->children().size());
     }
-    EXPECT_GE(most, 3u);
+    EXPECT_GE(most, 1u);
+    EXPECT_LE(most, 2u);
 }
 
 TEST_F(CupScreen, ACrossServerStakeShowsAndIsBoundByTheZonesOwnCoins) {

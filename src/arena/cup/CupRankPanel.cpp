@@ -24,6 +24,8 @@
 namespace tarn {
 namespace {
 constexpr float kBulletEvery = 4;
+/// The tag of the comments' timer on the screen's root.
+constexpr int kBulletTurns = 4750;
 constexpr float kBytePoints = 18;
 constexpr float kBulletHeight = 30;
 constexpr int kHeights = 100;
@@ -106,18 +108,22 @@ CupBullets::CupBullets(UIBase& host, CupView& view) : ScreenPart(host), m_view(v
 
 void CupBullets::bulletAction(bool crossServer, size_t index) {
     if (tournamentOf(crossServer).bulletList.empty()) return;
-    // Each start is a cycle of its own, from its entry on, round the list as it then stands, on the screen's clock.
-    // Switched off, the layer hides the comments, which go on being made beneath.
-    auto next = std::make_shared<size_t>(index);
-    const auto turn = [this, crossServer, next] {
-        const std::vector<Bullet>& bullets = tournamentOf(crossServer).bulletList;
-        if (bullets.empty()) return;
-        const size_t at = *next % bullets.size();
-        *next = at + 1;
-        showOne(bullets[at]);
-    };
-    turn();
-    host().root().every(kBulletEvery, turn);
+    m_crossServer = crossServer;
+    m_next = index;
+    showTurn();
+    // The next ones on the screen's own clock, round the list as it then stands. A new start replaces the cycle, so
+    // that the comments keep one pace however many were sent, and the timer is made once.
+    host().root().every(
+        kBulletEvery, [this] { showTurn(); }, kBulletTurns);
+}
+
+void CupBullets::showTurn() {
+    const std::vector<Bullet>& bullets = tournamentOf(m_crossServer).bulletList;
+    if (bullets.empty()) return;
+    const size_t at = m_next % bullets.size();
+    m_next = at + 1;
+    // Switched off, the comments go on taking their turns unseen and make nothing.
+    if (m_shown) showOne(bullets[at]);
 }
 
 void CupBullets::showOne(const Bullet& bullet) {

@@ -27,16 +27,19 @@ class CupBullets final : public ScreenPart {
 public:
     CupBullets(UIBase& host, CupView& view);
 
-    /// Starts a cycle of its own at the entry (from 0) of a cup's comments; nothing while there are none.
+    /// Starts a cycle at the entry (from 0) of a cup's comments; nothing while there are none.
     void bulletAction(bool crossServer, size_t index);
     void showBarrage();
     bool isShown() const { return m_shown; }
 
 private:
+    void showTurn();
     void showOne(const Bullet& bullet);
 
     CupView& m_view;
     bool m_shown = true;
+    bool m_crossServer = false;
+    size_t m_next = 0;
 };
 
 }  // namespace tarn
