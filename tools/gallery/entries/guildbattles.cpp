@@ -225,11 +225,15 @@ const GalleryEntry shopForGood{"UIGuildWarShop.ever", Setting::Veteran, [](Drive
                                }};
 
 /// The earlier board of the seasoned guild, at its third boss: the first two killed, their chests open.
-const GalleryEntry earlierBoard{route::UIGuildMatch, Setting::Veteran, [](Driver& driver) {
-                                    joinSeasonedGuild(driver);
-                                    g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
-                                    driver.wait(0.8);
-                                }};
+const GalleryEntry earlierBoard{
+    "UIGuildMatch",
+    Setting::Veteran,
+    [](Driver& driver) {
+        joinSeasonedGuild(driver);
+        g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
+        driver.wait(0.8);
+    },
+    {{"blemish", "UIGuildMatch/Panel_root/ListView_mainBoard", "a boss not yet reached is written ??? on the board"}}};
 
 const GalleryEntry earlierPurchase{route::UIGuildHint, Setting::Veteran, [](Driver& driver) {
                                        joinSeasonedGuild(driver);
