@@ -142,6 +142,13 @@ struct CupScreen : OverAPeer {
     }
 };
 
+// The device's clock stands at Wednesday 15 January 2025: the zone's cup opens on the coming Saturday.
+TEST_F(CupScreen, BeforeTheCupTheTitleGivesItsDayInItsOwnForm) {
+    g_openDlgWithName(route::UIArenaHigh, {route::kCrossServerCup}, Layer::_view);
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Text_title"), "冠军赛将于 01-18 开启");
+}
+
 TEST_F(CupScreen, EachCupsPushesReachOnlyItsOwnScreen) {
     g_openDlgWithName(route::UIArenaHigh, {route::kCrossServerCup}, Layer::_view);
     driver.step();

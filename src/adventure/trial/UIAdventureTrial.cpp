@@ -101,20 +101,17 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         return lines[index];
     }
 
+    /// The board is drawn when its ranking comes; until then the one before stays. Whichever ranking comes last is
+    /// drawn as the selected board's.
     void select(Board board) {
         m_board = board;
         drawTab(widget("Button_board_1"), board == Board::Comprehensive);
         drawTab(widget("Button_board_2"), board == Board::Race);
-        drawAll();
         const std::optional<int> line = shownLine();
         if (!line) return;
         ranking::MSG_RANKING_INFO_REQ request;
         request.set_rank(static_cast<uint32_t>(*line + kRankingOffset));
-        send(request, [self = whileOpen(*this), board](const ranking::MSG_RANKING_INFO_RESP& reply) {
-            if (!self || !succeeded(reply) || self->m_board != board) return;
-            self->m_ranking.assign(reply.ranker().begin(), reply.ranker().end());
-            self->drawAll();
-        });
+        NetWorkManager::sendMsg(request);
     }
 
     void drawAll() {
@@ -195,8 +192,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
             panel.setVisible(index < m_ranking.size());
             if (index >= m_ranking.size()) continue;
             const ranking::Ranker& ranker = m_ranking[index];
-            panel.get<Image>("Image_medal")
-                .setPicture(fmt::format("number_{}.png", std::clamp<uint32_t>(ranker.index(), 1, 3)));
+            panel.get<Image>("Image_medal").setPicture(fmt::format("number_{}.png", ranker.index()));
             panel.get<Label>("Text_name").setText(ranker.name());
             panel.get<Label>("Text_level").setText(formatText(g_getStrById(kLevel), ranker.param()));
         }
@@ -290,6 +286,10 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
     }
 
     void onMessage(const Inbound& message) override {
+        if (const auto* ranking = message.success<ranking::MSG_RANKING_INFO_RESP>()) {
+            m_ranking.assign(ranking->ranker().begin(), ranking->ranker().end());
+            drawAll();
+        }
         // The friend-help screen changed the lease.
         if (message.success<nfriend::MSG_NFRIEND_SELECT_LEASEHERO_RESP>() ||
             message.success<nfriend::MSG_NFRIEND_SETLEASELIST_RESP>()) {

@@ -71,8 +71,9 @@ class UIMartialArtsBuy final : public Screen<route::UIMartialArtsBuy> {
     }
 
     void confirm() {
-        // The attempts may have been spent elsewhere since the dialog opened.
-        if (m_quantity < 1 || m_quantity > limit()) return g_showTipsById(kAtMost);
+        // The attempts may have been spent elsewhere since the dialog opened. An empty entry sends 0, and the server
+        // decides.
+        if (m_quantity > limit()) return g_showTipsById(kAtMost);
         const auto battles = static_cast<uint32_t>(m_quantity);
         if (isChaos()) {
             chaos::MSG_CHAOS_AUTO_REQ request;

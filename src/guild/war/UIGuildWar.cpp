@@ -56,8 +56,7 @@ constexpr TextId kBye{1770};
 constexpr TextId kEmptyPlace{660};
 constexpr uint32_t kTakesPart = 1;
 constexpr uint32_t kHasBye = 2;
-/// Darker than the gold of a dark map, so that it reads on the fort's light card.
-constexpr Color kOwnFortColor{160, 104, 0};
+constexpr Color kOwnFortColor{242, 178, 14};
 constexpr Color kEnemyFortColor{251, 54, 12};
 /// The height of the map that one slot takes: less than a fort's, since the forts stand on two sides by turns, so
 /// that a tall phone's screen shows the first six of them whole.
@@ -287,6 +286,8 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
         auto& label = cell.get<Label>("Text_sever_name");
         label.setText(formatText(g_getStrById(kFortName), ownSide() ? war.serverid() : war.tserverid(), name));
         label.setTextColor(ownSide() ? kOwnFortColor : kEnemyFortColor);
+        // The own side's gold reads on a dark pill; the enemy's red on the card.
+        cell.get("Panel_name_pill").setVisible(ownSide());
         cell.get<Label>("Text_fight").setText(std::to_string(fort.power()));
         for (uint32_t star = 1; star <= 3; ++star) {
             cell.get(fmt::format("Image_star_light_{}", star)).setVisible(star <= fort.star());

@@ -47,6 +47,8 @@ struct RankingWidgets {
     std::function<void(Widget& row, const ranking::Ranker* entry)> more;
     /// Whether an entry is the player's own; by default, the one of the player's id.
     std::function<bool(const ranking::Ranker& entry)> isOwn;
+    /// The place of an entry at a position of the list (from 0); by default, the position's.
+    std::function<int(const ranking::Ranker& entry, size_t position)> placeOf;
 };
 
 /// The names of a board's list, its row model and its own row: by default, those of the shared board layout.
@@ -79,6 +81,7 @@ public:
 private:
     void reset();
     void fillRow(Widget& row, size_t position);
+    int placeAt(size_t position) const;
 
     RankingWidgets m_widgets;
     ranking::MSG_RANKING_INFO_RESP m_ranking;
