@@ -271,7 +271,7 @@ const GalleryEntry gameRewards{route::UIGuildGameReward, Setting::Veteran, [](Dr
                                }};
 
 /// A vice-chairman's day has earned his activity by deeds that its tasks count: the boss's bonus bought (50) and a
-/// plain donation (5), enough for the next activity level.
+/// plain donation (5), enough for the first activity level, which he has claimed; the bar counts on to the second.
 const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& driver) {
                                 joinWithRoster(driver);
                                 driver.server().command("guild-rank 2");
@@ -279,6 +279,9 @@ const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& d
                                 faction::MSG_FACTION_BUILD_REQ donation;
                                 donation.set_build(1);
                                 NetWorkManager::sendMsg(donation);
+                                driver.wait(0.5);
+                                g_closeDlgWithName(route::UIReward);
+                                NetWorkManager::sendMsg(msg::MSGID_FACTION_ACTIVEUP_REQ);
                                 driver.wait(0.5);
                                 g_closeDlgWithName(route::UIReward);
                                 driver.settle();

@@ -65,7 +65,7 @@ const GalleryEntry emptyPicker{"UIEquipRuneSelect.empty", Setting::InGame, [](Dr
                                    driver.tap("UIEquip/Panel_rune_1");
                                }};
 const GalleryEntry smelting{route::UIEquipSmelReward, Setting::Veteran, [](Driver& driver) {
-                                driver.server().command("set smelt 1200");
+                                driver.server().command("set smelt 1000");
                                 driver.step();
                                 openForge(driver, 2);
                                 driver.tap("UIEquip/Button_melting");
