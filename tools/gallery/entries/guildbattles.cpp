@@ -23,7 +23,6 @@ namespace {
 
 /// The cast's first guild has fought its way to the third boss.
 constexpr uint32_t kSeasonedGuild = 101;
-constexpr uint32_t kSeasonedChapter = 3;
 
 void joinSeasonedGuild(Driver& driver) {
     driver.server().command("get factionid");
@@ -65,6 +64,9 @@ const GalleryEntry rewards{route::UIGuildCopiesReward, Setting::Veteran, [](Driv
                                driver.tap("UIGuildCopies/Button_rewards");
                                driver.wait(0.6);
                            }};
+
+/// The boss that the seasoned guild has reached.
+constexpr uint32_t kSeasonedChapter = 3;
 
 /// A challenge of the boss that the battle screen does not show: its record, statistics and awards are the server's.
 const GalleryEntry result{route::UIGuildCopiesEnd, Setting::Veteran, [](Driver& driver) {
