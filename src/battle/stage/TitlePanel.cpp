@@ -136,6 +136,8 @@ void TitlePanel::setBuffs(std::span<const BattleBuff> buffs) {
         icon.setScale(iconScale);
         icon.setPosition({static_cast<float>(shown) * m_iconPitch, 0});
         icon.get<Image>("Image_buff_icon").setPicture(frame);
+        // Five pictures share the plate's width, so they shrink; their counts keep the size that a player reads.
+        for (const char* count : {"Text_lv", "Text_lay"}) icon.get<Label>(count).setScale(1 / iconScale);
         icon.get<Label>("Text_lv").setText(group.count);
         icon.get<Label>("Text_lay").setText("");
         m_icons->addChild(icon);

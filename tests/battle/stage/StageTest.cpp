@@ -257,6 +257,11 @@ TEST_F(StageTest, BuffsShowOneIconATypeFiveAtMostAndFloatOnlyWhenTheyGrow) {
     ASSERT_EQ(icons.children().size(), 5u);
     EXPECT_EQ(icons.children()[0]->get<Label>("Text_lv").text(), "2");
     EXPECT_EQ(icons.children()[1]->get<Label>("Text_lv").text(), "1");
+    // The pictures shrink to share the plate; their counts read at the size that they are written in.
+    for (Node* icon : icons.children()) {
+        EXPECT_LT(icon->scale().x, 1);
+        EXPECT_NEAR(icon->scale().x * icon->get<Label>("Text_lv").scale().x, 1, 1e-3);
+    }
     EXPECT_FALSE(stage->heroAt(10)->find("Text_buff_more"));
     EXPECT_EQ(stage->heroAt(10)->figure().skeleton().children().size(), 1u);
 }
