@@ -31,52 +31,40 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
+// On the battle screen a choice comes before each level n of a run begun at level s when n - s is a multiple of
+// ChoseCd, and a lost level ends the run. In the background it comes before each level n when n - 1 is, whatever the
+// run's start and the outcome, and the run goes on only below the line's last level.
 TEST(TrialRules, EachLevelLeadsToTheNextAChoiceOrTheEnd) {
+    using enum TrialStep;
     struct Case {
         TrialLevelEnd level;
-        TrialStep step;
+        TrialStep onScreen;
+        TrialStep inBackground;
     };
     const Case cases[] = {
-        {{.won = true, .next = 2, .start = 1, .levels = 200}, TrialStep::Fight},
-        {{.won = true, .next = 5, .start = 1, .levels = 200}, TrialStep::Fight},
-        {{.won = true, .next = 6, .start = 1, .levels = 200}, TrialStep::Choose},
-        {{.won = true, .next = 11, .start = 1, .levels = 200}, TrialStep::Choose},
-        {{.won = true, .next = 8, .start = 3, .levels = 200}, TrialStep::Choose},
-        {{.won = true, .next = 6, .start = 3, .levels = 200}, TrialStep::Fight},
-        {{.won = true, .next = 200, .start = 1, .levels = 200}, TrialStep::Fight},
-        {{.won = true, .next = 201, .start = 1, .levels = 200}, TrialStep::End},
-        {{.won = false, .next = 7, .start = 1, .levels = 200}, TrialStep::End},
-        {{.won = true, .over = true, .next = 7, .start = 1, .levels = 200}, TrialStep::End},
+        {{.won = true, .next = 2, .start = 1, .levels = 200}, Fight, Fight},
+        {{.won = true, .next = 5, .start = 1, .levels = 200}, Fight, Fight},
+        {{.won = true, .next = 6, .start = 1, .levels = 200}, Choose, Choose},
+        {{.won = true, .next = 11, .start = 1, .levels = 200}, Choose, Choose},
+        {{.won = true, .next = 8, .start = 3, .levels = 200}, Choose, Fight},
+        {{.won = true, .next = 6, .start = 3, .levels = 200}, Fight, Choose},
+        {{.won = true, .next = 11, .start = 3, .levels = 200}, Fight, Choose},
+        {{.won = false, .next = 11, .start = 1, .levels = 200}, End, Choose},
+        {{.won = false, .next = 7, .start = 1, .levels = 200}, End, End},
+        {{.won = true, .next = 199, .start = 1, .levels = 200}, Fight, Fight},
+        {{.won = true, .next = 200, .start = 1, .levels = 200}, Fight, End},
+        {{.won = true, .next = 201, .start = 1, .levels = 200}, End, End},
+        {{.won = true, .over = true, .next = 7, .start = 1, .levels = 200}, End, End},
     };
     for (const Case& entry : cases) {
-        EXPECT_EQ(trialStepAfter(entry.level, 5), entry.step) << entry.level.next << " from " << entry.level.start;
+        const std::string what =
+            fmt::format("{} from {}, {}", entry.level.next, entry.level.start, entry.level.won ? "won" : "lost");
+        EXPECT_EQ(trialStepAfter(entry.level, 5), entry.onScreen) << what << ", on the screen";
+        EXPECT_EQ(trialStepInBackground(entry.level, 5), entry.inBackground) << what << ", in the background";
     }
-    EXPECT_EQ(trialStepAfter({.won = true, .next = 6, .start = 1, .levels = 200}, 0), TrialStep::Fight);
-}
-
-// In the background a choice comes before each level n when n - 1 is a multiple of ChoseCd, whatever the run's start
-// and the outcome; the run goes on only below the line's last level.
-TEST(TrialRules, InTheBackgroundEachLevelLeadsToTheNextAChoiceOrTheEnd) {
-    struct Case {
-        TrialLevelEnd level;
-        TrialStep step;
-    };
-    const Case cases[] = {
-        {{.won = true, .next = 2, .start = 1, .levels = 200}, TrialStep::Fight},
-        {{.won = true, .next = 6, .start = 1, .levels = 200}, TrialStep::Choose},
-        {{.won = true, .next = 8, .start = 3, .levels = 200}, TrialStep::Fight},
-        {{.won = true, .next = 11, .start = 3, .levels = 200}, TrialStep::Choose},
-        {{.won = false, .next = 11, .start = 1, .levels = 200}, TrialStep::Choose},
-        {{.won = false, .next = 7, .start = 1, .levels = 200}, TrialStep::End},
-        {{.won = true, .next = 199, .start = 1, .levels = 200}, TrialStep::Fight},
-        {{.won = true, .next = 200, .start = 1, .levels = 200}, TrialStep::End},
-        {{.won = true, .over = true, .next = 7, .start = 1, .levels = 200}, TrialStep::End},
-    };
-    for (const Case& entry : cases) {
-        EXPECT_EQ(trialStepInBackground(entry.level, 5), entry.step)
-            << entry.level.next << " from " << entry.level.start << (entry.level.won ? ", won" : ", lost");
-    }
-    EXPECT_EQ(trialStepInBackground({.won = true, .next = 6, .start = 1, .levels = 200}, 0), TrialStep::Fight);
+    // No interval, no choice.
+    EXPECT_EQ(trialStepAfter({.won = true, .next = 6, .start = 1, .levels = 200}, 0), Fight);
+    EXPECT_EQ(trialStepInBackground({.won = true, .next = 6, .start = 1, .levels = 200}, 0), Fight);
 }
 
 TEST(TrialRules, InTheBackgroundAChoiceWaitsForTheCityOrIsMadeForThePlayer) {
