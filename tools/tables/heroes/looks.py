@@ -140,10 +140,11 @@ _FIGHTING = {
     32202: dict(skin=FAIR, hair="hair_short tuft=1", hair_color="#f4f0e8", mask="beak color=#f0a030 hook=0",
                 face="mouth=0 lids=0.35", coat="#7ab8d8", wear="gi trim={trim} edge=#f4ece0 sash={deep}", legs="#f0a030",
                 boots="#f0a030", weapon="pole color=#8ac05a reed=1"),
-    # The gong dog who cheers loudest by the ring: long drooping ears, a long muzzle, his grandsire's gong.
+    # The gong dog who cheers loudest by the ring: long drooping ears and no band, a long muzzle, an open bark, his
+    # grandsire's gong.
     34303: dict(skin=WARM, hair="hair_swept", hair_color="#b87a44", fur="#a86a3a", ears="",
-                mask="muzzle_long color=#f4e4d0 nose=#3a2a24", face="mouth=0 smile=1.5", coat="#e8a040",
-                coat2="#c88030", gear="ears_drop color=#a86a3a inner=#6a3a1a + headband color=#dc3a2c", offhand="",
+                mask="snout color=#f4e4d0 nose=#3a2a24 whiskers=0 long=1", face="mouth=1 open=0.7 smile=1.5",
+                coat="#e8a040", coat2="#c88030", gear="ears_drop color=#a86a3a inner=#6a3a1a", offhand="",
                 weapon="gong color=#d8a040"),
     # The kangaroo champion of three summers: tall ears, a muzzle, red gloves on both fists, a heavy tail to lean on.
     31406: dict(skin=TAN, hair="hair_bob", hair_color="#b06a3a", fur="#c07a44", ears="ears_pointed inner=#f0c8a8 tall=1.4",

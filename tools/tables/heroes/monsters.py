@@ -138,13 +138,13 @@ FAMILIES = {
                                            back="wings_butterfly color=#bdf08a color2=#f8d0e8 spot=#fff4c2"))]),
             # The storm lord: a crown of lightning for hair, horns of cloud, eyes of light, no legs but a whirlwind
             # of its storm, a great fist of light.
-            CHIEF: (1.25, 4, "brute", dict(skin="#fff0a0", eye="#fffbe0", skull="jaw=0.6", hair="flames color=#f0c030 tip=#fffbe0 tall=1.3",
+            CHIEF: (1.25, 4, "brute", dict(skin="#fff0a0", eye="#fffbe0", skull="jaw=0.6", hair="flames color=#f0c030 tip=#fffbe0 tall=1.3 wrap=1",
                                            face="fierce=1 mouth=0 size=0.9 brow={coat}", ears="horns_crescent color=#8a7af0",
                                            coat="#8a7af0", coat2="#6a5ad8", torso="bulk=1 plate=0 belt=#6a5ad8", glove="#fff0a0", legs="",
                                            back="vortex color={coat} color2={skin} spark={glove}",
                                            weapon="hammer metal=#fff4c2 wood=#5a4bc8 trim={trim}"),
                     [("雷霆之主", THUNDER, {}),
-                     ("烈焰之主", FIRE, dict(skin="#ffb35c", eye="#c2361b", hair="flames color=#ff5a2a tip=#ffe97a tall=1.3",
+                     ("烈焰之主", FIRE, dict(skin="#ffb35c", eye="#c2361b", hair="flames color=#ff5a2a tip=#ffe97a tall=1.3 wrap=1",
                                          ears="horns_crescent color=#8a2a1a", coat="#d84a2a", coat2="#b8361e",
                                          torso="belt=#b8361e", glove="#ffb35c"))]),
         }),
