@@ -140,10 +140,10 @@ BOSSES = {
     "trial": [
         (name, build, element, rank, choice)
         for name, build, element, choice in [
-            # The snow ape: a grey-blue ape's face with its heavy brow and broad muzzle in a crest of white fur, small
-            # round ears, a back of ice, great fists, a chest of fur and no coat.
+            # The snow ape: a grey-blue ape's face with its heavy brow and broad muzzle in a great ruff of white fur
+            # that makes its head twice a man's, a back of ice, great fists, a chest of fur and no coat.
             ("雪原巨猿", "brute", FROST, dict(skin="#8a9ab4", eye="#f4f8ff", hair="beast_tuft size=0.7", hair_color="#f4f8ff",
-                                            ears="ears_round color=#e0e8f4 inner=#8a9ab4 size=0.8", face="mouth=0 fierce=1",
+                                            ears="mane color=#f4f8ff tip=#dce6f2 inner=#c8d4e4", face="mouth=0 fierce=1",
                                             mask="muzzle_ape color=#c8d4e4 brow=#5a6a88", back="spikes color=#a8d8f4",
                                             torso="collar=0", coat="#eef2fa", coat2="#c8d4e4", legs="#e0e8f4",
                                             arms="bare=0", weapon="fist color=#a8c8e8 cuff=#f4f8ff")),
