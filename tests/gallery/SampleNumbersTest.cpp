@@ -17,13 +17,6 @@
 namespace tarn {
 namespace {
 
-const GalleryEntry& entryNamed(std::string_view name) {
-    for (const GalleryEntry* entry : GalleryEntry::all()) {
-        if (entry->name == name) return *entry;
-    }
-    fail("there is no gallery entry {}", name);
-}
-
 /// Every text that a player sees, with the path of its widget.
 void eachShownText(const Node& node, const std::function<void(const Node&, const std::string&)>& visit) {
     if (!node.isVisible()) return;
@@ -40,7 +33,7 @@ std::vector<std::string> readIn(std::initializer_list<std::string_view> names,
     std::vector<std::string> seen;
     for (const std::string_view name : names) {
         // Each entry plays in a copy of the stage's process: what it saw comes back in a file.
-        test::failForEach(stage.play(entryNamed(name), [&](Driver& driver, const GalleryStage::Report&) {
+        test::failForEach(stage.play(GalleryEntry::named(name), [&](Driver& driver, const GalleryStage::Report&) {
             folder.write("seen", read(driver, name));
         }));
         seen.push_back(readFile(folder / "seen").value_or(""));
