@@ -13,13 +13,6 @@
 namespace tarn {
 namespace {
 
-const GalleryEntry& entryNamed(std::string_view name) {
-    for (const GalleryEntry* entry : GalleryEntry::all()) {
-        if (entry->name == name) return *entry;
-    }
-    fail("there is no gallery entry {}", name);
-}
-
 // The top bar of every veteran screen shows one player: the same level and power whether the entry begins at noon or
 // with the day ahead.
 TEST(SampleStory, TheVeteranHasOneLevelAndPowerWhetherHisMorningIsPlayedOrNot) {
@@ -44,7 +37,7 @@ TEST(SampleStory, TheGuildHasOneRosterAndThePlayerOneRankButInTheChairmansEntrie
     GalleryStage stage;
     // Each entry plays in a copy of the stage's process: what it saw comes back in a file.
     const auto seenIn = [&](std::string_view name) {
-        test::failForEach(stage.play(entryNamed(name), [&](Driver&, const GalleryStage::Report& report) {
+        test::failForEach(stage.play(GalleryEntry::named(name), [&](Driver&, const GalleryStage::Report& report) {
             const MyGuild* guild = GuildCache::myGuild();
             if (!guild) return report(fmt::format("{} shows no guild", name));
             folder.write("seen", fmt::format("{} {} {}", static_cast<uint32_t>(guild->authority),

@@ -67,6 +67,13 @@ std::vector<const GalleryEntry*> GalleryEntry::all() {
     return sorted;
 }
 
+const GalleryEntry& GalleryEntry::named(std::string_view name) {
+    for (const GalleryEntry* entry : entries()) {
+        if (entry->name == name) return *entry;
+    }
+    fail("there is no gallery entry {}", name);
+}
+
 std::vector<const GalleryEntry*> GalleryEntry::ofEveryScreen() {
     std::vector<const GalleryEntry*> list = all();
     std::erase_if(list, [](const GalleryEntry* entry) { return !ScreenClass::find(entry->className()); });

@@ -68,6 +68,8 @@ struct GalleryEntry {
 
     /// Sorted by name.
     static std::vector<const GalleryEntry*> all();
+    /// The entry of that name; fails when there is none.
+    static const GalleryEntry& named(std::string_view name);
     /// The game's screens: without the sample sheets, which show no screen, and without the screens that only the
     /// gallery opens. What the monkey is measured against.
     static std::vector<const GalleryEntry*> ofScreens();
