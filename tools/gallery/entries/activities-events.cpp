@@ -30,9 +30,8 @@ const GalleryEntry cumulative{route::UIActivityTitleCumRecharge, Setting::InGame
                               openPage(route::UIActivityTitleCumRecharge, 212, {"set vipexp 1000"})};
 /// A player of the level that the gift opens at, with three days of recharges behind: the gifts of 1 to 3 days due,
 /// those of 5 and 7 still to come.
-const GalleryEntry accumulated{
-    route::UIActivityTitleHaoCum, Setting::InGame,
-    openPage(route::UIActivityTitleHaoCum, 217, {"grow 150", "set vipexp 3000", "recharge-days 3"})};
+const GalleryEntry accumulated{route::UIActivityTitleHaoCum, Setting::Veteran,
+                               openPage(route::UIActivityTitleHaoCum, 217, {"set vipexp 3000", "recharge-days 3"})};
 const GalleryEntry rally{route::UIActivityTitleRally, Setting::InGame, openPage(route::UIActivityTitleRally, 214)};
 
 /// Level 20 and some power, so that the ranking opens and the role stands among the cast.
