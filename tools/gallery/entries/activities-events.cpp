@@ -31,9 +31,8 @@ const GalleryEntry cumulative{route::UIActivityTitleCumRecharge, Setting::InGame
                               openPage(route::UIActivityTitleCumRecharge, 212, {"set vipexp 60"})};
 /// A player of the level that the gift opens at, with a day of recharges behind: the gift of one day due, the others
 /// still to come.
-const GalleryEntry accumulated{
-    route::UIActivityTitleHaoCum, Setting::InGame,
-    openPage(route::UIActivityTitleHaoCum, 217, {"grow 150", "set vipexp 3000", "recharge-days 1"})};
+const GalleryEntry accumulated{route::UIActivityTitleHaoCum, Setting::Veteran,
+                               openPage(route::UIActivityTitleHaoCum, 217, {"set vipexp 3000", "recharge-days 1"})};
 const GalleryEntry rally{route::UIActivityTitleRally, Setting::InGame, openPage(route::UIActivityTitleRally, 214)};
 
 /// Level 20 and some power, so that the ranking opens and the role stands on it; ten stages passed, the first

@@ -17,20 +17,14 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/entries/guild-story.h"
 
 namespace tarn {
 namespace {
 
-/// The cast's first guild has fought its way to the third boss.
-constexpr uint32_t kSeasonedGuild = 101;
-
+/// The story's guild, the cast's first, has fought its way to the third boss.
 void joinSeasonedGuild(Driver& driver) {
-    driver.server().command("get factionid");
-    faction::MSG_FACTION_REQUEST_REQ request;
-    request.set_factionid(kSeasonedGuild);
-    NetWorkManager::sendMsg(request);
-    driver.wait(0.3);
-    g_closeDlgWithName(route::UIGuildHall);
+    sample::joinTheGuild(driver);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_LIST_REQ);
     driver.wait(0.3);
 }
