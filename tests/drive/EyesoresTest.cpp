@@ -7,6 +7,7 @@
 #include "engine/widgets/Panel.h"
 #include "screens/Navigation.h"
 #include "screens/Toasts.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/widgets.h"
 #include "tools/drive/Driver.h"
@@ -480,6 +481,91 @@ TEST(Eyesores, ANoticeUntilItHasPassed) {
                 testing::UnorderedElementsAre(eyesore("notice", "UITipsList/"), eyesore("notice", "UIFightUp/")));
     dialog.driver.settle();
     EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// The lettering of a level up is a picture of the effect: an emblem set over it hides the title as a badge hides a
+// text; above it, it hides nothing.
+TEST(Eyesores, AnEmblemOverAnEffectsWords) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    Panel& holder = dialog.addPanel(dialog.frame(), {60, 200, 500, 200}, kTransparent);
+    GameEffect::createEffect(EffectKind::uieffect, 9, {.animation = "animation_1", .isRemove = false}).centerIn(holder);
+    dialog.driver.wait(1, 0.1);
+    Image& emblem = dialog.frame().add<Image>("res/ui/card.png");
+    emblem.setName("Image_emblem");
+    emblem.setSize({120, 120});
+    emblem.setPosition(dialog.frame().toLocal(holder.worldBounds().center()));
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("covered", "Panel_planted_1/(GameEffect)")));
+    emblem.setPosition(emblem.position() + Vec2{0, 160});
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// A picture run that a text shows as written is a forged sample, not what a server sends on a normal day.
+TEST(Eyesores, APictureRunShownAsWritten) {
+    RuleDialog dialog;
+    dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+    Label& name = dialog.addLabel(dialog.frame(), "钻石大亨", {300, 300}, kBlack);
+    EXPECT_THAT(dialog.find(), IsEmpty());
+    name.setText("#I(T0)a.png钻石");
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("markup", "Text_planted_1")));
+}
+
+/// A list of plain cards, each a button's height, in the rules' dialog in place of its own list.
+struct CardList {
+    explicit CardList(RuleDialog& dialog, int cards) : list(dialog.frame().add<ListView>(Size{400, 250})) {
+        dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
+        list.setName("ListView_planted");
+        list.setPosition({100, 200});
+        for (int i = 1; i <= cards; ++i) {
+            Panel& card = create<Panel>(Size{400, 100});
+            card.setName(fmt::format("Panel_card_{}", i));
+            card.setBackgroundColor(Color::rgb(0xf0e0c0));
+            Button& button = card.add<Button>("res/ui/button_gold.png");
+            button.setName("Button_go");
+            button.setAnchor({0, 0});
+            button.setSize({120, 60});
+            button.setPosition({260, 20});
+            list.addItem(card);
+        }
+    }
+    ListView& list;
+};
+
+// A mark laid over the list from outside it lies on a card; beneath the list, in a strip of its own, it lies on none.
+TEST(Eyesores, AMarkLaidOverTheCardsOfAList) {
+    RuleDialog dialog;
+    CardList cards(dialog, 5);
+    Panel& arrow = dialog.addPanel(dialog.frame(), {105, 205, 40, 40}, Color::rgb(0xc03020));
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("overlaid", "ListView_planted/Panel_card_3")));
+    arrow.setPosition({105, 160});
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// Scrolled to its end, the list rests with its top card cut through its button; at its start the cut card is the
+// last, which says that more lies below.
+TEST(Eyesores, AListThatRestsWithItsTopRowCut) {
+    RuleDialog dialog;
+    CardList cards(dialog, 5);
+    cards.list.scrollToEnd();
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("rest", "Panel_card_3/Button_go")));
+    cards.list.scrollToStart();
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// A dialog stands between the bars: raised over the top bar, its ribbon and frame hide what the bar shows.
+TEST(Eyesores, ADialogOverTheTopBar) {
+    Driver driver({.profile = "veteran"});
+    driver.login();
+    driver.wait(1, 0.1);
+    g_openDlgWithName(route::UIRule, {.rule = RuleId{11}});
+    driver.wait(1, 0.1);
+    const auto astride = Contains(Field(&Eyesore::rule, "astride"));
+    EXPECT_THAT(findEyesores(driver), testing::Not(astride));
+    Node& frame = *driver.find("UIRule/Panel_frame");
+    const Rect bar = driver.find("UIMainHomeTitle")->worldBounds();
+    frame.setPosition(frame.position() + Vec2{0, bar.top() - frame.worldBounds().top()});
+    driver.step();
+    EXPECT_THAT(findEyesores(driver), Contains(eyesore("astride", "UIRule/Panel_root/Panel_frame")));
 }
 
 }  // namespace

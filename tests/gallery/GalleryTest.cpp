@@ -40,9 +40,10 @@ TEST(Gallery, KeepsItsOwnScreensOutOfTheGames) {
 // A line of the list of known faults names an entry that there is, at a size that the entries are looked at in, by a
 // rule's name.
 TEST(Gallery, KnowsOnlyFaultsThatCanShow) {
-    const std::set<std::string> rules{"blemish", "unreachable", "faint",   "overlap", "covered", "overrun",
-                                      "outside", "cut",         "stacked", "crowded", "beneath", "bare",
-                                      "tab",     "unnamed",     "small",   "dot",     "zero",    "same"};
+    const std::set<std::string> rules{"blemish", "unreachable", "faint",    "overlap", "covered", "overrun",
+                                      "outside", "cut",         "stacked",  "crowded", "beneath", "bare",
+                                      "tab",     "unnamed",     "small",    "dot",     "zero",    "same",
+                                      "notice",  "markup",      "overlaid", "astride", "rest"};
     const auto entries = GalleryEntry::all();
     const KnownFaults known = KnownFaults::read(KnownFaults::file());
     for (const KnownFaults::Line& line : known.lines()) {

@@ -376,6 +376,11 @@ public:
         judgeDots();
         judgeRowValues();
         judgePictures();
+        judgeMarkup();
+        judgeOverlaidViews();
+        judgeDialogsOverTheTopBar();
+        judgeListsAtRest();
+        judgeEffectWords();
         judgeNotices();
         return std::move(m_found);
     }
@@ -1525,6 +1530,226 @@ private:
                     note("same", *card.picture,
                          fmt::format("\"{}\" shows the picture of \"{}\", {}", card.name, earlier.name,
                                      widgetName(*earlier.picture)));
+                }
+            });
+        }
+    }
+
+    /// A text that shows a picture run as it is written. What a server sends on a normal day names the game's own
+    /// pictures, which show as pictures: one shown as words is a forged sample, which belongs to the robustness tests
+    /// (the chat's journey shows such on purpose, and judges it with `tidy`, which leaves this rule to the gallery).
+    void judgeMarkup() {
+        for (const UIBase* screen : m_inUse) {
+            forEachShown(*screen, [&](const Node& node) {
+                if (waits(node)) return;
+                const std::string text = textIn(node);
+                if (text.find("#I(") != std::string::npos)
+                    note("markup", node, fmt::format("it shows a picture run as written: \"{}\"", text));
+            });
+        }
+    }
+
+    /// Whether what lies over a view, or a panel that holds it and not the view, is a quarter of the view's size or
+    /// more: a panel laid over the list on purpose, as one that drops down or a picker that opens over it, with all
+    /// that it holds.
+    bool laidOnPurpose(const Node& cover, const Node& view, const Box& edge) const {
+        for (const Node* up = &cover; up && !up->isAncestorOf(view); up = parentOf(*up)) {
+            if (4 * m_frame.rawTreeBox(*up).area() >= edge.area()) return true;
+        }
+        return false;
+    }
+
+    /// What a screen lays over a list or a scroll view from outside it, such as its counters or a mark of more
+    /// below, over a cell where the view rests: the cell seems to pass under the screen's own furniture. A cell as
+    /// large as the view is its ground, a map that what floats over it may hide; a box a quarter of the view's size
+    /// or more is a panel laid over the list on purpose, as one that drops down.
+    void judgeOverlaidViews() {
+        for (const UIBase* screen : openedScreens()) {
+            forEachShown(*screen, [&](const Node& node) {
+                const auto* view = dynamic_cast<const ScrollView*>(&node);
+                if (!view || waits(node) || inEffect(node)) return;
+                const std::optional<size_t> first = m_frame.firstQuad(node);
+                const Box edge = m_frame.toBox(view->worldBounds()).intersection(m_frame.frame());
+                if (!first || edge.empty()) return;
+                std::vector<bool> covers(m_frame.quadCount());
+                Box covered;
+                for (size_t i = *first; i < m_frame.quadCount(); ++i) {
+                    const DrawList::Origin* owner = m_frame.owner(i);
+                    if (!owner || m_frame.shading(i).color.a == 0) continue;
+                    const Node& cover = *owner->node;
+                    if (&cover == &node || node.isAncestorOf(cover) || cover.isAncestorOf(node) ||
+                        screenOf(cover) != screen || dynamic_cast<const TextWidget*>(&cover) || inEffect(cover) ||
+                        waits(cover))
+                        continue;
+                    const Box shared = m_frame.box(i).intersection(edge);
+                    if (shared.empty() || laidOnPurpose(cover, node, edge)) continue;
+                    covers[i] = true;
+                    covered = covered.united(shared);
+                }
+                if (covered.empty()) return;
+                const auto isCover = [&](size_t i) { return static_cast<bool>(covers[i]); };
+                // The cells are what the view holds, or, in what holds them as large as the view and draws nothing
+                // itself, such as a list's grid, its cards.
+                std::vector<const Node*> cells;
+                const auto gather = [&](const auto& self, const Node& held, int depth) -> void {
+                    if (!held.isVisible()) return;
+                    if (m_frame.ownBox(held).empty() && m_frame.rawTreeBox(held).area() >= edge.area() &&
+                        !dynamic_cast<const ScrollView*>(&held) && depth < 2) {
+                        for (const Node* child : held.children()) self(self, *child, depth + 1);
+                    } else {
+                        cells.push_back(&held);
+                    }
+                };
+                for (const Node* held : view->content().children()) gather(gather, *held, 0);
+                for (const Node* cell : cells) {
+                    if (m_frame.rawTreeBox(*cell).area() >= edge.area()) continue;
+                    const Box area = m_frame.treeBox(*cell).intersection(covered);
+                    if (area.empty()) continue;
+                    const auto ofCell = [&](size_t i) {
+                        const DrawList::Origin* owner = m_frame.owner(i);
+                        return owner && !covers[i] && (owner->node == cell || cell->isAncestorOf(*owner->node));
+                    };
+                    const auto [hidden, drawn] = hiddenIn(ofCell, isCover, area);
+                    if (hidden < pixels(kFrameCornerPoints)) continue;
+                    // Named by what lies most over it.
+                    std::map<const Node*, int> over;
+                    for (size_t i = *first; i < m_frame.quadCount(); ++i) {
+                        if (covers[i]) over[m_frame.owner(i)->node] += m_frame.box(i).intersection(area).area();
+                    }
+                    const Node* most =
+                        std::ranges::max_element(over, {}, [](const auto& entry) { return entry.second; })->first;
+                    note("overlaid", *cell,
+                         fmt::format("{:.0f} square points of it lie under {}, laid over {}", hidden / pixels(1),
+                                     widgetName(*most), widgetName(node)));
+                }
+            });
+        }
+    }
+
+    /// A dialog stands beneath the top bar: its frame, the ribbon of its title or a button on its corner drawn over
+    /// what the bar shows (the player's head, name, power and level, the purses), lit or dimmed under the veil, hides
+    /// them. Only the bar's ground, such as its rim, may lie under a dialog's edge. The home bar beneath a dialog's
+    /// foot waits under its veil, as the screens do; the purses of the top bar are what a dialog's prices are read
+    /// against. A bar drawn over the dialog is `beneath`'s to tell.
+    void judgeDialogsOverTheTopBar() {
+        std::vector<bool> ofBar(m_frame.quadCount());
+        Box bar;
+        for (size_t i = 0; i < m_frame.quadCount(); ++i) {
+            const DrawList::Origin* owner = m_frame.owner(i);
+            const UIBase* screen = owner ? screenOf(*owner->node) : nullptr;
+            if (screen && screen->className() == kHomeFrame.front()) bar = bar.united(m_frame.box(i));
+        }
+        if (bar.empty()) return;
+        for (size_t i = 0; i < m_frame.quadCount(); ++i) {
+            const DrawList::Origin* owner = m_frame.owner(i);
+            const UIBase* screen = owner ? screenOf(*owner->node) : nullptr;
+            if (!screen || screen->className() != kHomeFrame.front() || m_frame.shading(i).color.a == 0 ||
+                m_frame.box(i).empty() || 2 * m_frame.ownBox(*owner->node).area() >= bar.area())
+                continue;
+            ofBar[i] = true;
+        }
+        const Box& bars = bar;
+        for (const UIBase* screen : openedScreens()) {
+            forEachFrame(*screen, [&](const Node& frame) {
+                const std::optional<size_t> first = m_frame.firstQuad(frame);
+                if (!first || waits(frame)) return;
+                const Box area = m_frame.treeBox(frame).intersection(bars);
+                if (area.empty()) return;
+                const auto ofDialog = [&](size_t i) {
+                    const DrawList::Origin* owner = m_frame.owner(i);
+                    return i >= *first && owner && (owner->node == &frame || frame.isAncestorOf(*owner->node));
+                };
+                std::map<const Node*, int> under;
+                for (size_t i = 0; i < *first; ++i) {
+                    if (ofBar[i]) under[m_frame.owner(i)->node] += m_frame.box(i).intersection(area).area();
+                }
+                std::erase_if(under, [](const auto& entry) { return entry.second == 0; });
+                if (under.empty()) return;
+                const auto [hidden, drawn] = hiddenIn([&](size_t i) { return i < *first && ofBar[i]; }, ofDialog, area);
+                if (hidden < pixels(kFrameCornerPoints)) return;
+                const Node* shown =
+                    std::ranges::max_element(under, {}, [](const auto& entry) { return entry.second; })->first;
+                note("astride", frame,
+                     fmt::format("it lies over {:.0f} square points of what the top bar shows, such as {}",
+                                 hidden / pixels(1), widgetName(*shown)));
+            });
+        }
+    }
+
+    /// A list that rests scrolled from its start with its top row cut by its edge through one of the row's buttons:
+    /// a list at rest shows the rows whole where it can, and a button half hidden is half out of a tap's reach.
+    void judgeListsAtRest() {
+        const int slack = static_cast<int>(std::ceil(kCutTolerance * m_frame.pixelScale()));
+        const auto crosses = [&](const Box& box, int edge) {
+            return box.top < edge - slack && box.bottom > edge + slack;
+        };
+        for (const UIBase* screen : openedScreens()) {
+            forEachShown(*screen, [&](const Node& node) {
+                const auto* list = dynamic_cast<const ListView*>(&node);
+                if (!list || list->direction() != ScrollDirection::Vertical || list->isScrolling() || waits(node))
+                    return;
+                const int top = m_frame.toBox(list->worldBounds()).top;
+                for (const Node* cell : list->content().children()) {
+                    if (!cell->isVisible() || !crosses(m_frame.toBox(cell->worldBounds()), top)) continue;
+                    const Node* cut = nullptr;
+                    forEachShown(*cell, [&](const Node& inner) {
+                        if (!cut && dynamic_cast<const Button*>(&inner) && !m_frame.rawTreeBox(inner).empty() &&
+                            crosses(m_frame.toBox(inner.worldBounds()), top))
+                            cut = &inner;
+                    });
+                    if (cut)
+                        note("rest", *cut,
+                             fmt::format("{} rests scrolled from its start with it cut at the top", widgetName(node)));
+                }
+            });
+        }
+    }
+
+    /// An effect's words, a title drawn as a picture (its bone `words` or `title`), that a picture of its own screen
+    /// drawn after the effect hides, as an emblem set over the lettering of a level up.
+    void judgeEffectWords() {
+        for (const UIBase* screen : openedScreens()) {
+            forEachShown(*screen, [&](const Node& node) {
+                const auto* effect = dynamic_cast<const GameEffect*>(&node);
+                const std::optional<size_t> first = m_frame.firstQuad(node);
+                if (!effect || !first || waits(node)) return;
+                for (const std::string_view bone : {"words", "title"}) {
+                    const std::optional<Rect> bounds = const_cast<GameEffect*>(effect)->pictureBounds(bone);
+                    if (!bounds) continue;
+                    const Box words =
+                        m_frame.toBox(node.worldTransform().bounds(*bounds)).intersection(m_frame.frame());
+                    if (words.area() < pixels(kLeastSolidPixels)) continue;
+                    // Its quad: the effect's own that lies most nearly where the bone's picture does.
+                    std::optional<size_t> quad;
+                    int best = 0;
+                    for (size_t i = *first;
+                         i < m_frame.quadCount() && m_frame.owner(i) && m_frame.owner(i)->node == &node; ++i) {
+                        const Box& box = m_frame.box(i);
+                        const int fit = 2 * box.intersection(words).area() - box.area();
+                        if (fit > best) best = fit, quad = i;
+                    }
+                    if (!quad) continue;
+                    std::map<const Node*, int> over;
+                    std::vector<bool> covers(m_frame.quadCount());
+                    for (size_t i = *quad + 1; i < m_frame.quadCount(); ++i) {
+                        const DrawList::Origin* owner = m_frame.owner(i);
+                        if (!owner || owner->node == &node || node.isAncestorOf(*owner->node) ||
+                            screenOf(*owner->node) != screen || dynamic_cast<const TextWidget*>(owner->node) ||
+                            inEffect(*owner->node))
+                            continue;
+                        const int shared = m_frame.box(i).intersection(words).area();
+                        if (shared == 0) continue;
+                        covers[i] = true;
+                        over[owner->node] += shared;
+                    }
+                    if (over.empty()) continue;
+                    const double hidden = hiddenShare([&](size_t i) { return i == *quad; },
+                                                      [&](size_t i) { return static_cast<bool>(covers[i]); }, words);
+                    if (hidden < kHiddenShare) continue;
+                    const Node* cover =
+                        std::ranges::max_element(over, {}, [](const auto& entry) { return entry.second; })->first;
+                    note("covered", node,
+                         fmt::format("{:.0f}% of its {} lie under {}", 100 * hidden, bone, widgetName(*cover)));
                 }
             });
         }

@@ -28,7 +28,7 @@ void PrintTo(const Eyesore& eyesore, std::ostream* out);
 /// - `overlap`: the glyphs of two texts lie over each other;
 /// - `covered`: something other than a text, such as a red dot, a badge or a box, lies over a text's glyphs; a box of
 ///   the same screen laid across a button's edge hides its face; a badge lies under the larger picture that it stands
-///   on;
+///   on; a picture lies over an effect's words, a title drawn as a picture;
 /// - `overrun`: a text runs past the left or right of the plate that it is drawn on;
 /// - `outside`: a widget of a dialog draws beyond the dialog's frame;
 /// - `cut`: a list's edge cuts a cell where the list cannot scroll that way, or a card of a row or grid that fits;
@@ -44,6 +44,10 @@ void PrintTo(const Eyesore& eyesore, std::ostream* out);
 /// - `same`: two cards named apart show the same creature or item;
 /// - `notice`: a toast, the rise of power or the marquee passes over the screens: what changed before they opened has
 ///   not settled.
+/// - `markup`: a text shows a picture run as written, as only a forged sample does;
+/// - `overlaid`: what a screen lays over a list or a scroll view from outside it hides a cell;
+/// - `astride`: a dialog lies over the top bar or the home bar;
+/// - `rest`: a list that rests scrolled from its start cuts a button of its top row.
 /// All but `stacked` and `notice` look at the screens from the top down to the first that takes every touch, since
 /// those below wait for it. The frame is drawn again a few times with its quads changed; nothing moves or ticks.
 std::vector<Eyesore> findEyesores(Driver& driver);

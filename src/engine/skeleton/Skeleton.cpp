@@ -238,4 +238,12 @@ Rect Skeleton::poseBounds() {
     return bounds.value_or(Rect{});
 }
 
+std::optional<Rect> Skeleton::pictureBounds(std::string_view bone) {
+    std::optional<Rect> bounds;
+    forEachPicture([&](const SkeletonData::Bone& shown, const BoneState& posed, const Picture&, const Rect& area) {
+        if (shown.name == bone) bounds = posed.transform.bounds(area);
+    });
+    return bounds;
+}
+
 }  // namespace tarn

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
 
     /// Around the pictures that the present pose shows, in the node's own space.
     Rect poseBounds();
+    /// Around the picture that the bone of that name shows in the present pose, in the node's own space; none when it
+    /// shows none.
+    std::optional<Rect> pictureBounds(std::string_view bone);
 
 protected:
     Skeleton(const Skeleton& other);
