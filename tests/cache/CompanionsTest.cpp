@@ -120,7 +120,11 @@ TEST_F(Companions, TheStoryIsDottedByChapterPlayedAndClaimed) {
     EXPECT_FALSE(HeartenCache::reddotDailyReward());
     EXPECT_FALSE(HeartenCache::reddotSupImportActivate());
 
+    // The chapter screen books a claim on the chapter that it asked for; the reply alone books nothing.
     receive<MSG_HEARTEN_REWARD_RESP>("configid: 1");
+    EXPECT_TRUE(HeartenCache::redddotSupImportOpraReward(1));
+    HeartenCache::markChapterRewarded(1);
+    EXPECT_TRUE(HeartenCache::isChapterRewarded(1));
     EXPECT_FALSE(HeartenCache::redddotSupImportOpra(1));
     for (int chapter = 2; chapter <= 5; ++chapter) HeartenCache::markChapterPlayed(chapter);
     EXPECT_TRUE(HeartenCache::reddotSupImportActivate());

@@ -26,6 +26,7 @@
 #include "screens/Screen.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
 #include "tests/cache/Model.h"
 #include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
@@ -175,6 +176,8 @@ struct Dressing : testing::Test {
         for (const uint64_t id : g_player.lineupOf().heroid) {
             if (id != 0 && hero == 0) hero = id;
         }
+        // The home bar closes the city when it opens the heroes, and the equipment popup offers nothing over it.
+        g_closeDlgWithName(route::UICity);
         g_openDlgWithName(kTabHost, {hero});
         driver.wait(0.3);
         driver.sent();
@@ -273,7 +276,7 @@ TEST_F(Dressing, TakingOffTheLastPieceFromItsPopupFlashesTheSlotAndSaysNothingIs
         driver.tap("UIMyHeroEquip/Cell_1/Button_puton");
         driver.waitFor("the piece on", [&] { return wornAt(1) != 0; });
         driver.waitFor("the flash to end", [&] { return flashes(1) == 0; });
-        driver.toasts();
+        driver.waitFor("the toasts to go", [&] { return driver.toasts().empty(); });
     };
     const auto takeOffFromThePopup = [&] {
         driver.tap("UIGearTabHost/Panel_equip_1/Panel_item");
