@@ -9,8 +9,8 @@
 namespace tarn {
 namespace {
 constexpr MessageId kReads[] = {
-    msg::MSGID_HEARTEN_LIST_RESP,   msg::MSGID_HEARTEN_FREE_RESP,   msg::MSGID_HEARTEN_AUTO_RESP,
-    msg::MSGID_HEARTEN_UPDATE_RESP, msg::MSGID_HEARTEN_REWARD_RESP, msg::MSGID_HEARTEN_DAILY_RESP,
+    msg::MSGID_HEARTEN_LIST_RESP,   msg::MSGID_HEARTEN_FREE_RESP,  msg::MSGID_HEARTEN_AUTO_RESP,
+    msg::MSGID_HEARTEN_UPDATE_RESP, msg::MSGID_HEARTEN_DAILY_RESP,
 };
 const RegisterCache<HeartenCache> registration{ReceiverRank::HeartenCache, kReads};
 
@@ -68,6 +68,10 @@ void HeartenCache::markChapterPlayed(int chapter) {
     });
 }
 
+void HeartenCache::markChapterRewarded(int chapter) {
+    modify([chapter](HeartenCache& cache) { cache.m_rewarded[chapter] = true; });
+}
+
 void HeartenCache::storeProgress() const {
     GameUserDefault::setString(progressKey(), storyProgressText(*m_progress));
 }
@@ -111,9 +115,6 @@ bool HeartenCache::onMessage(const Inbound& message) {
     } else if (const auto* all = message.success<hearten::MSG_HEARTEN_AUTO_RESP>()) {
         m_freeTime = all->free_time();
         m_freeCount = static_cast<int>(all->free_count());
-    } else if (const auto* claim = message.success<hearten::MSG_HEARTEN_REWARD_RESP>()) {
-        // The chapter that the reply names: two claims may be under way.
-        m_rewarded[static_cast<int>(claim->configid())] = true;
     } else if (message.success<hearten::MSG_HEARTEN_DAILY_RESP>()) {
         m_dailyAwarded = true;
     } else {

@@ -34,6 +34,9 @@ public:
 
     /// The story player's end: remembers it on the device, and says so on `changed`.
     static void markChapterPlayed(int chapter);
+    /// A chapter's reward claimed: the chapter screen books it on the chapter that it asked for, as the reply's own
+    /// `configid` is not to be relied on.
+    static void markChapterRewarded(int chapter);
 
     // Red dots. A companion that is not owned, or lacks her level row, has none; the story has none until its
     // record has been read.

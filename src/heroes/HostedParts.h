@@ -12,6 +12,7 @@
 
 namespace tarn {
 
+class Inbound;
 class Node;
 class UIBase;
 
@@ -25,6 +26,8 @@ public:
     virtual void showRace(int /*race*/) {}
     /// The host shows another place.
     virtual void hide() {}
+    /// Every message that reaches the host, whoever asked for it.
+    virtual void onMessage(const Inbound& /*message*/) {}
 
     /// Set by the host: the part moves to another race itself (the sanctum page's arrows), and the host takes that
     /// as its own choice of race.

@@ -40,10 +40,10 @@ void openReveal(Pool pool, Draw draw, const Reply& reply) {
     if (isScreenOpen(route::UIGuildTask)) g_closeDlgWithName(route::UIGuildTask);
 }
 
-/// Tickets and diamonds: a second tap before the reply would pay twice.
+/// Every tap that passes the checks sends: the hall keeps no request in flight, and the server refuses what the
+/// purse no longer holds.
 template <class Reply>
 void send(msg::MSGID id, Pool pool, Draw draw) {
-    if (NetWorkManager::isAwaiting(static_cast<MessageId>(id))) return;
     NetWorkManager::sendMsg(id, [pool, draw](const Inbound& message) {
         // The free summons of these two pools have dots of their own, refused or not.
         if (pool != Pool::Friendship) {

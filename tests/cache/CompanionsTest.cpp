@@ -39,15 +39,9 @@ TEST_F(Companions, ACompanionPushIsStoredWithTheRecordBefore) {
     EXPECT_FALSE(HeartenCache::isChapterRewarded(2));
 }
 
-TEST_F(Companions, AChapterClaimIsBookedOnTheChapterThatTheReplyNames) {
+TEST_F(Companions, TheDailyGiftIsTakenOnItsReply) {
     enter();
     receive<MSG_HEARTEN_LIST_RESP>("daily_awarded: 0");
-    receive<MSG_HEARTEN_REWARD_RESP>("configid: 3");
-    receive<MSG_HEARTEN_REWARD_RESP>("configid: 1");
-    receive<MSG_HEARTEN_REWARD_RESP>("returncode: 4 configid: 2");
-    for (const auto& [chapter, claimed] : {std::pair(1, true), {2, false}, {3, true}}) {
-        EXPECT_EQ(HeartenCache::isChapterRewarded(chapter), claimed) << chapter;
-    }
     EXPECT_EQ(HeartenCache::dailyAwarded(), false);
     receive<MSG_HEARTEN_DAILY_RESP>();
     EXPECT_EQ(HeartenCache::dailyAwarded(), true);
@@ -126,7 +120,11 @@ TEST_F(Companions, TheStoryIsDottedByChapterPlayedAndClaimed) {
     EXPECT_FALSE(HeartenCache::reddotDailyReward());
     EXPECT_FALSE(HeartenCache::reddotSupImportActivate());
 
+    // The chapter screen books a claim on the chapter that it asked for; the reply alone books nothing.
     receive<MSG_HEARTEN_REWARD_RESP>("configid: 1");
+    EXPECT_TRUE(HeartenCache::redddotSupImportOpraReward(1));
+    HeartenCache::markChapterRewarded(1);
+    EXPECT_TRUE(HeartenCache::isChapterRewarded(1));
     EXPECT_FALSE(HeartenCache::redddotSupImportOpra(1));
     for (int chapter = 2; chapter <= 5; ++chapter) HeartenCache::markChapterPlayed(chapter);
     EXPECT_TRUE(HeartenCache::reddotSupImportActivate());

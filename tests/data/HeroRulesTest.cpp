@@ -56,21 +56,6 @@ TEST_F(HeroRules, BreaksAndStarsBringSkills) {
     EXPECT_THAT(skillRisesOfStarUp(52511, topStarOf(52511)), IsEmpty());
 }
 
-TEST_F(HeroRules, AStarUpGainOfZeroIsNoText) {
-    for (const auto& [explain, shown] :
-         std::initializer_list<std::pair<std::string_view, std::string_view>>{{"0", ""},
-                                                                              {" 0 ", ""},
-                                                                              {"", ""},
-                                                                              {"10", "10"},
-                                                                              {"00", "00"},
-                                                                              {"速度+10", "速度+10"},
-                                                                              {"0%暴击", "0%暴击"}}) {
-        TAB_ElevateStar star{};
-        star.s_Explain = explain;
-        EXPECT_EQ(starUpGainText(star), shown) << '"' << explain << '"';
-    }
-}
-
 TEST_F(HeroRules, EachHeroCountsOnceAsMaterial) {
     const TAB_ElevateStar& step = *LocalData::getElevateStarInfo(14404, 4);
     std::vector<HeroStanding> owned(3, {14404, 1, 4});

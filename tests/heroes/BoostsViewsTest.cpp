@@ -48,7 +48,7 @@ struct HeroViews : testing::Test {
     Driver& driver = *client;
 };
 
-TEST_F(HeroViews, ThePreviewsPowerIsThatOfTheAttributesShownBesideIt) {
+TEST_F(HeroViews, ThePreviewsPowerIsThatOfTheStarBelowTheOneShownWhicheverAttributesShow) {
     const auto [heroId, star] = kindWithTwoStars();
     const auto reached = LocalData::getHeroBaseInfo(heroId, star);
     const auto below = LocalData::getHeroBaseInfo(heroId, star - 1);
@@ -59,12 +59,13 @@ TEST_F(HeroViews, ThePreviewsPowerIsThatOfTheAttributesShownBesideIt) {
         int attributeStar;
         const TAB_StarModel& shown;
     };
-    // The guide and the item popup show the star reached; the research institute the star the hero has.
+    // The guide and the item popup show the attributes of the star reached; the research institute those of the star
+    // the hero has. The power is the star-up's starting point in both.
     for (const Case& c : {Case{"guide", 0, *reached}, Case{"research", star - 1, *below}}) {
         SCOPED_TRACE(c.opener);
         g_openDlgWithName(route::UIHeroMessage, {.heroId = heroId, .star = star, .attributeStar = c.attributeStar});
         driver.until("UIHeroMessage/Text_culture_power");
-        EXPECT_EQ(driver.text("UIHeroMessage/Text_culture_power"), std::to_string(previewPower(c.shown.u_Attribute)));
+        EXPECT_EQ(driver.text("UIHeroMessage/Text_culture_power"), std::to_string(previewPower(below->u_Attribute)));
         const auto life = std::ranges::find(c.shown.u_Attribute, attribute::kHp, &AttributeValue::id);
         ASSERT_NE(life, c.shown.u_Attribute.end());
         EXPECT_EQ(driver.text("UIHeroMessage/Panel_att_2/Text_att_num"), std::to_string(life->value));

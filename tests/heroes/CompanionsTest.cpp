@@ -83,15 +83,17 @@ TEST_F(Companions, TheFreeDatesAreSpentAtOnceAndTheirGainsShownThenTheyRunOut) {
     EXPECT_EQ(driver.text("UISupport/Text_energy"), text(1433, {0, free}));
     EXPECT_TRUE(driver.isShown("UISupport/Text_countdown"));
 
-    // The veteran's last companion, whom the free dates go to, stood a date short of her next level: that waits for
-    // the result to be closed, rather than showing under it.
-    EXPECT_FALSE(isScreenOpen(route::UISupportUp));
-    driver.tapAt(kOutside);
-    EXPECT_FALSE(isScreenOpen(route::UISupportOneKey));
+    // The veteran's last companion, whom the free dates go to, stood a date short of her next level: its push opens
+    // the level-up at once, and the dates' result opens over it.
     EXPECT_EQ(companion(kFlame).lv(), before.lv() + 1);
     EXPECT_EQ(driver.text("UISupportUp/Text_now_lv"), text(361, {before.lv()}));
     EXPECT_EQ(driver.text("UISupportUp/Text_next_lv"), text(361, {before.lv() + 1}));
+    EXPECT_THAT(driver.screens(), testing::IsSupersetOf({"UISupportUp", "UISupportOneKey"}));
     driver.tapAt(kOutside);
+    EXPECT_FALSE(isScreenOpen(route::UISupportOneKey));
+    EXPECT_TRUE(isScreenOpen(route::UISupportUp));
+    driver.tapAt(kOutside);
+    EXPECT_FALSE(isScreenOpen(route::UISupportUp));
     driver.tap("UISupport/Button_date");
     EXPECT_THAT(driver.sent(), IsEmpty());
     EXPECT_THAT(driver.toasts(), Contains(text(1720)));
@@ -291,6 +293,20 @@ TEST_F(Beginner, ACompanionNotOwnedCannotBeChosen) {
     driver.until("UISupportLine/Companion_101/Text_max");
     EXPECT_FALSE(driver.isShown("UISupportLine/Companion_101/Button_date"));
     EXPECT_FALSE(driver.isShown("UISupportLine/Companion_101/Text_help"));
+}
+
+TEST_F(Beginner, AChapterClaimIsBookedOnTheChapterThatTheScreenAskedForWhateverTheReplyNames) {
+    driver.server().command("set lv 100");
+    driver.step();
+    HeartenCache::markChapterPlayed(1);
+    g_openDlgWithName(route::UISupportPlotMain, {}, Layer::_view);
+    driver.until("UISupportPlotMain/Panel_script/Button_receive");
+    driver.server().command("answer HEARTEN_REWARD_REQ configid: 3");
+    driver.tap("UISupportPlotMain/Panel_script/Button_receive");
+    driver.waitFor("the claim", [] { return HeartenCache::isChapterRewarded(1); });
+    EXPECT_FALSE(HeartenCache::isChapterRewarded(3));
+    // The expanded chapter moves on to the next to play.
+    driver.until("UISupportPlotMain/Panel_script/Button_go");
 }
 
 TEST_F(Beginner, TheStoryIsPlayedChapterByChapterClaimedAndEndsWithHerJoining) {

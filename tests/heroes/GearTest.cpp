@@ -14,6 +14,7 @@
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/SkillTables.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextWidget.h"
 #include "heroes/HostedParts.h"
@@ -23,7 +24,9 @@
 #include "platform/FileSystem.h"
 #include "proto/hero.pb.h"
 #include "screens/Screen.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
 #include "tests/cache/Model.h"
 #include "tests/support/ClientStart.h"
 #include "tools/drive/Driver.h"
@@ -33,6 +36,7 @@ namespace tarn::test {
 namespace {
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 item::Item record(uint64_t id, int configid, uint32_t score, uint64_t heroid = 0) {
     item::Item made;
@@ -154,6 +158,7 @@ class UIGearTabHost final : public Screen<kTabHost> {
         m_part = makeHostedPart(args().place, *this, root());
         m_part->show(HeroId{args().heroId});
     }
+    void onMessage(const Inbound& message) override { m_part->onMessage(message); }
     std::unique_ptr<HostedPart> m_part;
 };
 const RegisterScreen<UIGearTabHost> registration;
@@ -171,6 +176,8 @@ struct Dressing : testing::Test {
         for (const uint64_t id : g_player.lineupOf().heroid) {
             if (id != 0 && hero == 0) hero = id;
         }
+        // The home bar closes the city when it opens the heroes, and the equipment popup offers nothing over it.
+        g_closeDlgWithName(route::UICity);
         g_openDlgWithName(kTabHost, {hero});
         driver.wait(0.3);
         driver.sent();
@@ -179,6 +186,15 @@ struct Dressing : testing::Test {
     const hero::Hero& dressed() const { return *HeroCache::getHeroInfo(hero); }
     int wornAt(int slot) const {
         return slot <= dressed().equip_hole_size() ? static_cast<int>(dressed().equip_hole(slot - 1)) : 0;
+    }
+    /// The slot flashes of a put-on or take-off on equipment slot `slot` that are playing.
+    int flashes(int slot) {
+        const Handle<Node> holder = driver.find(fmt::format("UIGearTabHost/Panel_equip_{}", slot));
+        if (!holder) return 0;
+        return static_cast<int>(std::ranges::count_if(holder->children(), [](const Node* child) {
+            const auto* effect = dynamic_cast<const GameEffect*>(child);
+            return effect && effect->effectId() == 19;
+        }));
     }
     const item::Item* wornRecord(int configid) const {
         for (const item::Item& it : ItemCache::getItemAllInfo()) {
@@ -225,17 +241,17 @@ TEST_F(Dressing, APiecePutOnIsWornByTheHeroAndTheOneKeyPairDressesAndUndressesAl
     for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(wornAt(slot), 0) << slot;
 }
 
-TEST_F(Dressing, TheOpenerHearsOfAPutOnOnlyWhenTheServerMadeIt) {
-    int heard = 0;
+TEST_F(Dressing, APutOnFlashesItsSlotOnlyWhenTheServerMadeIt) {
     const int kind = g_tab<TAB_Hero>(dressed().configid())->u_Equip[0];
-    g_openDlgWithName(route::UIMyHeroEquip, {.equipIndex = 1, .heroId = hero, .onEquipped = [&] { ++heard; }});
+    driver.tap("UIGearTabHost/Panel_equip_1/Button_equ_add");
     driver.until("UIMyHeroEquip/Cell_1/Button_puton");
     driver.tap("UIMyHeroEquip/Cell_1/Button_puton");
-    driver.wait(0.5);
-    EXPECT_EQ(heard, 1);
+    driver.waitFor("the flash", [&] { return flashes(1) == 1; });
     const int first = wornAt(1);
+    ASSERT_NE(first, 0);
+    driver.waitFor("the flash to end", [&] { return flashes(1) == 0; });
 
-    g_openDlgWithName(route::UIMyHeroEquip, {.equipIndex = 1, .heroId = hero, .onEquipped = [&] { ++heard; }});
+    g_openDlgWithName(route::UIMyHeroEquip, {.equipIndex = 1, .heroId = hero});
     driver.until("UIMyHeroEquip/Cell_1/Button_puton");
     // The list stays as it was drawn while the bag loses every piece of the kind.
     for (const item::Item& it : std::vector(ItemCache::getItemAllInfo())) {
@@ -245,10 +261,44 @@ TEST_F(Dressing, TheOpenerHearsOfAPutOnOnlyWhenTheServerMadeIt) {
     }
     driver.wait(0.3);
     driver.tap("UIMyHeroEquip/Cell_1/Button_puton");
-    driver.wait(0.5);
-    EXPECT_EQ(heard, 1);
+    for (int frame = 0; frame < 20; ++frame) {
+        driver.step();
+        EXPECT_EQ(flashes(1), 0);
+    }
     EXPECT_EQ(wornAt(1), first);
     EXPECT_FALSE(isScreenOpen(route::UIMyHeroEquip));
+}
+
+TEST_F(Dressing, TakingOffTheLastPieceFromItsPopupFlashesTheSlotAndSaysNothingIsWornButUnderTheSoulScreen) {
+    const auto dressSlotOne = [&] {
+        driver.tap("UIGearTabHost/Panel_equip_1/Button_equ_add");
+        driver.until("UIMyHeroEquip/Cell_1/Button_puton");
+        driver.tap("UIMyHeroEquip/Cell_1/Button_puton");
+        driver.waitFor("the piece on", [&] { return wornAt(1) != 0; });
+        driver.waitFor("the flash to end", [&] { return flashes(1) == 0; });
+        driver.waitFor("the toasts to go", [&] { return driver.toasts().empty(); });
+    };
+    const auto takeOffFromThePopup = [&] {
+        driver.tap("UIGearTabHost/Panel_equip_1/Panel_item");
+        driver.until("UITipsEquip/Button_unloads");
+        driver.tap("UITipsEquip/Button_unloads");
+        driver.waitFor("the piece off", [&] { return wornAt(1) == 0; });
+    };
+    dressSlotOne();
+    takeOffFromThePopup();
+    EXPECT_EQ(flashes(1), 1);
+    EXPECT_THAT(driver.toasts(), Contains(g_getStrById(TextId{1103})));
+
+    dressSlotOne();
+    g_openDlgWithName(route::UIEquipSoul, {hero}, Layer::_view);
+    driver.until("UIEquipSoul/Button_lock");
+    hero::MSG_HERO_DETTACH_EQUIPMENT_REQ takeOff;
+    takeOff.set_heroid(hero);
+    takeOff.set_index(1);
+    NetWorkManager::sendMsg(takeOff);
+    driver.waitFor("the piece off", [&] { return wornAt(1) == 0; });
+    EXPECT_EQ(flashes(1), 0);
+    EXPECT_THAT(driver.toasts(), Not(Contains(g_getStrById(TextId{1103}))));
 }
 
 TEST_F(Dressing, ARuneGoesIntoAnOpenSlotAndIsOfferedToNoOneElse) {
@@ -277,6 +327,10 @@ TEST_F(Dressing, ATalentIsLearnedRaisedAndForgottenForItsBooks) {
 
     driver.tap("UIGearTabHost/Panel_gift_1/Button_gift_add");
     driver.until("UIMyHeroGift/Button_learn");
+    driver.until("UIMyHeroGift/Cell_1/Image_special_lv");
+    // The veteran holds the books: the first talent can be learned now and carries that badge.
+    EXPECT_EQ(driver.find("UIMyHeroGift/Cell_1/Image_special_lv").as<Image>()->pictureName(), "common_184.png");
+    EXPECT_TRUE(driver.isShown("UIMyHeroGift/Cell_1/Image_special_lv"));
     driver.tap("UIMyHeroGift/Button_learn");
     EXPECT_THAT(driver.sent(), ElementsAre("MSGID_HERO_LEARN_SKILL_REQ"));
     driver.until("UISkillActivate");

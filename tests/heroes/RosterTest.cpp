@@ -13,6 +13,7 @@
 #include "data/tables/ItemTables.h"
 #include "data/tables/SkillTables.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ListView.h"
 #include "heroes/HeroId.h"
 #include "heroes/roster/UIMyHero.h"
 #include "heroes/rules/StarUpPicks.h"
@@ -21,6 +22,7 @@
 #include "screens/Navigation.h"
 #include "screens/WarmingAhead.h"
 #include "screens/effects/GameEffect.h"
+#include "screens/lists/StagedCells.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/skills.h"
 #include "screens/text/Amounts.h"
@@ -244,6 +246,30 @@ TEST_F(RosterScreens, AtItsBreakCapTheButtonBreaksThroughAndTheResultFollows) {
     EXPECT_FALSE(isScreenOpen(route::UITipsSkill));
 }
 
+TEST_F(RosterScreens, TheStarUpPickerEndsWithItsAddTileAndBuildsOnlyTheRowsNearItsView) {
+    const uint64_t id = give(kFiveStarKind);
+    driver.server().command("grant 10021 2000");  // the cards that stand in for five-star heroes of her race
+    driver.step();
+    openHero(id);
+    driver.tap("UIMyHero/Button_star");
+    driver.tap("UIMyHero/Panel_usehero_2");
+    driver.until("UIMyHeroUp/ListView_hero/Cell_1");
+    driver.wait(1);
+    auto& list = *driver.find("UIMyHeroUp/ListView_hero").as<ListView>();
+    const auto& cells = dynamic_cast<const StagedCells&>(list.item(0));
+    ASSERT_GT(cells.count(), 2000u);
+    EXPECT_GT(cells.unbuilt(), cells.count() - 100);
+    EXPECT_TRUE(driver.isShown("UIMyHeroUp/ListView_hero/Cell_1/Panel_heroitem"));
+    EXPECT_FALSE(driver.isShown("UIMyHeroUp/ListView_hero/Cell_1/Button_add"));
+
+    list.scrollToEnd();
+    driver.wait(0.5);
+    const std::string last = fmt::format("UIMyHeroUp/ListView_hero/Cell_{}", cells.count());
+    EXPECT_EQ(driver.text(last + "/Text_heroname"), "");
+    driver.tap(last + "/Button_add");
+    driver.until("UIGetAway");
+}
+
 TEST_F(RosterScreens, AStarUpTakesTheFreeCopyPickedForThePlayerAndTheCardUnitsChosenInThePicker) {
     const uint64_t id = give(kFiveStarKind);
     give(kFiveStarKind);
@@ -287,6 +313,25 @@ TEST_F(RosterScreens, AStarUpTakesTheFreeCopyPickedForThePlayerAndTheCardUnitsCh
     for (const uint64_t copy : locked) EXPECT_TRUE(findHero(HeroId{copy}));
     EXPECT_EQ(HeroCache::heroInfo().size(), owned - 1);
     EXPECT_EQ(starUpCards(), cards - 4);
+}
+
+TEST_F(RosterScreens, TheStarTabWritesTheNextStarsGainAsTheTableHoldsItANoughtIncluded) {
+    constexpr int kKind = 11407;
+    const uint64_t id = give(kKind, 60);
+    bool opened = false;
+    for (const auto& [star, gain] : {std::pair{4, "0"}, std::pair{6, "速度提升10"}}) {
+        hero::Hero raised = hero(id);
+        raised.set_star(star);
+        driver.server().command(fmt::format("push HERO_UPDATE_RESP hero {{ {} }}", raised.ShortDebugString()));
+        driver.waitFor("the star", [&, star = star] { return std::cmp_equal(hero(id).star(), star); });
+        ASSERT_EQ(LocalData::getElevateStarInfo(g_tab<TAB_Hero>(kKind)->StarID, star)->s_Explain, gain);
+        if (!std::exchange(opened, true)) {
+            openHero(id);
+            driver.tap("UIMyHero/Button_star");
+        }
+        driver.step();
+        EXPECT_EQ(driver.text("UIMyHero/Text_skill_att"), gain) << star;
+    }
 }
 
 TEST_F(RosterScreens, TheStarTabsRaisedSkillOpensAtTheLevelEachIconShows) {

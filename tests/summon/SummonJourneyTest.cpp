@@ -117,6 +117,19 @@ TEST_F(SummonHall, TenNormalSummonsTurnTenCardsAndAgainSummonsTenMore) {
     EXPECT_FALSE(isScreenOpen(route::UIObtain));
 }
 
+TEST_F(SummonHall, EveryTapOnASummonSendsItsRequestWithNoneHeldInFlight) {
+    driver.server().command("grant 1002 20");
+    driver.tap("UICall/Button_pool_1");
+    driver.step();
+    driver.server().command("silence");  // no reply comes between the taps
+    driver.sent();
+    driver.tap("UICall/Button_ten");
+    driver.wait(0.35);
+    driver.tap("UICall/Button_ten");
+    EXPECT_THAT(summonsSent(),
+                ElementsAre(HasSubstr("HERO_NORMAL_CONTINUITY_REQ"), HasSubstr("HERO_NORMAL_CONTINUITY_REQ")));
+}
+
 TEST_F(SummonHall, AFriendshipSummonNeedsItsCoins) {
     driver.tap("UICall/Button_pool_3");
     driver.step();

@@ -406,6 +406,7 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
         bool reached = false;
     };
     std::map<const UIBase*, Untried> untried;
+    std::map<const Node*, std::optional<Vec2>> views;
     const Rect screen = screenBounds();
     for (const Survey::Target& target : survey.targets) {
         const UIBase* owner = screenOf(*target.node);
@@ -422,7 +423,7 @@ const UIBase* Monkey::screenWithUntried(const Survey& survey) const {
         if (target.aim) ++counts.inReach;
         if (target.node->isShown() && screen.contains(target.node->worldBounds().center())) ++counts.inSight;
         // What a list of the screen hides, such as the further doors of a bar that scrolls, is a drag away.
-        if (!target.aim && isBroughtByDrag(target)) ++counts.inReach;
+        if (!target.aim && isBroughtByDrag(target, views)) ++counts.inReach;
     }
     // Only a screen that a move opened: those of the way in are what lies beneath the others.
     const UIBase* newest = nullptr;
@@ -906,11 +907,15 @@ std::vector<Monkey::Drag> Monkey::dragsTowardsNew(const Survey& survey) {
     return drags;
 }
 
-bool Monkey::isBroughtByDrag(const Survey::Target& target) const {
+bool Monkey::isBroughtByDrag(const Survey::Target& target, std::map<const Node*, std::optional<Vec2>>& views) const {
     const ScrollView* hider = hiderOf(*target.node);
+    if (!hider || !target.node->isShown()) return false;
     const auto tries = m_dragsTowards.find(target.path);
-    return hider && target.node->isShown() && aimPoint(*hider) &&
-           (tries == m_dragsTowards.end() || tries->second < kDragTries);
+    if (tries != m_dragsTowards.end() && tries->second >= kDragTries) return false;
+    // Where a list can be touched is asked once a survey: a long grid hides thousands of cells behind one list.
+    auto [seen, fresh] = views.try_emplace(hider);
+    if (fresh) seen->second = aimPoint(*hider);
+    return seen->second.has_value();
 }
 
 std::optional<Monkey::Drag> Monkey::dragBringing(const Survey& survey, const Survey::Target& target,

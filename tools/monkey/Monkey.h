@@ -133,7 +133,8 @@ private:
     bool heldBackByChoice(const Survey::Target& target) const;
     std::vector<Drag> dragsTowardsNew(const Survey& survey);
     /// Whether a drag on a list in reach would bring the target into view, and has not been given up on.
-    bool isBroughtByDrag(const Survey::Target& target) const;
+    /// `views` keeps where each list can be touched, as `dragBringing` does.
+    bool isBroughtByDrag(const Survey::Target& target, std::map<const Node*, std::optional<Vec2>>& views) const;
     static const Survey::Target* largestOf(const Survey& survey, const UIBase* screen);
     /// A random point inside `within` where a touch would reach the node; none when a few tries find none.
     std::optional<Vec2> pointInReach(const Node& node, const Rect& within);

@@ -210,9 +210,4 @@ TalentRank rankTalent(const TAB_LearnSkill& talent, int job, int64_t booksOwned)
     return g_tab<TAB_Skill>(talent.SkillId)->u_Rarity.jobs.contains(job) ? TalentRank::SuitsJob : TalentRank::Plain;
 }
 
-std::string_view starUpGainText(const TAB_ElevateStar& star) {
-    const std::string_view text = trim(star.s_Explain);
-    return text == "0" ? std::string_view() : text;
-}
-
 }  // namespace tarn

@@ -55,9 +55,6 @@ struct SkillRise {
 /// The skills that the step from `star` to the next raises; none at the top.
 std::vector<SkillRise> skillRisesOfStarUp(int heroId, int star);
 
-/// The gain that the next star brings, as the star-up tab shows it: the tables write "0" for a star that brings none.
-std::string_view starUpGainText(const TAB_ElevateStar& star);
-
 /// Whether `candidate` can fill a material slot of the star-up of `heroId`.
 bool fitsMaterial(const StarMaterial& material, int heroId, const HeroStanding& candidate);
 

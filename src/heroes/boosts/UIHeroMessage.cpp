@@ -1,5 +1,6 @@
-// A hero kind at the star that a star-up reaches: its attributes and power at that star (or at the star it has, as the
-// research institute shows them), its job and its skills at the star reached.
+// A hero kind at the star that a star-up reaches: its attributes at that star (or at the star it has, as the research
+// institute shows them), the power of the star below it whichever attributes show, its job and its skills at the star
+// reached.
 #include "data/LocalData.h"
 #include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
@@ -32,8 +33,8 @@ class UIHeroMessage final : public Screen<route::UIHeroMessage> {
         widget<Label>("Text_hero_name").setText(hero->s_Name);
         sheet::drawJob(widget("Image_culture_attribute"), hero->HeroType);
         sheet::drawBasicAttributes(root(), model->u_Attribute);
-        // Over the very attributes shown beside it, so the two never disagree by a star.
-        widget<Label>("Text_culture_power").setText(previewPowerAtStar(heroId, attributeStar).value_or(0));
+        // The power is always that of the star below the one shown, the star the star-up starts from.
+        widget<Label>("Text_culture_power").setText(previewPowerAtStar(heroId, star - 1).value_or(0));
 
         const auto starRow = LocalData::getElevateStarInfo(hero->StarID, star);
         sheet::drawSkills(root(), starRow ? sheet::skillsAtStar(*hero, *starRow) : sheet::SkillSlots{},

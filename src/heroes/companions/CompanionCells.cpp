@@ -12,7 +12,6 @@
 #include "screens/effects/GameEffect.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/heroes.h"
-#include "screens/text/Amounts.h"
 
 namespace tarn {
 namespace {
@@ -38,7 +37,7 @@ void fillAttributeCells(ListView& list, Widget& model, AttributeTotals totals, s
 }
 
 void drawHeldAgainstNeeded(Label& label, int64_t held, int64_t needed) {
-    label.setText(formatText(g_getStrById(kHeldOfNeeded), g_getBigNumString(held), g_getBigNumString(needed)));
+    label.setText(formatText(g_getStrById(kHeldOfNeeded), held, needed));
     label.setTextColor(held >= needed ? kEnough : kShort);
     // The bright green reads on the light boxes of the companions' popups only with an outline.
     label.setOutline(kOutline, 2);
@@ -65,9 +64,11 @@ CompanionStanding shownStanding(const route::SupportMainArgs& args) {
     return companion ? standingOf(*companion) : CompanionStanding{args.heartenid};
 }
 
-void playCompanionFigure(Node& panel, const TAB_Hearten& companion) {
+void playCompanionFigure(Node& panel) {
+    // One figure serves every companion; the table's own effect column is not read.
+    constexpr int kFigure = 91;
     constexpr float kFigureScale = 0.6f;
-    GameEffect& figure = GameEffect::createEffect(EffectKind::uieffect, companion.EffcetId,
+    GameEffect& figure = GameEffect::createEffect(EffectKind::uieffect, kFigure,
                                                   {.animation = "animation", .loop = Loop::Forever, .isRemove = false});
     figure.setScale(kFigureScale);
     figure.addTo(panel, {panel.size().width / 2, 0}, -1);

@@ -26,9 +26,9 @@ void drawHeldAgainstNeeded(Label& label, int64_t held, int64_t needed);
 /// "生命+12 攻击+1.5% ": what one step adds, for a toast.
 std::string gainsText(const AttributeTotals& gains);
 
-/// The companion's animated figure, her effect looping as she stands at the middle of the bottom edge of `panel`,
+/// The companions' animated figure, its effect looping as it stands at the middle of the bottom edge of `panel`,
 /// behind what the panel holds.
-void playCompanionFigure(Node& panel, const TAB_Hearten& companion);
+void playCompanionFigure(Node& panel);
 
 CompanionStanding standingOf(const hearten::Hearten& companion);
 /// What a companion's pages show: her top for a preview, else where she stands (nowhere, once not owned).

@@ -58,33 +58,16 @@ class UISupport final : public Screen<route::UISupport> {
         addReddot(widget("Button_made_friends"), {.predicate = HeartenCache::reddotSupportMain});
         addTouchEventListenerWithType("Button_date", [this] { dateForFree(); }, {.text = TextId{2668}});
         addReddot(widget("Button_date"), {.predicate = HeartenCache::reddotSupportFree});
-        keep(HeartenCache::current().companionUpdated.connect(
-            [this](const hearten::Hearten* before, const hearten::Hearten& now) { celebrate(before, now); }));
+        keep(HeartenCache::current().companionUpdated.connect(&UISupport::celebrate));
         redrawOn<HeartenCache, ItemCache, PlayerCache>(&UISupport::drawChosenTab);
         setUpdateEnabled(true);
     }
 
-    /// A level that dates raise comes before their reply: it waits for their result to be closed.
-    void celebrate(const hearten::Hearten* before, const hearten::Hearten& now) {
+    /// A pushed level, the dates' own too: their push comes before their reply, so the result opens over it.
+    static void celebrate(const hearten::Hearten* before, const hearten::Hearten& now) {
         if (!before || before->lv() == now.lv()) return;
-        route::SupportUpArgs levelUp{static_cast<int>(now.configid()), static_cast<int>(before->lv()),
-                                     static_cast<int>(now.lv())};
-        if (!m_dating) {
-            g_openDlgWithName(route::UISupportUp, levelUp);
-            return;
-        }
-        if (m_levelUp && m_levelUp->heartenid == levelUp.heartenid) levelUp.curlv = m_levelUp->curlv;
-        m_levelUp = levelUp;
-    }
-
-    /// The dates' result, with the level that they raised; without a result, the level shows at once.
-    void showDates(std::optional<std::vector<int64_t>> gains) {
-        m_dating = false;
-        std::optional<route::SupportUpArgs> levelUp = std::exchange(m_levelUp, std::nullopt);
-        if (gains)
-            g_openDlgWithName(route::UISupportOneKey, {std::move(*gains), m_dateTarget, levelUp});
-        else if (levelUp)
-            g_openDlgWithName(route::UISupportUp, *levelUp);
+        g_openDlgWithName(route::UISupportUp, {static_cast<int>(now.configid()), static_cast<int>(before->lv()),
+                                               static_cast<int>(now.lv())});
     }
 
     void choose(Tab tab) {
@@ -196,32 +179,18 @@ class UISupport final : public Screen<route::UISupport> {
 
     void dateForFree() {
         if (HeartenCache::freeCount().value_or(0) <= 0) return g_showTipsById(kNoFreeDates);
-        m_dating = true;
         // The result shows even when the list has closed meanwhile.
-        const auto finish = [self = whileOpen(*this),
-                             target = m_dateTarget](std::optional<std::vector<int64_t>> gains) {
-            if (self)
-                self->showDates(std::move(gains));
-            else if (gains)
-                g_openDlgWithName(route::UISupportOneKey, {std::move(*gains), target});
+        const auto finish = [target = m_dateTarget](std::vector<int64_t> gains) {
+            g_openDlgWithName(route::UISupportOneKey, {std::move(gains), target});
         };
-        const auto lost = [finish] { finish(std::nullopt); };
         if (widget<CheckBox>("CheckBox_choice").isChecked()) {
-            return sendOnce(
-                msg::MSGID_HEARTEN_AUTO_REQ,
-                [finish](const hearten::MSG_HEARTEN_AUTO_RESP& reply) {
-                    if (!succeeded(reply)) return finish(std::nullopt);
-                    finish(std::vector<int64_t>(reply.add_exp().begin(), reply.add_exp().end()));
-                },
-                lost);
+            return sendOnce(msg::MSGID_HEARTEN_AUTO_REQ, [finish](const hearten::MSG_HEARTEN_AUTO_RESP& reply) {
+                if (succeeded(reply)) finish(std::vector<int64_t>(reply.add_exp().begin(), reply.add_exp().end()));
+            });
         }
-        sendOnce(
-            msg::MSGID_HEARTEN_FREE_REQ,
-            [finish](const hearten::MSG_HEARTEN_FREE_RESP& reply) {
-                if (!succeeded(reply)) return finish(std::nullopt);
-                finish(std::vector<int64_t>{reply.add_exp()});
-            },
-            lost);
+        sendOnce(msg::MSGID_HEARTEN_FREE_REQ, [finish](const hearten::MSG_HEARTEN_FREE_RESP& reply) {
+            if (succeeded(reply)) finish(std::vector<int64_t>{reply.add_exp()});
+        });
     }
 
     void update(float) override {
@@ -239,8 +208,6 @@ class UISupport final : public Screen<route::UISupport> {
 
     Tab m_tab = Tab::Dating;
     int m_dateTarget = 0;
-    bool m_dating = false;
-    std::optional<route::SupportUpArgs> m_levelUp;
     KeptText m_countdown;
 };
 

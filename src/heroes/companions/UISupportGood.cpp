@@ -60,13 +60,13 @@ class UISupportGood final : public Screen<route::UISupportGood> {
         Widget& model = widget("Panel_model").get<Widget>("Panel_attribute");
         if (top) {
             return fillAttributeCells(widget<ListView>("ListView_att_max"), model,
-                                      refinedUpTo(shown.configid, m_top.refinelv), 2);
+                                      refinedUpTo(shown.configid, m_top.refinelv), 3);
         }
         widget<Label>("Text_lv_next").setText(formatText(g_getStrById(kRefineLevel), shown.refinelv + 1));
         drawPrice(shown);
-        fillAttributeCells(widget<ListView>("ListView_att"), model, refinedUpTo(shown.configid, shown.refinelv), 1);
+        fillAttributeCells(widget<ListView>("ListView_att"), model, refinedUpTo(shown.configid, shown.refinelv), 3);
         fillAttributeCells(widget<ListView>("ListView_att_next"), model,
-                           refinedUpTo(shown.configid, shown.refinelv + 1), 1);
+                           refinedUpTo(shown.configid, shown.refinelv + 1), 3);
     }
 
     void drawPrice(const CompanionStanding& shown) {

@@ -46,8 +46,7 @@ class UISupportMain final : public Screen<route::UISupportMain> {
         widget<Label>("Text_name").setText(row.s_Name);
         widget<Label>("Text_introduce").setText(row.s_Des);
         m_lines = msplit(row.s_TypeDes, "|");
-        playCompanionFigure(addTouchEventListenerWithType("Panel_beauty", [this] { sayNext(); }, {.pressScale = 1}),
-                            row);
+        playCompanionFigure(addTouchEventListenerWithType("Panel_beauty", [this] { sayNext(); }, {.pressScale = 1}));
         drawChat();
         for (const Line& line : kLines) {
             Widget& entry =

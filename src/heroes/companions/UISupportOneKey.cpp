@@ -15,11 +15,7 @@ constexpr TextId kGain{1443};
 class UISupportOneKey final : public Screen<route::UISupportOneKey> {
     void onInit() override {
         createNode();
-        addTouchEventListenerWithType("Panel_touch", [this] {
-            const std::optional<route::SupportUpArgs> levelUp = args().levelUp;
-            close();
-            if (levelUp) g_openDlgWithName(route::UISupportUp, *levelUp);
-        });
+        addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         const auto row = g_tab<TAB_Hearten>(args().heartenid);
         g_createListViewItem(
             widget<ListView>("ListView_show"),

@@ -120,12 +120,14 @@ class UISupportPlotMain final : public Screen<route::UISupportPlotMain> {
         close();
     }
 
-    /// The cache books the claim on the chapter that the reply names, however many are under way.
+    /// Each claim is booked on the chapter that it asked for, whatever the reply names, and even when the screen has
+    /// closed meanwhile.
     void claim(int chapter) {
         hearten::MSG_HEARTEN_REWARD_REQ request;
         request.set_configid(static_cast<uint32_t>(chapter));
-        send(request, [self = whileOpen(*this)](const hearten::MSG_HEARTEN_REWARD_RESP& reply) {
+        send(request, [self = whileOpen(*this), chapter](const hearten::MSG_HEARTEN_REWARD_RESP& reply) {
             if (!succeeded(reply)) return;
+            HeartenCache::markChapterRewarded(chapter);
             if (reply.award_size() > 0) g_award(reply.award());
             if (!self) return;
             self->drawButtons();

@@ -18,7 +18,7 @@ class UISupportUp final : public Screen<route::UISupportUp> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         const TAB_Hearten& row = *g_tab<TAB_Hearten>(args().heartenid);
-        playCompanionFigure(addTouchEventListenerWithType("Panel_beauty", [this] { close(); }), row);
+        playCompanionFigure(addTouchEventListenerWithType("Panel_beauty", [this] { close(); }));
         widget<Label>("Text_name").setText(row.s_Name);
         widget<Label>("Text_now_lv").setText(formatText(g_getStrById(kLevel), args().curlv));
         widget<Label>("Text_next_lv").setText(formatText(g_getStrById(kLevel), args().nxtlv));

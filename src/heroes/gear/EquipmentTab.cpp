@@ -1,5 +1,6 @@
 // The equipment and rune tab of the hero detail screen: four equipment slots, two rune slots, the one-key button and
-// the way into the equipment soul. The pickers that it opens call it back only on their successful replies.
+// the way into the equipment soul. Every piece put on or taken off, from its picker or from the item's popup, flashes
+// the slot last tapped; the rune picker calls it back on its successful reply.
 #include "base/Format.h"
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
@@ -85,6 +86,12 @@ public:
     void hide() override {
         m_opened = false;
         m_root->setVisible(false);
+    }
+
+    void onMessage(const Inbound& message) override {
+        if (message.is(msg::MSGID_HERO_ATTACH_EQUIPMENT_RESP, msg::MSGID_HERO_DETTACH_EQUIPMENT_RESP) &&
+            message.succeeded() && findHero(m_hero))
+            equipAction(m_equipIndex);
     }
 
 private:
@@ -208,22 +215,16 @@ private:
         });
     }
 
-    /// What the tab's openers call once the server has put a piece on or taken it off.
-    std::function<void()> onWorn(int slot) {
-        return [host = m_host, this, slot] {
-            if (host) equipAction(slot);
-        };
-    }
-
     void openEquipSelect(int slot) {
-        g_openDlgWithName(route::UIMyHeroEquip,
-                          {.equipIndex = slot, .heroId = raw(m_hero), .onEquipped = onWorn(slot)});
+        m_equipIndex = slot;
+        g_openDlgWithName(route::UIMyHeroEquip, {.equipIndex = slot, .heroId = raw(m_hero)});
     }
 
     void touchEquip(int slot) {
         const hero::Hero& hero = heroOf(m_hero);
         const int worn = wornAt(hero, slot);
         if (worn == 0) return;
+        m_equipIndex = slot;
         const auto& bag = ItemCache::getItemAllInfo();
         const auto record =
             std::ranges::find_if(bag, [&](const item::Item& it) { return std::cmp_equal(it.configid(), worn); });
@@ -277,6 +278,8 @@ private:
     Handle<UIBase> m_host;
     Handle<Layout> m_root;
     HeroId m_hero{};
+    /// The equipment slot last tapped, which the replies of putting on and taking off flash.
+    int m_equipIndex = 1;
     bool m_isFirst = true;
     bool m_equips = true;
     bool m_opened = false;

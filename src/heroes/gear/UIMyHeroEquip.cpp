@@ -1,5 +1,5 @@
 // The equipment picker of one slot of one hero: the unworn pieces that fit, the server's best first, and the worn one
-// with a button to take it off. The opener hears of a put-on or take-off only once the server has made it.
+// with a button to take it off. It closes as it sends; the hero screen takes the reply.
 #include "cache/ItemCache.h"
 #include "data/Texts.h"
 #include "data/rules/Attributes.h"
@@ -10,6 +10,7 @@
 #include "engine/widgets/ListView.h"
 #include "heroes/HeroId.h"
 #include "heroes/gear/rules/Gear.h"
+#include "net/NetWorkManager.h"
 #include "proto/hero.pb.h"
 #include "screens/Screen.h"
 #include "screens/lists/StagedCells.h"
@@ -119,10 +120,8 @@ class UIMyHeroEquip final : public Screen<route::UIMyHeroEquip> {
         request.set_heroid(args().heroId);
         request.set_itemid(configid);
         request.set_index(args().equipIndex);
-        // The picker is gone by the reply; the opener's callback is tied to the opener's own lifetime.
-        send(request, [done = args().onEquipped](const hero::MSG_HERO_ATTACH_EQUIPMENT_RESP& reply) {
-            if (succeeded(reply) && done) done();
-        });
+        // The picker is gone by the reply, which the hero screen's equipment tab takes.
+        NetWorkManager::sendMsg(request);
         close();
     }
 
@@ -130,9 +129,7 @@ class UIMyHeroEquip final : public Screen<route::UIMyHeroEquip> {
         hero::MSG_HERO_DETTACH_EQUIPMENT_REQ request;
         request.set_heroid(args().heroId);
         request.set_index(args().equipIndex);
-        send(request, [done = args().onEquipped](const hero::MSG_HERO_DETTACH_EQUIPMENT_RESP& reply) {
-            if (succeeded(reply) && done) done();
-        });
+        NetWorkManager::sendMsg(request);
         close();
     }
 

@@ -28,8 +28,9 @@ struct RankedTalent {
     TalentRank rank;
 };
 
-std::string badgeOf(TalentRank rank) {
-    return rank == TalentRank::BookOwned ? "res/ui/gear/badge_owned.png" : "res/ui/gear/badge_job.png";
+/// Frames of the popup's sheet.
+std::string_view badgeOf(TalentRank rank) {
+    return rank == TalentRank::BookOwned ? "common_184.png" : "common_135.png";
 }
 
 class UIMyHeroGift final : public Screen<route::UIMyHeroGift> {

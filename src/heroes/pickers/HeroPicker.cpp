@@ -35,7 +35,8 @@ HeroPicker::HeroPicker(ListView& list, std::vector<PickerOffer> offers, Options 
                                           .count = m_offers.size() + (m_options.endsWithAddCell ? 1 : 0),
                                           .fill = [this](Widget& cell, size_t index) { fill(cell, index); },
                                           .columns = m_options.columns,
-                                          .cellsPerFrame = 2});
+                                          .cellsPerFrame = 2,
+                                          .linesAhead = m_options.linesAhead});
 }
 
 void HeroPicker::redraw() {
@@ -43,9 +44,14 @@ void HeroPicker::redraw() {
 }
 
 void HeroPicker::fill(Widget& cell, size_t index) {
-    if (const auto addFrame = cell.find<Widget>("Panel_add")) addFrame->setVisible(index == m_offers.size());
-    if (index == m_offers.size()) {
+    const bool adds = index == m_offers.size();
+    for (const char* frame : {"Panel_add", "Image_addbg", "Button_add"}) {
+        if (const auto part = cell.find<Widget>(frame)) part->setVisible(adds);
+    }
+    if (adds) {
         cell.get<Label>("Text_heroname").setText("");
+        if (const auto button = cell.find<Widget>("Button_add"); button && m_options.onAdd)
+            addTouchEventListenerWithType(*button, m_options.onAdd);
         return;
     }
     const PickerOffer& offer = m_offers.at(index);
@@ -74,7 +80,7 @@ void HeroPicker::tap(size_t index) {
     const StarUpPick& pick = offer.candidate.pick;
     if (isLockedHero(pick)) return g_showListTips({.text = std::string(g_getStrById(kHeroLocked))});
     const bool chosen = m_options.isChosen && m_options.isChosen(pick);
-    if (!chosen && isHeld(pick)) {
+    if ((!chosen || m_options.confirmsEveryTap) && isHeld(pick)) {
         std::function<void()> then;
         if (m_options.onFreed) {
             then = [onFreed = m_options.onFreed, offer] { onFreed(offer); };

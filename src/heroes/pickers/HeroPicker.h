@@ -44,9 +44,15 @@ public:
         /// A hero in any saved lineup counts as held, not only one in a protected lineup or the tower: it is badged
         /// and goes through the unload confirmation, for pickers of a hero that is given up for good.
         bool anyLineupHolds = false;
-        /// One more cell after the offers, showing the cell's empty frame "Panel_add" and no name; it takes no tap.
+        /// A held hero asks the confirmation on every tap, its chosen one too; otherwise giving back needs none.
+        bool confirmsEveryTap = false;
+        /// One more cell after the offers, showing the cell's empty frame ("Panel_add" or "Image_addbg") and no name;
+        /// it takes no tap but on its "Button_add", where the cell has one.
         bool endsWithAddCell = false;
+        std::function<void()> onAdd;
         size_t columns = 5;
+        /// Lines built beyond each end of the view; 0 builds them all. A picker of card units may offer thousands.
+        size_t linesAhead = 0;
     };
 
     HeroPicker(ListView& list, std::vector<PickerOffer> offers, Options options);

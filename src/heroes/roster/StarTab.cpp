@@ -67,7 +67,8 @@ public:
         widget<Label>("Text_level_now").setText(now->MaxLevel);
         widget<Label>("Text_level_next").setText(next->MaxLevel);
         drawSkills(kind, star);
-        widget<Label>("Text_skill_att").setText(starUpGainText(*now));
+        // The tables write "0" where the next star brings no gain; it shows as it stands.
+        widget<Label>("Text_skill_att").setText(now->s_Explain);
         m_host.widget("Panel_money").setVisible(false);
         drawCost(*now);
         drawStarHeroNum();

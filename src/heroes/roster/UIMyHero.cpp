@@ -345,6 +345,9 @@ void UIMyHero::heroLock() {
 void UIMyHero::onMessage(const Inbound& message) {
     if (message.id() == msg::MSGID_HERO_RESET_RESP && message.succeeded() && findHero(m_hero))
         openTab(HostedPlace::CultureTab);
+    for (const auto& [place, part] : m_parts) {
+        if (part) part->onMessage(message);
+    }
 }
 
 void UIMyHero::closeUI() {

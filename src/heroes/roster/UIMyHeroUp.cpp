@@ -28,6 +28,8 @@ constexpr TextId kAutoPick{2738};
 constexpr TextId kConfirm{2739};
 constexpr int kKeepsCopiesAt = 4;
 constexpr int kNoAutoPickAt = 5;
+/// A player with many cards is offered thousands of units: the grid builds the rows near its view.
+constexpr size_t kLinesAhead = 4;
 
 /// Whether a race code admits a hero kind, or a card of that race and kind.
 bool admits(int code, int raisedKind, int kind, int race) {
@@ -46,8 +48,6 @@ class UIMyHeroUp final : public Screen<route::UIMyHeroUp> {
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_one_key", [this] { oneKeyCall(); }, {.text = kAutoPick});
         addTouchEventListenerWithType("Button_choose", [this] { sure(); }, {.text = kConfirm});
-        addTouchEventListenerWithType(
-            "Button_add", [this] { g_openDlgWithName(route::UIGetAway, {.itemId = args().configid}, Layer::_tips); });
         widget("Text_des_0").setVisible(args().needStar == kKeepsCopiesAt);
         initDatas();
         drawCount();
@@ -106,7 +106,14 @@ class UIMyHeroUp final : public Screen<route::UIMyHeroUp> {
                                            .isChosen = [this](const StarUpPick& pick) { return m_choice.holds(pick); },
                                            .onTap = [this](const PickerOffer& offer) { touchHero(offer); },
                                            .tapsOnceFreed = want.researchTarget,
-                                           .showsBadges = !want.researchTarget});
+                                           .showsBadges = !want.researchTarget,
+                                           .endsWithAddCell = true,
+                                           .onAdd =
+                                               [configid = want.configid] {
+                                                   g_openDlgWithName(route::UIGetAway, {.itemId = configid},
+                                                                     Layer::_tips);
+                                               },
+                                           .linesAhead = kLinesAhead});
     }
 
     void drawCount() {

@@ -59,12 +59,21 @@ class UIBackOffChoice final : public Screen<route::UIBackOffChoice> {
                               .icon = iconOf(heroOf(HeroId{hero.id})),
                               .name = kind ? std::string(kind->s_Name) : std::string()});
         }
-        // A locked hero is only told so, before any lineup is asked about; one that a lineup must keep is freed first.
+        // A locked hero is only told so, before any lineup is asked about. One in any lineup asks the take-out
+        // confirmation at every tap, and the tap counts once that has done its work; a hero that stays in a lineup
+        // of another kind asks again.
         m_grid.emplace(widget<ListView>("ListView_hero"), std::move(offers),
                        HeroPicker::Options{.model = widget("Panel_cell"),
                                            .isChosen = [this](const StarUpPick& pick) { return holds(pick.id); },
                                            .onTap = [this](const PickerOffer& offer) { tap(offer); },
-                                           .tapsOnceFreed = true,
+                                           .onFreed =
+                                               [self = whileOpen(*this)](const PickerOffer& offer) {
+                                                   if (!self) return;
+                                                   g_showTipsById(kFreed);
+                                                   self->tap(offer);
+                                               },
+                                           .anyLineupHolds = true,
+                                           .confirmsEveryTap = true,
                                            .endsWithAddCell = true});
         drawCount();
     }
@@ -77,7 +86,6 @@ class UIBackOffChoice final : public Screen<route::UIBackOffChoice> {
 
     void tap(const PickerOffer& offer) {
         const Sacrifice tapped{offer.candidate.pick.id, offer.candidate.configid};
-        if (offer.candidate.heldElsewhere && m_freed.insert(tapped.id).second) g_showTipsById(kFreed);
         if (m_tab == ConversionTab::Conversion) {
             if (tapSacrifice(m_chosen, tapped, m_needed) == SacrificeTap::OtherKind) g_showTipsById(kOtherKind);
         } else if (holds(tapped.id)) {
@@ -105,7 +113,6 @@ class UIBackOffChoice final : public Screen<route::UIBackOffChoice> {
     ConversionTab m_tab = ConversionTab::Return;
     size_t m_needed = 0;
     std::vector<Sacrifice> m_chosen;
-    std::set<uint64_t> m_freed;
     std::optional<HeroPicker> m_grid;
 };
 

@@ -11,6 +11,7 @@
 #include "items/forge/ForgeRedDots.h"
 #include "items/forge/LiveButton.h"
 #include "items/forge/UIEquip.h"
+#include "net/NetWorkManager.h"
 #include "proto/item.pb.h"
 #include "screens/Toasts.h"
 #include "screens/effects/GameEffect.h"
@@ -172,8 +173,8 @@ void EquipPage::compose() {
          .onEnd =
              [request, self = whileOpen(m_host)] {
                  if (!self) return;
-                 // Gold: a second press before the reply would pay twice.
-                 UIEquip::sendOnce(request, [](const item::MSG_ITEM_COMPOSE_EQUIPMENT_RESP& reply) {
+                 // Each press plays its own effect and sends its own request.
+                 UIEquip::send(request, [](const item::MSG_ITEM_COMPOSE_EQUIPMENT_RESP& reply) {
                      if (!succeeded(reply) || reply.award().empty()) return;
                      const item::Award& made = *reply.award().rbegin();
                      g_openDlgWithName(
@@ -185,15 +186,17 @@ void EquipPage::compose() {
         .centerIn(m_panel.get("Panel_equip_effect"));
 }
 
+/// The forge takes the reply as it takes every preview.
 void EquipPage::askOneKey() {
     item::MSG_ITEM_AUTO_COMPOSE_PRE_REQ request;
-    const int itemType = kForgeItemTypes[static_cast<size_t>(m_tab - 1)];
-    request.set_itemtype(static_cast<uint32_t>(itemType));
-    UIEquip::send(request, [itemType, self = whileOpen(m_host)](const item::MSG_ITEM_AUTO_COMPOSE_PRE_RESP& reply) {
-        if (!self || !succeeded(reply)) return;
-        if (!previewOf(reply).worthShowing()) return g_showTipsById(kNothingForOneKey);
-        g_openDlgWithName(route::UIEquipSynthesizes, {.itemType = itemType});
-    });
+    request.set_itemtype(static_cast<uint32_t>(kForgeItemTypes[static_cast<size_t>(m_tab - 1)]));
+    NetWorkManager::sendMsg(request);
+}
+
+void EquipPage::previewCame(const ComposePreview& preview) {
+    if (!preview.worthShowing()) return g_showTipsById(kNothingForOneKey);
+    // An open popup is only brought forward.
+    g_openDlgWithName(route::UIEquipSynthesizes, {.itemType = kForgeItemTypes[static_cast<size_t>(m_tab - 1)]});
 }
 
 }  // namespace tarn

@@ -23,6 +23,8 @@ public:
     void show();
     /// Builds the list of the current type tab again and chooses its first piece.
     void rebuild();
+    /// A one-key preview, whoever asked for it: the popup shows it, or a toast says there is nothing to compose.
+    void previewCame(const ComposePreview& preview);
 
 private:
     void chooseType(int tab);

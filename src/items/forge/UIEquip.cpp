@@ -3,6 +3,7 @@
 #include "items/forge/EquipPage.h"
 #include "items/forge/ForgeRedDots.h"
 #include "items/forge/RunePage.h"
+#include "items/rules/Forge.h"
 #include "proto/item.pb.h"
 #include "screens/routes/widgets.h"
 
@@ -53,7 +54,10 @@ void UIEquip::showPage(int page) {
 }
 
 void UIEquip::onMessage(const Inbound& message) {
-    // Whoever asked: the preview popup's one-key compose and the smelting popup's claim change what the forge offers.
+    // Whoever asked: the preview popup's one-key compose and the smelting popup's claim change what the forge offers,
+    // and every preview, the popup's own too, comes to the equipment page.
+    if (const auto* preview = message.success<item::MSG_ITEM_AUTO_COMPOSE_PRE_RESP>())
+        m_equip->previewCame(previewOf(*preview));
     if (message.success<item::MSG_ITEM_AUTO_COMPOSE_RESP>()) m_equip->rebuild();
     if (message.is(msg::MSGID_ITEM_AUTO_COMPOSE_RESP, msg::MSGID_ITEM_SMELT_RESP)) showReddot();
 }

@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "items/rules/Forge.h"
+#include "net/NetWorkManager.h"
 #include "proto/item.pb.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
@@ -38,9 +39,12 @@ class UIEquipSynthesizes final : public Screen<route::UIEquipSynthesizes> {
 
         item::MSG_ITEM_AUTO_COMPOSE_PRE_REQ request;
         request.set_itemtype(static_cast<uint32_t>(args().itemType));
-        send(request, [self = whileOpen(*this)](const item::MSG_ITEM_AUTO_COMPOSE_PRE_RESP& reply) {
-            if (self && succeeded(reply)) self->drawPreview(previewOf(reply));
-        });
+        NetWorkManager::sendMsg(request);
+    }
+
+    /// Any preview, its own or the forge's.
+    void onMessage(const Inbound& message) override {
+        if (const auto* reply = message.success<item::MSG_ITEM_AUTO_COMPOSE_PRE_RESP>()) drawPreview(previewOf(*reply));
     }
 
     void drawPreview(ComposePreview preview) {

@@ -20,6 +20,7 @@
 #include "items/magic/ArtifactCache.h"
 #include "items/magic/ArtifactGrowth.h"
 #include "net/NetWorkManager.h"
+#include "proto/artifact.pb.h"
 #include "proto/mission.pb.h"
 #include "screens/Screen.h"
 #include "screens/Tutorial.h"
@@ -95,8 +96,13 @@ class UIMagic final : public Screen<route::UIMagic> {
     }
 
     /// A mission reward claimed anywhere while the screen is open, of whatever kind, brings its popup here, and the
-    /// list again: a task of another kind may have counted towards the next artifact.
+    /// list again: a task of another kind may have counted towards the next artifact. Every list moves the screen on
+    /// to the next artifact to unlock, or once all are owned back to the worn one.
     void onMessage(const Inbound& message) override {
+        if (message.success<artifact::MSG_ARTIFACT_LIST_RESP>()) {
+            choose(true);
+            return drawAll();
+        }
         const auto* reply = message.success<mission::MSG_MISSION_GET_REWARD_RESP>();
         if (!reply) return;
         g_award(reply->award());
@@ -105,10 +111,18 @@ class UIMagic final : public Screen<route::UIMagic> {
 
     void addGrowthDots() {
         addReddot(widget("Button_level_up"), {.predicate = ArtifactCache::canLevelWorn});
-        addReddot(widget("Button_skill"),
-                  {.predicate = ArtifactCache::canRaiseWornSkill, .pushType = PushType::UntilNextLogin});
-        addReddot(widget("Button_refine"),
-                  {.predicate = ArtifactCache::canRefineWorn, .pushType = PushType::UntilNextLogin});
+        // A tap hides these two for the rest of the login.
+        addReddot(widget("Button_skill"), {.predicate =
+                                               [](const RedDotQuery& query) {
+                                                   return query.untappedThisLogin() &&
+                                                          ArtifactCache::canRaiseWornSkill();
+                                               },
+                                           .pushType = PushType::UntilNextLogin});
+        addReddot(widget("Button_refine"), {.predicate =
+                                                [](const RedDotQuery& query) {
+                                                    return query.untappedThisLogin() && ArtifactCache::canRefineWorn();
+                                                },
+                                            .pushType = PushType::UntilNextLogin});
         addReddot(widget("Button_seal"), {.predicate = ArtifactCache::canSealWorn});
         showReddot();
     }
@@ -123,7 +137,6 @@ class UIMagic final : public Screen<route::UIMagic> {
         } else {
             m_shown = ArtifactCache::nextToUnlock().value_or(1);
         }
-        m_owned = ArtifactCache::ownedCount();
         if (celebrate && wasTask && ArtifactCache::find(before))
             g_openDlgWithName(route::UIMagicActivate, {before, showing()},
                               static_cast<Layer>(static_cast<int>(Layer::_tips) + 20));
@@ -150,7 +163,6 @@ class UIMagic final : public Screen<route::UIMagic> {
     }
 
     void drawAll() {
-        if (ArtifactCache::ownedCount() != m_owned) choose(true);
         const auto row = g_tab<TAB_Artifact>(m_shown);
         if (!row) fail("no artifact {}", m_shown);
         const ArtifactRecord* owned = ArtifactCache::find(m_shown);
@@ -268,7 +280,6 @@ class UIMagic final : public Screen<route::UIMagic> {
     std::optional<ArtifactGrowth> m_growth;
     int m_shown = 1;
     bool m_isTask = true;
-    int m_owned = -1;
     /// Which figure stands: the id, negative while it is dark.
     int m_figureOf = 0;
 };

@@ -214,16 +214,28 @@ class UITipsItem final : public Screen<route::UITipsItem> {
         }
     }
 
-    /// One box a request; the popup waits for what it gave.
+    /// One box a request; the popup waits for what it gave, and shows it in `onMessage`. Closed meanwhile, the
+    /// reply still shows what the box gave.
     void openBox() {
         item::MSG_ITEM_USE_REQ request;
         request.set_item_id(args().bagRecord->id());
         request.set_num(1);
         sendOnce(request, [self = whileOpen(*this)](const item::MSG_ITEM_USE_RESP& reply) {
-            if (!succeeded(reply)) return;
-            g_award(reply.award());
-            if (self) self->close();
+            if (!self && succeeded(reply)) g_award(reply.award());
         });
+    }
+
+    /// Any reply of these ids, whoever asked for it, ends the popup.
+    void onMessage(const Inbound& message) override {
+        if (const auto* used = message.success<item::MSG_ITEM_USE_RESP>()) {
+            g_award(used->award());
+            close();
+        } else if (const auto* resolved = message.success<item::MSG_ITEM_RESOLVE_RESP>()) {
+            g_award(resolved->award());
+            close();
+        } else if (message.success<item::MSG_ITEM_COMPOSE_RESP>()) {
+            close();
+        }
     }
 
     void itemSell(bool resolve) {
@@ -244,9 +256,7 @@ class UITipsItem final : public Screen<route::UITipsItem> {
         item::MSG_ITEM_COMPOSE_REQ request;
         request.set_item_id(item.id);
         request.set_num(1);
-        sendOnce(request, [self = whileOpen(*this)](const item::MSG_ITEM_COMPOSE_RESP& reply) {
-            if (self && succeeded(reply)) self->close();
-        });
+        sendOnce(request, [](const item::MSG_ITEM_COMPOSE_RESP&) {});
     }
 };
 

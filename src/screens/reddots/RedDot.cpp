@@ -41,6 +41,13 @@ std::optional<RedDotClick> RedDotQuery::lastClick() const {
     return RedDotClick{static_cast<int>(*day), static_cast<int>(*login), *time};
 }
 
+bool RedDotQuery::untappedThisLogin() const {
+    const std::optional<RedDotClick> click = lastClick();
+    if (!click) return true;
+    const auto& player = PushManager::current().player;
+    return player && player->entertimes > 0 && click->loginOfDay < player->entertimes;
+}
+
 NamedRedDot::NamedRedDot(std::string_view name, std::source_location where) : m_name(name) {
     claimName("red dot", name, where);
     namedPredicates().try_emplace(name);

@@ -41,6 +41,9 @@ struct RedDotQuery {
 
     /// This player's stored click, from which a predicate decides whether the marker has been dismissed.
     std::optional<RedDotClick> lastClick() const;
+    /// No click stored, or one made at an earlier login of the day than this one (the days are not compared): a
+    /// marker that a tap hides for the rest of the login.
+    bool untappedThisLogin() const;
 };
 
 struct RedDotState {

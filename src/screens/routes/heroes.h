@@ -45,8 +45,8 @@ inline const Route<MyHeroArgs> UIMyHero{"UIMyHero", {}, {kHidesTheTitleBar}};
 struct HeroKindArgs {
     int heroId = 0;
     int star = 0;
-    /// The star whose attributes, and the power over them, the preview shows; by default `star`. The research
-    /// institute shows those of the star a hero has while it previews the star it reaches.
+    /// The star whose attributes the preview shows; by default `star`. The research institute shows those of the star
+    /// a hero has while it previews the star it reaches. The power is that of the star below `star` either way.
     int attributeStar = 0;
 
     friend bool operator==(const HeroKindArgs&, const HeroKindArgs&) = default;
@@ -175,8 +175,6 @@ struct MyHeroEquipArgs {
     uint64_t heroId = 0;
     /// The piece worn there, when the popup of that piece opens the picker to change it.
     int configid = 0;
-    /// Runs on the successful reply to a put-on, tied by the opener to its own lifetime.
-    std::function<void()> onEquipped;
 };
 /// Puts a piece of the bag on a slot of a hero, or takes the worn one off.
 inline const Route<MyHeroEquipArgs> UIMyHeroEquip{"UIMyHeroEquip"};
@@ -185,7 +183,7 @@ struct MyHeroRuneArgs {
     /// The rune slot, 1 or 2.
     int runeIndex = 0;
     uint64_t heroId = 0;
-    /// As for the equipment: on the successful reply only.
+    /// Runs on the successful reply, tied by the opener to its own lifetime.
     std::function<void()> onAttached;
 };
 /// Puts an unworn rune in a rune slot of a hero.
@@ -341,8 +339,6 @@ struct SupportOneKeyArgs {
     /// One entry a date.
     std::vector<int64_t> add_exp;
     int heartenid = 0;
-    /// A level that the dates raised, celebrated once their result is closed rather than under it.
-    std::optional<SupportUpArgs> levelUp;
 };
 /// What the free dates earned.
 inline const Route<SupportOneKeyArgs> UISupportOneKey{"UISupportOneKey"};

@@ -5,6 +5,7 @@
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Image.h"
 #include "items/bag/UIBag.h"
+#include "net/NetWorkManager.h"
 #include "proto/hero.pb.h"
 #include "proto/item.pb.h"
 #include "screens/routes/framework.h"
@@ -123,6 +124,20 @@ TEST_F(Bag, ABoxIsOpenedFromItsPopupAndGivesItsDrop) {
     EXPECT_EQ(ItemCache::getItemCount(kSupplyBox), 1);
     EXPECT_FALSE(isScreenOpen(route::UITipsItem));
     EXPECT_TRUE(isScreenOpen(route::UIReward));
+}
+
+TEST_F(Bag, TheItemPopupEndsOnAnyUseOfAnItemWhoeverAskedForIt) {
+    const auto box = grant(kSupplyBox, 2);
+    g_openDlgWithName(route::UITipsItem, {.configid = kStone}, Layer::_tips);
+    driver.step();
+    ::item::MSG_ITEM_USE_REQ elsewhere;
+    elsewhere.set_item_id(box->id());
+    elsewhere.set_num(1);
+    NetWorkManager::sendMsg(elsewhere);
+    driver.waitFor("the use", [] { return ItemCache::getItemCount(kSupplyBox) == 1; });
+    driver.step();
+    EXPECT_FALSE(isScreenOpen(route::UITipsItem));
+    EXPECT_TRUE(isScreenOpen(route::UIReward));  // what the box gave
 }
 
 TEST_F(Bag, AChooseOneGiftGoesThroughItsOwnPopup) {

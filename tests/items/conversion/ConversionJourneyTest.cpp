@@ -6,10 +6,12 @@
 
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
+#include "cache/PlayerRecord.h"
 #include "data/Texts.h"
 #include "heroes/HeroId.h"
 #include "net/NetWorkManager.h"
 #include "proto/hero.pb.h"
+#include "proto/lineup.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/heroes.h"
@@ -190,6 +192,36 @@ TEST_F(ConversionJourney, TheReturnPickerEndsInAnEmptyFrameAndGivesBackTheCurren
     driver.tapAt({360, 40});  // a tap outside the dialog hands the choice back too
     EXPECT_FALSE(isScreenOpen(route::UIBackOffChoice));
     EXPECT_TRUE(driver.isShown("UIBackOff/Text_return_choose"));
+}
+
+TEST_F(ConversionJourney, AHeroInAnyLineupAsksItsTakeOutAtEveryTapAndCountsOnlyOnceConfirmed) {
+    const uint64_t doctor = raise(kDoctor, 150, 9);
+    give(1020, 30);
+    // In the tower's team, which the take-out leaves as it is, in a cell of the main lineup's formation.
+    const Lineup main = g_player.lineupOf();
+    const auto cell = std::ranges::find_if(main.heroid, [](uint64_t id) { return id != 0; }) - main.heroid.begin();
+    lineup::MSG_LINEUP_SAVE_REQ save;
+    save.set_lineuptype(lineup::TOWER);
+    save.set_formationid(static_cast<uint32_t>(main.formationid));
+    for (size_t i = 0; i < Lineup::kSlots; ++i) save.add_heroid(std::cmp_equal(i, cell) ? doctor : 0);
+    NetWorkManager::sendMsg(save);
+    driver.waitFor("the tower's team", [&] { return HeroCache::isInLineup(doctor).has_value(); });
+    open();
+    driver.tap("UIBackOff/Button_return_add");
+    for (const char* count : {"1/1", "0/1"}) {
+        SCOPED_TRACE(count);
+        driver.wait(2.5);  // the last toast gone
+        pickCell(1);
+        driver.until("UISureAgainUnloads/Button_Close");
+        EXPECT_THAT(driver.text("UIBackOffChoice/Text_select_num"), Not(HasSubstr(count)));
+        driver.tap("UISureAgainUnloads/Button_Close");  // cancelled: nothing changes
+        driver.wait(0.4);
+        EXPECT_THAT(driver.toasts(), Not(Contains(g_getStrById(TextId{1660}))));
+        pickCell(1);
+        confirmIn("UISureAgainUnloads", "Button_Sure");
+        EXPECT_THAT(driver.toasts(), Contains(g_getStrById(TextId{1660})));
+        EXPECT_THAT(driver.text("UIBackOffChoice/Text_select_num"), HasSubstr(count));
+    }
 }
 
 TEST_F(ConversionJourney, ASpaceTimeReturnTakesATwelveStarHeroToNineStarsAndLevel205) {

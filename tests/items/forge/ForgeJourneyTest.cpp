@@ -12,6 +12,7 @@
 #include "proto/item.pb.h"
 #include "proto/player.pb.h"
 #include "screens/Navigation.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
@@ -88,6 +89,44 @@ TEST_F(Forge, EquipmentIsComposedSinglyInABatchAndWithOneKey) {
     EXPECT_TRUE(isScreenOpen(route::UIReward));
     EXPECT_EQ(ItemCache::getItemCount(1400303), 1);  // three of the four
     EXPECT_EQ(ItemCache::getItemCount(kTravellerHelmet), 1);
+}
+
+TEST_F(Forge, APressDuringTheComposeEffectPlaysASecondEffectAndSendsASecondRequest) {
+    give(kApprenticeHelmet, 7);
+    openForge(1);
+    driver.tap("UIEquip/Button_equip_2");
+    driver.tap("UIEquip/Panel_compose/Button_compose");
+    driver.wait(0.35);
+    driver.tap("UIEquip/Panel_compose/Button_compose");
+    const Handle<Node> holder = driver.find("UIEquip/Panel_equip_effect");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(std::ranges::count_if(holder->children(),
+                                    [](const Node* child) {
+                                        const auto* effect = dynamic_cast<const GameEffect*>(child);
+                                        return effect && effect->effectId() == 50;
+                                    }),
+              2);
+    driver.wait(kEffect);
+    EXPECT_THAT(sentWithFields(), ElementsAre("MSGID_ITEM_COMPOSE_EQUIPMENT_REQ configid=1400302 num=2",
+                                              "MSGID_ITEM_COMPOSE_EQUIPMENT_REQ configid=1400302 num=2"));
+}
+
+TEST_F(Forge, TheOneKeyPreviewShowsEveryPreviewThatComesWhoeverAskedForIt) {
+    give(1400101, 30);
+    openForge(1);
+    driver.tap("UIEquip/Button_onebond");
+    driver.until("UIEquipSynthesizes/Button_Sure");
+    driver.step();
+    driver.server().command(
+        "answer ITEM_AUTO_COMPOSE_PRE_REQ item {itemid: 1400102 count: 9} cost {itemid: 8001 count: 777}");
+    item::MSG_ITEM_AUTO_COMPOSE_PRE_REQ elsewhere;
+    elsewhere.set_itemtype(4001);
+    NetWorkManager::sendMsg(elsewhere);
+    driver.waitFor("the other preview", [&] {
+        const Handle<UIBase> preview = findScreen(route::UIEquipSynthesizes);
+        return preview && preview->widget<RichText>("Text_cost_rich").getString().find("777") != std::string::npos;
+    });
+    EXPECT_FALSE(driver.find("UIEquipSynthesizes/ListView_items/Cell_2"));
 }
 
 TEST_F(Forge, NothingToComposeWithOneKeySaysSoAndAShortPurseSendsNothing) {

@@ -2,13 +2,17 @@
 #include <gmock/gmock.h>
 
 #include "cache/ItemCache.h"
+#include "cache/PlayerCache.h"
+#include "cache/PlayerRecord.h"
 #include "data/tables/ArtifactTables.h"
 #include "guide/UIGuildTask.h"
 #include "items/magic/ArtifactCache.h"
 #include "net/NetWorkManager.h"
+#include "proto/lineup.pb.h"
 #include "proto/mission.pb.h"
 #include "screens/Navigation.h"
 #include "screens/Tutorial.h"
+#include "screens/reddots/RedDot.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/idle.h"
 #include "screens/routes/items.h"
@@ -110,6 +114,12 @@ TEST_F(ArtifactScreen, TheTasksOfTheNextArtifactAreClaimedUntilItComes) {
     driver.tap("UIMagic/Button_left");
     EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), fmt::format("{}+1", g_tab<TAB_Artifact>(1)->s_Name));
     EXPECT_TRUE(driver.isShown("UIMagic/Panel_obtain"));  // all claimed: what it brought
+
+    // Every list that comes takes the screen back to the next artifact to unlock.
+    NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
+    driver.waitFor("the next artifact",
+                   [&] { return driver.text("UIMagic/Text_magic_name") == g_tab<TAB_Artifact>(2)->s_Name; });
+    EXPECT_FALSE(isScreenOpen(route::UIMagicActivate));
 }
 
 // A veteran won the artifacts it holds through their tasks: only the last one's final claim is left to make.
@@ -156,6 +166,17 @@ struct Growth : ArtifactScreen {
         open();
         driver.tap("UIMagic/Button_left");  // from the first round to the last
         EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), fmt::format("{}+1", g_tab<TAB_Artifact>(kFresh)->s_Name));
+    }
+    /// The main lineup as it stands, carrying that artifact.
+    void wear(int artifact) {
+        const Lineup main = g_player.lineupOf();
+        lineup::MSG_LINEUP_SAVE_REQ save;
+        save.set_lineuptype(lineup::LEVEL);
+        save.set_formationid(static_cast<uint32_t>(main.formationid));
+        save.set_weaponid(static_cast<uint32_t>(artifact));
+        for (const uint64_t id : main.heroid) save.add_heroid(id);
+        NetWorkManager::sendMsg(save);
+        driver.waitFor("the artifact worn", [&] { return g_player.lineupOf().weaponid == artifact; });
     }
 };
 
@@ -213,6 +234,44 @@ TEST_F(Growth, AShortageShowsWhatIsShortAndSendsNothing) {
     driver.wait(2);
     EXPECT_THAT(driver.sent(), Not(Contains("MSGID_ARTIFACT_UP_LV_REQ")));
     EXPECT_TRUE(driver.isShown("UIMagic/Button_one_click_lvup"));
+}
+
+TEST_F(Growth, WithAllOwnedEveryListTakesTheScreenBackToTheWornArtifact) {
+    wear(2);
+    const ArtifactRecord* worn = ArtifactCache::worn();
+    ASSERT_TRUE(worn);
+    const int wornId = worn->configid;
+    const int wornLevel = static_cast<int>(worn->lv);
+    // The name, its level and any refine mark.
+    const auto showsWorn = [&] {
+        const std::string name = fmt::format("{}+{}", g_tab<TAB_Artifact>(wornId)->s_Name, wornLevel);
+        const std::string shown = driver.text("UIMagic/Text_magic_name");
+        return shown == name || shown.starts_with(name + "【");
+    };
+    if (showsWorn()) driver.tap("UIMagic/Button_right");
+    ASSERT_FALSE(showsWorn());
+    NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
+    driver.waitFor("the worn artifact", showsWorn);
+}
+
+TEST_F(Growth, ATappedRefineDotStaysHiddenForTheRestOfTheLoginAndShowsAgainAtTheNext) {
+    wear(kFresh);
+    driver.server().command("grant 1013 600");
+    driver.wait(1.2);  // refreshes of the dots come at most once a second
+    ASSERT_TRUE(ArtifactCache::canRefineWorn());
+    EXPECT_TRUE(isRedDotShown(*driver.find("UIMagic/Button_refine")));
+    driver.tap("UIMagic/Button_refine");
+    driver.server().command("grant 1013 1");  // the dots are asked again after a change
+    driver.wait(1.2);
+    EXPECT_FALSE(isRedDotShown(*driver.find("UIMagic/Button_refine")));
+    g_closeDlgWithName(route::UIMagic);
+    driver.step();
+    open();
+    driver.wait(1.2);
+    EXPECT_FALSE(isRedDotShown(*driver.find("UIMagic/Button_refine")));  // the same login
+    PlayerCache::setEnterTimes(g_player.entertimes + 1);
+    driver.wait(1.2);
+    EXPECT_TRUE(isRedDotShown(*driver.find("UIMagic/Button_refine")));
 }
 
 TEST_F(Growth, SkillAndRefineAreRaisedWithinTheirCaps) {

@@ -1,4 +1,6 @@
 #include "cache/HeartenCache.h"
+#include "net/NetWorkManager.h"
+#include "proto/hearten.pb.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/lineup.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -28,8 +30,14 @@ auto page(const Route<route::SupportMainArgs>& route, bool look = false) {
 /// Three chapters played and two claimed, at a level that opens four.
 void storyUnderWay(Driver& driver) {
     driver.server().command("grow 85");
+    driver.settle();
     for (const int chapter : {1, 2}) {
-        driver.server().command(fmt::format("push HEARTEN_REWARD_RESP configid: {}", chapter));
+        // Claimed as the chapter screen claims: the server grants, and the claim is booked on the chapter asked for.
+        hearten::MSG_HEARTEN_REWARD_REQ claim;
+        claim.set_configid(chapter);
+        NetWorkManager::sendMsg(claim, [chapter](const Inbound& reply) {
+            if (reply.success<hearten::MSG_HEARTEN_REWARD_RESP>()) HeartenCache::markChapterRewarded(chapter);
+        }).detach();
     }
     driver.settle();
     for (const int chapter : {1, 2, 3}) HeartenCache::markChapterPlayed(chapter);
@@ -38,7 +46,18 @@ void storyUnderWay(Driver& driver) {
 const GalleryEntry list{route::UISupport, Setting::Veteran, openList};
 const GalleryEntry catalogue{"UISupport.catalogue", Setting::Veteran, listThenTapping("UISupport/Button_group")};
 const GalleryEntry overview{"UISupport.overview", Setting::Veteran, listThenTapping("UISupport/Button_overview")};
-const GalleryEntry dates{route::UISupportOneKey, Setting::VeteranDayAhead, listThenTapping("UISupport/Button_date")};
+/// The veteran's first free date takes her companion up a level, whose popup opens with it; the other dates of the day,
+/// spent together after that, show their result alone.
+const GalleryEntry dates{route::UISupportOneKey, Setting::VeteranDayAhead, [](Driver& driver) {
+                             openList(driver);
+                             driver.tap("UISupport/CheckBox_choice");
+                             driver.tap("UISupport/Button_date");
+                             driver.until("UISupportOneKey/ListView_show");
+                             g_closeDlgWithName(route::UISupportOneKey);
+                             g_closeDlgWithName(route::UISupportUp);
+                             driver.tap("UISupport/CheckBox_choice");
+                             driver.tap("UISupport/Button_date");
+                         }};
 const GalleryEntry levelUp{
     route::UISupportUp, Setting::Veteran, [](Driver& driver) {
         openList(driver);

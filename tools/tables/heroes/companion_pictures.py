@@ -71,7 +71,12 @@ def _lines():
     for id, (figure, choice, colours, mark) in COMPANIONS.items():
         yield from cast.defines(figure, Look(**choice))
         yield from _companion(id, figure, colours, mark)
-    singer = COMPANIONS[COMPANION][0]
+    # The figure of every companion's page and level-up, and of the login screen: the two of them side by side, the
+    # phoenix a step behind the singer.
+    flame, singer = COMPANIONS[FLAME][0], COMPANIONS[COMPANION][0]
+    yield (f"res/uieffect/companion_pair.png 512x512 {_floor(1.05, (166, 500))} | {_floor(1.05, (346, 490))}\n"
+           f"    | {cast.figure(flame, 1.05, FEET, (346, 490))}\n"
+           f"    | {cast.figure(singer, 1.05, FEET, (166, 500))}")
     yield f"res/icon/Support/support_daily_1.png 360x360 {_story(singer)}"
     # Over the battle field as her aura rises.
     yield f"res/fx/singer.png 256x256 {cast.figure(singer, 0.8, FEET, (128, 250), glow=4, glow_color=singer.element.light)}"
