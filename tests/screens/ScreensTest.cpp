@@ -510,6 +510,8 @@ TEST_F(Screens, AnInputFieldKeepsItsFontSizeAndLimitUnlessGivenOne) {
     EXPECT_EQ(plain.fontSize(), 24);
     EXPECT_EQ(plain.textColor(), kWhite);
     EXPECT_EQ(plain.placeholder(), "");
+    EXPECT_TRUE(plain.isSensitive());
+    EXPECT_EQ(plain.returnKey(), ReturnKey::Send);
     EXPECT_EQ(g_replaceInputFiled(field(30)).maxLength(), 30);
 
     const EditBox& given = g_replaceInputFiled(
