@@ -373,7 +373,7 @@ std::vector<Published> eventActivities() {
          .inside = 21,
          .name = "点金达人",
          .des = "点金越多，排名越高",
-         .rules = rankingTasks(power, "战力达到{}", {5000, 20000, 50000, 100000}),
+         .rules = rankingTasks(power, "战力达到{}", {10000, 20000, 50000, 100000}),
          .rank = rankBands()},
         {.gmid = 222,
          .activityid = 1013,

@@ -95,6 +95,17 @@ const Feature kTower([](Registry& on) {
     on.request(challenge);
     on.request(sweep);
     on.request(clears);
+    // The role climbs floor after floor as its challenges do, each clear kept on its floor, until it stands on that
+    // floor or loses a fight; it answers the floor that it stands on.
+    on.command("tower-climbed FLOOR", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        while (int64_t{role.player.tower_process()} < arguments.number(0)) {
+            const uint32_t before = role.player.tower_process();
+            challenge(role, {});
+            if (role.player.tower_process() == before) break;
+        }
+        return std::to_string(role.player.tower_process());
+    });
 });
 
 }  // namespace

@@ -18,6 +18,8 @@
 namespace tarn::server {
 namespace {
 constexpr int kFightType = 4000;
+/// What the seasoned guild's earlier battles rolled from.
+constexpr uint64_t kSeasonedPastSeed = 101;
 constexpr int64_t kDailyPurchases = 3;
 constexpr int kAttemptPrices = 9;
 /// The boss of chapter n has n times this many hit points.
@@ -90,8 +92,12 @@ sim::Team bossTeam(uint32_t chapter) {
 }
 
 /// The cast's members of the seasoned guild fought the bosses it has cleared and the current one: one stored battle
-/// each, and damage totals that fall from the first member down.
+/// each, and damage totals that fall from the first member down. That past is the same whenever a world makes it: its
+/// battles roll from a seed of their own, and the world's own rolls go on from where they were.
 void seedSeasonedGuild(faction::MSG_FACTION_LEVEL_UPDATE_RESP& boss) {
+    RandomGenerator& random = World::current().random;
+    const RandomGenerator rolling = random;
+    random.seed(kSeasonedPastSeed);
     boss.set_levelid(kSeasonedChapter);
     int64_t dealt = 0;
     const faction::MSG_FACTION_MEMBER_RESP& members = membersOf(kSeasonedGuild);
@@ -115,6 +121,7 @@ void seedSeasonedGuild(faction::MSG_FACTION_LEVEL_UPDATE_RESP& boss) {
         ++seat;
     }
     boss.set_curhp(std::max<int64_t>(lifeOf(kSeasonedChapter) - dealt, lifeOf(kSeasonedChapter) / 3));
+    random = rolling;
 }
 
 faction::MSG_FACTION_LEVEL_UPDATE_RESP& bossOf(uint32_t guildId) {

@@ -2,8 +2,9 @@
 // server. A member's challenges are fought against the fort's lineup; a win takes as many stars as its difficulty, up
 // to three, after which the fort is a ruin whose challenges raise the attacking guild's buff. Each fight is pushed as
 // the fort's update before its reply and kept in the fort's defence record. Challenges are taken in the fight's hours
-// of a war day only, by the server's clock. After the fight each guild has the day's chests, one for each member; wins
-// count towards the achievements, and the war merit a member gains is the experience of his war shop.
+// of a war day only, by the server's clock. After the fight each guild has the day's chests, one for each member. A
+// member's won battles count towards his achievements and the wars that his guild has won towards the guild's; the
+// war merit a member gains is the experience of his war shop.
 #include "base/Calendar.h"
 #include "data/Tunables.h"
 #include "data/tables/GuildBattleTables.h"
@@ -31,6 +32,8 @@ constexpr uint32_t kGoldChests = 2;
 /// A veteran has fought wars before: his wins and merit so far.
 constexpr int64_t kVeteranWins = 4;
 constexpr int64_t kVeteranMerit = 1200;
+/// Every guild has fought wars before: the wars that it has won so far.
+constexpr int64_t kEarlierWarsWon = 3;
 
 enum class WarHours { NoWar, Before, Fight, After };
 
@@ -101,8 +104,12 @@ int64_t& meritOf(Role& role) {
     return role.store.number("guildwar.merit");
 }
 
+/// The wars that the guild has won, which its achievements count; a member's won battles are his own wins.
 int64_t& guildWinsOf(uint32_t guildId) {
-    return World::current().store.number(keyOf(guildId) + "/wins");
+    Store& store = World::current().store;
+    if (std::exchange(store.number(keyOf(guildId) + "/seeded"), 1) == 0)
+        store.number(keyOf(guildId) + "/wins") = kEarlierWarsWon;
+    return store.number(keyOf(guildId) + "/wins");
 }
 
 void rank(Role& role, uint32_t guildId, uint32_t stars, uint32_t merit);
@@ -135,7 +142,6 @@ factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
         Role& fighter = World::current().role(member.playerid());
         rank(fighter, guild.id(), 3, merit);
         ++winsOf(fighter);
-        ++guildWinsOf(guild.id());
         merit = merit * 3 / 4;
     }
     // Their stars are off the enemy's forts: one a ruin, two worn, the first left whole for the role to try.
@@ -252,10 +258,7 @@ AttackOutcome attack(Role& role, factionwar::MSG_FACTIONWAR_OPEN_RESP& war, cons
         merit = static_cast<uint32_t>(row->LoseRecord);
     }
     if (how.ours) {
-        if (won) {
-            ++winsOf(how.attacker);
-            ++guildWinsOf(guild.id());
-        }
+        if (won) ++winsOf(how.attacker);
         rank(how.attacker, guild.id(), starsTaken, merit);
     }
 

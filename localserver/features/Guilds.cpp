@@ -126,11 +126,12 @@ void writeLog(uint32_t guildId, std::string text, faction::LogType type = factio
     entry.set_create_time(static_cast<uint32_t>(at.value_or(World::now())));
 }
 
-/// A cast's guild has a past in its log: founded days ago, a higher level the longer, joined by its members one after
-/// another; the seasoned guild has killed the bosses before its current one; who gave today has his donation there.
+/// A cast's guild has a past in its log: founded days ago, a higher level the longer (the highest within a fortnight),
+/// joined by its members one after another; the seasoned guild has killed the bosses before its current one; who gave
+/// today has his donation there.
 void writePast(const faction::Faction& guild) {
     const int64_t now = World::now();
-    const int64_t founded = now - (6 * int64_t{guild.lv()} + 2) * 86400 - 5 * 3600;
+    const int64_t founded = now - (2 * int64_t{guild.lv()} + 2) * 86400 - 5 * 3600;
     const auto& members = membersOf(guild.id()).member();
     for (int seat = 0; seat < members.size(); ++seat) {
         const std::string name = literal(members[seat].name());

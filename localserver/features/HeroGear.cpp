@@ -399,6 +399,11 @@ const Feature kHeroGear([](Registry& on) {
         if (role.isVeteran()) growVeteranHeroes(role);
     });
     on.command("star HERO_ID STAR", setStar);
+    // The lineup as a morning of play leaves it, for a role whose day is still ahead.
+    on.command("dress", [](const Arguments&) {
+        wearTheBest(World::current().currentRole());
+        return std::string();
+    });
     on.request(openSoul);
     on.request(raiseSoul);
     on.request(resetSoul);

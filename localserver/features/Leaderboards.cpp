@@ -21,8 +21,10 @@ constexpr uint32_t kStage = 3;
 constexpr uint32_t kTower = 5;
 constexpr int64_t kStagesALevel = 3;
 constexpr int64_t kFloorsALevel = 9;
-/// When the cast reached what they hold: a day apart, the strongest first, before the world began.
-constexpr int64_t kCastReachedBefore = 400 * 86400;
+/// When the cast reached what they hold: ten hours apart, the strongest first, in the fortnight before the world began,
+/// so that all of a box's achievers fit in it.
+constexpr int64_t kCastReachedBefore = 14 * 86400;
+constexpr int64_t kBetweenAchievers = 10 * 3600;
 
 std::optional<int64_t> boardScore(Role& role, uint32_t board) {
     const bool cast = isCastMember(role.player.id());
@@ -110,7 +112,7 @@ ranking::MSG_RANKING_BOX_RESP listBoxes(Role& role, const ranking::MSG_RANKING_B
             achiever.set_lv(standing.role->player.lv());
             achiever.set_head(standing.role->player.configid());
             achiever.set_headframe(standing.role->player.head_frame());
-            achiever.set_completiontime(static_cast<uint32_t>(when += 86400));
+            achiever.set_completiontime(static_cast<uint32_t>(when += kBetweenAchievers));
         }
     }
     return reply;

@@ -12,13 +12,6 @@
 namespace tarn {
 namespace {
 
-const GalleryEntry& entryNamed(std::string_view name) {
-    for (const GalleryEntry* entry : GalleryEntry::all()) {
-        if (entry->name == name) return *entry;
-    }
-    fail("there is no gallery entry {}", name);
-}
-
 // What an entry rolls on the server does not hang on what was rolled before it by the same stage: the recast's pending
 // roll is the same after an entry that summons as without it.
 TEST(GalleryStage, AnEntryRollsTheSameWhateverWasRolledBeforeIt) {
@@ -26,13 +19,14 @@ TEST(GalleryStage, AnEntryRollsTheSameWhateverWasRolledBeforeIt) {
     const auto pendingRoll = [&](int summonsBefore) {
         GalleryStage stage;
         // This entry logs in and rolls nothing by itself.
-        test::failForEach(stage.play(entryNamed("UIRuneRecast.luck"), [&](Driver& driver, const GalleryStage::Report&) {
-            for (int summon = 0; summon < summonsBefore; ++summon) {
-                NetWorkManager::sendMsg(msg::MSGID_HERO_NORMAL_CATCH_REQ);
-                driver.step();
-            }
-        }));
-        test::failForEach(stage.play(entryNamed("UIRuneRecast"), [&](Driver&, const GalleryStage::Report&) {
+        test::failForEach(
+            stage.play(GalleryEntry::named("UIRuneRecast.luck"), [&](Driver& driver, const GalleryStage::Report&) {
+                for (int summon = 0; summon < summonsBefore; ++summon) {
+                    NetWorkManager::sendMsg(msg::MSGID_HERO_NORMAL_CATCH_REQ);
+                    driver.step();
+                }
+            }));
+        test::failForEach(stage.play(GalleryEntry::named("UIRuneRecast"), [&](Driver&, const GalleryStage::Report&) {
             std::string rolled;
             for (const item::Item& record : ItemCache::getItemAllInfo()) {
                 if (record.ready_prop_size() > 0) rolled += record.ShortDebugString();

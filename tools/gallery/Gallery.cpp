@@ -33,9 +33,19 @@ Driver::Options stageOptions(Setting setting, Size frame) {
     return options;
 }
 
+void enterStage(Setting setting, Driver& driver) {
+    if (setting == Setting::Blank || setting == Setting::Offline) return;
+    driver.login();
+    // The veteran wore his best before this day began, so that his power is the same whether his morning is played.
+    if (setting == Setting::VeteranDayAhead) {
+        driver.server().command("dress");
+        driver.settle();
+    }
+}
+
 std::unique_ptr<Driver> GalleryEntry::stage(Size frame) const {
     auto driver = std::make_unique<Driver>(stageOptions(setting, frame));
-    if (setting != Setting::Blank && setting != Setting::Offline) driver->login();
+    enterStage(setting, *driver);
     seedRandom(*driver);
     show(*driver);
     driver->wait(settle);
@@ -55,6 +65,13 @@ std::vector<const GalleryEntry*> GalleryEntry::all() {
     std::vector<const GalleryEntry*> sorted = entries();
     std::ranges::sort(sorted, {}, &GalleryEntry::name);
     return sorted;
+}
+
+const GalleryEntry& GalleryEntry::named(std::string_view name) {
+    for (const GalleryEntry* entry : entries()) {
+        if (entry->name == name) return *entry;
+    }
+    fail("there is no gallery entry {}", name);
 }
 
 std::vector<const GalleryEntry*> GalleryEntry::ofEveryScreen() {

@@ -27,6 +27,8 @@ enum class Setting {
 
 /// The client of an entry of that setting, in a window of that size, before its login.
 Driver::Options stageOptions(Setting setting, Size frame);
+/// Logs the client of that setting in, where the setting is in the game, and sets the player up as the setting has him.
+void enterStage(Setting setting, Driver& driver);
 
 /// The window sizes that the entries are looked at in: the common phone, a taller one, and a larger one.
 inline constexpr std::array<Size, 3> kGallerySizes{Size{720, 1280}, Size{720, 1560}, Size{1080, 1920}};
@@ -66,6 +68,8 @@ struct GalleryEntry {
 
     /// Sorted by name.
     static std::vector<const GalleryEntry*> all();
+    /// The entry of that name; fails when there is none.
+    static const GalleryEntry& named(std::string_view name);
     /// The game's screens: without the sample sheets, which show no screen, and without the screens that only the
     /// gallery opens. What the monkey is measured against.
     static std::vector<const GalleryEntry*> ofScreens();

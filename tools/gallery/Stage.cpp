@@ -30,8 +30,8 @@ Driver& GalleryStage::clientFor(Setting setting) {
     options.drawsEveryFrame = false;
     m_driver = std::make_unique<Driver>(std::move(options));
     m_setting = setting;
+    enterStage(setting, *m_driver);
     if (setting != Setting::Blank && setting != Setting::Offline) {
-        m_driver->login();
         for (UIBase* screen : g_manager().screens()) m_standing.emplace_back(*screen);
     }
     return *m_driver;

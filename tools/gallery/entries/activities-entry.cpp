@@ -5,6 +5,7 @@
 
 namespace tarn {
 namespace {
+constexpr uint32_t kIdleExchange = 104;
 
 void openSlot(uint32_t outside, const route::ActivityEntryRoute& entry) {
     g_openDlgWithName(entry, {.outside = outside}, {Layer::_view, 9999});
@@ -14,10 +15,11 @@ const GalleryEntry bar{route::UICityActivity, Setting::Veteran, [](Driver& drive
 /// The centre's pages stand under its band of tabs, and the centre behind them is their backdrop.
 constexpr Exemption kUnderTheCentre{"bare", "UIActivityTitleLv/Panel_root/Panel_cover",
                                     "a page of the activity centre, whose own backdrop lies behind it"};
-const GalleryEntry centre{std::string(route::UIActivityTitle.className()),
-                          Setting::Veteran,
-                          [](Driver&) { openSlot(2, route::UIActivityTitle); },
-                          {kUnderTheCentre}};
+/// On the idle exchange's tab: the level-up gifts, the centre's first, a veteran has long passed.
+const GalleryEntry centre{
+    std::string(route::UIActivityTitle.className()), Setting::Veteran, [](Driver&) {
+        g_openDlgWithName(route::UIActivityTitle, {.outside = 2, .gmid = kIdleExchange}, {Layer::_view, 9999});
+    }};
 /// The welfare hall's own slot, whose tabs are many: the sign-in, the weekly and monthly gifts, the cards and funds.
 const GalleryEntry welfare{std::string(route::UIWelfareTitle.className()),
                            Setting::Veteran,
@@ -42,10 +44,12 @@ const GalleryEntry carnival{route::UIActivityParty, Setting::Veteran, [](Driver&
                                 scrollTheBar(driver, 208);
                                 driver.tap("UICityActivity/Panel_activity_8/Button_activity");
                             }};
-const GalleryEntry levelGifts{std::string(route::UIActivityTitleLv.className()),
-                              Setting::Veteran,
-                              [](Driver&) { openSlot(2, route::UIActivityTitle); },
-                              {kUnderTheCentre}};
+/// The level-up gifts of the first days, which a beginner's centre does not list yet: the veteran's, every gift claimed
+/// long after its target, so that the counts read past their targets, uncapped.
+const GalleryEntry levelGiftsPassed{"UIActivityTitleLv.passed",
+                                    Setting::Veteran,
+                                    [](Driver&) { openSlot(2, route::UIActivityTitle); },
+                                    {kUnderTheCentre}};
 
 }  // namespace
 }  // namespace tarn

@@ -23,20 +23,21 @@ auto openPage(const route::ActivityPageRoute& page, uint32_t gmid, std::vector<s
     };
 }
 
-/// Summon points 40: two tasks reached, two not.
+/// Summon points 10: the first task reached, the others not.
 const GalleryEntry summonMall{route::UIActivityPoten, Setting::InGame,
-                              openPage(route::UIActivityPoten, 211, {"set catch_score 40"})};
+                              openPage(route::UIActivityPoten, 211, {"set catch_score 10"})};
+/// 6 yuan recharged: the first step reached, the others to come.
 const GalleryEntry cumulative{route::UIActivityTitleCumRecharge, Setting::InGame,
-                              openPage(route::UIActivityTitleCumRecharge, 212, {"set vipexp 1000"})};
-/// A player of the level that the gift opens at, with three days of recharges behind: the gifts of 1 to 3 days due,
-/// those of 5 and 7 still to come.
-const GalleryEntry accumulated{
-    route::UIActivityTitleHaoCum, Setting::InGame,
-    openPage(route::UIActivityTitleHaoCum, 217, {"grow 150", "set vipexp 3000", "recharge-days 3"})};
+                              openPage(route::UIActivityTitleCumRecharge, 212, {"set vipexp 60"})};
+/// A player of the level that the gift opens at, with a day of recharges behind: the gift of one day due, the others
+/// still to come.
+const GalleryEntry accumulated{route::UIActivityTitleHaoCum, Setting::Veteran,
+                               openPage(route::UIActivityTitleHaoCum, 217, {"set vipexp 3000", "recharge-days 1"})};
 const GalleryEntry rally{route::UIActivityTitleRally, Setting::InGame, openPage(route::UIActivityTitleRally, 214)};
 
-/// Level 20 and some power, so that the ranking opens and the role stands among the cast.
-const std::vector<std::string> kRanked{"grow 20", "set levelid 60"};
+/// Level 20 and some power, so that the ranking opens and the role stands on it; ten stages passed, the first
+/// stage task's target.
+const std::vector<std::string> kRanked{"grow 20", "set levelid 10"};
 const GalleryEntry exp{route::UIActivityTitleExp, Setting::InGame, openPage(route::UIActivityTitleExp, 222, kRanked)};
 const GalleryEntry gold{route::UIActivityTitleGold, Setting::InGame,
                         openPage(route::UIActivityTitleGold, 221, kRanked)};
@@ -63,8 +64,9 @@ const GalleryEntry prefer{route::UIActivityTitlePrefer, Setting::InGame, openPag
 const GalleryEntry rush{route::UIActivityTitleGif, Setting::InGame, openPage(route::UIActivityTitleGif, 232)};
 const GalleryEntry growth{route::UIActivityTitleGrow, Setting::InGame, openPage(route::UIActivityTitleGrow, 233)};
 
-/// Stage 45 and 60 of the item: two tasks and the first item milestone reached; 30 yuan, the first recharge milestone.
-const std::vector<std::string> kNoted{"set levelid 45", "set vipexp 300", "grant 1001 60"};
+/// Stage 20, 30 yuan and the 50 stones that a beginner holds: the first task and the first milestone of each kind
+/// reached.
+const std::vector<std::string> kNoted{"set levelid 20", "set vipexp 300"};
 const GalleryEntry box{route::UIActivityBox, Setting::InGame, openPage(route::UIActivityBox, 215, kNoted)};
 const GalleryEntry notes{route::UIActivityNote, Setting::InGame, openPage(route::UIActivityNote, 216, kNoted)};
 const GalleryEntry milestones{route::UIActivityTip, Setting::InGame, [](Driver& driver) {

@@ -57,9 +57,9 @@ const GalleryEntry dailyBeginner{"UIAdventureDaily.beginner", Setting::InGame, [
                                      g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
                                  }};
 
-// The tower, a veteran who has climbed 25 floors.
+// The tower, a veteran who has climbed so many floors, fighting each, so that each keeps his clear.
 void climbed(Driver& driver, int floors, int freeSweeps = 2) {
-    driver.server().command(fmt::format("set tower_process {}", floors));
+    driver.server().command(fmt::format("tower-climbed {}", floors));
     driver.server().command(fmt::format("set tower_curr_count {}", freeSweeps));
     driver.step();
 }

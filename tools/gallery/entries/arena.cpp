@@ -71,7 +71,8 @@ const GalleryEntry cupMyMatch{"UIArenaHigh.myMatch", Setting::Veteran, cupAt(1, 
 const GalleryEntry cupGuessing{"UIArenaHigh.guessing", Setting::Veteran, cupAt(2, 2, 2, 2)};
 const GalleryEntry cupGroups{"UIArenaHigh.groups", Setting::Veteran, cupAt(2, 3, 3, 3)};
 const GalleryEntry cupFinals{"UIArenaHigh.finals", Setting::Veteran, cupAt(3, 2, 3, 3)};
-const GalleryEntry cupRanking{"UIArenaHigh.ranking", Setting::Veteran, cupAt(2, 1, 1, 4)};
+/// Between evenings, as the ranking popup and the settlement tell the last one: the player fifth.
+const GalleryEntry cupRanking{"UIArenaHigh.ranking", Setting::Veteran, cupAt(0, 0, 0, 4)};
 const GalleryEntry cupComments{
     "UIArenaHigh.comments",
     Setting::Veteran,

@@ -35,7 +35,8 @@ void showShapes(const std::vector<int>& shapes) {
     g_manager().layer(Layer::_window).addChild(sheet);
     const float width = 720.f / (std::size(kKeys) + 1), height = 1240.f / std::max<size_t>(shapes.size() + 1, 8);
     for (size_t row = 0; row < shapes.size(); ++row) {
-        const float feet = 1240 - height * (row + 1);
+        // The spare row's room goes above the first, whose leaps and raised weapons would leave the picture.
+        const float feet = 1240 - height * (row + 1.6f);
         Label& caption = create<Label>(std::to_string(shapes[row]));
         caption.setPosition({width / 2, feet + height / 2});
         sheet.addChild(caption);

@@ -8,28 +8,13 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/entries/guild-story.h"
 
 namespace tarn {
 namespace {
 
-constexpr uint32_t kOpenGuild = 101;
-
-/// The server's guilds change: a command to it lets the next entry start with a new client.
-void markChanged(Driver& driver) {
-    driver.server().command("get factionid");
-}
-
-void joinGuild(Driver& driver) {
-    markChanged(driver);
-    faction::MSG_FACTION_REQUEST_REQ request;
-    request.set_factionid(kOpenGuild);
-    NetWorkManager::sendMsg(request);
-    driver.wait(0.3);
-}
-
 const GalleryEntry hall{route::UIGuildHall, Setting::Veteran, [](Driver& driver) {
-                            joinGuild(driver);
-                            g_closeDlgWithName(route::UIGuildHall);
+                            sample::joinTheGuild(driver);
                             g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
                             driver.until("UIGuildHall/Text_main_name");
                             // The welcome toast has risen away from the buttons' labels.
@@ -70,36 +55,34 @@ const GalleryEntry joinList{route::UIGuildList, Setting::Veteran, [](Driver& dri
                                 driver.wait(0.5);
                             }};
 
-/// The player chairs the guild of the samples' story, handed the chair by its chairman, and the cast's newcomers ask
-/// to join it: every screen of an officer shows the guild that the player's other screens show.
-void chairTheGuild(Driver& driver) {
-    joinGuild(driver);
-    g_closeDlgWithName(route::UIGuildHall);
-    driver.server().command("guild-rank 3");
+/// The cast's newcomers ask to join, and an officer's lists are loaded.
+void loadOfficersLists(Driver& driver) {
     driver.server().command("guild-requests");
     driver.wait(0.3);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_REQUEST_LIST_REQ);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_MEMBER_REQ);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
     driver.wait(0.3);
-    g_closeDlgWithName(route::UIGuildHall);
 }
 
-/// A member of the cast's first guild, its roster loaded.
+/// The player as the vice-chairman that the story makes him, with the newcomers' requests in.
+void withRequests(Driver& driver) {
+    sample::joinTheGuild(driver);
+    loadOfficersLists(driver);
+}
+
+/// For the screens that only a chairman opens: the chairman hands the player the chair, staying on as a member.
+void chairTheGuild(Driver& driver) {
+    sample::joinTheGuild(driver);
+    driver.server().command("guild-rank 3");
+    loadOfficersLists(driver);
+}
+
+/// A member of the story's guild, its roster loaded.
 void joinWithRoster(Driver& driver) {
-    joinGuild(driver);
-    g_closeDlgWithName(route::UIGuildHall);
+    sample::joinTheGuild(driver);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_MEMBER_REQ);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
-    driver.wait(0.3);
-}
-
-/// The newcomers who asked are let in.
-void acceptAll(Driver& driver) {
-    faction::MSG_FACTION_DONE_REQ answer;
-    answer.set_agree(1);
-    for (const faction::Request& asked : GuildCache::myGuild()->request.value()) answer.add_requestid(asked.id());
-    NetWorkManager::sendMsg(answer);
     driver.wait(0.3);
 }
 
@@ -121,22 +104,20 @@ const GalleryEntry members{route::UIGuildMain, Setting::Veteran, [](Driver& driv
 
 const GalleryEntry chairmansRoster{"UIGuildMain.chairman", Setting::Veteran, [](Driver& driver) {
                                        chairTheGuild(driver);
-                                       acceptAll(driver);
                                        g_openDlgWithName(route::UIGuildMain, {}, Layer::_view);
                                        driver.until("UIGuildMain/ListView_hall_main_item/Cell_4/Text_name");
                                        driver.wait(0.5);
                                    }};
 
 const GalleryEntry requests{route::UIGuildApplyList, Setting::Veteran, [](Driver& driver) {
-                                chairTheGuild(driver);
+                                withRequests(driver);
                                 g_openDlgWithName(route::UIGuildApplyList, {});
                                 driver.until("UIGuildApplyList/ListView_all_hero/Cell_3/Text_name");
                                 driver.wait(0.5);
                             }};
 
-const GalleryEntry operate{route::UIGuildOperate, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry operate{"UIGuildOperate.chairman", Setting::Veteran, [](Driver& driver) {
                                chairTheGuild(driver);
-                               acceptAll(driver);
                                g_openDlgWithName(route::UIGuildOperate, {someMember()});
                                driver.wait(0.5);
                            }};
@@ -159,22 +140,21 @@ const GalleryEntry dissolve{"UIGuildQuit.dissolve", Setting::Veteran, [](Driver&
                                 driver.wait(0.5);
                             }};
 
-const GalleryEntry ownCard{route::UIGuildMemberInfo, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry ownCard{"UIGuildMemberInfo.chairman", Setting::Veteran, [](Driver& driver) {
                                chairTheGuild(driver);
                                g_openDlgWithName(route::UIGuildMemberInfo, {});
                                driver.wait(0.5);
                            }};
 
-const GalleryEntry successors{route::UIGuildlSelectHeader, Setting::Veteran, [](Driver& driver) {
-                                  joinWithRoster(driver);
+const GalleryEntry successors{"UIGuildlSelectHeader.chairman", Setting::Veteran, [](Driver& driver) {
+                                  chairTheGuild(driver);
                                   g_openDlgWithName(route::UIGuildlSelectHeader, {});
                                   driver.until("UIGuildlSelectHeader/ListView_man/Cell_4/Text_name");
                                   driver.wait(0.5);
                               }};
 
-const GalleryEntry job{route::UIGuildJob, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry job{"UIGuildJob.chairman", Setting::Veteran, [](Driver& driver) {
                            chairTheGuild(driver);
-                           acceptAll(driver);
                            g_openDlgWithName(route::UIGuildJob, {someMember()});
                            driver.wait(0.5);
                        }};
@@ -187,8 +167,7 @@ const GalleryEntry heirs{route::UIGuildInheritRank, Setting::Veteran, [](Driver&
                          }};
 
 const GalleryEntry log{route::UIGuildLog, Setting::Veteran, [](Driver& driver) {
-                           joinGuild(driver);
-                           g_closeDlgWithName(route::UIGuildHall);
+                           sample::joinTheGuild(driver);
                            NetWorkManager::sendMsg(msg::MSGID_FACTION_LOG_REQ);
                            driver.wait(0.3);
                            g_openDlgWithName(route::UIGuildLog, {});
@@ -271,7 +250,7 @@ const GalleryEntry gameRewards{route::UIGuildGameReward, Setting::Veteran, [](Dr
                                }};
 
 /// A vice-chairman's day has earned his activity by deeds that its tasks count: the boss's bonus bought (50) and a
-/// plain donation (5), enough for the next activity level.
+/// plain donation (5), enough for the first activity level, which he has claimed; the bar counts on to the second.
 const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& driver) {
                                 joinWithRoster(driver);
                                 driver.server().command("guild-rank 2");
@@ -279,6 +258,9 @@ const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& d
                                 faction::MSG_FACTION_BUILD_REQ donation;
                                 donation.set_build(1);
                                 NetWorkManager::sendMsg(donation);
+                                driver.wait(0.5);
+                                g_closeDlgWithName(route::UIReward);
+                                NetWorkManager::sendMsg(msg::MSGID_FACTION_ACTIVEUP_REQ);
                                 driver.wait(0.5);
                                 g_closeDlgWithName(route::UIReward);
                                 driver.settle();
@@ -294,7 +276,7 @@ const GalleryEntry activityRewards{route::UIGuildActiveReward, Setting::Veteran,
                                    }};
 
 const GalleryEntry joinConditions{route::UIGuildSetJoinNeed, Setting::Veteran, [](Driver& driver) {
-                                      chairTheGuild(driver);
+                                      withRequests(driver);
                                       NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
                                       driver.wait(0.3);
                                       g_openDlgWithName(route::UIGuildSetJoinNeed, {});
@@ -370,19 +352,19 @@ const GalleryEntry rule{route::UIGuildRule, Setting::Veteran, [](Driver& driver)
                         }};
 
 const GalleryEntry notice{route::UIGuildNotice, Setting::Veteran, [](Driver& driver) {
-                              chairTheGuild(driver);
+                              withRequests(driver);
                               g_openDlgWithName(route::UIGuildNotice, {});
                               driver.wait(0.5);
                           }};
 
-const GalleryEntry rename{route::UIGuildRename, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry rename{"UIGuildRename.chairman", Setting::Veteran, [](Driver& driver) {
                               chairTheGuild(driver);
                               g_openDlgWithName(route::UIGuildRename, {});
                               driver.type("UIGuildRename/TextField_name", "白桦林");
                               driver.wait(0.5);
                           }};
 
-const GalleryEntry badges{route::UIGuildSelectIcon, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry badges{"UIGuildSelectIcon.chairman", Setting::Veteran, [](Driver& driver) {
                               chairTheGuild(driver);
                               g_openDlgWithName(route::UIGuildSelectIcon, {});
                               driver.wait(0.5);

@@ -17,20 +17,14 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/gallery/entries/guild-story.h"
 
 namespace tarn {
 namespace {
 
-/// The cast's first guild has fought its way to the third boss.
-constexpr uint32_t kSeasonedGuild = 101;
-
+/// The story's guild, the cast's first, has fought its way to the third boss.
 void joinSeasonedGuild(Driver& driver) {
-    driver.server().command("get factionid");
-    faction::MSG_FACTION_REQUEST_REQ request;
-    request.set_factionid(kSeasonedGuild);
-    NetWorkManager::sendMsg(request);
-    driver.wait(0.3);
-    g_closeDlgWithName(route::UIGuildHall);
+    sample::joinTheGuild(driver);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_LIST_REQ);
     driver.wait(0.3);
 }
@@ -65,21 +59,24 @@ const GalleryEntry rewards{route::UIGuildCopiesReward, Setting::Veteran, [](Driv
                                driver.wait(0.6);
                            }};
 
-/// The member's record on the boss is the server's; the battle's statistics and awards are the challenge's.
+/// The boss that the seasoned guild has reached.
+constexpr uint32_t kSeasonedChapter = 3;
+
+/// A challenge of the boss that the battle screen does not show: its record, statistics and awards are the server's.
 const GalleryEntry result{route::UIGuildCopiesEnd, Setting::Veteran, [](Driver& driver) {
                               openDungeon(driver);
-                              NetWorkManager::sendMsg(msg::MSGID_FACTION_LEVEL_REQ);
-                              driver.wait(0.3);
-                              std::vector<battle::NoteItem> notes(2);
-                              notes[0].set_configid(24511), notes[0].set_hurt(182000), notes[0].set_star(5);
-                              notes[0].set_lv(60), notes[0].set_position(2);
-                              notes[1].set_configid(36003), notes[1].set_hurt(96000), notes[1].set_position(11);
-                              std::vector<item::Award> awards(2);
-                              awards[0].set_configid(8007), awards[0].set_count(120);
-                              awards[1].set_configid(8001), awards[1].set_count(25000);
-                              g_closeDlgWithName(route::UIGuildCopies);
-                              g_openDlgWithName(route::UIGuildCopiesEnd,
-                                                {.notes = notes, .award = awards, .leveleid = 3});
+                              NetWorkManager::sendMsg(msg::MSGID_FACTION_LEVEL_REQ, [](const Inbound& reply) {
+                                  const auto* fought = reply.success<faction::MSG_FACTION_LEVEL_RESP>();
+                                  if (!fought) return;
+                                  const BattleRecordPtr record = getBattleData(fought->data());
+                                  g_closeDlgWithName(route::UIGuildCopies);
+                                  g_openDlgWithName(route::UIGuildCopiesEnd,
+                                                    {.battleData = record,
+                                                     .notes = record->notes,
+                                                     .award = {fought->award().begin(), fought->award().end()},
+                                                     .leveleid = kSeasonedChapter});
+                              }).detach();
+                              driver.until("UIGuildCopiesEnd/Text_hurt_num");
                               driver.wait(0.8);
                           }};
 

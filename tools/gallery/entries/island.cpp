@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "battle/Battles.h"
 #include "data/rules/Maze.h"
 #include "island/maze/MazeCache.h"
@@ -32,7 +33,8 @@ void enterMaze(Driver& driver) {
     driver.until("UIMaze/Text_title");
 }
 
-/// A boss fought in the background until it falls, and the cells it kept in the fog collected.
+/// A boss fought in the background until it falls, each result tapped away, and the cells it kept in the fog
+/// collected.
 void defeatBoss(Driver& driver, int boss) {
     const int cell = kMazeBossCells.at(boss - 1);
     for (int attempt = 0; attempt < 5 && !MazeCache::maze().isOpened(cell); ++attempt) {
@@ -43,6 +45,10 @@ void defeatBoss(Driver& driver, int boss) {
         closeBattleScreen(FightType::Maze);
         driver.waitFor(
             "the battle's end", [] { return !isBattleRunning(FightType::Maze); }, 120);
+        // Ended in the background, it shows its victory or defeat over the maze, which the player taps away.
+        driver.until("UIWin/Button_sure|UILose/Button_sure");
+        driver.wait(0.5, 0.1);
+        driver.tap("UIWin/Button_sure|UILose/Button_sure");
         driver.wait(1, 0.1);
     }
     driver.wait(2.5, 0.1);
@@ -166,9 +172,12 @@ const GalleryEntry ranking{route::UIMazeRank, Setting::Veteran, [](Driver& drive
                                driver.wait(1.5);
                            }};
 
+/// The goals of the guards that the maze behind counts, as its kill button opens them.
 const GalleryEntry goals{route::UIMazeReward, Setting::Veteran, [](Driver& driver) {
                              enterMaze(driver);
-                             g_openDlgWithName(route::UIMazeReward, {.index = 2, .killnum = 12});
+                             const MazeCounters& counters = MazeCache::maze().counters;
+                             g_openDlgWithName(route::UIMazeReward,
+                                               {.index = counters.rewardindex, .killnum = counters.killnum});
                              driver.until("UIMazeReward/ListView_chapter_reward");
                              driver.wait(1.5);
                          }};
@@ -244,9 +253,15 @@ void openBoss(Driver& driver, bool tuesday = true) {
     driver.wait(0.5);
 }
 
+/// The boss's battles roll from one seed, so that every entry that fights one tells of the same battle: its damage, the
+/// player's place and the server's total agree from one screen to the next.
+constexpr uint64_t kBossBattleSeed = 33;
+
 /// One battle fought to its end, so that the player stands on the ranking.
 void fightBoss(Driver& driver) {
     openBoss(driver);
+    Random::current().seed(kBossBattleSeed);
+    driver.server().command(fmt::format("seed {}", kBossBattleSeed));
     driver.tap("UIReverse/Button_challenge");
     driver.until("UILine/Button_challenge");
     driver.tap("UILine/Button_battle");

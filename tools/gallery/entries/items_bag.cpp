@@ -133,8 +133,8 @@ void fillBag(Driver& driver) {
 
 auto bagOn(int page) {
     return [page](Driver& driver) {
-        // The divine tab opens at this level.
-        if (page == 6) driver.server().command("grow 60");
+        // The divine tab opens at this level: every tab of the bag is the same player's.
+        driver.server().command("grow 60");
         fillBag(driver);
         // Through the home bar, whose bag tab is lit while the bag is up.
         driver.tap("UIMainHome/Panel_bar/Button_btn_func8");

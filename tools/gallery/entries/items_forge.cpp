@@ -16,8 +16,10 @@ void openForge(Driver& driver, int page) {
     driver.until("UIEquip");
 }
 
-/// A rune of the bag of that kind.
-uint64_t runeOf(int configid) {
+/// A rune of that kind in the bag, one more than the lineup wears.
+uint64_t runeOf(Driver& driver, int configid) {
+    driver.server().command(fmt::format("grant {} 1", configid));
+    driver.step();
     for (const item::Item& record : ItemCache::getItemAllInfo()) {
         if (std::cmp_equal(record.configid(), configid) && record.heroid() == 0) return record.id();
     }
@@ -65,7 +67,7 @@ const GalleryEntry emptyPicker{"UIEquipRuneSelect.empty", Setting::InGame, [](Dr
                                    driver.tap("UIEquip/Panel_rune_1");
                                }};
 const GalleryEntry smelting{route::UIEquipSmelReward, Setting::Veteran, [](Driver& driver) {
-                                driver.server().command("set smelt 1200");
+                                driver.server().command("set smelt 1000");
                                 driver.step();
                                 openForge(driver, 2);
                                 driver.tap("UIEquip/Button_melting");
@@ -90,7 +92,7 @@ const GalleryEntry emptyRecords{"UIEquipRecord.empty", Setting::InGame,
 
 /// An eternal rune halfway to its pick, with a roll pending.
 const GalleryEntry recast{route::UIRuneRecast, Setting::VeteranDayAhead, [](Driver& driver) {
-                              const uint64_t rune = runeOf(kEternalRune);
+                              const uint64_t rune = runeOf(driver, kEternalRune);
                               item::MSG_ITEM_RUNE_RECAST_REQ request;
                               request.set_itemid(rune);
                               request.set_recast(1);
@@ -101,7 +103,7 @@ const GalleryEntry recast{route::UIRuneRecast, Setting::VeteranDayAhead, [](Driv
                               g_openDlgWithName(route::UIRuneRecast, {.runeId = rune});
                           }};
 const GalleryEntry luck{"UIRuneRecast.luck", Setting::VeteranDayAhead, [](Driver& driver) {
-                            g_openDlgWithName(route::UIRuneRecast, {.runeId = runeOf(kEternalRune)});
+                            g_openDlgWithName(route::UIRuneRecast, {.runeId = runeOf(driver, kEternalRune)});
                             driver.tap("UIRuneRecast/CheckBox_luck");
                         }};
 const GalleryEntry pick{route::UIRuneSkillSelect, Setting::Veteran,

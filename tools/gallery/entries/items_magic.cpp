@@ -25,8 +25,9 @@ auto growthTab(const char* tab) {
     };
 }
 
+/// Two stages passed: the first artifact's stage task reached, its others not.
 const GalleryEntry tasks{route::UIMagic, Setting::InGame, [](Driver& driver) {
-                             driver.server().command("set levelid 3");
+                             driver.server().command("set levelid 2");
                              driver.step();
                              g_openDlgWithName(route::UIMagic, {}, Layer::_view);
                          }};

@@ -19,7 +19,8 @@ const GalleryEntry saved{"UILine.tabs", Setting::Veteran, [](Driver& driver) {
                              for (const char* cell : {"Cell_1", "Cell_3", "Cell_4"}) driver.tap(cell);
                          }};
 
-const GalleryEntry defence{"UILine.defence", Setting::InGame, [](Driver&) { openLineupEditor(7); }};
+/// The cup's defence, which the veteran has yet to set.
+const GalleryEntry defence{"UILine.defence", Setting::Veteran, [](Driver&) { openLineupEditor(7); }};
 
 const GalleryEntry auras{route::UIMyHeroRestraint, Setting::Blank, [](Driver&) {
                              g_openDlgWithName(route::UIMyHeroRestraint, {{1, 1, 1, 4, 2}});

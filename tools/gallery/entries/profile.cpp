@@ -3,6 +3,7 @@
 #include "net/NetWorkManager.h"
 #include "proto/player.pb.h"
 #include "screens/routes/home.h"
+#include "simulator/SampleStory.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 #include "widgets/PlayerRequests.h"
@@ -51,13 +52,17 @@ const GalleryEntry titles{"UISpaceFigure.titles", Setting::Veteran,
                           [](Driver&) { openFigure(route::AppearancePage::Title); }};
 const GalleryEntry rename{route::UISpaceRename, Setting::Veteran,
                           [](Driver&) { g_openDlgWithName(route::UISpaceRename, {}, Layer::_border); }};
-const GalleryEntry paidRename{"UISpaceRename.paid", Setting::Veteran, [](Driver& driver) {
-                                  player::MSG_PLAYER_CHANGENAME_REQ first;
-                                  first.set_name("镜湖旅人");
-                                  NetWorkManager::sendMsg(first);
-                                  driver.wait(0.5);
-                                  g_openDlgWithName(route::UISpaceRename, {}, Layer::_border);
-                              }};
+/// The free rename spent long ago: he tried another name and took his own back, the second time for diamonds.
+const GalleryEntry paidRename{
+    "UISpaceRename.paid", Setting::Veteran, [](Driver& driver) {
+        for (const std::string_view name : {std::string_view("镜湖旅人"), sample::kPlayerName}) {
+            player::MSG_PLAYER_CHANGENAME_REQ rename;
+            rename.set_name(std::string(name));
+            NetWorkManager::sendMsg(rename);
+            driver.wait(0.5);
+        }
+        g_openDlgWithName(route::UISpaceRename, {}, Layer::_border);
+    }};
 const GalleryEntry setUp{route::UISpaceSetUp, Setting::Veteran,
                          [](Driver&) { g_openDlgWithName(route::UISpaceSetUp, {}, Layer::_border); }};
 const GalleryEntry bug{route::UISpaceBug, Setting::Veteran, [](Driver& driver) {

@@ -94,9 +94,10 @@ BOSSES = {
                                           gear="eyes_more color=#ffe07a", ears="horns_spike color=#1a2a3e long=1.2",
                                           face="fierce=0.9 mouth=0", back="tentacles color=#2a6a94 sucker=#f4d8e0")),
     ],
-    # The dimension boss: the storm dragon's reflection in the rift, dark where the dragon is bright.
+    # The dimension boss: the storm dragon's reflection in the rift, dark where the dragon is bright: a dragon's great
+    # jaws, swept horns, a dragon's wings.
     "dimension": [
-        ("苍龙之影", "beast", THUNDER, 4, dict(skin="#5a6ac8", eye="#fff07a", mask="snout_dragon color=#7a8ae0 whisker=#f0e890",
+        ("苍龙之影", "beast", THUNDER, 4, dict(skin="#5a6ac8", eye="#fff07a", mask="jaw_dragon color=#7a8ae0 teeth=#f4f4ff",
                                           ears="horns_spike color=#1e1e3a long=1.4 curve=0.6", face="fangs=1",
                                           coat="#2a2a5a", coat2="#1e1e42", legs="#2a2a4a",
                                           back="wings_bat color=#3a3a7a bone=#1a1a3a",
@@ -139,10 +140,13 @@ BOSSES = {
     "trial": [
         (name, build, element, rank, choice)
         for name, build, element, choice in [
-            # The snow ape: white fur in a cloud, round ears, great fists.
-            ("雪原巨猿", "brute", FROST, dict(skin="#e8eef8", eye="#2a72c4", hair="hair_cloud", hair_color="#f4f8ff",
-                                            ears="ears_round color=#e0e8f4 inner=#a8b8d0", face="fangs=1",
-                                            weapon="fist color=#a8c8e8 cuff=#f4f8ff", coat="#8aa8c8", coat2="#6a88a8")),
+            # The snow ape: a grey-blue ape's face with its heavy brow and broad muzzle in a great ruff of white fur
+            # that makes its head twice a man's, a back of ice, great fists, a chest of fur and no coat.
+            ("雪原巨猿", "brute", FROST, dict(skin="#8a9ab4", eye="#f4f8ff", hair="beast_tuft size=0.7", hair_color="#f4f8ff",
+                                            ears="mane color=#f4f8ff tip=#dce6f2 inner=#c8d4e4", face="mouth=0 fierce=1",
+                                            mask="muzzle_ape color=#c8d4e4 brow=#5a6a88", back="spikes color=#a8d8f4",
+                                            torso="collar=0", coat="#eef2fa", coat2="#c8d4e4", legs="#e0e8f4",
+                                            arms="bare=0", weapon="fist color=#a8c8e8 cuff=#f4f8ff")),
             # The marsh crocodile: a long jaw, a ridge of spikes, a thick tail.
             ("沼泽巨鳄", "beast", NATURE, dict(skin="#5a8a4a", eye="#ffd23a", mask="jaw_long color=#6a9a50",
                                             back="spikes color=#2a4a2a", tail="tail color=#5a8a4a thick=1 curl=0.1")),

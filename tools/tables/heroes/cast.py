@@ -45,6 +45,7 @@ POSES = {
     "guard": {"arm_back": -8, "arm_front": -16, "weapon": 14},
     "tend": {"arm_back": -14, "arm_front": -26, "weapon": 4},
     "aim": {"arm_back": 10, "arm_front": -74, "weapon": 0},
+    "cross": {"arm_back": 82, "arm_front": -82, "weapon": 70},  # held out on a crossbar, as a scarecrow's
 }
 JOB_POSES = {1: "strike", 2: "cast", 3: "guard", 4: "tend"}
 # The crown of the highest quality, on the head's grid; the element's mark (the skills' own) on the belt's buckle.

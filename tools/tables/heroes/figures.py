@@ -122,7 +122,12 @@ def _bones(figure):
         bones[bone] = {**place, **_picture_bone(bone, **({"z": 1} if bone == "arm_front" else {}))}
     # The weapon's arm covers its grip: drawn after the weapon, which hangs from it and so is written after it.
     bones = {name: bones[name] for name in [*bones][:-2] + ["arm_front", "weapon"]}
-    bones["flash"] = {"parent": "body", **_whole(blend="add", opacity=0, z=2)}
+    # The bloom of a skill or a blow is a glow of the element behind the figure, never a light over it: laid over
+    # the parts it would wash a pale figure to white on white and take its shading.
+    bloom = {"parent": "body", "picture": "res/fx/glow.png", "size": [470, 610], "anchor": [0.5, 0.12],
+             "color": "{tint}", "blend": "add", "opacity": 0}
+    bones = {**{name: bones[name] for name in [*bones][:[*bones].index("body") + 1]}, "flash": bloom,
+             **{name: bones[name] for name in [*bones][[*bones].index("body") + 1:]}}
     bones |= {name: {**old[name], "z": 2} for name in ("mote", "soul")}
     return bones
 

@@ -80,9 +80,10 @@ _SCIENCE = {
     12101: dict(skin=FAIR, hair="hair_bob", hair_color="#7ab84a", ears="antennae color=#3a4a2a tip={pale} spread=0.6",
                 coat="#7ab84a", coat2="#5a9a3a", legs="#4a7a3a", face="size=1.15 smile=1.4", gear="",
                 weapon="staff color={pale} coil=1 metal={trim}"),
-    # The wrench rat of the workshop: round ears, whiskers, a thin tail, blue overalls and a spanner.
-    11202: dict(skin=WARM, hair="hair_short", hair_color="#8c8896", fur="#a8a4b4", ears="ears_round inner=#f4b0b8",
-                mask="snout color=#ece4ec nose=#e27a8a", face="mouth=0 fierce=0.4", coat="#3d78c0", legs="#2e5a94",
+    # The wrench rat of the workshop: great round ears, a long pointed nose with whiskers, a thin tail, blue overalls
+    # and a spanner.
+    11202: dict(skin=WARM, hair="hair_short", hair_color="#8c8896", fur="#a8a4b4", ears="ears_round inner=#f4b0b8 size=1.55",
+                mask="snout color=#ece4ec nose=#e27a8a long=1", face="mouth=0 fierce=0.4", coat="#3d78c0", legs="#2e5a94",
                 tail="tail color=#f0b0b8 curl=0.9", weapon="wrench grip=#dc4a3c"),
     # The crab of the docks: eyes on stalks, a red shell of plate, a great pincer for a shield.
     13303: dict(skin=WARM, hair="hair_spiky", hair_color="#c83c2c", ears="antennae color=#c83c2c tip=#2a1a1a spread=1.2",
@@ -97,9 +98,10 @@ _SCIENCE = {
     12408: dict(skin=FAIR, hair="hair_spiky", hair_color="#e8402c", mask="beak color=#f4c430",
                 face="mouth=0 eye=#3a8a3a", coat="#3aa04a", coat2="#2a7a3a", legs="#2a6a8a",
                 back="wings_feather color=#3aa84a tip=#2a6ad0", weapon="staff color={pale} prism=1 metal={trim}"),
-    # The otter who works afloat: small round ears, a muzzle, a pack of potions, a flask, a thick tail.
-    14404: dict(skin=TAN, hair="hair_swept", hair_color="#8a5a34", fur="#9a6a40", ears="ears_round inner=#d8a888 size=0.7",
-                mask="snout color=#e8d4c0 nose=#5a3a2a", face="mouth=0 lids=0.3", coat="#5a9a6a", coat2="#4a7a5a",
+    # The otter who works afloat: a sleek broad head with its ears laid flat, a muzzle, a pack of potions, a flask,
+    # a thick tail.
+    14404: dict(skin=TAN, hair="hair_swept", hair_color="#8a5a34", fur="#9a6a40", ears="ears_round inner=#d8a888 size=0.45",
+                mask="snout color=#e8d4c0 nose=#5a3a2a", face="mouth=0 lids=0.3", skull="jaw=0.6", coat="#5a9a6a", coat2="#4a7a5a",
                 legs="#6a4a30", back="pack color=#8a5a3a potion={pale} potion2=#5ac8f0 potion3=#f07a9a",
                 tail="tail color=#8a5a34 thick=0.6 curl=0.2", offhand="flask color={pale}", weapon=""),
     # The beacon bee who dances messages: feelers, clear wings, a coat in stripes of gold and black, a signal mast.
@@ -111,9 +113,11 @@ _SCIENCE = {
                 face="lids=0.45 smile=0.6", back="shell color=#d89a60 metal=#a8b0bc",
                 gear="helm color=#a8b0bc trim={trim} + antennae color=#c8a078 tip=#3a2a24 spread=0.5", offhand="",
                 weapon="wrench"),
-    # The tyrant of iron jaws: an old skeleton given a boiler. Scaled green skin, a furnace for a jaw, a heavy tail.
-    11513: dict(skin="#a8c870", hair="hair_spiky", hair_color="#4a7a3a", eye="#d84a2a", face="mouth=0 fierce=1 size=0.85",
-                mask="jaw_furnace color=#8a8c96 glow={pale} trim={trim}", gear="", coat="#6a4a3a", coat2="#4a3a2a",
+    # The tyrant of iron jaws: an old skeleton given a boiler. Scaled green skin, a dragon's great jaws set with steel
+    # teeth, horns swept back, a ridge of spines down its back, a heavy tail.
+    11513: dict(skin="#a8c870", hair="", eye="#d84a2a", face="mouth=0 fierce=1 size=0.85",
+                mask="jaw_dragon color=#8ab860 teeth=#c4ccd8", ears="horns_spike color=#3a4a2a long=0.9 curve=0.3",
+                gear="", coat="#6a4a3a", coat2="#4a3a2a", back="spikes color=#4a6a3a",
                 torso="bulk=1", arms="pad=0.8", legs="#4a3a2a", tail="tail color=#7aa050 thick=1 curl=0.15",
                 weapon="hammer metal=#8a8c96 trim={trim}"),
     # The doctor of the deep: hair of tentacles, goggles down for diving, a white coat, an eight-barrelled cold gun.
@@ -136,10 +140,11 @@ _FIGHTING = {
     32202: dict(skin=FAIR, hair="hair_short tuft=1", hair_color="#f4f0e8", mask="beak color=#f0a030 hook=0",
                 face="mouth=0 lids=0.35", coat="#7ab8d8", wear="gi trim={trim} edge=#f4ece0 sash={deep}", legs="#f0a030",
                 boots="#f0a030", weapon="pole color=#8ac05a reed=1"),
-    # The gong dog who cheers loudest by the ring: long drooping ears, a muzzle, an open bark, his grandsire's gong.
+    # The gong dog who cheers loudest by the ring: long drooping ears and no band, a long muzzle, an open bark, his
+    # grandsire's gong.
     34303: dict(skin=WARM, hair="hair_swept", hair_color="#b87a44", fur="#a86a3a", ears="",
-                mask="snout color=#f4e4d0 nose=#3a2a24 whiskers=0", face="mouth=0 smile=1.5", coat="#e8a040",
-                coat2="#c88030", gear="ears_drop color=#a86a3a inner=#6a3a1a + headband color=#dc3a2c", offhand="",
+                mask="snout color=#f4e4d0 nose=#3a2a24 whiskers=0 long=1", face="mouth=1 open=0.7 smile=1.5",
+                coat="#e8a040", coat2="#c88030", gear="ears_drop color=#a86a3a inner=#6a3a1a", offhand="",
                 weapon="gong color=#d8a040"),
     # The kangaroo champion of three summers: tall ears, a muzzle, red gloves on both fists, a heavy tail to lean on.
     31406: dict(skin=TAN, hair="hair_bob", hair_color="#b06a3a", fur="#c07a44", ears="ears_pointed inner=#f0c8a8 tall=1.4",
@@ -154,7 +159,7 @@ _FIGHTING = {
                 legs="#4a3a30", arms="pad=1", glove="#4a4a56", offhand="", weapon="fist color=#4a4a56 cuff=#8a6a4a"),
     # The monkey who pushed hands with the clouds: round ears, a pale face, a gold band, a long red staff, a curling tail.
     32407: dict(skin="#f0d0b0", hair="hair_short tuft=1", hair_color="#a86a3a", fur="#a86a3a",
-                ears="ears_round inner=#f0c0a0 size=1.1", mask="snout color=#f8e4cc nose=#a86a50 whiskers=0",
+                ears="ears_round inner=#f0c0a0 size=1.45", mask="snout color=#f8e4cc nose=#a86a50 whiskers=0",
                 face="mouth=0 smile=1.6 look=4", gear="headband color=#f0c048", coat="#f4dc90",
                 wear="gi trim={trim} edge=#c8553c sash={deep}", legs="#c8553c", tail="tail color=#a86a3a curl=1",
                 weapon="pole color=#c8553c cap={trim}"),
@@ -165,8 +170,10 @@ _FIGHTING = {
                 gear="stripes crown=1",
                 coat="#3a3a48", wear="gi trim={trim} edge=#1c8f8a sash={deep} open=1 skin={skin}", legs="#2a2a36", glove="#f4b060",
                 tail="tail color=#e8902c curl=0.4 tip=#3a2418", weapon="claws trim={trim}"),
-    # The fighting cock who wakes the sun: a red comb, a short beak, a sickle tail of green-black, a gold spur knife.
-    31513: dict(skin=FAIR, hair="hair_spiky", hair_color="#e03a2c", mask="beak color=#f4c430 hook=0",
+    # The fighting cock who wakes the sun: a tall red comb and a wattle, white down, a short beak, a sickle tail of
+    # green-black, a gold spur knife.
+    31513: dict(skin=FAIR, hair="hair_short tuft=0", hair_color="#f4ece0", mask="beak color=#f4c430 hook=0",
+                gear="comb color=#e03a2c",
                 face="mouth=0 fierce=0.8", coat="#f4e0b0", wear="gi trim={trim} edge=#e03a2c sash={deep}", legs="#6a3a2a",
                 back="tail_plume color=#e8702c tip=#2a5a4a", weapon="blade metal={trim} grip=#8a2a20"),
     # The eagle who nests in the storm: a white crown, a hooked beak, iron wings marked with lightning.
@@ -193,18 +200,20 @@ _FIGHTING = {
 }
 
 _DEMON = {
-    # The little bat demon who means to be a singer: tall bat ears, webbed wings, a pipe whose note fells the hall.
-    52401: dict(skin="#8a7ca8", hair="hair_spiky", hair_color="#2a2038", fur="#5a4a6a",
-                ears="ears_pointed color=#5a4a6a inner=#c890b0 tall=1.5 + horns_spike color=#2a1e2e long=0.5",
+    # The little bat demon who means to be a singer: great bat ears wider than her head, webbed wings, a pipe whose
+    # note fells the hall.
+    52401: dict(skin="#8a7ca8", hair="hair_short tuft=1", hair_color="#2a2038", fur="#5a4a6a",
+                ears="ears_pointed color=#5a4a6a inner=#c890b0 tall=2",
                 face="open=1 smile=1.2", back="wings_bat color=#4a3a5a", weapon="pipe_bell color=#5a3a6a bell={pale}"),
     # The scorpion of the scorched sands, a bounty hunter: a veil against the sand, a sting that rises over her shoulder.
     51402: dict(skin="#c86a50", hair="hair_bob", hair_color="#6a1e1a", eye="#ffe060", face="fierce=0.9 mouth=0", mask="veil color=#e8b070",
                 ears="horns_spike color=#3a1410 long=0.55", coat="#7a2a20", coat2="#5a1a16", legs="#4a1a16",
                 back="cape_tattered color=#4a1a16 lining={deep} length=0.7 + tail_sting color=#c8503a sting={pale}",
                 offhand="pincer color=#c8503a", weapon="claws metal=#ffb35c trim={trim}"),
-    # The spider who weaves the night sky each dusk: long dark hair, eight jointed legs behind, a spindle of night.
+    # The spider who weaves the night sky each dusk: long dark hair with no horns, a row of eyes, eight jointed legs
+    # behind, a spindle of night.
     52510: dict(skin="#7a6a9a", hair="hair_long front=1", hair_color="#1e1630", face="size=1.1 lids=0.25 smile=0.6",
-                ears="horns_spike color=#1e1630 long=0.6 curve=0.4", coat="#2a1e40", coat2="#1e1630", torso="robe=1",
+                ears="", coat="#2a1e40", coat2="#1e1630", torso="robe=1",
                 back="legs_spider color=#2a1e3a joint={pale} + cape_tattered color=#1e1630 lining={deep} length=0.9",
                 gear="eyes_more color=#ffd23a", weapon="spindle color={pale} wood=#2a1e2e"),
     # The old one of the lightless trench: hair of tentacles, more of them behind, an anchor from one of its wrecks.

@@ -136,14 +136,17 @@ FAMILIES = {
                       [("微风精", WIND, {}),
                        ("花露精", NATURE, dict(skin="#e8fcd8", eye="#2a8445", coat="#9ad870",
                                            back="wings_butterfly color=#bdf08a color2=#f8d0e8 spot=#fff4c2"))]),
-            # The storm lord: a crown of lightning for hair, horns of cloud, a great fist of light.
-            CHIEF: (1.25, 4, "brute", dict(skin="#fff0a0", eye="#5a4bc8", skull="jaw=0.6", hair="flames color=#f0c030 tip=#fffbe0 tall=1.3",
-                                           face="fierce=1 mouth=1 open=0.4 smile=-0.3", ears="horns_crescent color=#8a7af0",
-                                           coat="#8a7af0", torso="bulk=1 plate=1", glove="#fff0a0",
+            # The storm lord: a crown of lightning for hair, horns of cloud, eyes of light, no legs but a whirlwind
+            # of its storm, a great fist of light.
+            CHIEF: (1.25, 4, "brute", dict(skin="#fff0a0", eye="#fffbe0", skull="jaw=0.6", hair="flames color=#f0c030 tip=#fffbe0 tall=1.3 wrap=1",
+                                           face="fierce=1 mouth=0 size=0.9 brow={coat}", ears="horns_crescent color=#8a7af0",
+                                           coat="#8a7af0", coat2="#6a5ad8", torso="bulk=1 plate=0 belt=#6a5ad8", glove="#fff0a0", legs="",
+                                           back="vortex color={coat} color2={skin} spark={glove}",
                                            weapon="hammer metal=#fff4c2 wood=#5a4bc8 trim={trim}"),
                     [("雷霆之主", THUNDER, {}),
-                     ("烈焰之主", FIRE, dict(skin="#ffb35c", eye="#c2361b", hair="flames color=#ff5a2a tip=#ffe97a tall=1.3",
-                                         ears="horns_crescent color=#8a2a1a", coat="#d84a2a", glove="#ffb35c"))]),
+                     ("烈焰之主", FIRE, dict(skin="#ffb35c", eye="#c2361b", hair="flames color=#ff5a2a tip=#ffe97a tall=1.3 wrap=1",
+                                         ears="horns_crescent color=#8a2a1a", coat="#d84a2a", coat2="#b8361e",
+                                         torso="belt=#b8361e", glove="#ffb35c"))]),
         }),
     "constructs": dict(
         build=dict(coat="#8a8c96", coat2="#5a5c68", legs="#5a5c68", boots="#3a3c48", arm="mech=1",
@@ -169,12 +172,14 @@ FAMILIES = {
                                          back="pack color=#6a6c78", weapon="blaster color={pale} metal=#8a96a8"),
                    [("炮台机", FIRE, {}),
                     ("冷光机", FROST, dict(skin="#c8d8e8", coat="#6a8aa8", coat2="#4a6a88"))]),
-            # The straw dummy come to life: a sack of a head with button eyes, a patched coat, a mender's flask.
+            # The straw dummy come to life: a sack of a head with button eyes under a broad straw hat, its arms held out
+            # on their crossbar, a stake for legs with straw hanging from the coat, a mender's flask.
             SUPPORT: (0.92, 2, "beast", dict(skin="#e0c890", eye="#2a2a32", skull="", face="mouth=0 fierce=0 size=0.7",
-                                             paint="stitches color=#6a4a2a", hair="hair_spiky", hair_color="#d8b040",
-                                             gear="cap color=#8a5a3a", coat="#8a6a4a", coat2="#6a4a2a", torso="plate=0 collar=0",
-                                             arm="", glove="#e0c890", weapon="rod color={pale} wood=#8a5a3a",
-                                             offhand="flask color={pale}"),
+                                             paint="stitches color=#6a4a2a", hair="beast_tuft size=0.5", hair_color="#d8b040",
+                                             gear="hat_straw color=#e0b86a band=#8a3a2a", coat="#8a6a4a", coat2="#6a4a2a",
+                                             torso="plate=0 collar=0", arm="", glove="#e0c890", legs="",
+                                             back="stake color=#8a5a3a straw=#e8c860", weapon="rod color={pale} wood=#8a5a3a",
+                                             offhand="flask color={pale}", pose="cross"),
                       [("稻草人", NATURE, {}),
                        ("木偶人", EARTH, dict(skin="#c89a6a", hair_color="#6a4a2a", coat="#6a4a6a", coat2="#4a3a4a",
                                           glove="#c89a6a"))]),

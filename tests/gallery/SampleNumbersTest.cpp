@@ -1,0 +1,140 @@
+#include <regex>
+
+#include <gmock/gmock.h>
+
+#include "arena/model/TournamentCache.h"
+#include "base/Calendar.h"
+#include "cache/PlayerRecord.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/RichLabel.h"
+#include "platform/Files.h"
+#include "platform/TempDirectory.h"
+#include "tests/support/CopiedFailures.h"
+#include "tools/gallery/Gallery.h"
+#include "tools/gallery/Stage.h"
+
+namespace tarn {
+namespace {
+
+/// Every text that a player sees, with the path of its widget.
+void eachShownText(const Node& node, const std::function<void(const Node&, const std::string&)>& visit) {
+    if (!node.isVisible()) return;
+    if (const auto* label = dynamic_cast<const Label*>(&node)) visit(node, label->text());
+    if (const auto* rich = dynamic_cast<const RichLabel*>(&node)) visit(node, rich->plainText());
+    for (const Node* child : node.children()) eachShownText(*child, visit);
+}
+
+/// Plays the entries on one stage and gives what `read` saw in each of them, in order.
+std::vector<std::string> readIn(std::initializer_list<std::string_view> names,
+                                const std::function<std::string(Driver&, std::string_view entry)>& read) {
+    const TempDirectory folder;
+    GalleryStage stage;
+    std::vector<std::string> seen;
+    for (const std::string_view name : names) {
+        // Each entry plays in a copy of the stage's process: what it saw comes back in a file.
+        test::failForEach(stage.play(GalleryEntry::named(name), [&](Driver& driver, const GalleryStage::Report&) {
+            folder.write("seen", read(driver, name));
+        }));
+        seen.push_back(readFile(folder / "seen").value_or(""));
+    }
+    return seen;
+}
+
+std::string digitsOf(const std::string& text) {
+    std::string digits;
+    std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    return digits;
+}
+
+// The cup's ranking tab, its ranking popup and its settlement tell one evening: the player stands at one place.
+TEST(SampleNumbers, TheCupPlacesThePlayerAtOnePlaceOnEveryScreen) {
+    const std::vector<std::string> places = readIn(
+        {"UIArenaHigh.ranking", "UIArenaHighRank", "UIArenaHighSettle"}, [](Driver& driver, std::string_view entry) {
+            if (entry == "UIArenaHighSettle") return driver.text("UIArenaHighSettle/Text_rank_num");
+            const std::vector<PlayerBrief>& ranking = tournamentOf(false).RankList;
+            const auto own = std::ranges::find(ranking, g_player.id, &PlayerBrief::playerid);
+            return own == ranking.end() ? std::string("none") : std::to_string(own - ranking.begin() + 1);
+        });
+    EXPECT_NE(places[0], "none");
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
+}
+
+// Every entry that fights the dimension boss tells of one battle: its damage and the player's place agree.
+TEST(SampleNumbers, TheBossBattleReadsOneDamageAndPlaceOnEveryScreen) {
+    const std::vector<std::string> seen =
+        readIn({"UIReverseEnd", "UIReverseRank"}, [](Driver& driver, std::string_view entry) {
+            if (entry == "UIReverseEnd")
+                return digitsOf(driver.text("UIReverseEnd/Text_hurt")) + " " + driver.text("UIReverseEnd/Text_rank");
+            return digitsOf(driver.text("UIReverseRank/Panel_own/Text_score")) + " " +
+                   driver.text("UIReverseRank/Panel_own/Text_rank");
+        });
+    EXPECT_THAT(seen[0], testing::MatchesRegex("[1-9][0-9]* [1-9][0-9]*"));
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+// The seasoned guild's boss: its first member's damage is the same on the dungeon's board and on its ranking.
+TEST(SampleNumbers, TheGuildBossReadsOneDamageOnTheBoardAndTheRanking) {
+    const std::vector<std::string> seen =
+        readIn({"UIGuildCopies", "UIGuildCopiesRank"}, [](Driver& driver, std::string_view entry) {
+            if (entry == "UIGuildCopies")
+                return driver.text("UIGuildCopies/ListView_hurt_rank/Cell_1/Text_player_name") + " " +
+                       driver.text("UIGuildCopies/ListView_hurt_rank/Cell_1/Text_hurt_num");
+            return driver.text("UIGuildCopiesRank/ListView_guild_rank/Cell_1/Text_name") + " " +
+                   driver.text("UIGuildCopiesRank/ListView_guild_rank/Cell_1/Text_score");
+        });
+    const size_t space = seen[1].find(' ');
+    ASSERT_NE(space, std::string::npos);
+    // The board writes the figure in brackets with its unit: "[42.2万伤害]".
+    EXPECT_THAT(seen[0], testing::StartsWith(seen[1].substr(0, space) + " "));
+    EXPECT_THAT(seen[0], testing::HasSubstr("[" + seen[1].substr(space + 1)));
+}
+
+// A floor that the player has cleared shows his clear among its records.
+TEST(SampleNumbers, AClearedTowerFloorKeepsThePlayersClear) {
+    const std::vector<std::string> records = readIn({"UITowerMessage.cleared"}, [](Driver& driver, std::string_view) {
+        const std::string latest = driver.text("UITowerMessage/Text_latest_name");
+        const std::string lowest = driver.text("UITowerMessage/Text_lowest_name");
+        return latest == g_player.name && lowest == g_player.name ? std::string("the player's") : latest + " " + lowest;
+    });
+    EXPECT_EQ(records[0], "the player's");
+}
+
+// A normal day's samples count up to their goals and no further: a count past its goal belongs to an entry named for
+// it. The counts are the "N/M" of a progress, alone or in brackets; an owned-and-needed cost is no progress.
+TEST(SampleNumbers, TheDaysProgressStandsAtOrBelowItsGoals) {
+    static const std::regex kProgress(R"((?:^|[（(])(\d+)/(\d+)(?:$|[）)]))");
+    const std::vector<std::string> passed = readIn(
+        {"UIActivityBox", "UIActivityNote", "UIActivityPoten", "UIActivityTitleCumRecharge", "UIActivityTitleExp",
+         "UIActivityTitleGold", "UIActivityTitleHaoCum", "UIActivityTitleSpeed", "UIGuildActive", "UIGuildWarReward",
+         "UIGuildWarReward.guild", "UIMagic", "UIMazeReward", "UIEquipSmelReward"},
+        [](Driver&, std::string_view) {
+            std::string found;
+            eachShownText(Director::current().scene(), [&](const Node& node, const std::string& text) {
+                for (std::sregex_iterator match(text.begin(), text.end(), kProgress), end; match != end; ++match) {
+                    if (std::stoll((*match)[1]) > std::stoll((*match)[2])) found += node.path() + " " + text + "; ";
+                }
+            });
+            return found;
+        });
+    for (const std::string& found : passed) EXPECT_EQ(found, "");
+}
+
+// The dates around the samples' day fall in its year: the achievers of a board's milestone and a guild's log.
+TEST(SampleNumbers, TheDatesAroundTheSamplesDayFallInItsYear) {
+    const std::vector<std::string> otherYears = readIn({"UIRankShow", "UIGuildLog"}, [](Driver&, std::string_view) {
+        static const std::regex kYear(R"(\b(20\d\d)-\d)");
+        const std::string year = std::to_string(localTime().year);
+        std::string found;
+        eachShownText(Director::current().scene(), [&](const Node& node, const std::string& text) {
+            std::smatch match;
+            if (std::regex_search(text, match, kYear) && match[1] != year) found += node.path() + " " + text + "; ";
+        });
+        return found;
+    });
+    for (const std::string& found : otherYears) EXPECT_EQ(found, "");
+}
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,64 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "cache/GuildCache.h"
+#include "cache/PlayerRecord.h"
+#include "platform/Files.h"
+#include "platform/TempDirectory.h"
+#include "tests/support/CopiedFailures.h"
+#include "tools/gallery/Gallery.h"
+#include "tools/gallery/Stage.h"
+
+namespace tarn {
+namespace {
+
+// The top bar of every veteran screen shows one player: the same level and power whether the entry begins at noon or
+// with the day ahead.
+TEST(SampleStory, TheVeteranHasOneLevelAndPowerWhetherHisMorningIsPlayedOrNot) {
+    const auto levelAndPower = [](Setting setting) {
+        Driver driver(stageOptions(setting, kGallerySizes[0]));
+        enterStage(setting, driver);
+        return std::pair{g_player.lv, g_player.fightpower};
+    };
+    const auto atNoon = levelAndPower(Setting::Veteran);
+    EXPECT_GT(atNoon.second, 0);
+    EXPECT_EQ(levelAndPower(Setting::VeteranDayAhead), atNoon);
+}
+
+// One guild with one roster on every screen, the player one rank in it but in the entries named for the chair.
+TEST(SampleStory, TheGuildHasOneRosterAndThePlayerOneRankButInTheChairmansEntries) {
+    struct Seen {
+        uint32_t rank = 0;
+        uint32_t members = 0;
+        int64_t power = 0;
+    };
+    const TempDirectory folder;
+    GalleryStage stage;
+    // Each entry plays in a copy of the stage's process: what it saw comes back in a file.
+    const auto seenIn = [&](std::string_view name) {
+        test::failForEach(stage.play(GalleryEntry::named(name), [&](Driver&, const GalleryStage::Report& report) {
+            const MyGuild* guild = GuildCache::myGuild();
+            if (!guild) return report(fmt::format("{} shows no guild", name));
+            folder.write("seen", fmt::format("{} {} {}", static_cast<uint32_t>(guild->authority),
+                                             guild->base.curr_member(), guild->base.power()));
+        }));
+        Seen seen;
+        std::istringstream(readFile(folder / "seen").value_or("")) >> seen.rank >> seen.members >> seen.power;
+        return seen;
+    };
+    const Seen roster = seenIn("UIGuildMain");
+    for (const std::string_view name :
+         {"UIGuildApplyList", "UIGuildCopies", "UIGuildNotice", "UIGuildMain.chairman", "UIGuildOperate.chairman"}) {
+        const Seen seen = seenIn(name);
+        EXPECT_EQ(seen.rank, name.ends_with(".chairman") ? static_cast<uint32_t>(GuildRole::Leader) : roster.rank)
+            << name;
+        EXPECT_EQ(seen.members, roster.members) << name;
+        EXPECT_EQ(seen.power, roster.power) << name;
+    }
+    EXPECT_EQ(roster.rank, static_cast<uint32_t>(GuildRole::ViceLeader));
+    EXPECT_GT(roster.members, 1);
+}
+
+}  // namespace
+}  // namespace tarn
