@@ -19,6 +19,8 @@ EditBox& g_replaceInputFiled(EditBox& inputFiled, const InputFieldSetup& setup) 
     inputFiled.setTextColor(color);
     inputFiled.setPlaceholderColor(color);
     inputFiled.setPlaceholder(setup.initText);
+    inputFiled.setSensitive(true);
+    inputFiled.setReturnKey(ReturnKey::Send);
     inputFiled.setEditHandler(nullptr);
     return inputFiled;
 }

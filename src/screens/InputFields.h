@@ -29,7 +29,8 @@ struct InputFieldSetup {
 };
 
 /// A single line in the common font at the field's own size, with no handler of its own: what the screen wants to know
-/// of the typing it asks afterwards. The field keeps its place, anchor and order among its siblings.
+/// of the typing it asks afterwards. The field keeps its place, anchor and order among its siblings; a phone's keyboard
+/// keeps its text to itself and offers the send key.
 EditBox& g_replaceInputFiled(EditBox& inputFiled, const InputFieldSetup& setup = {});
 
 }  // namespace tarn

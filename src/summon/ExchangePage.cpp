@@ -138,6 +138,7 @@ void ExchangePage::drawList() {
     list.removeAllItems();
     m_cells = {};
     if (m_listed.empty()) return;
+    list.removeAllItems();
     m_cells =
         g_createListViewItemWidth(list, {.model = m_host.widget("Panel_hero_cell"),
                                          .count = m_listed.size(),

@@ -86,6 +86,7 @@ class UICallShowTips final : public Screen<route::UICallShowTips> {
         ListView& list = widget<ListView>("ListView_show");
         Widget& model = widget("Panel_pool_cell");
         const float gap = (list.width() - kColumns * model.width()) / (kColumns - 1);
+        list.removeAllItems();
         g_createListViewItem(list, {.model = model, .count = count, .fill = fill, .columns = kColumns, .gap = gap});
     }
 };

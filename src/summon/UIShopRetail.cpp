@@ -98,6 +98,7 @@ class UIShopRetail final : public Screen<route::UIShopRetail> {
         m_positions = listed();
         widget("Panel_empty").setVisible(m_positions.empty());
         if (m_positions.empty()) return;
+        list.removeAllItems();
         m_cells = g_createListViewItem(list, {.model = widget("Panel_cell"),
                                               .count = m_positions.size(),
                                               .fill = [this](Widget& cell, size_t index) { updateItem(cell, index); },

@@ -229,7 +229,7 @@ TEST_F(CupScreen, CommentsScrollAsTheyWereWrittenAndASentOneJoinsTheListOnce) {
     EXPECT_EQ(ArenaHighCache::current().bulletList.back().context, "决赛见");
 }
 
-TEST_F(CupScreen, CommentsSwitchedOffMakeNothingAndComeBackWhenSwitchedOn) {
+TEST_F(CupScreen, CommentsSwitchedOffGoOnBeneathAndShowAtOnceWhenSwitchedOn) {
     g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
     driver.step();
     ASSERT_EQ(sent(), "ARENA_CHAMP_BULLET_LIST");
@@ -248,17 +248,16 @@ TEST_F(CupScreen, CommentsSwitchedOffMakeNothingAndComeBackWhenSwitchedOn) {
     ASSERT_EQ(shown(), std::vector<std::string>{"好"});
     driver.tap("UIArenaHigh/Button_barrage");
     EXPECT_TRUE(shown().empty());
-    // Two turns pass, and the longest flight of the one that was flying ends.
-    driver.wait(9);
-    EXPECT_TRUE(layer().children().empty()) << "no comment is made while they are switched off";
+    // Two turns pass beneath the hidden layer.
+    driver.wait(8.5);
+    EXPECT_THAT(layer().children(), testing::Not(testing::IsEmpty())) << "the comments go on being made";
     driver.tap("UIArenaHigh/Button_barrage");
-    driver.wait(9);
-    EXPECT_THAT(shown(), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(shown(), testing::Not(testing::IsEmpty())) << "those under way show at once";
     EXPECT_THAT(shown(), testing::Each(testing::AnyOf("好", "妙")));
 }
 
-// One comment every four seconds, however many the player sent: each sent one starts the turns again from itself.
-TEST_F(CupScreen, SentCommentsKeepTheCommentsToOnePace) {
+// Each start is a cycle of its own: the list's and each sent comment's go on side by side.
+TEST_F(CupScreen, EachSentCommentStartsACycleOfItsOwn) {
     g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
     driver.step();
     ASSERT_EQ(sent(), "ARENA_CHAMP_BULLET_LIST");
@@ -268,16 +267,43 @@ TEST_F(CupScreen, SentCommentsKeepTheCommentsToOnePace) {
             fmt::format("bullet {{ playerid: {} context: '{}' }}", Model::kMe, words));
         driver.step();
     }
-    // Each start shows its comment at once; after them, a comment every four seconds that flies at most 5.1 s has
-    // at most two in the air at a time, where a cycle for each sent one would have three.
+    // Three cycles, each a comment every four seconds that flies at least 3 s: three in the air at each turn, where
+    // one cycle would have at most two.
     driver.wait(6);
     size_t most = 0;
     for (int step = 0; step < 32; ++step) {
         driver.wait(0.5);
         most = std::max(most, driver.find("UIArenaHigh/Panel_bullet")->children().size());
     }
-    EXPECT_GE(most, 1u);
-    EXPECT_LE(most, 2u);
+    EXPECT_GE(most, 3u);
+}
+
+// The writing dialog starts a cycle from the first comment once its own is taken, beside the one that the sent
+// comment starts: both fly at once.
+TEST_F(CupScreen, ACommentSentFromTheDialogShowsWithTheFirstOne) {
+    receive<player::MSG_PLAYER_UPDATE_RESP>(fmt::format("player {{ id: {} gold: 100000 }}", Model::kMe));
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    ASSERT_EQ(sent(), "ARENA_CHAMP_BULLET_LIST");
+    reply<arena::MSG_ARENA_CHAMP_BULLET_LIST_RESP>(
+        "bullet { playerid: 11 context: '好' } bullet { playerid: 12 context: '妙' }");
+    driver.wait(4.5);
+    const auto layer = [&]() -> Node& { return *driver.find("UIArenaHigh/Panel_bullet"); };
+    // Those in the air already are told apart by name.
+    for (Node* comment : layer().children()) comment->setName("Earlier");
+    g_openDlgWithName(route::UIArenaHighBullet);
+    driver.step();
+    driver.type("UIArenaHighBullet/TextField_notice_des", "决赛见");
+    driver.tap("UIArenaHighBullet/Button_sure");
+    ASSERT_EQ(sent(), "ARENA_CHAMP_SEND_BULLET context=\"决赛见\"");
+    reply<arena::MSG_ARENA_CHAMP_SEND_BULLET_RESP>(
+        fmt::format("bullet {{ playerid: {} context: '决赛见' }}", Model::kMe));
+    EXPECT_FALSE(isScreenOpen(route::UIArenaHighBullet));
+    std::vector<std::string> started;
+    for (Node* comment : layer().children()) {
+        if (comment->name() != "Earlier") started.push_back(comment->get<Label>("Text_bullet").text());
+    }
+    EXPECT_THAT(started, testing::UnorderedElementsAre("好", "决赛见"));
 }
 
 TEST_F(CupScreen, ACrossServerStakeShowsAndIsBoundByTheZonesOwnCoins) {

@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "arena/model/TournamentCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "tests/support/AllocationCounter.h"
@@ -36,6 +37,14 @@ void buyDungeonBonus(Driver& driver) {
     driver.tap("UIGuildCopies/Button_activate");
     driver.tap("UISureAgain/Button_Sure");
     driver.until("UIGuildCopies/Text_end_time");
+}
+
+/// The cup's comments fly every four seconds whether they are shown or not, each a node of its own: they are not the
+/// countdown. With none left in the zone's list its cycles make nothing, and those in the air land first.
+void withoutComments(Driver& driver) {
+    Service<ZoneChampion>::current().bulletList.clear();
+    driver.wait(6);
+    ASSERT_TRUE(driver.find("UIArenaHigh/Panel_bullet")->children().empty());
 }
 
 const GalleryEntry& entryNamed(std::string_view name) {
@@ -73,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, Countdowns,
                          testing::Values(Countdown{"UIGold", "UIGold/Text_countdown"},
                                          Countdown{"UIArena.season", "UIArena/Text_season_time_4"},
                                          Countdown{"UITipsHeadFrame", "UITipsHeadFrame/Text_time"},
-                                         Countdown{"UIArenaHigh.crossServerMyMatch", "UIArenaHigh/Text_section"},
+                                         Countdown{"UIArenaHigh.crossServerMyMatch", "UIArenaHigh/Text_section", 1,
+                                                   withoutComments},
                                          Countdown{"UIGuildWarBox", "UIGuildWarBox/Text_times"},
                                          Countdown{"UIGuildCopies", "UIGuildCopies/Text_end_time", 60, buyDungeonBonus},
                                          Countdown{"UIAdventureTrialType", "UIAdventureTrialType/Text_time", 60}),

@@ -459,7 +459,9 @@ TEST_F(Screens, ErrorToastsFollowTheirTable) {
     EXPECT_THAT(driver.toasts(), ElementsAre(HasSubstr("2023/11/15 06:13")));
 }
 
-TEST_F(Screens, ASecondHorizontalFillHoldsOnlyItsOwnCells) {
+// A fill adds its cells after what the list holds, so a screen that draws a list again empties it first; a fill of
+// nothing leaves the list as it was, scrolled where it was.
+TEST_F(Screens, AFillAddsToWhatTheListHoldsAndAFillOfNothingLeavesItAsItWas) {
     UIBase& screen = open();
     auto& list = screen.widget<ListView>("ListView_strip");
     const auto fillWith = [&](size_t count, int first) -> StagedCells& {
@@ -467,19 +469,31 @@ TEST_F(Screens, ASecondHorizontalFillHoldsOnlyItsOwnCells) {
         return g_createListViewItemWidth(list, {.model = screen.widget("Panel_cell"), .count = count, .fill = fill});
     };
     const Handle<Widget> old = fillWith(50, 100).cell(0);
+    driver.wait(1);
+    list.scrollToEnd();
     driver.step();
+    const Vec2 scrolled = list.offset();
+    ASSERT_NE(scrolled, Vec2{});
+
+    const Handle<StagedCells> none = fillWith(0, 1);
+    driver.step();
+    EXPECT_EQ(list.itemCount(), 1);
+    EXPECT_TRUE(old) << "a fill of nothing took out what the list held";
+    EXPECT_EQ(list.offset(), scrolled);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->count(), 0);
+
+    list.removeAllItems();
     const StagedCells& cells = fillWith(2, 1);
     driver.wait(1);
     EXPECT_FALSE(old);
     EXPECT_EQ(cells.count(), 2);
     EXPECT_EQ(driver.text("UIProbe/ListView_strip"), "1 2");
-
-    // A fill of nothing adds no holder of cells, and what it returns may still be asked.
-    const Handle<StagedCells> none = fillWith(0, 1);
-    driver.step();
-    EXPECT_EQ(list.itemCount(), 0);
-    ASSERT_TRUE(none);
-    EXPECT_EQ(none->count(), 0);
+    const StagedCells& more = fillWith(1, 7);
+    driver.wait(1);
+    ASSERT_EQ(list.itemCount(), 2);
+    EXPECT_EQ(&list.item(0), &cells);
+    EXPECT_EQ(&list.item(1), &more);
 }
 
 TEST_F(Screens, AnInputFieldKeepsItsFontSizeAndLimitUnlessGivenOne) {
@@ -496,6 +510,8 @@ TEST_F(Screens, AnInputFieldKeepsItsFontSizeAndLimitUnlessGivenOne) {
     EXPECT_EQ(plain.fontSize(), 24);
     EXPECT_EQ(plain.textColor(), kWhite);
     EXPECT_EQ(plain.placeholder(), "");
+    EXPECT_TRUE(plain.isSensitive());
+    EXPECT_EQ(plain.returnKey(), ReturnKey::Send);
     EXPECT_EQ(g_replaceInputFiled(field(30)).maxLength(), 30);
 
     const EditBox& given = g_replaceInputFiled(

@@ -69,6 +69,7 @@ class UIActivityNotes final : public ActivityPage<kRoute> {
     void drawUI() override {
         const ActivityRecord& record = *this->reader();
         m_rules = splitNoteRules(record.rules());
+        this->template widget<ListView>("ListView_task").removeAllItems();
         g_createListViewItem(this->template widget<ListView>("ListView_task"),
                              {.model = this->widget("Panel_task"),
                               .count = m_rules.tasks.size(),

@@ -64,6 +64,7 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
     /// The tabs of the exchanges held now, the first chosen.
     void drawShops() {
         m_shops = exchangeShops();
+        widget<ListView>("ListView_tab").removeAllItems();
         m_tabs = g_createListViewItemWidth(widget<ListView>("ListView_tab"),
                                            {.model = widget("Panel_tab"),
                                             .count = m_shops.size(),
@@ -99,6 +100,7 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
         if (!picture) return;
         widget<Image>("Image_diamond").setPicture(*picture);
         drawDeposit();
+        widget<ListView>("ListView_goods").removeAllItems();
         m_cells = g_createListViewItem(widget<ListView>("ListView_goods"),
                                        {.model = widget("Panel_goods"),
                                         .count = static_cast<size_t>(record->rules().size()),

@@ -50,6 +50,7 @@ class UIActivityTaskList final : public ActivityPage<kRoute> {
             .setText(kSelf.headerCountsDown ? formatText(g_getStrById(kTimeLeft), g_getTimeLoadString(record.endTime()))
                                             : std::string(g_getStrById(kTaskHeader)));
         m_order = taskOrder(record.rules());
+        this->template widget<ListView>("ListView_rally").removeAllItems();
         g_createListViewItem(this->template widget<ListView>("ListView_rally"),
                              {.model = this->widget("Panel_task"),
                               .count = m_order.size(),

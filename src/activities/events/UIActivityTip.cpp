@@ -19,6 +19,7 @@ class UIActivityTip final : public Screen<route::UIActivityTip> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
+        widget<ListView>("ListView_tip").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_tip"),
                              {.model = widget("Panel_tip"),
                               .count = args().rules.size(),

@@ -64,6 +64,7 @@ private:
             .setPicture(fmt::format("res/icon/UIActivity/activtiy_pub_{}.png", m_copy.picture()));
         // All at once: the rows are few.
         const auto rows = static_cast<size_t>(m_copy.rule_size());
+        this->template widget<ListView>("ListView_rally").removeAllItems();
         g_createListViewItem(this->template widget<ListView>("ListView_rally"),
                              {.model = this->widget("Panel_task"),
                               .count = rows,

@@ -25,6 +25,7 @@ class UIActivityTitleGoldReward final : public Screen<route::UIActivityTitleGold
         Widget& own = widget("Panel_own");
         showPlace(own, std::nullopt, g_getStrById(kNotRanked));
         showIconRow(own.get("ListView_item"), {});
+        widget<ListView>("ListView_rewards").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_rewards"),
                              {.model = widget("Panel_band"),
                               .count = args().rank.size(),

@@ -62,6 +62,7 @@ class UIActivityTitleRanking final : public ActivityPage<kRoute> {
         this->template widget<Label>("Text_residuals")
             .setText(formatText(g_getStrById(kTimeLeft), g_getTimeLoadString(record.endTime())));
         m_order = taskOrder(record.rules());
+        this->template widget<ListView>("ListView_task").removeAllItems();
         g_createListViewItem(this->template widget<ListView>("ListView_task"),
                              {.model = this->widget("Panel_task"),
                               .count = m_order.size(),

@@ -111,6 +111,7 @@ class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
         for (const size_t position : rules->second) types.push_back(static_cast<int>(m_rules.Get(position).ruletype()));
         m_tabs = carnivalTabs(types);
         m_shownTab.reset();
+        widget<ListView>("ListView_btn").removeAllItems();
         m_tabCells =
             g_createListViewItemWidth(widget<ListView>("ListView_btn"),
                                       {.model = widget("Panel_btn"),
@@ -149,6 +150,7 @@ class UIActivityParty final : public ActivityPage<route::UIActivityParty> {
             if (const auto cell = m_tabCells->cell(other)) drawTab(cell->get<Widget>("Button_btn"), other == tab);
         }
         m_shown = rulesOfTab(tab);
+        widget<ListView>("ListView_reward").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_reward"),
                              {.model = widget("Panel_rally"),
                               .count = m_shown.size(),

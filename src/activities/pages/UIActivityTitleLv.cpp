@@ -40,6 +40,7 @@ class UIActivityTitleLv final : public ActivityPage<route::UIActivityTitleLv> {
         widget<Label>("Text_title").setText(record.name());
         widget<Label>("Text_residuals")
             .setText(formatText(g_getStrById(kTimeLeft), g_getTimeLoadString(record.endTime())));
+        widget<ListView>("ListView_rally").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_rally"),
                              {.model = widget("Panel_rally"),
                               .count = m_order.size(),

@@ -45,6 +45,7 @@ private:
         const SignInDays days = signInDaysOf(record.rules());
         m_rewardindex = days.rewardindex;
         m_days = days.positions;
+        widget<ListView>("ListView_days").removeAllItems();
         m_grid = g_createListViewItem(widget<ListView>("ListView_days"),
                                       {.model = widget("Panel_day"),
                                        .count = m_days.size(),

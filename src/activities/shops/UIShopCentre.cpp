@@ -163,6 +163,7 @@ class UIShopCentre final : public Screen<route::UIShopCentre> {
         if (count == 0) return;
         const bool flip = m_firstPage;
         m_firstPage = false;
+        list.removeAllItems();
         m_cells = g_createListViewItem(
             list, {.model = widget("Panel_cell"),
                    .count = static_cast<size_t>(count),

@@ -63,6 +63,7 @@ class UIAdventureTrialRank final : public Screen<route::UIAdventureTrialRank> {
         selectTab(false);
         const auto row = g_tab<TAB_EndlessReward>(args().ctype);
         const List<RankDrop> bands = row ? row->u_RewardDrop : List<RankDrop>();
+        widget<ListView>("ListView_band").removeAllItems();
         g_createListViewItem(
             widget<ListView>("ListView_band"),
             {.model = widget("Panel_band"), .count = bands.size(), .fill = [bands](Widget& cell, size_t i) {

@@ -54,6 +54,7 @@ class UIRank final : public Screen<route::UIRank> {
 
     void drawList(const ranking::MSG_RANKING_RANKFIRST_RESP& reply) {
         m_rows = hubRows(reply, ArenaCache::current().ArenaRankList);
+        widget<ListView>("ListView_rank").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_rank"),
                              {.model = widget("Panel_rank_row"),
                               .count = m_rows.size(),

@@ -19,6 +19,7 @@ class UIRankShow final : public Screen<route::UIRankShow> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         m_boxes.emplace(route::UIRankReward);
+        widget<ListView>("ListView_show").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_show"),
                              {.model = widget("Panel_achiever"),
                               .count = args().achievers.size(),

@@ -1,5 +1,7 @@
 #include "arena/cup/CupRankPanel.h"
 
+#include <memory>
+
 #include "arena/cup/CupPraise.h"
 #include "arena/model/ZoneCache.h"
 #include "arena/model/ZoneCard.h"
@@ -24,8 +26,6 @@
 namespace tarn {
 namespace {
 constexpr float kBulletEvery = 4;
-/// The tag of the comments' timer on the screen's root.
-constexpr int kBulletTurns = 4750;
 constexpr float kBytePoints = 18;
 constexpr float kBulletHeight = 30;
 constexpr int kHeights = 100;
@@ -106,24 +106,21 @@ CupBullets::CupBullets(UIBase& host, CupView& view) : ScreenPart(host), m_view(v
     addTouchEventListenerWithType(host.widget("Button_barrage"), [this] { showBarrage(); });
 }
 
-void CupBullets::bulletAction(bool crossServer, size_t index) {
-    if (tournamentOf(crossServer).bulletList.empty()) return;
-    m_crossServer = crossServer;
-    m_next = index;
-    showTurn();
-    // The next ones on the screen's own clock, round the list as it then stands. A new start replaces the cycle, so
-    // that the comments keep one pace however many were sent, and the timer is made once.
-    host().root().every(
-        kBulletEvery, [this] { showTurn(); }, kBulletTurns);
-}
-
-void CupBullets::showTurn() {
-    const std::vector<Bullet>& bullets = tournamentOf(m_crossServer).bulletList;
-    if (bullets.empty()) return;
-    const size_t at = m_next % bullets.size();
-    m_next = at + 1;
-    // Switched off, the comments go on taking their turns unseen and make nothing.
-    if (m_shown) showOne(bullets[at]);
+bool CupBullets::bulletAction(bool crossServer, size_t index) {
+    if (tournamentOf(crossServer).bulletList.empty()) return false;
+    // Each start is a cycle of its own, from its entry on, round the list as it then stands, on the screen's clock.
+    // Switched off, the layer hides the comments, which go on being made beneath it.
+    auto next = std::make_shared<size_t>(index);
+    const auto turn = [this, crossServer, next] {
+        const std::vector<Bullet>& bullets = tournamentOf(crossServer).bulletList;
+        if (bullets.empty()) return;
+        const size_t at = *next % bullets.size();
+        *next = at + 1;
+        showOne(bullets[at]);
+    };
+    turn();
+    host().root().every(kBulletEvery, turn);
+    return true;
 }
 
 void CupBullets::showOne(const Bullet& bullet) {

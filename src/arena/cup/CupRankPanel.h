@@ -1,5 +1,6 @@
 // The ranking tab of the cup's screen, with the player's own place and praise of the ranked, and the comments that
-// scroll over every tab: each cycle shows one comment every four seconds, round the list, until the screen closes.
+// scroll over every tab: each cycle shows one comment every four seconds, round the list, until the screen closes,
+// whether the comments are switched on or off.
 #pragma once
 
 #include <vector>
@@ -27,19 +28,21 @@ class CupBullets final : public ScreenPart {
 public:
     CupBullets(UIBase& host, CupView& view);
 
-    /// Starts a cycle at the entry (from 0) of a cup's comments; nothing while there are none.
-    void bulletAction(bool crossServer, size_t index);
+    /// Starts a cycle of its own at the entry (from 0) of a cup's comments; nothing while there are none. Returns
+    /// whether it started one.
+    bool bulletAction(bool crossServer, size_t index);
     void showBarrage();
     bool isShown() const { return m_shown; }
 
 private:
-    void showTurn();
     void showOne(const Bullet& bullet);
 
     CupView& m_view;
     bool m_shown = true;
-    bool m_crossServer = false;
-    size_t m_next = 0;
 };
+
+/// On the cup's screen, when one is open, a cycle of the local cup's comments from an entry (from 0): the writing
+/// dialog starts one from the first entry once its comment is taken.
+void startLocalCommentCycle(size_t index);
 
 }  // namespace tarn

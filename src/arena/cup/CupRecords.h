@@ -37,6 +37,7 @@ protected:
 
     /// Both cups' lists are shown, each from its own model, which has the list already.
     void showList(bool crossServer, size_t count) {
+        this->template widget<ListView>("ListView_mu_video").removeAllItems();
         g_createListViewItem(this->template widget<ListView>("ListView_mu_video"),
                              {.model = this->widget("Panel_guild_show"),
                               .count = count,

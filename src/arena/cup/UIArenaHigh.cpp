@@ -120,8 +120,7 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         drawWaiting();
         widget<Label>("Text_nocompete").setText(formatText(g_getStrById(kNoMatch), kLocalEntrantCount));
         m_drawerHome = widget("Panel_drawer").position();
-        m_cycling = !cup().bulletList.empty();
-        m_bullets->bulletAction(m_view.crossServer, 0);
+        startComments(m_view.crossServer, 0);
         m_firstIn = true;
         // A zone evening that runs already shows its round from the first frame.
         m_zoneOpen = m_view.crossServer && cup().starTime != 0;
@@ -363,14 +362,12 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
         // The comment as the server stored it is on the local cup's list already; show it now, and go on from it.
         if (message.is(msg::MSGID_ARENA_CHAMP_SEND_BULLET_RESP)) {
             const size_t count = ArenaHighCache::current().bulletList.size();
-            if (count > 0) m_bullets->bulletAction(false, count - 1);
-            m_cycling = true;
+            if (count > 0) startComments(false, count - 1);
         }
         // The list asked for on opening comes after it: the comments begin with it, unless some ran already.
         if (!crossServer && !m_cycling && message.is(msg::MSGID_ARENA_CHAMP_BULLET_LIST_RESP) &&
             !cup().bulletList.empty()) {
-            m_cycling = true;
-            m_bullets->bulletAction(false, 0);
+            startComments(false, 0);
         }
     }
 
@@ -399,6 +396,13 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
             act::sequence(act::moveTo(kDrawerSeconds, to), act::call([this] { m_drawerSliding = false; })));
     }
 
+public:
+    /// A cycle of a cup's comments, from an entry (from 0) of its list.
+    void startComments(bool crossServer, size_t index) {
+        if (m_bullets->bulletAction(crossServer, index)) m_cycling = true;
+    }
+
+private:
     void openArenaMain() {
         route::ArenaMainArgs hub{.selectPage = 2};
         hub._type = args()._type;
@@ -427,4 +431,9 @@ class UIArenaHigh final : public Screen<route::UIArenaHigh> {
 const RegisterScreen<UIArenaHigh> registration;
 
 }  // namespace
+
+void startLocalCommentCycle(size_t index) {
+    if (const Handle<UIArenaHigh> screen = findScreen<UIArenaHigh>()) screen->startComments(false, index);
+}
+
 }  // namespace tarn

@@ -2,6 +2,7 @@
 // outlives the dialog.
 #include <optional>
 
+#include "arena/cup/CupRankPanel.h"
 #include "arena/rules/CupRules.h"
 #include "base/Clock.h"
 #include "base/KeptText.h"
@@ -59,6 +60,8 @@ class UIArenaHighBullet final : public Screen<route::UIArenaHighBullet> {
         // Gold: a second tap before the reply would pay twice. The comment joins the cup's list from the reply.
         sendOnce(request, [self = whileOpen(*this)](const arena::MSG_ARENA_CHAMP_SEND_BULLET_RESP& reply) {
             if (!succeeded(reply)) return;
+            // The cup's screen shows its comments again from the first, beside the cycle that the sent one starts.
+            startLocalCommentCycle(0);
             g_ArenaBulletTime = Clock::current().nowSeconds() + tunable(Tunable::BulletCommentCooldownSeconds);
             if (self) self->close();
         });

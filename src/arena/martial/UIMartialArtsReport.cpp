@@ -81,10 +81,12 @@ class UIMartialArtsReport final : public Screen<route::UIMartialArtsReport> {
         widget("Image_no_list").setVisible(count == 0);
         auto& list = widget<ListView>(own ? "ListView_myreport" : "ListView_other");
         if (own) {
+            list.removeAllItems();
             g_createListViewItem(list, {.model = widget("Panel_video_my"),
                                         .count = count,
                                         .fill = [this](Widget& cell, size_t index) { fillOwn(cell, index); }});
         } else {
+            list.removeAllItems();
             g_createListViewItem(list, {.model = widget("Panel_video_near"),
                                         .count = count,
                                         .fill = [this](Widget& cell, size_t index) { fillStrongest(cell, index); }});

@@ -39,6 +39,7 @@ class UIMartialArtsShop final : public Screen<route::UIMartialArtsShop> {
         if (m_cells && positions == m_positions) return m_cells->refresh();
         m_positions = std::move(positions);
         widget("Panel_empty").setVisible(m_positions.empty());
+        widget<ListView>("ListView_rank").removeAllItems();
         m_cells = g_createListViewItem(widget<ListView>("ListView_rank"),
                                        {.model = widget("Panel_rank_show"),
                                         .count = m_positions.size(),

@@ -335,6 +335,7 @@ class UIArena final : public Screen<route::UIArena> {
         const List<RankDrop> bands = tab == Tab::Daily ? rewards->u_EveryDayReward : rewards->u_EndReward;
         const int page = static_cast<int>(tab);
         std::vector<RankDrop> rows(bands.begin(), bands.end());
+        widget<ListView>(fmt::format("ListView_band_{}", page)).removeAllItems();
         g_createListViewItem(
             widget<ListView>(fmt::format("ListView_band_{}", page)),
             {.model = widget("Panel_band"), .count = rows.size(), .fill = [rows](Widget& cell, size_t index) {

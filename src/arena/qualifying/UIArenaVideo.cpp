@@ -36,6 +36,7 @@ class UIArenaVideo final : public Screen<route::UIArenaVideo> {
         const std::vector<arena::RankLog>& log = ArenaCache::current().ArenaLog;
         ArenaCache::noteFightRecordRead(ArenaCache::fightRecordSetting(g_player.id), g_player.id);
         widget("Image_no_list").setVisible(log.empty());
+        widget<ListView>("ListView_1").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_1"),
                              {.model = widget("Panel_video_near"),
                               .count = log.size(),

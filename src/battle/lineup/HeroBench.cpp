@@ -71,6 +71,7 @@ void HeroBench::rebuild() {
     endPress();
     m_layout->get("Text_no_hero").setVisible(m_listed.empty());
     const auto modelName = m_pool.keepsWounds ? "Panel_hero_fight" : "Panel_hero_item";
+    m_layout->get<ListView>("ListView_hero").removeAllItems();
     m_cells = g_createListViewItem(
         m_layout->get<ListView>("ListView_hero"),
         {.model = m_layout->get("Panel_model").get<Widget>(modelName),

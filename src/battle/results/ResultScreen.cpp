@@ -64,6 +64,7 @@ void ResultScreen::drawRewards(std::vector<item::Award> awards, size_t columns) 
     };
     if (awards.size() >= columns) {
         const size_t count = awards.size();
+        list.removeAllItems();
         g_createListViewItem(list, {.model = model,
                                     .count = count,
                                     .fill = [fill, awards = std::move(awards)](

@@ -37,6 +37,8 @@ EditBox::EditBox(const EditBox& other)
       m_align(other.m_align),
       m_maxLength(other.m_maxLength),
       m_masked(other.m_masked),
+      m_sensitive(other.m_sensitive),
+      m_returnKey(other.m_returnKey),
       m_caret(m_characters.size()) {
     refresh();
 }

@@ -14,6 +14,10 @@ enum class EditEvent {
     Returned,  ///< follows `Ended` when the return key was the reason
 };
 
+/// The key that ends a line, as a phone's keyboard labels it; on the desktop the return key ends the editing whatever
+/// it is.
+enum class ReturnKey { Default, Send };
+
 /// A tap gives it the keyboard. Its background is that of a panel, but it is anchored at its centre.
 class EditBox : public Panel, private TextFocus {
 public:
@@ -31,6 +35,11 @@ public:
     int maxLength() const { return m_maxLength; }
     /// Shows a dot for each character.
     void setMasked(bool masked);
+    /// Asks a phone's keyboard to keep what is typed to itself: no suggestions, nothing learnt.
+    void setSensitive(bool sensitive) { m_sensitive = sensitive; }
+    bool isSensitive() const { return m_sensitive; }
+    void setReturnKey(ReturnKey key) { m_returnKey = key; }
+    ReturnKey returnKey() const { return m_returnKey; }
 
     void setFont(std::string_view path);
     void setFontSize(float size);
@@ -80,6 +89,8 @@ private:
     HAlign m_align = HAlign::Left;
     int m_maxLength = 0;
     bool m_masked = false;
+    bool m_sensitive = false;
+    ReturnKey m_returnKey = ReturnKey::Default;
     Handler<EditEvent> m_editHandler;
 
     bool m_editing = false;

@@ -104,6 +104,7 @@ class UIGuildActive final : public Screen<route::UIGuildActive> {
 
     void drawTasks(const faction::MSG_FACTION_GETTASK_RESP& record) {
         m_tasks.assign(record.tasklist().begin(), record.tasklist().end());
+        widget<ListView>("ListView_mission").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_mission"),
                              {.model = widget("Panel_mission_show"),
                               .count = m_tasks.size(),

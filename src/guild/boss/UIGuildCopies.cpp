@@ -129,6 +129,7 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
 
     void fillChapters() {
         auto& list = widget<ListView>("ListView_monster");
+        list.removeAllItems();
         m_cells = g_createListViewItemWidth(
             list, {.model = *m_cellModel, .count = chapters(), .fill = [this](Widget& cell, size_t index) {
                        drawCell(cell, static_cast<uint32_t>(index + 1));
@@ -264,6 +265,7 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
         if (record) m_ranked = byDamage(*record);
         widget("Text_no").setVisible(m_ranked.empty());
         if (m_ranked.empty()) return;
+        list.removeAllItems();
         g_createListViewItem(
             list,
             {.model = *m_rankModel,

@@ -19,6 +19,7 @@ class UIGuildCopiesReward final : public Screen<route::UIGuildCopiesReward> {
         addTouchEventListenerWithType("Button_close", [this] { back(); });
         const auto row = g_tab<TAB_GuildLevel>(static_cast<int>(args().levelid));
         const List<RankDrop> bands = row ? row->u_RewardDrop : List<RankDrop>();
+        widget<ListView>("ListView_chapter_reward").removeAllItems();
         g_createListViewItem(
             widget<ListView>("ListView_chapter_reward"),
             {.model = widget("Panel_get_item"), .count = bands.size(), .fill = [bands](Widget& cell, size_t i) {

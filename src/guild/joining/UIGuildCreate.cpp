@@ -153,6 +153,7 @@ private:
     }
 
     void fillRows(ListView& list, const std::vector<uint32_t>& ids) {
+        list.removeAllItems();
         g_createListViewItem(list, {.model = widget("Panel_guild_list"),
                                     .count = ids.size(),
                                     .fill = [this, ids](Widget& row, size_t index) { drawRow(row, ids.at(index)); }});

@@ -38,6 +38,7 @@ class UIGuildApplyList final : public Screen<route::UIGuildApplyList> {
         widget("Image_no_list").setVisible(m_rows.empty());
         m_listed.clear();
         for (const faction::Request& request : m_rows) m_listed.push_back(request.id());
+        widget<ListView>("ListView_all_hero").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_all_hero"),
                              {.model = widget("Panel_hero_item"),
                               .count = m_rows.size(),

@@ -28,6 +28,7 @@ class UIGuildInheritRank final : public Screen<route::UIGuildInheritRank> {
                              tunable(Tunable::HeirLevelWeight)))
                 m_rows.push_back(*member);
         }
+        widget<ListView>("ListView_man").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_man"),
                              {.model = widget("Panel_item"),
                               .count = m_rows.size(),

@@ -90,6 +90,7 @@ class UIGuildMain final : public Screen<route::UIGuildMain> {
         widget<Label>("Text_master_vice")
             .setText(fmt::format("{}{}/{}", g_getStrById(kViceChairmen), order.viceChairmen,
                                  level ? level->ViceChairman : 0));
+        widget<ListView>("ListView_hall_main_item").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_hall_main_item"),
                              {.model = widget("Panel_hall_item"),
                               .count = m_rows.size(),

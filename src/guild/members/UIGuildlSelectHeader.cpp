@@ -75,6 +75,7 @@ class UIGuildlSelectHeader final : public Screen<route::UIGuildlSelectHeader> {
              successorOrder(guild && guild->member ? *guild->member : none, static_cast<uint32_t>(g_player.id)))
             m_rows.push_back(*member);
         if (!m_rows.empty()) m_chosen = m_rows.front().playerid();
+        widget<ListView>("ListView_man").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_man"),
                              {.model = widget("Panel_item"),
                               .count = m_rows.size(),

@@ -195,6 +195,7 @@ class UIGuildRed final : public Screen<route::UIGuildRed> {
         for (const GuildRedPack* envelope : gridOrder(GuildCache::redPackData(), now))
             m_gridIds.push_back(envelope->envelope.id());
         widget("Panel_red_no").setVisible(GuildCache::redPackData().empty());
+        widget<ListView>("ListView_rob").removeAllItems();
         m_cells = g_createListViewItem(widget<ListView>("ListView_rob"),
                                        {.model = widget("Panel_redpocket_get"),
                                         .count = m_gridIds.size(),
@@ -274,6 +275,7 @@ class UIGuildRed final : public Screen<route::UIGuildRed> {
         const std::optional<size_t> best = bestGrab(*envelope);
         std::vector<const faction::RedEnvelopeMember*> grabs;
         for (const faction::RedEnvelopeMember& grab : record.member()) grabs.push_back(&grab);
+        panel.get<ListView>("ListView_player_rob").removeAllItems();
         g_createListViewItem(
             panel.get<ListView>("ListView_player_rob"),
             {.model = widget("Panel_player_rob"), .count = grabs.size(), .fill = [=](Widget& row, size_t index) {
@@ -319,6 +321,7 @@ class UIGuildRed final : public Screen<route::UIGuildRed> {
     void drawRanking(const faction::MSG_FACTION_REDENVELOPE_RANK_RESP& reply) {
         m_notes.assign(reply.note().begin(), reply.note().end());
         widget("Panel_rank_no").setVisible(m_notes.empty());
+        widget<ListView>("ListView_rank").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_rank"),
                              {.model = widget("Panel_player"),
                               .count = m_notes.size(),

@@ -26,6 +26,7 @@ class UIGuildSelectIcon final : public Screen<route::UIGuildSelectIcon> {
         cell.setVisible(false);
         // The outer columns touch the list's edges.
         const float gap = (list.size().width - kColumns * cell.size().width) / (kColumns - 1);
+        list.removeAllItems();
         g_createListViewItem(list, {.model = cell,
                                     .count = kBadges,
                                     .fill = [this](Widget& badge, size_t index) { drawBadge(badge, index); },

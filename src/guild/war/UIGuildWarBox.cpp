@@ -51,6 +51,7 @@ class UIGuildWarBox final : public Screen<route::UIGuildWarBox> {
         m_boxType = reply.boxtype();
         m_chests.assign(reply.boxlist().begin(), reply.boxlist().end());
         widget("Image_no_list").setVisible(m_chests.empty());
+        widget<ListView>("ListView_box").removeAllItems();
         m_cells = g_createListViewItem(widget<ListView>("ListView_box"),
                                        {.model = *m_cellModel,
                                         .count = m_chests.size(),

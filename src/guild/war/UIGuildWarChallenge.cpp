@@ -138,6 +138,7 @@ class UIGuildWarChallenge final : public Screen<route::UIGuildWarChallenge> {
         Widget& model = widget("Panel_lv");
         model.setVisible(false);
         const uint32_t level = buffLevel();
+        widget<ListView>("ListView_att").removeAllItems();
         g_createListViewItem(
             widget<ListView>("ListView_att"),
             {.model = model,

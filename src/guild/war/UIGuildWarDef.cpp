@@ -60,6 +60,7 @@ class UIGuildWarDef final : public Screen<route::UIGuildWarDef> {
     void drawLog(const factionwar::MSG_FACTIONWAR_LOG_RESP& reply) {
         m_log.assign(reply.loglist().begin(), reply.loglist().end());
         widget("Image_no_list").setVisible(m_log.empty());
+        widget<ListView>("ListView_video").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_video"),
                              {.model = *m_rowModel, .count = m_log.size(), .fill = [this](Widget& row, size_t i) {
                                   drawEntry(row, m_log[i]);

@@ -47,6 +47,7 @@ class UIGuildWarList final : public Screen<route::UIGuildWarList> {
             }
         }
         if (!m_others.empty()) widget("Image_no_list").setVisible(false);
+        widget<ListView>("ListView_other_fight").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_other_fight"),
                              {.model = *m_rowModel, .count = m_others.size(), .fill = [this](Widget& row, size_t i) {
                                   row.setVisible(true);

@@ -55,6 +55,7 @@ class UIGuildWarLog final : public Screen<route::UIGuildWarLog> {
             if (!mine || fought) m_shown.push_back(&entry);
         }
         widget("Image_no_list").setVisible(m_shown.empty());
+        widget<ListView>("ListView_journal").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_journal"),
                              {.model = *m_rowModel, .count = m_shown.size(), .fill = [this](Widget& row, size_t i) {
                                   drawEntry(row, *m_shown[i]);

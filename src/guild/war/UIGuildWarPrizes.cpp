@@ -17,6 +17,7 @@ class UIGuildWarPrizes final : public Screen<route::UIGuildWarPrizes> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         const List<TAB_GuildWarRank> bands = g_tabSrc<TAB_GuildWarRank>();
+        widget<ListView>("ListView_rank_reward").removeAllItems();
         g_createListViewItem(
             widget<ListView>("ListView_rank_reward"),
             {.model = widget("Panel_get_item"), .count = bands.size(), .fill = [bands](Widget& cell, size_t i) {

@@ -71,6 +71,7 @@ class UIGuildWarReward final : public Screen<route::UIGuildWarReward> {
                 if (row != m_rows.end()) m_shown.push_back(row->second);
             }
         }
+        widget<ListView>("ListView_reward").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_reward"),
                              {.model = *m_rowModel, .count = m_shown.size(), .fill = [this](Widget& row, size_t i) {
                                   drawRow(row, *m_shown[i]);

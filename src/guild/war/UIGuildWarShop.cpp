@@ -95,6 +95,7 @@ class UIGuildWarShop final : public Screen<route::UIGuildWarShop> {
             }
             m_listed = warShopListed(goods, m_state->shoplv());
         }
+        widget<ListView>("ListView_commodity").removeAllItems();
         m_cells = g_createListViewItem(widget<ListView>("ListView_commodity"),
                                        {.model = *m_cellModel,
                                         .count = m_listed.size(),

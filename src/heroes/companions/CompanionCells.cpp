@@ -23,6 +23,7 @@ constexpr Color kOutline{0x3a, 0x22, 0x14};
 
 void fillAttributeCells(ListView& list, Widget& model, AttributeTotals totals, size_t columns) {
     const size_t count = totals.size();
+    list.removeAllItems();
     g_createListViewItem(list,
                          {.model = model,
                           .count = count,

@@ -102,6 +102,7 @@ class UISupport final : public Screen<route::UISupport> {
             if (g_tab<TAB_Hearten>(id)) owned.push_back(companion);
         }
         if (!owned.empty()) m_dateTarget = static_cast<int>(owned.back().configid());
+        widget<ListView>("ListView_list_made").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_list_made"),
                              {.model = cellModel(),
                               .count = owned.size(),
@@ -135,6 +136,7 @@ class UISupport final : public Screen<route::UISupport> {
 
     void drawCatalogue() {
         const auto rows = g_tabSrc<TAB_Hearten>();
+        widget<ListView>("ListView_show_made").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_show_made"),
                              {.model = cellModel(),
                               .count = rows.size(),

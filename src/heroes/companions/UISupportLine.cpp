@@ -53,6 +53,7 @@ class UISupportLine final : public Screen<route::UISupportLine> {
 
     void drawList() {
         const auto rows = g_tabSrc<TAB_Hearten>();
+        widget<ListView>("ListView_show").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_show"),
                              {.model = widget("Panel_model").get<Widget>("Panel_show"),
                               .count = rows.size(),

@@ -17,6 +17,7 @@ class UISupportOneKey final : public Screen<route::UISupportOneKey> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         const auto row = g_tab<TAB_Hearten>(args().heartenid);
+        widget<ListView>("ListView_show").removeAllItems();
         g_createListViewItem(
             widget<ListView>("ListView_show"),
             {.model = widget("Panel_model").get<Widget>("Panel_character"),

@@ -66,6 +66,7 @@ class UIMyHeroEquip final : public Screen<route::UIMyHeroEquip> {
         for (const item::Item* record : equipmentCandidates(ItemCache::getItemAllInfo(), row.u_Equip[slot - 1]))
             m_candidates.push_back(*record);
         widget("Image_no_list").setVisible(m_candidates.empty());
+        widget<ListView>("ListView_equip").removeAllItems();
         g_createListViewItem(
             widget<ListView>("ListView_equip"),
             {.model = widget("Panel_equip"), .count = m_candidates.size(), .fill = [this](Widget& cell, size_t index) {

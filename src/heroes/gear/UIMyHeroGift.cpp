@@ -47,6 +47,7 @@ class UIMyHeroGift final : public Screen<route::UIMyHeroGift> {
         std::ranges::stable_sort(m_talents, std::greater(), [](const RankedTalent& t) { return int(t.rank); });
         if (m_talents.empty()) fail("no talent book has a first level");
         drawCurrSkill();
+        widget<ListView>("ListView_1").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_1"),
                              {.model = widget("Panel_skill"),
                               .count = m_talents.size(),

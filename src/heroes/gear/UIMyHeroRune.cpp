@@ -34,6 +34,7 @@ class UIMyHeroRune final : public Screen<route::UIMyHeroRune> {
             {.text = kSources});
         heroOf(HeroId{args().heroId});  // fails here, not at the choice, for a hero that is gone
         for (const item::Item* rune : runeCandidates(ItemCache::getItemAllInfo())) m_runes.push_back(*rune);
+        widget<ListView>("ListView_rune").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_rune"),
                              {.model = widget("Panel_rune"),
                               .count = m_runes.size(),

@@ -31,6 +31,7 @@ HeroPicker::HeroPicker(ListView& list, std::vector<PickerOffer> offers, Options 
       m_options(std::move(options)),
       m_icons(m_offers.size()),
       m_lineupTags(m_offers.size()) {
+    list.removeAllItems();
     m_cells = g_createListViewItem(list, {.model = m_options.model,
                                           .count = m_offers.size() + (m_options.endsWithAddCell ? 1 : 0),
                                           .fill = [this](Widget& cell, size_t index) { fill(cell, index); },

@@ -212,6 +212,7 @@ private:
         m_heroes = std::move(entries);
         auto& list = widget<ListView>("ListView_page2");
         list.removeAllItems();
+        widget<ListView>("ListView_page1").removeAllItems();
         m_cells = g_createListViewItem(widget<ListView>("ListView_page1"),
                                        {.model = widget("Panel_heroitem"),
                                         .count = cellCount(m_heroes.size()),
@@ -250,6 +251,7 @@ private:
                       {.predicate = [race] { return HandbookCache::reddotHandbookRace(race); }, .offset = {-11, -13}});
         }
         widget<ListView>("ListView_page1").removeAllItems();
+        widget<ListView>("ListView_page2").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_page2"),
                              {.model = widget("Panel_heroitem"),
                               .count = cellCount(m_book.size()),

@@ -34,6 +34,7 @@ class UIMyHeroSacristyUp final : public Screen<route::UIMyHeroSacristyUp> {
         widget<Label>("Text_before").setText(formatText(g_getStrById(text), up.reached - 1));
         widget<Label>("Text_after").setText(formatText(g_getStrById(text), up.reached));
         m_lines = level ? hallowLevelChange(up.race, up.reached) : hallowAdvanceChange(up.race, up.reached);
+        widget<ListView>("ListView_att").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_att"),
                              {.model = widget("Panel_line"),
                               .count = m_lines.size(),

@@ -84,6 +84,7 @@ void ChatPicker::showPage(Page page) {
         }
     }
     const size_t count = page == Page::Stickers ? kStickers : m_shown.size();
+    m_host.widget<ListView>("ListView_images").removeAllItems();
     StagedCells& cells = g_createListViewItem(
         m_host.widget<ListView>("ListView_images"),
         {.model = m_host.widget("Panel_image_cell"),

@@ -313,6 +313,7 @@ class UILucky final : public Screen<route::UILucky> {
         const auto row = g_tab<TAB_Turnbox>(static_cast<int>(m_chooseType));
         m_odds = row ? oddsOf(row->s_ShowPro) : std::vector<Odds>{};
         widget("Panel_odds").setVisible(true);
+        widget<ListView>("ListView_odds").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_odds"),
                              {.model = widget("Panel_odds_cell"),
                               .count = m_odds.size(),

@@ -77,6 +77,7 @@ class UILuckyReward final : public Screen<route::UILuckyReward> {
         };
         const size_t count = args().reward.size();
         if (count <= kColumns) return addCenteredRow(list, model, count, list.itemMargin(), fill);
+        list.removeAllItems();
         g_createListViewItem(list, {.model = model, .count = count, .fill = fill, .columns = kColumns});
     }
 

@@ -67,6 +67,7 @@ class UIMailReward final : public Screen<route::UIMailReward> {
         list.setVisible(count > kMostInRow);
         const auto fill = [this](Widget& cell, size_t index) { drawCell(cell, index); };
         if (count > kMostInRow) {
+            list.removeAllItems();
             m_staged = g_createListViewItemWidth(list, {.model = widget("Panel_goods"), .count = count, .fill = fill});
             showScrollMarks(list, widget("Image_more_left"), widget("Image_more_right"));
             return;

@@ -57,6 +57,7 @@ class UIDailyDetails final : public Screen<route::UIDailyDetails> {
         if (items.size() < kColumns) {
             addCenteredRow(list, model, items.size(), list.itemMargin() + kExtraGapInRow, fill);
         } else {
+            list.removeAllItems();
             g_createListViewItem(list, {.model = model, .count = items.size(), .fill = fill, .columns = kColumns});
         }
     }

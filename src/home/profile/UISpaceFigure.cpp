@@ -175,6 +175,7 @@ class UISpaceFigure final : public Screen<route::UISpaceFigure> {
               std::function<void(Widget&, size_t)> draw) {
         for (const char* each : {"ListView_head", "ListView_head_show", "ListView_titles"})
             widget<ListView>(each).removeAllItems();
+        widget<ListView>(listName).removeAllItems();
         m_cells =
             g_createListViewItem(widget<ListView>(listName),
                                  {.model = widget(model), .count = count, .fill = std::move(draw), .columns = columns});

@@ -187,6 +187,7 @@ class UIResearch final : public Screen<route::UIResearch> {
         }
         m_rows = researchOrder(std::move(entries));
         widget("Text_rows_empty").setVisible(m_rows.empty());
+        widget<ListView>("ListView_rows").removeAllItems();
         m_rowCells = g_createListViewItem(widget<ListView>("ListView_rows"),
                                           {.model = widget("Panel_row_cell"),
                                            .count = m_rows.size(),
@@ -424,6 +425,7 @@ class UIResearch final : public Screen<route::UIResearch> {
         m_chosen.clear();
         widget<Label>("Text_hero_count").setText(formatText(g_getStrById(kHeroCount), m_listed.size()));
         drawChosenCount();
+        widget<ListView>("ListView_heroes").removeAllItems();
         m_heroCells = g_createListViewItem(widget<ListView>("ListView_heroes"),
                                            {.model = widget("Panel_hero_cell"),
                                             .count = m_listed.size(),

@@ -53,6 +53,7 @@ class UIHangUp final : public Screen<route::UIHangUp> {
             g_showItemTips(cell, {goods[index].configid});
         };
         auto& list = widget<ListView>("ListView_reward");
+        list.removeAllItems();
         g_createListViewItem(
             list, {.model = widget("Panel_goods"), .count = goods.size(), .fill = fill, .columns = kColumns});
 

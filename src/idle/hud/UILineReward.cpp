@@ -58,6 +58,7 @@ class UILineReward final : public Screen<route::UILineReward> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
+        widget<ListView>("ListView_goods").removeAllItems();
         m_cells = g_createListViewItem(widget<ListView>("ListView_goods"), {.model = widget("Panel_item"),
                                                                             .count = g_tabSrc<TAB_HangupTime>().size(),
                                                                             .fill = fillCell,

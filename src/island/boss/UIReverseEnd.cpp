@@ -61,6 +61,7 @@ class UIReverseEnd final : public Screen<route::UIReverseEnd> {
             }
             return;
         }
+        list.removeAllItems();
         g_createListViewItem(list,
                              {.model = widget("Panel_award"),
                               .count = awards.size(),

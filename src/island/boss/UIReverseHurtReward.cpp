@@ -25,6 +25,7 @@ class UIReverseHurtReward final : public Screen<route::UIReverseHurtReward> {
         std::vector<int64_t> thresholds;
         for (const TAB_BossLevelReward* tier : m_tiers) thresholds.push_back(tier->damage());
         m_passed = passedTierRow(args().hurtsum, thresholds);
+        widget<ListView>("ListView_reward").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_reward"),
                              {.model = widget("Panel_tier"),
                               .count = m_tiers.size(),

@@ -30,6 +30,7 @@ class UIReverseReward final : public Screen<route::UIReverseReward> {
             showBand(own, *mine);
             showItemRow(own.get("ListView_item"), g_getRewardByDropId(m_bands[*mine].drop), {.centered = false});
         }
+        widget<ListView>("ListView_reward").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_reward"),
                              {.model = widget("Panel_band"),
                               .count = m_bands.size() + 1,

@@ -54,6 +54,7 @@ class UIReverseShop final : public Screen<route::UIReverseShop> {
         if (m_cells && positions == m_positions) return m_cells->refresh();
         m_positions = std::move(positions);
         widget("Panel_empty").setVisible(m_positions.empty());
+        widget<ListView>("ListView_goods").removeAllItems();
         m_cells = g_createListViewItem(widget<ListView>("ListView_goods"),
                                        {.model = widget("Panel_goods"),
                                         .count = m_positions.size(),

@@ -85,6 +85,7 @@ class UIChaosMain final : public Screen<route::UIChaosMain> {
         for (const TAB_ChaosLevel& row : g_tabSrc<TAB_ChaosLevel>()) {
             if (row.Race == args().race) m_levels.push_back(&row);
         }
+        widget<ListView>("ListView_level").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_level"),
                              {.model = widget("Panel_level"),
                               .count = m_levels.size(),

@@ -80,6 +80,7 @@ class UIChaosRank final : public Screen<route::UIChaosRank> {
     void drawRewards() {
         m_rewardsDrawn = true;
         const auto bands = g_tabSrc<TAB_ChaosReward>();
+        widget<ListView>("ListView_reward").removeAllItems();
         g_createListViewItem(
             widget<ListView>("ListView_reward"),
             {.model = widget("Panel_band"), .count = bands.size(), .fill = [bands](Widget& row, size_t index) {

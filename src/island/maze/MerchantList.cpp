@@ -11,6 +11,7 @@ namespace tarn {
 
 void drawMerchantList(UIBase& screen, const std::vector<maze::MazeGoods>& goods,
                       std::function<void(const maze::MazeGoods&)> buy) {
+    screen.widget<ListView>("ListView_item").removeAllItems();
     g_createListViewItem(screen.widget<ListView>("ListView_item"),
                          {.model = screen.widget("Panel_myhero"),
                           .count = goods.size(),

@@ -63,6 +63,7 @@ class UIMazeLine final : public Screen<route::UIMazeLine> {
 
     void drawList() {
         m_icons.assign(m_shown.size(), {});
+        widget<ListView>("ListView_hero").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_hero"),
                              {.model = widget("Panel_hero_show"),
                               .count = m_shown.size(),

@@ -20,6 +20,7 @@ class UIMazeReward final : public Screen<route::UIMazeReward> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         const auto goals = g_tabSrc<TAB_LabyrinthGoal>();
+        widget<ListView>("ListView_chapter_reward").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_chapter_reward"),
                              {.model = widget("Panel_get_item"),
                               .count = goals.size(),

@@ -36,6 +36,7 @@ class UIMazeShop final : public Screen<route::UIMazeShop> {
     void drawList() {
         m_goods = MazeCache::maze().shoplist;
         widget("Image_no_list").setVisible(m_goods.empty());
+        widget<ListView>("ListView_rank").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_rank"),
                              {.model = widget("Panel_rank_show"),
                               .count = m_goods.size(),

@@ -121,6 +121,7 @@ void UIBag::drawList() {
     ground.setVisible(!m_typeData.empty());
     ground.setPicture(shards ? kShardSlots : kItemSlots);
     if (m_typeData.empty()) return;
+    list.removeAllItems();
     m_cells = g_createListViewItem(list, {.model = widget(shards ? "Panel_shard" : "Panel_cell"),
                                           .count = m_typeData.size(),
                                           .fill = [this](Widget& cell, size_t i) { drawCell(cell, i); },

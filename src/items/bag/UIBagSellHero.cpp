@@ -69,6 +69,7 @@ class UIBagSellHero final : public Screen<route::UIBagSellHero> {
             if (m_race == kAllRaces || (row && row->HeroRace == m_race)) m_shown.push_back(entry);
         }
         widget("Image_empty").setVisible(m_fragments.empty());
+        widget<ListView>("ListView_shards").removeAllItems();
         m_cells = g_createListViewItem(widget<ListView>("ListView_shards"),
                                        {.model = widget("Panel_shard"),
                                         .count = m_shown.size(),

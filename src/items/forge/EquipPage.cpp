@@ -82,6 +82,7 @@ void EquipPage::buildList() {
     }
     m_entries = forgeEntries(kForgeItemTypes[static_cast<size_t>(m_tab - 1)]);
     m_chosen = 0;
+    m_panel.get<ListView>("ListView_equip").removeAllItems();
     // A new list replaces the cells of the last, and its unfinished filling with them.
     StagedCells& cells = g_createListViewItem(
         m_panel.get<ListView>("ListView_equip"),

@@ -29,6 +29,7 @@ class UIEquipRecord final : public Screen<route::UIEquipRecord> {
     void drawLog(std::vector<LogLine> lines) {
         m_lines = std::move(lines);
         widget("Image_no_list").setVisible(m_lines.empty());
+        widget<ListView>("ListView_records").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_records"),
                              {.model = widget("Panel_record"),
                               .count = m_lines.size(),

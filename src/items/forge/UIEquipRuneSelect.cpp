@@ -30,6 +30,7 @@ class UIEquipRuneSelect final : public Screen<route::UIEquipRuneSelect> {
             if (std::ranges::find(args().selected, rune.id) != args().selected.end()) m_selection.push_back(rune);
         }
         widget("Image_no_list").setVisible(m_choices.empty());
+        widget<ListView>("ListView_runes").removeAllItems();
         m_cells = Handle<StagedCells>(g_createListViewItem(
             widget<ListView>("ListView_runes"), {.model = widget("Panel_rune"),
                                                  .count = m_choices.size(),

@@ -55,6 +55,7 @@ class UIEquipSynthesizes final : public Screen<route::UIEquipSynthesizes> {
             cost, formatText(g_getStrById(kCostLine), m_preview->cost->id, g_getBigNumString(m_preview->cost->count)));
         // As wide as its text and a margin, and no wider than the label that it stands in for.
         line.setTextArea({std::min(cost.width(), line.width() + kCostMargin), 0});
+        widget<ListView>("ListView_items").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_items"),
                              {.model = widget("Panel_item"),
                               .count = m_preview->items.size(),

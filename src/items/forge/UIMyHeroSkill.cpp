@@ -36,6 +36,7 @@ class UIMyHeroSkill final : public Screen<route::UIMyHeroSkill> {
             drawTab(widget(fmt::format("Button_type_{}", other)), other == tab);
         }
         m_shown = skillsOfTab(m_catalogue, tab);
+        widget<ListView>("ListView_skills").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_skills"),
                              {.model = widget("Panel_cell"),
                               .count = m_shown.size(),

@@ -216,6 +216,7 @@ class UIMagic final : public Screen<route::UIMagic> {
 
         // Two a row; the tutorial finds the buttons of the n-th by their names.
         const auto fill = [this, tasks](Widget& cell, size_t index) { drawTask(cell, tasks[index], index + 1); };
+        widget<ListView>("ListView_task").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_task"),
                              {.model = widget("Panel_task"), .count = tasks.size(), .fill = fill, .columns = 2});
     }

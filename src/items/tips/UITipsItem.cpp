@@ -131,6 +131,7 @@ class UITipsItem final : public Screen<route::UITipsItem> {
         section.setSize({section.width(), section.height() + grown});
         for (Node* child : section.children())
             if (child != &grid) child->setPositionY(child->position().y + grown);
+        grid.removeAllItems();
         g_createListViewItem(grid, {.model = widget("Panel_gift_item"),
                                     .count = contents.size(),
                                     .fill = [contents](Widget& cell, size_t i) { drawGiftCell(cell, contents[i]); },

@@ -59,6 +59,7 @@ class UITipsResolve final : public Screen<route::UITipsResolve> {
             showIconRow(row, products);
             return;
         }
+        row.removeAllItems();
         // A long row scrolls sideways and its icons come one after the other.
         g_createListViewItemWidth(row, {.model = widget("Panel_return"),
                                         .count = products.size(),
@@ -72,6 +73,7 @@ class UITipsResolve final : public Screen<route::UITipsResolve> {
         std::ranges::stable_sort(returns, std::greater{},
                                  [](const Reward& entry) { return qualityOf(entry.configid); });
         widget("ListView_row").setVisible(false);
+        widget<ListView>("ListView_grid").removeAllItems();
         g_createListViewItem(
             widget<ListView>("ListView_grid"),
             {.model = widget("Panel_return"),

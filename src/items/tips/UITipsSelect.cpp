@@ -20,6 +20,7 @@ class UITipsSelect final : public Screen<route::UITipsSelect> {
         if (!args().bagRecord) fail("the gift {} names no stack of the bag", args().configid);
         m_options = giftContents(*g_tab<TAB_Item>(args().configid), static_cast<int>(g_player.lv));
         addTouchEventListenerWithType("Button_sure", [this] { choose(); }, {.text = kChoose});
+        widget<ListView>("ListView_items").removeAllItems();
         m_cells = g_createListViewItem(widget<ListView>("ListView_items"),
                                        {.model = widget("Panel_option"),
                                         .count = m_options.size(),

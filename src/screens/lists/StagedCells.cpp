@@ -17,8 +17,7 @@ struct EmptyFill {
 
 StagedCells& fillInStages(ListView& list, StagedFill fill, bool horizontal) {
     auto& cells = create<StagedCells>(list, std::move(fill), horizontal);
-    list.removeAllItems();
-    // Nothing to show: no holder is added and the list stays where it was scrolled.
+    // Nothing to show: the list is left as it is, its items and where it was scrolled.
     if (cells.count() == 0) {
         list.attachment<EmptyFill>().cells = cells;
         return cells;

@@ -93,9 +93,10 @@ private:
     size_t m_next = 0;
 };
 
-/// A grid in a vertical list, in place of what the list held. A fill of no cells only takes out what the list held.
+/// A grid in a vertical list, added after what the list holds: a caller that refills a list empties it first. A fill
+/// of no cells leaves the list as it is.
 StagedCells& g_createListViewItem(ListView& list, StagedFill fill);
-/// One row in a horizontal list, in place of what the list held.
+/// One row in a horizontal list, added as the grid is.
 StagedCells& g_createListViewItemWidth(ListView& list, StagedFill fill);
 
 }  // namespace tarn

@@ -56,6 +56,7 @@ void fillGoodsGrid(ListView& list, Widget& model, std::vector<IconSpec> goods) {
     list.setSize({grid.frame.width, grid.frame.height});
     list.setPosition(grid.frame.origin() + list.size().at(list.anchor()));
     const auto fill = [goods = std::move(goods)](Widget& cell, size_t index) { showItem(cell, goods[index]); };
+    list.removeAllItems();
     g_createListViewItem(list,
                          {.model = model, .count = count, .fill = fill, .columns = grid.columns, .gap = grid.gap});
 }

@@ -105,6 +105,7 @@ void RankingBoard::draw(const ranking::MSG_RANKING_INFO_RESP& ranking) {
         m_widgets.own.get<Label>("Text_score").setText(ranker.param());
         if (m_widgets.more) m_widgets.more(m_widgets.own, &ranker);
     }
+    static_cast<ListView&>(m_widgets.list).removeAllItems();
     m_cells = g_createListViewItem(static_cast<ListView&>(m_widgets.list),
                                    {.model = m_widgets.rowModel,
                                     .count = static_cast<size_t>(m_ranking.ranker_size()),

@@ -22,6 +22,7 @@ class UIBigReward final : public Screen<route::UIBigReward> {
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_sure", [this] { close(); }, {.text = kConfirm});
         g_playUIeffect(kTitleEffect, {.loop = Loop::Once, .isRemove = false}).centerIn(widget("Panel_title"));
+        widget<ListView>("ListView_sprite").removeAllItems();
         g_createListViewItem(widget<ListView>("ListView_sprite"),
                              {.model = widget("Panel_goods"),
                               .count = args().rewards.size(),

@@ -78,6 +78,7 @@ class UIOpenSystem final : public Screen<route::UIOpenSystem> {
         addTouchEventListenerWithType("Panel_touch", [this] { goBack(); });
         addTouchEventListenerWithType("Panel_tips", [this] { goBack(); });
         m_features = featuresByUnlockReward(g_player.lv, g_player.funid);
+        widget<ListView>("ListView_sys").removeAllItems();
         m_cells =
             g_createListViewItem(widget<ListView>("ListView_sys"),
                                  {.model = widget("Panel_info"),

@@ -88,6 +88,7 @@ class UIReward final : public Screen<route::UIReward> {
         const auto fill = [this](Widget& cell, size_t index) {
             g_showItemTips(cell, {.configid = updateItem(cell, m_rewards[index]).id});
         };
+        list().removeAllItems();
         g_createListViewItem(list(), {.model = model, .count = m_rewards.size(), .fill = fill, .columns = kColumns});
         hintAtScrolling();
     }

@@ -28,6 +28,7 @@ class UIRewardBox final : public Screen<route::UIRewardBox> {
         if (count <= kMostInCenteredRow) {
             addCenteredRow(list, model, count, list.itemMargin() + kExtraGapInRow, fill);
         } else {
+            list.removeAllItems();
             g_createListViewItemWidth(list, {.model = model, .count = count, .fill = fill});
         }
     }
