@@ -1088,9 +1088,10 @@ private:
         });
     }
 
-    /// The top bar, the home bar or the chat button over what a dialog or a page shows beneath them: the dialog's
-    /// frame with its title ribbon and its close button, and any button or text of the screen. A box check first,
-    /// since most of what is judged has nothing of the frame over it.
+    /// The top bar or the home bar over what a dialog or a page shows beneath them: the dialog's frame with its title
+    /// ribbon and its close button, and any button or text of the screen. The floating chat button stands over every
+    /// screen wherever the player has put it, and is not judged. A box check first, since most of what is judged has
+    /// nothing of the frame over it.
     void judgeUnderTheFrame() {
         std::vector<size_t> frameQuads;
         std::vector<bool> ofFrame(m_frame.quadCount());
@@ -1098,6 +1099,7 @@ private:
             const DrawList::Origin* owner = m_frame.owner(i);
             if (!owner || m_frame.shading(i).color.a == 0 || m_frame.box(i).empty()) continue;
             if (!isHomeFrame(*owner->node) || !isInUse(*owner->node)) continue;
+            if (screenOf(*owner->node)->className() == kHomeFrame[2]) continue;
             frameQuads.push_back(i);
             ofFrame[i] = true;
         }
