@@ -89,9 +89,10 @@ void FloatingNumbers::watch(const Scene& scene) {
     const Node& layer = static_cast<UnitHost&>(stage).floatLayer();
     const Size size = Director::current().visibleSize();
     const Rect frame{0, 0, size.width, size.height};
-    // What the home frame draws over the battle, and the round counter, which a float would make unreadable.
+    // What the home frame draws over the battle, and the round counter, which a float would make unreadable. The
+    // floating chat button stands wherever the player puts it.
     std::vector<std::pair<std::string, Rect>> over;
-    for (const char* path : {"UIMainHomeTitle/Panel_title", "UIMainHomeChat/Button_chat"}) {
+    for (const char* path : {"UIMainHomeTitle/Panel_title"}) {
         if (driver.isShown(path)) over.emplace_back(path, driver.find(path)->worldBounds());
     }
     ASSERT_FALSE(over.empty());
