@@ -46,8 +46,8 @@ int64_t summonPoints(Role& role) {
 int64_t towerFloors(Role& role) {
     return role.player.tower_process();
 }
-int64_t powerInThousands(Role& role) {
-    return role.player.fightpower() / 1000;
+int64_t power(Role& role) {
+    return role.player.fightpower();
 }
 /// Days on which the role has recharged, each counted once however often it paid that day.
 int64_t& rechargeDays(Role& role) {
@@ -145,6 +145,11 @@ std::vector<RuleDraft> noteRules() {
     return rules;
 }
 
+/// Chinese counts large numbers in ten thousands: 20000 is "2万", and 5000 stays as it is.
+std::string countedInTenThousands(int64_t number) {
+    return number >= 10000 && number % 10000 == 0 ? fmt::format("{}万", number / 10000) : std::to_string(number);
+}
+
 std::vector<RuleDraft> rankingTasks(int64_t (*progress)(Role&), std::string_view what, std::vector<int64_t> targets) {
     std::vector<Step> list;
     int64_t n = 0;
@@ -152,7 +157,7 @@ std::vector<RuleDraft> rankingTasks(int64_t (*progress)(Role&), std::string_view
         ++n;
         list.push_back({target,
                         {{itemId::kDiamond, 50 * n}, {itemId::kGold, 20000 * n}},
-                        fmt::format(fmt::runtime(what), target)});
+                        fmt::format(fmt::runtime(what), countedInTenThousands(target))});
     }
     return steps(1010 + static_cast<uint32_t>(targets.size()), progress, std::move(list));
 }
@@ -368,7 +373,7 @@ std::vector<Published> eventActivities() {
          .inside = 21,
          .name = "点金达人",
          .des = "点金越多，排名越高",
-         .rules = rankingTasks(powerInThousands, "战力达到{}千", {5, 20, 50, 100}),
+         .rules = rankingTasks(power, "战力达到{}", {5000, 20000, 50000, 100000}),
          .rank = rankBands()},
         {.gmid = 222,
          .activityid = 1013,

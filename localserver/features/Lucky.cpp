@@ -19,8 +19,6 @@ constexpr int64_t kFreeRefreshEvery = 4 * 3600;
 constexpr int64_t kRefreshCost = 30;
 constexpr int kLogLength = 10;
 constexpr int64_t kRefillHours[] = {0, 9, 19};
-/// A player whose name is written as markup: the log must show it as it is written.
-constexpr std::string_view kForgedName = "#I(T0)res/icon/Item/item_8002.png钻石大亨";
 
 struct Prize {
     int itemId;
@@ -90,14 +88,13 @@ void addToLog(turntable::TableData& wheel, std::string_view name, const turntabl
     while (wheel.loglist_size() > kLogLength) wheel.mutable_loglist()->DeleteSubrange(0, 1);
 }
 
-/// Other players won before this one came: some of the cast, and one whose name holds markup.
+/// Other players of the cast won before this one came. A name written as markup is the log's tests' to show.
 void seedLog(turntable::TableData& wheel) {
     const std::vector<uint32_t> cast = castIds();
-    for (size_t member = 0; member < 3; ++member) {
+    for (size_t member = 0; member < 4; ++member) {
         addToLog(wheel, World::current().role(cast[member * 5 % cast.size()]).player.name(),
-                 wheel.rewardlist(static_cast<int>(member * 3 % kCells)));
+                 wheel.rewardlist(member < 3 ? static_cast<int>(member * 3) : kCells - 1));
     }
-    addToLog(wheel, kForgedName, wheel.rewardlist(kCells - 1));
 }
 
 turntable::TableData& wheelOf(Role& role, uint32_t type) {

@@ -146,7 +146,7 @@ TEST_F(Tower, AFloorNobodyClearedNamesNoClearAndItsRecordsSaySo) {
     g_openDlgWithName(route::UITowerMessage, {.layer = 900});
     driver.wait(0.3);
     EXPECT_THAT(sent(), Contains("MSGID_TOWER_INFO_REQ layer=900"));
-    const std::string none(g_getStrById(TextId{4762}));
+    const std::string none(g_getStrById(TextId{517}));
     EXPECT_EQ(driver.text("UITowerMessage/Text_latest_name"), none);
     EXPECT_EQ(driver.text("UITowerMessage/Text_lowest_name"), none);
     EXPECT_FALSE(driver.isShown("UITowerMessage/Button_challenge"));

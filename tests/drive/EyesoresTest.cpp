@@ -11,6 +11,7 @@
 #include "screens/routes/widgets.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Eyesores.h"
+#include "tools/drive/Inspection.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/ranking/RankingBoard.h"
 
@@ -59,6 +60,16 @@ struct RuleDialog {
 TEST(Eyesores, AClean) {
     RuleDialog dialog;
     EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
+// A colour or picture run that a text shows as written: what a server sends on a normal day holds none, so a picture
+// that shows one shows a sample of a robustness test.
+TEST(Eyesores, MarkupShownAsTextIsABlemish) {
+    RuleDialog dialog;
+    dialog.addLabel(dialog.frame(), "钻石大亨", {300, 300}, kBlack);
+    EXPECT_THAT(findBlemishes(dialog.frame()), IsEmpty());
+    dialog.addLabel(dialog.frame(), "#I(T0)res/icon/Item/item_8002.png钻石大亨", {300, 360}, kBlack);
+    EXPECT_THAT(findBlemishes(dialog.frame()), ElementsAre(HasSubstr("shows #I(")));
 }
 
 TEST(Eyesores, AFaintTextUnlessItsOutlineStandsOut) {

@@ -32,7 +32,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kLayerTitle{4761};  // 360 is another text
+constexpr TextId kLayerTitle{4761};  // 360 is the item tooltip's owned label
 constexpr TextId kHireName{1120};
 constexpr TextId kPoolName{1121};
 constexpr TextId kRevivalName{1122};

@@ -19,7 +19,7 @@
 namespace tarn {
 namespace {
 constexpr TextId kChallenge{179};
-constexpr TextId kFloor{4761};  // 360 is another text
+constexpr TextId kFloor{4761};  // 360 is the item tooltip's owned label
 }  // namespace
 
 std::string towerFloorName(const TextValue& floor) {

@@ -19,7 +19,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kNoRecord{4762};  // 517 is another text
+constexpr TextId kNoRecord{517};
 constexpr TextId kChallengeCaption{4766};
 constexpr TextId kSweepCaption{4767};
 constexpr TextId kFreeSweepCaption{4768};

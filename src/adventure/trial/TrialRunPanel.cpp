@@ -26,12 +26,12 @@ namespace tarn {
 namespace {
 constexpr TextId kLevel{614};
 constexpr TextId kSkill{615};
-constexpr TextId kNoSkill{4782};  // 517 is another text
+constexpr TextId kNoSkill{517};
 constexpr TextId kRewardsFrom{617};
 constexpr TextId kClaimable{138};
-constexpr TextId kLevelsToGo{4787};  // 337 is another text
+constexpr TextId kLevelsToGo{4787};  // 337 is the skill popup's kind label
 constexpr TextId kLeaveQuestion{605};
-constexpr TextId kStay{4788};  // 606 is another text
+constexpr TextId kStay{4788};  // 606 is the login's empty-field tip
 constexpr TextId kLeave{607};
 constexpr TextId kLeaveCaption{4783};
 constexpr int kRewardSlots = 3;

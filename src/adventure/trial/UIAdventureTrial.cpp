@@ -39,7 +39,7 @@ constexpr TextId kRestart{657};
 constexpr TextId kGoOn{658};
 constexpr TextId kAllCleared{540};
 constexpr TextId kRestartQuestion{618};
-constexpr TextId kLevelsToGo{4787};  // 337 is another text
+constexpr TextId kLevelsToGo{4787};  // 337 is the skill popup's kind label
 constexpr TextId kComprehensive{4785};
 constexpr TextId kRanking{4786};
 constexpr TextId kRewardTables{4789};

@@ -43,9 +43,9 @@
 namespace tarn {
 namespace {
 constexpr TextId kOnlyTheCurrentBoss{98};
-constexpr TextId kTheCurrentBoss{7600};  // 157 is the idle line's
+constexpr TextId kTheCurrentBoss{157};
 constexpr TextId kNotEnough{312};
-constexpr TextId kSweepOnlyTheCurrentBoss{7601};  // 386 is the adventure's
+constexpr TextId kSweepOnlyTheCurrentBoss{7601};  // 386 is the dungeons' "clear the lower difficulty"
 constexpr TextId kBonus{520};
 constexpr TextId kDamageWord{525};
 constexpr TextId kPurchasesLeft{526};

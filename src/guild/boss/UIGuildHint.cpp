@@ -14,8 +14,8 @@
 namespace tarn {
 namespace {
 constexpr TextId kGuildActivity{1111};
-constexpr TextId kAllBought{7678};     // 658 is another text
-constexpr TextId kOfficersOnly{7679};  // 657 is another text
+constexpr TextId kAllBought{7678};     // 658 is the trial's "continue"
+constexpr TextId kOfficersOnly{7679};  // 657 is the trial's "restart"
 constexpr TextId kConfirm{73};
 constexpr TextId kCancel{74};
 

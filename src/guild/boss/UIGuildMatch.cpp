@@ -28,7 +28,7 @@
 namespace tarn {
 namespace {
 constexpr TextId kNoAttemptsLeft{539};
-constexpr TextId kBossNumber{7681};  // 990 is the cup's
+constexpr TextId kBossNumber{7681};  // 990 is the cup's semi-final
 constexpr RuleId kBoardRules{8};
 constexpr int64_t kKilled = 10000;
 constexpr float kBob = 8;

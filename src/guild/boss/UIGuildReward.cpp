@@ -15,7 +15,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kBossNumber{7681};  // 990 is the cup's
+constexpr TextId kBossNumber{7681};  // 990 is the cup's semi-final
 constexpr TextId kChestNumber{961};
 constexpr TextId kShare{960};
 constexpr int kKill = 100;

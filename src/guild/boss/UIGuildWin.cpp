@@ -16,7 +16,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kBeat{7680};  // 640 is another text
+constexpr TextId kBeat{7680};  // 640 is the trial's own rank
 constexpr TextId kReplay{3265};
 constexpr TextId kStatistics{7626};
 

@@ -24,9 +24,9 @@ constexpr TextId kLevelTooLow{333};
 constexpr TextId kJustLeft{942};
 constexpr TextId kFreeToJoin{1096};
 constexpr TextId kNeedsApproval{1097};
-constexpr TextId kApply{7300};            // 403 is another text
-constexpr TextId kApplied{7301};          // 414 is another text
-constexpr TextId kTooManyRequests{7302};  // 913 is the arena's
+constexpr TextId kApply{7300};            // 403 is the unit of days
+constexpr TextId kApplied{7301};          // 414 is the lineup's unsaved-changes prompt
+constexpr TextId kTooManyRequests{7302};  // 913 is the cup's "not started"
 constexpr TextId kJoinAny{7305};
 constexpr size_t kMedals = 3;
 constexpr Color kConditionMet = Color::rgb(0x2f2f2f);

@@ -18,7 +18,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kGuild{4851};  // 136 is another text
+constexpr TextId kGuild{4851};  // 136 is the equipment's "change"
 constexpr TextId kSureRemove{497};
 constexpr TextId kConfirm{73};
 constexpr TextId kRemove{4867};

@@ -12,7 +12,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kGuild{4851};  // 136 is another text
+constexpr TextId kGuild{4851};  // 136 is the equipment's "change"
 constexpr TextId kHandOverNote{469};
 constexpr TextId kHandOver{4852};  // 418 is the chairman's prefix
 

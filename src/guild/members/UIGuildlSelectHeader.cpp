@@ -30,8 +30,8 @@ constexpr TextId kOnline{432};
 constexpr TextId kJustNow{433};
 constexpr TextId kMinutesAgo{434};
 constexpr TextId kHoursAgo{435};
-constexpr TextId kDaysAgo{4854};    // 166 is another text
-constexpr TextId kChooseOne{4853};  // 208 is another text
+constexpr TextId kDaysAgo{4854};    // 166 is a sanctum's name
+constexpr TextId kChooseOne{4853};  // 208 is the skill popup's unlock line
 constexpr TextId kHandedOver{1088};
 /// The chair as this screen names it.
 constexpr uint32_t kChair = 4;

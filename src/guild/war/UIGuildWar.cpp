@@ -34,7 +34,7 @@ namespace {
 constexpr TextId kShowOwnForts{1196};
 constexpr TextId kShowEnemyForts{1197};
 constexpr TextId kChallengesLeft{1198};
-constexpr TextId kBuffLevel{7630};  // 1218 is the heroes'
+constexpr TextId kBuffLevel{1218};
 constexpr TextId kResultsOfTheDay{1219};
 constexpr TextId kFortName{1220};
 constexpr TextId kFightIsOver{1291};

@@ -176,7 +176,7 @@ void ChatList::draw(Widget& cell, const Entry& entry) const {
     apply.setVisible(row.apply.has_value());
     if (row.apply && m_actions.apply)
         addTouchEventListenerWithType(apply, [act = m_actions.apply, row] { act(row); },
-                                      {.text = TextId{4022}});  // 915 is the adventure's
+                                      {.text = TextId{4022}});  // 915 is the temple seat's rank refusal
 }
 
 }  // namespace tarn

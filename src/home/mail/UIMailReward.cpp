@@ -23,7 +23,7 @@ namespace {
 constexpr TextId kClaim{126};
 constexpr TextId kClaimed{846};
 constexpr TextId kDelete{4109};
-constexpr TextId kClaimFirst{4104};  // 849 is the companions'
+constexpr TextId kClaimFirst{849};
 
 constexpr Color kBodyColor = Color::rgb(0x5f4a2f);
 /// Up to this many attachments stand in one centred row; more scroll.

@@ -41,7 +41,7 @@ namespace tarn {
 namespace {
 constexpr TextId kClaim{126};
 constexpr TextId kGo{150};
-constexpr TextId kOpensAtLevel{4155};  // 1621 is the dispatch's
+constexpr TextId kOpensAtLevel{1621};
 constexpr TextId kShare{4156};
 constexpr TextId kPageCaptions[] = {TextId{4157}, TextId{4158}, TextId{4159}, TextId{4160}};
 /// The advanced page's first entry lists every group; the others one group each.

@@ -40,7 +40,7 @@
 namespace tarn {
 namespace {
 constexpr TextId kHaveOfNeed{1264};
-constexpr TextId kLevelCap{4452};  // 1476 is the resonance level
+constexpr TextId kLevelCap{1476};
 constexpr TextId kStarHeroes{841};
 constexpr TextId kMaterialsShort{271};
 constexpr TextId kHeroCount{1391};

@@ -17,8 +17,8 @@ const GalleryEntry line{"UIBulletin", Setting::InGame,
                         },
                         0};
 
-// The client's own line, and a console's line with a picture run that names a file outside the game: it shows as
-// written.
+// The client's own line, and a console's notice of a normal day, with a picture of the game's own in it (a run that
+// names a file outside the game, shown as written, is the line's tests' to show).
 const GalleryEntry lamp{"UIRaceLamp", Setting::InGame,
                         [](Driver& driver) {
                             g_openDlgWithName(route::UIRaceLamp,
@@ -27,15 +27,17 @@ const GalleryEntry lamp{"UIRaceLamp", Setting::InGame,
                             driver.wait(2.4);
                         },
                         0};
-const GalleryEntry console{"UIRaceLampConsole", Setting::InGame,
-                           [](Driver& driver) {
-                               g_openDlgWithName(
-                                   route::UIRaceLampConsole,
-                                   {.content = "#C(#FF9F43)维护公告#C(#FFFFFF)：今晚零点停服更新#I(T0)../settings.png"},
-                                   Layer::_tips);
-                               driver.wait(2.4);
-                           },
-                           0};
+const GalleryEntry console{
+    "UIRaceLampConsole", Setting::InGame,
+    [](Driver& driver) {
+        g_openDlgWithName(
+            route::UIRaceLampConsole,
+            {.content =
+                 "#C(#FF9F43)维护公告#I(T0)res/icon/UIBulletin/bell.png#C(#FFFFFF)：今晚零点停服更新，请提前下线"},
+            Layer::_tips);
+        driver.wait(2.4);
+    },
+    0};
 
 }  // namespace
 }  // namespace tarn

@@ -12,8 +12,8 @@ using route::ChatTab;
 
 constexpr TextId kTooFast{4010};
 constexpr TextId kNothingTyped{4008};
-constexpr TextId kBlocked{4013};  // 653 is the adventure's
-constexpr TextId kToSelf{4014};   // 230 is taken
+constexpr TextId kBlocked{4013};  // 653 is a trial line's caption
+constexpr TextId kToSelf{4014};   // 230 is the aura total's label
 
 constexpr std::array kCrossServer{chat::CHANNEL_SERVER};
 constexpr std::array kWorld{chat::CHANNEL_WORLD, chat::CHANNEL_ENLIST};
