@@ -138,6 +138,12 @@ factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
         ++guildWinsOf(guild.id());
         merit = merit * 3 / 4;
     }
+    // Their stars are off the enemy's forts: one a ruin, two worn, the first left whole for the role to try.
+    constexpr uint32_t kTakenAlready[] = {0, 1, 3, 2};
+    for (int i = 0; i < std::min(static_cast<int>(std::size(kTakenAlready)), war.targer_size()); ++i) {
+        war.mutable_targer(i)->set_star(kTakenAlready[i]);
+        war.set_mstar(war.mstar() + kTakenAlready[i]);
+    }
     // The enemy has been at it since the fight began: stars off the own first forts.
     for (int i = 0; i < std::min(2, war.mine_size()); ++i) {
         war.mutable_mine(i)->set_star(static_cast<uint32_t>(i + 1));

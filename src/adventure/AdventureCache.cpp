@@ -154,8 +154,10 @@ bool AdventureCache::onTrialMessage(const Inbound& message) {
         const TrialLine* before = lineOf(static_cast<int>(fought->ctype()));
         const bool running = !m_openData.over && m_openData.ctype == static_cast<int>(fought->ctype());
         if (running && before) {
-            const int step = static_cast<int>(fought->chapterid()) - before->curchapterid;
-            const bool restarted = static_cast<int>(fought->chapterid()) <= before->initchapterid + 1;
+            // Counted in 64 bits: the levels come from the wire, and any two of them may lie far apart.
+            const int64_t level = static_cast<int>(fought->chapterid());
+            const int64_t step = level - before->curchapterid;
+            const bool restarted = level <= int64_t{before->initchapterid} + 1;
             if ((step < 0 || step > 1) && !restarted) {
                 reportError(fmt::format("the trial's reply is of level {} of line {}, which stood at {}",
                                         fought->chapterid(), fought->ctype(), before->curchapterid));

@@ -19,7 +19,15 @@ int64_t offsetAt(int64_t epochSeconds) {
     return Clock::current().utcOffset(std::clamp(epochSeconds, kEarliest, kLatest));
 }
 
-std::string fieldText(char letter, const LocalTime& time) {
+std::string fieldText(char letter, const LocalTime& time, bool padded) {
+    if (!padded) {
+        switch (letter) {
+            case 'm': return fmt::to_string(time.month);
+            case 'd': return fmt::to_string(time.day);
+            case 'H': return fmt::to_string(time.hour);
+            default: return {'%', '-', letter};
+        }
+    }
     switch (letter) {
         case 'Y': return fmt::format("{:04}", time.year);
         case 'y': return fmt::format("{:02}", time.year % 100);
@@ -69,12 +77,14 @@ int64_t toTimestamp(const LocalTime& time) {
     return local - offsetAt(local - offsetAt(local));
 }
 
-std::string formatTime(std::string_view format, int64_t epochSeconds) {
-    const LocalTime time = localTime(epochSeconds);
+std::string formatTime(std::string_view format, const LocalTime& time) {
     std::string text;
     for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size()) {
-            text += fieldText(format[++i], time);
+        if (format[i] == '%' && i + 2 < format.size() && format[i + 1] == '-') {
+            text += fieldText(format[i + 2], time, false);
+            i += 2;
+        } else if (format[i] == '%' && i + 1 < format.size()) {
+            text += fieldText(format[++i], time, true);
         } else {
             text += format[i];
         }
@@ -82,23 +92,8 @@ std::string formatTime(std::string_view format, int64_t epochSeconds) {
     return text;
 }
 
-std::string formatDay(const LocalTime& time) {
-    return fmt::format("{:04}-{:02}-{:02}", time.year, time.month, time.day);
-}
-std::string formatDay(int64_t epochSeconds) {
-    return formatDay(localTime(epochSeconds));
-}
-
-std::string formatMoment(const LocalTime& time) {
-    return fmt::format("{} {:02}:{:02}", formatDay(time), time.hour, time.minute);
-}
-std::string formatMoment(int64_t epochSeconds) {
-    return formatMoment(localTime(epochSeconds));
-}
-
-std::string formatMonthDay(int64_t epochSeconds) {
-    const LocalTime time = localTime(epochSeconds);
-    return fmt::format("{:02}.{:02}", time.month, time.day);
+std::string formatTime(std::string_view format, int64_t epochSeconds) {
+    return formatTime(format, localTime(epochSeconds));
 }
 
 int64_t g_getAppointTimestamp(int second, int minute, int hour, std::optional<int> day, std::optional<int> month,

@@ -30,4 +30,10 @@ Color g_getColorOfRGB(std::string_view text) {
     return {pairAt(0), pairAt(2), pairAt(4)};
 }
 
+FloatColor g_3bTo4f(std::optional<Color> color) {
+    if (!color) return {};
+    const auto part = [](uint8_t value) { return static_cast<float>(value) / 255.0f; };
+    return {part(color->r), part(color->g), part(color->b), 1};
+}
+
 }  // namespace tarn

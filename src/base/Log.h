@@ -1,4 +1,5 @@
-// The log. logInfo() is the everyday channel that a shipped client silences; warnings and errors are always written.
+// The log. logInfo() is the everyday channel that a shipped client silences; logAlways(), warnings and errors are
+// always written.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,12 @@ void writeLog(LogLevel level, fmt::string_view format, fmt::format_args args);
 template <class... Args>
 void logInfo(fmt::format_string<Args...> format, Args&&... args) {
     if (infoLogEnabled()) writeLog(LogLevel::Info, format, fmt::make_format_args(args...));
+}
+
+/// At the everyday level, but written by a shipped client too: what its operators need to read back.
+template <class... Args>
+void logAlways(fmt::format_string<Args...> format, Args&&... args) {
+    writeLog(LogLevel::Info, format, fmt::make_format_args(args...));
 }
 
 template <class... Args>

@@ -38,6 +38,11 @@ constexpr MessageId kReads[] = {
     msg::MSGID_FACTION_LEVELAUTO_RESP,
     msg::MSGID_FACTION_LEVELPRAISE_RESP,
     msg::MSGID_FACTION_GETTASK_RESP,
+    msg::MSGID_FACTION_UPDATE_LINEUP_RESP,
+    msg::MSGID_FACTION_LOOK_RESP,
+    msg::MSGID_FACTION_LOOK_ENEMY_RESP,
+    msg::MSGID_FACTION_WORLD_RANK_RESP,
+    msg::MSGID_FACTION_RANK_RESP,
 };
 const RegisterCache<GuildCache> registration{ReceiverRank::GuildCache, kReads};
 
@@ -113,26 +118,31 @@ bool GuildCache::follow(uint32_t guildId, uint32_t authority) {
 
 bool GuildCache::onMessage(const Inbound& message) {
     return takeGuilds(message) || takeMembers(message) || takeRequests(message) || takeDungeon(message) ||
-           takeEnvelopes(message) || takeSkills(message);
+           takeEnvelopes(message) || takeSkills(message) || takeBattle(message);
 }
+
+// Most guild replies carry the guild's records as they stand, whatever the status says: they are taken either way,
+// and an error reply keeps whatever it lacks.
 
 bool GuildCache::takeGuilds(const Inbound& message) {
     MyGuild* mine = m_myGuildData ? &*m_myGuildData : nullptr;
-    if (const auto* list = message.success<faction::MSG_FACTION_LIST_RESP>()) {
-        m_guildList = copyRecords(list->faction());
-        std::ranges::stable_sort(m_guildList, std::greater(), &faction::Faction::lv);
-        m_myRequestId = copyRecords(list->requested());
-        m_exitcount = list->exitcount();
-        if (mine) {
-            mine->curLevel = list->levelid();
-            mine->boxreward = list->boxreward();
+    const bool whole = message.succeeded();
+    if (const auto* list = message.as<faction::MSG_FACTION_LIST_RESP>()) {
+        if (whole || list->faction_size() > 0) {
+            m_guildList = copyRecords(list->faction());
+            std::ranges::stable_sort(m_guildList, std::greater(), &faction::Faction::lv);
         }
-    } else if (const auto* info = message.success<faction::MSG_FACTION_INFO_RESP>()) {
-        takeOwnGuild(info->has_faction() ? &info->faction() : nullptr);
-    } else if (const auto* update = message.success<faction::MSG_FACTION_UPATE_BASE_RESP>()) {
-        takeOwnGuild(update->has_faction() ? &update->faction() : nullptr);
-    } else if (const auto* battle = message.success<faction::MSG_FACTION_BATTLE_START_RESP>()) {
-        if (mine) mine->base.set_enemyid(battle->enemyid());
+        if (whole || list->requested_size() > 0) m_myRequestId = copyRecords(list->requested());
+        if (whole || list->has_exitcount()) m_exitcount = list->exitcount();
+        if (mine && (whole || list->has_levelid())) mine->curLevel = list->levelid();
+        if (mine && (whole || list->has_boxreward())) mine->boxreward = list->boxreward();
+    } else if (const auto* info = message.as<faction::MSG_FACTION_INFO_RESP>()) {
+        return takeOwnGuild(message, info->has_faction() ? &info->faction() : nullptr);
+    } else if (const auto* update = message.as<faction::MSG_FACTION_UPATE_BASE_RESP>()) {
+        return takeOwnGuild(message, update->has_faction() ? &update->faction() : nullptr);
+    } else if (const auto* battle = message.as<faction::MSG_FACTION_BATTLE_START_RESP>()) {
+        if (!mine || !(whole || battle->has_enemyid())) return false;
+        mine->base.set_enemyid(battle->enemyid());
     } else if (const auto* log = message.success<faction::MSG_FACTION_LOG_RESP>()) {
         if (mine) mine->log = copyRecords(log->log());
     } else if (const auto* tasks = message.success<faction::MSG_FACTION_GETTASK_RESP>()) {
@@ -152,10 +162,13 @@ bool GuildCache::takeGuilds(const Inbound& message) {
 }
 
 /// A record without a guild would read as having left it, which only the player record may say.
-void GuildCache::takeOwnGuild(const faction::Faction* guild) {
+bool GuildCache::takeOwnGuild(const Inbound& message, const faction::Faction* guild) {
+    if (!guild && !message.succeeded()) return false;
     if (!guild || guild->id() == 0) fail("a record of the own guild came without its guild");
     // The player record alone says whether the player is in a guild: a late reply after leaving is dropped.
-    if (m_myGuildData) m_myGuildData->base = *guild;
+    if (!m_myGuildData) return false;
+    m_myGuildData->base = *guild;
+    return true;
 }
 
 namespace {
@@ -185,22 +198,30 @@ std::vector<faction::Member> membersOfKnownRank(const google::protobuf::Repeated
 bool GuildCache::takeMembers(const Inbound& message) {
     constexpr auto kPlayerId = &faction::Member::playerid;
     if (!m_myGuildData) return false;
+    const bool whole = message.succeeded();
     auto& members = m_myGuildData->member;
-    if (const auto* list = message.success<faction::MSG_FACTION_MEMBER_RESP>()) {
+    if (const auto* list = message.as<faction::MSG_FACTION_MEMBER_RESP>()) {
+        if (!whole && list->member_size() == 0) return false;
         members = membersOfKnownRank(list->member());
-    } else if (const auto* joined = message.success<faction::MSG_FACTION_CREATE_MEMBER_RESP>()) {
+    } else if (const auto* joined = message.as<faction::MSG_FACTION_CREATE_MEMBER_RESP>()) {
+        if (!whole && !joined->has_member()) return false;
         if (!knownRank(joined->member()))
             fail("a new guild member {} of no known rank {}", joined->member().playerid(),
                  joined->member().authority());
         if (!members) members.emplace();
-        if (!findRecord(*members, kPlayerId, joined->member().playerid())) members->push_back(joined->member());
+        if (findRecord(*members, kPlayerId, joined->member().playerid())) return false;
+        members->push_back(joined->member());
     } else if (!members) {
         return false;
-    } else if (const auto* update = message.success<faction::MSG_FACTION_UPDATE_MEMBER_RESP>()) {
+    } else if (const auto* update = message.as<faction::MSG_FACTION_UPDATE_MEMBER_RESP>()) {
+        if (!whole && !update->has_member()) return false;
         if (!knownRank(update->member()))
             fail("guild member {} given no known rank {}", update->member().playerid(), update->member().authority());
-        if (auto* member = findRecord(*members, kPlayerId, update->member().playerid())) *member = update->member();
-    } else if (const auto* gone = message.success<faction::MSG_FACTION_DELETE_MEMBER_RESP>()) {
+        for (faction::Member& member : *members) {
+            if (member.playerid() == update->member().playerid()) member = update->member();
+        }
+    } else if (const auto* gone = message.as<faction::MSG_FACTION_DELETE_MEMBER_RESP>()) {
+        if (!whole && !gone->has_memberid()) return false;
         removeRecords(*members, kPlayerId, gone->memberid());
     } else {
         return false;
@@ -210,14 +231,17 @@ bool GuildCache::takeMembers(const Inbound& message) {
 
 bool GuildCache::takeRequests(const Inbound& message) {
     if (!m_myGuildData) return false;
+    const bool whole = message.succeeded();
     auto& requests = m_myGuildData->request;
-    if (const auto* list = message.success<faction::MSG_FACTION_REQUEST_LIST_RESP>()) {
+    if (const auto* list = message.as<faction::MSG_FACTION_REQUEST_LIST_RESP>()) {
+        if (!whole && list->request_size() == 0) return false;
         requests = copyRecords(list->request());
     } else if (!requests) {
         return false;
-    } else if (const auto* made = message.success<faction::MSG_FACTION_CREATE_REQUEST_RESP>()) {
+    } else if (const auto* made = message.as<faction::MSG_FACTION_CREATE_REQUEST_RESP>()) {
+        if (!whole && !made->has_request()) return false;
         if (!findRecord(*requests, &faction::Request::id, made->request().id())) requests->push_back(made->request());
-    } else if (const auto* answered = message.success<faction::MSG_FACTION_DELETE_REQUEST_RESP>()) {
+    } else if (const auto* answered = message.as<faction::MSG_FACTION_DELETE_REQUEST_RESP>()) {
         for (const uint64_t id : answered->requestid()) removeRecords(*requests, &faction::Request::id, id);
     } else {
         return false;
@@ -229,8 +253,8 @@ bool GuildCache::takeDungeon(const Inbound& message) {
     if (!m_myGuildData) return false;
     MyGuild& mine = *m_myGuildData;
     auto& dungeon = mine.GuildCopy;
-    if (const auto* levels = message.success<faction::MSG_FACTION_LEVEL_LIST_RESP>()) {
-        dungeon = *levels;
+    if (const auto* levels = message.as<faction::MSG_FACTION_LEVEL_LIST_RESP>()) {
+        if (!takeLevels(*levels, message.succeeded())) return false;
     } else if (const auto* progress = message.success<faction::MSG_FACTION_LEVEL_UPDATE_RESP>()) {
         mine.killed = std::exchange(mine.curLevel, progress->levelid()) < progress->levelid();
         if (!dungeon) return true;
@@ -258,6 +282,28 @@ bool GuildCache::takeDungeon(const Inbound& message) {
     return true;
 }
 
+/// An error reply keeps the levels and counters that it lacks.
+bool GuildCache::takeLevels(const faction::MSG_FACTION_LEVEL_LIST_RESP& levels, bool whole) {
+    auto& dungeon = m_myGuildData->GuildCopy;
+    if (whole) {
+        dungeon = levels;
+        return true;
+    }
+    const bool lacksAll = levels.level_size() == 0 && !levels.has_buycount() && !levels.has_count() &&
+                          !levels.has_addcount() && !levels.has_endtime() && !levels.has_maxhp() && !levels.has_curhp();
+    if (lacksAll) return false;
+    faction::MSG_FACTION_LEVEL_LIST_RESP kept = dungeon ? *dungeon : faction::MSG_FACTION_LEVEL_LIST_RESP();
+    if (levels.level_size() > 0) *kept.mutable_level() = levels.level();
+    if (levels.has_buycount()) kept.set_buycount(levels.buycount());
+    if (levels.has_count()) kept.set_count(levels.count());
+    if (levels.has_addcount()) kept.set_addcount(levels.addcount());
+    if (levels.has_endtime()) kept.set_endtime(levels.endtime());
+    if (levels.has_maxhp()) kept.set_maxhp(levels.maxhp());
+    if (levels.has_curhp()) kept.set_curhp(levels.curhp());
+    dungeon = std::move(kept);
+    return true;
+}
+
 /// On the current boss's records, where the ranking that sent it found them.
 void GuildCache::notePraise(uint32_t playerId) {
     for (faction::Level& level : *m_myGuildData->GuildCopy->mutable_level()) {
@@ -274,7 +320,8 @@ bool GuildCache::takeEnvelopes(const Inbound& message) {
     if (const auto* list = message.success<faction::MSG_FACTION_REDENVELOPE_LIST_RESP>()) {
         m_redPackData.clear();
         for (const faction::RedEnvelope& envelope : list->envelope()) putEnvelope(envelope);
-    } else if (const auto* one = message.success<faction::MSG_FACTION_REDENVELOPE_RESP>()) {
+    } else if (const auto* one = message.as<faction::MSG_FACTION_REDENVELOPE_RESP>()) {
+        if (!message.succeeded() && !one->has_envelope()) return false;
         putEnvelope(one->envelope());
     } else {
         return false;
@@ -324,6 +371,30 @@ bool GuildCache::takeSkills(const Inbound& message) {
             skill.set_lv(0);
             skill.set_resetcount(skill.resetcount() + 1);
         }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The guild battle. Its lineup list reply is taken by no one: only the pushes fill the lineups.
+
+bool GuildCache::takeBattle(const Inbound& message) {
+    GuildBattle& battle = m_battle;
+    if (const auto* changed = message.success<faction::MSG_FACTION_UPDATE_LINEUP_RESP>()) {
+        for (const faction::Lineup& lineup : changed->lineup()) putRecord(battle.lineups, &faction::Lineup::id, lineup);
+    } else if (const auto* own = message.success<faction::MSG_FACTION_LOOK_RESP>()) {
+        battle.positions = copyRecords(own->position());
+    } else if (const auto* enemy = message.success<faction::MSG_FACTION_LOOK_ENEMY_RESP>()) {
+        battle.enemy = {.id = enemy->factionid(),
+                        .name = enemy->factionname(),
+                        .score = enemy->score(),
+                        .rank = enemy->rank(),
+                        .positions = copyRecords(enemy->position())};
+    } else if (const auto* world = message.success<faction::MSG_FACTION_WORLD_RANK_RESP>()) {
+        battle.worldRanking = copyRecords(world->rank());
+    } else if (const auto* scores = message.success<faction::MSG_FACTION_RANK_RESP>()) {
+        battle.scoreRanking = copyRecords(scores->rank());
     } else {
         return false;
     }

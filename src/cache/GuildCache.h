@@ -41,6 +41,26 @@ struct MyGuild {
     Skills pveSkill;
 };
 
+/// The guild battle, an earlier guild-against-guild mode that no screen offers: what its pushes and replies said,
+/// kept for when one does.
+struct GuildBattle {
+    struct Enemy {
+        uint32_t id = 0;
+        std::string name;
+        uint32_t score = 0;
+        uint32_t rank = 0;
+        std::vector<faction::Position> positions;
+    };
+
+    /// Each as its last update push left it, in the order they first came.
+    std::vector<faction::Lineup> lineups;
+    /// The own guild's.
+    std::vector<faction::Position> positions;
+    Enemy enemy;
+    std::vector<faction::WorldRank> worldRanking;
+    std::vector<faction::Rank> scoreRanking;
+};
+
 struct GuildRedPack {
     /// In the order in which envelopes are listed.
     enum class State { Open, TakenByMe, Empty };
@@ -70,6 +90,7 @@ public:
     static uint32_t exitCount() { return current().m_exitcount; }
     static const std::vector<GuildRedPack>& redPackData() { return current().m_redPackData; }
     static const std::optional<faction::MSG_FACTION_GETTASK_RESP>& activeData() { return current().m_activeData; }
+    static const GuildBattle& battle() { return current().m_battle; }
     /// Nothing for a player who is not in the member list.
     static std::optional<GuildRole> getMemberPos(int64_t playerId);
 
@@ -98,14 +119,16 @@ private:
     /// Whether the guild or the player's place in it changed.
     bool follow(uint32_t guildId, uint32_t authority);
     bool takeGuilds(const Inbound& message);
-    void takeOwnGuild(const faction::Faction* guild);
+    bool takeOwnGuild(const Inbound& message, const faction::Faction* guild);
     bool takeMembers(const Inbound& message);
     bool takeRequests(const Inbound& message);
     /// The boss's list reply, kept whole and brought up to date by purchases, sweeps, praise and progress pushes.
     bool takeDungeon(const Inbound& message);
+    bool takeLevels(const faction::MSG_FACTION_LEVEL_LIST_RESP& levels, bool whole);
     void notePraise(uint32_t playerId);
     bool takeEnvelopes(const Inbound& message);
     bool takeSkills(const Inbound& message);
+    bool takeBattle(const Inbound& message);
     void putEnvelope(const faction::RedEnvelope& envelope);
 
     std::vector<faction::Faction> m_guildList;
@@ -115,6 +138,7 @@ private:
     std::vector<GuildRedPack> m_redPackData;
     std::optional<faction::MSG_FACTION_GETTASK_RESP> m_activeData;
     std::optional<uint32_t> m_lastid;
+    GuildBattle m_battle;
 };
 
 }  // namespace tarn

@@ -54,7 +54,7 @@ void initLineup(const lineup::MSG_LINEUP_LIST_RESP& reply) {
 }
 
 Plan toPlan(const player::PlanData& wire) {
-    return {static_cast<int>(wire.tid()), wire.val(), static_cast<int>(wire.rewardindex())};
+    return {static_cast<int>(wire.tid()), wire.val(), int64_t{wire.rewardindex()}};
 }
 
 bool takePlans(const Inbound& message) {
@@ -68,7 +68,7 @@ bool takePlans(const Inbound& message) {
     } else if (const auto* claim = message.success<player::MSG_PLAYER_GETREWARD_RESP>()) {
         Plan* plan = findRecord(record.planlist, &Plan::tid, claim->tid());
         if (!plan) return false;
-        plan->rewardindex = static_cast<int>(claim->rewardindex());
+        plan->rewardindex = claim->rewardindex();
     } else {
         return false;
     }

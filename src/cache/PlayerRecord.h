@@ -33,7 +33,7 @@ struct Lineup {
 struct Plan {
     int tid = 0;
     int64_t val = 0;
-    int rewardindex = 0;  ///< of the last reward claimed
+    int64_t rewardindex = 0;  ///< of the last reward claimed; 64 bits, so that the next one is always one more
 };
 
 struct PlayerRecord {

@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "cache/Records.h"
+#include "cache/ServerClock.h"
 #include "engine/scene/Node.h"
 #include "net/NetWorkManager.h"
 #include "proto/activity.pb.h"
@@ -34,6 +35,24 @@ RechargeCache::Packs RechargeCache::getGuildRedPack() {
     Packs packs;
     std::ranges::copy_if(giftlist(), std::back_inserter(packs), isRedEnvelope);
     std::ranges::stable_sort(packs, {}, &recharge::GiftPackageData::rechargetype);
+    return packs;
+}
+
+bool isLevelPack(const recharge::GiftPackageData& pack) {
+    return pack.lv() > 0;
+}
+
+bool isLevelPackOnOffer(const recharge::GiftPackageData& pack, int64_t serverNow) {
+    const bool ended = pack.surplustime() != 0 && serverNow > int64_t{pack.surplustime()};
+    return !(ended && !pack.commodityid().empty());
+}
+
+RechargeCache::Packs RechargeCache::levelPacks() {
+    const int64_t now = g_server_time();
+    Packs packs;
+    std::ranges::copy_if(giftlist(), std::back_inserter(packs), [now](const recharge::GiftPackageData& pack) {
+        return isLevelPack(pack) && isLevelPackOnOffer(pack, now);
+    });
     return packs;
 }
 

@@ -13,6 +13,12 @@ namespace tarn {
 
 /// Prices come as texts; `parseReal` reads them. The list is asked for again whenever an activity changes (gifts are
 /// linked to products) and after each purchase.
+/// A pack that a player level opens (`lv` above 0).
+bool isLevelPack(const recharge::GiftPackageData& pack);
+/// Whether a level pack is still offered at a moment of the server clock: a pack sold through the store leaves once
+/// its end has passed; one with no end (0), or not sold through the store, stays.
+bool isLevelPackOnOffer(const recharge::GiftPackageData& pack, int64_t serverNow);
+
 class RechargeCache final : public Cache<RechargeCache> {
 public:
     using Packs = std::vector<recharge::GiftPackageData>;
@@ -28,6 +34,8 @@ public:
     static const std::map<uint32_t, Packs>& openGiftList() { return current().m_openGiftList; }
     /// By rising recharge type.
     static Packs getGuildRedPack();
+    /// The packs that a player level opens, in list order, without those whose offer has ended on the server clock.
+    static Packs levelPacks();
 
     /// Queues a type for its popup, unless it waits already.
     static void pushStoreData(uint32_t rechargeType);

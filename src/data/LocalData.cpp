@@ -1,5 +1,7 @@
 #include "data/LocalData.h"
 
+#include <limits>
+
 #include "base/Log.h"
 #include "data/PairIndex.h"
 #include "data/tables/AdventureTables.h"
@@ -75,8 +77,9 @@ RowRef<TAB_EndlessLevel> getEndlessLevelData(int line, int level) {
     return TrialLevels::find(line, level);
 }
 
-RowRef<TAB_StageClear> getStageClearData(int planType, int rewardIndex) {
-    return Milestones::find(planType, rewardIndex);
+RowRef<TAB_StageClear> getStageClearData(int planType, int64_t rewardIndex) {
+    if (rewardIndex < std::numeric_limits<int>::min() || rewardIndex > std::numeric_limits<int>::max()) return {};
+    return Milestones::find(planType, static_cast<int>(rewardIndex));
 }
 
 List<RowRef<TAB_StageClear>> stageClearData(int planType) {

@@ -34,7 +34,8 @@ RowRef<TAB_ArtifactUpgrade> getArtifactData(int artifactId, int level);
 RowRef<TAB_Instance> instanceData(int type, int difficulty);
 RowRef<TAB_ChaosLevel> chaosData(int realm, int level);
 RowRef<TAB_EndlessLevel> getEndlessLevelData(int line, int level);
-RowRef<TAB_StageClear> getStageClearData(int planType, int rewardIndex);
+/// None for an index that no row can have.
+RowRef<TAB_StageClear> getStageClearData(int planType, int64_t rewardIndex);
 /// A plan's milestones in ascending order.
 List<RowRef<TAB_StageClear>> stageClearData(int planType);
 RowRef<TAB_Area> areaData(int provinceId, int cityId);

@@ -19,7 +19,8 @@ enum class ConnectionFailure {
 struct ConnectionEvents {
     /// A message whose status is above 0, before any receiver sees it: g_showError.
     Signal<const Inbound&> errorCode;
-    /// A host name of the game server or of the review tunnel could not be resolved: the toast "connection failed".
+    /// A host name of the game server or of the review tunnel could not be resolved, once an attempt: the toast that
+    /// says the server could not be reached.
     Signal<> hostUnresolved;
     /// Show (true) or remove (false) the spinner. Either may come many times in a row.
     Signal<bool> spinner;

@@ -26,7 +26,13 @@ GameConnection::GameConnection() {
     m_socket.connected.connect([this] { sendAuth(); }).detach();
     m_socket.data.connect([this](std::string_view bytes) { onData(bytes); }).detach();
     m_socket.closed.connect([this] { onClosed(); }).detach();
-    m_socket.connectFailure.connect([this](ConnectFailure failure) { onConnectFailed(failure); }).detach();
+    m_socket.connectFailure.connect([this](ConnectFailure) { onConnectFailed(); }).detach();
+    m_socket.hostUnresolved
+        .connect([this] {
+            events.hostUnresolved.emit();
+            onConnectFailed();
+        })
+        .detach();
     m_requesterTurn = FanOut::current().join(ReceiverRank::Requester, [this](const Inbound& reply) {
         const auto requester = std::exchange(m_requester, nullptr);
         if (requester && requester->active && requester->onReply) requester->onReply(reply);
@@ -158,9 +164,9 @@ void GameConnection::onAuthenticated(bool accepted) {
     }
 }
 
-void GameConnection::onConnectFailed(ConnectFailure failure) {
+// A host that cannot be resolved is not tried again by the socket either: the first connection is given up alike.
+void GameConnection::onConnectFailed() {
     logInfo("could not connect to the game server");
-    if (failure == ConnectFailure::Unresolved) events.hostUnresolved.emit();
     if (m_phase == Phase::Opening) giveUp(ConnectionFailure::Unreachable);
 }
 

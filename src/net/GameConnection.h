@@ -55,7 +55,7 @@ private:
 
     void sendAuth();
     void onAuthenticated(bool accepted);
-    void onConnectFailed(ConnectFailure failure);
+    void onConnectFailed();
     void onClosed();
     void dropUnreadableStream();
     void dispatch(const Packet& packet);

@@ -43,12 +43,14 @@ ReviewTunnel::ReviewTunnel() {
         request.set_authkey(Config::current().TUNNEL_AUTH_KEY);
         m_socket.send(encodePacket(request));
     };
-    const auto failToConnect = [this](ConnectFailure failure) {
-        if (failure == ConnectFailure::Unresolved) hostUnresolved.emit();
-        finish(std::nullopt);
-    };
     m_socket.connected.connect(authenticate).detach();
-    m_socket.connectFailure.connect(failToConnect).detach();
+    m_socket.connectFailure.connect([this](ConnectFailure) { finish(std::nullopt); }).detach();
+    m_socket.hostUnresolved
+        .connect([this] {
+            hostUnresolved.emit();
+            finish(std::nullopt);
+        })
+        .detach();
     m_socket.data.connect([this](std::string_view bytes) { onData(bytes); }).detach();
     m_socket.closed.connect([this] { finish(std::nullopt); }).detach();
 }

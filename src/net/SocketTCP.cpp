@@ -1,5 +1,7 @@
 #include "net/SocketTCP.h"
 
+#include <limits>
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/io/IoLoop.h"
@@ -20,6 +22,28 @@ private:
     double m_due = Clock::current().steady() + SOCKET_RECONNECT_TIME;
 };
 
+/// Runs the ticks that are due, each `SOCKET_TICK_TIME` after the one before.
+class SocketTCP::ConnectPoll final : public IoSource {
+public:
+    explicit ConnectPoll(SocketTCP& socket) : m_socket(socket) {}
+
+    void poll() override {
+        // A tick may end the attempt, and with it this poll.
+        while (m_socket.m_connectPoll.get() == this && Clock::current().steady() >= m_next) {
+            m_next += SOCKET_TICK_TIME;
+            m_socket.tick();
+        }
+    }
+    bool busy() const override { return false; }
+
+private:
+    SocketTCP& m_socket;
+    double m_next = Clock::current().steady() + SOCKET_TICK_TIME;
+};
+
+SocketTCP::SocketTCP() = default;
+SocketTCP::~SocketTCP() = default;
+
 void SocketTCP::connect(std::string host, uint16_t port, Retry retry) {
     m_host = std::move(host);
     m_port = port;
@@ -36,30 +60,70 @@ void SocketTCP::send(std::string_view bytes) {
 void SocketTCP::disconnect() {
     m_retry = Retry::Off;
     m_pendingRetry.reset();
+    m_connectPoll.reset();
     m_tcp.close();
     closed.emit();
 }
 
 void SocketTCP::startAttempt() {
     m_pendingRetry.reset();
+    m_waitConnect = 0;
+    m_connectPoll.reset();
+    tryToConnect();
+}
+
+void SocketTCP::tryToConnect() {
+    m_refused = false;
     TcpSocket::Callbacks callbacks;
+    // The ticks begin once the host is resolved, which may take a while of its own.
+    callbacks.resolved = [this] {
+        if (m_connectPoll) return;
+        m_connectPoll = std::make_shared<ConnectPoll>(*this);
+        IoLoop::current().watch(m_connectPoll);
+    };
     callbacks.connected = [this] {
+        m_connectPoll.reset();
         m_traffic = {.localPort = m_tcp.localPort()};
         connected.emit();
     };
     callbacks.failed = [this](ConnectFailure failure) {
-        if (failure != ConnectFailure::Unresolved) scheduleRetry();
-        connectFailure.emit(failure);
+        if (failure != ConnectFailure::Unresolved) {
+            m_refused = true;
+            return;
+        }
+        m_connectPoll.reset();
+        hostUnresolved.emit();
     };
     callbacks.received = [this](std::string_view bytes) {
         m_traffic.bytesReceived += bytes.size();
         data.emit(bytes);
     };
     callbacks.closed = [this] {
+        closeHandle();
         scheduleRetry();
         closed.emit();
     };
-    m_tcp.connect(m_host, m_port, SOCKET_CONNECT_FAIL_TIMEOUT, std::move(callbacks));
+    // The ticks time the attempt out.
+    m_tcp.connect(m_host, m_port, std::numeric_limits<double>::infinity(), std::move(callbacks));
+}
+
+void SocketTCP::tick() {
+    m_waitConnect += SOCKET_TICK_TIME;
+    if (m_waitConnect >= SOCKET_CONNECT_FAIL_TIMEOUT) {
+        m_waitConnect = 0;
+        const ConnectFailure failure = m_refused ? ConnectFailure::Refused : ConnectFailure::TimedOut;
+        closeHandle();
+        scheduleRetry();
+        connectFailure.emit(failure);
+    } else if (m_refused) {
+        tryToConnect();
+    }
+}
+
+void SocketTCP::closeHandle() {
+    m_tcp.close();
+    m_connectPoll.reset();
+    close.emit();
 }
 
 void SocketTCP::scheduleRetry() {

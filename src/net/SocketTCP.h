@@ -21,13 +21,24 @@ struct Traffic {
 };
 
 /// Listeners may send, disconnect and connect, but must not destroy the socket.
+///
+/// An attempt is watched, from the moment its host is resolved, by a poll of `SOCKET_TICK_TIME`: each tick adds that
+/// much to the time waited and tries again where the last try was refused, and the attempt fails once the ticks make
+/// `SOCKET_CONNECT_FAIL_TIMEOUT` (the hundredth tick). Like every timer on the frame loop, the ticks that a long frame
+/// held up all run in the next poll.
 class SocketTCP {
 public:
+    static constexpr double SOCKET_TICK_TIME = 0.01;
     static constexpr double SOCKET_RECONNECT_TIME = 1;
     static constexpr double SOCKET_CONNECT_FAIL_TIMEOUT = 1;
 
     /// Whether a failed attempt or a lost connection is followed by a new attempt.
     enum class Retry { Off, On };
+
+    SocketTCP();
+    ~SocketTCP();
+    SocketTCP(const SocketTCP&) = delete;
+    SocketTCP& operator=(const SocketTCP&) = delete;
 
     /// Gives up any earlier connection, without an event.
     void connect(std::string host, uint16_t port, Retry retry = Retry::Off);
@@ -41,15 +52,25 @@ public:
 
     Signal<> connected;
     Signal<std::string_view> data;
+    /// The handle was closed: an attempt timed out, before `connectFailure`, or the open connection ended, before
+    /// `closed`.
+    Signal<> close;
     /// The open connection ended, or disconnect() was called.
     Signal<> closed;
-    /// A host that cannot be resolved is never retried.
+    /// An attempt timed out; `Refused` when its last try was turned away.
     Signal<ConnectFailure> connectFailure;
+    /// Not one of the events: the attempt ends there, nothing is retried and the socket stays as it was, so that its
+    /// owner can say so.
+    Signal<> hostUnresolved;
 
 private:
     class RetryTimer;
+    class ConnectPoll;
 
     void startAttempt();
+    void tryToConnect();
+    void tick();
+    void closeHandle();
     void scheduleRetry();
 
     TcpSocket m_tcp;
@@ -57,6 +78,11 @@ private:
     uint16_t m_port = 0;
     Retry m_retry = Retry::Off;
     std::shared_ptr<RetryTimer> m_pendingRetry;
+    std::shared_ptr<ConnectPoll> m_connectPoll;
+    /// The time that the ticks of the attempt in progress have counted.
+    double m_waitConnect = 0;
+    /// The last try of the attempt in progress was turned away, and waits for the next tick to be made again.
+    bool m_refused = false;
     Traffic m_traffic;
 };
 

@@ -11,6 +11,7 @@
 
 namespace tarn {
 namespace {
+constexpr TextId kServerUnreachable{1893};
 
 TextId explanationOf(ConnectionFailure failure) {
     switch (failure) {
@@ -37,7 +38,7 @@ ConnectionNotices::ConnectionNotices() {
     ConnectionEvents& events = NetWorkManager::events();
     events.isLoginScreenOpen = [] { return isScreenOpen(route::UILoginMain); };
     m_subscriptions.push_back(events.errorCode.connect(g_showError));
-    m_subscriptions.push_back(events.hostUnresolved.connect([] { g_openTips("connection failed"); }));
+    m_subscriptions.push_back(events.hostUnresolved.connect([] { g_showTipsById(kServerUnreachable); }));
     m_subscriptions.push_back(
         events.spinner.connect([](bool shown) { shown ? g_createLoadingImg() : g_removeLoadingImg(); }));
     m_subscriptions.push_back(events.failed.connect(offerRetry));

@@ -66,7 +66,7 @@ void g_showError(const Inbound& refusal) {
     if (!row) return logWarning("result code {} has no text", code);
     if (!row->WhetherShow) return;
     if (code != msg::ERR_SERVER_NOT_OPEN) return g_openTips(row->s_ErrorInformation);
-    g_openTips(row->s_ErrorInformation, {formatMoment(openingTimeIn(refusal.body()))});
+    g_openTips(row->s_ErrorInformation, {formatTime(dateform::kOpening, openingTimeIn(refusal.body()))});
 }
 
 }  // namespace tarn

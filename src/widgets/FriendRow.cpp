@@ -43,7 +43,7 @@ LastSeenText lastSeenText(int64_t offtime, int64_t now) {
         case LastSeen::Shown::Days: return {counted(kDaysAgo), kAwayColor};
         case LastSeen::Shown::Date: {
             const LocalTime day = localTime(offtime);
-            return {formatDay(day), kAwayColor};
+            return {formatTime(dateform::kPlainDay, day), kAwayColor};
         }
     }
     return {};

@@ -177,7 +177,9 @@ TEST_F(Activities, AClaimSetsTheFirstRuleOfItsIndexAndReachesOnlyPagesOfItsActiv
     EXPECT_THAT(entryScreen.claims, ElementsAre());
 }
 
-TEST_F(Activities, AnAnsweredExchangeCountsAUnitOnItsOfferUntilAFreshDetailComes) {
+// A claim's reply sets only its rule's status; the open shop counts each exchange answered, on the record, until a
+// fresh detail comes.
+TEST_F(Activities, AClaimSetsItsStatusAndTheShopsCountLastsUntilAFreshDetail) {
     const std::string exchange =
         "list { gmid: 13 activityid: 1007 picture: 1 outside: 2 inside: 1 activityname: \"A13\" "
         "rule { index: 1 ruletype: 1023 condition: 5 progress: 2 } rule { index: 2 ruletype: 1023 condition: 3 } }";
@@ -187,12 +189,16 @@ TEST_F(Activities, AnAnsweredExchangeCountsAUnitOnItsOfferUntilAFreshDetailComes
     driver.step(0.02);
     receive<activity::MSG_ACTIVITY_GETDATA_RESP>(exchange);
 
-    receive<activity::MSG_ACTIVITY_ONREWARD_RESP>("gmid: 13 index: 1");
-    receive<activity::MSG_ACTIVITY_ONREWARD_RESP>("gmid: 13 index: 1");
-    receive<activity::MSG_ACTIVITY_ONREWARD_RESP>("returncode: 3 gmid: 13 index: 2");
+    receive<activity::MSG_ACTIVITY_ONREWARD_RESP>("gmid: 13 index: 1 rewardstatus: 1");
+    receive<activity::MSG_ACTIVITY_ONREWARD_RESP>("returncode: 3 gmid: 13 index: 2 rewardstatus: 1");
+    EXPECT_THAT(each(ActivityCache::record(13)->rules(), &activity::ActivityRule::progress), ElementsAre(2, 0));
+    EXPECT_THAT(each(ActivityCache::record(13)->rules(), &activity::ActivityRule::rewardstatus), ElementsAre(1, 0));
+    ActivityCache::countExchange(13, 1);
+    ActivityCache::countExchange(13, 1);
+    ActivityCache::countExchange(13, 9);
     EXPECT_THAT(each(ActivityCache::record(13)->rules(), &activity::ActivityRule::progress), ElementsAre(4, 0));
-    // A task's claim is no exchange: its progress is the server's alone.
-    receive<activity::MSG_ACTIVITY_ONREWARD_RESP>("gmid: 11 index: 1 rewardstatus: 1");
+    // A task's rule is no exchange: its progress is the server's alone.
+    ActivityCache::countExchange(11, 1);
     EXPECT_THAT(each(ActivityCache::record(11)->rules(), &activity::ActivityRule::progress), ElementsAre(3, 0, 0));
 
     receive<activity::MSG_ACTIVITY_GETDATA_RESP>(exchange);

@@ -130,9 +130,9 @@ TEST_F(Temple, TheCooldownIsToldByTheServersClockWhateverTheDevicesSays) {
     EXPECT_TRUE(isScreenOpen(route::UITempleBoss));
 }
 
-// A vacant seat has no count; one whose detail the server refuses shows only what the tables say of it: its name,
-// with no holder or count of another seat's.
-TEST_F(Temple, ARefusedSeatShowsNoHolderOrCount) {
+// A vacant seat counts 0; one whose detail the server refuses shows only what the tables say of it: its name, with
+// no holder or count of another seat's.
+TEST_F(Temple, AVacantSeatCountsNothingAndARefusedOneShowsNoHolderOrCount) {
     g_openDlgWithName(route::UITemple, {}, Layer::_view);
     driver.wait(0.5, 0.1);
     driver.tap("UITemple/Panel_seat_5");
@@ -140,7 +140,7 @@ TEST_F(Temple, ARefusedSeatShowsNoHolderOrCount) {
     ASSERT_TRUE(isScreenOpen(route::UITempleBoss));
     EXPECT_EQ(driver.text("UITempleBoss/Text_seat_name"), g_tab<TAB_Temple>(5)->s_Name);
     const std::string held = driver.text("UITempleBoss/Text_evolution");
-    EXPECT_EQ(held, formatText(g_getStrById(TextId{706}), g_getStrById(TextId{4782}))) << "a vacant seat has no count";
+    EXPECT_EQ(held, formatText(g_getStrById(TextId{706}), 0)) << "a vacant seat counts 0";
     driver.tap("UITempleBoss/Button_close");
 
     driver.server().command("refuse TEMPLE_BOSSINFO_REQ 1");

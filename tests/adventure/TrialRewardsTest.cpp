@@ -113,13 +113,38 @@ TEST_F(TrialRanking, WithoutAPlaceTheOwnRowSaysSoAndTheBandsShowMedalsOrTheirEnd
     EXPECT_EQ(driver.text("UIAdventureTrialRank/Panel_own/Text_power"), "4321");
     EXPECT_EQ(driver.text("UIAdventureTrialRank/Panel_own/Text_score"), "0");
     EXPECT_FALSE(driver.isShown("UIAdventureTrialRank/Panel_own/Image_rank"));
-    EXPECT_EQ(driver.text("UIAdventureTrialRank/Cell_2/Text_score"), formatText(g_getStrById(TextId{614}), 298));
+    EXPECT_EQ(driver.text("UIAdventureTrialRank/Cell_2/Text_score"), "298");
 
     driver.tap("UIAdventureTrialRank/Button_tab_band");
     driver.wait(0.5);
     EXPECT_FALSE(driver.isShown("UIAdventureTrialRank/Panel_own"));
     EXPECT_TRUE(driver.isShown("UIAdventureTrialRank/ListView_band/Cell_1/Image_rank"));
     EXPECT_EQ(driver.text("UIAdventureTrialRank/ListView_band/Cell_4/Text_rank"), "4-10");
+}
+
+// The server's places stand as it numbers them, wherever they stand in its list.
+TEST_F(TrialRanking, EachRowTakesItsPlaceFromTheEntryAndShowsTheBareBestAndPower) {
+    enter("lv: 150 fightpower: 4321");
+    route::TrialRankArgs ranking{.ctype = 1};
+    for (const auto& [place, id, best, power] : {std::tuple(2, 901, 298, 5000), {6, kMe, 40, 777}, {9, 903, 12, 300}}) {
+        ranking::Ranker& entry = ranking.rankdata.emplace_back();
+        entry.set_index(place);
+        entry.set_id(id);
+        entry.set_name("镜湖钓客");
+        entry.set_configid(1);
+        entry.set_param(best);
+        entry.set_power(power);
+    }
+    g_openDlgWithName(route::UIAdventureTrialRank, ranking);
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.isShown("UIAdventureTrialRank/Cell_1/Image_rank"));
+    EXPECT_EQ(driver.text("UIAdventureTrialRank/Cell_2/Text_rank"), "6");
+    EXPECT_EQ(driver.text("UIAdventureTrialRank/Cell_3/Text_rank"), "9");
+    EXPECT_EQ(driver.text("UIAdventureTrialRank/Cell_3/Text_score"), "12");
+    EXPECT_EQ(driver.text("UIAdventureTrialRank/Cell_3/Text_power"), "300");
+    EXPECT_EQ(driver.text("UIAdventureTrialRank/Panel_own/Text_rank"), "6");
+    EXPECT_EQ(driver.text("UIAdventureTrialRank/Panel_own/Text_score"), "40");
+    EXPECT_EQ(driver.text("UIAdventureTrialRank/Panel_own/Text_power"), "777");
 }
 
 }  // namespace

@@ -14,10 +14,13 @@
 #include "data/rules/Formations.h"
 #include "data/tables/TrialTables.h"
 #include "engine/widgets/Image.h"
+#include "proto/ranking.pb.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/home.h"
+#include "tests/arena/Heard.h"
 #include "tests/cache/Model.h"
 #include "tests/support/ClientStart.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -87,6 +90,64 @@ TEST_F(TrialReplies, AReplyOfALevelOutOfTurnIsNamedAndBringsNoBattle) {
 
     EXPECT_EQ(AdventureCache::openData().ctype, 1) << "the run is still under way, and can be left";
     EXPECT_FALSE(AdventureCache::openData().over);
+}
+
+// A line never climbed has a record of 0 and settled 0 today, written as the numbers they are.
+TEST_F(TrialReplies, ALineNeverClimbedReadsZero) {
+    receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+        "ctype: 0 over: 0 infinitelist { ctype: 1 curchapterid: 1 maxchapterid: 0 initchapterid: 1 }");
+    g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+    driver.wait(0.2);
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_record"), "0");
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_today"), formatText(g_getStrById(TextId{643}), 0));
+}
+
+// The trial's screen over replies fed to it: the boards wait for their rankings, and a run's end plays its effect.
+struct TrialBoards : OverAPeer {
+    TrialBoards() {
+        receive<player::MSG_PLAYER_ENTER_SECEN_RESP>(
+            fmt::format("player {{ id: {} servertime: {} lv: 150 }}", Model::kMe, driver.clock.nowSeconds()));
+        receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+            "ctype: 0 over: 1 infinitelist { ctype: 1 curchapterid: 1 maxchapterid: 250 initchapterid: 1 } "
+            "infinitelist { ctype: 3 curchapterid: 5 maxchapterid: 41 initchapterid: 1 }");
+    }
+    void ranked(std::string_view name) {
+        receive<ranking::MSG_RANKING_INFO_RESP>(fmt::format("ranker {{ index: 1 id: 900 name: '{}' param: 3 }}", name));
+        driver.step();
+    }
+    std::string shownName() { return driver.text("UIAdventureTrial/Panel_rank_1/Text_name"); }
+};
+
+TEST_F(TrialBoards, ABoardWaitsForItsRankingAndTheLastRankingIsDrawn) {
+    g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+    driver.wait(0.5);
+    ranked("甲");
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_record"), "250");
+    driver.tap("UIAdventureTrial/Button_board_2");
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_record"), "250") << "the comprehensive board until the reply";
+    EXPECT_EQ(shownName(), "甲");
+    driver.wait(0.4);
+    driver.tap("UIAdventureTrial/Button_board_1");
+    driver.wait(0.4);
+    driver.tap("UIAdventureTrial/Button_board_2");
+    ranked("乙");
+    ranked("丙");
+    EXPECT_EQ(shownName(), "丙");
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_record"), "41");
+}
+
+TEST_F(TrialBoards, AnEndedRunPlaysItsOwnEffect) {
+    item::Award award;
+    award.set_configid(8001);
+    award.set_count(100);
+    g_openDlgWithName(route::UIAdventureTrialEnd, {.award = {award}});
+    driver.step();
+    const auto shown = driver.find("UIAdventureTrialEnd/Panel_win_effect")->children();
+    ASSERT_EQ(shown.size(), 1u);
+    const auto* effect = dynamic_cast<const GameEffect*>(shown.front());
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->effectId(), 59);
+    EXPECT_EQ(effect->animation(), "animation_1");
 }
 
 struct TrialRun : testing::Test {

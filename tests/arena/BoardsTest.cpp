@@ -13,6 +13,7 @@
 #include "screens/reddots/RedDot.h"
 #include "screens/routes/arena.h"
 #include "screens/routes/boards.h"
+#include "screens/routes/idle.h"
 #include "screens/routes/widgets.h"
 #include "tests/arena/Heard.h"
 #include "widgets/icons/IconPictures.h"
@@ -153,6 +154,25 @@ TEST_F(Boards, ABoardShowsTheOwnPlaceByMedalOrNumberAndThePowerBeforeIt) {
     }
 }
 
+// A player absent from a board keeps the own row of its opening: no place and 0, but on the power board his power.
+TEST_F(Boards, APlayerAbsentFromABoardHasNoPlaceAndAValueOfZeroButHisPower) {
+    const auto showsAbsent = [&](const auto& route, const auto& args, std::string_view name, const std::string& value) {
+        g_openDlgWithName(route, args);
+        driver.step();
+        sent();
+        reply<ranking::MSG_RANKING_INFO_RESP>("ranker { id: 1 name: '甲' power: 901 param: 901 }");
+        driver.wait(0.3, 0.05);
+        EXPECT_EQ(driver.text(fmt::format("{}/Panel_own/Text_rank", name)), g_getStrById(TextId{624})) << name;
+        EXPECT_TRUE(driver.isShown(fmt::format("{}/Panel_own/Text_score", name))) << name;
+        EXPECT_EQ(driver.text(fmt::format("{}/Panel_own/Text_score", name)), value) << name;
+        g_closeMoreDlgWithName(route, std::nullopt);
+        driver.step();
+    };
+    showsAbsent(route::UIFightRank, route::BoardArgs{4}, "UIFightRank", std::to_string(g_player.fightpower));
+    showsAbsent(route::UILevelRank, route::LevelRankArgs{3}, "UILevelRank", "0");
+    showsAbsent(route::UITowerRank, route::BoardArgs{5}, "UITowerRank", "0");
+}
+
 // A box's reward is every item of its milestone's drop, each at the most that the drop gives, under the milestone's
 // text with its value; a box that no row names shows none.
 TEST_F(Boards, ABoxShowsEveryItemOfItsDropAtTheMostItGivesUnderItsMilestone) {
@@ -222,7 +242,7 @@ TEST_F(Boards, ABoxIsClaimedOnceReachedAndItsDotsGoWithoutAskingAgain) {
     driver.tap(cell(1, "Button_look"));
     ASSERT_TRUE(isScreenOpen(route::UIRankShow));
     driver.wait(0.3, 0.05);
-    EXPECT_EQ(driver.text("UIRankShow/ListView_show/Cell_1/Text_time"), "2020-03-03 09:05");
+    EXPECT_EQ(driver.text("UIRankShow/ListView_show/Cell_1/Text_time"), "2020-03-03 09:05 07");
 }
 
 TEST_F(Boards, ABoardOfTenThousandOpensAtOnceAndStillFindsThePlayerAtItsEnd) {

@@ -142,6 +142,13 @@ struct CupScreen : OverAPeer {
     }
 };
 
+// The device's clock stands at Wednesday 15 January 2025: the zone's cup opens on the coming Saturday.
+TEST_F(CupScreen, BeforeTheCupTheTitleGivesItsDayInItsOwnForm) {
+    g_openDlgWithName(route::UIArenaHigh, {route::kCrossServerCup}, Layer::_view);
+    driver.step();
+    EXPECT_EQ(driver.text("UIArenaHigh/Text_title"), "冠军赛将于 01-18 开启");
+}
+
 TEST_F(CupScreen, EachCupsPushesReachOnlyItsOwnScreen) {
     g_openDlgWithName(route::UIArenaHigh, {route::kCrossServerCup}, Layer::_view);
     driver.step();
@@ -531,6 +538,35 @@ TEST_F(CupScreen, TheArtifactsHintGoesOnItsSkipOverTheRecords) {
     driver.step();
     EXPECT_FALSE(isScreenOpen(route::UIGuildTask));
     EXPECT_TRUE(isScreenOpen(route::UIArenaHighRecords));
+}
+
+// After the cup every listed match of a group lights the line of its winner alone, the final its one line for either
+// side; a group without pairings lights none.
+TEST_F(CupScreen, AResultLightsTheLineOfItsWinnerAndTheFinalsOneLine) {
+    std::string rounds;
+    for (int match = 1; match <= 7; ++match) {
+        rounds += fmt::format(
+            "round {{ versus {{ atk {{ playerid: {} name: '攻{}' }} def {{ playerid: {} name: '守{}' }} "
+            "groupid: 1 battleid: {} atkwin: {} }} }} ",
+            100 + match, match, 200 + match, match, match, match % 2);
+    }
+    receive<arena::MSG_ARENA_CHAMP_STAGE_RESP>("req_stage: 2 " + rounds);
+    g_openDlgWithName(route::UIArenaHigh, {}, Layer::_view);
+    driver.step();
+    driver.tap("UIArenaHigh/Button_tab_3");
+    driver.step();
+    const auto lit = [&](int page, const std::string& line) {
+        return driver.find(fmt::format("UIArenaHigh/PageView_groups/{}/{}", page, line)).as<Widget>()->isVisible();
+    };
+    for (int slot = 1; slot <= 6; ++slot) {
+        const bool attackerWon = slot % 2 == 1;
+        EXPECT_EQ(lit(1, fmt::format("Image_left_line_{}", slot)), attackerWon) << slot;
+        EXPECT_EQ(lit(1, fmt::format("Image_right_line_{}", slot)), !attackerWon) << slot;
+        EXPECT_FALSE(lit(2, fmt::format("Image_left_line_{}", slot)) ||
+                     lit(2, fmt::format("Image_right_line_{}", slot)));
+    }
+    EXPECT_TRUE(lit(1, "Image_line_7"));
+    EXPECT_FALSE(lit(2, "Image_line_7"));
 }
 
 TEST_F(CupScreen, APairingWithAnUnknownPlayerIsShownAsGivenAndLooksUpNoOne) {

@@ -211,12 +211,25 @@ TEST_F(Hub, BetweenTheEveningsTheChampionTabCountsDownToTheSecond) {
               fmt::format("赛季 {}  剩余 33小时05分", dateRange(start + 3 * kDay, start + 5 * kDay + 21 * 3600)));
     EXPECT_EQ(line("Text_integral"), "赛程：未开始");
     EXPECT_EQ(line("Text_useitem"), "最高排名：未上榜");
-    // Between the evening's end and the next init, nothing is known to show.
-    receive<arena::MSG_ARENA_CHAMP_INIT_RESP>(fmt::format("start_time: {} stage: 1", now()));
-    receive<arena::MSG_ARENA_CHAMP_END_RESP>();
+}
+
+// The lines are drawn as a tab is selected: the init that the selection asks for again redraws nothing.
+TEST_F(Hub, TheSecondInitRedrawsNothing) {
+    open();
+    EXPECT_EQ(sent(), "ARENA_INIT");
+    receive<arena::MSG_ARENA_INIT_RESP>(fmt::format("score: 1250 rank: 15 {}", leaders()));
     driver.step();
-    EXPECT_FALSE(driver.isShown("UIArenaMain/Text_times_rich"));
-    EXPECT_FALSE(driver.isShown("UIArenaMain/Text_integral_rich"));
+    EXPECT_EQ(sent(), "ARENA_INIT");
+    receive<arena::MSG_ARENA_INIT_RESP>("score: 1300 rank: 14 rodeo { playerid: 13 name: '丙' }");
+    driver.step();
+    EXPECT_EQ(line("Text_integral"), "我的积分：1250");
+    EXPECT_EQ(line("Text_myrank"), "当前排名：15");
+    EXPECT_EQ(driver.text("UIArenaMain/Panel_hero_1/Text_name"), "甲");
+    // A tab selected again draws the models as they now stand.
+    driver.tap("UIArenaMain/Button_match");
+    driver.wait(0.4);
+    driver.tap("UIArenaMain/Button_qualifying");
+    EXPECT_EQ(line("Text_integral"), "我的积分：1300");
 }
 
 TEST_F(Hub, TheChampionTabShowsTheSettlementOnceForAPlayerWhoFought) {
@@ -256,8 +269,8 @@ TEST_F(Hub, TheRewardTableLabelsEachBandByMedalOrRanks) {
     driver.step();
     EXPECT_TRUE(driver.isShown("UIArenaHighReward/ListView_rank_reward/1/Image_rank"));
     EXPECT_FALSE(driver.isShown("UIArenaHighReward/ListView_rank_reward/1/Text_rank"));
-    // A band of one place names that place alone.
-    EXPECT_EQ(driver.text("UIArenaHighReward/ListView_rank_reward/2/Text_rank"), "4");
+    // A band of one place names it as both its ends.
+    EXPECT_EQ(driver.text("UIArenaHighReward/ListView_rank_reward/2/Text_rank"), "4-4");
     // A band whose drop has no rows gives nothing to show.
     EXPECT_EQ(driver.text("UIArenaHighReward/ListView_rank_reward/3/Text_rank"), "5-8");
 }

@@ -12,7 +12,7 @@
 namespace tarn::test {
 namespace {
 
-TEST(MartialCounts, ATypedEntryIsHeldToOneAndTheLimitAndAnEmptyOneChangesNothing) {
+TEST(MartialCounts, ATypedEntryIsHeldToOneAndTheLimitAndAnEmptyOneIsZero) {
     struct Case {
         const char* text;
         int64_t limit;
@@ -20,7 +20,7 @@ TEST(MartialCounts, ATypedEntryIsHeldToOneAndTheLimitAndAnEmptyOneChangesNothing
         std::optional<int> toast;
     };
     const Case cases[] = {
-        {"", 7, std::nullopt, std::nullopt},  // the keyboard closed on an empty field
+        {"", 7, 0, std::nullopt},  // the keyboard closed on an empty field
         {"3a", 7, std::nullopt, 6903},
         {"-2", 7, std::nullopt, 6903},
         {"0", 7, 1, 1100},
@@ -114,12 +114,15 @@ TEST_F(MartialDialogs, AClosedDialogStillCountsItsBattlesAndARefusalCountsNone) 
     EXPECT_TRUE(isScreenOpen(route::UIMartialArtsBuy));
 }
 
-TEST_F(MartialDialogs, TypingIsHeldToTheLimitAndAnEmptyFieldKeepsTheQuantity) {
+TEST_F(MartialDialogs, TypingIsHeldToTheLimitAndAnEmptyFieldSendsZero) {
     openBuy();
     driver.type("UIMartialArtsBuy/TextField_number", "4");
     EXPECT_EQ(driver.text("UIMartialArtsBuy/Text_number"), "4");
     driver.type("UIMartialArtsBuy/TextField_number", "");
-    EXPECT_EQ(driver.text("UIMartialArtsBuy/Text_number"), "4");
+    EXPECT_EQ(driver.text("UIMartialArtsBuy/Text_number"), "0");
+    driver.tap("UIMartialArtsBuy/Button_Sure");
+    EXPECT_EQ(sent(), "ZONE_ARENA_AUTO num=0");
+    reply<zone::MSG_ZONE_ARENA_AUTO_RESP>("returncode: 1");
     driver.type("UIMartialArtsBuy/TextField_number", "99");
     EXPECT_EQ(driver.text("UIMartialArtsBuy/Text_number"), "5");
     EXPECT_EQ(driver.text("UIMartialArtsBuy/TextField_number"), "");

@@ -469,7 +469,7 @@ TEST_F(Martial, TheReportsAskOncePerTabReplayAndShareWithTheNamesSwapped) {
     EXPECT_EQ(driver.text(cell(1, "Text_myrank")), "挑战成功");
     EXPECT_EQ(driver.text(cell(1, "Text_rankup")), "排名升至150");
     // 3 March 2020, 09:05:07 in the driver's UTC+8.
-    EXPECT_EQ(driver.text(cell(1, "Text_mytimes")), "2020-03-03 09:05");
+    EXPECT_EQ(driver.text(cell(1, "Text_mytimes")), "2020-03-03 09:05 07");
     EXPECT_EQ(driver.text(cell(2, "Text_name_my")), "对手2");
     EXPECT_EQ(driver.text(cell(2, "Text_myrank")), "防守失败");
     EXPECT_EQ(driver.text(cell(2, "Text_rankup")), "排名：140");

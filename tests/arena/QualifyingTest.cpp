@@ -115,7 +115,9 @@ TEST(QualifyingRules, TicketsAreCountedFromTheDiamondsAndKeptBetweenOneAndThoseT
         {"typed 0", typedQuantity("0", 3, 10), {1, AtLeastOne}},
         {"typed other than digits keeps the count", typedQuantity("3a", 3, 10), {3, NotANumber}},
         {"nothing typed is none", typedQuantity("", 3, 10), {0}},
-        {"typed with none affordable", typedQuantity("3", 7, ticketMaximum(0)), {0}},
+        {"typed with none affordable", typedQuantity("3", 0, ticketMaximum(0)), {0, AtMost}},
+        {"typed 0 with none affordable", typedQuantity("0", 0, ticketMaximum(0)), {1, AtLeastOne}},
+        {"nothing typed with none affordable", typedQuantity("", 0, ticketMaximum(0)), {0}},
     };
     for (const Case& entry : cases) EXPECT_EQ(entry.made, entry.expected) << entry.what;
     EXPECT_EQ(ticketMaximum(20), 1);
@@ -260,6 +262,17 @@ TEST_F(ArenaScreen, AnUnrankedPlayerGetsNoRewardsOfEitherList) {
     EXPECT_EQ(driver.text("UIArena/Panel_my_rank/Text_rank"), "0");
 }
 
+TEST_F(ArenaScreen, ARewardBandOfOnePlaceNamesBothItsEnds) {
+    tables.replace("TAB_QualifyingReward", "u_EveryDayReward", {"1: {{1,1,13501},{4,4,13504},{5,10,13505}}"});
+    enter("", 0);
+    open();
+    driver.tap("UIArena/Button_tab_3");
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.isShown("UIArena/ListView_band_3/Cell_1/Panel_band_place/Image_rank"));
+    EXPECT_EQ(driver.text("UIArena/ListView_band_3/Cell_2/Panel_band_place/Text_rank"), "4-4");
+    EXPECT_EQ(driver.text("UIArena/ListView_band_3/Cell_3/Panel_band_place/Text_rank"), "5-10");
+}
+
 TEST_F(ArenaScreen, TicketsAreBoughtFromEitherPlusForTheDiamondsHeldWhenTheDialogOpened) {
     enter("diamond: 200", 0);
     g_openDlgWithName(route::UIArenaMain, {}, Layer::_view);
@@ -354,8 +367,15 @@ TEST_F(ArenaScreen, TheTicketCountSaysWhereItsBoundsAreAndStaysAtNoneWithoutDiam
     EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), "0");
     EXPECT_EQ(driver.text("UIArenaBuy/Text_total"), "19/0");
     driver.tap("UIArenaBuy/Button_add");
-    driver.type("UIArenaBuy/TextField_num", "3");
     EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), "0");
+    // A typed count is tested as always, and only then held at none.
+    const Typed withNone[] = {{"0", "0", {"至少挑战1次"}}, {"5", "0", {"已达到可挑战的最大次数"}}, {"", "0", {}}};
+    for (const Typed& typing : withNone) {
+        settle();
+        driver.type("UIArenaBuy/TextField_num", typing.text);
+        EXPECT_EQ(driver.text("UIArenaBuy/Text_quantity"), typing.count) << typing.text;
+        EXPECT_EQ(driver.toasts(), typing.toasts) << typing.text;
+    }
     driver.tap("UIArenaBuy/Button_buy");
     EXPECT_EQ(sent(), "");
     EXPECT_TRUE(isScreenOpen(route::UIGetAway));

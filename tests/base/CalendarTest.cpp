@@ -14,14 +14,35 @@ TEST(Calendar, FormatsInTheZoneOfTheClock) {
     EXPECT_EQ(formatTime("%y-%m-%d %X", 0), "69-12-31 19:00:00");
 }
 
-// Every dated row of every screen writes its day and moment in this one form, padded, in the clock's zone.
-TEST(Calendar, WritesDaysAndMomentsInOneForm) {
+// Each screen writes a moment in its own form; 5 March 2024, 14:07:09 in the clock's zone, and 09:05:07 where a form
+// leaves the hour unpadded.
+TEST(Calendar, EachFormWritesTheMomentAsItsScreensDo) {
     const SteppedClock west(0, -5 * kSecondsPerHour);
-    EXPECT_EQ(formatDay(0), "1969-12-31");
-    EXPECT_EQ(formatMoment(0), "1969-12-31 19:00");
-    EXPECT_EQ(formatMoment({.year = 2026, .month = 3, .day = 7, .hour = 9, .minute = 5, .second = 59}),
-              "2026-03-07 09:05");
-    EXPECT_EQ(formatMonthDay(0), "12.31");
+    const int64_t afternoon = toTimestamp({.year = 2024, .month = 3, .day = 5, .hour = 14, .minute = 7, .second = 9});
+    const int64_t morning = toTimestamp({.year = 2024, .month = 3, .day = 5, .hour = 9, .minute = 5, .second = 7});
+    struct Case {
+        std::string_view form;
+        std::string_view afternoon;
+        std::string_view morning;
+    };
+    const Case cases[] = {
+        {dateform::kRecord, "2024-03-05 14:07 09", "2024-03-05 09:05 07"},
+        {dateform::kTowerClear, "2024-3-5 14:07:09", "2024-3-5 09:05:07"},
+        {dateform::kWarLog, "2024-3-5 14:07:09", "2024-3-5 9:05:07"},
+        {dateform::kEnvelopeGrab, "2024/3/5 14:07:09", "2024/3/5 9:05:07"},
+        {dateform::kReport, "03-05 14:07", "03-05 09:05"},
+        {dateform::kChat, "[03-05 14:07]", "[03-05 09:05]"},
+        {dateform::kPlainDay, "2024-3-5", "2024-3-5"},
+        {dateform::kLogDay, "2024-03-05", "2024-03-05"},
+        {dateform::kOpening, "2024/03/05 14:07", "2024/03/05 09:05"},
+        {dateform::kSeasonDay, "03.05", "03.05"},
+        {dateform::kCupDay, " 03-05 ", " 03-05 "},
+    };
+    for (const Case& entry : cases) {
+        EXPECT_EQ(formatTime(entry.form, afternoon), entry.afternoon) << entry.form;
+        EXPECT_EQ(formatTime(entry.form, localTime(morning)), entry.morning) << entry.form;
+    }
+    EXPECT_EQ(formatTime("%-m/%-d %-H %-q %-", {.year = 2024, .month = 12, .day = 31, .hour = 0}), "12/31 0 %-q %-");
 }
 
 TEST(Calendar, AppointedTimesRollOver) {

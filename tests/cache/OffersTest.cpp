@@ -1,6 +1,7 @@
 // Shops, packs, VIP gifts and the leaderboards' boxes.
 #include "cache/RankCache.h"
 #include "cache/RechargeCache.h"
+#include "cache/ServerClock.h"
 #include "cache/ShopCache.h"
 #include "cache/vipCache.h"
 #include "runtime/Resources.h"
@@ -80,6 +81,23 @@ TEST_F(Model, TheRechargePageSellsTheProductsOfTypeZeroByRisingPrice) {
     EXPECT_THAT(each(RechargeCache::rechargeProducts(), &recharge::RechargeData::product), ElementsAre(4, 3, 1));
     receive<recharge::MSG_RECHARGE_GETRECHARGELIST_RESP>();
     EXPECT_THAT(RechargeCache::rechargeProducts(), IsEmpty());
+}
+
+// Of the level packs, only one sold through the store leaves once its end has passed; one with no end never does.
+TEST_F(Model, ALevelPackLeavesAtItsEndOnlyWhenTheStoreSellsIt) {
+    enter();
+    const int64_t past = g_server_time() - 1;
+    const int64_t future = g_server_time() + 3600;
+    receive<recharge::MSG_RECHARGE_GETRECHARGELIST_RESP>(
+        fmt::format("giftlist {{ giftid: 1 }} "
+                    "giftlist {{ giftid: 2 lv: 10 commodityid: 'tier.2' }} "
+                    "giftlist {{ giftid: 3 lv: 10 surplustime: {0} }} "
+                    "giftlist {{ giftid: 4 lv: 10 surplustime: {0} commodityid: 'tier.4' }} "
+                    "giftlist {{ giftid: 5 lv: 20 surplustime: {1} commodityid: 'tier.5' }} "
+                    "giftlist {{ giftid: 6 lv: 20 surplustime: {2} commodityid: 'tier.6' }}",
+                    past, future, g_server_time()));
+    EXPECT_THAT(each(RechargeCache::levelPacks(), &recharge::GiftPackageData::giftid), ElementsAre(2, 3, 5, 6));
+    EXPECT_EQ(RechargeCache::giftlist().size(), 6u) << "the shop's list keeps them all";
 }
 
 TEST_F(Model, EachOpeningAddsItsPacksAndEachPurchaseTakesOne) {

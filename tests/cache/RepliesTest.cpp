@@ -67,6 +67,13 @@ std::string snapshot() {
     if (guild.GuildCopy) one(*guild.GuildCopy);
     if (guild.skill) all(guild.skill->at(1));
     if (GuildCache::activeData()) one(*GuildCache::activeData());
+    const GuildBattle& battle = GuildCache::battle();
+    all(battle.lineups);
+    all(battle.positions);
+    text += fmt::format("{} {} {} {}\n", battle.enemy.id, battle.enemy.name, battle.enemy.score, battle.enemy.rank);
+    all(battle.enemy.positions);
+    all(battle.worldRanking);
+    all(battle.scoreRanking);
     return text;
 }
 
@@ -154,27 +161,32 @@ TEST_F(Model, ARefusedOrRepeatedReplyChangesNothingAndANewLoginStartsEmpty) {
     // The own guild's replies are kept only inside a guild.
     GuildCache::enterWith(1, 1);
     using namespace faction;
-    expectTakenOnce<MSG_FACTION_LIST_RESP>("faction { id: 1 }");
-    expectTakenOnce<MSG_FACTION_INFO_RESP>("faction { id: 1 name: 'a' }");
-    expectTakenOnce<MSG_FACTION_UPATE_BASE_RESP>("faction { id: 1 name: 'b' }");
-    expectTakenOnce<MSG_FACTION_BATTLE_START_RESP>("enemyid: 2");
-    expectTakenOnce<MSG_FACTION_MEMBER_RESP>("member { playerid: 1 }");
-    expectTakenOnce<MSG_FACTION_CREATE_MEMBER_RESP>("member { playerid: 2 }");
-    expectTakenOnce<MSG_FACTION_UPDATE_MEMBER_RESP>("member { playerid: 2 lv: 9 }");
-    expectTakenOnce<MSG_FACTION_DELETE_MEMBER_RESP>("memberid: 1");
-    expectTakenOnce<MSG_FACTION_REQUEST_LIST_RESP>("request { id: 1 }");
-    expectTakenOnce<MSG_FACTION_CREATE_REQUEST_RESP>("request { id: 2 }");
-    expectTakenOnce<MSG_FACTION_DELETE_REQUEST_RESP>("requestid: 1");
+    expectTakenWhateverTheStatus<MSG_FACTION_LIST_RESP>("faction { id: 1 } levelid: 2");
+    expectTakenWhateverTheStatus<MSG_FACTION_INFO_RESP>("faction { id: 1 name: 'a' }");
+    expectTakenWhateverTheStatus<MSG_FACTION_UPATE_BASE_RESP>("faction { id: 1 name: 'b' }");
+    expectTakenWhateverTheStatus<MSG_FACTION_BATTLE_START_RESP>("enemyid: 2");
+    expectTakenWhateverTheStatus<MSG_FACTION_MEMBER_RESP>("member { playerid: 1 }");
+    expectTakenWhateverTheStatus<MSG_FACTION_CREATE_MEMBER_RESP>("member { playerid: 2 }");
+    expectTakenWhateverTheStatus<MSG_FACTION_UPDATE_MEMBER_RESP>("member { playerid: 2 lv: 9 }");
+    expectTakenWhateverTheStatus<MSG_FACTION_DELETE_MEMBER_RESP>("memberid: 1");
+    expectTakenWhateverTheStatus<MSG_FACTION_REQUEST_LIST_RESP>("request { id: 1 }");
+    expectTakenWhateverTheStatus<MSG_FACTION_CREATE_REQUEST_RESP>("request { id: 2 }");
+    expectTakenWhateverTheStatus<MSG_FACTION_DELETE_REQUEST_RESP>("requestid: 1");
     expectTakenOnce<MSG_FACTION_LOG_RESP>("log { log: 'x' }");
-    expectTakenOnce<MSG_FACTION_LEVEL_LIST_RESP>("count: 2");
+    expectTakenWhateverTheStatus<MSG_FACTION_LEVEL_LIST_RESP>("count: 2");
     expectTakenOnce<MSG_FACTION_LEVEL_UPDATE_RESP>("levelid: 3");
     expectTakenOnce<MSG_FACTION_GETTASK_RESP>("totalactive: 5");
     expectTakenOnce<MSG_FACTION_REDENVELOPE_LIST_RESP>(
         fmt::format("envelope {{ id: 1 configid: 1 create_time: {} }}", now()));
-    expectTakenOnce<MSG_FACTION_REDENVELOPE_RESP>(
+    expectTakenWhateverTheStatus<MSG_FACTION_REDENVELOPE_RESP>(
         fmt::format("envelope {{ id: 2 configid: 1 create_time: {} }}", now()));
     expectTakenOnce<player::MSG_PLAYER_TRICKINFO_RESP>("tricklist { profession: 1 pos: 1 }");
     expectTakenOnce<player::MSG_PLAYER_TRICK_RESP>("profession: 1 pos: 1 lv: 1");
+    expectTakenOnce<MSG_FACTION_UPDATE_LINEUP_RESP>("lineup { id: 4 hero { id: 1 } }");
+    expectTakenOnce<MSG_FACTION_LOOK_RESP>("position { craft: 1 pos: 2 hp: 50 }");
+    expectTakenOnce<MSG_FACTION_LOOK_ENEMY_RESP>("factionid: 9 position { craft: 2 pos: 1 }");
+    expectTakenOnce<MSG_FACTION_WORLD_RANK_RESP>("rank { name: 'w' faction { name: 'g' icon: 3 } }");
+    expectTakenOnce<MSG_FACTION_RANK_RESP>("rank { id: 9 score: 40 }");
 
     receive<login::MSG_LOGIN_LOGIN_ACCOUNT_RESP>("servers { id: 4 }");
     initCacheFile();

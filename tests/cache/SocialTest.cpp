@@ -142,6 +142,72 @@ TEST_F(Model, JoinRequestsCountOnceListedAndLightTheHallOnlyForOfficers) {
     EXPECT_FALSE(GuildCache::reddotMainHome());
 }
 
+TEST_F(Model, GuildRepliesAreTakenAsTheyStandAndAnErrorKeepsWhatItLacks) {
+    enter("factionid: 1 authority: 1");
+    receive<MSG_FACTION_MEMBER_RESP>("returncode: 5 member { playerid: 7 lv: 1 authority: 1 }");
+    receive<MSG_FACTION_MEMBER_RESP>("returncode: 5");
+    ASSERT_TRUE(GuildCache::myGuild()->member);
+    EXPECT_THAT(each(*GuildCache::myGuild()->member, &Member::playerid), ElementsAre(7));
+
+    // Every listed record of the player takes the update, however many the server listed.
+    receive<MSG_FACTION_MEMBER_RESP>("member { playerid: 7 authority: 1 } member { playerid: 7 authority: 1 }");
+    receive<MSG_FACTION_UPDATE_MEMBER_RESP>("returncode: 5 member { playerid: 7 lv: 30 authority: 2 }");
+    EXPECT_THAT(each(*GuildCache::myGuild()->member, &Member::lv), ElementsAre(30, 30));
+
+    receive<MSG_FACTION_LIST_RESP>("levelid: 4 exitcount: 2 faction { id: 5 lv: 1 } faction { id: 6 lv: 3 }");
+    receive<MSG_FACTION_LIST_RESP>("returncode: 5 exitcount: 3");
+    EXPECT_THAT(each(GuildCache::guildList(), &Faction::id), ElementsAre(6, 5));
+    EXPECT_EQ(GuildCache::exitCount(), 3);
+    EXPECT_EQ(GuildCache::bossLevel(), 4);
+    receive<MSG_FACTION_LIST_RESP>("");
+    EXPECT_THAT(GuildCache::guildList(), IsEmpty());
+    EXPECT_EQ(GuildCache::bossLevel(), 0);
+
+    receive<MSG_FACTION_INFO_RESP>("returncode: 5 faction { id: 1 name: 'x' }");
+    EXPECT_EQ(GuildCache::myGuild()->base.name(), "x");
+    receive<MSG_FACTION_INFO_RESP>("returncode: 5");
+    EXPECT_EQ(GuildCache::myGuild()->base.name(), "x");
+
+    receive<MSG_FACTION_LEVEL_LIST_RESP>("count: 2 buycount: 1 level { levelid: 1 }");
+    receive<MSG_FACTION_LEVEL_LIST_RESP>("returncode: 5 count: 0");
+    EXPECT_EQ(GuildCache::dungeon()->count(), 0);
+    EXPECT_EQ(GuildCache::dungeon()->buycount(), 1);
+    EXPECT_EQ(GuildCache::dungeon()->level_size(), 1);
+}
+
+TEST_F(Model, TheGuildBattleKeepsItsLineupsPositionsAndRankings) {
+    const auto lineups = [] {
+        std::vector<std::pair<uint64_t, int>> held;
+        for (const faction::Lineup& lineup : GuildCache::battle().lineups)
+            held.emplace_back(lineup.id(), lineup.hero_size());
+        return held;
+    };
+    receive<MSG_FACTION_LINEUP_RESP>("lineup { id: 1 hero { id: 5 } }");
+    EXPECT_THAT(GuildCache::battle().lineups, IsEmpty());
+
+    receive<MSG_FACTION_UPDATE_LINEUP_RESP>("lineup { id: 1 craft: 2 hero { id: 5 } hero { id: 6 } }");
+    receive<MSG_FACTION_UPDATE_LINEUP_RESP>("lineup { id: 2 hero { id: 7 } } lineup { id: 1 craft: 3 hero { id: 8 } }");
+    EXPECT_THAT(lineups(), ElementsAre(FieldsAre(1, 1), FieldsAre(2, 1)));
+    EXPECT_EQ(GuildCache::battle().lineups[0].craft(), 3);
+    EXPECT_EQ(GuildCache::battle().lineups[0].hero(0).id(), 8);
+    receive<MSG_FACTION_UPDATE_LINEUP_RESP>("returncode: 5 lineup { id: 3 }");
+    EXPECT_THAT(lineups(), ElementsAre(FieldsAre(1, 1), FieldsAre(2, 1)));
+
+    receive<MSG_FACTION_LOOK_RESP>("position { craft: 1 pos: 2 hp: 40 } position { craft: 1 pos: 3 }");
+    receive<MSG_FACTION_LOOK_RESP>("position { craft: 4 pos: 6 hp: 9 }");
+    EXPECT_THAT(each(GuildCache::battle().positions, &Position::craft), ElementsAre(4));
+    receive<MSG_FACTION_LOOK_ENEMY_RESP>("factionid: 9 factionname: 'e' score: 30 rank: 2 position { craft: 5 }");
+    const GuildBattle::Enemy& enemy = GuildCache::battle().enemy;
+    EXPECT_THAT(std::tie(enemy.id, enemy.name, enemy.score, enemy.rank), FieldsAre(9, "e", 30, 2));
+    EXPECT_THAT(each(enemy.positions, &Position::craft), ElementsAre(5));
+
+    receive<MSG_FACTION_WORLD_RANK_RESP>("rank { name: 'a' faction { name: 'g' icon: 4 } } rank { name: 'b' }");
+    receive<MSG_FACTION_RANK_RESP>("rank { id: 3 name: 'h' score: 70 }");
+    EXPECT_THAT(each(GuildCache::battle().worldRanking, &WorldRank::name), ElementsAre("a", "b"));
+    EXPECT_EQ(GuildCache::battle().worldRanking[0].faction(0).icon(), 4);
+    EXPECT_THAT(each(GuildCache::battle().scoreRanking, &Rank::score), ElementsAre(70));
+}
+
 TEST_F(Model, GuildChestsAndActivityLevelsLightTheirDots) {
     tables.replace("TAB_GuildContribute", "TotalExp", {"1: 10", "2: 20", "3: 30"});
     tables.replace("TAB_GuildMembersLv", "LvActive", {"1: 40", "2: 120"});

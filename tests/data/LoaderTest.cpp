@@ -163,6 +163,9 @@ TEST_F(Loader, TextsAndColours) {
     EXPECT_EQ(g_convertColor("DE00"), Color::rgb(0xffde00));
     EXPECT_EQ(g_convertColor("1z00ff"), Color::rgb(0xff00ff));
     EXPECT_EQ(g_convertColor(""), kWhite);
+
+    EXPECT_EQ(g_3bTo4f(Color::rgb(0xff0033, 128)), (FloatColor{1, 0, 0.2f, 1}));
+    EXPECT_EQ(g_3bTo4f(std::nullopt), (FloatColor{1, 1, 1, 1}));
 }
 
 }  // namespace

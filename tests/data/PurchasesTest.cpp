@@ -101,7 +101,8 @@ TEST(Purchases, ADialogThatTellsItsBoundsKeepsBetweenOneAndTheMaximumAndSaysWhen
         {"typed a fraction", typedQuantity("2.5", 5, 10), {5, NotANumber}},
         {"typed nothing", typedQuantity("", 5, 10), {0}},
         {"typed beyond any number", typedQuantity("99999999999999999999999", 5, 10), {10, AtMost}},
-        {"typed with nothing affordable", typedQuantity("4", 0, 0), {0}},
+        {"typed with nothing affordable", typedQuantity("4", 0, 0), {0, AtMost}},
+        {"typed 0 with nothing affordable", typedQuantity("0", 0, 0), {1, AtLeastOne}},
     };
     for (const Step& step : steps) {
         EXPECT_EQ(step.made.quantity, step.expected.quantity) << step.what;

@@ -39,6 +39,15 @@ class Bosses(unittest.TestCase):
         self.assertEqual(repeated, [])
         self.assertTrue(all(shape in dict(bestiary.root_scales()) for shape in shapes))
 
+    def test_the_temple_guardians_wear_bodies_of_their_own(self):
+        def body(look):
+            return look.torso, look.coat, look.legs
+
+        guardians = [(boss.name, body(look)) for mode, boss, look in bestiary.bosses() if mode == "temple"]
+        alike = [(one, other) for (one, shape), (other, other_shape) in combinations(guardians, 2) if shape == other_shape]
+        self.assertEqual(len(guardians), 6)
+        self.assertEqual(alike, [])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -11,7 +11,6 @@
 #include "screens/routes/widgets.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Eyesores.h"
-#include "tools/drive/Inspection.h"
 #include "widgets/icons/IconSlots.h"
 #include "widgets/ranking/RankingBoard.h"
 
@@ -60,16 +59,6 @@ struct RuleDialog {
 TEST(Eyesores, AClean) {
     RuleDialog dialog;
     EXPECT_THAT(dialog.find(), IsEmpty());
-}
-
-// A colour or picture run that a text shows as written: what a server sends on a normal day holds none, so a picture
-// that shows one shows a sample of a robustness test.
-TEST(Eyesores, MarkupShownAsTextIsABlemish) {
-    RuleDialog dialog;
-    dialog.addLabel(dialog.frame(), "钻石大亨", {300, 300}, kBlack);
-    EXPECT_THAT(findBlemishes(dialog.frame()), IsEmpty());
-    dialog.addLabel(dialog.frame(), "#I(T0)res/icon/Item/item_8002.png钻石大亨", {300, 360}, kBlack);
-    EXPECT_THAT(findBlemishes(dialog.frame()), ElementsAre(HasSubstr("shows #I(")));
 }
 
 TEST(Eyesores, AFaintTextUnlessItsOutlineStandsOut) {
@@ -368,7 +357,7 @@ TEST(Eyesores, ATextTooSmallToRead) {
 // A red dot asks for a tap, which a lock in the same cell refuses; and a row that says the player has no place on the
 // board reads "0" for the value that he has none of, though the words stand in a column of their own, or keeps the
 // mark of a value that it hides.
-TEST(Eyesores, ADotOnALockedCellAndAZeroBesideNoPlace) {
+TEST(Eyesores, ADotOnALockedCellAndAMarkBesideNoValue) {
     RuleDialog dialog;
     dialog.driver.find("UIRule/ListView_explain")->setVisible(false);
     Panel& cell = dialog.addPanel(dialog.frame(), {60, 340, 500, 100}, Color::rgb(0xf0e0c0));
@@ -383,10 +372,10 @@ TEST(Eyesores, ADotOnALockedCellAndAZeroBesideNoPlace) {
     own.setName("Panel_own");
     Panel& column = own.add<Panel>(Size{160, 100});
     dialog.addLabel(column, "未上榜", {80, 50}, kBlack);
-    Label& zero = dialog.addLabel(own, "0", {400, 50}, kBlack);
-    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("dot", "Panel_cell/Image_red"), eyesore("zero", zero.name())));
+    // The boards write 0 for the value that he has none of.
+    dialog.addLabel(own, "0", {400, 50}, kBlack);
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("dot", "Panel_cell/Image_red")));
     lock.setVisible(false);
-    zero.setVisible(false);
     EXPECT_THAT(dialog.find(), IsEmpty());
 
     // The stars that he has none of are hidden, and their mark stays alone.

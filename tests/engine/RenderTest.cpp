@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "engine/actions/Action.h"
 #include "engine/render/PngRows.h"
+#include "engine/render/TexturePages.h"
 #include "engine/scene/MaskNode.h"
 #include "engine/scene/Shapes.h"
 #include "engine/scene/Sprite.h"
@@ -729,6 +732,61 @@ TEST_F(Render, DamagedFilesAreNamed) {
         EXPECT_THAT(test::failureOf([&] { engine.textures.loadSheet("res/red.sheet"); }), HasSubstr("res/red.sheet"))
             << text;
     }
+}
+
+// A page filled with pictures of random sizes, a third of them let go at random, and as many housed again in their
+// room.
+TEST(TexturePage, HousesPicturesApartAndTakesBackTheRoomOfThoseThatGo) {
+    TexturePage page;
+    using Slot = std::remove_cvref_t<decltype(*page.reserve(0, 0))>;
+    struct Housed {
+        Slot slot;
+        int width;
+        int height;
+    };
+    std::mt19937 random(61);
+    std::uniform_int_distribution<int> side(16, 72);
+    std::vector<Housed> housed;
+    const auto house = [&](int width, int height) {
+        const auto slot = page.reserve(width, height);
+        if (slot) housed.push_back({*slot, width, height});
+        return slot.has_value();
+    };
+    const auto expectApart = [&] {
+        // By their left edges, so that each is weighed only against those that begin before it ends.
+        std::vector<Slot> slots;
+        for (const Housed& each : housed) slots.push_back(each.slot);
+        std::ranges::sort(slots, {}, &Slot::left);
+        size_t overlaps = 0;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_TRUE(slots[i].left >= 0 && slots[i].top >= 0 && slots[i].right <= TexturePage::kSide &&
+                        slots[i].bottom <= TexturePage::kSide);
+            for (size_t j = i + 1; j < slots.size() && slots[j].left < slots[i].right; ++j) {
+                overlaps += slots[j].top < slots[i].bottom && slots[i].top < slots[j].bottom;
+            }
+        }
+        EXPECT_EQ(overlaps, 0u);
+    };
+
+    // Until the page is full: many pictures in a row find no room. A page that houses pictures over each other would
+    // never be.
+    constexpr size_t kMost = 3 * TexturePage::kSide * TexturePage::kSide / (16 * 16) / 16;
+    for (int refused = 0; refused < 20 && housed.size() < kMost;)
+        refused = house(side(random), side(random)) ? 0 : refused + 1;
+    ASSERT_GT(housed.size(), 4000u);
+    expectApart();
+
+    std::ranges::shuffle(housed, random);
+    const size_t kept = housed.size() - housed.size() / 3;
+    const std::vector<Housed> gone(housed.begin() + static_cast<ptrdiff_t>(kept), housed.end());
+    housed.resize(kept);
+    for (const Housed& each : gone) page.release(each.slot);
+    EXPECT_EQ(page.tenants(), housed.size());
+
+    size_t again = 0;
+    for (const Housed& each : gone) again += house(each.width, each.height);
+    EXPECT_GE(again, gone.size() * 95 / 100) << "of " << gone.size();
+    expectApart();
 }
 
 TEST(DrawLists, AQuadTakesItsTexturesSlotAndItsOwnShadingWhateverQuadCameBefore) {

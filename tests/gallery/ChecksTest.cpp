@@ -47,7 +47,15 @@ TEST_P(Checks, FindOnlyTheKnownFaults) {
             const test::CopiedFailures copied(report);
             if (ScreenClass::find(entry->className())) EXPECT_TRUE(driver.isShown(entry->className()));
             if (frame == kGallerySizes[0]) {
-                EXPECT_THAT(findBlemishes(Director::current().scene()), testing::IsEmpty());
+                // A blemish that the entry exempts, such as a text that its screen writes "???" on purpose, is none.
+                std::vector<std::string> blemishes = findBlemishes(Director::current().scene());
+                std::erase_if(blemishes, [&](const std::string& line) {
+                    const std::string_view path = std::string_view(line).substr(0, line.find(':'));
+                    return std::ranges::any_of(entry->exemptions, [&](const Exemption& exemption) {
+                        return exemption.covers("blemish", path);
+                    });
+                });
+                EXPECT_THAT(blemishes, testing::IsEmpty());
                 std::vector<std::string> unreachable = findCoveredControls();
                 std::erase_if(unreachable, [&](const std::string& line) {
                     const std::string_view path = std::string_view(line).substr(0, line.find(": "));

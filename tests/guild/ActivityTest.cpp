@@ -79,8 +79,8 @@ TEST_F(Activity, BeforeTheFirstLevelTheBonusReadsNothingAndTheNextIsCaptioned) {
 TEST_F(Activity, AReachedLevelIsClaimedOnceAndTheListIsAskedAgain) {
     open();
     tasks("totalactive: 75 activelv: 0");
-    // Past the threshold the bar is full and its label stops there too, while the claim waits.
-    EXPECT_EQ(text("Text_active_add_num"), "40/40");
+    // Past the threshold the bar is full and its label counts on, while the claim waits.
+    EXPECT_EQ(text("Text_active_add_num"), "75/40");
     tasks("totalactive: 40 activelv: 0");
     EXPECT_FALSE(driver.isShown("UIGuildActive/Text_get_reward"));
     driver.tap("UIGuildActive/Button_get_reward");

@@ -74,13 +74,28 @@ struct Board : Screens {
     std::string panel(int boss) { return fmt::format("UIGuildMatch/Panel_hero{}", boss); }
 };
 
+TEST_F(Board, TheHallsBossBuildingIsNotOpenYetAndTheBoardOpensByName) {
+    join(1, 2);
+    g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
+    driver.step();
+    sent();
+    driver.wait(0.5);
+    driver.tap("UIGuildHall/Button_boss");
+    driver.step();
+    EXPECT_TRUE(toasted(941));
+    EXPECT_FALSE(isScreenOpen(route::UIGuildMatch));
+    EXPECT_EQ(sent(), "");
+    open();
+    EXPECT_TRUE(isScreenOpen(route::UIGuildMatch));
+}
+
 TEST_F(Board, KilledCurrentAndLockedBossesShowTheirChestsAndTheCurrentOneAsksForAttempts) {
     join(1, 0, 1u << 5);
     open();
     EXPECT_EQ(driver.text("UIGuildMatch/Text_fight_num"), "0/2");
     EXPECT_TRUE(driver.isShown(panel(2) + "/Panel_black"));
     EXPECT_EQ(driver.text(panel(3) + "/Text_load_num"), "75.00%");
-    EXPECT_EQ(driver.text(panel(4) + "/Text_name"), "第4个首领");
+    EXPECT_EQ(driver.text(panel(4) + "/Text_name"), "???");
     EXPECT_TRUE(driver.isShown(panel(4) + "/Panel_no_hero"));
     EXPECT_FALSE(driver.isShown(panel(3) + "/Image_reward1"));
     // The kill's chest stands on a killed boss; the claimed one of boss 2 shows without its glow.

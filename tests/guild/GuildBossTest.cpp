@@ -1,6 +1,7 @@
 // The boss dungeon: its arithmetic as tables, and the dungeon, its result and its ranking over replies fed to the
 // caches, with what they send.
 #include "cache/GuildCache.h"
+#include "data/LocalData.h"
 #include "data/Texts.h"
 #include "data/Tunables.h"
 #include "data/tables/GuildBattleTables.h"
@@ -107,12 +108,39 @@ struct Dungeon : Screens {
         driver.wait(0.5);  // the strip's cells pop in
     }
     std::string cell(int chapter) { return fmt::format("UIGuildCopies/ListView_monster/Cell_{}", chapter); }
-    /// The name of the boss that stands in a chapter: the one whose figure the stage shows.
+    /// The name of the boss of a chapter: its hero's.
     static std::string bossName(int chapter) {
-        const auto row = g_tab<TAB_GuildLevel>(chapter);
-        return std::string(g_tab<TAB_Monster>(row->u_Monster.nth(1).id)->s_Name);
+        return std::string(g_tab<TAB_Hero>(g_tab<TAB_GuildLevel>(chapter)->u_HeroId.id)->s_Name);
     }
 };
+
+// The sample chapters stand their hero itself on the stage, so that the boss's name, badge and figure tell of one foe.
+TEST(GuildBossRules, EachChaptersBossIsItsHero) {
+    TestTables tables;
+    for (const auto& row : g_tabSrc<TAB_GuildLevel>()) {
+        const auto hero = g_tab<TAB_Hero>(row.u_HeroId.id);
+        const auto boss = g_tab<TAB_Monster>(row.u_Monster.nth(1).id);
+        ASSERT_TRUE(hero && boss) << row.s_Name;
+        EXPECT_EQ(boss->s_Name, hero->s_Name) << row.s_Name;
+        EXPECT_EQ(boss->HeroType, hero->HeroType) << row.s_Name;
+        std::vector<int> shapes;
+        for (const RowRef<TAB_StarModel>& model : LocalData::starModel(hero->id)) shapes.push_back(model->RoleShapesID);
+        EXPECT_THAT(shapes, testing::Contains(boss->RoleShapesID)) << row.s_Name;
+    }
+}
+
+// The chapter's hero names the boss and gives its job badge, whatever monster stands on the stage.
+TEST_F(Dungeon, TheBossIsNamedAndBadgedByTheChaptersHero) {
+    const std::string chapter = "{42502,1}, 1, {{36003,2}}, 4000, {18418,18301,18301}, {}";
+    tables.replace("TAB_GuildLevel", "s_Name, u_HeroId, Formationid, u_Monster, FightGround, u_Drop, u_RewardDrop",
+                   {"1: '一', " + chapter, "2: '二', " + chapter, "3: '三', " + chapter});
+    join(1);
+    open();
+    EXPECT_EQ(driver.text("UIGuildCopies/Text_boss_name"), g_tab<TAB_Hero>(42502)->s_Name);
+    EXPECT_NE(g_tab<TAB_Monster>(36003)->s_Name, g_tab<TAB_Hero>(42502)->s_Name);
+    EXPECT_THAT(std::string(driver.find("UIGuildCopies/Image_type").as<Image>()->pictureName()),
+                testing::HasSubstr(fmt::format("common_{}.png", 27 + g_tab<TAB_Hero>(42502)->HeroType)));
+}
 
 TEST_F(Dungeon, TheCurrentBossShowsItsLifeAndBestAndTheStripItsClearedAndLockedChapters) {
     join(1);
@@ -227,6 +255,16 @@ TEST_F(Dungeon, TheResultDrawsTheMembersDamageAndTellsOfAKillAsItClosesByItself)
     driver.wait(tunable(Tunable::ResultScreenSeconds) + 0.5);
     EXPECT_FALSE(isScreenOpen(route::UIGuildCopiesEnd));
     expectToast(1179);
+}
+
+TEST_F(Dungeon, AMemberAbsentFromTheRankingHasNoPlaceAndNoDamage) {
+    join(1);
+    const auto level = parsed<faction::Level>("loglist { playerid: 22 name: '乙' hurtsum: 900 }");
+    g_openDlgWithName(route::UIGuildCopiesRank, {.loglist = byDamage(level)});
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text("UIGuildCopiesRank/Panel_my/Text_rank"), g_getStrById(TextId{624}));
+    EXPECT_TRUE(driver.isShown("UIGuildCopiesRank/Panel_my/Text_score"));
+    EXPECT_EQ(driver.text("UIGuildCopiesRank/Panel_my/Text_score"), "0");
 }
 
 TEST_F(Dungeon, TheRankingPraisesOnlyOthersOfTheFirstThreeAndOnlyOnce) {

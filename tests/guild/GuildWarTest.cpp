@@ -6,6 +6,7 @@
 #include "data/Tunables.h"
 #include "data/tables/GuildBattleTables.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ListView.h"
 #include "guild/rules/GuildWar.h"
 #include "guild/war/GuildWarCache.h"
 #include "guild/war/GuildWarMode.h"
@@ -158,6 +159,25 @@ TEST_F(War, AFortUpdateChangesTheSideShownAndLeavesTheOtherAsItWas) {
         EXPECT_EQ(driver.find(fmt::format("UIGuildWar/{}", label)).as<Label>()->text(), "") << label;
 }
 
+// The map shows the enemy again after each new open reply, whichever side it showed before, and updates patch that.
+TEST_F(War, ANewOpenReplyShowsTheEnemyAgain) {
+    join();
+    openMap();
+    driver.tap("UIGuildWar/Button_switch");
+    ASSERT_EQ(driver.text(mapFort(1) + "/Text_sever_name"), "S1 甲");
+    const auto labelColor = [this] { return driver.find(mapFort(1) + "/Text_sever_name").as<Label>()->textColor(); };
+    EXPECT_EQ(labelColor(), (Color{242, 178, 14}));
+    g_closeDlgWithName(route::UIGuildWar);
+    driver.step();
+    openMap();
+    EXPECT_EQ(GuildWarCache::sideShown(), WarSide::Enemy);
+    EXPECT_EQ(driver.text(mapFort(1) + "/Text_sever_name"), "S2 乙");
+    EXPECT_EQ(labelColor(), (Color{251, 54, 12}));
+    push<factionwar::MSG_FACTIONWAR_UPDATE_RESP>("mstar: 1 tstar: 4 info " + fort(1, "乙", 2));
+    EXPECT_EQ(GuildWarCache::war()->targer(0).star(), 2u);
+    EXPECT_EQ(GuildWarCache::war()->mine(0).star(), 1u) << "the own fort of the same id";
+}
+
 TEST_F(War, AChallengeIsSentOnceAndItsReplyCountsAgainstTheDay) {
     join();
     openMap();
@@ -191,6 +211,38 @@ TEST_F(War, AChallengeIsSentOnceAndItsReplyCountsAgainstTheDay) {
     driver.tap("UIGuildWarChallenge/Button_fight3");
     expectToast(1772);
     EXPECT_EQ(sent(), "");
+}
+
+TEST_F(War, AWinPreviewOfFiveOrMoreIsAGridOfFiveARowAndFewerStandCentredInOne) {
+    // A fort with no star wins drop 18003, of four items; one with a star drop 18001, of six.
+    std::vector<std::string> drops;
+    for (int i = 1; i <= 4; ++i) drops.push_back(fmt::format("{}: 18003, 1, 2, {}, 1, 1, 10000", 90 + i, 8000 + i));
+    for (int i = 1; i <= 6; ++i) drops.push_back(fmt::format("{}: 18001, 1, 2, {}, 1, 1, 10000", 80 + i, 8000 + i));
+    tables.replace("TAB_Drop", "DropID, DropGroupID, DropType, DropItemID, MinDropNum, MaxDropNum, Weight", drops);
+    join();
+    for (const int count : {4, 6}) {
+        const std::string fort = fmt::format("id: 1 name: '乙' star: {}", count / 6);
+        g_openDlgWithName(route::UIGuildWarChallenge,
+                          {.data = parsed<factionwar::StrongholdInfo>(fort), .index = 1, .tfactionid = 102});
+        driver.wait(0.5);
+        const Handle<ListView> list = driver.find("UIGuildWarChallenge/ListView_item").as<ListView>();
+        ASSERT_EQ(list->itemCount(), 1u);
+        const Node& cells = *list->items().front();
+        ASSERT_EQ(cells.children().size(), static_cast<size_t>(count)) << count;
+        std::set<float> rows;
+        float left = list->width(), right = 0;
+        for (const Node* cell : cells.children()) {
+            rows.insert(cell->position().y);
+            left = std::min(left, cell->boundingBox().x);
+            right = std::max(right, cell->boundingBox().right());
+        }
+        EXPECT_EQ(rows.size(), count < 5 ? 1u : 2u) << count;
+        // The cells' span, within the list, in the middle of the well that holds it.
+        const Rect box = list->boundingBox();
+        EXPECT_NEAR(box.x + cells.boundingBox().x + (left + right) / 2, list->parent()->width() / 2, 1) << count;
+        g_closeDlgWithName(route::UIGuildWarChallenge);
+        driver.step();
+    }
 }
 
 TEST_F(War, AfterTheFightAnEnemyFortOnlySaysSoAndAByeShowsNoForts) {
@@ -338,7 +390,7 @@ TEST_F(War, AMemberOpensOneChestAndItsCellShowsWhatItHeld) {
     EXPECT_TRUE(driver.isShown("UIGuildWarBox/Image_no_list"));
 }
 
-TEST_F(War, AnAchievementPassedReadsItsGoalReachedNotBeyondIt) {
+TEST_F(War, AnAchievementPassedReadsItsCountBeyondItsGoal) {
     join();
     g_openDlgWithName(route::UIGuildWarReward, {});
     driver.step();
@@ -346,7 +398,7 @@ TEST_F(War, AnAchievementPassedReadsItsGoalReachedNotBeyondIt) {
     reply<factionwar::MSG_FACTIONWAR_ACHIEVEMENT_RESP>(
         "wincount: 7 factionwincount: 0 achievelist { atype: 1 rewardid: 1 }");
     driver.wait(0.5);
-    EXPECT_EQ(driver.text("UIGuildWarReward/ListView_reward/Cell_1/Text_frequency"), "（6/6）");
+    EXPECT_EQ(driver.text("UIGuildWarReward/ListView_reward/Cell_1/Text_frequency"), "（7/6）");
     EXPECT_FALSE(grey("UIGuildWarReward/ListView_reward/Cell_1/Button_receive"));
 }
 
@@ -408,7 +460,7 @@ TEST_F(War, TheRankingFillsThePodiumItHasAndTheOwnRow) {
     EXPECT_FALSE(driver.isShown("UIGuildWarPrizes/ListView_rank_reward/Cell_4/Image_rank"));
 }
 
-TEST_F(War, AnUnrankedOwnRowShowsNeitherStarsNorTheStarsMark) {
+TEST_F(War, AnUnrankedOwnRowShowsNoPlaceNoStarsAndNoRecord) {
     join();
     g_openDlgWithName(route::UIGuildWarRank, {});
     driver.step();
@@ -416,8 +468,11 @@ TEST_F(War, AnUnrankedOwnRowShowsNeitherStarsNorTheStarsMark) {
     reply<factionwar::MSG_FACTIONWAR_RANK_RESP>("ranklist { id: 5 name: '先锋' star: 9 record: 1200 }");
     driver.wait(0.5);
     EXPECT_TRUE(driver.isShown("UIGuildWarRank/ListView_rank/Cell_1/Panel_star"));
-    EXPECT_FALSE(driver.isShown("UIGuildWarRank/Panel_own/Panel_star"));
-    EXPECT_FALSE(driver.isShown("UIGuildWarRank/Panel_own/Text_score"));
+    EXPECT_EQ(driver.text("UIGuildWarRank/Panel_own/Text_rank"), g_getStrById(TextId{624}));
+    EXPECT_TRUE(driver.isShown("UIGuildWarRank/Panel_own/Panel_star"));
+    EXPECT_EQ(driver.text("UIGuildWarRank/Panel_own/Text_star"), "0");
+    EXPECT_TRUE(driver.isShown("UIGuildWarRank/Panel_own/Text_score"));
+    EXPECT_EQ(driver.text("UIGuildWarRank/Panel_own/Text_score"), "0");
 }
 
 TEST_F(War, TheShopLocksTheNextLevelAndAPurchaseRedrawsItsGoodsInPlace) {

@@ -294,7 +294,7 @@ TEST_F(Hall, TheMiniGameWaitsForTheGuildLevel) {
 
 TEST_F(Hall, BeingRemovedClosesEveryGuildScreenAndLeadsBackToTheGuilds) {
     openHall(kGuild, 3, "lv: 40");
-    driver.tap("UIGuildHall/Button_boss");  // the earlier board
+    g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);  // the earlier board
     g_openDlgWithName(route::UIGuildGame, {});
     g_openDlgWithName(route::UIGuildMain, {}, Layer::_view);
     g_openDlgWithName(route::UIGuildWarShop, {});

@@ -4,6 +4,7 @@
 #include "cache/GuildCache.h"
 #include "data/Texts.h"
 #include "data/Tunables.h"
+#include "engine/widgets/Label.h"
 #include "guild/rules/Members.h"
 #include "proto/faction.pb.h"
 #include "screens/Navigation.h"
@@ -70,10 +71,11 @@ TEST(GuildMembers, AStatusTellsTheAbsenceAndOffersOnlyWhatTheViewerMay) {
         {"chairman 2 days away", 3, 2 * kDay, 2, -1, Shown::HoursToImpeachable, 24, Action::None},
         {"impeachable, member views", 3, 3 * kDay, 1, -1, Shown::Nothing, 0, Action::Impeach},
         {"impeachable, vice views", 3, 4 * kDay, 2, -1, Shown::Nothing, 0, Action::Impeach},
-        // While an impeachment runs nobody outranks the chairman: his row shows only the countdown.
-        {"impeachment running, vice views", 3, 4 * kDay, 2, 3600, Shown::HoursToImpeached, 23, Action::None},
-        {"impeachment running, member views", 3, 4 * kDay, 1, kDay - 600, Shown::MinutesToImpeached, 10, Action::None},
-        {"impeachment overdue", 3, 5 * kDay, 1, 2 * kDay, Shown::MinutesToImpeached, 0, Action::None},
+        // While an impeachment runs the chairman's row shows its countdown with the operations, to every viewer.
+        {"impeachment running, vice views", 3, 4 * kDay, 2, 3600, Shown::HoursToImpeached, 23, Action::Operate},
+        {"impeachment running, member views", 3, 4 * kDay, 1, kDay - 600, Shown::MinutesToImpeached, 10,
+         Action::Operate},
+        {"impeachment overdue", 3, 5 * kDay, 1, 2 * kDay, Shown::MinutesToImpeached, 0, Action::Operate},
     };
     for (const Case& entry : cases) {
         faction::Member member;
@@ -149,7 +151,8 @@ TEST_F(Roster, OpeningAsksForMembersAndDrawsThemWithTheirAbsence) {
     EXPECT_EQ(driver.text(cell(2, "Text_time_zuzhang")), "在线");
     EXPECT_FALSE(driver.isShown(cell(2, "Button_func")));
     // The absent chairman can be impeached by a plain member.
-    EXPECT_EQ(driver.text(cell(3, "Text_time_zuzhang")), "");
+    EXPECT_EQ(driver.find(cell(3, "Text_time_zuzhang")).as<Label>()->text(), "");
+    EXPECT_FALSE(driver.isShown(cell(3, "Panel_status")));
     EXPECT_TRUE(driver.isShown(cell(3, "Button_func")));
     EXPECT_FALSE(driver.isShown("UIGuildMain/Panel_master_btn"));
     EXPECT_TRUE(driver.isShown("UIGuildMain/Button_retreat"));
@@ -158,13 +161,18 @@ TEST_F(Roster, OpeningAsksForMembersAndDrawsThemWithTheirAbsence) {
     EXPECT_TRUE(isScreenOpen(route::UIGuildImpeach));
 }
 
-TEST_F(Roster, DuringAnImpeachmentTheChairmansRowOffersNothingToAnyone) {
+TEST_F(Roster, DuringAnImpeachmentTheChairmansRowOffersItsOperationsEvenToAPlainMember) {
     const std::string roster = fmt::format(
-        "member {{ playerid: 9 authority: 3 {} }} member {{ playerid: {} authority: 2 }}", away(5 * 86400), kMe);
+        "member {{ playerid: 9 authority: 3 {} }} member {{ playerid: {} authority: 1 }}", away(5 * 86400), kMe);
     const std::string guild = fmt::format("{} impeach_time: {}", kGuild, driver.clock.nowSeconds() - 3600);
-    openRoster(2, roster, guild);
+    openRoster(1, roster, guild);
     EXPECT_EQ(driver.text(cell(2, "Text_time_zuzhang")), "23小时后弹劾生效");
-    EXPECT_FALSE(driver.isShown(cell(2, "Button_func")));
+    EXPECT_EQ(driver.find(cell(2, "Text_time_zuzhang")).as<Label>()->textColor(), Color::rgb(0xbfbfbf));
+    EXPECT_EQ(driver.find(cell(1, "Text_time_zuzhang")).as<Label>()->textColor(), Color::rgb(0x14cb5d));
+    ASSERT_TRUE(driver.isShown(cell(2, "Button_func")));
+    driver.tap(cell(2, "Button_func"));
+    EXPECT_TRUE(isScreenOpen(route::UIGuildOperate));
+    EXPECT_FALSE(isScreenOpen(route::UIGuildImpeach));
 }
 
 TEST_F(Roster, ANewMemberIsAnnouncedOnlyWhenThePushSucceeds) {

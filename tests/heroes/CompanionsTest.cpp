@@ -8,7 +8,9 @@
 #include "data/rules/Attributes.h"
 #include "data/rules/Companions.h"
 #include "data/tables/CompanionTables.h"
+#include "data/tables/ItemTables.h"
 #include "data/tables/UnlockTables.h"
+#include "net/FanOut.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
 #include "screens/reddots/RedDot.h"
@@ -231,6 +233,15 @@ TEST_F(Companions, SealsAreGivenAsManyAsChosenUpToWhatHerLevelAllows) {
     driver.step();
     EXPECT_EQ(companion(kSinger).sealcount(), 2);
     EXPECT_EQ(driver.text("UISupportGift/Text_awarded"), text(1452, {2, cap}));
+    // An update that leaves the seals as they were still tells the gain of each pair: +0.
+    std::string none;
+    for (const auto [id, value] : g_tab<TAB_Item>(g_tab<TAB_Hearten>(kSinger)->HolySeal)->u_AttributeID)
+        none += attributeBonusText(id, 0) + " ";
+    hearten::MSG_HEARTEN_UPDATE_RESP same;
+    *same.mutable_hearten() = companion(kSinger);
+    g_sendOnMessage(Inbound::of(same));
+    driver.step();
+    EXPECT_THAT(driver.toasts(), Contains(none));
 
     driver.tap("UISupportGift/Button_max");
     driver.tap("UISupportGift/Button_onekey");

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "data/Texts.h"
 #include "login/startup/BulkRestore.h"
 #include "login/startup/UpdateTexts.h"
+#include "login/startup/VersionData.h"
 #include "platform/Files.h"
 #include "platform/TempDirectory.h"
 #include "platform/Zip.h"
@@ -107,6 +109,19 @@ TEST_F(Update, EachFailureOfTheVersionCheckOffersToTryAgain) {
     }
 }
 
+TEST_F(Update, TheVersionChecksAddressIsLoggedWhileTheEverydayLogIsSilent) {
+    const bool wasEnabled = infoLogEnabled();
+    setInfoLogEnabled(false);
+    std::string log;
+    {
+        const LogRedirect redirect{[&](LogLevel, std::string_view line) { log.append(line).push_back('\n'); }};
+        driver.start();
+        until(route::UILoginMain);
+    }
+    setInfoLogEnabled(wasEnabled);
+    EXPECT_THAT(log, testing::ContainsRegex("version check: [a-z]+://[^ ]+/def/login_ing.php\\?admin=[^ ]+\n"));
+}
+
 TEST_F(Update, ADemandForANewBuildKeepsThePlayerOut) {
     driver.server().command(R"(version-next {"up_program": 0})");
     acceptDownload();
@@ -129,6 +144,13 @@ TEST_F(Update, APackedBundleIsRestoredAndPlays) {
     driver.relaunch();
     driver.login();
     EXPECT_TRUE(std::filesystem::exists(driver.runtimeOptions.writableDirectory / "res/ccs/UILoading.xml"));
+}
+
+TEST(UpdateSize, IsInKilobytesUnderAMegabyteWithTwoDecimals) {
+    for (const auto& [bytes, text] : std::initializer_list<std::pair<double, std::string_view>>{
+             {1536, "1.50kb"}, {2097152, "2.00m"}, {0, "0.00kb"}, {1048575, "1024.00kb"}, {1048576, "1.00m"}}) {
+        EXPECT_EQ(getFilleSize(bytes), text) << bytes;
+    }
 }
 
 TEST(BulkRestore, LeavesOutWhatIsFetchedOnDemandAndWhatTheOtherModeUses) {

@@ -1547,5 +1547,19 @@ TEST(Monkey, NoticesThatThePlayerIsShutOut) {
     EXPECT_THAT(play, testing::ThrowsMessage<Error>(testing::HasSubstr("did not get into the city in 3 steps")));
 }
 
+// A run shorter than the patience still says that it never got in; one that got in, however late, passes.
+TEST(Monkey, ARunThatNeverGotIntoTheCitySaysSoAtItsEnd) {
+    Driver driver({});
+    driver.signIn();
+    std::ostringstream script;
+    Monkey monkey(driver, {}, script);
+    monkey.step();
+    EXPECT_THAT([&] { monkey.finish(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("never got into the city in 1 steps")));
+    monkey.perform("login");
+    monkey.step();
+    EXPECT_NO_THROW(monkey.finish());
+}
+
 }  // namespace
 }  // namespace tarn

@@ -1,3 +1,5 @@
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
 #include <gmock/gmock.h>
 
 #include "proto/item.pb.h"
@@ -167,8 +169,12 @@ TEST_F(GameConnectionTest, OnlyWholePacketsCountAsLife) {
 
 TEST_F(GameConnectionTest, EveryDeadEndIsAnnouncedAndCanBeRetried) {
     using enum ConnectionFailure;
+    // A port that nobody listens on is tried again at every tick, until the ticks time the attempt out.
     NetWorkManager::connect(ScriptedPeer().address());
-    pollUntil([&] { return !failures.empty(); });
+    wait(SocketTCP::SOCKET_CONNECT_FAIL_TIMEOUT);
+    EXPECT_THAT(failures, IsEmpty());
+    wait(0.25);
+    ASSERT_EQ(failures.size(), 1u);
     NetWorkManager::retry();
     peer.authenticate(qtx::ERR_AUTHKEY_INVALID);
     NetWorkManager::retry();
@@ -245,6 +251,49 @@ TEST_F(GameConnectionTest, AnAttemptThatIsGivenUpNeverConnects) {
     pollUntil([&] { return !io.busy(); });
     wait(SocketTCP::SOCKET_RECONNECT_TIME + 1);
     EXPECT_FALSE(socket.isConnected());
+}
+
+// A listener whose one waiting place is taken answers no further connection.
+TEST_F(GameConnectionTest, AnUnansweredAttemptEndsAtItsHundredthTickWithItsCloseThenItsFailure) {
+    using asio::ip::tcp;
+    asio::io_context context;
+    tcp::acceptor listener(context, {asio::ip::make_address("127.0.0.1"), 0});
+    listener.listen(0);
+    tcp::socket waiting(context);
+    waiting.connect(listener.local_endpoint());
+
+    SocketTCP socket;
+    std::vector<std::string> events;
+    socket.connected.connect([&] { events.push_back("connected"); }).detach();
+    socket.close.connect([&] { events.push_back("close"); }).detach();
+    socket.closed.connect([&] { events.push_back("closed"); }).detach();
+    socket.connectFailure.connect([&](ConnectFailure) { events.push_back("failure"); }).detach();
+    const auto ticks = [&](int count) {
+        // A little over a tick each time, so that every poll runs exactly one.
+        for (int tick = 0; tick < count; ++tick) {
+            clock.advance(SocketTCP::SOCKET_TICK_TIME * 1.001);
+            io.poll();
+        }
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        socket.connect("127.0.0.1", listener.local_endpoint().port());
+        ticks(99);
+        EXPECT_THAT(events, IsEmpty()) << attempt;
+        ticks(1);
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("close", "failure")) << attempt;
+        EXPECT_FALSE(socket.isConnected());
+        wait(SocketTCP::SOCKET_RECONNECT_TIME + 1);
+        EXPECT_THAT(events, IsEmpty()) << "nothing follows with retry off";
+    }
+
+    // Ticks that a long frame held up all run in the next poll.
+    socket.connect("127.0.0.1", listener.local_endpoint().port());
+    clock.advance(0.995);
+    io.poll();
+    EXPECT_THAT(events, IsEmpty());
+    clock.advance(0.01);
+    io.poll();
+    EXPECT_THAT(events, ElementsAre("close", "failure"));
 }
 
 }  // namespace

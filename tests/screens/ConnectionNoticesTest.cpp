@@ -39,5 +39,25 @@ TEST(ConnectionNotices, EachDeadEndSaysWhatHappenedAndTheButtonTriesAgain) {
     EXPECT_FALSE(driver.isShown(route::UIRetry) || isSpinnerShown());
 }
 
+// The socket tries no further, and the first connection is given up as unreachable.
+TEST(ConnectionNotices, AHostThatCannotBeResolvedIsToldOnceAnAttempt) {
+    Driver driver({.withServer = false});
+    Config::current().CONNECT_IP_ADDRESS = "no such..host:7000";
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        if (attempt == 1) {
+            NetWorkManager::connect(Config::current().CONNECT_IP_ADDRESS);
+        } else {
+            driver.tap("UIRetry/Button_retry");
+        }
+        driver.waitFor(
+            "the toast", [&] { return !driver.toasts().empty(); }, 30, 0.1);
+        driver.wait(0.5);
+        EXPECT_EQ(driver.toasts(), std::vector<std::string>{std::string(g_getStrById(TextId{1893}))}) << attempt;
+        EXPECT_TRUE(driver.isShown(route::UIRetry)) << attempt;
+        driver.wait(2);
+        EXPECT_THAT(driver.toasts(), testing::IsEmpty()) << attempt;
+    }
+}
+
 }  // namespace
 }  // namespace tarn::test

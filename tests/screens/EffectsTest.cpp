@@ -58,6 +58,21 @@ TEST_F(Effects, AFigureCallsBackInPlaceThenLeavesAndItsPictureGoesAfterTheLastOf
     EXPECT_FALSE(Textures::current().isCached(kPicture));
 }
 
+TEST_F(Effects, AScreensEffectLeavesAndLetsItsPictureGoBeforeItsEndHandlerRuns) {
+    constexpr int kBanner = 7;  // with a sheet of its own
+    constexpr std::string_view kPicture = "res/uieffect/uieffect_7.png";
+    std::optional<std::pair<bool, bool>> atEnd;  // attached, picture cached
+    Handle<Node> effect;
+    const auto onEnd = [&] {
+        atEnd.emplace(static_cast<bool>(effect->parent()), Textures::current().isCached(kPicture));
+    };
+    effect = g_playUIeffect(kBanner, {.animation = "animation_2", .onEnd = onEnd}).addTo(stage);
+    ASSERT_TRUE(Textures::current().isCached(kPicture));
+    driver.waitFor(
+        "the banner's end", [&] { return atEnd.has_value(); }, 10, 0.01);
+    EXPECT_EQ(atEnd, std::pair(false, false));
+}
+
 TEST_F(Effects, ALoopStartedLaterEndsAnEffectOfTheFactoryOnly) {
     const Handle<Skeleton> made = GameEffect::createEffect(EffectKind::uieffect, kSparkle).addTo(stage);
     const Handle<Skeleton> played = g_playUIeffect(kSparkle).addTo(stage);

@@ -2,11 +2,13 @@
 
 #include "base/Clock.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/Label.h"
 #include "net/FanOut.h"
 #include "proto/login.pb.h"
 #include "runtime/GameUserDefault.h"
 #include "screens/DlgManager.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/lists/ListCell.h"
@@ -376,36 +378,60 @@ TEST_F(Screens, ThreeToastsShowThreeWaitAndTheOldestWaitingOneIsDropped) {
     EXPECT_THAT(driver.toasts(), ElementsAre("A", "B", "C"));
     driver.wait(1.85);
     EXPECT_THAT(driver.toasts(), ElementsAre("B", "C", "E"));
-    // B, C and E each end 1.8 s after the last restart, which brings in F and then G; G stands 2.6 s from there.
-    driver.wait(3.6 + 2.6);
+    // F comes in as B ends and G as C ends; E ends with nothing waiting, 7.2 s from the start.
+    driver.wait(1.8);
+    EXPECT_THAT(driver.toasts(), ElementsAre("C", "E", "F"));
+    driver.wait(1.8);
+    EXPECT_THAT(driver.toasts(), ElementsAre("E", "F", "G"));
+    driver.wait(1.8);
     EXPECT_THAT(driver.screens(), IsEmpty());
 }
 
-TEST_F(Screens, EachToastLineLivesItsFullTimeOnTheSteppedClock) {
-    // Each line stands 0.3 s + 1 + 0.4 x its place + 0.1 s from its last restart, which a new line brings; the screen
-    // goes when its last line ends.
-    for (const char* text : {"A", "B", "C", "D"}) g_openTips(text);
-    EXPECT_THAT(driver.toasts(), ElementsAre("A", "B", "C"));
-    driver.wait(1.75);
-    EXPECT_THAT(driver.toasts(), ElementsAre("A", "B", "C"));
-    driver.wait(0.1);
-    EXPECT_THAT(driver.toasts(), ElementsAre("B", "C", "D"));
-    driver.wait(1.8);
-    EXPECT_THAT(driver.toasts(), ElementsAre("C", "D"));
-    driver.wait(0.4);
-    EXPECT_THAT(driver.toasts(), ElementsAre("D"));
-    driver.wait(0.4);
-    EXPECT_THAT(driver.screens(), IsEmpty());
-    g_openTips("E");
-    EXPECT_THAT(driver.toasts(), ElementsAre("E"));
+TEST_F(Screens, WhenTheOldestToastEndsWithNothingWaitingTheYoungerOnesGoWithIt) {
+    // Each line stands 0.3 s + 1 + 0.4 x its place + 0.1 s from its last restart, which a new line brings. The clock
+    // goes in steps of 0.01 s, counted from the start of each case.
+    int stepped = 0;
+    const auto at = [&](double seconds) {
+        for (; stepped < static_cast<int>(std::lround(seconds * 100)); ++stepped) driver.step(0.01);
+    };
+    const auto start = [&] {
+        at(10);
+        stepped = 0;
+    };
 
-    driver.wait(1);
+    g_openTips("A");
+    at(1.75);
+    EXPECT_THAT(driver.toasts(), ElementsAre("A"));
+    at(1.85);
+    EXPECT_THAT(driver.screens(), IsEmpty()) << "a lone toast is up for 1.8 s";
+    g_openTips("B");
+    EXPECT_THAT(driver.toasts(), ElementsAre("B")) << "in a new list";
+
+    // A second toast 1 s after the first restarts it, and both go when it ends.
+    start();
+    g_openTips("E");
+    at(1);
     g_openTips("F");
-    driver.wait(1.75);
+    at(2.75);
     EXPECT_THAT(driver.toasts(), ElementsAre("E", "F"));
-    driver.wait(0.1);
-    EXPECT_THAT(driver.toasts(), ElementsAre("F")) << "the newer line stands 0.4 s longer";
-    driver.wait(0.4);
+    at(2.85);
+    EXPECT_THAT(driver.screens(), IsEmpty());
+
+    // Five at once: D comes in as A ends, E as B ends, and C ends with nothing waiting.
+    start();
+    for (const char* text : {"A", "B", "C", "D", "E"}) g_openTips(text);
+    EXPECT_THAT(driver.toasts(), ElementsAre("A", "B", "C"));
+    at(1.75);
+    EXPECT_THAT(driver.toasts(), ElementsAre("A", "B", "C"));
+    at(1.85);
+    EXPECT_THAT(driver.toasts(), ElementsAre("B", "C", "D"));
+    at(3.55);
+    EXPECT_THAT(driver.toasts(), ElementsAre("B", "C", "D"));
+    at(3.65);
+    EXPECT_THAT(driver.toasts(), ElementsAre("C", "D", "E"));
+    at(5.35);
+    EXPECT_THAT(driver.toasts(), ElementsAre("C", "D", "E"));
+    at(5.45);
     EXPECT_THAT(driver.screens(), IsEmpty());
 }
 
@@ -430,7 +456,7 @@ TEST_F(Screens, ErrorToastsFollowTheirTable) {
         refusal.set_returncode(code);
         g_showError(Inbound::of(refusal));
     }
-    EXPECT_THAT(driver.toasts(), ElementsAre(HasSubstr("2023-11-15 06:13")));
+    EXPECT_THAT(driver.toasts(), ElementsAre(HasSubstr("2023/11/15 06:13")));
 }
 
 TEST_F(Screens, ASecondHorizontalFillHoldsOnlyItsOwnCells) {
@@ -447,6 +473,37 @@ TEST_F(Screens, ASecondHorizontalFillHoldsOnlyItsOwnCells) {
     EXPECT_FALSE(old);
     EXPECT_EQ(cells.count(), 2);
     EXPECT_EQ(driver.text("UIProbe/ListView_strip"), "1 2");
+
+    // A fill of nothing adds no holder of cells, and what it returns may still be asked.
+    const Handle<StagedCells> none = fillWith(0, 1);
+    driver.step();
+    EXPECT_EQ(list.itemCount(), 0);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->count(), 0);
+}
+
+TEST_F(Screens, AnInputFieldKeepsItsFontSizeAndLimitUnlessGivenOne) {
+    const auto field = [](int limit) -> EditBox& {
+        auto& made = create<EditBox>(Size{200, 40});
+        made.setFontSize(24);
+        made.setMaxLength(limit);
+        made.setPlaceholder("the layout's");
+        made.setTextColor(kBlack);
+        return made;
+    };
+    const EditBox& plain = g_replaceInputFiled(field(0));
+    EXPECT_EQ(plain.maxLength(), 200);
+    EXPECT_EQ(plain.fontSize(), 24);
+    EXPECT_EQ(plain.textColor(), kWhite);
+    EXPECT_EQ(plain.placeholder(), "");
+    EXPECT_EQ(g_replaceInputFiled(field(30)).maxLength(), 30);
+
+    const EditBox& given = g_replaceInputFiled(
+        field(30), {.fontColor = kFieldInk, .maxLngth = 16, .contentSize = Size{300, 50}, .initText = "名字"});
+    EXPECT_EQ(given.maxLength(), 16);
+    EXPECT_EQ(given.textColor(), kFieldInk);
+    EXPECT_EQ(given.placeholder(), "名字");
+    EXPECT_EQ(given.size(), (Size{300, 50}));
 }
 
 TEST_F(Screens, AGreyButtonTakesNoTapUntilItHasItsColourBack) {

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/skeleton/Skeletons.h"
+#include "proto/hero.pb.h"
+#include "proto/lineup.pb.h"
 #include "runtime/Config.h"
 #include "screens/DlgManager.h"
+#include "screens/effects/SkeletonCache.h"
+#include "tests/cache/Model.h"
 #include "tools/drive/Driver.h"
 #include "widgets/FeatureGates.h"
 
@@ -28,6 +33,18 @@ TEST(FeatureGates, OpenWithThePlayersLevelAndSayWhyNot) {
 
     Config::current().NO_OPEN_LEVEL = true;
     EXPECT_TRUE(g_checkFuncOpen(kNoSuchFeature));
+}
+
+// Once a run, by whichever list comes first; a lineup list first reads nothing.
+TEST(ShapePreload, ReadsTheHeroesBodiesOnTheFirstHeroListUnlessALineupListCameFirst) {
+    constexpr std::string_view kHeroes = "hero { id: 1 configid: 11202 star: 2 }";
+    const std::string body = effectPath(EffectKind::sbody, 112021);
+    for (const bool lineupsFirst : {false, true}) {
+        Driver driver{{.withServer = false}};
+        if (lineupsFirst) test::receive<lineup::MSG_LINEUP_LIST_RESP>();
+        test::receive<hero::MSG_HERO_BAG_RESP>(std::string(kHeroes));
+        EXPECT_EQ(Skeletons::current().isCached(body), !lineupsFirst) << lineupsFirst;
+    }
 }
 
 TEST(TouchEffect, SparklesBrieflyOnceTheGameIsEntered) {

@@ -79,7 +79,14 @@ TEST_F(Icons, ShowWhatTheirKindHasAndNoMore) {
     }
     EXPECT_EQ(countNamed(hero, "Image_dead"), 1);
 
-    EXPECT_FALSE(create<ItemIcon>(IconSpec{kHero}).find("Image_star"));
+    // A hero card given no star looks like its hero's first grade but shows no stars and no star number.
+    const IconSpec card = iconOf(ItemCount{kHero, 1});
+    EXPECT_EQ(card.star, std::nullopt);
+    auto& starless = create<ItemIcon>(card);
+    EXPECT_FALSE(starless.find("Image_star") || starless.find("Text_star_lv"));
+    const int firstGrade = g_tab<TAB_Hero>(g_tab<TAB_Item>(kHero)->HeroID)->InitialStar;
+    EXPECT_EQ(pictureOf(starless, "Image_icon"),
+              pictureOf(create<ItemIcon>(IconSpec{.configid = kHero, .star = firstGrade}), "Image_icon"));
     EXPECT_EQ(countNamed(create<ItemIcon>(IconSpec{.configid = kHelmet, .star = 4}), "Image_star"), 4);
     EXPECT_EQ(pictureOf(create<ItemIcon>(IconSpec{kHelmet}), "Image_star"), "star_2.png");
 }

@@ -1350,8 +1350,8 @@ private:
         }
     }
 
-    /// A row that says the player has no place on a board, and shows "0" for the value that he has none of, or the
-    /// mark of a value (a star, the power's swords) beside a value that shows nothing.
+    /// A row that says the player has no place on a board and keeps the mark of a value (a star, the power's swords)
+    /// beside a value that shows nothing. Its "0" for the value that he has none of is what the boards write.
     void judgeRowValues() {
         for (const UIBase* screen : openedScreens()) {
             forEachShown(*screen, [&](const Node& node) {
@@ -1360,13 +1360,6 @@ private:
                 const Node* row = parentOf(node);
                 while (row && row->name().empty()) row = parentOf(*row);
                 if (!row) return;
-                forEachShown(*row, [&](const Node& value) {
-                    const std::string text = textIn(value);
-                    const size_t zero = text.rfind('0');
-                    if (&value == &node || text.empty() || zero != text.size() - 1) return;
-                    if (text.size() > 1 && std::isdigit(static_cast<unsigned char>(text[text.size() - 2]))) return;
-                    note("zero", value, fmt::format("it reads \"{}\" in a row that says {}", text, widgetName(node)));
-                });
                 forEachShown(*row, [&](const Node& mark) {
                     const Node* beside = parentOf(mark);
                     if (!dynamic_cast<const PictureWidget*>(&mark) || !beside || beside == row) return;

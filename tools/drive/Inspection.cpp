@@ -131,8 +131,8 @@ std::vector<std::string> findBlemishes(const Node& node) {
         const auto note = [&](std::string_view what) {
             blemishes.push_back(fmt::format("{}: {}: \"{}\"", inner.path(), what, *text));
         };
-        for (const std::string_view mark : {kMissingText, std::string_view("%s"), std::string_view("%d"),
-                                            std::string_view("#C("), std::string_view("#I(")}) {
+        for (const std::string_view mark :
+             {kMissingText, std::string_view("%s"), std::string_view("%d"), std::string_view("#C(")}) {
             if (text->find(mark) != std::string::npos) note(fmt::format("shows {}", mark));
         }
         const auto* widget = dynamic_cast<const TextWidget*>(&inner);

@@ -1105,6 +1105,8 @@ void Monkey::step() {
     // While the guard is up, nothing else is in reach.
     if (g_manager().isTouchGuarded()) perform(fmt::format("wait {0} {0}", DlgManager::kTouchGuardSeconds));
     const bool home = isHomeInReach();
+    ++m_steps;
+    m_wasHome |= home;
     m_stepsAway = home || hasWayOn(m_driver) ? 0 : m_stepsAway + 1;
     m_stepsOutside = home ? 0 : m_stepsOutside + 1;
     if (m_stepsSinceLaunch) {
@@ -1116,6 +1118,12 @@ void Monkey::step() {
     }
     if (m_stepsOutside >= m_options.wayInPatience) {
         fail("did not get into the city in {} steps; open: {}", m_stepsOutside, fmt::join(m_driver.screens(), " "));
+    }
+}
+
+void Monkey::finish() const {
+    if (m_steps > 0 && !m_wasHome) {
+        fail("never got into the city in {} steps; open: {}", m_steps, fmt::join(m_driver.screens(), " "));
     }
 }
 

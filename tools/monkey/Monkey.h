@@ -36,6 +36,8 @@ public:
     void perform(const std::string& line);
     /// Makes a random one. Fails when an error is reported, and when the player is trapped.
     void step();
+    /// Fails when no step of the run found the player in the city: a run that never got in has tried little.
+    void finish() const;
     /// The move that most random ones are: a touch on something, mostly something not touched before, or a drag that
     /// brings such a thing into view, or the way back from a screen that has nothing new.
     std::string aimedMove();
@@ -267,6 +269,8 @@ private:
     int m_movesWithoutNew = 0;
     int m_stepsAway = 0;
     int m_stepsOutside = 0;
+    int m_steps = 0;
+    bool m_wasHome = false;
     bool m_typed = false;
     /// Counts from a start at the splash screen until the home bar is reached.
     std::optional<int> m_stepsSinceLaunch;

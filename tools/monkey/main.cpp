@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
                                      fmt::join(monkey.waysIn(), ", "),
                                      start == "splash" ? ", the first from a fresh install" : "");
         }
+        if (!failed) monkey.finish();
     });
     if (!failed) return EXIT_SUCCESS;
     script.close();

@@ -30,10 +30,13 @@ std::vector<IconSpec> rewardIcons(const activity::ActivityRule& rule, size_t mos
     return icons;
 }
 
-void fillTaskRow(Widget& row, const activity::ActivityRule& rule, TaskRowActions actions) {
+void fillTaskRow(Widget& row, const activity::ActivityRule& rule, TaskRowActions actions, ProgressForm form) {
     row.get<Label>("Text_mission").setText(rule.describe());
+    const int64_t target = conditionAt(rule, 1).value_or(0);
+    // A progress past its target is shown as it is.
     row.get<Label>("Text_progress")
-        .setText(formatText(g_getStrById(kProgress), rule.progress(), conditionAt(rule, 1).value_or(0)));
+        .setText(form == ProgressForm::Bare ? fmt::format("{}/{}", rule.progress(), target)
+                                            : formatText(g_getStrById(kProgress), rule.progress(), target));
     showIconRow(row.get("ListView_item"), rewardIcons(rule), {.centered = false});
 
     const RuleState state = ruleStateOf(rule);
@@ -47,12 +50,13 @@ void fillTaskRow(Widget& row, const activity::ActivityRule& rule, TaskRowActions
 }
 
 void fillRuleRow(Widget& row, const ActivityRecord* record, size_t position,
-                 const std::function<void(uint32_t ruletype)>& go) {
+                 const std::function<void(uint32_t ruletype)>& go, ProgressForm form) {
     const activity::ActivityRule* rule = record ? record->rule(position) : nullptr;
     if (!rule) return;
     fillTaskRow(row, *rule,
                 {.claim = [gmid = record->gmid(), index = rule->index()] { claimRule(gmid, index); },
-                 .go = [go, ruletype = rule->ruletype()] { go(ruletype); }});
+                 .go = [go, ruletype = rule->ruletype()] { go(ruletype); }},
+                form);
 }
 
 void claimRule(uint32_t gmid, uint32_t index, int64_t count) {

@@ -23,12 +23,15 @@ struct TaskRowActions {
     std::function<void()> claim;
     std::function<void()> go;
 };
-void fillTaskRow(Widget& row, const activity::ActivityRule& rule, TaskRowActions actions);
+/// How the progress reads: in the task lists' text, "（3/10）", or bare, "3/10", as the rankings write it.
+enum class ProgressForm { Text, Bare };
+void fillTaskRow(Widget& row, const activity::ActivityRule& rule, TaskRowActions actions,
+                 ProgressForm form = ProgressForm::Text);
 
 /// The row of the rule at that position of a record, whose claim button claims it for the record's activity; `go`
 /// takes the rule's type. A rule that has gone leaves the row as it was.
 void fillRuleRow(Widget& row, const ActivityRecord* record, size_t position,
-                 const std::function<void(uint32_t ruletype)>& go);
+                 const std::function<void(uint32_t ruletype)>& go, ProgressForm form = ProgressForm::Text);
 
 /// Sends the claim of a rule; the activity model takes the reply.
 void claimRule(uint32_t gmid, uint32_t index, int64_t count = 1);

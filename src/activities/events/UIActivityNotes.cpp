@@ -78,10 +78,6 @@ class UIActivityNotes final : public ActivityPage<kRoute> {
         drawItems(record);
     }
 
-    /// The model has stored the claimed rule's status: drawn at once, the task shows its mark rather than a claim
-    /// button that the server would refuse.
-    void updateItem(const activity::MSG_ACTIVITY_ONREWARD_RESP& /*reply*/) override { drawUI(); }
-
     void fillTask(Widget& cell, size_t position) {
         const ActivityRecord* record = this->reader();
         const activity::ActivityRule* rule = record ? record->rule(position) : nullptr;

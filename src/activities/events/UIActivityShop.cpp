@@ -1,7 +1,6 @@
 // The shop of every exchange activity: a tab each, the currency held, and a grid of offers that open the quantity
-// dialog. Its tabs and offers follow the activity model: an exchange whose detail comes gains a tab, one withdrawn
-// loses its own, and the offers follow their records, which count each exchange answered until the activity is fetched
-// again.
+// dialog. It takes its exchanges once, as it opens: one published later waits for its next opening. Each exchange
+// answered while it is open counts a unit on its offer's record, until the activity is fetched again.
 #include "activities/events/ExchangeCurrency.h"
 #include "activities/model/ActivityCache.h"
 #include "activities/rules/RuleStates.h"
@@ -24,7 +23,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kExchangeTime{3622};
+constexpr TextId kExchangeTime{1383};
 constexpr TextId kDiscount{3624};
 constexpr TextId kLimit{3625};
 constexpr size_t kDiscounted = 5;
@@ -34,8 +33,22 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
-        redrawOn<ActivityCache>(&UIActivityShop::drawShops);
+        drawShops();
         redrawOn<PlayerCache>(&UIActivityShop::drawDeposit);  // the activity currencies are fields of the player
+    }
+
+    /// Any exchange answered, from this shop's dialog or not: a unit more on its offer, and on its cell when shown.
+    void onMessage(const Inbound& message) override {
+        const auto* reply = message.success<activity::MSG_ACTIVITY_ONREWARD_RESP>();
+        if (!reply || std::ranges::find(m_shops, reply->gmid()) == m_shops.end()) return;
+        ActivityCache::countExchange(reply->gmid(), reply->index());
+        const ActivityRecord* record = chosen();
+        const auto position =
+            record && record->gmid() == reply->gmid() ? record->findRule(reply->index()) : std::nullopt;
+        if (position && m_cells) {
+            if (const Handle<Widget> cell = m_cells->cell(*position)) fillOffer(*cell, *position);
+        }
+        drawDeposit();
     }
 
     /// Every stored record whose first rule is an exchange, in the order of publishing.
@@ -48,35 +61,16 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
         return shops;  // the cache keeps them by key, which grows as they are published
     }
 
-    /// The tabs again when the exchanges have changed, keeping the chosen one while it stands (else the first), and
-    /// the chosen one's offers: built anew when it is another or its number of offers has changed, else drawn again.
+    /// The tabs of the exchanges held now, the first chosen.
     void drawShops() {
-        std::vector<uint32_t> shops = exchangeShops();
-        const std::optional<uint32_t> was = m_chosen ? std::optional(m_shops[*m_chosen]) : std::nullopt;
-        if (!m_tabs || shops != m_shops) {
-            m_shops = std::move(shops);
-            m_chosen.reset();
-            if (const auto kept = was ? std::ranges::find(m_shops, *was) : m_shops.end(); kept != m_shops.end()) {
-                m_chosen = static_cast<size_t>(kept - m_shops.begin());
-            } else if (!m_shops.empty()) {
-                m_chosen = 0;
-            }
-            m_tabs = g_createListViewItemWidth(widget<ListView>("ListView_tab"),
-                                               {.model = widget("Panel_tab"),
-                                                .count = m_shops.size(),
-                                                .fill = [this](Widget& tab, size_t n) { fillTab(tab, n); },
-                                                .cellsPerFrame = std::max<size_t>(m_shops.size(), 1),
-                                                .entrance = CellEntrance::None});
-        } else {
-            m_tabs->refresh();  // a fresh detail may rename its activity
-        }
-        const ActivityRecord* record = chosen();
-        const bool sameOffers = m_cells && record && was == record->gmid() &&
-                                m_cells->count() == static_cast<size_t>(record->rules().size());
-        if (sameOffers) return drawOffers();
-        if (m_chosen) return choose(*m_chosen);
-        m_cells = {};
-        widget<ListView>("ListView_goods").removeAllItems();
+        m_shops = exchangeShops();
+        m_tabs = g_createListViewItemWidth(widget<ListView>("ListView_tab"),
+                                           {.model = widget("Panel_tab"),
+                                            .count = m_shops.size(),
+                                            .fill = [this](Widget& tab, size_t n) { fillTab(tab, n); },
+                                            .cellsPerFrame = std::max<size_t>(m_shops.size(), 1),
+                                            .entrance = CellEntrance::None});
+        if (!m_shops.empty()) choose(0);
     }
 
     const ActivityRecord* chosen() const { return m_chosen ? ActivityCache::record(m_shops[*m_chosen]) : nullptr; }
@@ -120,11 +114,6 @@ class UIActivityShop final : public Screen<route::UIActivityShop> {
     void drawDeposit() {
         if (const ActivityRecord* record = chosen())
             widget<Label>("Text_deposit").setText(ownedCurrency(currencyOf(*record)));
-    }
-
-    /// The offers again from their records, which an exchange answered or a fresh detail has changed.
-    void drawOffers() {
-        if (m_cells) m_cells->refresh();
     }
 
     void fillOffer(Widget& cell, size_t position) {

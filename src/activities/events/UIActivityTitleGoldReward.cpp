@@ -37,7 +37,7 @@ class UIActivityTitleGoldReward final : public Screen<route::UIActivityTitleGold
         } else {
             showPlace(row, std::nullopt);
             row.get<Label>("Text_rank")
-                .setText(placesText(conditionAt(band, 1).value_or(0), conditionAt(band, 2).value_or(0)));
+                .setText(bandEndsText(conditionAt(band, 1).value_or(0), conditionAt(band, 2).value_or(0)));
         }
         showIconRow(row.get("ListView_item"), rewardIcons(band), {.centered = false});
         if (m_place && bandHolds(band, *m_place)) {

@@ -14,8 +14,8 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kExchangeTime{3622};
-constexpr TextId kEnded{3623};
+constexpr TextId kExchangeTime{1383};
+constexpr TextId kEnded{1841};
 constexpr TextId kToShop{3628};
 constexpr size_t kShowcase = 4;
 
@@ -53,16 +53,15 @@ class UIActivityTitleHang final : public ActivityPage<route::UIActivityTitleHang
     }
     void drawCurrency() { widget<Label>("Text_item_num").setText(ownedCurrency(currency())); }
 
-    /// The device's clock, as the dot of the entry tab reads it. Exchanges go on for the days that the activity
-    /// stays on show after its end, so the exchange's countdown runs to the end of those, as the shop's does.
+    /// By the device's clock, as the dot of the entry tab reads it: the page counts to the activity's end and then
+    /// says it has ended, while the shop goes on counting the days that the activity stays on show.
     void update(float) override {
         const ActivityRecord* record = reader();
         if (!record) return;
-        const int64_t closing = closingTime(record->endTime(), record->delayDays());
-        const bool running = Clock::current().nowSeconds() < closing;
+        const bool running = Clock::current().nowSeconds() < record->endTime();
         widget<Label>("Text_time_des")
             .setText(std::string(g_getStrById(kExchangeTime)) +
-                     (running ? g_getTimeLoadString(closing) : std::string(g_getStrById(kEnded))));
+                     (running ? g_getTimeLoadString(record->endTime()) : std::string(g_getStrById(kEnded))));
     }
 
     void openShop() {

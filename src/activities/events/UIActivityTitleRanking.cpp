@@ -69,10 +69,13 @@ class UIActivityTitleRanking final : public ActivityPage<kRoute> {
     }
 
     void fillRow(Widget& row, size_t position) {
-        fillRuleRow(row, this->reader(), position, [](uint32_t ruletype) {
-            if (kSelf.goesToGoldTouch) return void(g_openDlgWithName(route::UIGold, {}));
-            jumpForRuleType(ruletype, g_closeActivityView);
-        });
+        fillRuleRow(
+            row, this->reader(), position,
+            [](uint32_t ruletype) {
+                if (kSelf.goesToGoldTouch) return void(g_openDlgWithName(route::UIGold, {}));
+                jumpForRuleType(ruletype, g_closeActivityView);
+            },
+            ProgressForm::Bare);
     }
 
     void updateItem(const activity::MSG_ACTIVITY_ONREWARD_RESP& reply) override {

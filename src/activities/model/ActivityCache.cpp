@@ -176,13 +176,17 @@ bool ActivityCache::storeSpecial(const activity::MSG_ACTIVITY_EXTREMETRAINING_RE
     return true;
 }
 
+void ActivityCache::countExchange(uint32_t gmid, uint32_t index) {
+    modify([gmid, index](ActivityCache& self) {
+        const auto found = self.m_records.find(gmid);
+        return found != self.m_records.end() && found->second.countExchange(index);
+    });
+}
+
 bool ActivityCache::applyClaim(const activity::MSG_ACTIVITY_ONREWARD_RESP& reply) {
     const auto found = m_records.find(reply.gmid());
     bool changed = false;
-    if (found != m_records.end()) {
-        changed = found->second.setRewardStatus(reply.index(), reply.rewardstatus());
-        changed = found->second.countExchange(reply.index()) || changed;
-    }
+    if (found != m_records.end()) changed = found->second.setRewardStatus(reply.index(), reply.rewardstatus());
     eachObserver([&reply](ActivityObserver& observer) {
         if (observer.observedActivity() == reply.gmid()) observer.claimAnswered(reply);
     });

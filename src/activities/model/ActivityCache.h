@@ -38,6 +38,9 @@ public:
     static const std::map<uint32_t, ActivityRecord>& records() { return current().m_records; }
     /// Its position in `actlist`.
     static std::optional<size_t> actIsOnline(uint32_t gmid);
+    /// One unit more on an exchange offer of a stored record, which the exchange shop counts for each exchange
+    /// answered, until a fresh detail replaces the record; nothing for an offer not held or a record of no exchange.
+    static void countExchange(uint32_t gmid, uint32_t index);
     /// Whether the player's level shows the activity of that kind and variant.
     static bool getActivityOpen(uint32_t activityId, uint32_t picture);
     /// The records of one slot that have come and are open for the player's level, by their entries' `inside`.

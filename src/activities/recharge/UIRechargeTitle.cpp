@@ -122,6 +122,16 @@ private:
         redrawOn<RechargeCache, vipCache, PlayerCache, ItemCache, ActivityCache>(&UIRechargeTitle::drawCurrent);
     }
 
+    /// A new catalogue or a purchase draws the page again from its start, the ladder on its first level.
+    void onMessage(const Inbound& message) override {
+        if (!message.success<recharge::MSG_RECHARGE_GETRECHARGELIST_RESP>() &&
+            !message.success<recharge::MSG_RECHARGE_BUY_RESP>())
+            return;
+        m_chosen.reset();
+        m_firstDraw = true;
+        drawCurrent();
+    }
+
     /// Entering the ladder starts on its first level; a redraw while it shows keeps the level chosen.
     void changeType(int page) {
         if (page == m_page && !m_firstDraw) return;

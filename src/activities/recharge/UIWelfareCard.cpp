@@ -78,7 +78,8 @@ private:
             const int64_t today = toTimestamp({.year = now.year, .month = now.month, .day = now.day});
             const CardPeriod period = cardPeriodOf(today, card.reachedDays);
             this->template widget<Label>("Text_period")
-                .setText(formatText(g_getStrById(kPeriod), formatMonthDay(period.first), formatMonthDay(period.last)));
+                .setText(formatText(g_getStrById(kPeriod), formatTime(dateform::kSeasonDay, period.first),
+                                    formatTime(dateform::kSeasonDay, period.last)));
             Widget& claim = this->widget("Button_get");
             if (card.canClaim())
                 g_disGray(claim);

@@ -35,7 +35,8 @@ int InstanceCache::gateLevel(int kind) {
 }
 
 int InstanceCache::purchasable(const instance::Instance& record) {
-    return std::max(0, g_getVipCount(VipPrivilege::BuyableInstanceSweeps) - static_cast<int>(record.buycount()));
+    const int64_t left = int64_t{g_getVipCount(VipPrivilege::BuyableInstanceSweeps)} - int64_t{record.buycount()};
+    return static_cast<int>(std::max<int64_t>(left, 0));  // never above the VIP count
 }
 
 bool InstanceCache::reddotAdvDailyInsType(const TAB_Instance& level) {

@@ -31,7 +31,6 @@
 namespace tarn {
 namespace {
 constexpr TextId kSeatCount{706};
-constexpr TextId kNone{4782};
 constexpr TextId kCountBox{710};
 constexpr TextId kNotice{713};
 constexpr TextId kCoolingDown{719};
@@ -104,9 +103,8 @@ class UITempleBoss final : public Screen<route::UITempleBoss> {
         widget("Panel_holder").setVisible(held);
         auto& count = widget<Label>("Text_evolution");
         count.setVisible(true);
-        // A vacant seat has no count of its own: its guardian is no holder who has gathered one.
-        count.setText(held ? formatText(g_getStrById(kSeatCount), m_boss->evolutioncount())
-                           : formatText(g_getStrById(kSeatCount), g_getStrById(kNone)));
+        // A vacant seat's guardian has gathered nothing: 0, whatever the record says.
+        count.setText(formatText(g_getStrById(kSeatCount), held ? int64_t{m_boss->evolutioncount()} : int64_t{0}));
         if (held) {
             g_setPlayerIcon(widget<Image>("Image_head"), info.headid(), info.headframe());
             widget<Label>("Text_lv").setText(fmt::format("Lv {}", info.lv()));

@@ -45,7 +45,7 @@ class UITempleRecords final : public Screen<route::UITempleRecords> {
     void drawRow(Widget& row, const temple::ChallengeLog& log) {
         row.get<Label>("Text_name").setText(std::string(g_getStrById(kChallenger)) + log.name());
         row.get<Label>("Text_power").setText(std::string(g_getStrById(kPower)) + std::to_string(log.powerval()));
-        row.get<Label>("Text_time").setText(formatMoment(log.fighttime()));
+        row.get<Label>("Text_time").setText(formatTime(dateform::kRecord, log.fighttime()));
         const bool won = log.result() == kChallengerWon;
         auto& result = row.get<Label>("Text_result");
         result.setText(formatText(g_getStrById(won ? kWon : kLost), log.evolutioncount()));

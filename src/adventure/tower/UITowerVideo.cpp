@@ -19,7 +19,7 @@ constexpr TextId kLatest{367};
 constexpr TextId kWatch{4770};
 
 std::string clearedAt(int64_t seconds) {
-    return formatMoment(seconds);
+    return formatTime(dateform::kTowerClear, seconds);
 }
 
 class UITowerVideo final : public Screen<route::UITowerVideo> {

@@ -34,7 +34,6 @@ constexpr TextId kUnranked{624};
 constexpr TextId kMilestone{641};
 constexpr TextId kStartLevel{642};
 constexpr TextId kToday{643};
-constexpr TextId kNone{4782};
 constexpr TextId kRestart{657};
 constexpr TextId kGoOn{658};
 constexpr TextId kAllCleared{540};
@@ -102,20 +101,17 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         return lines[index];
     }
 
+    /// The board is drawn when its ranking comes; until then the one before stays. Whichever ranking comes last is
+    /// drawn as the selected board's.
     void select(Board board) {
         m_board = board;
         drawTab(widget("Button_board_1"), board == Board::Comprehensive);
         drawTab(widget("Button_board_2"), board == Board::Race);
-        drawAll();
         const std::optional<int> line = shownLine();
         if (!line) return;
         ranking::MSG_RANKING_INFO_REQ request;
         request.set_rank(static_cast<uint32_t>(*line + kRankingOffset));
-        send(request, [self = whileOpen(*this), board](const ranking::MSG_RANKING_INFO_RESP& reply) {
-            if (!self || !succeeded(reply) || self->m_board != board) return;
-            self->m_ranking.assign(reply.ranker().begin(), reply.ranker().end());
-            self->drawAll();
-        });
+        NetWorkManager::sendMsg(request);
     }
 
     void drawAll() {
@@ -164,11 +160,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         const TrialLine& shown = standing->line;
         const int running = AdventureCache::openData().ctype;
         const bool over = AdventureCache::openData().over;
-        // A line never climbed has no record and no wave of today, rather than a wave 0.
-        const auto wave = [](int reached) {
-            return reached > 0 ? std::to_string(reached) : std::string(g_getStrById(kNone));
-        };
-        widget<Label>("Text_record").setText(wave(shown.maxchapterid));
+        widget<Label>("Text_record").setText(shown.maxchapterid);
 
         Widget& again = widget("Button_again");
         m_restart = running == 0 || (over && running == line);
@@ -179,7 +171,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         widget<Label>("Text_start")
             .setText(m_restart ? formatText(g_getStrById(kStartLevel), shown.initchapterid) : "");
         const int today = running != 0 && !over ? shown.curchapterid : shown.rewardchapterid;
-        widget<Label>("Text_today").setText(formatText(g_getStrById(kToday), wave(today)));
+        widget<Label>("Text_today").setText(formatText(g_getStrById(kToday), today));
 
         const bool reminder = bestOnLine(1) >= kRaceLinesFrom && running == 0;
         widget("Panel_reminder").setVisible(reminder);
@@ -200,8 +192,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
             panel.setVisible(index < m_ranking.size());
             if (index >= m_ranking.size()) continue;
             const ranking::Ranker& ranker = m_ranking[index];
-            panel.get<Image>("Image_medal")
-                .setPicture(fmt::format("number_{}.png", std::clamp<uint32_t>(ranker.index(), 1, 3)));
+            panel.get<Image>("Image_medal").setPicture(fmt::format("number_{}.png", ranker.index()));
             panel.get<Label>("Text_name").setText(ranker.name());
             panel.get<Label>("Text_level").setText(formatText(g_getStrById(kLevel), ranker.param()));
         }
@@ -295,6 +286,10 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
     }
 
     void onMessage(const Inbound& message) override {
+        if (const auto* ranking = message.success<ranking::MSG_RANKING_INFO_RESP>()) {
+            m_ranking.assign(ranking->ranker().begin(), ranking->ranker().end());
+            drawAll();
+        }
         // The friend-help screen changed the lease.
         if (message.success<nfriend::MSG_NFRIEND_SELECT_LEASEHERO_RESP>() ||
             message.success<nfriend::MSG_NFRIEND_SETLEASELIST_RESP>()) {

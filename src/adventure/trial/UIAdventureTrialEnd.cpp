@@ -7,9 +7,11 @@
 #include "data/Texts.h"
 #include "data/tables/TrialTables.h"
 #include "engine/widgets/Label.h"
+#include "runtime/AudioUtils.h"
 #include "screens/Navigation.h"
 #include "screens/Screen.h"
 #include "screens/Wiring.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/battle.h"
 
@@ -19,6 +21,7 @@ constexpr TextId kTitle{179};
 constexpr TextId kTrial{647};
 constexpr TextId kConfirm{73};
 constexpr size_t kRewardColumns = 5;
+constexpr int kEndEffect = 59;
 
 class UIAdventureTrialEnd final : public Screen<route::UIAdventureTrialEnd, ResultScreen> {
     void onInit() override {
@@ -32,7 +35,9 @@ class UIAdventureTrialEnd final : public Screen<route::UIAdventureTrialEnd, Resu
                 level = row->s_Name;
         }
         wireStatistics({.notes = args().notes, .leftName = g_player.name, .rightName = level});
-        announce(Outcome::Victory);
+        GameEffect::createEffect(EffectKind::uieffect, kEndEffect, {.animation = "animation_1", .isRemove = false})
+            .centerIn(widget("Panel_win_effect"));
+        AudioUtils::playEffect("win");
         widget<Label>("Text_fight_fun").setText(formatText(g_getStrById(kTitle), g_getStrById(kTrial)));
         drawRewards(args().award, kRewardColumns);
     }

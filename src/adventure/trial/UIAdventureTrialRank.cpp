@@ -16,7 +16,6 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kLevel{614};
 constexpr TextId kRanking{4786};
 constexpr TextId kRankRewards{5003};
 
@@ -27,20 +26,21 @@ class UIAdventureTrialRank final : public Screen<route::UIAdventureTrialRank> {
         addTouchEventListenerWithType("Button_close", [this] { close(); });
         addTouchEventListenerWithType("Button_tab_rank", [this] { showRanking(); }, {.text = kRanking});
         addTouchEventListenerWithType("Button_tab_band", [this] { showBands(); }, {.text = kRankRewards});
-        m_board.emplace(
-            RankingWidgets{.list = widget("ListView_rank"),
-                           .rowModel = widget("Panel_rank"),
-                           .own = widget("Panel_own"),
-                           .empty = &widget("Image_no_list"),
-                           .more = [](Widget& row, const ranking::Ranker* entry) { drawMore(row, entry); }});
+        m_board.emplace(RankingWidgets{
+            .list = widget("ListView_rank"),
+            .rowModel = widget("Panel_rank"),
+            .own = widget("Panel_own"),
+            .empty = &widget("Image_no_list"),
+            .more = [](Widget& row, const ranking::Ranker* entry) { drawMore(row, entry); },
+            .placeOf = [](const ranking::Ranker& entry,
+                          size_t) { return static_cast<int>(std::min<uint32_t>(entry.index(), INT32_MAX)); }});
         showRanking();
     }
 
-    /// The level and power beside the name, and the best level as the score.
+    /// The level and power beside the name; the best level is the bare score.
     static void drawMore(Widget& row, const ranking::Ranker* entry) {
         row.get<Label>("Text_lv").setText(fmt::format("Lv.{}", entry ? entry->lv() : g_player.lv));
         row.get<Label>("Text_power").setText(std::to_string(entry ? entry->power() : g_player.fightpower));
-        row.get<Label>("Text_score").setText(entry ? formatText(g_getStrById(kLevel), entry->param()) : "0");
     }
 
     void selectTab(bool ranking) {

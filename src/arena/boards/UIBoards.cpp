@@ -33,14 +33,11 @@ class UIRequestedBoard final : public Screen<kRoute> {
         });
     }
 
-    /// The power board shows power, and the player's own before his place is known; the others their value, which a
-    /// player with no place on the board has none of: his row says so, and shows no number.
+    /// The power board shows power, and the player's own before his place is known; the others their value, 0 for a
+    /// player with no place on the board.
     static void showValue(Widget& row, const ranking::Ranker* entry) {
-        if constexpr (kValue == BoardValue::Power) {
+        if constexpr (kValue == BoardValue::Power)
             row.get<Label>("Text_score").setText(entry ? entry->power() : g_player.fightpower);
-        } else {
-            row.get("Text_score").setVisible(entry != nullptr);
-        }
     }
 
     std::optional<RankingBoard> m_board;

@@ -31,7 +31,7 @@ class UIRankShow final : public Screen<route::UIRankShow> {
         g_setPlayerIcon(cell.get<Image>("Image_head"), achiever.head(), achiever.headframe(), achiever.lv());
         cell.get<Label>("Text_name").setText(achiever.name());
         // "2020-03-03 09:05 07": the seconds after a blank.
-        cell.get<Label>("Text_time").setText(formatMoment(achiever.completiontime()));
+        cell.get<Label>("Text_time").setText(formatTime(dateform::kRecord, achiever.completiontime()));
     }
 
     /// The box list stays hidden behind it, for one frame and one title.

@@ -28,6 +28,13 @@ constexpr std::string_view kWinner = "ui_arenahigh_3.png";
 constexpr std::string_view kLoser = "ui_arenahigh_5.png";
 constexpr std::string_view kEmpty = "???";
 
+/// A side's line of a slot; a final drawn in the middle of its bracket has one line for both sides.
+Widget& lineOf(Widget& page, const std::string& prefix, std::string_view side, int slot) {
+    if (const Handle<Widget> own = page.find<Widget>(fmt::format("Image_{}{}_line_{}", prefix, side, slot)))
+        return *own;
+    return page.get<Widget>(fmt::format("Image_{}line_{}", prefix, slot));
+}
+
 void setPlate(Widget& plate, std::string_view name, std::string_view state) {
     plate.get<Label>("Text_name").setText(name);
     plate.get<Image>("Image_state").setPicture(state);
@@ -59,7 +66,7 @@ void CupBracket::reset(Widget& page, const std::string& prefix, int slots) {
     for (int slot = 1; slot <= slots; ++slot) {
         for (const char* side : {"left", "right"}) {
             setPlate(page.get<Widget>(fmt::format("Panel_{}{}_{}", prefix, side, slot)), kEmpty, kNeutral);
-            page.get<Widget>(fmt::format("Image_{}{}_line_{}", prefix, side, slot)).setVisible(false);
+            lineOf(page, prefix, side, slot).setVisible(false);
         }
         page.get<Widget>(fmt::format("Button_{}look_{}", prefix, slot)).setVisible(false);
     }
@@ -77,7 +84,7 @@ void CupBracket::place(Widget& page, const std::string& prefix, int slot, const 
     const bool atkWon = match.atkwin == 1;
     left.get<Image>("Image_state").setPicture(atkWon ? kWinner : kLoser);
     right.get<Image>("Image_state").setPicture(atkWon ? kLoser : kWinner);
-    page.get<Widget>(fmt::format("Image_{}{}_line_{}", prefix, atkWon ? "left" : "right", slot)).setVisible(true);
+    lineOf(page, prefix, atkWon ? "left" : "right", slot).setVisible(true);
 }
 
 void CupBracket::drawRace() {

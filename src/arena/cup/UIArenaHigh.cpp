@@ -61,9 +61,9 @@ constexpr Color kBodyColor = Color::rgb(0x5a3a1c);
 constexpr float kDrawerSeconds = 0.1f;
 constexpr float kDrawerSlide = 100;
 
-/// " 03.07 ", as the cup's dates are written in its title.
+/// " 03-07 ", as the cup's dates are written in its title.
 std::string cupDate(int64_t moment) {
-    return fmt::format(" {} ", formatMonthDay(moment));
+    return formatTime(dateform::kCupDay, moment);
 }
 
 class UIArenaHigh final : public Screen<route::UIArenaHigh> {

@@ -12,6 +12,7 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Label.h"
 #include "proto/arena.pb.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
@@ -32,7 +33,8 @@ class UIArenaHighBullet final : public Screen<route::UIArenaHighBullet> {
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_sure", [this] { sendBulletMsg(); });
         widget<Label>("Text_cost_coin").setText(tunable(Tunable::BulletCommentGold));
-        widget<EditBox>("TextField_notice_des").setPlaceholder(g_getStrById(kPrompt));
+        g_replaceInputFiled(widget<EditBox>("TextField_notice_des"),
+                            {.fontColor = kFieldInk, .initText = std::string(g_getStrById(kPrompt))});
         update(0);
     }
 

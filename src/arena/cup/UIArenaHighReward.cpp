@@ -39,7 +39,7 @@ class UIArenaHighReward final : public Screen<route::UIArenaHighReward> {
         if (isMedal) medal.setPicture(fmt::format("res/images/ranking/number_{}.png", first));
         auto& ranks = row.get<Label>("Text_rank");
         ranks.setVisible(!isMedal);
-        ranks.setText(placesText(first, band->u_Rank.max));
+        ranks.setText(bandEndsText(first, band->u_Rank.max));
         fillGoodsGrid(row.get<ListView>("ListView_reward"), widget("Panel_goods"),
                       iconsOf(toRewards(g_getRewardByDropId(band->DropId, DropAmount::Least))));
     }

@@ -92,20 +92,25 @@ private:
         for (int place = 1; place <= kPodiumPlaces; ++place) {
             widget<Panel>(fmt::format("Panel_hero_{}", place))
                 .setPicture(isCrossServer() ? fmt::format("res/common_bg/common_bg_{}.png", 68 + place)
-                                            : fmt::format("res/images/ranking/podium_{}.png", place));
+                                            : fmt::format("res/images/arena/podium_{}.png", place));
         }
         resetPodium();
         showLines(false);
         NetWorkManager::sendMsg(isCrossServer()                ? msg::MSGID_ZONE_CHAMP_INIT_REQ
                                 : m_select == HubTab::Champion ? msg::MSGID_ARENA_CHAMP_INIT_REQ
                                                                : msg::MSGID_ARENA_INIT_REQ);
-        // Each mode's lines and podium follow its models; nothing shows until the first init reply.
-        redrawOn<ArenaCache, ArenaHighCache, ZoneChampion, ZoneCache, ItemCache>(&UIArenaMain::drawUI);
+        // Nothing shows until the first init reply. The lines are drawn as a tab is selected and stay until the next
+        // drawing, which the ticket count brings about too; the init replies that each selection asks for after the
+        // first redraw nothing.
+        redrawOn<ItemCache>(&UIArenaMain::drawUI);
     }
 
     void onMessage(const Inbound& message) override {
+        if (!message.succeeded()) return;
+        // The cup's round as it is pushed.
+        if (message.is(msg::MSGID_ARENA_CHAMP_UPDATE_RESP)) return drawUI();
         // The first state of any of the three modes selects the tab; the models have taken it already.
-        if (m_selected || !message.succeeded()) return;
+        if (m_selected) return;
         if (message.is(msg::MSGID_ZONE_CHAMP_INIT_RESP, msg::MSGID_ARENA_INIT_RESP, msg::MSGID_ARENA_CHAMP_INIT_RESP))
             changeType(m_select);
     }
@@ -231,26 +236,34 @@ private:
                 if (!mayPraiseCup(true, rank, false)) return;
                 zone::MSG_ZONE_CHAMP_RANK_PRAISE_REQ request;
                 request.set_rank(rank);
-                return sendOnce(request, [rank](const zone::MSG_ZONE_CHAMP_RANK_PRAISE_RESP& reply) {
-                    if (succeeded(reply)) takeCupPraise(true, rank, reply.award(), reply.praisednum());
-                });
+                return sendOnce(request,
+                                [rank, self = whileOpen(*this)](const zone::MSG_ZONE_CHAMP_RANK_PRAISE_RESP& reply) {
+                                    if (!succeeded(reply)) return;
+                                    takeCupPraise(true, rank, reply.award(), reply.praisednum());
+                                    if (self) self->drawHero();
+                                });
             }
             case HubMode::Qualifying: {
                 arena::MSG_ARENA_RANK_PRAISE_REQ request;
                 request.set_rank(rank);
-                return sendOnce(request, [rank](const arena::MSG_ARENA_RANK_PRAISE_RESP& reply) {
-                    if (!succeeded(reply)) return;
-                    showPraiseAwards(reply.award());
-                    ArenaCache::notePraised(rank, reply.praisednum());
-                });
+                return sendOnce(request,
+                                [rank, self = whileOpen(*this)](const arena::MSG_ARENA_RANK_PRAISE_RESP& reply) {
+                                    if (!succeeded(reply)) return;
+                                    showPraiseAwards(reply.award());
+                                    ArenaCache::notePraised(rank, reply.praisednum());
+                                    if (self) self->drawHero();
+                                });
             }
             case HubMode::Champion: {
                 if (!mayPraiseCup(false, rank, false)) return;
                 arena::MSG_ARENA_CHAMP_RANK_PRAISE_REQ request;
                 request.set_rank(rank);
-                return sendOnce(request, [rank](const arena::MSG_ARENA_CHAMP_RANK_PRAISE_RESP& reply) {
-                    if (succeeded(reply)) takeCupPraise(false, rank, reply.award(), reply.praisednum());
-                });
+                return sendOnce(request,
+                                [rank, self = whileOpen(*this)](const arena::MSG_ARENA_CHAMP_RANK_PRAISE_RESP& reply) {
+                                    if (!succeeded(reply)) return;
+                                    takeCupPraise(false, rank, reply.award(), reply.praisednum());
+                                    if (self) self->drawHero();
+                                });
             }
         }
     }

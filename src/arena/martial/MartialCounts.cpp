@@ -11,7 +11,7 @@ constexpr TextId kAtMost{1101};
 }  // namespace
 
 TypedBattles typedBattles(std::string_view text, int64_t limit) {
-    if (text.empty()) return {};
+    if (text.empty()) return {0, std::nullopt};
     if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return {.toast = kNotANumber};
     // Digits past any count a player holds read as more than the limit.
     int64_t value = 0;

@@ -15,7 +15,7 @@ struct TypedBattles {
     std::optional<int64_t> quantity;
     std::optional<TextId> toast;
 };
-/// Only digits are read; 0 is raised to 1, and more than `limit` is lowered to it. An empty entry changes nothing.
+/// Only digits are read; 0 is raised to 1, and more than `limit` is lowered to it. An empty entry reads as 0.
 TypedBattles typedBattles(std::string_view text, int64_t limit);
 
 /// The slider's quantity for a finger `x` from the track's start: the whole step that it has reached into, never below

@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "proto/chaos.pb.h"
 #include "proto/zone.pb.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
@@ -35,7 +36,7 @@ class UIMartialArtsBuy final : public Screen<route::UIMartialArtsBuy> {
         addTouchEventListenerWithType("Button_Sure", [this] { confirm(); }, {.text = kStart});
         // The typed entry is held to the limit as it stood when the dialog opened.
         m_openingLimit = limit();
-        widget<EditBox>("TextField_number").setEditHandler([this](EditEvent event) {
+        g_replaceInputFiled(widget<EditBox>("TextField_number")).setEditHandler([this](EditEvent event) {
             if (event == EditEvent::Began) widget("Text_number").setVisible(false);
             if (event == EditEvent::Ended) typed();
         });
@@ -70,8 +71,9 @@ class UIMartialArtsBuy final : public Screen<route::UIMartialArtsBuy> {
     }
 
     void confirm() {
-        // The attempts may have been spent elsewhere since the dialog opened.
-        if (m_quantity < 1 || m_quantity > limit()) return g_showTipsById(kAtMost);
+        // The attempts may have been spent elsewhere since the dialog opened. An empty entry sends 0, and the server
+        // decides.
+        if (m_quantity > limit()) return g_showTipsById(kAtMost);
         const auto battles = static_cast<uint32_t>(m_quantity);
         if (isChaos()) {
             chaos::MSG_CHAOS_AUTO_REQ request;

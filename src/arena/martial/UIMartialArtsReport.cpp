@@ -106,7 +106,7 @@ class UIMartialArtsReport final : public Screen<route::UIMartialArtsReport> {
                                          ? formatText(g_getStrById(line.rankText), line.rank)
                                          : std::string(g_getStrById(line.rankText)) + std::to_string(line.rank);
         cell.get<Label>("Text_rankup").setText(rankText);
-        cell.get<Label>("Text_mytimes").setText(formatMoment(report.create_time));
+        cell.get<Label>("Text_mytimes").setText(formatTime(dateform::kRecord, report.create_time));
         addTouchEventListenerWithType(cell.get<Widget>("Button_video"), [id = report.battleid] { replay(id); },
                                       {.text = kWatch});
         addTouchEventListenerWithType(cell.get<Widget>("Button_share"), [report] { share(report); }, {.text = kShare});
@@ -122,7 +122,7 @@ class UIMartialArtsReport final : public Screen<route::UIMartialArtsReport> {
         cell.get<Label>("Text_name_other").setText(report.def.name);
         cell.get<Label>("Text_rank").setText(fmt::format("{}:{}", g_getStrById(kRank), report.atk_rank));
         cell.get<Label>("Text_rank_other").setText(fmt::format("{}:{}", g_getStrById(kRank), report.def_rank));
-        cell.get<Label>("Text_result_time").setText(formatMoment(report.create_time));
+        cell.get<Label>("Text_result_time").setText(formatTime(dateform::kRecord, report.create_time));
         for (const auto& [name, shown] :
              {std::pair{"Image_win_my", report.atkwin}, {"Image_win_other", !report.atkwin}}) {
             Node& mark = cell.get(name);

@@ -343,7 +343,7 @@ class UIArena final : public Screen<route::UIArena> {
                  if (medal) {
                      showPlace(cell.get<Widget>("Panel_band_place"), band.min);
                  } else {
-                     showPlace(cell.get<Widget>("Panel_band_place"), std::nullopt, placesText(band.min, band.max));
+                     showPlace(cell.get<Widget>("Panel_band_place"), std::nullopt, bandEndsText(band.min, band.max));
                  }
                  showItemRow(cell.get<Widget>("Panel_band_items"), g_getRewardByDropId(band.drop, DropAmount::Least),
                              {.centered = false});

@@ -56,7 +56,7 @@ class UIArenaVideo final : public Screen<route::UIArenaVideo> {
         g_setPlayerIcon(cell.get<Image>("Image_head_other"), fight.rival_configid(), fight.rival_headframe());
         cell.get<Label>("Text_name_other").setText(fight.rival_name());
         // "2026-03-07 21:05 09": the seconds after a blank.
-        cell.get<Label>("Text_result_time").setText(formatMoment(fight.create_time()));
+        cell.get<Label>("Text_result_time").setText(formatTime(dateform::kRecord, fight.create_time()));
         const LoggedFight shown = loggedFight(fight.challenger(), fight.win());
         auto& myWin = cell.get<Image>("Image_win_my");
         auto& otherWin = cell.get<Image>("Image_win_other");

@@ -58,7 +58,7 @@ std::string bestRankLine(uint32_t maxRank, uint32_t rank) {
 }  // namespace
 
 std::string dateText(int64_t moment) {
-    return formatMonthDay(moment);
+    return formatTime(dateform::kSeasonDay, moment);
 }
 
 std::string dateRange(int64_t from, int64_t to) {

@@ -16,8 +16,6 @@ namespace tarn {
 namespace {
 
 constexpr TextId kTotalBonus{230};
-constexpr TextId kNoBonus{3405};
-constexpr std::string_view kBetweenBonuses = "  ";
 
 struct AuraGroup {
     int id = 0;
@@ -40,12 +38,10 @@ std::vector<AuraGroup> auraGroups(std::span<const int> races) {
 }
 
 std::string totalBonusText(std::span<const int> races) {
-    std::string entries;
-    for (const AttributeTotal& total : bondBonus(races)) {
-        if (!entries.empty()) entries += kBetweenBonuses;
-        entries += attributeBonusText(total.id, total.value);
-    }
-    return fmt::format("{}{}", g_getStrById(kTotalBonus), entries.empty() ? g_getStrById(kNoBonus) : entries);
+    // The entries run on with nothing between them; with no aura active the caption stands alone.
+    std::string text(g_getStrById(kTotalBonus));
+    for (const AttributeTotal& total : bondBonus(races)) text += attributeBonusText(total.id, total.value);
+    return text;
 }
 
 class UIMyHeroRestraint final : public Screen<route::UIMyHeroRestraint> {

@@ -4,7 +4,7 @@
 
 namespace tarn {
 
-bool hasClaimableMilestone(List<TAB_StageClear> rowsById, int planType, int64_t progress, int claimedIndex) {
+bool hasClaimableMilestone(List<TAB_StageClear> rowsById, int planType, int64_t progress, int64_t claimedIndex) {
     const auto ofThePlan = [planType](const TAB_StageClear& row) { return row.Type == planType; };
     const auto first = std::ranges::find_if(rowsById, ofThePlan);
     const auto end = std::find_if_not(first, rowsById.end(), ofThePlan);

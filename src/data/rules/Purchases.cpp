@@ -59,7 +59,7 @@ QuantityChange addedQuantity(int64_t quantity, int64_t maximum) {
 QuantityChange typedQuantity(std::string_view text, int64_t quantity, int64_t maximum) {
     if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
         return {quantity, QuantityNote::NotANumber};
-    if (maximum <= 0 || text.empty()) return {};
+    if (text.empty()) return {};
     // Leading zeros say nothing; a number longer than any maximum is past it.
     const std::string_view digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
     if (digits.empty()) return {1, QuantityNote::AtLeastOne};

@@ -56,7 +56,8 @@ QuantityChange reducedQuantity(int64_t quantity, int64_t maximum);
 /// One piece more: past the maximum it stays there and says so.
 QuantityChange addedQuantity(int64_t quantity, int64_t maximum);
 /// A typed quantity: digits only; nothing typed is none; 0 becomes one piece and more than the maximum the maximum,
-/// each said. With a maximum of 0 it is always none.
+/// each said. Those steps weigh what was typed also when the maximum is 0, and the chooser then holds the quantity at
+/// none: "0" says that one is the least and "5" that none is the most.
 QuantityChange typedQuantity(std::string_view text, int64_t quantity, int64_t maximum);
 
 }  // namespace tarn

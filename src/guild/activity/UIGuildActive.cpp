@@ -70,11 +70,10 @@ class UIGuildActive final : public Screen<route::UIGuildActive> {
         widget<Label>("Text_active_lv_num").setText(progress.level);
         widget("Image_55").setVisible(!progress.last);
         widget<ProgressBar>("LoadingBar_active").setPercent(progress.percent);
-        // Past the threshold the claim is offered and the bar is full; what lies beyond counts toward the level
-        // after, once this one is claimed, so the label stops at the threshold as the bar does.
+        // Past the threshold the bar is full while the label counts on: 75 of 40 reads 75/40.
         widget<Label>("Text_active_add_num")
             .setText(progress.last ? fmt::format("({}/{})", progress.gained, progress.needed)
-                                   : fmt::format("{}/{}", std::min(progress.gained, progress.needed), progress.needed));
+                                   : fmt::format("{}/{}", progress.gained, progress.needed));
 
         const auto current = g_tab<TAB_GuildMembersLv>(std::max<int64_t>(progress.level, 1));
         if (current) {

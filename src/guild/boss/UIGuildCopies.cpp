@@ -228,17 +228,16 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
         widget<Label>("Text_69").setText(fmt::format("{}%", percent));
     }
 
-    /// The boss on the stage gives its own name and job, so that they agree with its figure; a chapter without one
-    /// falls back on the hero whose strength it fights with.
+    /// The chapter's hero names the boss and gives its job; its first monster stands on the stage.
     void drawBoss(const TAB_GuildLevel& row) {
         const auto boss = bossOf(row);
         const auto hero = g_tab<TAB_Hero>(row.u_HeroId.id);
-        const int type = boss ? boss->HeroType : hero ? hero->HeroType : 0;
+        const int type = hero ? hero->HeroType : 0;
         const bool job = type >= 1 && type <= 4;
         auto& badge = widget<Image>("Image_type");
         badge.setVisible(job);
         if (job) badge.setPicture(kJobBadges[type - 1]);
-        widget<Label>("Text_boss_name").setText(boss ? boss->s_Name : hero ? hero->s_Name : row.s_Name);
+        widget<Label>("Text_boss_name").setText(hero ? std::string(hero->s_Name) : std::string());
         if (m_figureOf == row.id) return;
         m_figureOf = row.id;
         Node& holder = widget("Panel_hero");

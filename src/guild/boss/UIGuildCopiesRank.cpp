@@ -65,8 +65,6 @@ class UIGuildCopiesRank final : public Screen<route::UIGuildCopiesRank> {
         const bool own = &row == &widget("Panel_my");
         const int64_t damage = ranker ? ranker->param() : 0;
         row.get<Label>("Text_score").setText(g_getBigNumString(damage));
-        // A member who has not fought the boss has no damage to show; his row says that he has no place.
-        row.get("Text_score").setVisible(ranker != nullptr);
         if (own) row.get<Label>("Text_player_lv").setText(fmt::format("Lv.{}", g_player.lv));
         if (own || !ranker) return;
         const size_t position = ranker->index() - 1;

@@ -28,7 +28,6 @@
 namespace tarn {
 namespace {
 constexpr TextId kNoAttemptsLeft{539};
-constexpr TextId kBossNumber{7681};  // 990 is the cup's semi-final
 constexpr RuleId kBoardRules{8};
 constexpr int64_t kKilled = 10000;
 constexpr float kBob = 8;
@@ -107,9 +106,8 @@ class UIGuildMatch final : public Screen<route::UIGuildMatch> {
             Widget& panel = panelOf(boss.number);
             const bool locked = boss.number > current;
             panel.get("Panel_no_hero").setVisible(locked);
-            // A boss not yet reached goes by its number, as in the reward preview; no name is given away.
-            panel.get<Label>("Text_name")
-                .setText(locked ? formatText(g_getStrById(kBossNumber), boss.number) : std::string(boss.row->s_Name));
+            // A boss not yet reached gives no name away.
+            panel.get<Label>("Text_name").setText(locked ? std::string("???") : std::string(boss.row->s_Name));
             const int64_t progress = progressOf(boss.number);
             const double left = 100.0 - static_cast<double>(progress) / 100;
             const bool killed = progress == kKilled;

@@ -23,6 +23,7 @@ namespace {
 constexpr TextId kOpensAtLevel{7};
 constexpr TextId kWarOpensAtGuildLevel{369};
 constexpr TextId kOfficersOnly{493};
+constexpr TextId kNotOpenYet{941};
 constexpr TextId kGameOpensAtGuildLevel{1486};
 constexpr TextId kEditNotice{4818};
 constexpr TextId kRename{4819};
@@ -73,8 +74,8 @@ class UIGuildHall final : public Screen<route::UIGuildHall> {
                                           g_openDlgWithName(route::UIGuildRename, {});
                                       },
                                       {.text = kRename});
-        // The earlier boss board, beside the dungeon: its chests are the guild's to open together.
-        addTouchEventListenerWithType("Button_boss", [] { g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view); });
+        // The boss building is not open yet; the earlier boss board stands behind it, reached by its name alone.
+        addTouchEventListenerWithType("Button_boss", [] { g_showTipsById(kNotOpenYet); });
         widget("Button_secret").setGreyTree(true);
         widget("Button_secret").setTouchEnabled(false);
 
@@ -186,7 +187,6 @@ const LeadsTo leads{route::UIGuildHall, [] {
                                 screens.emplace_back(gate.screen->className());
                         }
                         screens.emplace_back(route::UIGuildActive.className());
-                        screens.emplace_back(route::UIGuildMatch.className());
                         const MyGuild* guild = GuildCache::myGuild();
                         const uint32_t level = guild ? guild->base.lv() : 0;
                         if (level >= static_cast<uint32_t>(tunable(Tunable::GuildWarGuildLevel)))

@@ -15,6 +15,7 @@
 #include "engine/widgets/ListView.h"
 #include "guild/rules/GuildJoining.h"
 #include "net/NetWorkManager.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/lists/StagedCells.h"
@@ -44,7 +45,6 @@ constexpr TextId kSearchTab{4833};
 constexpr TextId kFound{4840};
 constexpr TextId kSearch{4841};
 constexpr TextId kChangeBadge{4845};
-constexpr int kDefaultMaxLength = 200;
 
 constexpr Color kMet = Color::rgb(0x008000);
 constexpr Color kUnmet = Color::rgb(0xff0000);
@@ -213,12 +213,10 @@ private:
     // Founding.
 
     void wireFoundingForm() {
-        auto& name = widget<EditBox>("TextField_import_guild_name");
-        name.setPlaceholder(g_getStrById(kNameWanted));
-        if (name.maxLength() == 0) name.setMaxLength(kDefaultMaxLength);
+        g_replaceInputFiled(widget<EditBox>("TextField_import_guild_name"),
+                            {.fontColor = kFieldInk, .initText = std::string(g_getStrById(kNameWanted))});
 
-        auto& declaration = widget<EditBox>("TextField_declare");
-        if (declaration.maxLength() == 0) declaration.setMaxLength(kDefaultMaxLength);
+        auto& declaration = g_replaceInputFiled(widget<EditBox>("TextField_declare"), {.fontColor = kFieldInk});
         widget<Label>("Text_declare").setText(m_form.notice);
         declaration.setEditHandler([this](EditEvent event) {
             auto& box = widget<EditBox>("TextField_declare");
@@ -301,9 +299,8 @@ private:
     // Search.
 
     void wireSearch() {
-        auto& typed = widget<EditBox>("TextField_find_need_word");
-        typed.setPlaceholder(g_getStrById(kNameWanted));
-        if (typed.maxLength() == 0) typed.setMaxLength(kDefaultMaxLength);
+        g_replaceInputFiled(widget<EditBox>("TextField_find_need_word"),
+                            {.fontColor = kFieldInk, .initText = std::string(g_getStrById(kNameWanted))});
         addTouchEventListenerWithType("Button_find_to", [this] { search(); }, {.text = kSearch});
         addTouchEventListenerWithType("Button_back_find", [this] { showPage(Page::Search); }, {.text = kSearchTab});
     }

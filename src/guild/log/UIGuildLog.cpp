@@ -14,7 +14,7 @@ namespace tarn {
 namespace {
 /// The height of one line of an entry; a taller entry makes its row grow.
 constexpr float kOneLine = 27;
-constexpr Color kEntryColor = Color::rgb(0x6B6B6B);
+constexpr Color kEntryColor = Color::rgb(0x7C7C7C);
 /// More than the list shows at once.
 constexpr size_t kRowsAtOnce = 30;
 constexpr size_t kRowsAFrame = 60;
@@ -81,7 +81,7 @@ class UIGuildLog final : public Screen<route::UIGuildLog> {
             const LogRow& row = m_rows[m_built];
             if (const auto* day = std::get_if<LogDay>(&row)) {
                 auto& header = list.addClone(*m_dayModel);
-                header.get<Label>("Text_log_time").setText(formatDay(day->date));
+                header.get<Label>("Text_log_time").setText(formatTime(dateform::kLogDay, day->date));
             } else {
                 addLine(list, std::get<LogLine>(row));
             }
@@ -93,8 +93,8 @@ class UIGuildLog final : public Screen<route::UIGuildLog> {
         row.setVisible(true);
         auto& time = row.get<Label>("Text_log_des");
         time.setText(fmt::format("【{:02}:{:02}】", line.time.hour, line.time.minute));
-        // The server writes the entry, with colour runs of its own after the grey start, which is dark enough to
-        // read on the light list. It holds players' names, so only its colours act.
+        // The server writes the entry, with colour runs of its own after the grey start. It holds players' names,
+        // so only its colours act.
         RichText& text = g_createRichLabelByCopy(row.get<Label>("Text_log_des_2"),
                                                  playerMarkup(line.entry->log(), kEntryColor), {.wrap = true});
         const float extra = text.size().height - kOneLine;

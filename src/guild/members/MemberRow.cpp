@@ -11,8 +11,8 @@ constexpr TextId kMinutesToImpeachable{1800};
 constexpr TextId kHoursToImpeached{1801};
 constexpr TextId kMinutesToImpeached{1802};
 
-/// That of the friends' lists, in which a brighter grey would not read on the light rows.
-constexpr Color kAwayColor = Color::rgb(0x8a7b68);
+constexpr Color kOnlineColor = Color::rgb(0x14cb5d);
+constexpr Color kAwayColor = Color::rgb(0xbfbfbf);
 }  // namespace
 
 std::string rankTitle(uint32_t authority) {
@@ -40,7 +40,7 @@ StatusText statusText(const MemberStatus& status, int64_t offTime, int64_t now) 
         case Shown::Date: break;
     }
     LastSeenText seen = lastSeenText(offTime, now);
-    return {std::move(seen.text), seen.color};
+    return {std::move(seen.text), status.shown == Shown::Online ? kOnlineColor : kAwayColor};
 }
 
 }  // namespace tarn

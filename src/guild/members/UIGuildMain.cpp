@@ -118,6 +118,7 @@ class UIGuildMain final : public Screen<route::UIGuildMain> {
         auto& label = row.get<Label>("Text_time_zuzhang");
         label.setText(shown.text);
         label.setTextColor(shown.color);
+        row.get("Panel_status").setVisible(!shown.text.empty());
 
         auto& button = row.get<Widget>("Button_func");
         button.setVisible(status.action != MemberStatus::Action::None);

@@ -36,9 +36,8 @@ constexpr TextId kHandedOver{1088};
 /// The chair as this screen names it.
 constexpr uint32_t kChair = 4;
 
-// Those of the friends' lists: the brighter shades would not read on the light rows.
-constexpr Color kOnlineColor = Color::rgb(0x3f9a2a);
-constexpr Color kAwayColor = Color::rgb(0x8a7b68);
+constexpr Color kOnlineColor = Color::rgb(0x14cb5d);
+constexpr Color kAwayColor = Color::rgb(0xbfbfbf);
 
 using Kind = route::GuildSuccessorArgs::Kind;
 
@@ -55,7 +54,7 @@ StatusText seenText(int64_t offTime) {
         case LastSeen::Shown::Days: return counted(kDaysAgo);
         case LastSeen::Shown::Date: {
             const LocalTime day = localTime(offTime);
-            return {formatDay(day), kAwayColor};
+            return {formatTime(dateform::kPlainDay, day), kAwayColor};
         }
     }
     return {};

@@ -292,7 +292,7 @@ class UIGuildRed final : public Screen<route::UIGuildRed> {
         g_setPlayerIcon(row.get<Image>("Image_hero_head"), grab.headid(), grab.headframe());
         setNameText(row.get<Label>("Text_playername_get"), grab.name());
         const LocalTime at = localTime(grab.create_time());
-        row.get<Label>("Text_time_get").setText(formatMoment(at));
+        row.get<Label>("Text_time_get").setText(formatTime(dateform::kEnvelopeGrab, at));
         if (kind) {
             showItemPicture(row.get<Image>("Image_currency_rob_1"), kind->ItemId);
             showItemPicture(row.get<Image>("Image_currency_rob_2"), kind->ItemFixedId);

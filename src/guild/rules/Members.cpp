@@ -72,7 +72,9 @@ MemberStatus memberStatus(const faction::Member& member, const RowContext& conte
     if (!chairman) return with({Shown::Date});
     if (context.impeachTime > 0) {
         const int64_t left = std::max<int64_t>(0, context.impeachTime + kImpeachmentLasts - context.now);
-        return with(countdown(left, Shown::HoursToImpeached, Shown::MinutesToImpeached));
+        MemberStatus status = countdown(left, Shown::HoursToImpeached, Shown::MinutesToImpeached);
+        status.action = MemberStatus::Action::Operate;
+        return status;
     }
     return {Shown::Nothing, 0, MemberStatus::Action::Impeach};
 }

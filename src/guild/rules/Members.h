@@ -47,7 +47,8 @@ struct RowContext {
 };
 
 /// A viewer sees the operations on members of a lower rank only. On an absent chairman, who outranks every viewer,
-/// the row offers the impeachment once he has been away three days, and during an impeachment only its countdown.
+/// the row offers every viewer the impeachment once he has been away three days, and during an impeachment its
+/// countdown with the operations.
 MemberStatus memberStatus(const faction::Member& member, const RowContext& context);
 
 /// The officer tools by the viewer's rank.

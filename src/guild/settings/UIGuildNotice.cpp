@@ -5,6 +5,7 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Label.h"
 #include "net/NetWorkManager.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/routes/guild.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr TextId kFirstNotice{884};
 constexpr TextId kBlockedWord{494};
 constexpr TextId kConfirm{73};
-constexpr int kDefaultMaxLength = 200;
 
 class UIGuildNotice final : public Screen<route::UIGuildNotice> {
     void onInit() override {
@@ -23,8 +23,7 @@ class UIGuildNotice final : public Screen<route::UIGuildNotice> {
         const MyGuild* guild = GuildCache::myGuild();
         const std::string notice = guild ? guild->base.notice() : std::string();
         m_text = notice.empty() ? std::string(g_getStrById(kFirstNotice)) : notice;
-        auto& field = widget<EditBox>("TextField_notice_des");
-        if (field.maxLength() == 0) field.setMaxLength(kDefaultMaxLength);
+        auto& field = g_replaceInputFiled(widget<EditBox>("TextField_notice_des"), {.fontColor = kFieldInk});
         widget<Label>("Text_notice_des").setText(m_text);
         // The field edits the text, and a label in its place shows it meanwhile.
         field.setEditHandler([this](EditEvent event) {

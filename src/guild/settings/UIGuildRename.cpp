@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "guild/rules/GuildJoining.h"
 #include "net/NetWorkManager.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/routes/guild.h"
@@ -18,14 +19,12 @@ constexpr TextId kNameTooShort{976};
 constexpr TextId kNameTooLong{975};
 constexpr TextId kRenamed{1870};
 constexpr TextId kConfirm{73};
-constexpr int kDefaultMaxLength = 200;
 
 class UIGuildRename final : public Screen<route::UIGuildRename> {
     void onInit() override {
         createNode();
-        auto& field = widget<EditBox>("TextField_name");
-        field.setPlaceholder(g_getStrById(kNameWanted));
-        if (field.maxLength() == 0) field.setMaxLength(kDefaultMaxLength);
+        g_replaceInputFiled(widget<EditBox>("TextField_name"),
+                            {.fontColor = kFieldInk, .initText = std::string(g_getStrById(kNameWanted))});
         widget<Label>("Text_money_num").setText(tunable(Tunable::GuildRenameDiamonds));
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_sure", [this] { confirm(); }, {.text = kConfirm});

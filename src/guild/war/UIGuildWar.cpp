@@ -1,5 +1,8 @@
 // The guild war's hub: the state of the war day by the device's clock, the two guilds' stars and the own war buff, the
 // forts of either side on a scrolling map, the countdown of the fight and the top three of the war ranking.
+#include <cmath>
+#include <numbers>
+
 #include "base/Calendar.h"
 #include "base/Clock.h"
 #include "base/Format.h"
@@ -53,12 +56,18 @@ constexpr TextId kBye{1770};
 constexpr TextId kEmptyPlace{660};
 constexpr uint32_t kTakesPart = 1;
 constexpr uint32_t kHasBye = 2;
-/// Darker than the gold of a dark map, so that it reads on the fort's light card.
-constexpr Color kOwnFortColor{160, 104, 0};
+constexpr Color kOwnFortColor{242, 178, 14};
 constexpr Color kEnemyFortColor{251, 54, 12};
 /// The height of the map that one slot takes: less than a fort's, since the forts stand on two sides by turns, so
-/// that a phone's screen shows three of them.
-constexpr float kSlotHeight = 108;
+/// that a tall phone's screen shows the first six of them whole.
+constexpr float kSlotHeight = 86;
+/// The country under the forts, a picture that tiles downwards, and the road from one fort to the next.
+constexpr std::string_view kGround = "res/images/guild/war_meadow.jpg";
+constexpr float kGroundHeight = 640;
+constexpr std::string_view kRoad = "res/images/guild/war_path.png";
+constexpr float kRoadWidth = 40;
+/// Where a fort's road meets it: the foot of its building, above the name plate.
+constexpr float kRoadFoot = 60;
 /// Ground left above the first fort when the map opens.
 constexpr float kMapMargin = 12;
 constexpr size_t kTopShown = 3;
@@ -202,6 +211,7 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
                 slot.y += m_mapHeight - m_mapHeight * static_cast<float>(count) / static_cast<float>(own);
             m_slots[1] = fortSlotPlaces(own, {scroll.size().width, m_mapHeight}, {fort.width, fort.height}, jitter);
             scroll.setContentSize({scroll.size().width, m_mapHeight});
+            scroll.content().addChild(groundOf({scroll.size().width, m_mapHeight}));
             m_map = create<Panel>();
             m_map->setSize({scroll.size().width, m_mapHeight});
             scroll.content().addChild(*m_map);
@@ -213,6 +223,12 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
         m_map->removeAllChildren();
         const auto& forts = ownSide() ? war.mine() : war.targer();
         const auto& slots = m_slots[ownSide() ? 1 : 0];
+        const Size fort = m_fortModel->size();
+        const auto foot = [&](size_t place) {
+            return Vec2{slots[place].x + fort.width / 2, slots[place].y + kRoadFoot};
+        };
+        for (size_t place = 1; place < static_cast<size_t>(forts.size()) && place < slots.size(); ++place)
+            m_map->addChild(road(foot(place - 1), foot(place)));
         for (int i = 0; i < forts.size(); ++i) {
             Widget& cell = clone(*m_fortModel);
             cell.setName(fmt::format("forts_{}", i + 1));
@@ -227,8 +243,40 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
         }
     }
 
+    /// The same country all the way down, however many forts the map holds.
+    Node& groundOf(Size map) {
+        Panel& ground = create<Panel>();
+        ground.setSize(map);
+        for (float top = map.height; top > 0; top -= kGroundHeight) {
+            Image& tile = create<Image>();
+            tile.setPicture(kGround);
+            tile.setAnchor({0, 1});
+            tile.setSize({map.width, kGroundHeight});
+            tile.setPosition({0, top});
+            ground.addChild(tile);
+        }
+        return ground;
+    }
+
+    Node& road(Vec2 from, Vec2 to) {
+        Image& road = create<Image>();
+        road.setPicture(kRoad);
+        road.setSlice({kRoadWidth / 2, kRoadWidth / 2, kRoadWidth / 2, kRoadWidth / 2});
+        const Vec2 way{to.x - from.x, to.y - from.y};
+        road.setSize({std::hypot(way.x, way.y) + kRoadWidth, kRoadWidth});
+        road.setAnchor(kAnchorCenter);
+        road.setPosition({(from.x + to.x) / 2, (from.y + to.y) / 2});
+        // Clockwise, with y up.
+        road.setRotation(-std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>);
+        return road;
+    }
+
     void drawFort(Widget& cell, const factionwar::StrongholdInfo& fort, int index,
                   const factionwar::MSG_FACTIONWAR_OPEN_RESP& war) {
+        // What the stars lost have left of it, in its side's colours.
+        cell.get<Image>("Image_fort")
+            .setPicture(fmt::format("res/images/guild/war_fort_{}_{}.png", ownSide() ? "own" : "enemy",
+                                    std::min<uint32_t>(fort.star(), 3)));
         auto& buff = cell.get<Image>("Image_buff");
         buff.setVisible(fort.star() >= 3);
         if (fort.star() >= 3) buff.setPicture(buffIcon());
@@ -238,6 +286,8 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
         auto& label = cell.get<Label>("Text_sever_name");
         label.setText(formatText(g_getStrById(kFortName), ownSide() ? war.serverid() : war.tserverid(), name));
         label.setTextColor(ownSide() ? kOwnFortColor : kEnemyFortColor);
+        // The own side's gold reads on a dark pill; the enemy's red on the card.
+        cell.get("Panel_name_pill").setVisible(ownSide());
         cell.get<Label>("Text_fight").setText(std::to_string(fort.power()));
         for (uint32_t star = 1; star <= 3; ++star) {
             cell.get(fmt::format("Image_star_light_{}", star)).setVisible(star <= fort.star());

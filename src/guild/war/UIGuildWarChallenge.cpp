@@ -23,6 +23,7 @@
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/guildbattles.h"
 #include "screens/routes/widgets.h"
+#include "widgets/icons/GoodsGrid.h"
 #include "widgets/icons/IconSlots.h"
 
 namespace tarn {
@@ -68,7 +69,10 @@ class UIGuildWarChallenge final : public Screen<route::UIGuildWarChallenge> {
         widget("Panel_select").setVisible(!ruin);
         if (!ruin) drawDifficulties();
         showIconRow(widget("ListView_hero"), defenders(), {.centered = false});
-        showItemRow(widget("ListView_item"), winRewards());
+        // Fewer than five stand centred in one row; five or more fill a grid of five a row.
+        std::vector<IconSpec> rewards;
+        for (const ItemCount& reward : winRewards()) rewards.push_back(iconOf(reward));
+        fillGoodsGrid(widget<ListView>("ListView_item"), widget("Panel_item"), std::move(rewards));
         // The challenges left and the buff follow the held war, which each fought challenge counts down.
         redrawOn<GuildWarCache>(&UIGuildWarChallenge::drawCounts);
     }

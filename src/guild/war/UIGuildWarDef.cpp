@@ -70,7 +70,7 @@ class UIGuildWarDef final : public Screen<route::UIGuildWarDef> {
         row.setVisible(true);
         row.get<Label>("Text_challenger").setText(formatText(g_getStrById(kChallenger), entry.name()));
         const LocalTime at = localTime(entry.createtime());
-        row.get<Label>("Text_date").setText(formatMoment(at));
+        row.get<Label>("Text_date").setText(formatTime(dateform::kWarLog, at));
         row.get<Label>("Text_power").setText(formatText(g_getStrById(kPower), entry.power()));
         const auto formation = g_tab<TAB_Arrangment>(static_cast<int>(entry.formationid()));
         row.get<Label>("Text_formation").setText(fmt::format("{}Lv.1", formation ? formation->s_Name : ""));

@@ -64,7 +64,7 @@ class UIGuildWarLog final : public Screen<route::UIGuildWarLog> {
     void drawEntry(Widget& row, const factionwar::FactionwarLog& entry) const {
         row.setVisible(true);
         const LocalTime at = localTime(entry.createtime());
-        row.get<Label>("Text_time").setText(formatMoment(at));
+        row.get<Label>("Text_time").setText(formatTime(dateform::kWarLog, at));
         const std::string prefix = m_mine ? std::string() : std::string(g_getStrById(kOurSide));
         const MyGuild* guild = GuildCache::myGuild();
         g_createRichLabelByCopy(row.get<Label>("Text_content"),

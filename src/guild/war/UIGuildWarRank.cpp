@@ -32,11 +32,8 @@ class UIGuildWarRank final : public Screen<route::UIGuildWarRank> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         m_board.emplace(sharedBoardWidgets(*this, [](Widget& row, const ranking::Ranker* entry) {
-            // A player with no place has no stars nor score to show, not even the star's mark; his row says that he
-            // has none.
+            // A player with no place has won no stars.
             row.get<Label>("Text_star").setText(entry ? entry->param2() : 0);
-            row.get("Panel_star").setVisible(entry != nullptr);
-            row.get("Text_score").setVisible(entry != nullptr);
         }));
         widget("Image_no_list").setVisible(false);
         send(msg::MSGID_FACTIONWAR_RANK_REQ,

@@ -81,10 +81,9 @@ class UIGuildWarReward final : public Screen<route::UIGuildWarReward> {
         row.setVisible(true);
         const uint32_t count = m_goal == GuildWarGoal::Personal ? m_state->wincount() : m_state->factionwincount();
         row.get<Label>("Text_achievement_name").setText(goal.s_Description);
-        // Wins past the goal count as the goal reached, not as "6/3".
+        // Wins past the goal are counted as they are: 7 on a goal of 6 read 7/6.
         const uint32_t goalWins = static_cast<uint32_t>(std::max(goal.Param, 0));
-        row.get<Label>("Text_frequency")
-            .setText(formatText(g_getStrById(kWins), std::min(count, goalWins), goal.Param));
+        row.get<Label>("Text_frequency").setText(formatText(g_getStrById(kWins), count, goal.Param));
         showItemRow(row.get("ListView_content"), goal.u_Reward, {.centered = false});
         Widget& claim = row.get<Widget>("Button_receive");
         const bool reached = count >= goalWins;

@@ -9,6 +9,7 @@
 #include "heroes/boosts/CommentBoard.h"
 #include "proto/comment.pb.h"
 #include "proto/hero.pb.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
@@ -23,7 +24,6 @@ constexpr TextId kCount{1017};
 constexpr TextId kPlaceholder{1018};
 constexpr TextId kVotedAlready{1891};
 constexpr TextId kSend{2821};
-constexpr int kDefaultLength = 200;
 
 class UIComment final : public Screen<route::UIComment> {
     std::vector<comment::Comment> m_list;
@@ -40,9 +40,8 @@ class UIComment final : public Screen<route::UIComment> {
         icon.lv.reset();
         showIcon(widget("Panel_hero"), icon);
         widget<Label>("Text_hero_name").setText(g_tab<TAB_Item>(args().configid)->s_Name);
-        auto& field = widget<EditBox>("TextField_content");
-        field.setPlaceholder(g_getStrById(kPlaceholder));
-        if (field.maxLength() == 0) field.setMaxLength(kDefaultLength);
+        g_replaceInputFiled(widget<EditBox>("TextField_content"),
+                            {.fontColor = kFieldInk, .initText = std::string(g_getStrById(kPlaceholder))});
 
         comment::MSG_COMMENT_LIST_REQ request;
         request.set_configid(static_cast<uint32_t>(args().configid));

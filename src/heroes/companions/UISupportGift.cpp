@@ -108,10 +108,9 @@ class UISupportGift final : public Screen<route::UISupportGift> {
         });
     }
 
-    /// What the seals just given add.
+    /// What the seals just given add: every update of the companion tells it, +0 each when its seals did not change.
     void celebrate(const hearten::Hearten* before, const hearten::Hearten& now) {
-        if (!before || static_cast<int>(now.configid()) != args().heartenid || now.sealcount() <= before->sealcount())
-            return;
+        if (!before || static_cast<int>(now.configid()) != args().heartenid) return;
         AttributeTotals gains;
         addAttributes(gains, g_tab<TAB_Item>(sealItem())->u_AttributeID, now.sealcount() - before->sealcount());
         g_openTips(gainsText(gains));

@@ -159,7 +159,7 @@ std::optional<ChatRow> textRow(const ChatMessage& message, bool review) {
 }  // namespace
 
 std::string chatTime(int64_t seconds) {
-    return fmt::format("[{}]", formatMoment(seconds));
+    return formatTime(dateform::kChat, seconds);
 }
 
 std::optional<ChatRow> rowOfMessage(const ChatMessage& message, bool review) {

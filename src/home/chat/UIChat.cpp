@@ -20,6 +20,7 @@
 #include "home/chat/rules/ChatRules.h"
 #include "proto/faction.pb.h"
 #include "runtime/Resources.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/routes/guild.h"
@@ -44,7 +45,6 @@ constexpr TextId kNotInReview{4012};
 constexpr TextId kOpensAt{4015};
 constexpr TextId kSpeaksAt{4016};
 constexpr int kAdventureInvitations = 33;
-constexpr int kDefaultLength = 200;
 constexpr float kCloseDelay = 0.02f;
 
 const char* listOf(ChatTab tab) {
@@ -105,9 +105,8 @@ class UIChat final : public Screen<route::UIChat> {
         m_picker.emplace(*this, [this](std::string code) { widget<EditBox>("TextField_chat").setText(code); });
         addTouchEventListenerWithType("Button_look", [this] { m_picker->open(); });
         addTouchEventListenerWithType("Button_send", [this] { sendChatMsg(); });
-        auto& field = widget<EditBox>("TextField_chat");
-        field.setPlaceholder(g_getStrById(kPlaceholder));
-        if (field.maxLength() == 0) field.setMaxLength(kDefaultLength);
+        g_replaceInputFiled(widget<EditBox>("TextField_chat"),
+                            {.fontColor = kFieldInk, .initText = std::string(g_getStrById(kPlaceholder))});
         if (g_is_ios_check()) {
             widget("Button_look").setVisible(false);
             widget(chatTab(ChatTab::CrossServer).button).setGrey(true);

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "net/NetWorkManager.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
@@ -22,7 +23,6 @@ constexpr TextId kFriendsHeader{4208};
 constexpr TextId kTypeAName{4216};
 constexpr TextId kRequestSent{4219};
 constexpr TextId kAddFriend{4248};
-constexpr int kDefaultLength = 200;
 
 class UIFriendFind final : public Screen<route::UIFriendFind> {
     void onInit() override {
@@ -30,9 +30,8 @@ class UIFriendFind final : public Screen<route::UIFriendFind> {
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_find", [] { find(); }, {.text = TextId{4249}});
         addTouchEventListenerWithType("Button_refresh", [] { recommend(); }, {.text = TextId{4250}});
-        auto& field = widget<EditBox>("TextField_find");
-        field.setPlaceholder(g_getStrById(kTypeAName));
-        if (field.maxLength() == 0) field.setMaxLength(kDefaultLength);
+        g_replaceInputFiled(widget<EditBox>("TextField_find"),
+                            {.fontColor = kFieldInk, .initText = std::string(g_getStrById(kTypeAName))});
         // The count of the moment the screen opened.
         widget<Label>("Text_friend_num")
             .setText(fmt::format("{}{}/{}", g_getStrById(kFriendsHeader), FriendCache::myFriendData().size(),

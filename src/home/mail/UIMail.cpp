@@ -47,7 +47,7 @@ std::string ageText(const MailAge& age) {
     switch (age.shown) {
         case MailAge::Shown::Today: return std::string(g_getStrById(kToday));
         case MailAge::Shown::DaysAgo: return fmt::format("{}{}", age.days, g_getStrById(kDaysAgo));
-        case MailAge::Shown::Date: return formatDay(age.created);
+        case MailAge::Shown::Date: return formatTime(dateform::kPlainDay, age.created);
         case MailAge::Shown::DaysLeft: return fmt::format("{}{}", age.days, g_getStrById(kDaysLeft));
         case MailAge::Shown::Expiring: return std::string(g_getStrById(kExpiring));
     }

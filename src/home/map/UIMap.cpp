@@ -30,6 +30,7 @@ constexpr float kSpacerHeight = 200;
 constexpr float kStripHeight = 300;
 constexpr std::string_view kGroundPicture = "res/ui/map/map_ground_{}.jpg";
 constexpr std::string_view kStopPicture = "res/ui/map/stop_{}.png";
+constexpr std::string_view kAreaStopPicture = "res/ui/map/stop_{}_{}.png";
 
 /// A region's picture; a chapter that the bundle has none for takes the first region's.
 std::string regionPicture(std::string_view pattern, int chapter) {
@@ -129,8 +130,12 @@ class UIMap final : public Screen<route::UIMap> {
         Widget& marker = clone<Widget>(*m_markerModel);
         marker.setVisible(true);
         marker.get<Label>("Text_name_show").setText(area.name);
-        auto [stop, fresh] = m_stops.try_emplace(area.chapter);  // a region's areas share its stop
-        if (fresh) stop->second = regionPicture(kStopPicture, area.chapter);
+        // An area's stop is the picture of its kind of place; one that has none takes its region's.
+        auto [stop, fresh] = m_stops.try_emplace({area.chapter, area.stage});
+        if (fresh) {
+            const std::string own = fmt::format(kAreaStopPicture, area.chapter, area.stage);
+            stop->second = FileSystem::current().exists(own) ? own : regionPicture(kStopPicture, area.chapter);
+        }
         marker.get<Image>("Image_stop").setPicture(stop->second);
         marker.get("Image_131").setVisible(false);
         const bool here = std::pair{area.chapter, area.stage} == m_current;
@@ -205,7 +210,7 @@ class UIMap final : public Screen<route::UIMap> {
     };
     std::vector<Slot> m_slots;
     Handle<Widget> m_pageModel, m_markerModel, m_spacerModel;
-    std::map<int, std::string> m_stops;  ///< each region's stop picture, by chapter
+    std::map<std::pair<int, int>, std::string> m_stops;  ///< each area's stop picture, by chapter and stage
     StripDrag m_drag;
     float m_width = 0;
     float m_border = 0;

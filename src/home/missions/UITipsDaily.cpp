@@ -30,7 +30,7 @@ class UITipsDaily final : public Screen<route::UITipsDaily> {
         widget<Label>("Text_player_name").setText(message.name());
         widget<Label>("Text_achieve_name").setText(achievement->s_Name);
         widget<Label>("Text_achieve_des").setText(achievement->s_Des);
-        widget<Label>("Text_achieve_time").setText(formatMoment(message.create_time()));
+        widget<Label>("Text_achieve_time").setText(formatTime(dateform::kRecord, message.create_time()));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "net/HttpRequests.h"
 #include "runtime/Config.h"
 #include "runtime/Resources.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Sdk.h"
 #include "screens/Toasts.h"
@@ -20,7 +21,6 @@ constexpr TextId kDescribeIt{4323};
 constexpr TextId kTooShort{4324};
 constexpr TextId kThanks{4325};
 constexpr TextId kFailed{4327};
-constexpr int kDefaultLength = 200;
 constexpr std::string_view kSuccessBody = "成功";
 
 constexpr const char* kCategories[] = {"CheckBox_bug", "CheckBox_fun", "CheckBox_other"};
@@ -30,9 +30,8 @@ class UISpaceBug final : public Screen<route::UISpaceBug> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_submit", [this] { submit(); }, {.text = TextId{4379}});
-        auto& field = widget<EditBox>("TextField_opinions");
-        field.setPlaceholder(g_getStrById(kDescribeIt));
-        if (field.maxLength() == 0) field.setMaxLength(kDefaultLength);
+        g_replaceInputFiled(widget<EditBox>("TextField_opinions"),
+                            {.fontColor = kFieldInk, .initText = std::string(g_getStrById(kDescribeIt))});
         widget<Label>("Text_server").setText(g_player.serverid);
         widget<Label>("Text_player_name").setText(g_player.name);
         widget<Label>("Text_install").setText(Sdk::current().g_sdk_phoneType);

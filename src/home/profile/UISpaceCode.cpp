@@ -2,6 +2,7 @@
 #include "data/Texts.h"
 #include "engine/widgets/EditBox.h"
 #include "proto/activity.pb.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
@@ -17,9 +18,9 @@ class UISpaceCode final : public Screen<route::UISpaceCode> {
         createNode();
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_sure", [this] { redeem(); }, {.text = TextId{4382}});
-        auto& field = widget<EditBox>("TextField_code");
-        field.setPlaceholder(g_getStrById(kTypeACode));
-        field.setMaxLength(kCodeLength);
+        g_replaceInputFiled(
+            widget<EditBox>("TextField_code"),
+            {.fontColor = kFieldInk, .maxLngth = kCodeLength, .initText = std::string(g_getStrById(kTypeACode))});
     }
 
     void redeem() {

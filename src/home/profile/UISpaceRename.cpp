@@ -11,6 +11,7 @@
 #include "home/profile/UISpace.h"
 #include "home/profile/rules/ProfileRules.h"
 #include "proto/player.pb.h"
+#include "screens/InputFields.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/Wiring.h"
@@ -28,7 +29,6 @@ constexpr TextId kTooNarrow{4317};
 constexpr TextId kSureToRename{4318};
 constexpr TextId kFreeRename{4319};
 constexpr TextId kRenameCost{4320};
-constexpr int kDefaultLength = 200;
 constexpr int64_t kRenameDiamonds = 200;
 
 std::string costText() {
@@ -43,9 +43,8 @@ class UISpaceRename final : public Screen<route::UISpaceRename> {
         addTouchEventListenerWithType("Panel_touch", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
         addTouchEventListenerWithType("Button_sure", [this] { submit(); }, {.text = TextId{4357}});
-        auto& field = widget<EditBox>("TextField_name");
-        field.setPlaceholder(g_getStrById(kTypeAName));
-        if (field.maxLength() == 0) field.setMaxLength(kDefaultLength);
+        g_replaceInputFiled(widget<EditBox>("TextField_name"),
+                            {.fontColor = kFieldInk, .initText = std::string(g_getStrById(kTypeAName))});
         const bool free = g_player.changenamenum == 0;
         widget("Text_name_free").setVisible(free);
         auto& cost = widget<Label>("Text_name_cost");

@@ -36,7 +36,8 @@ void drawWords(Node& panel, int stage, const TAB_Item& gift) {
         if (words.StoryGroup != stage) continue;
         panel.get<Image>("Image_show_word").setPicture(fmt::format("ui_hookfunction_{}.png", words.Picture1));
         title = formatText(words.s_Des1, g_tab<TAB_Color>(gift.Quality + 1)->s_Color);
-        hint = formatText(words.s_Des2, stage - g_player.levelid, gift.s_Name);
+        // A player past the stage has 0 left to clear, never fewer.
+        hint = formatText(words.s_Des2, std::max<int64_t>(int64_t{stage} - g_player.levelid, 0), gift.s_Name);
     }
     g_createRichLabelByCopy(panel.get<Label>("Text_reward_des"), title);
     g_createRichLabelByCopy(panel.get<Label>("Text_bubble"), hint, {.wrap = true});

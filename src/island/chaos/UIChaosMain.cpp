@@ -40,6 +40,8 @@ constexpr TextId kSweepAll{9553};
 constexpr TextId kBuy{9554};
 constexpr TextId kLevelOf{9564};
 constexpr int kSkillPanels = 4;
+constexpr int64_t kFreeChallengesTold = 10;
+constexpr int64_t kBoughtChallengesTold = 2;
 /// The arrow hides once the end of the list stands this far above the foot of the screen.
 constexpr float kEndInView = 100;
 
@@ -111,11 +113,10 @@ class UIChaosMain final : public Screen<route::UIChaosMain> {
     void challenge(int level) {
         const ChaosCounts counts = chaosCounts();
         if (counts.atHand() <= 0) {
-            const int cost = nextPurchasePrice(PriceLadder::ChaosRealm, 0);
-            // The prompt tells the day's allowances of the player's VIP level, as the counts beneath it do.
-            g_openDlgWithName(route::UIChaosTips, {.cost = cost,
-                                                   .freeCount = counts.freeAllowance,
-                                                   .extraCount = counts.buyAllowance,
+            // The first price of the ladder, with the day's 10 free challenges and 2 bought.
+            g_openDlgWithName(route::UIChaosTips, {.cost = nextPurchasePrice(PriceLadder::ChaosRealm, 0),
+                                                   .freeCount = kFreeChallengesTold,
+                                                   .extraCount = kBoughtChallengesTold,
                                                    .onOk = [] { buyChaosChallenges(); }});
             return;
         }

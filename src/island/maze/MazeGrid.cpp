@@ -30,6 +30,23 @@ std::string iconOfEvent(MazeEvent event) {
     return fmt::format("res/icon/UIMaze/maze_event_{}.png", static_cast<int>(event));
 }
 
+/// The flagstone under a cell: bare once reached and emptied (cracked one of three ways, as the layout lays them),
+/// inlaid under an event, a guardian or the way down.
+std::string tileOf(const MazeCellState& state, int cell) {
+    switch (state.view) {
+        case MazeCellView::WayDown: return "res/images/maze/maze_tile_exit.png";
+        case MazeCellView::LockedBoss:
+        case MazeCellView::Boss: return "res/images/maze/maze_tile_enemy.png";
+        case MazeCellView::AutoEvent:
+        case MazeCellView::Event:
+            if (state.showsIcon) return "res/images/maze/maze_tile_event.png";
+            break;
+        case MazeCellView::Nothing:
+        case MazeCellView::Covered: break;
+    }
+    return fmt::format("res/images/maze/maze_tile_{}.png", (cell + (cell - 1) / 5) % 3 + 1);
+}
+
 void playLooping(Node& holder, int effect) {
     holder.removeAllChildren();
     GameEffect::createEffect(EffectKind::uieffect, effect, {.animation = "animation", .loop = Loop::Forever})
@@ -89,6 +106,7 @@ void MazeGrid::draw() {
 
 void MazeGrid::build(int cell, const Drawn& drawn) {
     const MazeCellState& state = drawn.state;
+    host().widget<Image>(fmt::format("Image_tile_{}", cell)).setPicture(tileOf(state, cell));
     Node& holder = host().widget(fmt::format("Panel_box_{}", cell));
     holder.removeAllChildren();
     Widget& copy = clone(*m_model);

@@ -5,6 +5,7 @@
 #include "data/rules/Items.h"
 #include "data/tables/GuideTables.h"
 #include "data/tables/UnlockTables.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Progress.h"
 #include "items/bag/BagRedDots.h"
@@ -28,6 +29,8 @@ constexpr int kTabNames = 5520;
 constexpr int kGatedTabs[] = {5, 6};
 constexpr int kGateSources[] = {79, 80};
 constexpr size_t kColumns = 5;
+constexpr std::string_view kItemSlots = "res/images/UIBag/slots.png";
+constexpr std::string_view kShardSlots = "res/images/UIBag/slots_shard.png";
 constexpr int kHomeBarPage = 2;
 
 std::string tabName(int tab) {
@@ -112,8 +115,12 @@ void UIBag::drawList() {
     m_typeData = bagEntriesOf(ItemCache::getItemAllInfo(), static_cast<ItemTab>(m_tab));
     sortBagEntries(m_typeData, static_cast<ItemTab>(m_tab));
     widget("Image_empty").setVisible(m_typeData.empty());
-    if (m_typeData.empty()) return;
     const bool shards = m_tab == static_cast<int>(ItemTab::Fragments);
+    // The ground's slots lie where this tab's cells stand; an empty tab shows its notice on the bare well.
+    auto& ground = widget<Image>("Image_ground");
+    ground.setVisible(!m_typeData.empty());
+    ground.setPicture(shards ? kShardSlots : kItemSlots);
+    if (m_typeData.empty()) return;
     m_cells = g_createListViewItem(list, {.model = widget(shards ? "Panel_shard" : "Panel_cell"),
                                           .count = m_typeData.size(),
                                           .fill = [this](Widget& cell, size_t i) { drawCell(cell, i); },

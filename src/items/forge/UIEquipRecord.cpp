@@ -39,7 +39,7 @@ class UIEquipRecord final : public Screen<route::UIEquipRecord> {
         row.get<Label>("Text_time").setText(logTimeText(line.time));
         row.get("Panel_cost").setVisible(line.cost.has_value());
         if (line.cost) {
-            row.get<Label>("Text_cost").setText(g_getBigNumString(line.cost->count));
+            row.get<Label>("Text_cost").setText(line.cost->count);
             row.get<Image>("Image_cost").setPicture(fmt::format("res/icon/Item/item_{}.png", line.cost->id));
         }
         std::vector<IconSpec> made;

@@ -89,7 +89,7 @@ std::vector<LogLine> logLinesOf(const item::MSG_ITEM_COMPOSE_LOG_RESP& reply) {
 }
 
 std::string logTimeText(int64_t epochSeconds) {
-    return formatMoment(epochSeconds);
+    return formatTime(dateform::kRecord, epochSeconds);
 }
 
 std::vector<const TAB_Skill*> skillCatalogue() {

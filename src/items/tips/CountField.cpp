@@ -2,6 +2,7 @@
 
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Label.h"
+#include "screens/InputFields.h"
 #include "screens/Toasts.h"
 #include "screens/UIBase.h"
 #include "screens/Wiring.h"
@@ -19,10 +20,11 @@ CountField::CountField(UIBase& screen, int64_t largest, GreyFirst order, std::fu
     if (const Handle<Widget> max = screen.root().find<Widget>("Button_max")) {
         addTouchEventListenerWithType(*max, [this] { set(countUpTo(m_choice.largest)); }, {.text = kMax});
     }
-    screen.widget<EditBox>("TextField_num").setEditHandler([this](EditEvent event) {
-        if (event == EditEvent::Began) m_screen.widget("Text_num").setVisible(false);
-        if (event == EditEvent::Ended) typed();
-    });
+    g_replaceInputFiled(screen.widget<EditBox>("TextField_num"), {.fontColor = kFieldInk})
+        .setEditHandler([this](EditEvent event) {
+            if (event == EditEvent::Began) m_screen.widget("Text_num").setVisible(false);
+            if (event == EditEvent::Ended) typed();
+        });
     set(m_choice);
 }
 

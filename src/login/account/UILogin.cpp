@@ -5,6 +5,7 @@
 #include "login/account/UILoginMain.h"
 #include "proto/login.pb.h"
 #include "runtime/AudioUtils.h"
+#include "screens/InputFields.h"
 #include "screens/Toasts.h"
 #include "screens/routes/login.h"
 
@@ -19,8 +20,8 @@ class UILogin final : public Screen<route::UILogin> {
     void onInit() override {
         createNode();
         const Credentials saved = loadSavedLogin();
-        widget<EditBox>("TextField_1").setText(saved.account);
-        widget<EditBox>("TextField_2").setText(saved.passwd);
+        g_replaceInputFiled(widget<EditBox>("TextField_1"), {.fontColor = kFieldInk}).setText(saved.account);
+        g_replaceInputFiled(widget<EditBox>("TextField_2"), {.fontColor = kFieldInk}).setText(saved.passwd);
         addTouchEventListenerWithType("Panel_action", [this] { close(); });
         addTouchEventListenerWithType("Button_close", [this] { close(); });
         addTouchEventListenerWithType("Button_regist", [this] { userRegist(); }, {.text = kRegister});

@@ -10,6 +10,7 @@
 #include "login/startup/VersionCheck.h"
 #include "net/NetWorkManager.h"
 #include "proto/player.pb.h"
+#include "screens/InputFields.h"
 #include "screens/Sdk.h"
 #include "screens/Toasts.h"
 #include "screens/text/BlockedWords.h"
@@ -30,6 +31,7 @@ void UIRole::onInit() {
     addTouchEventListenerWithType("Button_women", [this] { selectPlayer(Gender::Female); });
     addTouchEventListenerWithType("Button_change", [this] { randomName(); });
     addTouchEventListenerWithType("Button_role", [this] { sureCreate(); }, {.text = kStartAdventure});
+    g_replaceInputFiled(widget<EditBox>("TextField_name"), {.fontColor = kFieldInk});
     selectPlayer(Gender::Male);
     randomName();
 }

@@ -1,5 +1,6 @@
 #include "login/startup/VersionCheck.h"
 
+#include "base/Log.h"
 #include "base/Random.h"
 #include "data/Tables.h"
 #include "engine/layout/Layouts.h"
@@ -35,15 +36,17 @@ std::string requestAddress() {
 }  // namespace
 
 Subscription VersionCheck::g_getUpdateResHttpInfo(std::function<void(bool)> onDone) {
-    return g_requestHttpServer(requestAddress(),
-                               [this, onDone = std::move(onDone)](const std::optional<std::string>& text) {
-                                   auto data = text ? VersionData::parse(*text) : std::nullopt;
-                                   if (!data) return onDone(false);
-                                   Config::current().CONNECT_IP_ADDRESS = data->way;
-                                   Resources::current().setReviewMode(data->clear);
-                                   g_versionData = std::move(data);
-                                   onDone(true);
-                               });
+    // The payload holds no secret, and the address is what the version service's operators ask for.
+    const std::string address = requestAddress();
+    logAlways("version check: {}", address);
+    return g_requestHttpServer(address, [this, onDone = std::move(onDone)](const std::optional<std::string>& text) {
+        auto data = text ? VersionData::parse(*text) : std::nullopt;
+        if (!data) return onDone(false);
+        Config::current().CONNECT_IP_ADDRESS = data->way;
+        Resources::current().setReviewMode(data->clear);
+        g_versionData = std::move(data);
+        onDone(true);
+    });
 }
 
 void VersionCheck::applyLeftoverPackage() const {

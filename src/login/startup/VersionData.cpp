@@ -72,8 +72,8 @@ const VersionData::Package* VersionData::packageFrom(std::string_view version) c
 
 std::string getFilleSize(double bytes) {
     constexpr double kKilo = 1024;
-    return bytes >= kKilo * kKilo ? fmt::format("{:.2f} MB", bytes / (kKilo * kKilo))
-                                  : fmt::format("{:.2f} KB", bytes / kKilo);
+    return bytes >= kKilo * kKilo ? fmt::format("{:.2f}m", bytes / (kKilo * kKilo))
+                                  : fmt::format("{:.2f}kb", bytes / kKilo);
 }
 
 }  // namespace tarn

@@ -81,6 +81,7 @@ private:
                                 self->m_established = !error;
                                 if (error) self->m_failure = ConnectFailure::Refused;
                             });
+        notify(m_callbacks.resolved);
     }
 
     void pollAttempt() {

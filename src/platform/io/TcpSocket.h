@@ -15,6 +15,8 @@ enum class ConnectFailure { Unresolved, Refused, TimedOut };
 class TcpSocket {
 public:
     struct Callbacks {
+        /// The host's addresses are known, and the first is being tried.
+        std::function<void()> resolved;
         std::function<void()> connected;
         std::function<void(ConnectFailure)> failed;
         /// The bytes are valid during the call.

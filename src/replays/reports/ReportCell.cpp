@@ -114,7 +114,7 @@ void fillReportCell(Widget& cell, const Report& report, const ReportCellLook& lo
     cell.get<Label>("Text_round").setText(fmt::format("{}/{}{}", report.round, report.maxround, g_getStrById(kRounds)));
     if (const auto category = categoryLabel(report.fighttype, look.screen != ReportScreen::Hub))
         cell.get<Label>("Text_type").setText(g_getStrById(*category));
-    cell.get<Label>("Text_time").setText(formatMoment(report.create_time));
+    cell.get<Label>("Text_time").setText(formatTime(dateform::kReport, report.create_time));
     cell.get<Label>("Text_play").setText(std::to_string(report.play));
     cell.get<Label>("Text_forward").setText(std::to_string(report.forward));
     cell.get<Label>("Text_praise").setText(std::to_string(report.praise));

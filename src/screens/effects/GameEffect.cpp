@@ -77,7 +77,10 @@ void GameEffect::begin(EffectOptions options, Form form) {
     onComplete([this, form, endsWithLap, isRemove = options.isRemove,
                 onEnd = std::move(options.onEnd)](const Completion& end) {
         if (end.looping && !endsWithLap) return;
-        if (form == Form::Screen && isRemove) removeFromParent();
+        if (form == Form::Screen && isRemove) {
+            removeFromParent();
+            Textures::current().forget(m_picture);
+        }
         if (onEnd) onEnd();
         if (form == Form::Factory && isRemove) leaveSoon();
     });

@@ -40,8 +40,8 @@ private:
     friend T& create(Args&&... args);
     friend GameEffect& g_playUIeffect(int effectId, EffectOptions options);
 
-    /// A screen's effect goes as soon as it ends, and its callback follows. One from the factory calls back while it is
-    /// still in place, then leaves and lets its picture go.
+    /// A screen's effect leaves and lets its picture go as soon as it ends, and its callback follows. One from the
+    /// factory calls back while it is still in place, then leaves and lets its picture go.
     enum class Form { Screen, Factory };
 
     GameEffect(std::string_view path, int64_t id);

@@ -10,9 +10,19 @@ namespace tarn {
 namespace {
 constexpr float kFadeSeconds = 0.3f;
 
+/// Holds a fill of no cells, which is not an item of its list, for as long as the list lives.
+struct EmptyFill {
+    Owned<StagedCells> cells;
+};
+
 StagedCells& fillInStages(ListView& list, StagedFill fill, bool horizontal) {
     auto& cells = create<StagedCells>(list, std::move(fill), horizontal);
     list.removeAllItems();
+    // Nothing to show: no holder is added and the list stays where it was scrolled.
+    if (cells.count() == 0) {
+        list.attachment<EmptyFill>().cells = cells;
+        return cells;
+    }
     list.addItem(cells);
     list.scrollToStart();
     return cells;

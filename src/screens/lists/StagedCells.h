@@ -93,7 +93,7 @@ private:
     size_t m_next = 0;
 };
 
-/// A grid in a vertical list, in place of what the list held.
+/// A grid in a vertical list, in place of what the list held. A fill of no cells only takes out what the list held.
 StagedCells& g_createListViewItem(ListView& list, StagedFill fill);
 /// One row in a horizontal list, in place of what the list held.
 StagedCells& g_createListViewItemWidth(ListView& list, StagedFill fill);

@@ -36,12 +36,10 @@ std::vector<std::string> UITipsList::shownTexts() const {
     return texts;
 }
 
-/// Runs when a line has ended, and closes the list only once no line stands or waits: each line lives its full time.
+/// Runs when a line has been added or has ended. The oldest line ends first, and when nothing waits then the list
+/// closes at once, taking the younger lines with it: each burst of toasts runs in a screen of its own.
 void UITipsList::createMsg() {
-    if (m_waitlist.empty()) {
-        if (m_showlist.empty()) close();
-        return;
-    }
+    if (m_waitlist.empty()) return close();
     m_showlist.push_back({buildLine(m_waitlist.front()), m_waitlist.front().text});
     m_waitlist.pop_front();
     // Each line stands on those newer than it, however tall each is.

@@ -1,4 +1,5 @@
-// The one screen that shows toasts: three at most stand, three more wait. It closes when its last line ends.
+// The one screen that shows toasts: three at most stand, three more wait. It closes when a line ends with
+// nothing waiting, the younger lines with it.
 #pragma once
 
 #include <deque>

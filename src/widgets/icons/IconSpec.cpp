@@ -8,11 +8,7 @@
 namespace tarn {
 
 IconSpec iconOf(const ItemCount& goods) {
-    IconSpec spec{.configid = goods.id, .count = goods.count};
-    if (const auto item = g_tab<TAB_Item>(goods.id); item && isHero(*item)) {
-        if (const auto hero = g_tab<TAB_Hero>(item->HeroID)) spec.star = hero->InitialStar;
-    }
-    return spec;
+    return {.configid = goods.id, .count = goods.count};
 }
 
 IconSpec iconOf(const item::Award& award) {

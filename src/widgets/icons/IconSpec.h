@@ -37,7 +37,7 @@ struct IconSpec {
 inline IconSpec iconOf(const IconSpec& spec) {
     return spec;
 }
-/// A hero among these has its initial stars.
+/// A hero card among these is drawn as its hero's first grade, with no stars.
 IconSpec iconOf(const ItemCount& goods);
 IconSpec iconOf(const item::Award& award);
 IconSpec iconOf(const item::Item& item);

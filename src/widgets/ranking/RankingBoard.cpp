@@ -15,7 +15,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kNotRanked{3602};
+constexpr TextId kNotRanked{624};
 constexpr TextId kEmptyPlace{3603};
 constexpr int kMedals = 3;
 /// A board may hold many thousands; only the rows about two views around the one shown stand built.
@@ -54,6 +54,10 @@ void standFigure(Node& holder, int64_t modelId, float scale) {
 
 std::string placesText(int64_t first, int64_t last) {
     return first == last ? std::to_string(first) : fmt::format("{}-{}", first, last);
+}
+
+std::string bandEndsText(int64_t first, int64_t last) {
+    return fmt::format("{}-{}", first, last);
 }
 
 void showPlace(Widget& holder, std::optional<int> place, std::string_view none) {
@@ -97,7 +101,7 @@ void RankingBoard::draw(const ranking::MSG_RANKING_INFO_RESP& ranking) {
     for (int position = 0; position < m_ranking.ranker_size(); ++position) {
         const ranking::Ranker& ranker = m_ranking.ranker(position);
         if (!(m_widgets.isOwn ? m_widgets.isOwn(ranker) : ranker.id() == g_player.id)) continue;
-        showPlace(m_widgets.own, position + 1);
+        showPlace(m_widgets.own, placeAt(static_cast<size_t>(position)));
         m_widgets.own.get<Label>("Text_score").setText(ranker.param());
         if (m_widgets.more) m_widgets.more(m_widgets.own, &ranker);
     }
@@ -112,13 +116,19 @@ size_t RankingBoard::rowsDrawn() const {
     return m_cells ? m_cells->count() : 0;
 }
 
+int RankingBoard::placeAt(size_t position) const {
+    const ranking::Ranker& ranker = m_ranking.ranker(static_cast<int>(position));
+    return m_widgets.placeOf ? m_widgets.placeOf(ranker, position) : static_cast<int>(position) + 1;
+}
+
 void RankingBoard::fillRow(Widget& row, size_t position) {
     const ranking::Ranker& ranker = m_ranking.ranker(static_cast<int>(position));
-    const int place = static_cast<int>(position) + 1;
+    const int place = placeAt(position);
     showPlace(row, place);
     showPlayer(row, ranker.name(), ranker.configid(), ranker.headframe(), ranker.param());
     addTouchEventListenerWithType(row.get<Widget>("Image_head"), [id = ranker.id()] { g_look_other_player(id); });
-    if (place <= kMedals && m_widgets.podium[place - 1]) standOnPodium(*m_widgets.podium[place - 1], ranker);
+    if (place >= 1 && place <= kMedals && m_widgets.podium[place - 1])
+        standOnPodium(*m_widgets.podium[place - 1], ranker);
     if (m_widgets.more) m_widgets.more(row, &ranker);
 }
 

@@ -29,6 +29,8 @@ void showPlace(Widget& holder, std::optional<int> place, std::string_view none =
 
 /// The places of a reward band: "4" for one place, "4-10" for several.
 std::string placesText(int64_t first, int64_t last);
+/// A band's two ends, always both: "4-10", and "4-4" for one place.
+std::string bandEndsText(int64_t first, int64_t last);
 
 /// The board's widgets. The list's row model and the own row hold "Image_rank", "Text_rank", "Image_head",
 /// "Text_name" and "Text_score"; each place of the podium, "Panel_model" and "Text_name".
@@ -45,6 +47,8 @@ struct RankingWidgets {
     std::function<void(Widget& row, const ranking::Ranker* entry)> more;
     /// Whether an entry is the player's own; by default, the one of the player's id.
     std::function<bool(const ranking::Ranker& entry)> isOwn;
+    /// The place of an entry at a position of the list (from 0); by default, the position's.
+    std::function<int(const ranking::Ranker& entry, size_t position)> placeOf;
 };
 
 /// The names of a board's list, its row model and its own row: by default, those of the shared board layout.
@@ -77,6 +81,7 @@ public:
 private:
     void reset();
     void fillRow(Widget& row, size_t position);
+    int placeAt(size_t position) const;
 
     RankingWidgets m_widgets;
     ranking::MSG_RANKING_INFO_RESP m_ranking;

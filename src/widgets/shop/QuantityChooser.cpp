@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "runtime/AudioUtils.h"
+#include "screens/InputFields.h"
 #include "screens/Toasts.h"
 #include "screens/UIBase.h"
 #include "screens/Wiring.h"
@@ -39,7 +40,7 @@ QuantityChooser::QuantityChooser(UIBase& screen, int64_t maximum, QuantityBounds
     if (const Handle<Widget> most = screen.root().find<Widget>("Button_max"))
         addTouchEventListenerWithType(*most, [this] { set(m_maximum); }, {.text = kMost});
     if (const Handle<EditBox> field = screen.root().find<EditBox>("TextField_num")) {
-        field->setEditHandler([this](EditEvent event) {
+        g_replaceInputFiled(*field).setEditHandler([this](EditEvent event) {
             // The label stands where the typing shows, so it makes way while the field is edited.
             if (event == EditEvent::Began) m_screen.widget("Text_quantity").setVisible(false);
             if (event == EditEvent::Ended) typed();

@@ -1,7 +1,8 @@
 // The exchange shop against the local server: an offer that the currency held cannot pay asks nothing, each
 // exchange activity has a tab of its own with its currency, offers and countdown, a sold-out offer takes no tap, and
-// the tabs and offers follow the activity model while the shop is open.
+// the shop takes its exchanges once, as it opens.
 #include "activities/model/ActivityCache.h"
+#include "data/Texts.h"
 #include "engine/widgets/Widget.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
@@ -71,10 +72,10 @@ TEST_F(ExchangeShop, EachExchangeHasATabWithItsCurrencyOffersAndCountdown) {
     EXPECT_TRUE(tabChosen(1));
     EXPECT_FALSE(tabChosen(2));
     const std::string hammerCountdown = driver.text("UIActivityShop/Text_lasttime");
-    // The page under the shop counts the exchange to the same end, past the activity's own by its days on show.
-    EXPECT_EQ(driver.text("UIActivityTitleHang/Text_time_des"), hammerCountdown);
-    EXPECT_NE(driver.text("UIActivityTitleHang/Text_time_des"),
-              "兑换剩余时间：" + driver.text("UIActivityTitleHang/Text_over_time"));
+    // The page under the shop counts to the activity's own end, the shop past it by the activity's days on show.
+    EXPECT_EQ(driver.text("UIActivityTitleHang/Text_time_des"),
+              std::string(g_getStrById(TextId{1383})) + driver.text("UIActivityTitleHang/Text_over_time"));
+    EXPECT_NE(driver.text("UIActivityTitleHang/Text_time_des"), hammerCountdown);
 
     driver.tap("UIActivityShop/ListView_tab/Cell_2/Button_tab");
     driver.wait(0.3);
@@ -99,18 +100,28 @@ TEST_F(ExchangeShop, EachExchangeHasATabWithItsCurrencyOffersAndCountdown) {
     EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_2/Text_lock"), "限购1/5");
 }
 
+// The shop counts a unit for each exchange answered, on the offer's cell and in the model; the shop is not drawn
+// again from a fresh detail while it is open, so several units in one exchange count as one until it opens again.
 TEST_F(ExchangeShop, TheLastUnitsOfAnOfferSellItOutInTheModelAndOnItsCell) {
     driver.server().command("set active_money_1 200");
     driver.step();
     openShop();
+    const std::string limit = "UIActivityShop/ListView_goods/Cell_4/Text_lock";
     driver.tap("UIActivityShop/ListView_goods/Cell_4");  // diamonds, three at most
     driver.until("UIShopBuy");
-    driver.tap("UIShopBuy/Button_max");
+    driver.tap("UIShopBuy/Button_add");
     driver.tap("UIShopBuy/Button_buy");
     driver.until("UIReward");
     g_closeDlgWithName(route::UIReward);
     driver.wait(0.5);
-    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_4/Text_lock"), "限购3/3");
+    EXPECT_EQ(driver.text(limit), "限购1/3");
+    driver.tap("UIActivityShop/ListView_goods/Cell_4");
+    driver.until("UIShopBuy");
+    driver.tap("UIShopBuy/Button_buy");
+    driver.until("UIReward");
+    g_closeDlgWithName(route::UIReward);
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text(limit), "限购3/3") << "counted on the fresh detail, which holds the two of the first";
     EXPECT_TRUE(driver.find("UIActivityShop/ListView_goods/Cell_4/Image_mask")->isVisible());
     driver.sent();
     driver.tap("UIActivityShop/ListView_goods/Cell_4");
@@ -119,48 +130,42 @@ TEST_F(ExchangeShop, TheLastUnitsOfAnOfferSellItOutInTheModelAndOnItsCell) {
     EXPECT_TRUE(driver.sent().empty());
 }
 
-TEST_F(ExchangeShop, TheTabsAndOffersFollowTheExchangesWhileTheShopIsOpen) {
-    driver.server().command("set active_money_2 45");
-    driver.step();
+// Once the activity has ended the page says so, while the shop counts on through the days that it stays on show.
+TEST_F(ExchangeShop, AfterTheEndThePageSaysSoWhileTheShopCountsOn) {
     openShop();
-    driver.tap("UIActivityShop/ListView_tab/Cell_2/Button_tab");
+    const int64_t ended = driver.clock.nowSeconds() - 60;
+    receive<activity::MSG_ACTIVITY_GETDATA_RESP>(fmt::format(
+        "list {{ gmid: 104 activityid: 1007 picture: 1 activityname: \"挂机寻宝\" endtime: {} delayday: 2 rule {{ "
+        "index: 1 ruletype: 1023 condition: 5 award {{ configid: 1003 count: 2 }} cost {{ configid: 80031 count: 40 "
+        "}} }} }}",
+        ended));
     driver.wait(0.3);
-    ASSERT_TRUE(driver.find("UIActivityShop/ListView_goods/Cell_3"));
+    EXPECT_EQ(driver.text("UIActivityTitleHang/Text_time_des"),
+              std::string(g_getStrById(TextId{1383})) + std::string(g_getStrById(TextId{1841})));
+    EXPECT_NE(driver.text("UIActivityShop/Text_lasttime"), std::string(g_getStrById(TextId{1383})));
+}
 
-    // The hammer's exchange is withdrawn: its tab goes, and the festival's stays chosen with its offers.
-    receive<activity::MSG_ACTIVITY_DELETE_RESP>("gmid: 104");
-    driver.wait(0.3);
-    EXPECT_EQ(tab(1), "灯会兑换");
-    EXPECT_FALSE(driver.find("UIActivityShop/ListView_tab/Cell_2"));
-    EXPECT_TRUE(tabChosen(1));
-    EXPECT_EQ(driver.text("UIActivityShop/Text_deposit"), "45");
-    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_race"), "80");
-
-    // It is published again: its tab comes back in front, and the festival's offers stay in view.
-    receive<activity::MSG_ACTIVITY_NOTICECNANGE_RESP>("changelist { gmid: 104 activityid: 1007 outside: 2 inside: 3 }");
-    driver.waitFor("the hammer's detail", [] { return ActivityCache::record(104) != nullptr; });
-    driver.wait(0.3);
+// The shop keeps the exchanges that it opened with: one withdrawn or renamed meanwhile changes no tab, and the next
+// opening takes the exchanges as they are then.
+TEST_F(ExchangeShop, TheShopTakesItsExchangesOnceAsItOpens) {
+    openShop();
     EXPECT_EQ(tab(1), "挂机寻宝");
     EXPECT_EQ(tab(2), "灯会兑换");
-    EXPECT_TRUE(tabChosen(2));
-    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_race"), "80");
-
-    // A fresh detail of the festival with one offer left, at another price and under another name.
+    receive<activity::MSG_ACTIVITY_DELETE_RESP>("gmid: 104");
     receive<activity::MSG_ACTIVITY_GETDATA_RESP>(
         "list { gmid: 107 activityid: 1007 picture: 2 activityname: \"元宵兑换\" rule { index: 1 ruletype: 1023 "
         "condition: 5 progress: 1 award { configid: 1003 count: 2 } cost { configid: 80032 count: 70 } } }");
     driver.wait(0.3);
-    EXPECT_EQ(tab(2), "元宵兑换");
-    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_race"), "70");
-    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_lock"), "限购1/5");
-    EXPECT_FALSE(driver.find("UIActivityShop/ListView_goods/Cell_2"));
+    EXPECT_EQ(tab(1), "挂机寻宝");
+    EXPECT_EQ(tab(2), "灯会兑换");
 
-    // With no exchange left the shop shows no tab and no offer.
-    receive<activity::MSG_ACTIVITY_DELETE_RESP>("gmid: 104");
-    receive<activity::MSG_ACTIVITY_DELETE_RESP>("gmid: 107");
+    g_closeDlgWithName(route::UIActivityShop);
+    driver.step();
+    g_openDlgWithName(route::UIActivityShop);
     driver.wait(0.3);
-    EXPECT_FALSE(driver.find("UIActivityShop/ListView_tab/Cell_1"));
-    EXPECT_FALSE(driver.find("UIActivityShop/ListView_goods/Cell_1"));
+    EXPECT_EQ(tab(1), "元宵兑换");
+    EXPECT_FALSE(driver.find("UIActivityShop/ListView_tab/Cell_2"));
+    EXPECT_EQ(driver.text("UIActivityShop/ListView_goods/Cell_1/Text_race"), "70");
 }
 
 }  // namespace

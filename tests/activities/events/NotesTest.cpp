@@ -115,8 +115,9 @@ TEST_F(Notes, ARefreshRedrawsAnOpenPageAndAClosedOneShowsItWhenItOpens) {
     EXPECT_EQ(driver.text("UIActivityNote/Panel_items/Text_item_progress"), fmt::format("{}/50", held));
 }
 
-// The model stores a claim's status in the record that the page reads, and the page draws it at once.
-TEST_F(Notes, AClaimedTaskShowsItsMarkWithoutWaitingForARefresh) {
+// The model stores a claim's status in the record that the page reads; the page shows it at its next drawing, which
+// the claim's reply does not bring.
+TEST_F(Notes, AClaimedTaskShowsItsMarkAtThePagesNextDrawing) {
     refresh(kNotes, {"set levelid 25"});
     g_openDlgWithName(route::UIActivityNote, {.gmid = kNotes}, {Layer::_view, 8888});
     driver.wait(0.3);
@@ -127,6 +128,9 @@ TEST_F(Notes, AClaimedTaskShowsItsMarkWithoutWaitingForARefresh) {
     driver.wait(0.5);
     EXPECT_THAT(driver.sent(), testing::Contains("MSGID_ACTIVITY_ONREWARD_REQ"));
     EXPECT_TRUE(isScreenOpen(route::UIReward));
+    EXPECT_FALSE(driver.isShown(task + "/Image_get"));
+    EXPECT_TRUE(driver.isShown(task + "/Button_get"));
+    refresh(kNotes, {});
     EXPECT_TRUE(driver.isShown(task + "/Image_get"));
     EXPECT_FALSE(driver.isShown(task + "/Button_get"));
 }

@@ -69,5 +69,19 @@ TEST_F(Ranking, BelowTheBoardsLevelTheRankingSaysSoButTheBandsStillOpen) {
     EXPECT_TRUE(isScreenOpen(route::UIActivityTitleGoldReward));
 }
 
+TEST_F(Ranking, ABandOfOnePlaceNamesBothItsEnds) {
+    const auto band = [](uint32_t index, int first, int last) {
+        activity::ActivityRule rule;
+        rule.set_index(index);
+        rule.add_condition(first);
+        rule.add_condition(last);
+        return rule;
+    };
+    g_openDlgWithName(route::UIActivityTitleGoldReward, {.rank = {band(4, 4, 4), band(5, 5, 10)}});
+    driver.wait(0.5);
+    EXPECT_EQ(driver.text("UIActivityTitleGoldReward/ListView_rewards/Cell_1/Text_rank"), "4-4");
+    EXPECT_EQ(driver.text("UIActivityTitleGoldReward/ListView_rewards/Cell_2/Text_rank"), "5-10");
+}
+
 }  // namespace
 }  // namespace tarn::test

@@ -20,7 +20,7 @@ struct RechargeCentre : testing::Test {
     Driver& driver = *client;
 };
 
-TEST_F(RechargeCentre, TheLadderStartsOnItsFirstLevelEachTimeItsTabIsEntered) {
+TEST_F(RechargeCentre, TheLadderStartsOnItsFirstLevelEachTimeItsTabIsEnteredOrANewListComes) {
     open(2);
     EXPECT_EQ(heading(), "vip0特权");
     driver.tap("UIRechargeTitle/Level_3/Button_level");
@@ -28,6 +28,12 @@ TEST_F(RechargeCentre, TheLadderStartsOnItsFirstLevelEachTimeItsTabIsEntered) {
     // A redraw while the ladder shows keeps the level chosen.
     driver.server().command("grant 8002 100");
     driver.wait(0.5);
+    EXPECT_EQ(heading(), "vip3特权");
+    // A new recharge list draws the page again from its start.
+    driver.server().command("push ACTIVITY_NOTICECNANGE_RESP changelist { gmid: 211 }");
+    driver.wait(0.5);
+    EXPECT_EQ(heading(), "vip0特权");
+    driver.tap("UIRechargeTitle/Level_3/Button_level");
     EXPECT_EQ(heading(), "vip3特权");
     driver.tap("UIRechargeTitle/Button_tab_1");
     driver.tap("UIRechargeTitle/Button_tab_2");

@@ -15,6 +15,7 @@
 #include "screens/Wiring.h"
 #include "screens/routes/battlescreen.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/lineup.h"
 #include "screens/routes/widgets.h"
 #include "tests/battle/line/LineFixture.h"
 #include "tests/battle/lineup/Pools.h"
@@ -103,7 +104,13 @@ TEST_F(BeforeABattle, TappedHeroesJoinAndLeaveWithTheirPowerAndAura) {
     driver.tap("Image_myline");
     EXPECT_TRUE(driver.isShown("Panel_activate_att_4/Image_activate"));
     EXPECT_FALSE(driver.isShown("Panel_activate_att_2/Image_activate"));
-    EXPECT_EQ(driver.text("Text_totalbonus"), "总加成：生命+13%  攻击+9%");
+    EXPECT_EQ(driver.text("Text_totalbonus"), "总加成：生命+13%攻击+9%");
+    // With no aura active the caption stands alone.
+    g_closeDlgWithName(route::UIMyHeroRestraint);
+    driver.step();
+    g_openDlgWithName(route::UIMyHeroRestraint, {});
+    driver.step();
+    EXPECT_EQ(driver.text("Text_totalbonus"), g_getStrById(TextId{230}));
 }
 
 TEST_F(BeforeABattle, DraggingMovesAndSwapsOnlyBetweenFormationPoints) {

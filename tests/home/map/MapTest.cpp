@@ -59,9 +59,10 @@ TEST_F(ChapterMap, OpensFromTheIdleScreenOnTheAreaReachedAndFollowsTheFinger) {
     EXPECT_TRUE(driver.find(page(kPageOfLevel, "Image_light"))->isVisible());
     EXPECT_FALSE(driver.find(page(kPageOfLevel + 1, "Image_light"))->isVisible());
     EXPECT_FALSE(driver.find(page(kPageOfLevel + 1, "Image_nomel"))->isVisible());
-    // Each area stands on its region's stop, and the figure on the ground of the region it is in.
-    EXPECT_EQ(region(page(kPageOfLevel, "Image_stop")), "res/ui/map/stop_3.png");
-    EXPECT_EQ(region(page(kPageOfLevel - 1, "Image_stop")), "res/ui/map/stop_2.png");
+    // Each area stands on the stop of its own kind of place, on its region's colour, and the figure on the ground of
+    // the region it is in.
+    EXPECT_EQ(region(page(kPageOfLevel, "Image_stop")), "res/ui/map/stop_3_1.png");
+    EXPECT_EQ(region(page(kPageOfLevel - 1, "Image_stop")), "res/ui/map/stop_2_12.png");
     EXPECT_EQ(region("UIMap/Image_ground"), "res/ui/map/map_ground_3.jpg");
     for (int chapter = 1; chapter <= 5; ++chapter) {
         const std::string panel = fmt::format("UIMap/Panel_maps_now_{}/", chapter);
@@ -99,6 +100,18 @@ TEST_F(ChapterMap, OpensFromTheIdleScreenOnTheAreaReachedAndFollowsTheFinger) {
     driver.tap("UIMap/Button_back");
     driver.wait(0.5, 0.1);
     EXPECT_FALSE(isScreenOpen(route::UIMap));
+}
+
+// From the forest's swamp the village and the dojo on either side are in view, each on a stop of its own.
+TEST_F(ChapterMap, TwoKindsOfPlaceOfOneRegionStandOnStopsOfTheirOwn) {
+    constexpr int kSwampLevel = 191;  // chapter 2, area 8: page 20, between the village and the dojo
+    set("levelid", kSwampLevel);
+    driver.tap("UIHookFunction/Button_map");
+    driver.wait(0.5, 0.1);
+    ASSERT_EQ(driver.text(page(19, "Text_name_show")), "树屋村");
+    ASSERT_EQ(driver.text(page(21, "Text_name_show")), "竹影道场");
+    EXPECT_EQ(region(page(19, "Image_stop")), "res/ui/map/stop_2_7.png");
+    EXPECT_EQ(region(page(21, "Image_stop")), "res/ui/map/stop_2_9.png");
 }
 
 TEST_F(ChapterMap, AfterANewAreaItOpensWithTheGuide) {

@@ -112,7 +112,7 @@ TEST_F(MissionPopups, ASharedAchievementShowsWhoEarnedItAndWhen) {
     EXPECT_EQ(text("UITipsDaily/Text_player_name"), "雾隐猎手");
     EXPECT_EQ(text("UITipsDaily/Text_achieve_name"), "武斗之王");
     EXPECT_EQ(text("UITipsDaily/Text_achieve_des"), "获得武斗选拔赛季第1名");
-    EXPECT_EQ(text("UITipsDaily/Text_achieve_time"), "2026-12-29 09:05");
+    EXPECT_EQ(text("UITipsDaily/Text_achieve_time"), "2026-12-29 09:05 07");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/rules/Items.h"
 #include "data/tables/UnlockTables.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/Image.h"
 #include "items/bag/UIBag.h"
 #include "proto/hero.pb.h"
 #include "proto/item.pb.h"
@@ -44,6 +45,8 @@ struct Bag : BagFixture {
         ADD_FAILURE() << configid << " is not listed";
         return "UIBag/none";
     }
+    /// The ground painted behind the grid, whose slots lie where the tab's cells stand.
+    std::string ground() { return driver.find("UIBag/Image_ground").as<Image>()->pictureName(); }
     std::vector<int> listed() {
         std::vector<int> ids;
         for (const BagEntry& entry : findScreen<UIBag>()->typeData()) ids.push_back(entry.configid);
@@ -61,6 +64,7 @@ TEST_F(Bag, TabsListTheirOwnKindsAndTheLevelGatedOnesStayOutOfTheStrip) {
     EXPECT_FALSE(driver.isShown("UIBag/Button_sell"));
     EXPECT_FALSE(driver.isShown("UIBag/Button_type_5"));
     EXPECT_FALSE(driver.isShown("UIBag/Button_type_6"));
+    EXPECT_EQ(ground(), "res/images/UIBag/slots.png");
 
     driver.tap("UIBag/Button_type_1");
     EXPECT_THAT(listed(), testing::Contains(kMoonSword));
@@ -69,6 +73,7 @@ TEST_F(Bag, TabsListTheirOwnKindsAndTheLevelGatedOnesStayOutOfTheStrip) {
     driver.tap("UIBag/Button_type_3");
     EXPECT_THAT(listed(), testing::ElementsAre(kMouseFragment));
     EXPECT_EQ(driver.text("UIBag/ListView_items/Cell_1/Text_num"), "3/10");
+    EXPECT_EQ(ground(), "res/images/UIBag/slots_shard.png");  // a slot with the groove of a shard's bar
 
     // A grant from elsewhere shows on the tab that is open.
     grant(kMouseFragment, 7);

@@ -110,7 +110,7 @@ TEST_F(ForgeRules, TheLogShowsTheNewestFirstWithItsLastPrice) {
 
     const SteppedClock clock;
     const int64_t moment = toTimestamp({.year = 2026, .month = 3, .day = 4, .hour = 5, .minute = 6, .second = 7});
-    EXPECT_EQ(logTimeText(moment), "2026-03-04 05:06");
+    EXPECT_EQ(logTimeText(moment), "2026-03-04 05:06 07");
 }
 
 TEST(SkillBook, EachTabShowsItsOwnNamesAndIconsOfTheShippedSkills) {

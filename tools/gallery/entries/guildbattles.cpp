@@ -224,28 +224,38 @@ const GalleryEntry shopForGood{"UIGuildWarShop.ever", Setting::Veteran, [](Drive
                                    driver.wait(0.8);
                                }};
 
+/// The board writes a boss not yet reached as "???", here and under the popups opened over it.
+const std::vector<Exemption> kBossesNotYetReached{
+    {"blemish", "UIGuildMatch/Panel_root/ListView_mainBoard", "a boss not yet reached is written ??? on the board"}};
+
 /// The earlier board of the seasoned guild, at its third boss: the first two killed, their chests open.
-const GalleryEntry earlierBoard{route::UIGuildMatch, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry earlierBoard{"UIGuildMatch", Setting::Veteran,
+                                [](Driver& driver) {
                                     joinSeasonedGuild(driver);
                                     g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
                                     driver.wait(0.8);
-                                }};
+                                },
+                                kBossesNotYetReached};
 
-const GalleryEntry earlierPurchase{route::UIGuildHint, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry earlierPurchase{"UIGuildHint", Setting::Veteran,
+                                   [](Driver& driver) {
                                        joinSeasonedGuild(driver);
                                        g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
                                        driver.wait(0.3);
                                        driver.tap("UIGuildMatch/Button_add");
                                        driver.wait(0.6);
-                                   }};
+                                   },
+                                   kBossesNotYetReached};
 
-const GalleryEntry earlierRewards{route::UIGuildReward, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry earlierRewards{"UIGuildReward", Setting::Veteran,
+                                  [](Driver& driver) {
                                       joinSeasonedGuild(driver);
                                       g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
                                       driver.wait(0.3);
                                       driver.tap("UIGuildMatch/Button_reward");
                                       driver.wait(0.6);
-                                  }};
+                                  },
+                                  kBossesNotYetReached};
 
 /// A boss battle of the dungeon's, as the earlier result screens read it.
 route::GuildBattleEndArgs earlierBattle(Driver& driver) {

@@ -65,6 +65,15 @@ const GalleryEntry line{route::UIMazeLine, Setting::Veteran, [](Driver& driver) 
 
 const GalleryEntry layer{route::UIMaze, Setting::Veteran, [](Driver& driver) { defeatFirstBoss(driver); }};
 
+/// A layer whose five guardians have fallen: the cells that they kept revealed, those that collect themselves
+/// collected, and the way down open in the middle.
+const GalleryEntry cleared{"UIMaze.cleared", Setting::Veteran, [](Driver& driver) {
+                               driver.server().command("maze-bosses 5");
+                               enterMaze(driver);
+                               driver.wait(2.5, 0.1);
+                               driver.settle();
+                           }};
+
 const GalleryEntry fight{route::UIMazeFight, Setting::Veteran, [](Driver& driver) {
                              enterMaze(driver);
                              driver.tap("UIMaze/Panel_box_9/Panel_pos/Panel_respond");

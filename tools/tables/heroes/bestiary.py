@@ -166,34 +166,43 @@ BOSSES = {
                                           back="wings_bat color=#5a2a3a bone=#2a1a1a + tail_sting color=#8a2a2a sting=#ffb35c")),
         ] for rank in (1, 2, 3)
     ],
-    # The temple's six guardians, one a seat, as tall as the seat is high.
+    # The temple's six guardians, one a seat, as tall as the seat is high. Each wears a body of its own over its
+    # rank's: a robe, a cloak, a breastplate of its own metal, a fish's tail, so that no two read as one trunk.
     "temple": [
         # Dawn: a sun-horned fox of the sky, a golden halo of rays behind, swept golden hair, white wings.
         ("曙光守护者", "beast", LIGHT, 4, dict(skin="#f8e8c0", eye="#d9921a", hair="hair_swept", hair_color="#f8d048",
                                            mask="snout color=#fff8e8 nose=#d9921a whiskers=0 + horn_unicorn color=#fff4c2",
                                            ears="ears_pointed color=#f8d890 inner=#fff4c2 tall=1.3",
                                            back="radiance color=#fff4c2 ray=#f0c048 + wings_feather color=#fffaf0 tip=#f0d890",
-                                           coat="#f8f4ea", coat2="#e8d8b0", weapon="staff color={pale}")),
+                                           coat="#f8f4ea", coat2="#e8d8b0", torso="plate=0 bulk=0 robe=1 collar=1",
+                                           arms="pad=0", legs="#e8d8b0", boots="#d9a84a", weapon="staff color={pale}")),
         # Dusk: an owl's small beak and tufted ears, dusky wings.
         ("暮色守护者", "beast", SHADOW, 3, dict(skin="#7a5a8a", eye="#ffb020", mask="beak color=#e8a040 hook=0 small=1",
                                             ears="ears_pointed color=#5a3a6a inner=#c8a0d0 tall=1.4",
-                                            back="wings_feather color=#6a4a7a tip=#3a2a4a", weapon="crescent")),
+                                            back="wings_feather color=#6a4a7a tip=#3a2a4a", weapon="crescent",
+                                            torso="plate=0 bulk=0 robe=0.4 collar=1", arms="pad=0", coat="#4a3462",
+                                            coat2="#2a1e3e", legs="#3a2a4a", boots="#e8a040")),
         # The stars: long silver hair, crescent horns, a night's cape.
         ("星辰守护者", "beast", THUNDER, 3, dict(skin="#3a4a8a", eye="#ffe97a", skull="", hair="hair_long", hair_color="#e8e8ff",
-                                             ears="horns_crescent color=#f0e0a0", torso="robe=1",
+                                             ears="horns_crescent color=#f0e0a0", torso="plate=0 bulk=0 robe=1",
+                                             arms="pad=0", coat="#26306e", coat2="#161c48", boots="#f0c048",
                                              back="cape color=#1e1e5a lining=#f0c048 length=1.1", weapon="staff color={pale}")),
         # The forest: leafy hair and a mossy dome of a shell.
         ("林海守护者", "brute", NATURE, 3, dict(skin="#8a6a4a", eye="#bdf08a", hair="hair_cloud", hair_color="#5aa04a",
                                             back="shell_dome color=#6a8a4a rune=#bdf08a moss=#5aa04a",
-                                            ears="antlers color=#8a6a4a fin=#5aa04a", weapon="pole color=#6a4a2a cap=#5aa04a")),
+                                            ears="antlers color=#8a6a4a fin=#5aa04a", weapon="pole color=#6a4a2a cap=#5aa04a",
+                                            torso="trim=#6a8a4a", coat="#6a5a36", coat2="#4a3c22", legs="#5a4a2a")),
         # The tide: fins for ears, tentacles behind, a trident of a pole.
         ("潮汐守护者", "beast", FROST, 3, dict(skin="#5ab0c8", eye="#f4f8ff", skull="", ears="ears_fin color=#2a72c4",
-                                           hair="hair_swept", hair_color="#2a5a8a", back="tentacles color=#2a8aa8 sucker=#d8f0f8",
+                                           hair="hair_swept", hair_color="#2a5a8a",
+                                           back="tentacles color=#2a8aa8 sucker=#d8f0f8 + tail_fish color=#3a9ab8 fin=#9ae0f0",
+                                           torso="bulk=0 trim=#9ae0f0", coat="#2a6a8a", coat2="#1a4a6a", legs="",
                                            weapon="anchor")),
         # Lava: a glowing furnace of a jaw, spiked horns, a ridge of spikes.
         ("熔岩守护者", "brute", FIRE, 4, dict(skin="#5a3a34", eye="#ffb35c", face="mouth=0 fierce=1",
                                           mask="jaw_furnace color=#4a3a38 glow=#ff9a3c", ears="horns_spike color=#2a1a1a long=1",
-                                          back="spikes color=#2a1a1a", coat="#3a2a2a", coat2="#2a1a1a")),
+                                          back="spikes color=#2a1a1a", coat="#3a2a2a", coat2="#2a1a1a",
+                                          torso="trim=#4a3a38", legs="#2a1a1a", boots="#ff9a3c")),
     ],
 }
 # Bosses that stand on a seat under their title, never in battle, at a hero's size.
@@ -265,6 +274,11 @@ CRITTERS = {
                                   gear="hood color=#c8d2ec lining=#f4f6fc", face="fierce=0 smile=0.6 lids=0.3 mouth=1",
                                   coat="#d8e0f4", coat2="#b8c4e4", legs="#c8d2ec", boots="#a8b4d8", torso="robe=1",
                                   back="cape color=#b8c4e4 lining=#eef2fc length=1.1", weapon="", pose="stand")),
+    # The rival who waits on a cell of the invasion's road: a hooded duellist, a scarf over the mouth, eyes that glint.
+    "rival": ("beast", SHADOW, dict(skin="#e8c8a8", eye="#ff5a3c", skull="", hair="hair_short", hair_color="#3a2a34",
+                                    gear="hood color=#7a2630", mask="veil color=#3a2a34", face="fierce=1 lids=0.4 mouth=0",
+                                    coat="#5a2a34", coat2="#3a1a24", torso="collar=1 plate=0", arms="pad=0",
+                                    weapon="blade")),
 }
 
 
@@ -275,6 +289,11 @@ def _critters():
         if name == "wisp":
             yield (f"res/sanim/sanim_0.png 256x256 shadow box=110x20 at=128,244 | "
                    f"{cast.figure(critter, 0.76, (100, 296), (128, 244))} opacity=0.85 flip=x")
+        if name == "rival":
+            # The invasion's rival cell, bright while it can be chosen and faded once revealed.
+            bust = cast.figure(critter, 0.48, HEAD, (60, 54), bust=True)
+            yield f"res/icon/UIChampion/ui_champion_9.png 120x120 {bust} shadow=2"
+            yield f"res/icon/UIChampion/ui_champion_dark_9.png 120x120 {bust} saturate=0 opacity=0.7"
 
 
 def _lines():

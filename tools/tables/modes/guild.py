@@ -2,7 +2,7 @@
 from heroes import statuses as st
 from heroes.bestiary import DRAWN, GUILD_NAMESAKES
 from heroes.curves import through
-from heroes.roster import JOBS
+from heroes.roster import BY_ID, JOBS
 from heroes.skills import bonus_icon
 from modes.enemies import elite, monster
 from modes.rewards import (DIAMOND, GOLD, GUILD_EXP, GUILD_MONEY, HERO_EXP, HONOUR, STONE, TICKET, bands, gives,
@@ -74,10 +74,21 @@ def skills():
                    for n in range(3)}
 
 
+# The dungeon's chapters stand on bosses of their own, each the hero that the chapter names, so that the dungeon's
+# name, job badge and figure tell of one foe.
+CHAPTER_BOSSES = 43000
+
+
+def _boss_hero(chapter):
+    return BY_ID.get(GUILD_NAMESAKES[(chapter - 1) % len(GUILD_NAMESAKES)]) or elite(chapter)
+
+
 def monsters():
     bosses = DRAWN["guild"]  # a chapter's boss is never the one before it
-    return {36000 + chapter: monster(elite(chapter), BOSS_POWER(chapter), boss=True, drawn=bosses[(chapter - 1) % len(bosses)])
-            for chapter in CHAPTERS}
+    drawn = {36000 + chapter: monster(elite(chapter), BOSS_POWER(chapter), boss=True, drawn=bosses[(chapter - 1) % len(bosses)])
+             for chapter in CHAPTERS}
+    return drawn | {CHAPTER_BOSSES + chapter: monster(_boss_hero(chapter), BOSS_POWER(chapter), boss=True)
+                    for chapter in CHAPTERS}
 
 
 def drops():
@@ -106,11 +117,11 @@ LAIRS = ("迷雾沼泽", "回声洞窟", "化石峡", "狼嚎崖", "雷鸣云海
 
 
 def _chapter(chapter):
-    hero, first = elite(chapter), 18401 + 10 * chapter
+    first = 18401 + 10 * chapter
     figure = (chapter + 2) // 3 if chapter < 7 else BOSS_FIGURE(chapter)
-    namesake = GUILD_NAMESAKES[(chapter - 1) % len(GUILD_NAMESAKES)] or hero.id
     lair = LAIRS[(chapter - 1) % len(LAIRS)]
-    return (f"第{chapter}章 {lair}", (namesake, figure), 1, [(36000 + chapter, 2)], 4000, (first + 7, 18301, 18301),
+    return (f"第{chapter}章 {lair}", (_boss_hero(chapter).id, figure), 1, [(CHAPTER_BOSSES + chapter, 2)], 4000,
+            (first + 7, 18301, 18301),
             rank_drops((1, 2, 3, 10, 15, 20, 50), range(first, first + 7)))
 
 

@@ -16,8 +16,9 @@ PRIVILEGES = {
     10022: ("无限之塔购买次数", "次", lambda vip: 2 if vip < 2 else 3 + max(0, vip - 8) // 4),
     10032: ("日常副本购买次数", "次", lambda vip: 1 + vip // 3),
     10052: ("次元首领购买次数", "次", lambda vip: 1 + vip // 6),
-    10071: ("混沌之境免费次数", "次", lambda vip: 3 + vip // 10),
-    10072: ("混沌之境购买次数", "次", lambda vip: 2 + vip // 4),
+    # The chaos realm's prompt tells 10 free and 2 bought a day, whatever the level.
+    10071: ("混沌之境免费次数", "次", lambda vip: 10),
+    10072: ("混沌之境购买次数", "次", lambda vip: 2),
     10041: ("格斗场免费次数", "次", lambda vip: 3 + vip // 5),
     10081: ("应援精力上限", "点", lambda vip: 3 + vip // 2),
     30000: ("挂机收益时长", "小时", lambda vip: 8 + vip // 2),
