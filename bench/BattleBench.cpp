@@ -20,13 +20,6 @@
 namespace tarn {
 namespace {
 
-/// How many floats wait unseen for room now.
-size_t waitingFloats(const Node& node) {
-    size_t waiting = node.name() == "Float" && !node.isVisible() ? 1 : 0;
-    for (const Node* child : node.children()) waiting += waitingFloats(*child);
-    return waiting;
-}
-
 /// The mean frame up to its list of quads, and the slowest by this thread's CPU time. Pictures are decoded beside the
 /// frame loop, as in the game. The battle begins anew whenever it ends, out of the timing.
 void battleFrame(benchmark::State& state) {
@@ -41,8 +34,6 @@ void battleFrame(benchmark::State& state) {
     };
     begin();
 
-    size_t mostWaiting = 0;
-    size_t frame = 0;
     FrameMeter meter;
     for (auto _ : state) {
         if (!viewer) {
@@ -51,10 +42,8 @@ void battleFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         meter.frame();
-        if (++frame % 8 == 0) mostWaiting = std::max(mostWaiting, waitingFloats(Director::current().scene()));
     }
     meter.report(state);
-    state.counters["mostWaitingFloats"] = static_cast<double>(mostWaiting);
 }
 
 BENCHMARK(battleFrame)->Name("Frame/Battle")->Iterations(3000)->Unit(benchmark::kMicrosecond);

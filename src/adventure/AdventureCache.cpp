@@ -7,6 +7,7 @@
 #include "adventure/invasion/PlanewarCache.h"
 #include "base/Calendar.h"
 #include "base/Error.h"
+#include "base/Log.h"
 #include "cache/PlayerRecord.h"
 #include "cache/TrialSkillChoice.h"
 #include "data/LocalData.h"
@@ -145,8 +146,15 @@ bool AdventureCache::onTrialMessage(const Inbound& message) {
         m_openData.nexttype = static_cast<int>(open->nexttype());
         m_openData.nexttypetime = open->nexttypetime();
         TrialSkillChoice::setOffer(m_openData.skillids);
-        // A level that the server is fighting: the battles play it out.
-        if (m_openData.play && open->has_data()) levelFought.emit(BattleOutcome::of(*open));
+        // A level that the server is fighting: the battles play it out, named after its line's level.
+        if (m_openData.play && open->has_data()) {
+            if (lineOf(m_openData.ctype)) {
+                levelFought.emit(BattleOutcome::of(*open));
+            } else {
+                logWarning("the trial's level under way is of line {}, which the reply does not list",
+                           m_openData.ctype);
+            }
+        }
         return true;
     }
     if (const auto* fought = message.success<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>()) {

@@ -14,6 +14,8 @@ class BattleHost : public UIBase {
 public:
     /// Null until a battle has come.
     virtual BattlePtr battle() const = 0;
+    /// The battle was resumed at a point past its record's last round: nothing of it was played here.
+    virtual bool resumedPastTheEnd() const = 0;
 
     /// Takes the battle out of the background, shows its result and closes the screen. Only the first call counts.
     virtual void finish() = 0;

@@ -12,6 +12,7 @@
 #include "data/LocalData.h"
 #include "data/Texts.h"
 #include "data/rules/Formations.h"
+#include "data/tables/ItemTables.h"
 #include "data/tables/TrialTables.h"
 #include "engine/widgets/Image.h"
 #include "proto/ranking.pb.h"
@@ -30,27 +31,40 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
+// On the battle screen a choice comes before each level n of a run begun at level s when n - s is a multiple of
+// ChoseCd, and a lost level ends the run. In the background it comes before each level n when n - 1 is, whatever the
+// run's start and the outcome, and the run goes on only below the line's last level.
 TEST(TrialRules, EachLevelLeadsToTheNextAChoiceOrTheEnd) {
+    using enum TrialStep;
     struct Case {
         TrialLevelEnd level;
-        TrialStep step;
+        TrialStep onScreen;
+        TrialStep inBackground;
     };
     const Case cases[] = {
-        {{.won = true, .next = 2, .start = 1, .levels = 200}, TrialStep::Fight},
-        {{.won = true, .next = 5, .start = 1, .levels = 200}, TrialStep::Fight},
-        {{.won = true, .next = 6, .start = 1, .levels = 200}, TrialStep::Choose},
-        {{.won = true, .next = 11, .start = 1, .levels = 200}, TrialStep::Choose},
-        {{.won = true, .next = 8, .start = 3, .levels = 200}, TrialStep::Choose},
-        {{.won = true, .next = 6, .start = 3, .levels = 200}, TrialStep::Fight},
-        {{.won = true, .next = 200, .start = 1, .levels = 200}, TrialStep::Fight},
-        {{.won = true, .next = 201, .start = 1, .levels = 200}, TrialStep::End},
-        {{.won = false, .next = 7, .start = 1, .levels = 200}, TrialStep::End},
-        {{.won = true, .over = true, .next = 7, .start = 1, .levels = 200}, TrialStep::End},
+        {{.won = true, .next = 2, .start = 1, .levels = 200}, Fight, Fight},
+        {{.won = true, .next = 5, .start = 1, .levels = 200}, Fight, Fight},
+        {{.won = true, .next = 6, .start = 1, .levels = 200}, Choose, Choose},
+        {{.won = true, .next = 11, .start = 1, .levels = 200}, Choose, Choose},
+        {{.won = true, .next = 8, .start = 3, .levels = 200}, Choose, Fight},
+        {{.won = true, .next = 6, .start = 3, .levels = 200}, Fight, Choose},
+        {{.won = true, .next = 11, .start = 3, .levels = 200}, Fight, Choose},
+        {{.won = false, .next = 11, .start = 1, .levels = 200}, End, Choose},
+        {{.won = false, .next = 7, .start = 1, .levels = 200}, End, End},
+        {{.won = true, .next = 199, .start = 1, .levels = 200}, Fight, Fight},
+        {{.won = true, .next = 200, .start = 1, .levels = 200}, Fight, End},
+        {{.won = true, .next = 201, .start = 1, .levels = 200}, End, End},
+        {{.won = true, .over = true, .next = 7, .start = 1, .levels = 200}, End, End},
     };
     for (const Case& entry : cases) {
-        EXPECT_EQ(trialStepAfter(entry.level, 5), entry.step) << entry.level.next << " from " << entry.level.start;
+        const std::string what =
+            fmt::format("{} from {}, {}", entry.level.next, entry.level.start, entry.level.won ? "won" : "lost");
+        EXPECT_EQ(trialStepAfter(entry.level, 5), entry.onScreen) << what << ", on the screen";
+        EXPECT_EQ(trialStepInBackground(entry.level, 5), entry.inBackground) << what << ", in the background";
     }
-    EXPECT_EQ(trialStepAfter({.won = true, .next = 6, .start = 1, .levels = 200}, 0), TrialStep::Fight);
+    // No interval, no choice.
+    EXPECT_EQ(trialStepAfter({.won = true, .next = 6, .start = 1, .levels = 200}, 0), Fight);
+    EXPECT_EQ(trialStepInBackground({.won = true, .next = 6, .start = 1, .levels = 200}, 0), Fight);
 }
 
 TEST(TrialRules, InTheBackgroundAChoiceWaitsForTheCityOrIsMadeForThePlayer) {
@@ -90,6 +104,54 @@ TEST_F(TrialReplies, AReplyOfALevelOutOfTurnIsNamedAndBringsNoBattle) {
 
     EXPECT_EQ(AdventureCache::openData().ctype, 1) << "the run is still under way, and can be left";
     EXPECT_FALSE(AdventureCache::openData().over);
+}
+
+// A level that the server is fighting plays on in the background only on a line that the reply lists.
+TEST_F(TrialReplies, ALevelUnderWayOnALineThatTheReplyDoesNotListIsNotPlayed) {
+    receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+        "ctype: 2 over: 0 play: 1 infinitelist { ctype: 1 curchapterid: 4 initchapterid: 1 } data { returncode: 1 "
+        "goundid: 3001 round { round: 1 } }");
+    EXPECT_FALSE(FightCache::battleData(FightType::EndlessTrial));
+    receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+        "ctype: 1 over: 0 play: 1 infinitelist { ctype: 1 curchapterid: 4 initchapterid: 1 } data { returncode: 1 "
+        "goundid: 3001 round { round: 1 } }");
+    EXPECT_TRUE(FightCache::battleData(FightType::EndlessTrial));
+}
+
+// A level lost in the background ends the run; with no awards nothing shows, and the battle is gone.
+TEST_F(TrialReplies, ARunEndedInTheBackgroundWithNoAwardsOpensNothing) {
+    receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+        "ctype: 1 over: 0 play: 1 infinitelist { ctype: 1 curchapterid: 4 initchapterid: 1 } data { returncode: 2 "
+        "goundid: 3001 round { round: 1 } }");
+    ASSERT_TRUE(FightCache::battleData(FightType::EndlessTrial));
+    driver.wait(2, 0.1);
+    EXPECT_FALSE(FightCache::battleData(FightType::EndlessTrial));
+    EXPECT_FALSE(isScreenOpen(route::UIAdventureTrial));
+    EXPECT_FALSE(isScreenOpen(route::UIAdventureTrialEnd));
+}
+
+// Come back to a run whose last level was fought while the screen was away: with no round left to show and no level
+// left to fight, the screen leaves after half a second, and the battle stays for the background, which shows what the
+// run brought.
+TEST_F(TrialReplies, ResumedPastItsLastLevelTheScreenLeavesTheResultToTheBackground) {
+    const int levels = AdventureCache::getcmaxchapterid(1);
+    receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+        fmt::format("ctype: 1 over: 0 play: 1 infinitelist {{ ctype: 1 curchapterid: {} initchapterid: 1 }} "
+                    "data {{ returncode: 1 goundid: 3001 maxround: 1 round {{ round: 1 }} }} "
+                    "award {{ configid: {} count: 5 }}",
+                    levels + 1, g_tabSrc<TAB_Item>().front().id));
+    const BattlePtr battle = FightCache::battleData(FightType::EndlessTrial);
+    ASSERT_TRUE(battle);
+    FightCache::setBattleData(*battle, {.roundIndex = 2});
+    trialrun::resume();
+    driver.wait(0.3, 0.05);
+    EXPECT_TRUE(isBattleScreenOpen(FightType::EndlessTrial)) << "it closed at once";
+    EXPECT_EQ(FightCache::battleData(FightType::EndlessTrial), battle);
+    EXPECT_FALSE(isScreenOpen(route::UIAdventureTrialEnd));
+    driver.wait(2, 0.05);
+    EXPECT_FALSE(isBattleScreenOpen(FightType::EndlessTrial));
+    EXPECT_TRUE(isScreenOpen(route::UIAdventureTrialEnd)) << "the background shows the run's rewards";
+    EXPECT_FALSE(FightCache::battleData(FightType::EndlessTrial));
 }
 
 // A line never climbed has a record of 0 and settled 0 today, written as the numbers they are.

@@ -339,6 +339,37 @@ TEST_F(Idle, AnAttackWhoseFirstStartEffectHasNoNumberGoesStraightToItsHit) {
     until("UIHook/Loot");
 }
 
+TEST_F(Idle, OnlyAnEnemyWalksIn) {
+    open();
+    std::vector<HookHero*> units;
+    const std::function<void(Node&)> collect = [&](Node& node) {
+        if (auto* unit = dynamic_cast<HookHero*>(&node)) units.push_back(unit);
+        for (Node* child : node.children()) collect(*child);
+    };
+    // Before the first wave has walked in, while nothing else moves the slots.
+    collect(*driver.find("UIHook"));
+    const auto own = std::ranges::find_if(units, [](const HookHero* unit) { return unit->slotNumber() <= 9; });
+    const auto enemy = std::ranges::find_if(units, [](const HookHero* unit) { return unit->slotNumber() >= 10; });
+    ASSERT_NE(own, units.end());
+    ASSERT_NE(enemy, units.end());
+    Node& ownSlot = *(*own)->parent();
+    Node& enemySlot = *(*enemy)->parent();
+    ownSlot.stopAllActions();
+    enemySlot.stopAllActions();
+    const Vec2 ownAt = ownSlot.position();
+    int arrivals = 0;
+    (*own)->moveToFight([&] { ++arrivals; });
+    driver.step(0.5);
+    EXPECT_EQ(ownSlot.position(), ownAt) << "an own unit moved";
+    (*enemy)->moveToFight([&] { arrivals += 10; });
+    driver.step(0.1);
+    const float early = enemySlot.position().x;
+    driver.step(1.1);
+    // From 350 points to the right of its place, in a second.
+    EXPECT_NEAR(early - enemySlot.position().x, 350 * 0.9, 5);
+    EXPECT_EQ(arrivals, 10) << "an own unit's call ran, or the enemy's did not";
+}
+
 TEST_F(Idle, AFreshAccountPlaysThroughTenStages) {
     const auto dismissPopups = [&] {
         for (const char* popup : {"UIHangUp", "UILevelUp", "UIHookExp", "UILevelUp"}) dismiss(popup);

@@ -80,14 +80,23 @@ struct MazeJourney : testing::Test {
         driver.tap("UIMazeFight/Button_fight");
     }
 
-    /// The battle on the screen goes on behind it until its result.
+    /// The battle on the screen goes on behind it until its result, which is noted and put away.
     void playBackground() {
         driver.until("UILine");
         closeBattleScreen(FightType::Maze);
         driver.waitFor(
             "the battle's end", [] { return !isBattleRunning(FightType::Maze); }, 120);
         driver.wait(1, 0.1);
+        lastResult.clear();
+        for (const auto* result : {&route::UIWin, &route::UILose}) {
+            if (!std::ranges::count(driver.screens(), std::string(result->className()))) continue;
+            lastResult = std::string(result->className());
+            g_closeMoreDlgWithName(*result, std::nullopt);
+        }
+        driver.step();
     }
+    /// The result screen that the last battle in the background showed.
+    std::string lastResult;
 
     /// Fights the boss until it falls.
     void defeat(int boss) {
@@ -132,7 +141,7 @@ TEST_F(MazeJourney, ALayerFromItsHeroesToTheNextLayer) {
     // Won or lost, the maze was asked for again once the battle had ended.
     EXPECT_THAT(sent(), Contains("MSGID_MAZE_OPEN_REQ"));
     defeat(1);
-    EXPECT_TRUE(toasted(1666)) << "a boss won over while the maze is open";
+    EXPECT_EQ(lastResult, "UIWin") << "a boss won over in the background";
     // What boss 1 kept in the fog collected itself, and said what it gave once the server had granted it.
     EXPECT_TRUE(MazeCache::maze().isOpened(2) && MazeCache::maze().isOpened(6));
     EXPECT_THAT(driver.toasts(), Contains(formatText(g_getStrById(TextId{1647}), 20000)));
@@ -370,12 +379,12 @@ TEST_F(MazeJourney, ABossFightCountsThePowerOfTheChosenHero) {
               std::to_string(HeroCache::getHeroInfo(chosen)->fight()));
 }
 
-// The end of a boss fight asks for the maze in every case; only while the maze is open does it say the boss fell,
-// or show the defeat.
-TEST_F(MazeJourney, ABossFightsResultShowsOnlyOverTheMaze) {
+// The end of a boss fight on the battle screen asks for the maze in every case; only while the maze is open does it
+// say the boss fell, or show the defeat. One that ends in the background shows its victory or defeat, maze or not.
+TEST_F(MazeJourney, ABossFightsResultShowsOnlyOverTheMazeUnlessItEndsInTheBackground) {
     enterMaze();
     sent();
-    MazeMode(1).showResult(mazeBattle(2), BattleEnding::InBackground);
+    MazeMode(1).showResult(mazeBattle(2), BattleEnding::OnScreen);
     driver.step();
     EXPECT_THAT(driver.screens(), Contains("UILose"));
     EXPECT_THAT(sent(), Contains("MSGID_MAZE_OPEN_REQ"));
@@ -386,10 +395,17 @@ TEST_F(MazeJourney, ABossFightsResultShowsOnlyOverTheMaze) {
     g_closeDlgWithName(route::UIMaze);
     g_closeMoreDlgWithName(route::UILose, std::nullopt);
     sent();
-    MazeMode(2).showResult(mazeBattle(2), BattleEnding::InBackground);
+    MazeMode(2).showResult(mazeBattle(2), BattleEnding::OnScreen);
     driver.step();
     EXPECT_THAT(sent(), ElementsAre("MSGID_MAZE_OPEN_REQ"));
     EXPECT_THAT(driver.screens(), testing::Not(Contains("UILose")));
+
+    for (const auto& [returncode, screen] : {std::pair{1, "UIWin"}, std::pair{2, "UILose"}}) {
+        MazeMode(2).showResult(mazeBattle(returncode), BattleEnding::InBackground);
+        driver.step();
+        EXPECT_THAT(driver.screens(), Contains(screen)) << "with the maze closed";
+        EXPECT_THAT(sent(), ElementsAre("MSGID_MAZE_OPEN_REQ"));
+    }
 }
 
 // A riddle shop opens its cell on the first visit and lists what the reply offers; on the next, its goods come from

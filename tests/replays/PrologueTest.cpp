@@ -1,5 +1,7 @@
 // The prologue: the targets that a beat's lives give, the buffs its ids show, and both battles played from the script
 // to the role's creation, or skipped from the thirteenth beat of the second.
+#include <optional>
+
 #include "battle/stage/Stage.h"
 #include "data/tables/StoryTables.h"
 #include "replays/prologue/PrologueScript.h"
@@ -146,6 +148,59 @@ TEST(PrologueBadScript, ABeatOfTheWrongShapeIsReportedAndPassedOverAndABattleMis
     EXPECT_FALSE(isScreenOpen(route::UITheFirst));
     EXPECT_THAT(errors.messages, testing::Contains(testing::HasSubstr("prologue beat 2 lists 1 lives")));
     EXPECT_THAT(errors.messages, testing::Contains(testing::HasSubstr("the prologue has no battle 2")));
+}
+
+// A beat that changes nobody's life still plays its attack, where its unit stands, and the next beat waits for its end;
+// an artifact's beat moves no camera and names no skill, though its skill is an ultimate that zooms.
+TEST(PrologueScriptedBeats, AnAttackWithNoTargetPlaysInPlaceAndAnArtifactsNeedsNoCamera) {
+    Driver driver{{.withServer = false}};
+    TestTables tables;
+    tables.replace("TAB_FirstFightHero", "BattleId, ConfigId, Position, HeroHp, HeroLv, Isinit",
+                   {"1: 1, 11202, 4, 1000, 10, 1", "2: 1, 53503, 12, 1000, 10, 1", "3: 1, 1, 0, 0, 1, 1"});
+    tables.replace("TAB_FirstFightPlay",
+                   "Battle_id, Round, Position, Skill_id, Effect_id, u_Hp, u_Strike, u_BuffId, u_BuffShow",
+                   {"1: 1, 1, 4, 1120201, 11202010, {1000,1000}, {0,0}, {{},{}}, {{},{}}",
+                    "2: 1, 1, 0, 60000101, 60000101, {1000,900}, {0,0}, {{},{}}, {{},{}}"});
+    // The artifact's performance as shipped, but for a camera that zooms and pans.
+    tables.replace(
+        "TAB_EffectPerfor",
+        "ActionType, WhetherMove, Camera, GroupID, StartEffectType, u_StartEffect, HitEffectType, u_HitEffect",
+        {"11202010: 1, 1, 0, 1, 0, {}, 1, {100110111,5,0}", "60000110: 1, 0, 2, 1, 3, {{2094,5,1}}, 1, {2012,5,0}"});
+    ExpectedErrors errors;  // there is no second battle
+    g_openDlgWithName(route::UITheFirst, {.battleId = 1}, Layer::_tips);
+    driver.step();
+    const auto stage = driver.find("UITheFirst/Stage").as<Stage>();
+    ASSERT_TRUE(stage);
+    const auto actor = stage->heroAt(4);
+    const auto target = stage->heroAt(12);
+    ASSERT_TRUE(actor && target);
+    const Vec2 home = stage->field().home(4);
+    std::optional<double> attackBegan;
+    double hitAt = 0;
+    bool banner = false;
+    float zoom = 1;
+    for (double played = 0; played < 20 && target && target->curr_hp() == 1000; played += 0.02) {
+        driver.step(0.02);
+        if (!actor) break;
+        if (!attackBegan && actor->figure().skeleton().animation() == animationOf(ActionKind::Att))
+            attackBegan = played;
+        EXPECT_EQ(stage->field().slot(4).position(), home) << "it went somewhere at " << played;
+        hitAt = played;
+        banner = banner || driver.isShown("UITheFirst/Panel_skill_show");
+        zoom = std::max(zoom, stage->field().container().scale().x);
+    }
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(attackBegan) << "the beat with no target was passed over";
+    // Its turn ends after its attack, 0.2 s later, and the next beat begins a tenth of a second after that.
+    EXPECT_GT(hitAt - *attackBegan, 0.3) << "the artifact came before the attack had ended";
+    for (double played = 0; played < 5 && isScreenOpen(route::UITheFirst); played += 0.02) {
+        banner = banner || driver.isShown("UITheFirst/Panel_skill_show");
+        zoom = std::max(zoom, stage->field().container().scale().x);
+        driver.step(0.02);
+    }
+    EXPECT_EQ(target ? target->curr_hp() : 900, 900);
+    EXPECT_FALSE(banner) << "the artifact's skill was named";
+    EXPECT_EQ(zoom, 1) << "the camera moved for the artifact";
 }
 
 }  // namespace

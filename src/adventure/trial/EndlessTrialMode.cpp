@@ -17,6 +17,8 @@
 
 namespace tarn {
 namespace {
+constexpr float kLeaveSeconds = 0.5f;
+
 /// The level to fight next, or, with a battle, the level that it fought: the run stands past a won one.
 RowRef<TAB_EndlessLevel> levelOf(const Battle* battle = nullptr) {
     const auto standing = AdventureCache::getCurchapterData();
@@ -76,16 +78,28 @@ void EndlessTrialMode::onMessage(BattleHost& host, const Inbound& message) {
 
 void EndlessTrialMode::onRecordEnd(BattleHost& host) {
     const bool won = host.battle() && host.battle()->record->won();
-    if (!trialrun::goOnOnScreen(won)) host.finish();
+    if (trialrun::goOnOnScreen(won)) return;
+    const TrialLevelEnd level = trialrun::levelEnd(won);
+    // Come back to a run whose last level has been fought meanwhile: the screen steps aside, and the battle stays for
+    // the background to show its result.
+    if (host.resumedPastTheEnd() && level.next > level.levels) {
+        host.after(kLeaveSeconds, [self = Handle<BattleHost>(host)] {
+            if (self) self->closeUI();
+        });
+        return;
+    }
+    host.finish();
 }
 
 bool EndlessTrialMode::continuesInBackground(const Battle& battle) {
     return trialrun::goOnInBackground(battle.record->won());
 }
 
-void EndlessTrialMode::showResult(const Battle& battle, BattleEnding) {
+void EndlessTrialMode::showResult(const Battle& battle, BattleEnding ending) {
     const std::vector<item::Award> award = m_givenUp.value_or(battle.award);
     m_givenUp.reset();
+    // A run that ends in the background with nothing to show opens nothing.
+    if (award.empty() && ending == BattleEnding::InBackground) return;
     if (award.empty()) return void(g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view));
     g_openDlgWithName(route::UIAdventureTrialEnd, {.notes = battle.record->notes, .award = award});
 }

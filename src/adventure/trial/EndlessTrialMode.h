@@ -30,7 +30,7 @@ public:
     void onRecordEnd(BattleHost& host) override;
     bool offersSkip() const override { return false; }
     bool continuesInBackground(const Battle& battle) override;
-    /// The run's rewards, or the trial's screen when it brought none.
+    /// The run's rewards; on the battle screen, the trial's screen when it brought none.
     void showResult(const Battle& battle, BattleEnding ending) override;
 
 private:

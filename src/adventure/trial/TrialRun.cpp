@@ -23,6 +23,12 @@ TrialStep trialStepAfter(const TrialLevelEnd& level, int choseCd) {
     return due ? TrialStep::Choose : TrialStep::Fight;
 }
 
+TrialStep trialStepInBackground(const TrialLevelEnd& level, int choseCd) {
+    if (level.over || level.next >= level.levels) return TrialStep::End;
+    if (choseCd > 0 && (level.next - 1) % choseCd == 0) return TrialStep::Choose;
+    return level.won ? TrialStep::Fight : TrialStep::End;
+}
+
 TrialChoiceStep trialChoiceStep(const TrialChoiceWait& wait) {
     if (wait.now < wait.choosecooltime) return TrialChoiceStep::Wait;
     if (!wait.advnoticetime) return wait.cityOpen ? TrialChoiceStep::StartNotice : TrialChoiceStep::Pending;
@@ -95,7 +101,7 @@ bool goOnOnScreen(bool won) {
 }
 
 bool goOnInBackground(bool won) {
-    switch (trialStepAfter(levelEnd(won), choseCd())) {
+    switch (trialStepInBackground(levelEnd(won), choseCd())) {
         case TrialStep::End: return false;
         case TrialStep::Fight: fight(false); return true;
         case TrialStep::Choose: break;

@@ -1,8 +1,8 @@
 // A run of the endless trial, from its first level to its end: what follows each level, on the battle screen or in the
 // background, when a skill is chosen, and how the run goes on, is given up or ends. The screens only show it.
 //
-// A skill is chosen at the start of every run, and then before each level n of a run that began at level s when
-// n - s is a multiple of ChoseCd: the same rule on the battle screen and in the background.
+// A skill is chosen at the start of every run, and then, on the battle screen, before each level n of a run that began
+// at level s when n - s is a multiple of ChoseCd; in the background, before each level n when n - 1 is.
 #pragma once
 
 #include <memory>
@@ -31,6 +31,10 @@ enum class TrialStep {
     End,     ///< the run is over: its result shows
 };
 TrialStep trialStepAfter(const TrialLevelEnd& level, int choseCd);
+
+/// The same in the background, where the run goes on only while it is not over and the level to fight is below the
+/// line's last; there a choice comes before the outcome is asked, and a level lost ends the run.
+TrialStep trialStepInBackground(const TrialLevelEnd& level, int choseCd);
 
 /// In the background, once a choice is due.
 struct TrialChoiceWait {

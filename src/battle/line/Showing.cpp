@@ -62,6 +62,7 @@ void Showing::resumeAt(PlaybackPoint point) {
     m_start = point;
     const BattleRound* round = m_record->findRound(point.roundIndex);
     if (!round) {
+        m_pastTheEnd = true;
         m_phase = Phase::Waiting;
         return;
     }

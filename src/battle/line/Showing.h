@@ -36,6 +36,8 @@ public:
     void callReinforcement(std::function<void()> arrived);
 
     Phase phase() const { return m_phase; }
+    /// `resumeAt` a point past the record's last round.
+    bool resumedPastTheEnd() const { return m_pastTheEnd; }
     /// Where a later showing should count from.
     PlaybackPoint point() const;
     /// The action being played, or the first to come.
@@ -55,6 +57,7 @@ private:
     PlaybackPoint m_start;
     Phase m_phase = Phase::Opening;
     bool m_held = false;
+    bool m_pastTheEnd = false;
     const Warrior* m_reinforcement = nullptr;  ///< until it is on the field
 };
 

@@ -239,6 +239,10 @@ void UILine::callReinforcement(std::function<void()> arrived) {
     m_showing->callReinforcement(std::move(arrived));
 }
 
+bool UILine::resumedPastTheEnd() const {
+    return m_showing && m_showing->resumedPastTheEnd();
+}
+
 void UILine::finish() {
     if (m_phase != Phase::Watching || isClosed()) return;
     m_phase = Phase::Finished;

@@ -30,6 +30,7 @@ public:
     Handle<Widget> getHeroNode() const;
 
     BattlePtr battle() const override { return m_battle; }
+    bool resumedPastTheEnd() const override;
     void finish() override;
     void closeUI() override;
     void holdPlayback() override;

@@ -1,9 +1,7 @@
 #include "battle/lineup/HeroBench.h"
 
-#include "base/Clock.h"
 #include "battle/lineup/LineupRules.h"
 #include "data/tables/HeroTables.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 #include "engine/widgets/ProgressBar.h"
 #include "runtime/AudioUtils.h"
@@ -20,9 +18,6 @@ constexpr size_t kColumns = 6;
 constexpr int kAllRacesButton = kRaceCount + 1;
 constexpr float kLongPressSeconds = 1;
 constexpr int kLongPressTimer = 1;
-/// Less than the list needs to take the touch for scrolling.
-constexpr float kCarryDistance = 10;
-constexpr double kCarrySeconds = 0.15;
 
 Widget& raceButton(Node& layout, int number) {
     return layout.get<Widget>(fmt::format("Button_type_{}", number));
@@ -97,8 +92,7 @@ void HeroBench::fillCell(Widget& cell, const PoolHero& hero) {
 
     // The wiring stays for the tutorial, which taps on the player's behalf; real touches tell the gestures apart.
     addTouchEventListenerWithType(cell, [this, id = hero.id()] { m_gestures.onTap(id); });
-    cell.setTouchHandler(
-        [this, &cell, id = hero.id()](TouchPhase phase, const Touch& touch) { touchCell(cell, id, phase, touch); });
+    cell.setTouchHandler([this, id = hero.id()](TouchPhase phase, const Touch&) { touchCell(id, phase); });
 }
 
 void HeroBench::markCell(Widget& cell, uint64_t id) const {
@@ -107,54 +101,28 @@ void HeroBench::markCell(Widget& cell, uint64_t id) const {
     cell.get("Image_fielded").setVisible(fielded);
 }
 
-void HeroBench::touchCell(Widget& cell, uint64_t id, TouchPhase phase, const Touch& touch) {
+void HeroBench::touchCell(uint64_t id, TouchPhase phase) {
     const bool guided = isScreenOpen(route::UIGuildTask);
     switch (phase) {
         case TouchPhase::Began:
             AudioUtils::playButtonEffect();
-            m_pressedAt = Clock::current().steady();
             m_heldLong = false;
             if (!guided)
                 m_layout->after(
                     kLongPressSeconds, [this, id] { showCard(id); }, kLongPressTimer);
             break;
-        case TouchPhase::Moved:
-            if (!m_carried && !guided && !m_heldLong && beginsCarrying(touch)) pickUp(cell, id);
-            if (m_carried) m_carried->setPosition(m_layout->toLocal(touch.location));
-            break;
+        case TouchPhase::Moved: break;
         case TouchPhase::Ended:
             endPress();
             if (!m_heldLong) m_gestures.onTap(id);
             break;
-        case TouchPhase::Cancelled: {
-            const bool carried = static_cast<bool>(m_carried);
-            endPress();
-            if (carried) m_gestures.onDrop(id, touch.location);
-            break;
-        }
-    }
-}
-
-/// A finger that sets off up or down at once means to scroll, if there is anything to scroll.
-bool HeroBench::beginsCarrying(const Touch& touch) const {
-    const Vec2 way = touch.location - touch.start;
-    if (way.length() < kCarryDistance) return false;
-    return Clock::current().steady() - m_pressedAt >= kCarrySeconds || std::abs(way.x) > std::abs(way.y) ||
-           m_layout->get<ListView>("ListView_hero").scrollRange().y <= 0;
-}
-
-void HeroBench::pickUp(Widget& cell, uint64_t id) {
-    Director::current().input().capture(cell);
-    endPress();
-    if (const PoolHero* hero = m_pool.find(id)) {
-        m_carried = m_layout->add<ItemIcon>(iconOf(hero->record));
-        m_carried->setName("Carried");
+        // As when the list takes the touch to scroll: the press is forgotten.
+        case TouchPhase::Cancelled: endPress(); break;
     }
 }
 
 void HeroBench::endPress() {
     m_layout->stopAction(kLongPressTimer);
-    m_carried.removeFromParent();
 }
 
 void HeroBench::showCard(uint64_t id) {

@@ -1,4 +1,4 @@
-// The list of heroes under the grid, with its race filter. A hero is tapped, dragged out, or held for its card.
+// The list of heroes under the grid, with its race filter. A hero is tapped, or held for its card.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,6 @@ class HeroBench {
 public:
     struct Gestures {
         std::function<void(uint64_t id)> onTap;
-        std::function<void(uint64_t id, Vec2 world)> onDrop;
     };
 
     /// `pool` must outlive it.
@@ -37,9 +36,7 @@ private:
     void rebuild();
     void fillCell(Widget& cell, const PoolHero& hero);
     void markCell(Widget& cell, uint64_t id) const;
-    void touchCell(Widget& cell, uint64_t id, TouchPhase phase, const Touch& touch);
-    bool beginsCarrying(const Touch& touch) const;
-    void pickUp(Widget& cell, uint64_t id);
+    void touchCell(uint64_t id, TouchPhase phase);
     void endPress();
     void showCard(uint64_t id);
 
@@ -50,10 +47,7 @@ private:
     std::vector<uint64_t> m_listed;
     Lineup m_lineup;
     std::optional<int> m_race;
-    double m_pressedAt = 0;
     bool m_heldLong = false;
-    /// The icon under the finger while a hero is dragged out of the list.
-    Handle<Node> m_carried;
 };
 
 }  // namespace tarn

@@ -77,8 +77,7 @@ struct LineupEditor::Parts {
     explicit Parts(LineupEditor& editor)
         : grid(*editor.m_layout,
                {std::bind_front(&LineupEditor::tapSlot, &editor), std::bind_front(&LineupEditor::dropOnSlot, &editor)}),
-          bench(*editor.m_layout, editor.m_pool,
-                {std::bind_front(&LineupEditor::tapHero, &editor), std::bind_front(&LineupEditor::dropHero, &editor)}),
+          bench(*editor.m_layout, editor.m_pool, {std::bind_front(&LineupEditor::tapHero, &editor)}),
           backing(*editor.m_layout) {}
 
     LineupGridView grid;
@@ -174,16 +173,6 @@ void LineupEditor::tapHero(uint64_t id) {
     } else {
         edit([id](Lineup& lineup) { removeHero(lineup, id); });
     }
-    reportToTutorial(heroesOf(lineup(), m_pool));
-}
-
-void LineupEditor::dropHero(uint64_t id, Vec2 world) {
-    const PoolHero* hero = m_pool.find(id);
-    const auto slot = m_parts->grid.slotAt(world);
-    if (!hero || !slot) return;
-    edit([&](Lineup& lineup) {
-        if (putHero(lineup, m_pool, *hero, *slot) == Placement::SameHeroPresent) g_showTipsById(kSameHeroTwice);
-    });
     reportToTutorial(heroesOf(lineup(), m_pool));
 }
 

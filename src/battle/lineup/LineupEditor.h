@@ -71,7 +71,6 @@ private:
     void tapSlot(int slot);
     void dropOnSlot(int from, int to);
     void tapHero(uint64_t id);
-    void dropHero(uint64_t id, Vec2 world);
     void selectTab(int type);
     void saveChangedTabs();
     void setLocked(bool locked);

@@ -18,7 +18,6 @@ namespace {
 /// A finger that stays this near to where it began, on both axes, is tapping.
 constexpr float kTapSlop = 8;
 /// How far a marker shows below its slot.
-constexpr float kMarkerReach = 30;
 constexpr int kHeldOrder = 50;
 constexpr int kPlainQuality = 2;
 constexpr int64_t kFullBar = 10000;
@@ -122,12 +121,6 @@ void LineupGridView::follow(int slot, const Touch& touch) {
     const Vec2 offset = m_field.container().toLocal(touch.location) - m_field.container().toLocal(touch.start);
     m_dragging = m_dragging || std::abs(offset.x) > kTapSlop || std::abs(offset.y) > kTapSlop;
     if (m_dragging) m_field.slot(slot).setPosition(m_field.home(slot) + offset);
-}
-
-std::optional<int> LineupGridView::slotAt(Vec2 world) const {
-    const Vec2 point = m_field.container().toLocal(world);
-    const auto slot = slotHolding(point);
-    return slot ? slot : slotHolding(point + Vec2{0, kMarkerReach});
 }
 
 std::optional<int> LineupGridView::slotHolding(Vec2 point) const {

@@ -27,8 +27,6 @@ public:
     /// Only the figures of the slots that have changed are made anew.
     void showOwn(const Lineup& lineup, const HeroPool& pool);
     void showEnemy(const EnemyPreview& enemy);
-    /// The own slot at a point of the screen, with the marker at its foot.
-    std::optional<int> slotAt(Vec2 world) const;
 
 private:
     /// What a figure was drawn from.

@@ -66,19 +66,6 @@ Placement addHero(Lineup& lineup, const HeroPool& pool, const PoolHero& hero) {
     return Placement::Placed;
 }
 
-Placement putHero(Lineup& lineup, const HeroPool& pool, const PoolHero& hero, int slot) {
-    if (!isFormationPoint(lineup, slot)) return Placement::NoRoom;
-    if (const auto own = std::ranges::find(lineup.heroid, hero.id()); own != lineup.heroid.end()) {
-        std::swap(*own, lineup.heroid.at(slot - 1));
-        return Placement::Placed;
-    }
-    Lineup others = lineup;
-    others.heroid.at(slot - 1) = 0;
-    if (holdsKindOf(hero, others, pool)) return Placement::SameHeroPresent;
-    lineup.heroid.at(slot - 1) = hero.id();
-    return Placement::Placed;
-}
-
 void removeHero(Lineup& lineup, uint64_t id) {
     std::ranges::replace(lineup.heroid, id, uint64_t{0});
 }

@@ -23,8 +23,6 @@ int64_t powerOf(const Lineup& lineup, const HeroPool& pool);
 
 /// Onto the free point that the hero's job likes best.
 Placement addHero(Lineup& lineup, const HeroPool& pool, const PoolHero& hero);
-/// Onto a point of the formation, in place of whoever stands there; from its own slot, if it has one.
-Placement putHero(Lineup& lineup, const HeroPool& pool, const PoolHero& hero, int slot);
 void removeHero(Lineup& lineup, uint64_t id);
 /// Changes places with whoever stands there. Nothing happens unless `to` is a point of the formation.
 void moveHero(Lineup& lineup, int from, int to);

@@ -32,7 +32,7 @@ size_t indexOf(Facing side) {
 constexpr float kFigureWidth = 97;
 constexpr float kFeetToShadow = 13;  // its shadow reaches below its feet
 constexpr float kFeetToHead = 93;
-constexpr float kPlateRoom = 48;          // the plate over its head with its row of buffs, which keeps its size
+constexpr float kPlateRoom = 48;          // the plate over its head with its row of buffs, which grows with it
 constexpr float kLaneGap = 14;            // between a figure's head and the shadow of the one in the lane above
 constexpr float kLargestScale = 4.f / 3;  // the rig's own size
 constexpr float kScaleStep = 1.f / 48;
@@ -92,15 +92,15 @@ Block blockOf(const Taken& taken, float width, float plate) {
 
 struct Sizes {
     float width;     ///< of a figure
-    float plate;     ///< of its plate, which keeps its size as the field zooms
-    float zoom;      ///< that the outer columns must stay in the frame at; 1 for none
-    float edgeRoom;  ///< what the zoom leaves of the frame beside them
+    float plate;     ///< of its plate, which grows with the field as it zooms
+    float zoom;      ///< at which the field, outer columns and plates, must be no wider than the frame; 1 for none
+    float edgeRoom;  ///< what the zoom leaves of the frame's width beside them
 };
 
 /// Distances from each side's edge to the middle of its rows: the larger block reaches the gap in the middle, and each
 /// stands in the middle of the room that the larger leaves beside it, or nearer the middle where the zoom needs it.
-/// Nothing when they do not fit, or when the zoom, with the view slid to the middle, would take an outer column or its
-/// plate nearer the frame's edge than `edgeRoom`.
+/// Nothing when they do not fit, or when the zoomed field, from the outer edge of one outer column or its plate to the
+/// other's, would leave less than `edgeRoom` of the frame's width on each side.
 std::optional<SideRows> rowsOfSides(const std::array<Taken, 2>& taken, Sizes sizes) {
     const float width = sizes.width;
     std::array<Block, 2> blocks{blockOf(taken[0], width, sizes.plate), blockOf(taken[1], width, sizes.plate)};
@@ -111,7 +111,7 @@ std::optional<SideRows> rowsOfSides(const std::array<Taken, 2>& taken, Sizes siz
     // How far each block stands from the gap in the middle, and from the outermost edge to the other's.
     std::array<float, 2> inner{(room - blocks[0].width) / 2, (room - blocks[1].width) / 2};
     if (sizes.zoom > 1) {
-        const float outerSide = std::max(sizes.zoom * (width / 2 + Field::kIdlingRoom), sizes.plate / 2);
+        const float outerSide = sizes.zoom * std::max(width / 2 + Field::kIdlingRoom, sizes.plate / 2);
         const float widestSpan = (kFieldWidth - 2 * sizes.edgeRoom - 2 * outerSide) / sizes.zoom;
         const float centred = kBetweenSides + blocks[0].width + blocks[1].width + inner[0] + inner[1] - width;
         const float over = centred - widestSpan;
@@ -168,8 +168,8 @@ Field::LaneStack::LaneStack(const std::array<bool, kLanes>& lanes, std::pair<flo
     m_top = static_cast<float>(m_used - 1);
 }
 
-// The zoom keeps the middle lane's height (that of the slots it centres on), and the plates keep their size: the top
-// lane's plates stay under the high mark and the bottom lane's shadows over the low one, at rest and zoomed.
+// The zoom keeps the middle lane's height (that of the slots it centres on), and the plates grow with the figures: the
+// top lane's plates stay under the high mark and the bottom lane's shadows over the low one, at rest and zoomed.
 Field::Lanes Field::LaneStack::at(float scale) const {
     const float shadow = kFeetToShadow * scale;
     const float head = kFeetToHead * scale;
@@ -180,7 +180,7 @@ Field::Lanes Field::LaneStack::at(float scale) const {
     const float restLow = m_low + shadow;
     const float zoomedLow = m_low + m_zoom * shadow;
     const float restHigh = m_high - kPlateRoom - head;
-    const float zoomedHigh = m_high - kPlateRoom - m_zoom * head;
+    const float zoomedHigh = m_high - m_zoom * (kPlateRoom + head);
     float pitch = kLongestPitch;
     const auto limit = [&pitch](float room, float pitches) {
         if (pitches > 0) pitch = std::min(pitch, room / pitches);

@@ -37,8 +37,8 @@ public:
     static constexpr float kNarrowPlateWidth = 76;
     /// What an idling figure takes beyond its box at rest, on each side.
     static constexpr float kIdlingRoom = 4;
-    /// What the ultimate's zoom leaves of the frame beside the outer columns and their plates, where figures of their
-    /// size leave room for it.
+    /// What the ultimate's zoom leaves of the frame's width beside the field, outer columns and plates, where figures
+    /// of their size leave room for it.
     static constexpr float kZoomedEdgeRoom = 40;
     /// The least of it, for the part of a figure's picture that reaches beyond its idling box.
     static constexpr float kLeastZoomedEdgeRoom = 8;
@@ -51,12 +51,12 @@ public:
     /// Stands the formations of one battle: the occupied lanes spread over the room between the layout's marks
     /// "Panel_lanes_high" and "Panel_lanes_low", and the figures as large as the occupied rows leave room for, the
     /// larger side's block reaching the middle and each in the middle of the room beside it. At rest the outer columns
-    /// stand 40 points inside the frame. Zoomed by `zoom` about the middle lane, the field keeps its outer columns with
-    /// their plates within the frame, the top lane's plates under the high mark and the bottom lane's shadows over the
-    /// low one; the room beside the zoomed columns is up to 40 points, as much as the figures' size leaves, so the
-    /// lanes' height sets the size wherever the frame is tall enough, and it is never below 8 points. Where the usual
-    /// plates leave no size for that, narrow plates. With no positions, or when nothing fits, the layout's own places
-    /// come back. Homes are reread.
+    /// stand 40 points inside the frame. Zoomed by `zoom` about the middle lane, plates and all, the field from one
+    /// outer column to the other is no wider than the frame, the top lane's plates stay under the high mark and the
+    /// bottom lane's shadows over the low one; the room that the zoomed field leaves of the frame's width is up to 40
+    /// points on each side, as much as the figures' size leaves, so the lanes' height sets the size wherever the frame
+    /// is tall enough, and it is never below 8 points. Where the usual plates leave no size for that, narrow plates.
+    /// With no positions, or when nothing fits, the layout's own places come back. Homes are reread.
     void compose(std::span<const int> occupied, float zoom = 1);
     /// What the figures are drawn at, over the rig's battle size: 1 in the layout's own places.
     float figureScale() const { return m_figureScale; }

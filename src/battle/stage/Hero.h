@@ -37,8 +37,6 @@ public:
     /// Shows or hides the title and the buff effects.
     virtual void elementShowOrHide(bool shown);
     void setDarkened(bool darkened);
-    /// Of its plate, about the plate's foot.
-    void setTitleScale(float scale) { m_title.setScale(scale); }
 
     void play(Pose pose);
 
@@ -74,15 +72,6 @@ protected:
     /// Floats the text and the banner of each buff that is new or stacked higher.
     virtual void announceBuffs(const std::vector<BattleBuff>& buffs);
     Floats floats() const;
-    /// The plates of the living units at home, with their rows of buffs, in the space of the float layer.
-    std::vector<Rect> platesOnTheField() const;
-    /// The upper half of each living figure at home, where its face is, in the space of the float layer.
-    std::vector<Rect> facesOnTheField() const;
-    /// The box of each living unit that is `shown`, from the world as it stands now to where it would be with the
-    /// unit at home, in the space of the float layer.
-    std::vector<Rect> atHomeOnTheField(bool (*shown)(const Hero&), Rect (*boxOf)(Hero&)) const;
-    /// Its plate and buff row, in the world.
-    Rect plateBox() const;
 
     void figheBegin(float delay = kTurnEndSeconds) override;
     void startEffect(const TAB_EffectPerfor& performance) override;
@@ -114,8 +103,6 @@ private:
     int m_position;
     UnitLook m_look;
     Handle<Node> m_layout;
-    mutable Handle<Node> m_plate;
-    mutable Handle<Node> m_buffRow;
     Handle<Node> m_body;
     TitlePanel m_title;
     Handle<Figure> m_figure;

@@ -91,65 +91,9 @@ void Hero::revive() {
 }
 
 Floats Hero::floats() const {
+    // At the slot where it stands now; the float keeps to that place, whatever the field does after.
     Node& layer = host().floatLayer();
-    const Rect plate = plateBox();
-    const float plateHeight = layer.toLocal({0, plate.top()}).y - layer.toLocal({0, plate.y}).y;
-    Floats floats{layer,
-                  host().field().container(),
-                  slot().position(),
-                  {m_body->width(), m_title.bottom()},
-                  platesOnTheField(),
-                  plateHeight,
-                  m_position};
-    if (const auto ceiling = host().floatsCeiling()) floats.setCeiling(*ceiling);
-    floats.setFaces(facesOnTheField());
-    floats.setFieldMoving(!host().isCameraAtRest());
-    return floats;
-}
-
-Rect Hero::plateBox() const {
-    // Every float asks for the plates of the whole field.
-    if (!m_plate) m_plate = m_layout->get("Panel_title");
-    if (!m_buffRow) m_buffRow = m_plate->get("ListView_buff");
-    Node& plate = *m_plate;
-    // The buff row's place counts whether or not it holds icons yet: a buff that comes after a number has started
-    // must not grow under it.
-    Node& buffs = *m_buffRow;
-    Rect box = plate.worldBounds().united(buffs.worldBounds());
-    for (const Node* icon : buffs.children()) box = box.united(icon->worldBounds());
-    return box;
-}
-
-std::vector<Rect> Hero::atHomeOnTheField(bool (*shown)(const Hero&), Rect (*boxOf)(Hero&)) const {
-    const Node& layer = host().floatLayer();
-    const Field& field = host().field();
-    std::vector<Rect> boxes;
-    for (int position = 1; position <= kFieldPositions; ++position) {
-        const auto hero = host().heroAt(position);
-        if (!hero || !hero->isAlive() || !hero->m_body->isVisible() || !shown(*hero)) continue;
-        const Rect box = boxOf(*hero);
-        // Where it stands at home: a unit that has dashed or stepped aside comes back.
-        const Vec2 away = field.container().toWorld(field.slot(position).position()) -
-                          field.container().toWorld(field.home(position));
-        boxes.push_back(
-            Rect::between(layer.toLocal(box.origin() - away), layer.toLocal(Vec2{box.right(), box.top()} - away)));
-    }
-    return boxes;
-}
-
-std::vector<Rect> Hero::platesOnTheField() const {
-    // A plate that the darkening of a skill hides comes back before a number is gone.
-    return atHomeOnTheField([](const Hero& hero) { return hero.m_titled; }, [](Hero& hero) { return hero.plateBox(); });
-}
-
-std::vector<Rect> Hero::facesOnTheField() const {
-    return atHomeOnTheField(
-        [](const Hero&) { return true; },
-        [](Hero& hero) {
-            Skeleton& skeleton = hero.figure().skeleton();
-            const Rect box = skeleton.worldTransform().bounds(skeleton.poseBounds());
-            return Rect{box.x, box.y + box.height * (1 - kFaceShare), box.width, box.height * kFaceShare};
-        });
+    return {layer, layer.toLocal(host().field().container().toWorld(slot().position())), m_body->size()};
 }
 
 void Hero::playHitNum(const BattleTarget& target, Blow blow) {

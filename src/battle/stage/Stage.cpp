@@ -50,7 +50,6 @@ Stage::Stage(Node& layout, StageStyle style)
     // Over the portrait, and over the screen's plates, badges and banners that a number may cross.
     m_floats->setName("Floats");
     setUpdateEnabled(true);
-    m_camera.onZoom([this](float zoom) { keepPlatesUnzoomed(zoom); });
     for (const char* sheet : kSheets) Textures::current().loadSheet(sheet);
     m_holdsSheets = true;
 }
@@ -88,12 +87,6 @@ void Stage::showSlotFrames(bool shown) {
     }
 }
 
-std::optional<float> Stage::floatsCeiling() const {
-    const auto counter = m_layout->find("Image_round");
-    if (!counter || !counter->isShown()) return std::nullopt;
-    return counter->worldBounds().y;
-}
-
 Handle<Hero> Stage::heroAt(int position) const {
     return isOnField(position) ? m_heroes[static_cast<size_t>(position - 1)] : Handle<Hero>();
 }
@@ -108,7 +101,6 @@ Hero& Stage::place(Hero& hero) {
     hero.setPosition({slot.width() / 2, 0});
     slot.addChild(hero);
     m_heroes[static_cast<size_t>(hero.slotPosition() - 1)] = hero;
-    hero.setTitleScale(1 / m_platesZoom);
     return hero;
 }
 

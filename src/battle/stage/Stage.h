@@ -35,6 +35,9 @@ struct StageStep {
     bool moveBack = true;
     /// The action before it in the group had the same caster and first target.
     bool continuesPrevious = false;
+    /// A beat of a script, not an action of a record: an artifact acts with no camera move and no banner, and a unit
+    /// whose beat has no target still plays its attack, in place, and stays where it stands.
+    bool scripted = false;
 
     static StageStep at(const PlaybackCursor& cursor);
 };
@@ -120,8 +123,6 @@ protected:
 
     Node& effectLayer() const override { return *m_scene; }
     Node& floatLayer() const override { return *m_floats; }
-    std::optional<float> floatsCeiling() const override;
-    bool isCameraAtRest() const override { return m_camera.isAtRest(); }
     float speedFactor() const override { return static_cast<float>(playSpeedScale(m_speed)); }
     const BattleAction* nowActiondata() const override { return m_step.action; }
     const FireGroup& nowFireData() const override { return m_step.fireGroup; }
@@ -137,10 +138,6 @@ protected:
     void reportCombo(const ComboReport& report) override { comboReported.emit(report); }
 
     void update(float dt) override;
-    /// The plates keep their size while the camera zooms.
-    void keepPlatesUnzoomed(float zoom);
-    /// Of the living figures, in the camera's view.
-    std::optional<Camera::Span> figuresSpan() const;
     void onCleanup() override;
 
 private:
@@ -175,7 +172,6 @@ private:
     Handle<UIBigMove> m_bigmove;
     Handle<Node> m_floats;
     Field m_field;
-    float m_platesZoom = 1;
     Camera m_camera;
     SkillBanner m_banner;
     PlaySpeed m_speed = PlaySpeed::Normal;

@@ -48,7 +48,7 @@ bool Stage::heroUseSkill() {
                    action.fireindex);
         return false;
     }
-    if (action.target.empty()) return false;
+    if (action.target.empty() && !m_step.scripted) return false;
     return isAlly(m_step.caster) ? startAlly(*performance) : startHero(*performance);
 }
 
@@ -93,6 +93,11 @@ bool Stage::startHero(const TAB_EffectPerfor& performance) {
         return false;
     }
 
+    if (action.target.empty()) {
+        // Nobody to go to: it plays its attack where it stands, with no camera move and no banner.
+        hero->attack(AttackOrder::of(performance, false));
+        return true;
+    }
     if (const int target = Aim::of(action).first) m_field.raiseOver(action.position, target);
     if (!performance.Dark) {
         showBigSkillAction(fmt::format("res/icon/HeroHead/herohead_{}.png", headIconOf(hero->look())), hero->facing());
@@ -118,11 +123,12 @@ bool Stage::startAlly(const TAB_EffectPerfor& performance) {
         return false;
     }
 
-    if (m_style == StageStyle::Battle) {
+    if (m_style == StageStyle::Battle && !m_step.scripted) {
         camareMove();
         showBigSkillAction(ally->icon, ally->unit->facing());
     }
-    ally->unit->attack({.actionType = performance.ActionType});
+    // A script's artifact plays its first attack, whatever its performance names.
+    ally->unit->attack({.actionType = m_step.scripted ? ActionKind::Att : performance.ActionType});
     return true;
 }
 
@@ -146,27 +152,7 @@ void Stage::camareMove() {
                            ? m_field.center()
                            : m_field.home(cameraSide() == Facing::Right ? kOwnMiddleSlot : kEnemyMiddleSlot);
     const Size size = m_field.container().size();
-    m_camera.move(performance->Camera, {focus.x / size.width, focus.y / size.height}, figuresSpan());
-}
-
-std::optional<Camera::Span> Stage::figuresSpan() const {
-    std::optional<Camera::Span> span;
-    const Node& view = m_camera.view();
-    for (const auto& hero : m_heroes) {
-        if (!hero || !hero->isAlive()) continue;
-        Skeleton& skeleton = hero->figure().skeleton();
-        const Rect box = skeleton.worldTransform().bounds(skeleton.poseBounds());
-        // With room for their idling, which the box of this moment does not hold, and for their plates, which keep
-        // their size as the view grows.
-        const float middle = view.toLocal(hero->get("Panel_title").worldBounds().center()).x;
-        const float plate = m_field.plateWidth() / 2 / Camera::kZoom;
-        const float left = std::min(view.toLocal(box.origin()).x - Field::kIdlingRoom, middle - plate);
-        const float right = std::max(view.toLocal({box.right(), box.y}).x + Field::kIdlingRoom, middle + plate);
-        span =
-            span ? Camera::Span{std::min(span->left, left), std::max(span->right, right)} : Camera::Span{left, right};
-    }
-    if (span) span->room = Field::kZoomedEdgeRoom;
-    return span;
+    m_camera.move(performance->Camera, {focus.x / size.width, focus.y / size.height});
 }
 
 void Stage::camareBack() {
@@ -203,14 +189,6 @@ void Stage::update(float /*dt*/) {
     endStepIfSettled();
 }
 
-void Stage::keepPlatesUnzoomed(float zoom) {
-    if (zoom <= 0) return;
-    m_platesZoom = zoom;
-    for (const auto& hero : m_heroes) {
-        if (hero) hero->setTitleScale(1 / zoom);
-    }
-}
-
 void Stage::endStepIfSettled() {
     const auto onItsWay = [](const Carrier& carrier) {
         return carrier.awaited && carrier.effect && carrier.effect->hasParent();
@@ -222,7 +200,6 @@ void Stage::endStepIfSettled() {
         if (const auto skeleton = carrier.effect.as<Skeleton>()) skeleton->onEvent(nullptr);
     }
     m_carriers.clear();
-    m_camera.settle();
     m_step.action = nullptr;
     std::exchange(m_stepDone, nullptr)();
 }

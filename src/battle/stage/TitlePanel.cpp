@@ -11,8 +11,9 @@
 namespace tarn {
 namespace {
 
-constexpr float kIconPitch = 24;
-constexpr float kMoreRoom = 24;  // for "+n" after the icons
+constexpr size_t kMostIcons = 5;
+/// What an icon keeps from the next, where the row is too narrow for their own size.
+constexpr float kIconGap = 1;
 constexpr float kBarStart = 23;  // the bars begin after the race and end a point short of the well's end
 constexpr float kWellEnd = 11;   // the round ends of the well, and of the bars, keep their shape
 constexpr float kBarEnd = 6;
@@ -49,7 +50,7 @@ TitlePanel::TitlePanel(Node& layout)
       m_trailingBar(layout.get<ProgressBar>("LoadingBar_hp_action")),
       m_icons(layout.get("ListView_buff")),
       m_iconTemplate(layout.get("Panel_buff")),
-      m_more(layout.get<Label>("Text_buff_more")) {
+      m_iconPitch(m_icons->width() / kMostIcons) {
     setVisible(false);
     m_bar->setPercent(0);
     m_trailingBar->setPercent(0);
@@ -83,7 +84,7 @@ void TitlePanel::setWidth(float width) {
         each->setPositionX(kBarStart + bar / 2);
     }
     m_icons->setSize({width, m_icons->height()});
-    m_mostIcons = static_cast<size_t>((width - kMoreRoom) / kIconPitch);
+    m_iconPitch = width / kMostIcons;
 }
 
 void TitlePanel::standOver(float headHeight) {
@@ -124,25 +125,23 @@ void TitlePanel::playPercent(float percent) {
 
 void TitlePanel::setBuffs(std::span<const BattleBuff> buffs) {
     m_icons->removeAllChildren();
-    int hidden = 0;
+    const float iconScale = std::min(1.f, (m_iconPitch - kIconGap) / m_iconTemplate->width());
     for (const BuffGroup& group : groupByType(buffs)) {
         const size_t shown = m_icons->children().size();
+        if (shown == kMostIcons) break;
         const std::string frame = fmt::format("buff_{}.png", group.icon);
         if (group.icon == 0 || !Textures::current().hasPicture(frame)) continue;
-        if (shown == m_mostIcons) {
-            ++hidden;
-            continue;
-        }
         Node& icon = clone(*m_iconTemplate);
         icon.setVisible(true);
-        icon.setPosition({static_cast<float>(shown) * kIconPitch, 0});
+        icon.setScale(iconScale);
+        icon.setPosition({static_cast<float>(shown) * m_iconPitch, 0});
         icon.get<Image>("Image_buff_icon").setPicture(frame);
+        // Five pictures share the plate's width, so they shrink; their counts keep the size that a player reads.
+        for (const char* count : {"Text_lv", "Text_lay"}) icon.get<Label>(count).setScale(1 / iconScale);
         icon.get<Label>("Text_lv").setText(group.count);
+        icon.get<Label>("Text_lay").setText("");
         m_icons->addChild(icon);
     }
-    m_more->setPositionX(static_cast<float>(m_icons->children().size()) * kIconPitch + 2);
-    m_more->setVisible(hidden > 0);
-    if (hidden > 0) m_more->setText(fmt::format("+{}", hidden));
 }
 
 }  // namespace tarn

@@ -22,7 +22,7 @@ public:
     /// Puts it on a head that is that high over the feet.
     void standOver(float headHeight);
     void setScale(float scale) { m_panel->setScale(scale); }
-    /// Narrower than its layout: the bars keep their ends, and the row holds fewer icons.
+    /// Narrower than its layout: the bars keep their ends, and the row's icons stand closer.
     void setWidth(float width);
     /// How high over the feet it ends.
     float top() const;
@@ -32,8 +32,8 @@ public:
     void setRace(int race);
     /// The front bar jumps there and the one behind it follows.
     void setHp(int64_t current, int64_t maximum);
-    /// One icon a buff type, with the number of buffs of that type: the first three in a row, then "+n" for the
-    /// other types.
+    /// One icon a buff type that has one, with the number of buffs of that type, in the order of their first buffs:
+    /// five at most.
     void setBuffs(std::span<const BattleBuff> buffs);
 
 private:
@@ -44,8 +44,7 @@ private:
     Handle<ProgressBar> m_trailingBar;
     Handle<Node> m_icons;
     Handle<Node> m_iconTemplate;
-    Handle<Label> m_more;
-    size_t m_mostIcons = 3;
+    float m_iconPitch;
 };
 
 }  // namespace tarn

@@ -18,11 +18,6 @@ public:
     virtual Node& effectLayer() const = 0;
     /// The parent of floating numbers and words, over everything else of the screen.
     virtual Node& floatLayer() const = 0;
-    /// How high floats may rise, in world space: the foot of the round counter, which stands over the field and
-    /// under the players' plates. Empty where nothing is in their way but the frame.
-    virtual std::optional<float> floatsCeiling() const = 0;
-    /// The camera stands at its plain view, with no zoom, pan or shake under way.
-    virtual bool isCameraAtRest() const = 0;
     /// Empty for a vacant slot, and for a position off the field.
     virtual Handle<Hero> heroAt(int position) const = 0;
     /// Multiplies the rate of animations and divides the time of moves.

@@ -71,6 +71,8 @@ Node& HookHero::slot() const {
 }
 
 void HookHero::moveToFight(std::function<void()> onArrival) {
+    // Only the enemy's side walks in; an own unit stays where it stands, and nothing follows.
+    if (facing() != Facing::Left) return;
     const Vec2 home = m_fightUI.field().home(m_position);
     slot().setPosition(home + Vec2{kWalkInDistance, 0});
     slot().runAction(act::sequence(act::moveTo(kWalkInSeconds, home), act::call(std::move(onArrival))));

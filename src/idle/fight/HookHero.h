@@ -20,7 +20,7 @@ public:
     int slotNumber() const { return m_position; }
     int configid() const { return m_configid; }
     void play(Pose pose) { m_figure.play(pose); }
-    /// A monster walks in from the right.
+    /// A monster walks in from the right and then calls `onArrival`; an own unit neither moves nor calls it.
     void moveToFight(std::function<void()> onArrival);
     /// Its normal attack. `IdleFight::checkNextFight` follows when it is back in its slot.
     void playAttack(HookHero& target);

@@ -35,7 +35,10 @@ std::optional<Lineup> MazeMode::lineupOfRecord() const {
 }
 
 void MazeMode::showResult(const Battle& battle, BattleEnding ending) {
+    // The fight's reply leaves the maze as it was before the battle: only the maze's own reply tells what it changed.
     NetWorkManager::sendMsg(msg::MSGID_MAZE_OPEN_REQ);
+    // One that ends in the background shows its victory or defeat as any other battle does.
+    if (ending == BattleEnding::InBackground) return BattleMode::showResult(battle, ending);
     if (!isScreenOpen(route::UIMaze)) return;
     if (battle.record->won()) return g_showTipsById(m_boss == kMazeCentreBoss ? kCentreBossDefeated : kBossDefeated);
     g_openDlgWithNameMore(route::UILose, resultOf(battle, ending));

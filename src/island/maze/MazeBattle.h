@@ -1,5 +1,6 @@
-// A boss fight of the maze, from the fight reply to its result: the maze is asked for again whatever the outcome, and
-// the result shows only while the maze is open.
+// A boss fight of the maze, from the fight reply to its result. The maze is asked for again whatever the outcome. On
+// the battle screen the result shows only while the maze is open; one that ends in the background shows its victory
+// or defeat.
 #pragma once
 
 #include "battle/BattleMode.h"

@@ -199,7 +199,8 @@ class UITheFirst final : public Screen<route::UITheFirst> {
         StageStep step{.action = &action,
                        .fireGroup = {&action},
                        .caster = artifact ? WarriorType::Artifact : WarriorType::Monster,
-                       .roundIndex = beat.Round};
+                       .roundIndex = beat.Round,
+                       .scripted = true};
         if (!m_stage->perform(std::move(step), [self = whileOpen(*this)] {
                 if (self) self->nextBegin();
             }))

@@ -177,6 +177,7 @@ TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
         const Rect chat = chatButton();
         for (const auto& hero : heroes) hero->changeBuff(buffsOfTypes(6));
         driver.step();
+        driver.wait(2);  // the buffs' words have come and gone
 
         for (const auto& hero : heroes) {
             const int position = hero->slotPosition();
@@ -188,12 +189,16 @@ TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
             const Rect plate = hero->get("Panel_title").worldBounds();
             EXPECT_FALSE(plate.intersects(chat)) << position << "'s plate is under the chat button";
             const Rect well = hero->get("Image_hp_well").worldBounds();
-            Rect row = hero->get("Text_buff_more").worldBounds();
-            ASSERT_TRUE(hero->get("Text_buff_more").isVisible()) << position;
-            for (const Node* icon : hero->get("ListView_buff").children()) row = row.united(icon->worldBounds());
-            // Three where the plate is of the usual width, two on the narrow plates of a crowded field.
-            const size_t icons = hero->get("ListView_buff").children().size();
-            EXPECT_EQ(icons, stage().field().plateWidth() < Field::kPlateWidth ? 2u : 3u) << position;
+            const Node& icons = hero->get("ListView_buff");
+            // Five of the six types, on the narrow plates of a crowded field too.
+            ASSERT_EQ(icons.children().size(), 5u) << position;
+            Rect row = icons.children().front()->worldBounds();
+            for (const Node* icon : icons.children()) {
+                for (const Node* other : icons.children()) {
+                    if (other != icon) EXPECT_FALSE(icon->worldBounds().intersects(other->worldBounds())) << position;
+                }
+                row = row.united(icon->worldBounds());
+            }
             EXPECT_GE(row.x, well.x - 0.5f) << position << "'s buffs run wider than its bar";
             EXPECT_LE(row.right(), well.right() + 0.5f) << position << "'s buffs run wider than its bar";
 
@@ -210,69 +215,8 @@ TEST_P(BattleLayout, FiguresAndPlatesKeepApartAndClearOfTheChatButton) {
     });
 }
 
-/// A status word floats where it covers no plate and no face, its own or another's, over the whole of its life; it
-/// shows, however full a lineup's field.
-TEST_P(BattleLayout, StatusWordsKeepOffThePlatesAndTheFaces) {
-    onEveryScene([&] {
-        const std::vector<BattleBuff> full = buffsOfTypes(6);
-        const auto& rows = g_tabSrc<TAB_Buffer>();
-        const auto shown = std::ranges::find_if(rows, [&full](const TAB_Buffer& row) {
-            return row.IsShow && !row.s_Show.empty() && std::ranges::none_of(full, [&row](const BattleBuff& buff) {
-                       return g_tab<TAB_Buffer>(buff.configid)->Type == row.Type;
-                   });
-        });
-        ASSERT_NE(shown, rows.end());
-        std::vector<BattleBuff> more{{.configid = shown->id, .layers = 1}};  // first, so that its word floats at once
-        more.insert(more.end(), full.begin(), full.end());
-
-        const std::vector<Handle<Hero>> heroes = living();
-        for (const auto& hero : heroes) hero->changeBuff(full);
-        driver.wait(3.5);  // the words of those have come and gone
-        Node& layer = static_cast<UnitHost&>(stage()).floatLayer();
-        ASSERT_FALSE(layer.find("Float"));
-        std::vector<Rect> faces;
-        for (const auto& other : heroes) {
-            const Rect figure = figureBox(*other);
-            faces.push_back(
-                {figure.x, figure.y + figure.height * (1 - kFaceShare), figure.width, figure.height * kFaceShare});
-        }
-        for (const auto& hero : heroes) {
-            hero->changeBuff(more);
-            driver.step(kFrame);
-            auto word = layer.find("Float");
-            ASSERT_TRUE(word) << hero->slotPosition();
-            // All that it covers from its pop to its fade.
-            std::optional<Rect> box;
-            float smallest = 1;
-            while (word) {
-                if (word->isVisible()) {
-                    const Rect now = word->children().front()->worldBounds();
-                    box = box ? box->united(now) : now;
-                    smallest = std::min(smallest, word->scale().x);
-                }
-                driver.step(kFrame);
-                word = layer.find("Float");
-            }
-            // A lineup fields five at most; the bench's nine against nine may leave a word no room.
-            if (heroes.size() <= 10) ASSERT_TRUE(box) << hero->slotPosition() << "'s word never showed";
-            if (!box) continue;
-            EXPECT_GE(smallest, 0.5f * 0.6f) << hero->slotPosition() << "'s word too small to read";
-            for (size_t i = 0; i < heroes.size(); ++i) {
-                EXPECT_FALSE(box->intersects(plateBox(*heroes[i])))
-                    << hero->slotPosition() << "'s word covers the plate of " << heroes[i]->slotPosition();
-                EXPECT_FALSE(box->intersects(faces[i]))
-                    << hero->slotPosition() << "'s word covers the face of " << heroes[i]->slotPosition();
-            }
-            EXPECT_TRUE(screen().contains(box->origin()) && screen().contains({box->right(), box->top()}))
-                << hero->slotPosition();
-            hero->changeBuff(full);
-        }
-    });
-}
-
-/// The camera takes the field only: the HUD and the plates keep their places and sizes, the plates stay clear of the
-/// HUD over the field and the figures of the totals under it, and the view slides to keep the outer columns with their
-/// plates inside the frame.
+/// The camera takes the field only, the plates with it: the HUD keeps its place and size, the plates grow with the
+/// figures and stay clear of the HUD over the field and the figures of the totals under it.
 void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>& stageOf,
                                                    const std::vector<std::string>& hud,
                                                    const std::vector<std::string>& clearOf,
@@ -295,6 +239,7 @@ void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>
     }
     const std::vector<Handle<Hero>> heroes = living(stage);
     const float plateHeight = heroes.front()->get("Panel_title").worldBounds().height;
+    const Node& view = stage.field().container();
     std::vector<Rect> covered;
     for (const std::string& path : clearOf) {
         ASSERT_TRUE(driver.find(path)) << path;
@@ -310,15 +255,12 @@ void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>
             EXPECT_NEAR(now.x, before[path].x, 0.5) << path << " at " << time;
             EXPECT_NEAR(now.y, before[path].y, 0.5) << path << " at " << time;
         }
-        float leftNow = screen().width;
-        float rightNow = 0;
         for (const auto& hero : heroes) {
             if (!hero || !hero->isAlive()) continue;
-            // The actor leaves its column.
+            // The actor leaves its place, and its attack may reach beyond its shadow.
             if (stage.cursor() && hero->slotPosition() == stage.cursor()->action().position) continue;
-            leftNow = std::min({leftNow, figureBox(*hero).x, plateBox(*hero).x});
-            rightNow = std::max({rightNow, figureBox(*hero).right(), plateBox(*hero).right()});
-            EXPECT_NEAR(hero->get("Panel_title").worldBounds().height, plateHeight, 0.5) << hero->slotPosition();
+            EXPECT_NEAR(hero->get("Panel_title").worldBounds().height, plateHeight * view.worldTransform().a, 0.5)
+                << hero->slotPosition();
             for (size_t i = 0; i < covered.size(); ++i) {
                 EXPECT_FALSE(plateBox(*hero).intersects(covered[i]))
                     << hero->slotPosition() << "'s plate runs into " << clearOf[i] << " at " << time;
@@ -328,8 +270,6 @@ void BattleLayout::expectTheZoomToTakeTheFieldOnly(const std::function<Stage*()>
                     << hero->slotPosition() << " stands on " << path << " at " << time;
             }
         }
-        EXPECT_GE(leftNow, -0.5f) << "the left column leaves the frame at " << time;
-        EXPECT_LE(rightNow, screen().width + 0.5f) << "the right column leaves the frame at " << time;
     }
     EXPECT_GT(largestZoom, 1.2f) << "the field did not zoom";
 }
@@ -374,8 +314,8 @@ TEST_P(BattleLayout, TheResultDialogHoldsItsCountdown) {
 }
 
 /// Every pair of the formations that the tables offer, at rest and as the ultimate's zoom about either side's middle
-/// slot, with the camera's slide, would show them: figures and plates apart, 40 points inside the frame at rest and
-/// inside it zoomed, the bottom lane over the totals and the top lane's plates under the combo banner.
+/// slot would show them, plates and all: figures and plates apart, 40 points inside the frame at rest and no wider
+/// than it zoomed, the bottom lane over the totals and the top lane's plates under the combo banner.
 class EveryFormation : public testing::TestWithParam<Size> {
 protected:
     test::StartedClient client = test::veteranLoggedInOn(GetParam()).begin();
@@ -423,30 +363,26 @@ TEST_P(EveryFormation, StandsInTheFrameAtRestAndZoomed) {
             ASSERT_EQ(units.size(), own.size() + enemies.size()) << pair;
 
             for (const int middle : {5, 14}) {
-                Camera camera(const_cast<Node&>(view), Camera::Shake::Jerky);
                 const Vec2 focus = view.toWorld(field.home(middle));
-                // The view's point at `x` lies at focus + zoom (x - focus), and then slides.
-                const auto zoomed = [&focus](Vec2 point) { return focus + (point - focus) * Camera::kZoom; };
-                Camera::Span span{screen.width, 0, Field::kZoomedEdgeRoom};
+                // The view's point at `x` lies at focus + zoom (x - focus).
+                const auto zoomed = [&focus](const Rect& box) {
+                    return Rect::between(focus + (box.origin() - focus) * Camera::kZoom,
+                                         focus + (Vec2{box.right(), box.top()} - focus) * Camera::kZoom);
+                };
+                const std::string where = fmt::format("{}, zoomed about {}", pair, middle);
+                float left = screen.width;
+                float right = 0;
                 for (const auto& [figure, plate] : units) {
-                    const float half = plate.width / 2 / Camera::kZoom;
-                    span.left = std::min({span.left, figure.x - Field::kIdlingRoom, plate.center().x - half});
-                    span.right = std::max({span.right, figure.right() + Field::kIdlingRoom, plate.center().x + half});
-                }
-                const Vec2 share{field.home(middle).x / view.width(), field.home(middle).y / view.height()};
-                const float slide = camera.panFor(share, span, 0);
-                for (const auto& [figure, plate] : units) {
-                    const Vec2 low = zoomed(figure.origin()) + Vec2{slide, 0};
-                    const Vec2 high = zoomed({figure.right(), figure.top()}) + Vec2{slide, 0};
-                    const Rect figureThen = Rect::between(low, high);
-                    const Vec2 plateFoot = zoomed({plate.center().x, plate.y}) + Vec2{slide, 0};
-                    const Rect plateThen{plateFoot.x - plate.width / 2, plateFoot.y, plate.width, plate.height};
-                    const std::string where = fmt::format("{}, zoomed about {}", pair, middle);
-                    EXPECT_GE(std::min(figureThen.x, plateThen.x), -0.5f) << where;
-                    EXPECT_LE(std::max(figureThen.right(), plateThen.right()), screen.width + 0.5f) << where;
+                    const Rect figureThen = zoomed(figure);
+                    const Rect plateThen = zoomed(plate);
+                    left = std::min({left, figureThen.x, plateThen.x});
+                    right = std::max({right, figureThen.right(), plateThen.right()});
                     EXPECT_FALSE(figureThen.intersects(totals)) << where << ": on the totals";
                     EXPECT_FALSE(plateThen.intersects(combo)) << where << ": a plate in the combo banner";
                 }
+                // The zoom is about one side's middle: the field is no wider than the frame, though the other side
+                // may leave it.
+                EXPECT_LE(right - left, screen.width + 0.5f) << where;
             }
             screenOf->closeUI();
             driver.step();

@@ -135,33 +135,25 @@ TEST_F(BeforeABattle, DraggingMovesAndSwapsOnlyBetweenFormationPoints) {
     EXPECT_EQ(heroAt(lineup(), 2), 0u);
 }
 
-TEST_F(BeforeABattle, AHeroIsDraggedFromTheListOntoASlot) {
+// A hero joins the lineup by a tap; a finger that carries it from the list to a slot fields nothing.
+TEST_F(BeforeABattle, AHeroCarriedFromTheListOntoASlotIsNotFielded) {
     open();
-    const auto carry = [this](int cell, int position) {
-        const Vec2 from = driver.find(fmt::format("ListView_hero/Cell_{}", cell))->worldBounds().center();
-        const Vec2 to = driver.find(fmt::format("LineupEditor/Image_hero_line_{}", position))->worldBounds().center();
-        Input& input = Director::current().input();
-        driver.waitFor("the touch guard to lift", [] { return !g_manager().isTouchGuarded(); });
-        input.touchBegan(from);
-        driver.wait(0.2, kLongFrame);
-        input.touchMoved(to);
-        driver.step();
-        EXPECT_TRUE(driver.isShown("LineupEditor/Carried"));
-        input.touchEnded(to);
-        driver.step();
-        EXPECT_FALSE(driver.find("LineupEditor/Carried"));
-    };
-    carry(1, 2);
-    carry(2, 4);
-    carry(3, 4);
-    carry(4, 5);
-    EXPECT_THAT(lineup().heroid, ElementsAre(0, 1, 0, 3, 0, 0, 0, 0, 0));
-    carry(1, 4);
-    EXPECT_THAT(lineup().heroid, ElementsAre(0, 3, 0, 1, 0, 0, 0, 0, 0));
+    const Vec2 from = driver.find("ListView_hero/Cell_1")->worldBounds().center();
+    const Vec2 to = driver.find("LineupEditor/Image_hero_line_2")->worldBounds().center();
+    Input& input = Director::current().input();
+    driver.waitFor("the touch guard to lift", [] { return !g_manager().isTouchGuarded(); });
+    input.touchBegan(from);
+    driver.wait(0.2, kLongFrame);
+    input.touchMoved(to);
+    driver.step();
+    input.touchEnded(to);
+    driver.step();
+    EXPECT_FALSE(isInLineup(lineup(), 1));
+    EXPECT_EQ(heroAt(lineup(), 2), 0u);
 
     auto& list = *driver.find("ListView_hero").as<ListView>();
     driver.drag("ListView_hero/Cell_2", {0, 200});
-    EXPECT_GT(list.offset().y, 0) << "a prompt swipe scrolls";
+    EXPECT_GT(list.offset().y, 0) << "a swipe scrolls";
     EXPECT_FALSE(isInLineup(lineup(), 2));
 }
 

@@ -54,13 +54,6 @@ TEST(LineupPower, ASumPastTheLimitStopsThereAndAPlainSumIsUnchanged) {
     }
 }
 
-TEST_F(LineupRules, AHeroMayReplaceItsTwinButNotJoinIt) {
-    add(1);
-    EXPECT_EQ(putHero(lineup, pool, *pool.find(8), 2), Placement::SameHeroPresent);
-    EXPECT_EQ(putHero(lineup, pool, *pool.find(8), 7), Placement::Placed);
-    EXPECT_THAT(lineup.heroid, ElementsAre(0, 0, 0, 0, 0, 0, 8, 0, 0));
-}
-
 TEST_F(LineupRules, TheAutomaticLineupSkipsTwinsTheDeadAndTheAssistant) {
     pool.assistant = lent(poolHero(9, 41501, 5000));
     fillAutomatically(lineup, pool);

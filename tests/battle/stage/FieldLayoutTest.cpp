@@ -128,8 +128,8 @@ float composeAt(Size frame, const std::vector<int>& occupied) {
         const Rect box = skeleton.worldTransform().bounds(skeleton.poseBounds());
         EXPECT_GE(box.x, kEdgeRoom) << position;
         EXPECT_LE(box.right(), visible.width - kEdgeRoom) << position;
-        // A plate keeps its size as the field grows around it.
-        const float plate = field.plateWidth() / 2 / Camera::kZoom;
+        // A plate grows with the field.
+        const float plate = field.plateWidth() / 2;
         left = std::min({left, box.x - Field::kIdlingRoom, box.center().x - plate});
         right = std::max({right, box.right() + Field::kIdlingRoom, box.center().x + plate});
     }

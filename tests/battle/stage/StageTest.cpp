@@ -77,9 +77,11 @@ struct StageTest : test::StageFixture {
         const auto watch = [&] {
             for (Node* node : stage->get("Floats").children()) {
                 if (node->name() != "Float" || std::exchange(node->attachment<bool>(), true)) continue;
-                Node& last = *node->children().back();
-                const auto* digits = dynamic_cast<DigitLabel*>(&last);
-                const auto* word = dynamic_cast<Label*>(&last);
+                Node* last = node->children().back();
+                // A word stands on its band.
+                if (!last->children().empty()) last = last->children().back();
+                const auto* digits = dynamic_cast<DigitLabel*>(last);
+                const auto* word = dynamic_cast<Label*>(last);
                 texts.push_back(digits ? digits->text() : word ? word->text() : "picture");
             }
             if (eachFrame) eachFrame();
@@ -182,7 +184,8 @@ TEST_F(StageTest, CombosAreReportedHitByHit) {
     }
 }
 
-TEST_F(StageTest, AnUltimateDarkensTheOthersAndLeavesEverythingAsItWas) {
+// Its zoom pans: the darkness goes with the turn, and the field stays grown and to the left until the next move.
+TEST_F(StageTest, AnUltimateDarkensTheOthersAndLeavesTheFieldZoomedAndPanned) {
     bool seen = false;
     perform({action(1, kUltimate, {hit(10, -1)})}, [&] {
         if (!stage->get("UIBigMove").isVisible()) return;
@@ -195,11 +198,52 @@ TEST_F(StageTest, AnUltimateDarkensTheOthersAndLeavesEverythingAsItWas) {
     EXPECT_TRUE(seen);
     EXPECT_FALSE(screen->get("Panel_fight_black").isVisible());
     EXPECT_TRUE(stage->heroAt(11)->get("Panel_title").isVisible());
-    EXPECT_NEAR(stage->field().container().worldBounds().x, 0, 0.01);
-    EXPECT_NEAR(stage->field().container().scale().x, 1, 0.001);
+    const Node& field = stage->field().container();
+    EXPECT_NEAR(field.scale().x, 1.25, 0.001);
+    EXPECT_NEAR(field.position().x - field.size().at(field.anchor()).x, -160, 0.01);
+    EXPECT_NEAR(field.position().y, field.size().at(field.anchor()).y, 0.01);
 }
 
-TEST_F(StageTest, BuffsShowOneIconATypeThreeAtMostAndFloatOnlyWhenTheyGrow) {
+struct CameraCase {
+    const char* what;
+    std::vector<CameraMove> moves;
+    bool shakeAfter;
+    float scale;
+    float panned;
+};
+
+// Each move begins at the rest of its focus; only the zoom that does not pan ends at the plain size, and a shake
+// keeps the size that it finds.
+TEST_F(StageTest, TheFieldStaysAsItsLastMoveLeftIt) {
+    tables.replace("TAB_ShakeScreen", "NumX, NumY, NumLoop, NumSpeed, u_ShakeMode", {"1: 0, 0, 1, 0, {{10,6,0}}"});
+    using enum CameraMove;
+    const CameraCase cases[] = {
+        {"a zoom", {Zoom}, false, 1, 0},
+        {"a zoom and pan", {ZoomAndPan}, false, 1.25f, -160},
+        {"one at the centre", {ZoomAndPanAtCentre}, false, 1.25f, -160},
+        {"two pans", {ZoomAndPan, ZoomAndPan}, false, 1.25f, -160},
+        {"a pan and then a zoom", {ZoomAndPan, Zoom}, false, 1, 0},
+        {"a pan and a shake", {ZoomAndPan}, true, 1.25f, 6},
+    };
+    for (const CameraCase& each : cases) {
+        Node& view = Director::current().scene().add<Node>();
+        view.setSize({720, 1280});
+        Camera camera(view, Camera::Shake::Jerky);
+        for (const CameraMove move : each.moves) {
+            camera.move(move, {0.3f, 0.5f});
+            driver.wait(1.5, 0.05);
+        }
+        if (each.shakeAfter) {
+            camera.sharkFight(*g_tab<TAB_ShakeScreen>(1), Facing::Right);
+            driver.wait(0.5, 0.05);
+        }
+        EXPECT_NEAR(view.scale().x, each.scale, 1e-3) << each.what;
+        EXPECT_NEAR(view.position().x - view.size().at(view.anchor()).x, each.panned, 0.01) << each.what;
+        view.removeFromParent();
+    }
+}
+
+TEST_F(StageTest, BuffsShowOneIconATypeFiveAtMostAndFloatOnlyWhenTheyGrow) {
     const auto buffing = [](std::vector<BattleBuff> buffs, int fireindex) {
         BattleAction result = action(1, kPunch, {hit(10, 0)}, fireindex);
         result.target[0].buffer = std::move(buffs);
@@ -209,11 +253,16 @@ TEST_F(StageTest, BuffsShowOneIconATypeThreeAtMostAndFloatOnlyWhenTheyGrow) {
                          buffing({{1, 2}, {2, 1}, {3, 1}, {99, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}, 3)}),
                 ElementsAre("burn", "burn"));
     Node& icons = stage->heroAt(10)->get("ListView_buff");
-    ASSERT_EQ(icons.children().size(), 3u);
+    // Types 1 and 4 to 8 have icons, and type 3 none: five of the six, with no word of the sixth.
+    ASSERT_EQ(icons.children().size(), 5u);
     EXPECT_EQ(icons.children()[0]->get<Label>("Text_lv").text(), "2");
-    const auto& more = stage->heroAt(10)->get<Label>("Text_buff_more");
-    EXPECT_TRUE(more.isVisible());
-    EXPECT_EQ(more.text(), "+3");
+    EXPECT_EQ(icons.children()[1]->get<Label>("Text_lv").text(), "1");
+    // The pictures shrink to share the plate; their counts read at the size that they are written in.
+    for (Node* icon : icons.children()) {
+        EXPECT_LT(icon->scale().x, 1);
+        EXPECT_NEAR(icon->scale().x * icon->get<Label>("Text_lv").scale().x, 1, 1e-3);
+    }
+    EXPECT_FALSE(stage->heroAt(10)->find("Text_buff_more"));
     EXPECT_EQ(stage->heroAt(10)->figure().skeleton().children().size(), 1u);
 }
 

@@ -32,7 +32,8 @@ void enterMaze(Driver& driver) {
     driver.until("UIMaze/Text_title");
 }
 
-/// A boss fought in the background until it falls, and the cells it kept in the fog collected.
+/// A boss fought in the background until it falls, each result tapped away, and the cells it kept in the fog
+/// collected.
 void defeatBoss(Driver& driver, int boss) {
     const int cell = kMazeBossCells.at(boss - 1);
     for (int attempt = 0; attempt < 5 && !MazeCache::maze().isOpened(cell); ++attempt) {
@@ -43,6 +44,10 @@ void defeatBoss(Driver& driver, int boss) {
         closeBattleScreen(FightType::Maze);
         driver.waitFor(
             "the battle's end", [] { return !isBattleRunning(FightType::Maze); }, 120);
+        // Ended in the background, it shows its victory or defeat over the maze, which the player taps away.
+        driver.until("UIWin/Button_sure|UILose/Button_sure");
+        driver.wait(0.5, 0.1);
+        driver.tap("UIWin/Button_sure|UILose/Button_sure");
         driver.wait(1, 0.1);
     }
     driver.wait(2.5, 0.1);

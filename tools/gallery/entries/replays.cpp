@@ -53,8 +53,8 @@ const GalleryEntry crowded{
             [](const TAB_EffectPerfor&) { return true; });
     }};
 
-/// Every figure under six kinds of buff from the first blow on: three icons and "+3" on the usual plates, two and
-/// "+4" on the narrow ones of a field with three figures in a lane.
+/// Every figure under six kinds of buff from the first blow on: five icons on the usual plates and on the narrow ones
+/// of a field with three figures in a lane.
 void showManyBuffs(Driver& driver, std::vector<int> enemies) {
     replayUntil(driver, {.seed = 8, .defenderPositions = std::move(enemies), .fightType = 1001},
                 [](const TAB_EffectPerfor&) { return true; });
