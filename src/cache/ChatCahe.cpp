@@ -90,8 +90,7 @@ void ChatCahe::addPrivateChatInfo(const chat::MSG_CHAT_CHANNEL_RESP& message) {
     modify([&](ChatCahe& self) { self.addPrivate(otherPlayer, justArrived(message)); });
 }
 
-bool ChatCahe::openConversation(const ChatPartner& partner) {
-    if (g_player.lv + tunable(Tunable::PrivateChatLevelGap) < partner.lv) return false;
+void ChatCahe::openConversation(const ChatPartner& partner) {
     chat::MSG_CHAT_CHANNEL_RESP placeholder;
     placeholder.set_playerid(partner.id);
     placeholder.set_name(partner.name);
@@ -109,7 +108,6 @@ bool ChatCahe::openConversation(const ChatPartner& partner) {
     info.set_targerheadid(partner.headid);
     info.set_targerheadframe(partner.headframe);
     modify([&](ChatCahe& self) { self.addPrivate(partner.id, {info, false, partner.name}); });
-    return true;
 }
 
 void ChatCahe::requestDelete(uint32_t partner) {

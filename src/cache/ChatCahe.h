@@ -49,9 +49,8 @@ public:
 
     /// Files a private message. One without a text opens a conversation.
     static void addPrivateChatInfo(const chat::MSG_CHAT_CHANNEL_RESP& message);
-    /// Files the partner in the private list, so that the chat window can select him before any message has passed;
-    /// false, filing nothing, when he is more levels above the player than the private chat allows.
-    static bool openConversation(const ChatPartner& partner);
+    /// Files the partner in the private list, so that the chat window can select him before any message has passed.
+    static void openConversation(const ChatPartner& partner);
     /// Its reply drops that partner's conversation, whichever is selected by then.
     static void requestDelete(uint32_t partner);
     static void removePrivatePlayerInfo(int64_t playerId);

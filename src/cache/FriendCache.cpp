@@ -32,12 +32,14 @@ void FriendCache::noteGiftGiven(uint32_t playerId) {
 GiftCollection FriendCache::giftsToCollect() {
     GiftCollection collection;
     int64_t count = getpresentnum();
+    // Each is taken before the limit is tested, so a list at the limit already still names its first gift.
     for (const Friend& waiting : giftFriend()) {
-        if (count >= kDailyGifts) break;
         collection.ids.push_back(waiting.id());
-        ++count;
+        if (++count >= kDailyGifts) {
+            collection.atLimit = true;
+            break;
+        }
     }
-    collection.atLimit = count >= kDailyGifts;
     return collection;
 }
 

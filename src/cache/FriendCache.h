@@ -44,8 +44,8 @@ public:
 
     /// Gifts a day of each kind, given and collected.
     static constexpr int kDailyGifts = 10;
-    /// In list order, from those that wait, while the collected ones and those taken stay below the limit. At the
-    /// limit already it takes none.
+    /// In list order, from those that wait, each taken before the collected ones and those taken are tested against
+    /// the limit: at the limit already it takes the first.
     static GiftCollection giftsToCollect();
     /// Why a friend request may not go: a full friend list before the day's requests used up.
     static std::optional<TextId> friendRequestRefusal();

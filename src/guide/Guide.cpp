@@ -138,12 +138,6 @@ std::vector<std::string_view> frameAnd(std::initializer_list<const RouteName*> r
     return kept;
 }
 
-/// The last step leads to an id without a row; the tutorial is then finished, as the login and the idle reminder
-/// understand it, and so the server is told.
-int stepOrFinished(int stepId) {
-    return g_tab<TAB_Guide>(stepId) ? stepId : Tutorial::kFinished;
-}
-
 bool anyOpen(std::span<const RouteName* const> routes) {
     return std::ranges::any_of(routes, [](const RouteName* route) { return isScreenOpen(*route); });
 }
@@ -225,12 +219,8 @@ void Guide::resumeAt(int stepId) {
     m_statements.clear();
     m_unanswered->told.reset();  // the server has just told its own
     m_held = stepId;
+    // A step without a row, as the last one leads to, is the finished tutorial.
     g_learn_id = stepId;
-    if (stepId != kFinished && !g_tab<TAB_Guide>(stepId)) {
-        reportError({.message = fmt::format("the server's tutorial step {} has no row of TAB_Guide; the tutorial ends",
-                                            stepId)});
-        g_learn_id = kFinished;
-    }
 }
 
 // The server keeps the step as told and grants each step's reward once, so telling or claiming again is harmless.
@@ -353,16 +343,12 @@ bool Guide::g_checkLearnTaskEnd(bool done, std::optional<int> stepId) {
     return true;
 }
 
-void Guide::moveTo(int stepId) {
-    g_learn_id = stepOrFinished(stepId);
-}
-
 void Guide::finish(const TAB_Guide& row) {
     const bool claimedBefore = row.id < m_held;
     run(statementsOf(row).end);
     const bool inBattle = row.Operate == GuideOperation::TapBattleWidget;
     if (inBattle) closeOverlay();
-    moveTo(row.JumpId);
+    g_learn_id = row.JumpId;
     tellServer(g_learn_id);
     g_is_guide_task = false;
     // The panel of a step that a battle starts goes with its step, as the talk's does.
@@ -483,7 +469,7 @@ void Guide::presentAtLevel(const TAB_Guide& row) {
     if (g_player.lv > level) {
         const std::optional<int> next = stepOfLevel(g_tabSrc<TAB_Guide>(), g_player.lv);
         if (!next) return;
-        moveTo(*next);
+        g_learn_id = *next;
         tellServer(g_learn_id);
         return g_checkNeedGuildTask();
     }
@@ -532,9 +518,9 @@ void Guide::skipStage() {
 void Guide::closeTalk() {
     const TAB_Guide* row = step();
     if (!row) return;
-    tellServer(stepOrFinished(row->JumpId));
+    tellServer(row->JumpId);
     if (g_player.lv == row->u_Factor[0]) {
-        moveTo(row->JumpId);
+        g_learn_id = row->JumpId;
         g_is_guide_task = false;
         return g_checkNeedGuildTask();
     }

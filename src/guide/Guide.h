@@ -79,7 +79,6 @@ private:
     void presentAtLevel(const TAB_Guide& row);
     /// A step that a battle starts: the mask over its target, and its line beside it.
     void presentBattleStep(const TAB_Guide& row);
-    void moveTo(int stepId);
     void run(const std::optional<ScreenCommand>& statement) const;
 
     Subscription m_openings;

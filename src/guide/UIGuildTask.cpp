@@ -31,8 +31,8 @@ constexpr TextId kSkip{3302};
 constexpr float kDrawDelaySeconds = 0.5f;
 constexpr float kLookAgainSeconds = 0.25f;
 constexpr double kSkipAfterSeconds = 10;
-constexpr int kFingerEffect = 6100;
-constexpr int kTapEffect = 6101;
+constexpr int kFingerEffect = 61;
+constexpr int kTapEffect = 85;
 constexpr int kAboveEverything = 1000;
 constexpr float kViewMargin = 20;
 constexpr int kDrawTag = 7001;
@@ -179,10 +179,11 @@ private:
         args().magicGuide ? drawMagicGuide() : drawLearnUI();
     }
 
-    /// The tutorial's skip moves it past its stage, which takes the mask away. The artifacts' hint is no step of it,
-    /// and a mask with no step in force has none to move past: either only goes.
+    /// The tutorial's skip moves it past the stage of its current step, which takes the mask away, whatever the mask
+    /// shows: a step, a stage's guide or the artifacts' hint. A mask with no step in force has none to move past: it
+    /// only goes, since nothing else would let the player through.
     void skipHint() {
-        if (args().magicGuide || (!args().levelStep && !Guide::step())) return close();
+        if (!args().levelStep && !Guide::step()) return close();
         Guide::current().skipStage();
     }
 

@@ -196,13 +196,6 @@ bool UIBase::veils() const {
     return m_layout && m_layout->veils();
 }
 
-void UIBase::shownButtons(std::vector<Rect>& bounds) const {
-    if (!m_layout) return;
-    for (const Handle<Node>& button : m_layout->buttons()) {
-        if (button && button->isShown() && button->isTouchEnabled()) bounds.push_back(button->worldBounds());
-    }
-}
-
 void UIBase::endOpenLink() {
     if (m_openLink) *m_openLink = {nullptr, fmt::format("{} was used after it had closed", className())};
 }

@@ -84,8 +84,6 @@ public:
     bool isActivityView() const { return m_isActivityView; }
     /// Whether its layout shows a veil over all below it, as a dialog's backdrop (`Layout::veils`).
     bool veils() const;
-    /// The shown buttons of its layout, in world space, into `bounds`.
-    void shownButtons(std::vector<Rect>& bounds) const;
     static void playClosingSound();
 
     /// Tells the instances of a class apart that is opened several times.

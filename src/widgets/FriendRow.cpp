@@ -3,6 +3,7 @@
 #include "base/Calendar.h"
 #include "base/Format.h"
 #include "cache/ChatCahe.h"
+#include "cache/PlayerRecord.h"
 #include "cache/ServerClock.h"
 #include "data/Texts.h"
 #include "data/Tunables.h"
@@ -62,7 +63,9 @@ void drawFriendRow(UIBase& host, Widget& row, const nfriend::Friend& entry, std:
 }
 
 bool g_startPrivateChat(const ChatPartner& partner) {
-    if (!ChatCahe::openConversation(partner)) {
+    // Filed whatever the gap: the partner stands in the private list even when he is too far above to write to.
+    ChatCahe::openConversation(partner);
+    if (g_player.lv + tunable(Tunable::PrivateChatLevelGap) < partner.lv) {
         g_showTipsById(kLevelGap, {tunable(Tunable::PrivateChatLevelGap)});
         return false;
     }

@@ -25,8 +25,8 @@ LastSeenText lastSeenText(int64_t offtime, int64_t now);
 /// server's when none is given.
 void drawFriendRow(UIBase& host, Widget& row, const nfriend::Friend& entry, std::optional<uint32_t> instance = {});
 
-/// Files the partner in the private list and opens the chat on him; refused with a toast, filing nothing, when he is
-/// too many levels above the player. Returns whether the chat opened.
+/// Files the partner in the private list and opens the chat on him; when he is too many levels above the player, he
+/// stays filed and the chat is refused with a toast. Returns whether the chat opened.
 bool g_startPrivateChat(const ChatPartner& partner);
 
 }  // namespace tarn

@@ -24,9 +24,6 @@ struct HomeSignals : Service<HomeSignals> {
     Signal<> stageWon;
     /// A battle's result screen has been dismissed: the idle HUD checks which of its buttons are unlocked.
     Signal<> resultClosed;
-    /// Asks, as the chat button is let go, for what it must not rest on, in world space: the city, while it is shown,
-    /// adds its buildings' name plates.
-    Signal<std::vector<Rect>&> chatButtonDropped;
 };
 
 }  // namespace tarn

@@ -298,19 +298,6 @@ TEST(Eyesores, APopupWithoutItsVeil) {
     EXPECT_THAT(dialog.find(), IsEmpty());
 }
 
-// A popup of the view layer, under the home frame: the bars stay lit over its veil unless they dim as it dims.
-TEST(Eyesores, ABarLitOverAPopupsVeil) {
-    Driver driver({.profile = "veteran"});
-    driver.login();
-    driver.wait(1, 0.1);
-    g_openDlgWithName(route::UIRule, {.rule = RuleId{11}}, Layer::_view);
-    driver.wait(1, 0.1);
-    EXPECT_THAT(findEyesores(driver), testing::Not(Contains(Field(&Eyesore::rule, "bare"))));
-    driver.find("UIMainHome")->setColor(kWhite);
-    driver.step();
-    EXPECT_THAT(findEyesores(driver), Contains(eyesore("bare", "UIRule/Panel_root/Panel_touch")));
-}
-
 // The chosen tab of a row that scrolls sideways shows whole; the others may run out of view.
 TEST(Eyesores, AChosenTabOutOfViewOfItsRow) {
     RuleDialog dialog;

@@ -13,6 +13,7 @@
 #include "net/NetWorkManager.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/routes/activities.h"
 #include "screens/routes/battlescreen.h"
 #include "screens/routes/framework.h"
@@ -57,6 +58,16 @@ struct Newcomer : testing::Test {
             if (line.find("GUID") != std::string::npos) guide.push_back(line);
         }
         return guide;
+    }
+    /// The numbers of the effects that the mask plays.
+    static std::vector<int64_t> maskEffects() {
+        std::vector<int64_t> ids;
+        std::function<void(const Node&)> walk = [&](const Node& node) {
+            if (const auto* effect = dynamic_cast<const GameEffect*>(&node)) ids.push_back(effect->effectId());
+            for (const Node* child : node.children()) walk(*child);
+        };
+        if (const Handle<UIBase> mask = findScreen(route::UIGuildTask)) walk(*mask);
+        return ids;
     }
     /// The mask has drawn its step: its delay is over and it has found its target.
     void untilAimed() {
@@ -111,6 +122,8 @@ TEST_F(Newcomer, TheMaskLetsOnlyItsTargetThroughDimsAllButItAndASummonCompletesT
     driver.tapAt(driver.find("UIMainHome/Button_btn_func7")->worldBounds().center());
     driver.step();
     EXPECT_FALSE(isScreenOpen(route::UIMyHeroBag));
+    // The finger points at the target, and the tap plays its ring there.
+    EXPECT_THAT(maskEffects(), ElementsAre(61, 85));
 
     // That tap has dimmed the screen by the step's mask, 150 of 255, but for the hole over the target, which shows
     // as it did; and no disc or ring is left over it once the tap's ring has spread and faded.
@@ -144,11 +157,18 @@ TEST_F(Newcomer, SkippingAStageClearsTheChatsLockAndClaimsTheEarliestRewardOnce)
     driver.server().command("set lv 2");
     driver.wait(0.5);
     const int64_t diamonds = ItemCache::getItemCount(8002);
-    for (int time = 1; time <= 2; ++time) {
+    // Twice over the step's own mask, then over the artifacts' hint, which skips the step's stage all the same.
+    for (int time = 1; time <= 3; ++time) {
         SCOPED_TRACE(time);
         tutorial().g_learn_id = 1027;
         tutorial().g_checkNeedGuildTask();
         untilAimed();
+        if (time == 3) {
+            g_closeDlgWithName(route::UIGuildTask);
+            driver.step();
+            g_openDlgWithName(route::UIGuildTask, {.magicGuide = true}, Layer::_touchLayer);
+            driver.step();
+        }
         EXPECT_TRUE(tutorial().g_is_guide_task);
         EXPECT_FALSE(driver.isShown("UIGuildTask/Button_jump"));
         driver.wait(10.5, 0.1);
@@ -522,6 +542,27 @@ TEST_F(RareSteps, ABattleStepThatThePlayerHasOutgrownGoesOnFromTheStepsOfHisLeve
     EXPECT_FALSE(isScreenOpen(route::UIGuideDialogue));
 }
 
+// A completed step moves to its successor as the row names it, and tells the server that id; one without a row ends
+// the tutorial, and what dispatches after it only takes the mask away.
+TEST_F(RareSteps, AStepThatLeadsToAnIdWithoutARowTellsThatIdAndFinishes) {
+    startWith(
+        {"1001: 99999, 1, {1}, 0, {}, 1, {'UICity'}, 1, {'UICity','Button_call'}, 1, {{'UICall'}}, 2, "
+         "{{'去召唤'}}, 150"});
+    driver.waitFor(
+        "the mask's target", [] { return static_cast<bool>(guideOverlayTarget()); }, 5);
+    driver.sentWithFields();
+    driver.tap("UICity/Button_call");
+    driver.until(route::UICall);
+    EXPECT_EQ(Tutorial::current().g_learn_id, 99999);
+    EXPECT_THAT(driver.sentWithFields(), Contains("MSGID_PLAYER_GUIDID_REQ guidid=99999 guidid2=0"));
+    driver.wait(0.5);
+    EXPECT_FALSE(isScreenOpen(route::UIGuildTask));
+    Tutorial::current().g_checkNeedGuildTask();
+    driver.wait(0.5);
+    EXPECT_FALSE(isScreenOpen(route::UIGuildTask));
+    EXPECT_TRUE(driver.sentWithFields().empty());
+}
+
 TEST_F(RareSteps, AStepOfTheActivityBarClosesTheLevelUpPopupInsteadOfWaitingBehindIt) {
     g_openDlgWithName(route::UILevelUp, {}, Layer::_tips);
     driver.step();
@@ -534,12 +575,14 @@ TEST_F(RareSteps, AStepOfTheActivityBarClosesTheLevelUpPopupInsteadOfWaitingBehi
     EXPECT_EQ(guideOverlayTarget()->name(), "Button_call");
 }
 
-TEST_F(BadRows, AStepFromTheServerThatNoRowHasEndsTheTutorial) {
+// Any step without a row is the finished tutorial, whether the server gives it or a step leads to it: no error, and
+// nothing shown.
+TEST_F(BadRows, AStepFromTheServerThatNoRowHasIsTheFinishedTutorial) {
     startAt(4242);
-    ASSERT_EQ(errors.messages.size(), 1U);
-    EXPECT_THAT(errors.messages[0], HasSubstr("4242"));
-    EXPECT_EQ(Tutorial::current().g_learn_id, Tutorial::kFinished);
+    EXPECT_TRUE(errors.messages.empty());
+    EXPECT_EQ(Tutorial::current().g_learn_id, 4242);
     EXPECT_FALSE(isScreenOpen(route::UIGuildTask));
+    EXPECT_FALSE(isScreenOpen(route::UIGuide));
 }
 
 }  // namespace

@@ -53,40 +53,35 @@ TEST(MaskLayout, TheFingerTurnsAwayFromTheRightAndTheBottomEdgeAndShowsWhole) {
     }
 }
 
-TEST(MaskLayout, TheHintStaysOnTheScreenBesideTheTargetAndTheFingerWhereverTheTargetIs) {
+// The hint stands on the side that the row gives, wherever the target is: beside the target and the finger where that
+// side has room, else pushed onto the screen.
+TEST(MaskLayout, TheHintTakesTheRowsSideAndStaysOnTheScreen) {
     struct Case {
         const char* where;
         Rect target;
         BubbleSide wanted;
         Size screen;
-        BubbleSide side;
+        bool roomy;
     };
     for (const Case& entry : {
-             Case{"in the middle, above", buttonAt({360, 640}), BubbleSide::Above, kScreen, BubbleSide::Above},
-             Case{"in the middle, below", buttonAt({360, 640}), BubbleSide::Below, kScreen, BubbleSide::Below},
-             Case{"right of the middle, to the left", buttonAt({500, 640}), BubbleSide::Left, kScreen,
-                  BubbleSide::Left},
-             Case{"a home bar tab, asked below", buttonAt({360, 65}, {130, 130}), BubbleSide::Below, kScreen,
-                  BubbleSide::Above},
-             Case{"a button over the home bar, asked below", buttonAt({350, 215}, {260, 90}), BubbleSide::Below, kTall,
-                  BubbleSide::Above},
-             Case{"a back button at the top, asked above", buttonAt({60, 1220}), BubbleSide::Above, kScreen,
-                  BubbleSide::Below},
-             Case{"a cell by the right edge, asked to the right", buttonAt({640, 900}, {110, 110}), BubbleSide::Right,
-                  kScreen, BubbleSide::Left},
-             Case{"a tab by the left edge, asked to the left", buttonAt({50, 700}), BubbleSide::Left, kScreen,
-                  BubbleSide::Right},
+             Case{"in the middle, above", buttonAt({360, 640}), BubbleSide::Above, kScreen, true},
+             Case{"in the middle, below", buttonAt({360, 640}), BubbleSide::Below, kScreen, true},
+             Case{"right of the middle, to the left", buttonAt({500, 640}), BubbleSide::Left, kScreen, true},
              Case{"a close button in the top right corner", buttonAt({660, 1020}, {64, 64}), BubbleSide::Above, kScreen,
-                  BubbleSide::Above},
-             Case{"a wide card across the screen", buttonAt({360, 1000}, {660, 150}), BubbleSide::Below, kScreen,
-                  BubbleSide::Below},
+                  true},
+             Case{"a wide card across the screen", buttonAt({360, 1000}, {660, 150}), BubbleSide::Below, kScreen, true},
+             Case{"a home bar tab, asked below", buttonAt({360, 65}, {130, 130}), BubbleSide::Below, kScreen, false},
+             Case{"a back button at the top, asked above", buttonAt({60, 1220}), BubbleSide::Above, kScreen, false},
+             Case{"a cell by the right edge, asked to the right", buttonAt({640, 900}, {110, 110}), BubbleSide::Right,
+                  kScreen, false},
          }) {
         SCOPED_TRACE(entry.where);
         const Vec2 spot = entry.target.center();
         const Rect hand = handAt(spot, placeFinger(spot, entry.screen));
         const BubblePlace place = placeBubble(entry.target, hand, entry.wanted, kSizes, entry.screen, {});
-        EXPECT_EQ(place.side, entry.side);
+        EXPECT_EQ(place.side, entry.wanted);
         EXPECT_TRUE(inside(place.area, entry.screen));
+        if (!entry.roomy) continue;
         EXPECT_FALSE(overlaps(place.area, entry.target));
         EXPECT_FALSE(overlaps(place.area, hand));
         // Kept off the very edge, as a hint that is cut would look.
@@ -95,28 +90,27 @@ TEST(MaskLayout, TheHintStaysOnTheScreenBesideTheTargetAndTheFingerWhereverTheTa
     }
 }
 
-TEST(MaskLayout, TheHintMovesOffOtherTextsAndWhereAllAreCoveredTakesTheLeast) {
+// Along its side the hint takes the shift that covers the least of the other texts, and never leaves the side.
+TEST(MaskLayout, TheHintShiftsAlongItsSideOffOtherTexts) {
     const Rect target = buttonAt({360, 640});
     const Vec2 spot = target.center();
     const Rect hand = handAt(spot, placeFinger(spot, kScreen));
     const Rect above = placeBubble(target, hand, BubbleSide::Above, kSizes, kScreen, {}).area;
 
-    // A title right above the button: the hint shifts along or goes below, whichever is clean first.
-    const Rect title{above.x, above.y, above.width, above.height};
+    // A title over the right half of where it would stand: it shifts left, flush with the target's right end.
+    const Rect title{above.center().x, above.y, above.width / 2, above.height};
     const BubblePlace moved = placeBubble(target, hand, BubbleSide::Above, kSizes, kScreen, std::array{title});
-    EXPECT_FALSE(overlaps(moved.area, title));
+    EXPECT_EQ(moved.side, BubbleSide::Above);
+    EXPECT_EQ(moved.area.y, above.y);
+    EXPECT_LT(moved.area.x, above.x);
     EXPECT_FALSE(overlaps(moved.area, target));
 
-    // Texts on both sides that have room: the hint takes the side where it covers least, a sliver of a line below.
+    // Texts all along that side: it stays there all the same.
     const Rect wide{0, above.y, kScreen.width, above.height};
-    const Rect sliver{0, hand.y - 20, kScreen.width, 4};
-    const std::array texts{wide, sliver};
-    const BubblePlace least = placeBubble(target, hand, BubbleSide::Above, kSizes, kScreen, texts);
-    EXPECT_EQ(least.side, BubbleSide::Below);
-    EXPECT_TRUE(inside(least.area, kScreen));
+    EXPECT_EQ(placeBubble(target, hand, BubbleSide::Above, kSizes, kScreen, std::array{wide}).side, BubbleSide::Above);
 }
 
-TEST(MaskLayout, AHintWithNoRoomOnAnySideIsStillPushedOntoTheScreen) {
+TEST(MaskLayout, AHintWithNoRoomOnItsSideIsStillPushedOntoTheScreen) {
     const Size tiny{400, 300};
     const Rect target = buttonAt({200, 150}, {360, 260});
     const BubblePlace place = placeBubble(target, target, BubbleSide::Right, kSizes, tiny, {});

@@ -8,7 +8,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Widget.h"
-#include "home/frame/ChatButtonPlace.h"
 #include "screens/DlgManager.h"
 #include "screens/Tutorial.h"
 #include "screens/routes/activities.h"
@@ -114,143 +113,84 @@ TEST_F(VeteranHome, ATabKeepsItsOwnScreenAndClosesTheRest) {
 
 TEST_F(VeteranHome, TheChatButtonTellsATapFromADragAndRemembersItsPlace) {
     const auto chatOpen = [] { return isScreenOpen(route::UIChat); };
-    EXPECT_EQ(middleOf(kChat), (Vec2{690, 166}));
+    EXPECT_EQ(middleOf(kChat), (Vec2{30, 800}));
     touch(middleOf(kChat), {{4, -4}});
     lift();
     ASSERT_TRUE(chatOpen());
     findScreen(route::UIChat)->closeUI();
     driver.step();
 
+    // A drag of 5 points, even one that comes back, is no tap.
     touch(middleOf(kChat), {{0, 5}, {0, 0}});
     lift();
     EXPECT_FALSE(chatOpen());
     Tutorial::current().g_is_guide_task = true;
     driver.tap(kChat);
     EXPECT_FALSE(chatOpen());
+    Tutorial::current().g_is_guide_task = false;
 
-    // Dragged past the left edge, it stops there, off any plate of the city, and comes back where it rested.
-    touch(middleOf(kChat), {{-660, 470}});
+    // Dragged past the left edge, it stops there, and it comes back where it was left.
+    const Vec2 from = middleOf(kChat);
+    touch(from, {{300, -400}, {-20, -330}});
     lift();
-    const Vec2 rested = middleOf(kChat);
-    EXPECT_EQ(rested.x, 30);
-    EXPECT_NEAR(rested.y, 641, 60);
+    const Rect button = driver.find(kChat)->worldBounds();
+    EXPECT_EQ(button.x, 0);
+    EXPECT_EQ(button.center().y, from.y - 330);
     g_closeDlgWithName(route::UIMainHomeChat);
-    g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_ui);
-    EXPECT_EQ(middleOf(kChat), rested);
+    g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_border);
+    EXPECT_EQ(middleOf(kChat), button.center());
 }
 
-/// Drags the chat button onto the middle of `target` and lets it go: it rests above or below it, at the same x.
-struct ChatButton : VeteranHome {
-    Rect dropOnto(const Rect& target) {
-        touch(middleOf(kChat), {{-10, 0}, target.center() - middleOf(kChat)});
-        lift();
-        const Rect button = driver.find(kChat)->worldBounds();
-        EXPECT_FALSE(button.intersects(target));
-        EXPECT_NEAR(button.center().x, target.center().x, 0.5f);
-        return button;
-    }
-};
+// Let go over a building's name plate or a page's button, it stays where it was let go, over the pages and under no
+// dialog's veil: a tap on it opens the chat with a dialog shown.
+TEST_F(VeteranHome, TheChatButtonStaysWhereItIsLetGoOverPlatesButtonsAndVeils) {
+    const Vec2 plate = middleOf("UICity/Image_shop");
+    touch(middleOf(kChat), {{-10, 0}, plate - middleOf(kChat)});
+    lift();
+    EXPECT_EQ(middleOf(kChat), plate);
 
-// A drop on a building's name plate comes to rest just above or below it, at the same x, and is remembered there.
-TEST_F(ChatButton, LeavesTheNamePlateThatItIsDroppedOn) {
-    const Rect plate = driver.find("UICity/Image_shop")->worldBounds();
-    const Rect button = dropOnto(plate);
-    EXPECT_LT(std::min(std::abs(button.y - plate.top()), std::abs(plate.y - button.top())), 4);
-    g_closeDlgWithName(route::UIMainHomeChat);
-    g_openDlgWithName(route::UIMainHomeChat, {}, Layer::_ui);
-    EXPECT_NEAR(middleOf(kChat).y, button.center().y, 1);
-}
-
-// A dialog shown over the frame dims the chat button from the moment it opens: a tap where the button rests, made
-// before any frame has passed, goes to the dialog. Once it closes, the button stands over the frame again, and so it
-// does when the dialog's layer is emptied under it.
-TEST_F(VeteranHome, TheChatButtonStandsBelowADialogsVeilWhileItIsOpen) {
-    const Handle<UIBase> chat = findScreen(route::UIMainHomeChat);
-    const Handle<Node> home = chat->parent();
-    const Vec2 rest = middleOf(kChat);
-    const auto drawnBefore = [](const Node& low, const Node& high) {
-        const auto children = high.parent()->children();
-        const auto at = [&](const Node& node) { return std::ranges::find(children, &node) - children.begin(); };
-        return low.parent().is(*high.parent()) && at(low) < at(high);
-    };
-    driver.wait(0.4);
-
-    const Handle<UIBase> dialog = g_openDlgWithName(route::UISureAgain, {.text = "?"});
-    ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->veils());
-    EXPECT_TRUE(drawnBefore(*chat, *dialog));
-    input().touchBegan(rest);
-    input().touchEnded(rest);
-    driver.wait(0.5);
-    EXPECT_FALSE(isScreenOpen(route::UIChat));
-    EXPECT_EQ(middleOf(kChat), rest);
-
-    if (isScreenOpen(route::UISureAgain)) g_closeDlgWithName(route::UISureAgain);
-    driver.step();
-    EXPECT_TRUE(chat->parent().is(*home));
-    driver.tap(kChat);
-    EXPECT_TRUE(isScreenOpen(route::UIChat));
-    findScreen(route::UIChat)->closeUI();
-    driver.step();
-
-    // The home bar and the city, which hold no veil, leave it where it is.
-    EXPECT_FALSE(findScreen(route::UIMainHome)->veils());
-    EXPECT_FALSE(findScreen(route::UICity)->veils());
-    g_openDlgWithName(route::UISureAgain, {.text = "?"});
-    ASSERT_FALSE(chat->parent().is(*home));
-    g_manager().cleanUp(Layer::_window);
-    driver.step();
-    ASSERT_TRUE(chat);
-    EXPECT_TRUE(chat->parent().is(*home));
-    EXPECT_TRUE(driver.isShown(kChat));
-}
-
-// A popup that the view layer holds, under the frame, dims the bars as its veil dims the page, and a tap on a bar
-// falls through to the veil, which closes the popup rather than switching the tab. A dialog above the frame, or one
-// as tall as a page between the bars, leaves them lit and working.
-TEST_F(VeteranHome, APopupUnderTheFrameDimsTheBarsAndTakesTheirTaps) {
-    const Handle<UIBase> bar = findScreen(route::UIMainHome);
-    const Handle<UIBase> title = findScreen(route::UIMainHomeTitle);
-    driver.wait(0.4);
-    g_openDlgWithName(route::UIDailyDetails, {.type = 1}, Layer::_view);
-    driver.wait(0.4);
-    ASSERT_TRUE(isScreenOpen(route::UIDailyDetails));
-    for (const UIBase* frame : {&*bar, &*title}) {
-        EXPECT_LT(frame->color().r, 100) << frame->className();
-        EXPECT_TRUE(frame->passesTouches()) << frame->className();
-    }
-    const Vec2 bag = driver.find("Button_btn_func8")->worldBounds().center();
-    input().touchBegan(bag);
-    input().touchEnded(bag);
-    driver.wait(0.4);
-    EXPECT_FALSE(isScreenOpen(route::UIDailyDetails));
-    EXPECT_FALSE(isScreenOpen(route::UIBag));
-    for (const UIBase* frame : {&*bar, &*title}) {
-        EXPECT_EQ(frame->color(), kWhite) << frame->className();
-        EXPECT_FALSE(frame->passesTouches()) << frame->className();
-    }
-
-    g_openDlgWithName(route::UISureAgain, {.text = "?"});
-    driver.step();
-    EXPECT_EQ(bar->color(), kWhite);
-    g_closeDlgWithName(route::UISureAgain);
-    g_openDlgWithName(route::UIDaily, {}, Layer::_view);
-    driver.wait(0.4);
-    ASSERT_TRUE(isScreenOpen(route::UIDaily));
-    EXPECT_EQ(bar->color(), kWhite);
-    EXPECT_FALSE(bar->passesTouches());
-}
-
-// Over a page, the chat button stands above or below the buttons that the page's layout holds, as it rests where the
-// player left it, and goes back there once the page has gone.
-TEST_F(ChatButton, StandsAsideFromAPagesButtons) {
     driver.tap("Button_btn_func8");
-    const Rect back = driver.find("UIBag/Button_back")->worldBounds();
-    dropOnto(back);
-
+    const Vec2 back = middleOf("UIBag/Button_back");
+    touch(middleOf(kChat), {{-10, 0}, back - middleOf(kChat)});
+    lift();
+    EXPECT_EQ(middleOf(kChat), back);
     driver.tap("Button_btn_func6");
     driver.wait(0.2);
-    EXPECT_NEAR(middleOf(kChat).y, back.center().y, 1) << "back where the player left it, over the city";
+    EXPECT_EQ(middleOf(kChat), back);
+
+    const Handle<UIBase> chat = findScreen(route::UIMainHomeChat);
+    const Handle<Node> home = chat->parent();
+    g_openDlgWithName(route::UISureAgain, {.text = "?"});
+    driver.wait(0.4);
+    EXPECT_TRUE(chat->parent().is(*home));
+    EXPECT_EQ(middleOf(kChat), back);
+    driver.tap(kChat);
+    EXPECT_TRUE(isScreenOpen(route::UIChat));
+}
+
+// Over a popup of a lower layer, as the view layer holds under the frame, the bars stay lit and a tap on one performs
+// its button: the tab closes the popup and opens its screen, at every height of the window.
+TEST(FrameOverPopups, ABarOverAPopupOfALowerLayerStaysLitAndPerformsItsButton) {
+    for (const Size frame : {Size{720, 1280}, Size{720, 1560}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", frame.width, frame.height));
+        Driver driver({.profile = "veteran", .frame = frame});
+        driver.login();
+        driver.wait(0.5, 0.1);
+        g_openDlgWithName(route::UIDailyDetails, {.type = 1}, Layer::_view);
+        driver.wait(0.4);
+        ASSERT_TRUE(isScreenOpen(route::UIDailyDetails));
+        for (const RouteName* bar : {&route::UIMainHome, &route::UIMainHomeTitle}) {
+            const Handle<UIBase> screen = findScreen(*bar);
+            EXPECT_EQ(screen->color(), kWhite) << screen->className();
+            EXPECT_FALSE(screen->passesTouches()) << screen->className();
+        }
+        const Vec2 bag = driver.find("Button_btn_func8")->worldBounds().center();
+        Director::current().input().touchBegan(bag);
+        Director::current().input().touchEnded(bag);
+        driver.wait(0.4);
+        EXPECT_FALSE(isScreenOpen(route::UIDailyDetails));
+        EXPECT_TRUE(isScreenOpen(route::UIBag));
+    }
 }
 
 // A driven client's report of each frame's time names the page that the frame holds, not the frame around it.
@@ -260,29 +200,6 @@ TEST_F(VeteranHome, TheFrameReportCreditsThePageUnderTheHomeBar) {
     driver.tap("Button_btn_func8");
     driver.step();
     EXPECT_EQ(driver.frames.last().screen, "UIBag");
-}
-
-TEST(ChatButtonPlace, ADropOnAPlateMovesToTheNearestClearPlaceAboveOrBelowOnScreen) {
-    const Rect screen{0, 0, 720, 1280};
-    const Size size{60, 60};
-    const Rect plates[] = {{100, 500, 150, 34}, {100, 560, 150, 34}};
-    struct Case {
-        Vec2 dropped;
-        Vec2 rest;
-    };
-    const Case cases[] = {
-        {{400, 517}, {400, 517}},  // clear already
-        {{175, 505}, {175, 469}},  // over the lower plate: below it, nearer than above both
-        {{175, 590}, {175, 626}},  // over the upper plate: above it
-        {{175, 40}, {175, 40}},
-    };
-    for (const Case& each : cases) {
-        EXPECT_EQ(chatButtonRest(each.dropped, size, plates, screen), each.rest)
-            << each.dropped.x << " " << each.dropped.y;
-    }
-    // A plate along the screen's foot: the button goes above it, never off the screen.
-    const Rect foot[] = {{0, 0, 720, 50}};
-    EXPECT_EQ(chatButtonRest({300, 30}, size, foot, screen), (Vec2{300, 82}));
 }
 
 // While a line runs along the title bar's lower row, the level, the power and the experience stand beside the

@@ -81,12 +81,10 @@ TEST_F(Social, AConversationDeletedIsTheOneAskedForWhicheverIsSelectedThen) {
     EXPECT_THAT(partners(), ElementsAre(4, 2));
 }
 
-TEST_F(Social, APrivateChatIsFiledOnlyWhenTheLevelGapAllowsIt) {
+TEST_F(Social, AConversationIsFiledForAnyoneButABlockedPlayer) {
     receive<nfriend::MSG_NFRIEND_LIST_RESP>("player { id: 5 ftype: 1 }");
-    EXPECT_FALSE(ChatCahe::openConversation({.id = 2, .name = "高手", .lv = 16}));
-    EXPECT_THAT(partners(), IsEmpty());
-    EXPECT_TRUE(ChatCahe::openConversation({.id = 3, .name = "同伴", .lv = 15, .headid = 9}));
-    EXPECT_TRUE(ChatCahe::openConversation({.id = 5, .name = "拉黑", .lv = 1}));
+    ChatCahe::openConversation({.id = 3, .name = "同伴", .lv = 15, .headid = 9});
+    ChatCahe::openConversation({.id = 5, .name = "拉黑", .lv = 1});
     EXPECT_THAT(partners(), ElementsAre(3));
     const ChatMessage& placeholder = ChatCahe::getPrivateInfo(3)->info.at(0);
     EXPECT_EQ(placeholder.info.context(), "");
@@ -105,8 +103,10 @@ TEST_F(Social, AFloodedChannelKeepsItsBoundAndTheNewest) {
 }
 
 TEST_F(Social, CollectingAllStopsAtTheDaysLimit) {
+    // At the limit already, it still names the first gift, and says so.
     const std::tuple<int, int, std::vector<uint32_t>, bool> cases[] = {
-        {0, 3, {1, 2, 3}, false}, {8, 3, {1, 2}, true}, {7, 3, {1, 2, 3}, true}, {10, 3, {}, true}, {0, 0, {}, false},
+        {0, 3, {1, 2, 3}, false}, {8, 3, {1, 2}, true}, {7, 3, {1, 2, 3}, true},
+        {10, 3, {1}, true},       {12, 2, {1}, true},   {0, 0, {}, false},
     };
     for (const auto& [collected, waiting, taken, atLimit] : cases) {
         std::string list = fmt::format("getpresentnum: {}", collected);

@@ -237,6 +237,7 @@ TEST_F(Idle, AnOnlineGiftTurnsClaimableAndSurvivesARefusal) {
     driver.tap("UIHookFunction/Panel_gift_time");
     driver.wait(31, 1);
     EXPECT_TRUE(driver.isShown("UIHookFunction/Text_get"));
+    EXPECT_FALSE(driver.find("UILineReward/Cell_2/Text_time")) << "only the countdown under the list tells a time";
 
     driver.server().command("refuse PLAYER_ONLINE_AWARD_REQ 1019");
     driver.tap("UILineReward/Cell_1");

@@ -1515,9 +1515,9 @@ TEST(Monkey, PlaysTheWayInAndWritesWhatRepeatsIt) {
     }
 }
 
-// The chat button, which the player may drag anywhere, let go over the middle of the home bar's button: it stands
-// aside from the buttons that the frame's layout holds, so the home bar stays in reach. Once every screen has gone,
-// nothing is, and the player is trapped.
+// The chat button, which the player may drag anywhere and which stays where it is let go, dropped on the middle of
+// the home bar's sortie: a tap there opens the chat, but the rest of the sortie is still in reach, so the player is
+// not trapped. Once every screen has gone, nothing is, and he is.
 TEST(Monkey, NoticesThatThePlayerIsTrapped) {
     // A veteran, whose level shows the chat.
     Driver driver({.profile = "veteran"});
@@ -1525,11 +1525,14 @@ TEST(Monkey, NoticesThatThePlayerIsTrapped) {
     std::ostringstream script;
     Monkey monkey(driver, {.patience = 1}, script);
     const Node& home = *driver.find("UIMainHome/Button_btn_func9");
+    const Node& chat = *driver.find("UIMainHomeChat/Button_chat");
     const Vec2 middle = home.worldBounds().center();
-    const Vec2 chat = driver.find("UIMainHomeChat/Button_chat")->worldBounds().center();
-    monkey.perform(fmt::format("swipe {} {} {} {}", chat.x, chat.y, middle.x, middle.y));
-    EXPECT_TRUE(Director::current().input().reaches(home, middle));
+    const Vec2 from = chat.worldBounds().center();
+    monkey.perform(fmt::format("swipe {} {} {} {}", from.x, from.y, middle.x, middle.y));
+    EXPECT_TRUE(Director::current().input().reaches(chat, middle));
+    EXPECT_FALSE(Director::current().input().reaches(home, middle));
     EXPECT_TRUE(monkey.isHomeInReach());
+    ASSERT_TRUE(guarded([&] { monkey.step(); })) << script.str();
     g_manager().cleanAll();
     EXPECT_FALSE(monkey.isHomeInReach());
     EXPECT_THAT([&] { monkey.step(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("no way out")));

@@ -248,6 +248,12 @@ TEST_F(ReportHub, TheCollectionRemovesAReportAndTellsTheHub) {
     const std::string collected = "UIVideoCollect/ListView_video/Cell_1/Panel_video/";
     EXPECT_EQ(driver.text(collected + "Text_type"), g_getStrById(TextId{1000}));
     EXPECT_EQ(driver.text("UIVideoCollect/Text_collect_num"), formatText(g_getStrById(TextId{1009}), "1/20"));
+    // A praise from the list greys its button and leaves its label; the hub's own cell says that it is praised.
+    driver.tap(collected + "Button_click");
+    EXPECT_EQ(sent(), "WARREPORT_PRAISE id=7");
+    EXPECT_FALSE(driver.find(collected + "Button_click")->isTouchEnabled());
+    EXPECT_EQ(driver.text(collected + "Button_click/Text_btn"), g_getStrById(TextId{7811}));
+    EXPECT_EQ(driver.text(cell(1, "Button_click/Text_btn")), g_getStrById(TextId{1612}));
     driver.tap(collected + "Button_collect");
     EXPECT_EQ(sent(), "WARREPORT_COLLECTION id=7 optype=0");
     EXPECT_EQ(driver.text(cell(1, "Button_collect/Text_btn")), g_getStrById(TextId{980}));

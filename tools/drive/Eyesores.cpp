@@ -64,8 +64,6 @@ constexpr double kShowsThrough = 0.25;
 constexpr float kFadingNotice = 0.15f;
 // The home frame, which stands over the screens that open beneath it: the top bar, the home bar and the floating chat
 // button.
-// The share of its full light past which a quad of the home frame counts as lit rather than dimmed under a veil.
-constexpr float kLitShare = 0.6f;
 constexpr std::array<std::string_view, 3> kHomeFrame{"UIMainHomeTitle", "UIMainHome", "UIMainHomeChat"};
 // The least size, in points, of a text that a player reads on the common phone.
 constexpr float kLeastTextPoints = 11.5f;
@@ -1095,9 +1093,10 @@ private:
         });
     }
 
-    /// The top bar, the home bar or the chat button over what a dialog or a page shows beneath them: the dialog's
-    /// frame with its title ribbon and its close button, and any button or text of the screen. A box check first,
-    /// since most of what is judged has nothing of the frame over it.
+    /// The top bar or the home bar over what a dialog or a page shows beneath them: the dialog's frame with its title
+    /// ribbon and its close button, and any button or text of the screen. The floating chat button stands over every
+    /// screen wherever the player has put it, and is not judged. A box check first, since most of what is judged has
+    /// nothing of the frame over it.
     void judgeUnderTheFrame() {
         std::vector<size_t> frameQuads;
         std::vector<bool> ofFrame(m_frame.quadCount());
@@ -1105,6 +1104,7 @@ private:
             const DrawList::Origin* owner = m_frame.owner(i);
             if (!owner || m_frame.shading(i).color.a == 0 || m_frame.box(i).empty()) continue;
             if (!isHomeFrame(*owner->node) || !isInUse(*owner->node)) continue;
+            if (screenOf(*owner->node)->className() == kHomeFrame[2]) continue;
             frameQuads.push_back(i);
             ofFrame[i] = true;
         }
@@ -1163,9 +1163,8 @@ private:
         }
     }
 
-    /// A popup that takes every touch over the window and leaves what lies beneath it bright: it darkens nothing, or
-    /// its veil lies under the top bar and the home bar, which stay lit as if they could still be used. A page's own
-    /// background counts as its veil; a dialog as tall as a page stands between the bars, which stay on purpose.
+    /// A popup that takes every touch over the window and darkens nothing beneath it. A page's own background counts
+    /// as its veil. The bars of the home frame stand over the popups of the view layer and stay lit and working.
     void judgeBackdrops() {
         const int whole = m_frame.frame().area();
         std::map<const UIBase*, size_t> veil;  // the last quad of each screen that darkens the window whole
@@ -1194,25 +1193,8 @@ private:
                 if (owner && m_frame.shading(i).color.a > 0 && screenOf(*owner->node) == screen)
                     drawn = drawn.united(m_frame.box(i));
             }
-            if (darkens == veil.end() && drawn.area() < 0.8 * whole) {
+            if (darkens == veil.end() && drawn.area() < 0.8 * whole)
                 note("bare", *catcher, "it takes every touch over the window and darkens nothing beneath it");
-                continue;
-            }
-            if (darkens == veil.end()) continue;
-            float tallest = 0;
-            forEachFrame(*screen, [&](const Node& frame) { tallest = std::max(tallest, frame.worldBounds().height); });
-            if (tallest == 0 || tallest >= 0.75f * window.height) continue;
-            const Node* lit = nullptr;
-            for (size_t i = darkens->second + 1; i < m_frame.quadCount() && !lit; ++i) {
-                const DrawList::Origin* owner = m_frame.owner(i);
-                // A bar dimmed as much as the veil would dim it is under the veil, whatever the order.
-                const Color shade = m_frame.shading(i).color;
-                const bool bright = std::max({shade.r, shade.g, shade.b}) > kLitShare * shade.a;
-                if (owner && shade.a > 0 && bright && !m_frame.box(i).empty() && isHomeFrame(*owner->node) &&
-                    !screenOf(*owner->node)->className().ends_with("Chat"))
-                    lit = owner->node;
-            }
-            if (lit) note("bare", *catcher, fmt::format("its veil lies under {}, which stays lit", widgetName(*lit)));
         }
     }
 

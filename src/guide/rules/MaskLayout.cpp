@@ -1,12 +1,11 @@
 #include "guide/rules/MaskLayout.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace tarn {
 namespace {
 /// What the finger's hand covers around the spot as it taps, pointing up and left: the picture of 96 points hung
-/// from near its top-left corner, with the stretch of its tap (res/uieffect/uieffect_6100.skel).
+/// from near its top-left corner, with the stretch of its tap (res/uieffect/uieffect_61.skel).
 constexpr Rect kHand{-20, -132, 118, 124};
 /// The hint keeps this far from the screen's edges, and this far from the target and the finger.
 constexpr float kEdge = 12;
@@ -26,22 +25,6 @@ float clampAlong(float start, float length, float limit) {
 
 bool isVertical(BubbleSide side) {
     return side == BubbleSide::Above || side == BubbleSide::Below;
-}
-
-BubbleSide opposite(BubbleSide side) {
-    switch (side) {
-        case BubbleSide::Above: return BubbleSide::Below;
-        case BubbleSide::Below: return BubbleSide::Above;
-        case BubbleSide::Left: return BubbleSide::Right;
-        case BubbleSide::Right: return BubbleSide::Left;
-        default: return BubbleSide::Below;
-    }
-}
-
-/// The row's side, the opposite one, then the other two.
-std::array<BubbleSide, 4> sidesInTurn(BubbleSide wanted) {
-    if (isVertical(wanted)) return {wanted, opposite(wanted), BubbleSide::Right, BubbleSide::Left};
-    return {wanted, opposite(wanted), BubbleSide::Above, BubbleSide::Below};
 }
 
 float coveredText(const Rect& area, std::span<const Rect> texts) {
@@ -105,22 +88,15 @@ BubblePlace placeBubble(Rect target, Rect finger, BubbleSide wanted, const Bubbl
         wanted != BubbleSide::Right)
         wanted = BubbleSide::Above;
     const Rect taken = target.united(finger);
-    std::optional<BubblePlace> best;
-    float leastCovered = 0;
-    for (const BubbleSide side : sidesInTurn(wanted)) {
-        for (const Candidate& candidate : candidatesOn(side, target, taken, sizes[indexOf(side)], screen)) {
-            if (!candidate.fits) continue;
-            const float covered = coveredText(candidate.area, texts);
-            if (!best || covered < leastCovered) {
-                best = BubblePlace{side, candidate.area};
-                leastCovered = covered;
-            }
-            if (covered == 0) return *best;
-        }
+    const std::array candidates = candidatesOn(wanted, target, taken, sizes[indexOf(wanted)], screen);
+    if (!candidates[0].fits) return {wanted, keepOnScreen(candidates[0].area, screen)};
+    const Candidate* best = &candidates[0];
+    float leastCovered = coveredText(best->area, texts);
+    for (const Candidate& candidate : candidates) {
+        const float covered = coveredText(candidate.area, texts);
+        if (covered < leastCovered) best = &candidate, leastCovered = covered;
     }
-    if (best) return *best;
-    const Candidate pushed = candidatesOn(wanted, target, taken, sizes[indexOf(wanted)], screen)[0];
-    return {wanted, keepOnScreen(pushed.area, screen)};
+    return {wanted, best->area};
 }
 
 Rect keepOnScreen(Rect area, Size screen) {

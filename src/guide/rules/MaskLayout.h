@@ -1,5 +1,5 @@
 // Where the mask puts its finger and its hint around what the player is to touch: both wholly on the screen, the
-// hint clear of the target and of the finger, and over as little of the other texts as it can be.
+// hint on the row's side of the target and the finger, and over as little of the other texts as that side allows.
 #pragma once
 
 #include <array>
@@ -28,9 +28,8 @@ struct BubblePlace {
     Rect area;
 };
 
-/// The hint beside the target on the side that the row asks for, when it fits there and covers no text; otherwise
-/// on the side, and at the shift along it, that fits and covers the least text, the row's side first, then the
-/// opposite one. Where no side fits, the row's side pushed onto the screen.
+/// The hint beside the target on the side that the row asks for, at the shift along it that covers the least text;
+/// pushed onto the screen where that side has no room.
 BubblePlace placeBubble(Rect target, Rect finger, BubbleSide wanted, const BubbleSizes& sizes, Size screen,
                         std::span<const Rect> texts);
 

@@ -98,7 +98,6 @@ class UIChatAdd final : public Screen<route::UIChatAdd> {
     void addFriend() {
         const player::MSG_PLAYER_LOOK_RESP& look = record();
         if (m_isFriend) {
-            // Filed only once the level gap allows the chat, so a refused one leaves no conversation to write in.
             if (g_startPrivateChat({.id = look.playerid(),
                                     .name = look.name(),
                                     .lv = look.lv(),

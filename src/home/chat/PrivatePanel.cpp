@@ -48,6 +48,7 @@ bool PrivatePanel::hasPartners() const {
 }
 
 void PrivatePanel::show(std::optional<uint32_t> wanted) {
+    m_emptied = false;
     if (wanted) {
         m_partner = *wanted;
     } else if (m_partner == 0 && hasPartners()) {
@@ -57,7 +58,14 @@ void PrivatePanel::show(std::optional<uint32_t> wanted) {
     draw();
 }
 
+void PrivatePanel::showLocked() {
+    m_emptied = true;
+    drawPartners();
+    drawConversation();
+}
+
 void PrivatePanel::select(uint32_t partner) {
+    m_emptied = false;
     m_partner = partner;
     ChatCahe::setInfoRead(partner);
     draw();
@@ -65,7 +73,7 @@ void PrivatePanel::select(uint32_t partner) {
 
 void PrivatePanel::draw() {
     // A conversation that has gone (deleted) gives way to the latest one left, and the first to come is selected.
-    if (m_partner == 0 || !ChatCahe::getPrivateInfo(m_partner)) {
+    if (!m_emptied && (m_partner == 0 || !ChatCahe::getPrivateInfo(m_partner))) {
         m_partner = hasPartners() ? ChatCahe::chatPrivateSortInfo().front().chatPlayerId : 0;
     }
     drawPartners();
@@ -140,8 +148,9 @@ void PrivatePanel::confirmDelete(uint32_t partner) {
 }
 
 void PrivatePanel::drawConversation() {
-    const Conversation* conversation = m_partner ? ChatCahe::getPrivateInfo(m_partner) : nullptr;
-    const std::tuple drawn{m_partner, conversation ? conversation->info.size() : 0,
+    const Conversation* conversation = m_partner && !m_emptied ? ChatCahe::getPrivateInfo(m_partner) : nullptr;
+    const uint32_t shown = m_emptied ? 0 : m_partner;
+    const std::tuple drawn{shown, conversation ? conversation->info.size() : 0,
                            conversation ? conversation->newTime() : 0};
     if (drawn == m_drawn && m_conversation.filled) return;
     m_drawn = drawn;
@@ -153,7 +162,7 @@ void PrivatePanel::drawConversation() {
         }
     }
     m_conversation.replace(std::move(rows));
-    m_conversation.view().setVisible(m_partner != 0);
+    m_conversation.view().setVisible(shown != 0);
 }
 
 }  // namespace tarn

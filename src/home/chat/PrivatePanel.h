@@ -18,6 +18,8 @@ public:
 
     /// Selects `wanted`, or else the partner of the latest message, and draws.
     void show(std::optional<uint32_t> wanted);
+    /// Below the level of the private chat: the partners, and an empty conversation until one of them is touched.
+    void showLocked();
     /// Draws the partners and, when it has changed, the conversation.
     void draw();
     /// 0 while none is selected.
@@ -39,6 +41,8 @@ private:
     /// The conversation as it was drawn: partner, messages, newest.
     std::tuple<uint32_t, size_t, int64_t> m_drawn{};
     bool m_longPressed = false;
+    /// The conversation stays empty, whoever is selected, until a partner is touched.
+    bool m_emptied = false;
 };
 
 }  // namespace tarn

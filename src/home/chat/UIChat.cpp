@@ -203,14 +203,15 @@ class UIChat final : public Screen<route::UIChat> {
 
     void showPrivate(bool open, int64_t level) {
         m_privateOpen = open;
-        m_private->show(open ? args().partner : std::nullopt);
         if (!open) {
+            m_private->showLocked();
             showOverlay(true);
             widget<Label>("Text_no_list_des").setText(formatText(g_getStrById(kOpensAt), level));
             widget<Label>("Text_can_say").setText(formatText(g_getStrById(kSpeaksAt), level));
             m_noList->setVisible(true);
             return;
         }
+        m_private->show(args().partner);
         drawPrivateChrome();
     }
 
@@ -237,7 +238,7 @@ class UIChat final : public Screen<route::UIChat> {
         const ChatTabInfo& info = chatTab(tab);
         auto& field = widget<EditBox>("TextField_chat");
         const int64_t sentAt = m_sentAt[tab];
-        const uint32_t partner = tab == ChatTab::Private ? m_private->partner() : 0;
+        const uint32_t partner = m_private->partner();
         const SendAttempt attempt{.channel = info.channel,
                                   .text = field.text(),
                                   .cooldownSeconds = info.cooldown ? tunable(*info.cooldown) : 0,

@@ -36,14 +36,6 @@ Building::Building(UIBase& city, const TAB_OpenShow& row, CityPan& pan)
     }
 }
 
-std::optional<Rect> Building::plateBounds() const {
-    if (!m_plate->isShown()) return std::nullopt;
-    Rect bounds = m_plate->worldBounds();
-    const Label& level = m_plate->get<Label>("Text_openlv");
-    if (level.isShown()) bounds.height = std::max(bounds.height, level.worldBounds().top() - bounds.y);
-    return bounds;
-}
-
 void Building::refresh() {
     m_button->setVisible(isBuilt(m_row));
     m_plate->setVisible(isBuilt(m_row));

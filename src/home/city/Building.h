@@ -18,9 +18,6 @@ public:
 
     /// Shows whether it stands, and whether it is locked.
     void refresh();
-    /// Where its name plate stands on screen, with the line of its opening level over it; nothing while it does
-    /// not stand.
-    std::optional<Rect> plateBounds() const;
 
 private:
     struct Press {

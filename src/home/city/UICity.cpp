@@ -47,13 +47,6 @@ class UICity final : public Screen<route::UICity> {
         // The companions' building stands only while one is owned.
         redrawOn<HeartenCache>(&UICity::updateBtns);
         keep(HomeSignals::current().levelChanged.connect([this] { updateBtns(); }));
-        // The chat button, let go over a name plate, rests beside it.
-        keep(HomeSignals::current().chatButtonDropped.connect([this](std::vector<Rect>& plates) {
-            if (!isShown()) return;
-            for (const Handle<Building>& building : m_buildings) {
-                if (const auto plate = building->plateBounds()) plates.push_back(*plate);
-            }
-        }));
 
         addTouchEventListenerWithType("Button_notice", [this] { showAdvenSelect(); });
         addTouchEventListenerWithType("Image_notice", [this] { showAdvenSelect(); });

@@ -3,7 +3,6 @@
 
 #include "cache/PlayerCache.h"
 #include "engine/widgets/Label.h"
-#include "home/frame/FrameVeils.h"
 #include "home/frame/TabSwitch.h"
 #include "net/NetWorkManager.h"
 #include "screens/Screen.h"
@@ -48,7 +47,6 @@ class UIMainHome final : public Screen<route::UIMainHome> {
         redrawOn<PlayerCache>(&UIMainHome::updateMainHomeShowOpenLv);  // the tabs that the level opens
         playSortieEffect();
         addRedDots();
-        dimUnderLowerVeils(*this);  // the popups that the view layer holds veil the bar too
 
         keep(HomeSignals::current().tabWanted.connect([this](std::string_view buttonName) {
             const auto tab = std::ranges::find(btnFuncs, buttonName, &TAB_OpenShow::s_BtnName);

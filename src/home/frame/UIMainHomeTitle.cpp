@@ -10,7 +10,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "home/bulletin/Marquee.h"
-#include "home/frame/FrameVeils.h"
 #include "screens/Screen.h"
 #include "screens/Toasts.h"
 #include "screens/routes/activities.h"
@@ -47,7 +46,6 @@ class UIMainHomeTitle final : public Screen<route::UIMainHomeTitle> {
         addTouchEventListenerWithType("Button_diamond_add", openRecharge);
         addReddot(widget("Button_coins_add"), {[] { return kFreeGoldRedDot(); }, {-14, -14}});
         showReddot();
-        dimUnderLowerVeils(*this);  // the popups that the view layer holds veil the bar too
 
         widget("Image_head_bg").setVisible(false);
         redrawOn<PlayerCache>(&UIMainHomeTitle::updateHeroInf);

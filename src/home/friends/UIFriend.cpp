@@ -256,12 +256,11 @@ class UIFriend final : public Screen<route::UIFriend> {
         NetWorkManager::sendMsg(request);
     }
 
-    /// At the day's limit already, nothing goes, as with a single gift.
+    /// The request goes whenever a gift waits, at the day's limit already too, naming the first; the server judges.
     static void collectAll() {
         if (FriendCache::giftFriend().empty()) return g_showTipsById(kNothingToCollect);
         const GiftCollection collection = FriendCache::giftsToCollect();
         if (collection.atLimit) g_showTipsById(kCollectingDone);
-        if (collection.ids.empty()) return;
         MSG_NFRIEND_GETPRESENT_REQ request;
         for (const uint32_t id : collection.ids) request.add_friendid(id);
         NetWorkManager::sendMsg(request);

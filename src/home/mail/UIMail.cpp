@@ -35,8 +35,7 @@ constexpr TextId kNothingToClaim{4106};
 
 constexpr Color kReadTitle = Color::rgb(0xc2c2c2);
 constexpr Color kReadDetail = Color::rgb(0x7b4b21);
-// Dark, where a darker row would take white: the rows are light cards.
-constexpr Color kUnreadTitle = Color::rgb(0x5a3a1c);
+constexpr Color kUnreadTitle = kWhite;
 constexpr Color kUnreadDetail = Color::rgb(0xa2632c);
 constexpr Color kWarning = Color::rgb(0xd84b83);
 /// A hero of this quality or better that a mail brings is shown off.

@@ -13,6 +13,7 @@
 #include "cache/PlayerCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/Texts.h"
+#include "data/rules/Activities.h"
 #include "data/rules/Drops.h"
 #include "data/tables/ActivityTables.h"
 #include "data/tables/MissionTables.h"
@@ -350,15 +351,17 @@ class UIDaily final : public Screen<route::UIDaily> {
     // ---- The calendar ----
 
     void activeList() {
-        // Modes that count their days from the arena's season stand where its start puts them.
-        const auto days = calendarDays(arenaSeasonStart());
+        // Modes that count their days from the arena's season stand where its start puts them: its first day is day 1.
+        const int seasonStartWeekday = weekdayOf(arenaSeasonStart());
         auto& week = widget<ListView>("ListView_week");
         week.removeAllItems();
         const int64_t now = Clock::current().nowSeconds();
         for (int day = 1; day <= kDaysPerWeek; ++day) {
             Widget& entry = week.addClone(widget("Panel_day"));
             entry.setName(fmt::format("Day_{}", day));
-            drawWeekPanel(entry, day, now + static_cast<int64_t>(day - m_week) * kSecondsPerDay, days[day - 1]);
+            std::vector<int> modes;
+            for (const auto& mode : calendarEntries(day, seasonStartWeekday)) modes.push_back(mode->id);
+            drawWeekPanel(entry, day, now + static_cast<int64_t>(day - m_week) * kSecondsPerDay, modes);
         }
     }
 

@@ -60,7 +60,8 @@ void UISpace::onInit() {
     } else if (const MyGuild* mine = GuildCache::myGuild()) {
         const auto& guilds = GuildCache::guildList();
         const auto listed = std::ranges::find(guilds, mine->base.id(), &faction::Faction::id);
-        guild.setText(listed != guilds.end() ? listed->name() : mine->base.name());
+        // Not listed: the label keeps what its layout says.
+        if (listed != guilds.end()) guild.setText(listed->name());
     } else {
         guild.setText(g_getStrById(kNoGuild));
     }
@@ -224,7 +225,6 @@ void UISpace::privateChat() {
         });
         return;
     }
-    // Filed only once the level gap allows the chat, so a refused one leaves no conversation to write in.
     if (g_startPrivateChat({.id = look->playerid(),
                             .name = look->name(),
                             .lv = look->lv(),

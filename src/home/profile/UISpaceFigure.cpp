@@ -113,11 +113,11 @@ class UISpaceFigure final : public Screen<route::UISpaceFigure> {
     void keyFigures() {
         m_figures.clear();
         int position = 0;
-        for (const TAB_RoleModel* row : playerFigures()) {
-            Entry entry{row->id, row->Sort};
-            entry.standing.owned = HeadCache::owns(Appearance::Body, row->id);
-            entry.standing.inUse = row->id == g_player.modelid;
-            entry.key = orderKey(KeyedPage::Figures, entry.standing, ++position, row->Sort);
+        for (const TAB_RoleModel& row : g_tabSrc<TAB_RoleModel>()) {
+            Entry entry{row.id, row.Sort};
+            entry.standing.owned = HeadCache::owns(Appearance::Body, row.id);
+            entry.standing.inUse = row.id == g_player.modelid;
+            entry.key = orderKey(KeyedPage::Figures, entry.standing, ++position, row.Sort);
             m_figures.push_back(entry);
         }
         sortByKey(m_figures);

@@ -45,7 +45,6 @@ void fillCell(Widget& cell, size_t index) {
     const OnlineGiftState state = stateOf(gift);
     showIcon(cell.get("Panel_item_1"), iconOf(gift.u_Itemid)).setGrey(state == OnlineGiftState::Claimed);
     cell.get("Image_get").setVisible(state == OnlineGiftState::Claimed);
-    cell.get<Label>("Text_time").setText(getLeaveTime(gift.Time));
     Node& glow = cell.get("Panel_get_effect");
     glow.removeAllChildren();
     if (state == OnlineGiftState::Claimable)

@@ -139,7 +139,8 @@ void fillReportCell(Widget& cell, const Report& report, const ReportCellLook& lo
     auto& praise = cell.get<Widget>("Button_click");
     addTouchEventListenerWithType(praise, [screen, id] { praiseReport(screen, id); }, {.text = kPraise});
     setBtnBright(praise, true);
-    if (report.praised) greyPraise(praise, true);
+    // The collected and the own lists grey it and leave its label; only the hub says that it has been praised.
+    if (report.praised) greyPraise(praise, look.screen == ReportScreen::Hub);
     remReddot(praise);
     if (look.praiseDot) addRedDot("UIVideo", praise, {.offset = {-12, -12}});
 }

@@ -19,7 +19,7 @@ namespace tarn {
 namespace route {
 
 /// The activity bar over the city.
-inline const Route<> UICityActivity{"UICityActivity", {}, {kPartOfTheCity, kUnderTheChat}};
+inline const Route<> UICityActivity{"UICityActivity", {}, {kPartOfTheCity}};
 
 struct RechargeTitleArgs {
     /// The tab, from 1.

@@ -49,9 +49,6 @@ inline constexpr ScreenMark kHidesTheTitleBar{"HidesTheTitleBar"};
 inline constexpr CloseGroup kMakeWayForChat{"MakeWayForChat"};
 /// While one is open, the chat button opens nothing.
 inline constexpr ScreenMark kHoldsTheChat{"HoldsTheChat"};
-/// Screens whose buttons the chat button may stand over, as it keeps off those of every other screen shown: the
-/// town, whose buildings fill it, and what stands in it.
-inline constexpr ScreenMark kUnderTheChat{"UnderTheChat"};
 /// A screen that stands in the city as a part of it, such as the activity column: a frame spent there is the city's.
 inline constexpr ScreenMark kPartOfTheCity{"PartOfTheCity"};
 /// While one is open, the tutorial does not yet look for its next task on entering the game.

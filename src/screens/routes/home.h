@@ -23,7 +23,7 @@ namespace tarn::route {
 inline const Route<> UIMainHomeTitle{"UIMainHomeTitle"};
 inline const Route<> UIMainHome{"UIMainHome"};
 inline const Route<> UIMainHomeChat{"UIMainHomeChat"};
-inline const Route<> UICity{"UICity", {}, {kUnderTheChat}};
+inline const Route<> UICity{"UICity"};
 
 struct SpaceArgs {
     /// Another player's card record; the player's own profile without one.

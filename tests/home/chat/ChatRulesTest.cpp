@@ -15,17 +15,14 @@ namespace tarn::test {
 namespace {
 using chat::CHANNEL;
 
-TEST(ChatRules, OnlyAPrivateMessageIsRefusedForTheBlockedPartner) {
-    // The partner last selected on the private tab is blocked; he matters only where the message goes to him.
-    const std::pair<CHANNEL, std::optional<int>> cases[] = {
-        {chat::CHANNEL_WORLD, std::nullopt},   {chat::CHANNEL_SERVER, std::nullopt},
-        {chat::CHANNEL_FACTION, std::nullopt}, {chat::CHANNEL_PROVINCE, std::nullopt},
-        {chat::CHANNEL_PRIVATE, 4013},
-    };
-    for (const auto& [channel, refusal] : cases) {
-        const SendAttempt attempt{.channel = channel, .text = "hi", .partner = 9, .partnerBlocked = true, .self = 7};
-        const auto tip = sendRefusal(attempt);
-        EXPECT_EQ(tip ? std::optional(static_cast<int>(*tip)) : std::nullopt, refusal) << channel;
+TEST(ChatRules, TheBlockedPartnerRefusesAMessageOfEveryTab) {
+    // The partner last selected on the private tab is blocked: he goes with every message, and refuses them all.
+    for (const CHANNEL channel : {chat::CHANNEL_WORLD, chat::CHANNEL_SERVER, chat::CHANNEL_FACTION,
+                                  chat::CHANNEL_PROVINCE, chat::CHANNEL_PRIVATE}) {
+        const SendAttempt blocked{.channel = channel, .text = "hi", .partner = 9, .partnerBlocked = true, .self = 7};
+        const auto tip = sendRefusal(blocked);
+        EXPECT_EQ(tip ? std::optional(static_cast<int>(*tip)) : std::nullopt, 4013) << channel;
+        EXPECT_EQ(sendRefusal({.channel = channel, .text = "hi", .partner = 9, .self = 7}), std::nullopt) << channel;
     }
 }
 

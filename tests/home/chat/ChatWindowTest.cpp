@@ -3,6 +3,8 @@
 #include "cache/ChatCahe.h"
 #include "cache/FriendCache.h"
 #include "cache/GuildCache.h"
+#include "cache/PlayerRecord.h"
+#include "cache/ServerClock.h"
 #include "data/Tunables.h"
 #include "data/tables/HeroTables.h"
 #include "engine/widgets/ListView.h"
@@ -149,12 +151,21 @@ TEST_F(Chat, AMessageOfAnotherTabRaisesItsNumberUntilTheTabIsShown) {
     EXPECT_EQ(ChatCahe::reddotUnreadChalNum(crossServer).count, 0);
 }
 
-TEST_F(Chat, TheBlockedPartnerRefusesOnlyPrivateMessages) {
+// The selected partner goes with a message of every tab; once blocked, he refuses them all.
+TEST_F(Chat, TheSelectedPartnerGoesWithEveryTabsMessageAndOnceBlockedRefusesThem) {
     const nfriend::Friend partner = FriendCache::myFriendData().at(0);
-    ASSERT_TRUE(ChatCahe::openConversation({partner.id(), partner.name(), partner.lv(), partner.configid(), 0}));
+    ChatCahe::openConversation({partner.id(), partner.name(), partner.lv(), partner.configid(), 0});
     open({route::ChatTab::Private, partner.id()});
     say("先聊两句");
     driver.wait(0.5, 0.1);
+    driver.tap("UIChat/Button_world");
+    driver.wait(0.3, 0.1);
+    sent();
+    say("世界频道照常发言");
+    EXPECT_THAT(sent(), Contains(AllOf(HasSubstr("channel=CHANNEL_WORLD"),
+                                       HasSubstr(fmt::format("playerid={}", partner.id())))));
+    driver.tap("UIChat/Button_private");
+    driver.wait(0.3, 0.1);
     // He is blocked while still selected.
     nfriend::MSG_NFRIEND_ADD_BLACK_REQ block;
     block.set_playerid(partner.id());
@@ -167,14 +178,16 @@ TEST_F(Chat, TheBlockedPartnerRefusesOnlyPrivateMessages) {
     EXPECT_TRUE(toasted(4013));
     EXPECT_THAT(sent(), Not(Contains(HasSubstr("MSGID_CHAT_CHANNEL_REQ"))));
     driver.tap("UIChat/Button_world");
-    driver.wait(0.3, 0.1);
-    say("世界频道照常发言");
-    EXPECT_THAT(sent(), Contains(AllOf(HasSubstr("channel=CHANNEL_WORLD"), Not(HasSubstr("playerid")))));
+    driver.wait(tunable(Tunable::WorldChatCooldownSeconds), 0.5);
+    sent();
+    say("世界频道也不行");
+    EXPECT_TRUE(toasted(4013));
+    EXPECT_THAT(sent(), Not(Contains(HasSubstr("MSGID_CHAT_CHANNEL_REQ"))));
 }
 
 TEST_F(Chat, APrivateConversationFromItsFirstMessageToItsDeletion) {
     const nfriend::Friend& partner = FriendCache::myFriendData().at(0);
-    ASSERT_TRUE(ChatCahe::openConversation({partner.id(), partner.name(), partner.lv(), partner.configid(), 0}));
+    ChatCahe::openConversation({partner.id(), partner.name(), partner.lv(), partner.configid(), 0});
     open({route::ChatTab::Private, partner.id()});
     const std::string row = fmt::format("UIChat/ListView_private_player/Panel_partner_{}", partner.id());
     ASSERT_TRUE(driver.isShown(row));
@@ -215,12 +228,32 @@ TEST_F(Chat, APrivateConversationFromItsFirstMessageToItsDeletion) {
     EXPECT_FALSE(driver.isShown("UIChat/Panel_input"));
 }
 
+// Below its level the private tab lists the partners over an empty conversation, whichever partner it was opened on;
+// a touched partner still shows his, and the overlay keeps the input away.
 TEST_F(Home, TabsBelowTheirLevelTellTheLevelAndTakeNoInput) {
     set("lv", 29);
-    g_openDlgWithName(route::UIChat, {route::ChatTab::Private}, {Layer::_window, 99999});
+    constexpr uint32_t kPartner = 4711;
+    chat::MSG_CHAT_CHANNEL_RESP said;
+    said.set_playerid(static_cast<uint32_t>(g_player.id));
+    chat::ChatInfo& info = *said.mutable_chat();
+    info.set_playerid(kPartner);
+    info.set_name("湖畔来客");
+    info.set_lv(29);
+    info.set_channel(chat::CHANNEL_PRIVATE);
+    info.set_context("#C(#5F4A2F)你好呀");
+    info.set_create_time(static_cast<uint32_t>(g_server_time()));
+    ChatCahe::addPrivateChatInfo(said);
+    g_openDlgWithName(route::UIChat, {route::ChatTab::Private, kPartner}, {Layer::_window, 99999});
     driver.wait(0.5, 0.1);
     EXPECT_EQ(driver.text("UIChat/Text_no_list_des"), formatText(g_getStrById(TextId{4015}), 30));
     EXPECT_EQ(driver.text("UIChat/Text_can_say"), formatText(g_getStrById(TextId{4016}), 30));
+    EXPECT_FALSE(driver.isShown("UIChat/Panel_input"));
+    const std::string partner = fmt::format("UIChat/ListView_private_player/Panel_partner_{}", kPartner);
+    EXPECT_TRUE(driver.isShown(partner));
+    EXPECT_FALSE(driver.isShown("UIChat/ListView_private_info"));
+    driver.tap(partner);
+    driver.wait(0.3, 0.1);
+    EXPECT_TRUE(driver.isShown("UIChat/ListView_private_info"));
     EXPECT_FALSE(driver.isShown("UIChat/Panel_input"));
     driver.tap("UIChat/Button_world");
     driver.wait(0.3, 0.1);

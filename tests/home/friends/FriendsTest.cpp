@@ -232,22 +232,28 @@ TEST_F(Friends, CollectingOneAndAllAndNothingAtTheDaysLimit) {
     EXPECT_TRUE(toasted(4218));
     EXPECT_FALSE(sentAny("GETPRESENT"));
 
-    // With every gift of the day collected, neither button sends anything.
+    // With every gift of the day collected, a single gift sends nothing; collecting all still names the first gift,
+    // says that the day's gifts are collected, and leaves the rest to the server.
     relist();
     giftsCollected(10);
-    const uint32_t first = FriendCache::giftFriend().front().id();
-    driver.tap("UIFriend/Button_getaway");
+    uint32_t first = FriendCache::giftFriend().front().id();
+    driver.tap(row("ListView_gift", first, "Button_heart"));
     EXPECT_TRUE(toasted(4222));
     EXPECT_FALSE(sentAny("GETPRESENT"));
-    driver.tap(row("ListView_gift", first, "Button_heart"));
-    EXPECT_FALSE(sentAny("GETPRESENT"));
     EXPECT_FALSE(inert(row("ListView_gift", first, "Button_heart")));
+    driver.wait(2, 0.1);
+    driver.tap("UIFriend/Button_getaway");
+    EXPECT_TRUE(toasted(4222));
+    EXPECT_THAT(sent(), ElementsAre(fmt::format("MSGID_NFRIEND_GETPRESENT_REQ friendid={}", first)));
+    driver.wait(0.5, 0.1);
 
     relist();
+    const size_t left = FriendCache::giftFriend().size();
+    first = FriendCache::giftFriend().front().id();
     driver.tap(row("ListView_gift", first, "Button_heart"));
     EXPECT_THAT(sent(), ElementsAre(fmt::format("MSGID_NFRIEND_GETPRESENT_REQ friendid={}", first)));
     driver.wait(0.5, 0.1);
-    EXPECT_EQ(rows("ListView_gift"), gifts - 1);
+    EXPECT_EQ(rows("ListView_gift"), left - 1);
 
     // One short of the limit, all takes one.
     giftsCollected(9);
@@ -293,14 +299,15 @@ TEST_F(Friends, ARequestAcceptedMakesAFriendAndRemovalAsksOnlyForAFriend) {
     EXPECT_EQ(rows("ListView_myfriend"), friends);
 }
 
-TEST_F(Friends, APrivateChatRefusedByTheLevelGapFilesNoConversation) {
+TEST_F(Friends, APrivateChatRefusedByTheLevelGapStillFilesItsConversation) {
     open();
     const nfriend::Friend pal = FriendCache::myFriendData().front();
     set("lv", pal.lv() - tunable(Tunable::PrivateChatLevelGap) - 1);
     driver.tap(row("ListView_myfriend", pal.id(), "Button_private"));
     EXPECT_TRUE(toastedGap());
-    EXPECT_FALSE(ChatCahe::getPrivateInfo(pal.id()));
+    EXPECT_TRUE(ChatCahe::getPrivateInfo(pal.id())) << "he stands in the private list all the same";
     EXPECT_TRUE(isScreenOpen(route::UIFriend));
+    EXPECT_FALSE(isScreenOpen(route::UIChat));
 
     set("lv", pal.lv() - tunable(Tunable::PrivateChatLevelGap));
     driver.tap(row("ListView_myfriend", pal.id(), "Button_private"));
@@ -426,8 +433,9 @@ TEST_F(Card, AFriendsCardOpensThePrivateChatOnlyWithinTheLevelGap) {
     set("lv", pal.lv() - tunable(Tunable::PrivateChatLevelGap) - 1);
     driver.tap("UIChatAdd/Button_add_friend");
     EXPECT_TRUE(toastedGap());
-    EXPECT_FALSE(ChatCahe::getPrivateInfo(pal.id())) << "a refused chat leaves nothing to write in";
+    EXPECT_TRUE(ChatCahe::getPrivateInfo(pal.id())) << "the refused chat is filed all the same";
     EXPECT_TRUE(isScreenOpen(route::UIChatAdd));
+    EXPECT_FALSE(isScreenOpen(route::UIChat));
     EXPECT_FALSE(sentAny("APPLY"));
 
     set("lv", 100);

@@ -3,6 +3,7 @@
 #include "cache/MailCache.h"
 #include "cache/ServerClock.h"
 #include "data/Tunables.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "home/mail/rules/MailAge.h"
 #include "screens/Navigation.h"
@@ -96,6 +97,9 @@ TEST_F(Mailbox, AMailIsClaimedFromItsDetailAndItsRowStaysWhereItWas) {
     driver.wait(0.3, 0.1);
     open();
     const uint64_t id = MailCache::allInfo().front().id();
+    const auto colourOf = [&](std::string_view widget) { return driver.find(row(1, widget)).as<Label>()->textColor(); };
+    EXPECT_EQ(colourOf("Text_mail_title"), kWhite) << "an unread title";
+    EXPECT_EQ(colourOf("Text_mail_from"), Color::rgb(0xa2632c));
     driver.tap(row(1, "Text_mail_title"));
     driver.until("UIMailReward/Button_sure_get");
     EXPECT_FALSE(driver.isShown("UIMailReward/Button_back")) << "an unread mail with attachments is only claimed";
@@ -112,6 +116,8 @@ TEST_F(Mailbox, AMailIsClaimedFromItsDetailAndItsRowStaysWhereItWas) {
     EXPECT_TRUE(driver.isShown("UIMail/Panel_root")) << "the mailbox is back once the mail has closed";
     EXPECT_TRUE(MailCache::getInfo(id)->readed());
     EXPECT_EQ(driver.text(row(1, "Text_mail_title")), "送你一位伙伴") << "the claimed row keeps its place";
+    EXPECT_EQ(colourOf("Text_mail_title"), Color::rgb(0xc2c2c2)) << "a read title";
+    EXPECT_EQ(colourOf("Text_mail_time"), Color::rgb(0x7b4b21));
     EXPECT_TRUE(driver.isShown(row(1, "Image_mail_read_icon")));
     EXPECT_FALSE(driver.isShown(row(1, "Image_mail_have_item")));
     EXPECT_FALSE(MailCache::reddotMailReward(id));

@@ -1,6 +1,7 @@
 // The missions screen: how rows rank, look and order, which days the calendar fills, and journeys against the local
 // server: a daily claim, a chest, an achievement step, a share, the level gate of the last two tabs and the calendar.
 #include "base/Calendar.h"
+#include "cache/ArenaSeason.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ListView.h"
 #include "home/missions/rules/MissionRows.h"
@@ -98,7 +99,7 @@ TEST(MissionRows, SortByRankThenOrderAndOnTheAchievementsPageByStep) {
     EXPECT_THAT(order(MissionPage::Achievements), ElementsAre(4, 3, 1, 0, 2));
 }
 
-TEST(MissionRows, ChestPicturesAndTheCalendarsDays) {
+TEST(MissionRows, ChestPicturesAndWeekdays) {
     EXPECT_EQ(chestPicture(1), 1);
     EXPECT_EQ(chestPicture(2), 2);
     EXPECT_EQ(chestPicture(3), 2);
@@ -108,18 +109,6 @@ TEST(MissionRows, ChestPicturesAndTheCalendarsDays) {
     const int64_t monday = toTimestamp({.year = 2026, .month = 12, .day = 28});
     EXPECT_EQ(weekdayOf(monday), 1);
     EXPECT_EQ(weekdayOf(monday + 6 * kSecondsPerDay + 23 * kSecondsPerHour), 7);
-
-    TestTables tables;
-    tables.replace("TAB_ActivityCalendar", "TimeType, u_Time",
-                   {"1: 1, {2,4,6}", "2: 2, {3,6}", "3: 1, {7}", "4: 1, {0,8}", "5: 2, {0}"});
-    // Season days count from its first day, which is day 0: from a Monday, days 3 and 6 are Thursday and Sunday.
-    const auto days = calendarDays(monday);
-    EXPECT_THAT(days[0], ElementsAre(5));
-    EXPECT_THAT(days[1], ElementsAre(1));
-    EXPECT_THAT(days[3], ElementsAre(1, 2));
-    EXPECT_THAT(days[5], ElementsAre(1));
-    EXPECT_THAT(days[6], ElementsAre(2, 3));
-    EXPECT_TRUE(days[2].empty());
 }
 
 struct Missions : VeteranHome {
@@ -235,10 +224,26 @@ TEST_F(Missions, BelowItsLevelTheLastTwoTabsRefuse) {
 
 TEST_F(Missions, TheCalendarListsTheWeekAndOpensAModesCard) {
     open(4);
-    // Tuesday holds the boss alone; every day is named.
+    // Tuesday holds the boss first; every day is named.
     EXPECT_EQ(text("UIDaily/ListView_week/Day_2/ListView_modes/Mode_1/Text_mode"), "次元首领");
-    EXPECT_FALSE(driver.find("UIDaily/ListView_week/Day_2/ListView_modes/Mode_2"));
     EXPECT_EQ(text("UIDaily/ListView_week/Day_7/Text_week"), "周日");
+    // The champion cup stands on the season's third and sixth days, the season's first day being day 1, and not on
+    // the days after them.
+    ASSERT_GT(arenaSeasonStart(), 0);
+    const auto holdsTheCup = [&](int64_t date) {
+        const std::string day = fmt::format("UIDaily/ListView_week/Day_{}/ListView_modes", weekdayOf(date));
+        for (int mode = 1; mode <= 4; ++mode) {
+            const std::string cell = fmt::format("{}/Mode_{}/Text_mode", day, mode);
+            if (driver.find(cell) && text(cell) == "冠军杯") return true;
+        }
+        return false;
+    };
+    for (const int seasonDay : {3, 6}) {
+        const int64_t date = arenaSeasonStart() + (seasonDay - 1) * kSecondsPerDay;
+        EXPECT_TRUE(holdsTheCup(date)) << seasonDay;
+        EXPECT_FALSE(holdsTheCup(date + kSecondsPerDay)) << seasonDay;
+    }
+
     driver.tap("UIDaily/ListView_week/Day_2/ListView_modes/Mode_1");
     driver.until("UIDailyDetails");
     EXPECT_EQ(text("UIDailyDetails/Text_base"), "次元首领");

@@ -4,6 +4,7 @@
 
 #include "cache/ChatCahe.h"
 #include "cache/FriendCache.h"
+#include "cache/GuildCache.h"
 #include "cache/HeadCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/LocalData.h"
@@ -136,13 +137,6 @@ TEST_F(AppearanceRules, TheOrderKeysOfEachPage) {
     EXPECT_FALSE(isActivatable(locked, 7));
 }
 
-TEST_F(AppearanceRules, OnlyThePlayersOwnFiguresAreOffered) {
-    std::vector<int> ids;
-    for (const TAB_RoleModel* row : playerFigures()) ids.push_back(row->id);
-    EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4));
-    ASSERT_TRUE(g_tab<TAB_RoleModel>(114071)) << "a hero's shape stands in the table all the same";
-}
-
 // ---- Screens ----
 
 struct Profile : VeteranHome {
@@ -205,6 +199,22 @@ TEST_F(Profile, TheTitleBarOpensTheOwnProfileAndARegionIsChosenFromItsLists) {
     EXPECT_EQ(g_player.city, 120104);
 }
 
+// The guild's name comes from the list of guilds; while the list has no such entry, the label says what its layout
+// says.
+TEST_F(Profile, TheGuildLabelNamesTheListedGuildOrKeepsItsLayoutText) {
+    driver.server().command("guild-join 101");
+    driver.wait(0.5, 0.1);
+    ASSERT_TRUE(GuildCache::myGuild());
+    const uint32_t mine = GuildCache::myGuild()->base.id();
+    receive<faction::MSG_FACTION_LIST_RESP>(fmt::format("faction {{ id: {} name: '晨星之约' }}", mine));
+    openOwn();
+    EXPECT_EQ(driver.text("UISpace/Text_my_guild"), "晨星之约");
+    g_closeDlgWithName(route::UISpace);
+    receive<faction::MSG_FACTION_LIST_RESP>(fmt::format("faction {{ id: {} name: '别家' }}", mine + 1));
+    openOwn();
+    EXPECT_EQ(driver.text("UISpace/Text_my_guild"), "镜湖同盟");
+}
+
 TEST_F(Profile, TwoRegionChoicesBeforeTheRepliesEndWithTheLastOne) {
     openOwn();
     driver.tap("UISpace/Button_pull_down_1");
@@ -240,7 +250,7 @@ TEST_F(Profile, AnotherPlayersProfileHidesTheOwnControlsAndAsksAStrangerToBeAFri
     EXPECT_TRUE(isScreenOpen(route::UISpace));
 }
 
-TEST_F(Profile, AFriendsPrivateChatRefusedByTheLevelGapFilesNoConversation) {
+TEST_F(Profile, AFriendsPrivateChatRefusedByTheLevelGapStillFilesItsConversation) {
     const nfriend::Friend pal = FriendCache::myFriendData().front();
     g_look_other_player(pal.id());
     driver.until("UIChatAdd/Button_space");
@@ -249,8 +259,9 @@ TEST_F(Profile, AFriendsPrivateChatRefusedByTheLevelGapFilesNoConversation) {
     set("lv", pal.lv() - tunable(Tunable::PrivateChatLevelGap) - 1);
     driver.tap("UISpace/Button_siliao");
     EXPECT_TRUE(toastedText(formatText(g_getStrById(TextId{4220}), tunable(Tunable::PrivateChatLevelGap))));
-    EXPECT_FALSE(ChatCahe::getPrivateInfo(pal.id())) << "a refused chat leaves nothing to write in";
+    EXPECT_TRUE(ChatCahe::getPrivateInfo(pal.id())) << "the refused chat is filed all the same";
     EXPECT_TRUE(isScreenOpen(route::UISpace));
+    EXPECT_FALSE(isScreenOpen(route::UIChat));
     EXPECT_FALSE(sentAny("APPLY"));
 
     set("lv", pal.lv() - tunable(Tunable::PrivateChatLevelGap));
@@ -344,7 +355,18 @@ TEST_F(Profile, AFramesPopupIsToldWhenAnOwnedFrameRunsOutAndZeroForOneNotOwned) 
 
 TEST_F(Profile, TheFiguresPageOffersThePlayersFiguresAndRefusesOneNotOwned) {
     openFigure(route::AppearancePage::Figure);
-    EXPECT_EQ(cells("UISpaceFigure/ListView_head_show"), 4U) << "no hero's shape";
+    EXPECT_EQ(cells("UISpaceFigure/ListView_head_show"), g_tabSrc<TAB_RoleModel>().size()) << "hero shapes too";
+    // A hero's shape, of no order of its own, comes first of those not owned.
+    constexpr int kHeroShape = 112021;
+    driver.tap(fmt::format("UISpaceFigure/ListView_head_show/Panel_figure_{}", kHeroShape));
+    EXPECT_EQ(driver.text("UISpaceFigure/Text_lockon"), g_tab<TAB_RoleModel>(kHeroShape)->s_Describe);
+    EXPECT_TRUE(driver.isShown("UISpaceFigure/Text_notice")) << "it adds no attribute";
+    driver.tap("UISpaceFigure/Button_change");
+    EXPECT_TRUE(toasted(4308));
+    EXPECT_FALSE(sentAny("APPEARANCE"));
+
+    for (int page = 0; page < 4; ++page) driver.drag("UISpaceFigure/ListView_head_show", {0, 1200});
+    driver.wait(1, 0.05);
     driver.tap("UISpaceFigure/ListView_head_show/Panel_figure_4");
     EXPECT_EQ(driver.text("UISpaceFigure/Text_lockon"), g_tab<TAB_RoleModel>(4)->s_Describe);
     EXPECT_FALSE(driver.isShown("UISpaceFigure/Text_notice"));
@@ -353,6 +375,8 @@ TEST_F(Profile, TheFiguresPageOffersThePlayersFiguresAndRefusesOneNotOwned) {
     EXPECT_TRUE(toasted(4308));
     EXPECT_FALSE(sentAny("APPEARANCE"));
 
+    for (int page = 0; page < 4; ++page) driver.drag("UISpaceFigure/ListView_head_show", {0, -1200});
+    driver.wait(1, 0.05);
     driver.tap("UISpaceFigure/ListView_head_show/Panel_figure_3");
     driver.tap("UISpaceFigure/Button_change");
     EXPECT_THAT(sent(), ElementsAre("MSGID_PLAYER_CHANGE_APPEARANCE_REQ appearancetype=2 appearanceid=3"));

@@ -32,7 +32,7 @@ const GalleryEntry titleUnderNews{
         driver.wait(1.5);
     }};
 const GalleryEntry chat{route::UIMainHomeChat, Setting::Veteran, [](Driver& driver) {
-                            driver.drag("UIMainHomeChat/Button_chat", {40, 240});
+                            driver.drag("UIMainHomeChat/Button_chat", {40, -120});
                         }};
 
 }  // namespace

@@ -54,10 +54,9 @@ int64_t chatTabLevel(ChatTab tab) {
 std::optional<TextId> sendRefusal(const SendAttempt& attempt) {
     if (cooldownLeft(attempt.secondsSinceLast, attempt.cooldownSeconds) > 0) return kTooFast;
     if (attempt.text.empty()) return kNothingTyped;
-    // Only a private message goes to the partner; the one last selected has no say over the public channels.
-    const bool isPrivate = attempt.channel == chat::CHANNEL_PRIVATE;
-    if (isPrivate && attempt.partner != 0 && attempt.partnerBlocked) return kBlocked;
-    if (isPrivate && attempt.partner == attempt.self) return kToSelf;
+    // The partner selected on the private tab goes with a message of every tab, and a blocked one refuses them all.
+    if (attempt.partner != 0 && attempt.partnerBlocked) return kBlocked;
+    if (attempt.channel == chat::CHANNEL_PRIVATE && attempt.partner == attempt.self) return kToSelf;
     return std::nullopt;
 }
 

@@ -71,17 +71,4 @@ int weekdayOf(int64_t epochSeconds) {
     return weekday == 0 ? kDaysPerWeek : weekday;
 }
 
-std::array<std::vector<int>, 7> calendarDays(int64_t seasonStart) {
-    std::array<std::vector<int>, kDaysPerWeek> days;
-    for (const TAB_ActivityCalendar& mode : g_tabSrc<TAB_ActivityCalendar>()) {
-        for (const int day : mode.u_Time) {
-            const int weekday = mode.TimeType == CalendarDays::Weekdays
-                                    ? day
-                                    : weekdayOf(seasonStart + static_cast<int64_t>(day) * kSecondsPerDay);
-            if (weekday >= 1 && weekday <= kDaysPerWeek) days[weekday - 1].push_back(mode.id);
-        }
-    }
-    return days;
-}
-
 }  // namespace tarn

@@ -47,9 +47,4 @@ int chestPicture(int number);
 /// Monday 1 to Sunday 7, of a moment in local time.
 int weekdayOf(int64_t epochSeconds);
 
-/// The calendar's rows for Monday to Sunday, in row order. A row of weekdays stands on each weekday it names; any other
-/// row stands on the weekday of each of its day counts from the season's start (`seasonStart`, local midnight of its
-/// first day). A day number outside 1 to 7 places nothing.
-std::array<std::vector<int>, 7> calendarDays(int64_t seasonStart);
-
 }  // namespace tarn

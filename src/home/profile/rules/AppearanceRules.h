@@ -1,12 +1,7 @@
-// The rules of the appearance screen: the order of the heads, frames and figures, which frame its item can unlock, and
-// which figures are the player's own to wear.
+// The rules of the appearance screen: the order of the heads, frames and figures, and which frame its item can unlock.
 #pragma once
 
-#include <vector>
-
 namespace tarn {
-
-struct TAB_RoleModel;
 
 enum class KeyedPage { Heads, Frames, Figures };
 
@@ -24,8 +19,5 @@ int orderKey(KeyedPage page, Standing standing, int position, int sort);
 inline bool isActivatable(Standing standing, int key) {
     return !standing.owned && standing.itemInBag && key < 100;
 }
-
-/// The figures a player may wear, in id order: not the rows that give a hero his shape.
-std::vector<const TAB_RoleModel*> playerFigures();
 
 }  // namespace tarn
