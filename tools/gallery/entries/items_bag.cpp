@@ -21,11 +21,8 @@ const GalleryEntry skill{
                           {.skillId = kStunningSkill, .lv = 2, .wording = route::SkillWording::Unlocked}, Layer::_tips);
     }};
 
-const GalleryEntry box{route::UITipsItem, Setting::InGame, [](Driver& driver) {
-                           driver.server().command("set levelid 12");
-                           driver.step();
-                           g_openDlgWithName(route::UITipsItem, {.configid = kSupplyBox}, Layer::_tips);
-                       }};
+const GalleryEntry box{route::UITipsItem, Setting::InGame,
+                       [](Driver&) { g_openDlgWithName(route::UITipsItem, {.configid = kSupplyBox}, Layer::_tips); }};
 const GalleryEntry gift{"UITipsItem.gift", Setting::InGame,
                         [](Driver&) { g_openDlgWithName(route::UITipsItem, {.configid = kChoiceBox}, Layer::_tips); }};
 
@@ -131,6 +128,9 @@ void fillBag(Driver& driver) {
     driver.step();
 }
 
+/// The divine tab opens at level 60, past the newcomer's, and every tab of the bag is one player's.
+const Exemption kDivineTabLevel = atItsOwnLevel("the bag's divine tab opens at 60, and its tabs show one player");
+
 auto bagOn(int page) {
     return [page](Driver& driver) {
         // The divine tab opens at this level: every tab of the bag is the same player's.
@@ -143,26 +143,35 @@ auto bagOn(int page) {
         driver.wait(0.8);
     };
 }
-const GalleryEntry bag{route::UIBag, Setting::InGame, bagOn(2)};
-const GalleryEntry bagEquipment{"UIBag.equipment", Setting::InGame, bagOn(1)};
-const GalleryEntry bagFragments{"UIBag.fragments", Setting::InGame, bagOn(3)};
-const GalleryEntry bagRunes{"UIBag.runes", Setting::InGame, bagOn(4)};
+const GalleryEntry bag{std::string(route::UIBag.className()), Setting::InGame, bagOn(2), {kDivineTabLevel}};
+const GalleryEntry bagEquipment{"UIBag.equipment", Setting::InGame, bagOn(1), {kDivineTabLevel}};
+const GalleryEntry bagFragments{"UIBag.fragments", Setting::InGame, bagOn(3), {kDivineTabLevel}};
+const GalleryEntry bagRunes{"UIBag.runes", Setting::InGame, bagOn(4), {kDivineTabLevel}};
 
-const GalleryEntry sellEquipment{route::UIBagSellEquip, Setting::InGame, [](Driver& driver) {
+const GalleryEntry sellEquipment{std::string(route::UIBagSellEquip.className()),
+                                 Setting::InGame,
+                                 [](Driver& driver) {
                                      bagOn(1)(driver);
                                      driver.tap("UIBag/Button_sell");
-                                 }};
-const GalleryEntry resolveFragments{route::UIBagSellHero, Setting::InGame, [](Driver& driver) {
+                                 },
+                                 {kDivineTabLevel}};
+const GalleryEntry resolveFragments{std::string(route::UIBagSellHero.className()),
+                                    Setting::InGame,
+                                    [](Driver& driver) {
                                         bagOn(3)(driver);
                                         driver.tap("UIBag/Button_sell");
                                         driver.wait(0.5);
-                                    }};
-const GalleryEntry bagDivine{"UIBag.divine", Setting::InGame, bagOn(6)};
+                                    },
+                                    {kDivineTabLevel}};
+const GalleryEntry bagDivine{"UIBag.divine", Setting::InGame, bagOn(6), {kDivineTabLevel}};
 
-const GalleryEntry sellDivine{route::UIBagSellGod, Setting::InGame, [](Driver& driver) {
+const GalleryEntry sellDivine{std::string(route::UIBagSellGod.className()),
+                              Setting::InGame,
+                              [](Driver& driver) {
                                   bagOn(6)(driver);
                                   driver.tap("UIBag/Button_sell");
-                              }};
+                              },
+                              {kDivineTabLevel}};
 
 }  // namespace
 }  // namespace tarn

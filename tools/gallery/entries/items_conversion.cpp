@@ -32,13 +32,21 @@ void chooseFirst(Driver& driver, const char* opener) {
     driver.tap("UIBackOffChoice/ListView_hero/Cell_1/Panel_heroitem");
 }
 
-const GalleryEntry empty{"UIBackOff.empty", Setting::InGame, stable};
-const GalleryEntry heroReturn{route::UIBackOff, Setting::InGame, [](Driver& driver) {
+/// The hall opens at level 50, past the newcomer's; its player is the bag's, of level 60.
+const Exemption kHallLevel = atItsOwnLevel("the conversion hall opens at 50: the bag's player of level 60 shows it");
+
+const GalleryEntry empty{"UIBackOff.empty", Setting::InGame, stable, {kHallLevel}};
+const GalleryEntry heroReturn{std::string(route::UIBackOff.className()),
+                              Setting::InGame,
+                              [](Driver& driver) {
                                   stable(driver);
                                   chooseFirst(driver, "UIBackOff/Button_return_add");
                                   driver.tap("UIBackOffChoice/Button_choose");
-                              }};
-const GalleryEntry conversion{"UIBackOff.conversion", Setting::InGame, [](Driver& driver) {
+                              },
+                              {kHallLevel}};
+const GalleryEntry conversion{"UIBackOff.conversion",
+                              Setting::InGame,
+                              [](Driver& driver) {
                                   stable(driver);
                                   driver.tap("UIBackOff/Button_tab_2");
                                   driver.until("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
@@ -46,21 +54,28 @@ const GalleryEntry conversion{"UIBackOff.conversion", Setting::InGame, [](Driver
                                   chooseFirst(driver, "UIBackOff/Button_change_add");
                                   driver.tap("UIBackOffChoice/ListView_hero/Cell_2/Panel_heroitem");
                                   driver.tap("UIBackOffChoice/Button_choose");
-                              }};
-const GalleryEntry spaceTime{"UIBackOff.spacetime", Setting::InGame, [](Driver& driver) {
+                              },
+                              {kHallLevel}};
+const GalleryEntry spaceTime{"UIBackOff.spacetime",
+                             Setting::InGame,
+                             [](Driver& driver) {
                                  stable(driver);
                                  driver.tap("UIBackOff/Button_tab_3");
                                  chooseFirst(driver, "UIBackOff/Button_space_add");
                                  driver.tap("UIBackOffChoice/ListView_hero/Cell_2/Panel_heroitem");
                                  driver.tap("UIBackOffChoice/Button_choose");
-                             }};
-const GalleryEntry picker{route::UIBackOffChoice, Setting::InGame, [](Driver& driver) {
+                             },
+                             {kHallLevel}};
+const GalleryEntry picker{std::string(route::UIBackOffChoice.className()),
+                          Setting::InGame,
+                          [](Driver& driver) {
                               stable(driver);
                               driver.tap("UIBackOff/Button_tab_2");
                               driver.until("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
                               driver.tap("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
                               chooseFirst(driver, "UIBackOff/Button_change_add");
-                          }};
+                          },
+                          {kHallLevel}};
 
 }  // namespace
 }  // namespace tarn
