@@ -32,8 +32,8 @@ void chooseFirst(Driver& driver, const char* opener) {
     driver.tap("UIBackOffChoice/ListView_hero/Cell_1/Panel_heroitem");
 }
 
-/// The hall opens at level 50, past the newcomer's; its player is the bag's, of level 60.
-const Exemption kHallLevel = atItsOwnLevel("the conversion hall opens at 50: the bag's player of level 60 shows it");
+/// The hall opens at level 50, past the newcomer's: a player of 60 shows it, with heroes of his own for each tab.
+const Exemption kHallLevel = atItsOwnLevel("the conversion hall opens at 50, past the newcomer's level");
 
 const GalleryEntry empty{"UIBackOff.empty", Setting::InGame, stable, {kHallLevel}};
 const GalleryEntry heroReturn{std::string(route::UIBackOff.className()),
