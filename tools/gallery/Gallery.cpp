@@ -8,7 +8,9 @@
 #include "net/NetWorkManager.h"
 #include "proto/player.pb.h"
 #include "screens/ScreenClass.h"
+#include "screens/routes/idle.h"
 #include "tools/drive/LocalServerProcess.h"
+#include "widgets/LevelUpCheck.h"
 
 namespace tarn {
 namespace {
@@ -37,10 +39,19 @@ Driver::Options stageOptions(Setting setting, Size frame) {
     return options;
 }
 
+void growTo(Driver& driver, int level) {
+    driver.server().command(fmt::format("grow {}", level));
+    driver.settle();
+    g_checkLevelUp();
+    driver.until("UILevelUp/Panel_touch");
+    driver.tap("UILevelUp/Panel_touch");
+    driver.untilGone("UILevelUp");
+}
+
 namespace {
-/// Grown as a player grows, stages passed, and the milestones before the last stage claimed as the player claims them.
+/// Grown to his level, stages passed, and the milestones before the last stage claimed as the player claims them.
 void becomeTheNewcomer(Driver& driver) {
-    driver.server().command(fmt::format("grow {}", kNewcomerLevel));
+    growTo(driver, kNewcomerLevel);
     driver.server().command(fmt::format("set levelid {}", kNewcomerStage));
     for (const auto& milestone : LocalData::stageClearData(player::PT_Level)) {
         if (milestone->Param >= kNewcomerStage) continue;

@@ -37,6 +37,10 @@ enum class Setting {
 inline constexpr int kNewcomerLevel = 30;
 inline constexpr int kNewcomerStage = 10;
 
+/// The player grown to that level as a player grows, his lineup with him, and told so as a player is: the popup of
+/// his new level, closed, has opened the doors that the level reaches.
+void growTo(Driver& driver, int level);
+
 /// The client of an entry of that setting, in a window of that size, before its login.
 Driver::Options stageOptions(Setting setting, Size frame);
 /// Logs the client of that setting in, where the setting is in the game, and sets the player up as the setting has him.

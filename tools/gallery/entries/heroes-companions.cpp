@@ -31,8 +31,7 @@ auto page(const Route<route::SupportMainArgs>& route, bool look = false) {
 /// entries shows that player.
 const Exemption kStorysLevel = atItsOwnLevel("the story opens at 50 and its chapters by level: four at 85");
 void atTheStorysLevel(Driver& driver) {
-    driver.server().command("grow 85");
-    driver.settle();
+    growTo(driver, 85);
 }
 
 /// Three chapters played and two claimed.

@@ -64,7 +64,7 @@ const GalleryEntry rates{route::UIHookExp, Setting::InGame, [](Driver& driver) {
                              g_openDlgWithName(route::UIHookExp, {}, Layer::_view);
                          }};
 
-/// A player's first level.
+/// A player's first level-up.
 const GalleryEntry levelUp{route::UILevelUp, Setting::FirstDay, [](Driver& driver) {
                                driver.server().command(fmt::format("grant {} 400", itemId::kPlayerExp));
                                driver.step();

@@ -15,7 +15,7 @@ std::string raised(Driver& driver, int kind, int level, int star) {
 
 /// Heroes for each tab, and the tokens to pay with.
 void stable(Driver& driver) {
-    driver.server().command("grow 60");
+    growTo(driver, 60);
     raised(driver, 12516, 150, 9);
     raised(driver, 41501, 220, 13);
     raised(driver, 22512, 230, 12);
