@@ -539,13 +539,21 @@ TEST(Eyesores, AListThatRestsWithItsTopRowCut) {
     EXPECT_THAT(dialog.find(), IsEmpty());
 }
 
+/// The rules' dialog over the veteran's city, with the home frame around it.
+struct VeteranUnderTheRules {
+    VeteranUnderTheRules() {
+        driver.login();
+        driver.wait(1, 0.1);
+        g_openDlgWithName(route::UIRule, {.rule = RuleId{11}});
+        driver.wait(1, 0.1);
+    }
+    Driver driver{{.profile = "veteran"}};
+};
+
 // A dialog stands between the bars: raised over the top bar, its ribbon and frame hide what the bar shows.
 TEST(Eyesores, ADialogOverTheTopBar) {
-    Driver driver({.profile = "veteran"});
-    driver.login();
-    driver.wait(1, 0.1);
-    g_openDlgWithName(route::UIRule, {.rule = RuleId{11}});
-    driver.wait(1, 0.1);
+    VeteranUnderTheRules rules;
+    Driver& driver = rules.driver;
     const auto astride = Contains(Field(&Eyesore::rule, "astride"));
     EXPECT_THAT(findEyesores(driver), testing::Not(astride));
     Node& frame = *driver.find("UIRule/Panel_frame");
@@ -558,11 +566,8 @@ TEST(Eyesores, ADialogOverTheTopBar) {
 // The chat button, where every player first sees it, hides a button or a caption beneath it; once the player has
 // dragged it, where it stands is his own choice.
 TEST(Eyesores, AButtonOrACaptionUnderTheChatButtonWhereItStarts) {
-    Driver driver({.profile = "veteran"});
-    driver.login();
-    driver.wait(1, 0.1);
-    g_openDlgWithName(route::UIRule, {.rule = RuleId{11}});
-    driver.wait(1, 0.1);
+    VeteranUnderTheRules rules;
+    Driver& driver = rules.driver;
     const auto beneath = Contains(Field(&Eyesore::rule, "beneath"));
     EXPECT_THAT(findEyesores(driver), testing::Not(beneath));
 
