@@ -539,13 +539,21 @@ TEST(Eyesores, AListThatRestsWithItsTopRowCut) {
     EXPECT_THAT(dialog.find(), IsEmpty());
 }
 
+/// The rules' dialog over the veteran's city, with the home frame around it.
+struct VeteranUnderTheRules {
+    VeteranUnderTheRules() {
+        driver.login();
+        driver.wait(1, 0.1);
+        g_openDlgWithName(route::UIRule, {.rule = RuleId{11}});
+        driver.wait(1, 0.1);
+    }
+    Driver driver{{.profile = "veteran"}};
+};
+
 // A dialog stands between the bars: raised over the top bar, its ribbon and frame hide what the bar shows.
 TEST(Eyesores, ADialogOverTheTopBar) {
-    Driver driver({.profile = "veteran"});
-    driver.login();
-    driver.wait(1, 0.1);
-    g_openDlgWithName(route::UIRule, {.rule = RuleId{11}});
-    driver.wait(1, 0.1);
+    VeteranUnderTheRules rules;
+    Driver& driver = rules.driver;
     const auto astride = Contains(Field(&Eyesore::rule, "astride"));
     EXPECT_THAT(findEyesores(driver), testing::Not(astride));
     Node& frame = *driver.find("UIRule/Panel_frame");
@@ -553,6 +561,37 @@ TEST(Eyesores, ADialogOverTheTopBar) {
     frame.setPosition(frame.position() + Vec2{0, bar.top() - frame.worldBounds().top()});
     driver.step();
     EXPECT_THAT(findEyesores(driver), Contains(eyesore("astride", "UIRule/Panel_root/Panel_frame")));
+}
+
+// The chat button, where every player first sees it, hides a button or a caption beneath it; once the player has
+// dragged it, where it stands is his own choice.
+TEST(Eyesores, AButtonOrACaptionUnderTheChatButtonWhereItStarts) {
+    VeteranUnderTheRules rules;
+    Driver& driver = rules.driver;
+    const auto beneath = Contains(Field(&Eyesore::rule, "beneath"));
+    EXPECT_THAT(findEyesores(driver), testing::Not(beneath));
+
+    constexpr const char* kChat = "UIMainHomeChat/Button_chat";
+    Node& root = *driver.find("UIRule/Panel_root");
+    const auto underTheChat = [&](Node& planted, Vec2 offset = {}) {
+        planted.setPosition(root.toLocal(driver.find(kChat)->worldBounds().center()) + offset);
+        driver.step();
+        return findEyesores(driver);
+    };
+    Button& button = root.add<Button>("res/ui/button_gold.png");
+    button.setName("Button_planted");
+    button.setAnchor(kAnchorCenter);
+    button.setSize({120, 60});
+    EXPECT_THAT(underTheChat(button), Contains(eyesore("beneath", "UIRule/Panel_root/Button_planted")));
+    EXPECT_THAT(underTheChat(button, {0, -70}), testing::Not(beneath));
+
+    Label& caption = root.add<Label>("伤害排行", TextStyle{.size = 24, .color = kWhite});
+    caption.setName("Text_planted");
+    EXPECT_THAT(underTheChat(caption, {10, 0}), Contains(eyesore("beneath", "UIRule/Panel_root/Text_planted")));
+
+    driver.drag(kChat, {0, -200});
+    EXPECT_THAT(underTheChat(button), testing::Not(beneath));
+    EXPECT_THAT(underTheChat(caption), testing::Not(beneath));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "engine/widgets/RichLabel.h"
 #include "screens/DlgManager.h"
 #include "screens/effects/GameEffect.h"
+#include "screens/routes/home.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Inspection.h"
 #include "widgets/icons/ItemIcon.h"
@@ -1095,16 +1096,22 @@ private:
 
     /// The top bar or the home bar over what a dialog or a page shows beneath them: the dialog's frame with its title
     /// ribbon and its close button, and any button or text of the screen. The floating chat button stands over every
-    /// screen wherever the player has put it, and is not judged. A box check first, since most of what is judged has
-    /// nothing of the frame over it.
+    /// screen wherever the player has put it; where it starts, before any drag, it is judged over the buttons and
+    /// texts, since every player sees it there first (a dialog's frame may run under its edge). A box check first,
+    /// since most of what is judged has nothing of the frame over it.
     void judgeUnderTheFrame() {
         std::vector<size_t> frameQuads;
         std::vector<bool> ofFrame(m_frame.quadCount());
+        std::vector<bool> ofChat(m_frame.quadCount());
         for (size_t i = 0; i < m_frame.quadCount(); ++i) {
             const DrawList::Origin* owner = m_frame.owner(i);
             if (!owner || m_frame.shading(i).color.a == 0 || m_frame.box(i).empty()) continue;
             if (!isHomeFrame(*owner->node) || !isInUse(*owner->node)) continue;
-            if (screenOf(*owner->node)->className() == kHomeFrame[2]) continue;
+            const UIBase& screen = *screenOf(*owner->node);
+            if (screen.className() == kHomeFrame[2]) {
+                if (!chatStandsWhereItStarts(screen)) continue;
+                ofChat[i] = true;
+            }
             frameQuads.push_back(i);
             ofFrame[i] = true;
         }
@@ -1116,14 +1123,14 @@ private:
             Box overlap;
             std::map<const Node*, int> over;
             for (const size_t i : frameQuads) {
-                if (i < *first) continue;
+                if (i < *first || (whole && ofChat[i])) continue;
                 const Box shared = area.intersection(m_frame.box(i));
                 if (shared.empty()) continue;
                 overlap = overlap.united(shared);
                 over[m_frame.owner(i)->node] += shared.area();
             }
             if (over.empty()) return;
-            const auto above = [&](size_t i) { return i > *first && static_cast<bool>(ofFrame[i]); };
+            const auto above = [&](size_t i) { return i > *first && ofFrame[i] && !(whole && ofChat[i]); };
             const auto [hidden, drawnThere] = hiddenIn(own, above, whole ? overlap : area);
             if (whole ? hidden < pixels(kFrameCornerPoints)
                       : drawnThere < pixels(kLeastSolidPixels) || hidden < kHiddenShare * drawnThere)
@@ -1161,6 +1168,12 @@ private:
                 node, text.bounds, [&](size_t i) { return i >= text.origin->inkFirst && i < text.origin->inkEnd; },
                 false);
         }
+    }
+
+    /// Whether the chat button stands where it starts, so that no drag of the player's has put it where it is.
+    static bool chatStandsWhereItStarts(const UIBase& chat) {
+        const Handle<Node> button = const_cast<UIBase&>(chat).find("Button_chat");
+        return button && button->position() == route::kChatButtonStart;
     }
 
     /// A popup that takes every touch over the window and darkens nothing beneath it. A page's own background counts

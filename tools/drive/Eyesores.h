@@ -35,6 +35,7 @@ void PrintTo(const Eyesore& eyesore, std::ostream* out);
 /// - `stacked`: two dialogs, one over the other, both show their title or their "tap to close" line;
 /// - `crowded`: a building of the city or a tab of the home bar lies over another's plate or label;
 /// - `beneath`: the home frame lies over a dialog's frame, or over a button or a text of a screen opened beneath it;
+///   the chat button only where it starts, and only over a button or a text;
 /// - `bare`: a popup darkens nothing beneath it, or leaves the top bar and the home bar lit over its veil;
 /// - `tab`: the chosen tab of a row of tabs is cut or out of view;
 /// - `unnamed`: a round button shows its icon alone where others of its size carry a caption;

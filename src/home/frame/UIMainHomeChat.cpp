@@ -19,8 +19,6 @@
 
 namespace tarn {
 namespace {
-/// Where it stands until the player has dragged it.
-constexpr Vec2 kDefaultPlace{30, 800};
 constexpr float kTapSlack = 5;
 constexpr int kAboveOtherWindows = 99999;
 
@@ -31,7 +29,7 @@ std::string placeKey(char axis) {
 Vec2 storedPlace() {
     const Vec2 place{static_cast<float>(GameUserDefault::getInteger(placeKey('x'))),
                      static_cast<float>(GameUserDefault::getInteger(placeKey('y')))};
-    return place == Vec2{} ? kDefaultPlace : place;
+    return place == Vec2{} ? route::kChatButtonStart : place;
 }
 
 void storePlace(Vec2 place) {

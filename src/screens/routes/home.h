@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/Pairs.h"
+#include "engine/Geometry.h"
 #include "screens/Route.h"
 #include "screens/routes/framework.h"
 
@@ -23,6 +24,8 @@ namespace tarn::route {
 inline const Route<> UIMainHomeTitle{"UIMainHomeTitle"};
 inline const Route<> UIMainHome{"UIMainHome"};
 inline const Route<> UIMainHomeChat{"UIMainHomeChat"};
+/// Where the floating chat button stands until the player drags it elsewhere: the middle of its `Button_chat`.
+inline constexpr Vec2 kChatButtonStart{30, 800};
 inline const Route<> UICity{"UICity"};
 
 struct SpaceArgs {
