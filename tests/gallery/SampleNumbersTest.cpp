@@ -108,7 +108,7 @@ TEST(SampleNumbers, TheDaysProgressStandsAtOrBelowItsGoals) {
     const std::vector<std::string> passed = readIn(
         {"UIActivityBox", "UIActivityNote", "UIActivityPoten", "UIActivityTitleCumRecharge", "UIActivityTitleExp",
          "UIActivityTitleGold", "UIActivityTitleHaoCum", "UIActivityTitleSpeed", "UIGuildActive", "UIGuildWarReward",
-         "UIGuildWarReward.guild", "UIMagic", "UIMazeReward", "UIEquipSmelReward"},
+         "UIGuildWarReward.guild", "UIMagic", "UIMazeReward", "UIEquipSmelReward", "UIChapterRewardBox"},
         [](Driver&, std::string_view) {
             std::string found;
             eachShownText(Director::current().scene(), [&](const Node& node, const std::string& text) {

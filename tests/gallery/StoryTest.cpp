@@ -1,3 +1,4 @@
+#include <optional>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -59,6 +60,42 @@ TEST(SampleStory, TheGuildHasOneRosterAndThePlayerOneRankButInTheChairmansEntrie
     EXPECT_EQ(roster.rank, static_cast<uint32_t>(GuildRole::ViceLeader));
     EXPECT_GT(roster.members, 1);
 }
+
+/// The newcomer's entries in the runs that the gallery plays them in, a test each, so that they spread over the cores.
+std::vector<GalleryRun> newcomerRuns() {
+    std::vector<const GalleryEntry*> entries = GalleryEntry::all();
+    std::erase_if(entries, [](const GalleryEntry* entry) { return entry->setting != Setting::InGame; });
+    return galleryRuns(std::move(entries));
+}
+
+class Newcomer : public testing::TestWithParam<GalleryRun> {};
+
+// The top bar and the idle screen of every newcomer's entry show one player at one level and stage, and his power
+// follows them; an entry that shows another level or stage says why, and one that says so and shows his is stale.
+TEST_P(Newcomer, StandsAtHisLevelAndStageButWhereAnEntrySaysWhyNot) {
+    const TempDirectory folder;
+    GalleryStage stage;
+    std::optional<int64_t> power;
+    for (const GalleryEntry* entry : GetParam().entries) {
+        const bool ownLevel = std::ranges::any_of(
+            entry->exemptions, [](const Exemption& exemption) { return exemption.covers(kOwnLevel, kTopBar); });
+        test::failForEach(stage.play(*entry, [&](Driver&, const GalleryStage::Report& report) {
+            const bool his = g_player.lv == kNewcomerLevel && g_player.levelid == kNewcomerStage;
+            if (his == ownLevel) {
+                report(fmt::format("{} ends at level {} and stage {}{}", entry->name, g_player.lv, g_player.levelid,
+                                   ownLevel ? ", the newcomer's, though it says that it shows its own" : ""));
+            }
+            folder.write("power", std::to_string(g_player.fightpower));
+        }));
+        if (ownLevel) continue;
+        const int64_t seen = std::stoll(readFile(folder / "power").value_or("0"));
+        if (!power) power = seen;
+        EXPECT_EQ(seen, *power) << entry->name << "'s power";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, Newcomer, testing::ValuesIn(newcomerRuns()),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace tarn

@@ -3,8 +3,14 @@
 #include <set>
 
 #include "base/Random.h"
+#include "data/LocalData.h"
+#include "data/tables/MilestoneTable.h"
+#include "net/NetWorkManager.h"
+#include "proto/player.pb.h"
 #include "screens/ScreenClass.h"
+#include "screens/routes/idle.h"
 #include "tools/drive/LocalServerProcess.h"
+#include "widgets/LevelUpCheck.h"
 
 namespace tarn {
 namespace {
@@ -33,9 +39,35 @@ Driver::Options stageOptions(Setting setting, Size frame) {
     return options;
 }
 
+void growTo(Driver& driver, int level) {
+    driver.server().command(fmt::format("grow {}", level));
+    driver.settle();
+    g_checkLevelUp();
+    driver.until("UILevelUp/Panel_touch");
+    driver.tap("UILevelUp/Panel_touch");
+    driver.untilGone("UILevelUp");
+}
+
+namespace {
+/// Grown to his level, stages passed, and the milestones before the last stage claimed as the player claims them.
+void becomeTheNewcomer(Driver& driver) {
+    growTo(driver, kNewcomerLevel);
+    driver.server().command(fmt::format("set levelid {}", kNewcomerStage));
+    for (const auto& milestone : LocalData::stageClearData(player::PT_Level)) {
+        if (milestone->Param >= kNewcomerStage) continue;
+        player::MSG_PLAYER_GETREWARD_REQ claim;
+        claim.set_tid(player::PT_Level);
+        claim.set_rewardindex(milestone->RewardIndex);
+        NetWorkManager::sendMsg(claim);
+    }
+    driver.settle();
+}
+}  // namespace
+
 void enterStage(Setting setting, Driver& driver) {
     if (setting == Setting::Blank || setting == Setting::Offline) return;
     driver.login();
+    if (setting == Setting::InGame) becomeTheNewcomer(driver);
     // The veteran wore his best before this day began, so that his power is the same whether his morning is played.
     if (setting == Setting::VeteranDayAhead) {
         driver.server().command("dress");

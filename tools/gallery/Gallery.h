@@ -18,12 +18,28 @@ namespace tarn {
 enum class Setting {
     Blank,    ///< no screen open and no server
     Offline,  ///< no screen open; the local server runs, but nothing has connected to it
-    InGame,   ///< a beginner stands in the city
+    /// A player who has just come into the city: level 1, no stage passed. For the entries that show where every
+    /// player begins: the tutorial's steps at the levels they start at, the locks before their levels, the map before
+    /// its first stage.
+    FirstDay,
+    /// The newcomer stands in the city, at `kNewcomerLevel` with `kNewcomerStage` stages passed and the milestones
+    /// before that stage claimed. An entry that must show him at another level says why with a `kOwnLevel` exemption.
+    InGame,
     Veteran,  ///< so does a rich player of level 150 with every hero, at noon, the morning of his day played
     /// The same veteran with the whole day still ahead, for a screen that shows what the morning takes: a box or a
     /// reward that waits, a free use, a rune still in the bag.
     VeteranDayAhead,
 };
+
+/// The newcomer's level passes the gates of his screens' doors: the daily dungeons at 15, the senior summon at 20, the
+/// endless trial at 25, the invasion and the boards at 30. His stage is the milestone of the stages that he has
+/// reached and not yet claimed, and no further than the first stage task of the events: ten stages.
+inline constexpr int kNewcomerLevel = 30;
+inline constexpr int kNewcomerStage = 10;
+
+/// The player grown to that level as a player grows, his lineup with him, and told so as a player is: the popup of
+/// his new level, closed, has opened the doors that the level reaches.
+void growTo(Driver& driver, int level);
 
 /// The client of an entry of that setting, in a window of that size, before its login.
 Driver::Options stageOptions(Setting setting, Size frame);
@@ -46,6 +62,14 @@ struct Exemption {
                (path.size() == widget.size() || path[widget.size()] == '/');
     }
 };
+
+/// The rule of an `InGame` entry that shows the newcomer at a level or a stage other than his own, because that
+/// level or stage is what the entry shows, such as a gate, or a tier that a level reaches. Its widget is the top bar.
+inline constexpr std::string_view kOwnLevel = "own level";
+inline constexpr std::string_view kTopBar = "UIMainHomeTitle";
+inline Exemption atItsOwnLevel(std::string_view reason) {
+    return {kOwnLevel, kTopBar, reason};
+}
 
 struct GalleryEntry {
     /// The name is the screen's class; a second look at one is "UIBag.empty". The picture is taken `settle` seconds

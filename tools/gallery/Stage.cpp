@@ -11,6 +11,7 @@ std::string_view nameOf(Setting setting) {
     switch (setting) {
         case Setting::Blank: return "blank";
         case Setting::Offline: return "offline";
+        case Setting::FirstDay: return "firstday";
         case Setting::InGame: return "ingame";
         case Setting::Veteran: return "veteran";
         case Setting::VeteranDayAhead: return "dayahead";

@@ -35,22 +35,16 @@ const GalleryEntry accumulated{route::UIActivityTitleHaoCum, Setting::Veteran,
                                openPage(route::UIActivityTitleHaoCum, 217, {"set vipexp 3000", "recharge-days 1"})};
 const GalleryEntry rally{route::UIActivityTitleRally, Setting::InGame, openPage(route::UIActivityTitleRally, 214)};
 
-/// Level 20 and some power, so that the ranking opens and the role stands on it; ten stages passed, the first
-/// stage task's target.
-const std::vector<std::string> kRanked{"grow 20", "set levelid 10"};
-const GalleryEntry exp{route::UIActivityTitleExp, Setting::InGame, openPage(route::UIActivityTitleExp, 222, kRanked)};
-const GalleryEntry gold{route::UIActivityTitleGold, Setting::InGame,
-                        openPage(route::UIActivityTitleGold, 221, kRanked)};
-const GalleryEntry speed{route::UIActivityTitleSpeed, Setting::InGame,
-                         openPage(route::UIActivityTitleSpeed, 223, kRanked)};
-const GalleryEntry risk{route::UIActivityTitleRisk, Setting::InGame,
-                        openPage(route::UIActivityTitleRisk, 224, kRanked)};
-const GalleryEntry rift{route::UIActivityTitleMaze, Setting::InGame,
-                        openPage(route::UIActivityTitleMaze, 225, kRanked)};
+// The newcomer's level opens the rankings, and his ten stages are the first stage task's target.
+const GalleryEntry exp{route::UIActivityTitleExp, Setting::InGame, openPage(route::UIActivityTitleExp, 222)};
+const GalleryEntry gold{route::UIActivityTitleGold, Setting::InGame, openPage(route::UIActivityTitleGold, 221)};
+const GalleryEntry speed{route::UIActivityTitleSpeed, Setting::InGame, openPage(route::UIActivityTitleSpeed, 223)};
+const GalleryEntry risk{route::UIActivityTitleRisk, Setting::InGame, openPage(route::UIActivityTitleRisk, 224)};
+const GalleryEntry rift{route::UIActivityTitleMaze, Setting::InGame, openPage(route::UIActivityTitleMaze, 225)};
 
 auto afterTapping(const route::ActivityPageRoute& page, uint32_t gmid, const char* button) {
     return [&page, gmid, button](Driver& driver) {
-        openPage(page, gmid, kRanked)(driver);
+        openPage(page, gmid)(driver);
         driver.wait(0.5);
         driver.tap(fmt::format("{}/{}", page.className(), button));
     };
@@ -64,9 +58,9 @@ const GalleryEntry prefer{route::UIActivityTitlePrefer, Setting::InGame, openPag
 const GalleryEntry rush{route::UIActivityTitleGif, Setting::InGame, openPage(route::UIActivityTitleGif, 232)};
 const GalleryEntry growth{route::UIActivityTitleGrow, Setting::InGame, openPage(route::UIActivityTitleGrow, 233)};
 
-/// Stage 20, 30 yuan and the 50 stones that a beginner holds: the first task and the first milestone of each kind
-/// reached.
-const std::vector<std::string> kNoted{"set levelid 20", "set vipexp 300"};
+/// 30 yuan and the 50 stones that a beginner holds: the first milestone of each of those kinds reached, the stages
+/// still short of the first.
+const std::vector<std::string> kNoted{"set vipexp 300"};
 const GalleryEntry box{route::UIActivityBox, Setting::InGame, openPage(route::UIActivityBox, 215, kNoted)};
 const GalleryEntry notes{route::UIActivityNote, Setting::InGame, openPage(route::UIActivityNote, 216, kNoted)};
 const GalleryEntry milestones{route::UIActivityTip, Setting::InGame, [](Driver& driver) {

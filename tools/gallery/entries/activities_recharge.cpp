@@ -10,7 +10,7 @@ namespace {
 
 /// A player of VIP 3 who has bought a tier, some daily gifts and the small card.
 void openRecharge(Driver& driver, int page) {
-    for (const char* command : {"grow 30", "paid 2", "paid 3011", "grant 8002 5000"}) driver.server().command(command);
+    for (const char* command : {"paid 2", "paid 3011", "grant 8002 5000"}) driver.server().command(command);
     driver.wait(0.5);
     while (isScreenOpen(route::UIReward)) {
         g_closeDlgWithName(route::UIReward);
@@ -57,11 +57,11 @@ const GalleryEntry signIn{std::string(route::UIWelfareTitleSign.className()),
                           },
                           {{"bare", "UIWelfareTitleSign/Panel_root/Panel_cover", kUnderTheHall}}};
 
-/// Bought at level 35: four tiers reached, the first claimed.
+/// Bought by the newcomer: three tiers reached, the first claimed.
 const GalleryEntry fund{std::string(route::UIWelfareFund.className()),
                         Setting::InGame,
                         [](Driver& driver) {
-                            for (const char* command : {"grow 35", "paid 3001"}) driver.server().command(command);
+                            driver.server().command("paid 3001");
                             driver.wait(0.5);
                             closeRewards(driver);
                             openPage(driver, route::UIWelfareFund, 206);

@@ -27,7 +27,7 @@ void openHub(Driver& driver) {
 
 const GalleryEntry hub{route::UIAdventure, Setting::Veteran, openHub};
 /// A beginner sees every entry locked.
-const GalleryEntry hubLocked{"UIAdventure.locked", Setting::InGame,
+const GalleryEntry hubLocked{"UIAdventure.locked", Setting::FirstDay,
                              [](Driver&) { g_openDlgWithName(route::UIAdventure, {}, Layer::_view); }};
 
 // The daily dungeons: some kinds cleared as far as the veteran's power reaches, one untouched, one out of free
@@ -51,9 +51,7 @@ const GalleryEntry dailyBought{"UIAdventureDaily.bought", Setting::Veteran, [](D
                                    g_openDlgWithName(route::UIAdventureDaily, {._type = 3}, Layer::_view);
                                }};
 /// A beginner's first kind: most difficulties beyond the player's power.
-const GalleryEntry dailyBeginner{"UIAdventureDaily.beginner", Setting::InGame, [](Driver& driver) {
-                                     driver.server().command("grow 40");
-                                     driver.settle();
+const GalleryEntry dailyBeginner{"UIAdventureDaily.beginner", Setting::InGame, [](Driver&) {
                                      g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
                                  }};
 
@@ -123,11 +121,8 @@ const GalleryEntry trial{route::UIAdventureTrial, Setting::Veteran, [](Driver& d
                              trialPlayed(driver);
                              g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
                          }};
-const GalleryEntry trialBeginner{"UIAdventureTrial.first", Setting::InGame, [](Driver& driver) {
-                                     driver.server().command("grow 30");
-                                     driver.settle();
-                                     g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
-                                 }};
+const GalleryEntry trialBeginner{"UIAdventureTrial.first", Setting::InGame,
+                                 [](Driver&) { g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view); }};
 /// From the trial's screen, with the ranking that it received.
 void fromTrial(Driver& driver, std::string_view button) {
     trialPlayed(driver);

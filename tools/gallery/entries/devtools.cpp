@@ -11,7 +11,9 @@ const GalleryEntry debug{route::UIDebug, Setting::InGame,
 /// The panel lies over the game for as long as the developer keeps it there, and leaves free what it does not cover.
 const std::vector<Exemption> kOverTheGame{
     {"unreachable", "UICity", "the developer's panel lies over the town until a key takes it away"},
-    {"unreachable", "UICityActivity", "the developer's panel lies over the town until a key takes it away"}};
+    {"unreachable", "UICityActivity", "the developer's panel lies over the town until a key takes it away"},
+    {"unreachable", "UIMainHomeChat",
+     "the developer's panel lies over the town's chat button until a key takes it away"}};
 
 /// The older guide's step and stage marks, which no play sets, filled in so that both marks show.
 const GalleryEntry guideDebug{std::string(route::UIGuideDebug.className()), Setting::InGame,

@@ -69,10 +69,10 @@ void openBattle(Driver& driver) {
 
 // The mask over each kind of target: a building of the city, the home bar, a list cell by the right edge, the idle
 // screen's button and panel, and the battle screen's button.
-const GalleryEntry city{"UIGuildTask", Setting::InGame, atStep(1002, 1), kMasked};
-const GalleryEntry homeBar{"UIGuildTask.home_bar", Setting::InGame, atStep(1006, 1), kMasked};
-const GalleryEntry idle{"UIGuildTask.idle", Setting::InGame, atStep(1010, 2, openIdle), kMasked};
-const GalleryEntry roster{"UIGuildTask.list_cell", Setting::InGame,
+const GalleryEntry city{"UIGuildTask", Setting::FirstDay, atStep(1002, 1), kMasked};
+const GalleryEntry homeBar{"UIGuildTask.home_bar", Setting::FirstDay, atStep(1006, 1), kMasked};
+const GalleryEntry idle{"UIGuildTask.idle", Setting::FirstDay, atStep(1010, 2, openIdle), kMasked};
+const GalleryEntry roster{"UIGuildTask.list_cell", Setting::FirstDay,
                           atStep(1019, 2,
                                  [](Driver& driver) {
                                      driver.server().command("grant 31406 1");
@@ -81,18 +81,18 @@ const GalleryEntry roster{"UIGuildTask.list_cell", Setting::InGame,
                                      driver.wait(0.5);
                                  }),
                           kMasked};
-const GalleryEntry battleButton{"UIGuildTask.battle", Setting::InGame, atStep(1008, 1, openBattle), kMasked};
+const GalleryEntry battleButton{"UIGuildTask.battle", Setting::FirstDay, atStep(1008, 1, openBattle), kMasked};
 // The first stage's challenge on the idle screen, the step before the battle screen's own button.
-const GalleryEntry challenge{"UIGuildTask.challenge", Setting::InGame, atStep(1007, 1, openIdle), kMasked};
+const GalleryEntry challenge{"UIGuildTask.challenge", Setting::FirstDay, atStep(1007, 1, openIdle), kMasked};
 
 /// The tutorial's guide speaks over the city and leaves it bright: what he tells of is in sight.
 constexpr std::string_view kSpeaksOverTheCity = "the guide's words stand over the city that they tell of";
 const GalleryEntry talk{std::string(route::UIGuide.className()),
-                        Setting::InGame,
+                        Setting::FirstDay,
                         talkOf(1001, 1),
                         {{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}}};
 const GalleryEntry farewell{
-    "UIGuide.farewell", Setting::InGame, talkOf(1095, 20), {{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}}};
+    "UIGuide.farewell", Setting::FirstDay, talkOf(1095, 20), {{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}}};
 /// Over the chapter map, as a victory that leads into a new area opens it.
 const GalleryEntry mapHint{
     "UIGuide.map",
@@ -105,12 +105,12 @@ const GalleryEntry mapHint{
         driver.wait(0.5);
     },
     {{"bare", "UIGuide/Panel_touch_2", "the guide's words stand over the map that they tell of"}}};
-const GalleryEntry dialogue{route::UIGuideDialogue, Setting::InGame, [](Driver&) {
+const GalleryEntry dialogue{route::UIGuideDialogue, Setting::FirstDay, [](Driver&) {
                                 Tutorial::current().g_learn_id = 1005;
                                 g_openDlgWithName(route::UIGuideDialogue, {}, Layer::_tips);
                             }};
 
-const GalleryEntry chapterStory{route::UIGuideFirst, Setting::InGame,
+const GalleryEntry chapterStory{route::UIGuideFirst, Setting::FirstDay,
                                 [](Driver&) { g_openDlgWithName(route::UIGuideFirst, {.group = 1}, Layer::_window); }};
 /// The prologue's first story, told over its battle before the player has a role, at its second line.
 const GalleryEntry prologueStory{"UIGuideFirst.prologue", Setting::Blank, [](Driver& driver) {

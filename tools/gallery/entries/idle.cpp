@@ -8,9 +8,9 @@
 namespace tarn {
 namespace {
 
-/// Twelve stages in, and back after three hours.
+/// The newcomer back after three hours.
 void openIdleHome(Driver& driver) {
-    for (const char* command : {"set levelid 12", "grow 18", "grant 8003 6400"}) driver.server().command(command);
+    driver.server().command("grant 8003 6400");
     driver.server().command(fmt::format("set boxaward_time {}", driver.clock.nowSeconds() - 3 * 3600 - 754));
     driver.settle();
     g_openDlgWithName(route::UIHook, {}, Layer::_view);
@@ -64,7 +64,8 @@ const GalleryEntry rates{route::UIHookExp, Setting::InGame, [](Driver& driver) {
                              g_openDlgWithName(route::UIHookExp, {}, Layer::_view);
                          }};
 
-const GalleryEntry levelUp{route::UILevelUp, Setting::InGame, [](Driver& driver) {
+/// A player's first level-up.
+const GalleryEntry levelUp{route::UILevelUp, Setting::FirstDay, [](Driver& driver) {
                                driver.server().command(fmt::format("grant {} 400", itemId::kPlayerExp));
                                driver.step();
                                g_checkLevelUp();

@@ -21,11 +21,8 @@ const GalleryEntry skill{
                           {.skillId = kStunningSkill, .lv = 2, .wording = route::SkillWording::Unlocked}, Layer::_tips);
     }};
 
-const GalleryEntry box{route::UITipsItem, Setting::InGame, [](Driver& driver) {
-                           driver.server().command("set levelid 12");
-                           driver.step();
-                           g_openDlgWithName(route::UITipsItem, {.configid = kSupplyBox}, Layer::_tips);
-                       }};
+const GalleryEntry box{route::UITipsItem, Setting::InGame,
+                       [](Driver&) { g_openDlgWithName(route::UITipsItem, {.configid = kSupplyBox}, Layer::_tips); }};
 const GalleryEntry gift{"UITipsItem.gift", Setting::InGame,
                         [](Driver&) { g_openDlgWithName(route::UITipsItem, {.configid = kChoiceBox}, Layer::_tips); }};
 
@@ -131,10 +128,9 @@ void fillBag(Driver& driver) {
     driver.step();
 }
 
+/// The veteran's bag, since its divine tab opens at level 60, past the newcomer's: every tab is one player's.
 auto bagOn(int page) {
     return [page](Driver& driver) {
-        // The divine tab opens at this level: every tab of the bag is the same player's.
-        driver.server().command("grow 60");
         fillBag(driver);
         // Through the home bar, whose bag tab is lit while the bag is up.
         driver.tap("UIMainHome/Panel_bar/Button_btn_func8");
@@ -143,23 +139,23 @@ auto bagOn(int page) {
         driver.wait(0.8);
     };
 }
-const GalleryEntry bag{route::UIBag, Setting::InGame, bagOn(2)};
-const GalleryEntry bagEquipment{"UIBag.equipment", Setting::InGame, bagOn(1)};
-const GalleryEntry bagFragments{"UIBag.fragments", Setting::InGame, bagOn(3)};
-const GalleryEntry bagRunes{"UIBag.runes", Setting::InGame, bagOn(4)};
+const GalleryEntry bag{route::UIBag, Setting::Veteran, bagOn(2)};
+const GalleryEntry bagEquipment{"UIBag.equipment", Setting::Veteran, bagOn(1)};
+const GalleryEntry bagFragments{"UIBag.fragments", Setting::Veteran, bagOn(3)};
+const GalleryEntry bagRunes{"UIBag.runes", Setting::Veteran, bagOn(4)};
 
-const GalleryEntry sellEquipment{route::UIBagSellEquip, Setting::InGame, [](Driver& driver) {
+const GalleryEntry sellEquipment{route::UIBagSellEquip, Setting::Veteran, [](Driver& driver) {
                                      bagOn(1)(driver);
                                      driver.tap("UIBag/Button_sell");
                                  }};
-const GalleryEntry resolveFragments{route::UIBagSellHero, Setting::InGame, [](Driver& driver) {
+const GalleryEntry resolveFragments{route::UIBagSellHero, Setting::Veteran, [](Driver& driver) {
                                         bagOn(3)(driver);
                                         driver.tap("UIBag/Button_sell");
                                         driver.wait(0.5);
                                     }};
-const GalleryEntry bagDivine{"UIBag.divine", Setting::InGame, bagOn(6)};
+const GalleryEntry bagDivine{"UIBag.divine", Setting::Veteran, bagOn(6)};
 
-const GalleryEntry sellDivine{route::UIBagSellGod, Setting::InGame, [](Driver& driver) {
+const GalleryEntry sellDivine{route::UIBagSellGod, Setting::Veteran, [](Driver& driver) {
                                   bagOn(6)(driver);
                                   driver.tap("UIBag/Button_sell");
                               }};

@@ -15,7 +15,7 @@ std::string raised(Driver& driver, int kind, int level, int star) {
 
 /// Heroes for each tab, and the tokens to pay with.
 void stable(Driver& driver) {
-    driver.server().command("grow 60");
+    growTo(driver, 60);
     raised(driver, 12516, 150, 9);
     raised(driver, 41501, 220, 13);
     raised(driver, 22512, 230, 12);
@@ -32,13 +32,21 @@ void chooseFirst(Driver& driver, const char* opener) {
     driver.tap("UIBackOffChoice/ListView_hero/Cell_1/Panel_heroitem");
 }
 
-const GalleryEntry empty{"UIBackOff.empty", Setting::InGame, stable};
-const GalleryEntry heroReturn{route::UIBackOff, Setting::InGame, [](Driver& driver) {
+/// The hall opens at level 50, past the newcomer's: a player of 60 shows it, with heroes of his own for each tab.
+const Exemption kHallLevel = atItsOwnLevel("the conversion hall opens at 50, past the newcomer's level");
+
+const GalleryEntry empty{"UIBackOff.empty", Setting::InGame, stable, {kHallLevel}};
+const GalleryEntry heroReturn{std::string(route::UIBackOff.className()),
+                              Setting::InGame,
+                              [](Driver& driver) {
                                   stable(driver);
                                   chooseFirst(driver, "UIBackOff/Button_return_add");
                                   driver.tap("UIBackOffChoice/Button_choose");
-                              }};
-const GalleryEntry conversion{"UIBackOff.conversion", Setting::InGame, [](Driver& driver) {
+                              },
+                              {kHallLevel}};
+const GalleryEntry conversion{"UIBackOff.conversion",
+                              Setting::InGame,
+                              [](Driver& driver) {
                                   stable(driver);
                                   driver.tap("UIBackOff/Button_tab_2");
                                   driver.until("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
@@ -46,21 +54,28 @@ const GalleryEntry conversion{"UIBackOff.conversion", Setting::InGame, [](Driver
                                   chooseFirst(driver, "UIBackOff/Button_change_add");
                                   driver.tap("UIBackOffChoice/ListView_hero/Cell_2/Panel_heroitem");
                                   driver.tap("UIBackOffChoice/Button_choose");
-                              }};
-const GalleryEntry spaceTime{"UIBackOff.spacetime", Setting::InGame, [](Driver& driver) {
+                              },
+                              {kHallLevel}};
+const GalleryEntry spaceTime{"UIBackOff.spacetime",
+                             Setting::InGame,
+                             [](Driver& driver) {
                                  stable(driver);
                                  driver.tap("UIBackOff/Button_tab_3");
                                  chooseFirst(driver, "UIBackOff/Button_space_add");
                                  driver.tap("UIBackOffChoice/ListView_hero/Cell_2/Panel_heroitem");
                                  driver.tap("UIBackOffChoice/Button_choose");
-                             }};
-const GalleryEntry picker{route::UIBackOffChoice, Setting::InGame, [](Driver& driver) {
+                             },
+                             {kHallLevel}};
+const GalleryEntry picker{std::string(route::UIBackOffChoice.className()),
+                          Setting::InGame,
+                          [](Driver& driver) {
                               stable(driver);
                               driver.tap("UIBackOff/Button_tab_2");
                               driver.until("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
                               driver.tap("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
                               chooseFirst(driver, "UIBackOff/Button_change_add");
-                          }};
+                          },
+                          {kHallLevel}};
 
 }  // namespace
 }  // namespace tarn

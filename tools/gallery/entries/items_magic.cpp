@@ -26,7 +26,7 @@ auto growthTab(const char* tab) {
 }
 
 /// Two stages passed: the first artifact's stage task reached, its others not.
-const GalleryEntry tasks{route::UIMagic, Setting::InGame, [](Driver& driver) {
+const GalleryEntry tasks{route::UIMagic, Setting::FirstDay, [](Driver& driver) {
                              driver.server().command("set levelid 2");
                              driver.step();
                              g_openDlgWithName(route::UIMagic, {}, Layer::_view);

@@ -1,17 +1,13 @@
 #include "screens/routes/lineup.h"
 
 #include "battle/Battles.h"
-#include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
 namespace {
 
-const GalleryEntry formations{route::UILineArray, Setting::InGame, [](Driver& driver) {
-                                  driver.server().command("grow 45");
-                                  driver.settle();
-                                  g_openDlgWithName(route::UILineArray, {.formationid = 2});
-                              }};
+const GalleryEntry formations{route::UILineArray, Setting::InGame,
+                              [](Driver&) { g_openDlgWithName(route::UILineArray, {.formationid = 2}); }};
 
 const GalleryEntry saved{"UILine.tabs", Setting::Veteran, [](Driver& driver) {
                              openLineupEditor(1);

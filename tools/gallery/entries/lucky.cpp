@@ -6,10 +6,10 @@
 namespace tarn {
 namespace {
 
-/// A player of level 20 and VIP 3 with keys to both wheels, who has spun the ordinary one twenty times: its first box
+/// The newcomer at VIP 3 with keys to both wheels, who has spun the ordinary one twenty times: its first box
 /// waits, and his own wins follow those of other players in the log.
 void openStreet(Driver& driver) {
-    for (const char* command : {"grow 20", "set vipexp 1200", "grant 1014 36", "grant 1015 7", "grant 8002 500"}) {
+    for (const char* command : {"set vipexp 1200", "grant 1014 36", "grant 1015 7", "grant 8002 500"}) {
         driver.server().command(command);
     }
     driver.step();

@@ -7,7 +7,7 @@ namespace tarn {
 namespace {
 
 const GalleryEntry veteran{route::UIMap, Setting::Veteran, [](Driver&) { g_openDlgWithName(route::UIMap); }};
-const GalleryEntry beginner{"UIMap.start", Setting::InGame, [](Driver&) { g_openDlgWithName(route::UIMap); }};
+const GalleryEntry beginner{"UIMap.start", Setting::FirstDay, [](Driver&) { g_openDlgWithName(route::UIMap); }};
 const GalleryEntry midway{"UIMap.midway", Setting::Veteran, [](Driver& driver) {
                               driver.server().command("set levelid 250");
                               driver.wait(0.3);

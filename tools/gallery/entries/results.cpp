@@ -24,14 +24,17 @@ route::BattleResultArgs sampleResult(int fightType, const std::vector<std::pair<
     return result;
 }
 
-const GalleryEntry win{route::UIWin, Setting::InGame, [](Driver& driver) {
+const GalleryEntry win{std::string(route::UIWin.className()),
+                       Setting::InGame,
+                       [](Driver& driver) {
                            driver.server().command("set levelid 11");
                            driver.server().command("grant 8004 20");
                            driver.step();
                            const auto result = sampleResult(
                                1001, {{8001, 12800}, {8002, 20}, {8005, 3600}, {1001, 15}, {1400101, 1}, {1002, 2}});
                            g_openDlgWithNameMore(route::UIWin, asChapterVictory(result));
-                       }};
+                       },
+                       {atItsOwnLevel("the newcomer has just passed the stage after his, the first of a new area")}};
 
 const GalleryEntry winWithoutMvp{
     "UIWin.dungeon", Setting::InGame, [](Driver&) {
@@ -44,9 +47,7 @@ const GalleryEntry winWithoutRewards{"UIWin.spar", Setting::InGame,
 const GalleryEntry lose{route::UILose, Setting::InGame,
                         [](Driver&) { g_openDlgWithNameMore(route::UILose, sampleResult(1001)); }};
 
-const GalleryEntry statistics{route::UIFightData, Setting::InGame, [](Driver& driver) {
-                                  driver.server().command("grow 10");
-                                  driver.settle();
+const GalleryEntry statistics{route::UIFightData, Setting::InGame, [](Driver&) {
                                   route::FightDataArgs args = statisticsOf(sampleResult(100));
                                   args.leftWon = true;
                                   g_openDlgWithName(route::UIFightData, args);

@@ -64,10 +64,10 @@ const GalleryEntry pool{"UICallShowTips.pool", Setting::InGame, [](Driver& drive
                             driver.wait(2);
                         }};
 
-/// A player of level 20 with crystals, essence and shop coins, and three heroes that the exchange lists.
+/// The newcomer with crystals, essence and shop coins, and three heroes that the exchange lists.
 void openDimension(Driver& driver) {
-    for (const char* command : {"grow 20", "grant 1008 12", "grant 1009 260", "grant 8020 640", "hero 11407 30",
-                                "hero 12408 12", "hero 11513 45", "hero 21407 20"}) {
+    for (const char* command : {"grant 1008 12", "grant 1009 260", "grant 8020 640", "hero 11407 30", "hero 12408 12",
+                                "hero 11513 45", "hero 21407 20"}) {
         driver.server().command(command);
     }
     driver.step();
