@@ -33,8 +33,9 @@ const GalleryEntry fighting{"UILine.battle", Setting::Veteran, [](Driver& driver
                                 driver.wait(4.4, 0.1);
                             }};
 
+/// The overlay over the veteran's duel: the sample lineup is his, and weaker than all that he has.
 const GalleryEntry overlay{
-    "UILine.overlay", Setting::InGame, [](Driver&) {
+    "UILine.overlay", Setting::Veteran, [](Driver&) {
         playBattle(std::make_shared<SparMode>(), {sampleRecord()});
         const auto screen = UILine::of(FightType::Spar);
         screen->holdPlayback();
