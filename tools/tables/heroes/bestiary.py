@@ -95,10 +95,10 @@ BOSSES = {
                                           face="fierce=0.9 mouth=0", back="tentacles color=#2a6a94 sucker=#f4d8e0")),
     ],
     # The dimension boss: the storm dragon's reflection in the rift, dark where the dragon is bright: its long
-    # whiskered muzzle and branching horns, a dark crest of hair, a dragon's wings.
+    # whiskered muzzle under great swept horns in place of its branching ones, a bare scaled crown, a dragon's wings.
     "dimension": [
         ("苍龙之影", "beast", THUNDER, 4, dict(skin="#5a6ac8", eye="#fff07a", mask="snout_dragon color=#7a8ae0 whisker=#fff07a",
-                                          ears="antlers color=#c8ccf4 fin=#2a2a5a", hair="hair_spiky", hair_color="#1e1e3a",
+                                          ears="horns_spike color=#1e1e3a long=1.4 curve=0.6", hair="",
                                           face="fangs=1 mouth=0 fierce=1",
                                           coat="#2a2a5a", coat2="#1e1e42", legs="#2a2a4a",
                                           back="wings_bat color=#3a3a7a bone=#1a1a3a",
