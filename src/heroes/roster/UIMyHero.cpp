@@ -1,5 +1,8 @@
 #include "heroes/roster/UIMyHero.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
@@ -152,7 +155,7 @@ void UIMyHero::onInit() {
     // The first drawing, and again after each reply: every growth reply comes after the pushes that changed the
     // hero, the bag and the player.
     redrawOn<HeroCache, PlayerCache, ItemCache, ResonanceCache>([this] {
-        if (!findHero(m_hero)) return;
+        if (!followRoster()) return;
         drawBaseInfo();
         drawShownTab();
     });
@@ -307,18 +310,37 @@ void UIMyHero::setResonateState() {
 }
 
 void UIMyHero::changeHero(int step) {
-    if (m_list.empty()) return;
-    auto at = std::ranges::find(m_list, raw(m_hero));
+    if (!followRoster()) return;
+    const auto at = std::ranges::find(m_list, raw(m_hero));
     const auto count = static_cast<int64_t>(m_list.size());
     const int64_t index = at == m_list.end() ? 0 : at - m_list.begin();
-    m_hero = HeroId{m_list[static_cast<size_t>(((index + step) % count + count) % count)]};
-    if (!findHero(m_hero)) return;
+    switchTo(HeroId{m_list[static_cast<size_t>(((index + step) % count + count) % count)]});
+}
+
+void UIMyHero::switchTo(HeroId next) {
+    m_hero = next;
     m_fight = hero().fight();
     m_picks = StarUpNeedHeros(3);
     drawBtns();
     const HostedPlace tab = m_tab;
     drawBaseInfo();
     openTab(tab);
+}
+
+bool UIMyHero::followRoster() {
+    const auto owned = [](uint64_t id) { return findHero(HeroId{id}) != nullptr; };
+    // Those after the shown hero, round to those before it: where the right arrow would have gone.
+    std::vector<uint64_t> after = m_list;
+    if (const auto at = std::ranges::find(after, raw(m_hero)); at != after.end()) std::ranges::rotate(after, at);
+    std::erase_if(m_list, std::not_fn(owned));
+    if (findHero(m_hero)) return true;
+    const auto next = std::ranges::find_if(after, owned);
+    if (next == after.end()) {
+        closeUI();
+    } else {
+        switchTo(HeroId{*next});
+    }
+    return false;
 }
 
 void UIMyHero::rebuildList() {
