@@ -150,6 +150,36 @@ TEST_F(ArtifactScreen, AMissionRewardClaimedElsewhereShowsHereAndAsksForTheArtif
     EXPECT_FALSE(isScreenOpen(route::UIMagicActivate));
 }
 
+// With fewer than five owned, a list that comes takes the screen from whichever artifact it shows to the next to
+// unlock: here the list that follows a mission's reward claimed on another screen.
+TEST(VeteranArtifacts, AClaimElsewhereTakesTheScreenFromAnOwnedArtifactToTheNextToUnlock) {
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
+    ASSERT_EQ(ArtifactCache::ownedCount(), 4);
+    const std::string next(g_tab<TAB_Artifact>(5)->s_Name);
+    g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+    driver.until("UIMagic/Button_get_4");
+    EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), next);
+    driver.tap("UIMagic/Button_right");  // round to the first
+    driver.tap("UIMagic/Button_right");
+    ASSERT_THAT(driver.text("UIMagic/Text_magic_name"),
+                testing::StartsWith(std::string(g_tab<TAB_Artifact>(2)->s_Name) + "+"));
+
+    driver.sent();
+    driver.server().command("answer MISSION_GET_REWARD_REQ configid: 1 datatype: 1 award {configid: 8001 count: 100}");
+    mission::MSG_MISSION_GET_REWARD_REQ daily;
+    daily.set_configid(1);
+    daily.set_datatype(1);
+    NetWorkManager::sendMsg(daily);
+    driver.waitFor("the reward", [] { return isScreenOpen(route::UIReward); });
+    driver.waitFor("the next artifact", [&] { return driver.text("UIMagic/Text_magic_name") == next; });
+    EXPECT_THAT(driver.sent(), Contains("MSGID_ARTIFACT_LIST_REQ"));
+    EXPECT_FALSE(isScreenOpen(route::UIMagicActivate));
+    g_closeDlgWithName(route::UIReward);
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.isShown("UIMagic/Button_get_4"));  // its tasks, with the last one to claim
+}
+
 // The veteran's last artifact, just won, at the start of its first level; the screen shows it.
 ClientStart lastArtifactJustWon{
     "a veteran whose last artifact was just won", {.profile = "veteran"}, [](Driver& driver) {
