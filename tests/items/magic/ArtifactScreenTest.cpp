@@ -135,16 +135,21 @@ TEST(VeteranArtifacts, OnlyTheLastArtifactsFinalClaimIsLeft) {
     }
 }
 
-// Whoever claimed it, and of whatever kind, a mission's reward shows here and the artifacts are asked for again.
-TEST_F(ArtifactScreen, AMissionRewardClaimedElsewhereShowsHereAndAsksForTheArtifacts) {
-    open();
-    driver.sent();
+/// A daily task's reward, claimed as another screen claims it; the reward shows.
+void claimElsewhere(Driver& driver) {
     driver.server().command("answer MISSION_GET_REWARD_REQ configid: 1 datatype: 1 award {configid: 8001 count: 100}");
     mission::MSG_MISSION_GET_REWARD_REQ daily;
     daily.set_configid(1);
     daily.set_datatype(1);
     NetWorkManager::sendMsg(daily);
     driver.waitFor("the reward", [] { return isScreenOpen(route::UIReward); });
+}
+
+// Whoever claimed it, and of whatever kind, a mission's reward shows here and the artifacts are asked for again.
+TEST_F(ArtifactScreen, AMissionRewardClaimedElsewhereShowsHereAndAsksForTheArtifacts) {
+    open();
+    driver.sent();
+    claimElsewhere(driver);
     driver.step();
     EXPECT_THAT(driver.sent(), Contains("MSGID_ARTIFACT_LIST_REQ"));
     EXPECT_FALSE(isScreenOpen(route::UIMagicActivate));
@@ -166,12 +171,7 @@ TEST(VeteranArtifacts, AClaimElsewhereTakesTheScreenFromAnOwnedArtifactToTheNext
                 testing::StartsWith(std::string(g_tab<TAB_Artifact>(2)->s_Name) + "+"));
 
     driver.sent();
-    driver.server().command("answer MISSION_GET_REWARD_REQ configid: 1 datatype: 1 award {configid: 8001 count: 100}");
-    mission::MSG_MISSION_GET_REWARD_REQ daily;
-    daily.set_configid(1);
-    daily.set_datatype(1);
-    NetWorkManager::sendMsg(daily);
-    driver.waitFor("the reward", [] { return isScreenOpen(route::UIReward); });
+    claimElsewhere(driver);
     driver.waitFor("the next artifact", [&] { return driver.text("UIMagic/Text_magic_name") == next; });
     EXPECT_THAT(driver.sent(), Contains("MSGID_ARTIFACT_LIST_REQ"));
     EXPECT_FALSE(isScreenOpen(route::UIMagicActivate));
