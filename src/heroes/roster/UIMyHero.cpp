@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
@@ -328,17 +329,21 @@ void UIMyHero::switchTo(HeroId next) {
 }
 
 bool UIMyHero::followRoster() {
-    const auto owned = [](uint64_t id) { return findHero(HeroId{id}) != nullptr; };
-    // Those after the shown hero, round to those before it: where the right arrow would have gone.
-    std::vector<uint64_t> after = m_list;
-    if (const auto at = std::ranges::find(after, raw(m_hero)); at != after.end()) std::ranges::rotate(after, at);
+    // A roster may hold thousands, and this runs after every change of the caches that the screen draws.
+    std::unordered_set<uint64_t> roster;
+    for (const hero::Hero& each : HeroCache::heroInfo()) roster.insert(each.id());
+    const auto owned = [&roster](uint64_t id) { return roster.contains(id); };
+    if (owned(raw(m_hero))) {
+        std::erase_if(m_list, std::not_fn(owned));
+        return true;
+    }
+    // The shown hero has gone: on to the first one still owned after him, round the list, where the right arrow goes.
+    if (const auto at = std::ranges::find(m_list, raw(m_hero)); at != m_list.end()) std::ranges::rotate(m_list, at);
     std::erase_if(m_list, std::not_fn(owned));
-    if (findHero(m_hero)) return true;
-    const auto next = std::ranges::find_if(after, owned);
-    if (next == after.end()) {
+    if (m_list.empty()) {
         closeUI();
     } else {
-        switchTo(HeroId{*next});
+        switchTo(HeroId{m_list.front()});
     }
     return false;
 }
