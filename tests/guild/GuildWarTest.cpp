@@ -178,6 +178,26 @@ TEST_F(War, ANewOpenReplyShowsTheEnemyAgain) {
     EXPECT_EQ(GuildWarCache::war()->mine(0).star(), 1u) << "the own fort of the same id";
 }
 
+// The switch names the side that it shows; the buff stands as the fight view opens and over the own side, and goes
+// on the way back to the enemy's.
+TEST_F(War, TheSwitchReadsTheSideShownAndTheBuffGoesOnTheWayBackToTheEnemy) {
+    join();
+    openMap();
+    const auto caption = [this] { return driver.text("UIGuildWar/Button_switch/Text_switch"); };
+    const auto buffShown = [this] { return driver.isShown("UIGuildWar/Image_buff/Text_buff_lv"); };
+    EXPECT_EQ(caption(), g_getStrById(TextId{1197}));
+    EXPECT_TRUE(buffShown());
+    driver.tap("UIGuildWar/Button_switch");
+    EXPECT_EQ(caption(), g_getStrById(TextId{1196}));
+    EXPECT_TRUE(buffShown());
+    driver.tap("UIGuildWar/Button_switch");
+    EXPECT_EQ(caption(), g_getStrById(TextId{1197}));
+    EXPECT_FALSE(buffShown());
+    driver.tap("UIGuildWar/Button_switch");
+    EXPECT_EQ(caption(), g_getStrById(TextId{1196}));
+    EXPECT_TRUE(buffShown());
+}
+
 TEST_F(War, AChallengeIsSentOnceAndItsReplyCountsAgainstTheDay) {
     join();
     openMap();
