@@ -207,5 +207,20 @@ TEST(SampleNumbers, TheSourcesCountTheTopBarsGold) {
     EXPECT_EQ(seen[0].substr(0, space), seen[0].substr(space + 1));
 }
 
+// The level-up gifts count past their targets, uncapped, on a player who has passed only the first of them.
+TEST(SampleNumbers, TheLevelGiftsArePassedOnlyAtFirst) {
+    static const std::regex kProgress(R"([（(](\d+)/(\d+)[）)])");
+    const std::vector<std::string> seen = readIn({"UIActivityTitleLv.passed"}, [](Driver&, std::string_view) {
+        int passed = 0, ahead = 0;
+        eachShownText(Director::current().scene(), [&](const Node&, const std::string& text) {
+            std::smatch match;
+            if (!std::regex_search(text, match, kProgress)) return;
+            ++(std::stoll(match[1]) > std::stoll(match[2]) ? passed : ahead);
+        });
+        return fmt::format("{} passed, {} ahead", passed, ahead);
+    });
+    EXPECT_THAT(seen[0], testing::MatchesRegex("[1-9][0-9]* passed, [1-9][0-9]* ahead"));
+}
+
 }  // namespace
 }  // namespace tarn
