@@ -39,7 +39,6 @@ constexpr int kVeteranHeroLevel = 100;
 constexpr size_t kVeteranRaisedHeroes = 10;
 constexpr int64_t kVeteranRiches = 100'000'000;
 constexpr int64_t kVeteranCounters = 100'000;
-constexpr int64_t kVeteranMaterials = 2'000;
 constexpr int64_t kVeteranPieces = 3;
 
 /// The plainest hero of each job.
@@ -71,6 +70,22 @@ int64_t stonesForOneTopHero() {
     return most;
 }
 
+/// What a long game leaves of a kind that stacks: more of the common than of the rare, and a share of that by the
+/// player's own habits, so that no two kinds stand alike. By `Quality`, 1 to 6; books and boxes are opened or read
+/// as they come, and a frame's token or a temple's proof is held once.
+int64_t veteranStockOf(const TAB_Item& item) {
+    constexpr int64_t kMaterials[] = {2'400, 1'800, 1'100, 480, 120, 1};
+    constexpr int64_t kBooks[] = {16, 12, 9, 4, 2, 1};
+    constexpr int64_t kBoxes[] = {40, 30, 24, 9, 3, 1};
+    constexpr int64_t kSharesInHundredths[] = {62, 135, 88, 171, 47, 109, 76, 148, 93, 121, 57, 164, 81};
+    constexpr int kTempleProofs[] = {2008, 2009, 2010};
+    if (item.ItemType == itemType::kFrameToken || std::ranges::count(kTempleProofs, item.id) > 0) return 1;
+    const auto& byQuality = item.ItemType == itemType::kSkillBook ? kBooks : isGiftBox(item) ? kBoxes : kMaterials;
+    const auto quality = static_cast<size_t>(std::clamp(item.Quality, 1, 6));
+    const int64_t share = kSharesInHundredths[static_cast<size_t>(item.id) % std::size(kSharesInHundredths)];
+    return std::max<int64_t>(1, byQuality[quality - 1] * share / 100 + item.id % 7);
+}
+
 int64_t veteranAmountOf(const TAB_Item& item) {
     // These measure progress; they are not spent.
     constexpr int kProgress[] = {itemId::kPlayerExp, 8006, 8008, 8012, 8013};
@@ -78,9 +93,9 @@ int64_t veteranAmountOf(const TAB_Item& item) {
     if (item.id == itemId::kGold || item.id == itemId::kHeroExp) return kVeteranRiches;
     if (item.id == itemId::kRiskValue) return g_tab<TAB_RoleExp>(kVeteranLevel)->RiskValueLimit / 2;
     if (isCounter(item)) return kVeteranCounters;
-    if (isEquipment(item) || isRune(item) || isGiftBox(item)) return kVeteranPieces;
-    if (item.id == kBreakStone) return std::max(kVeteranMaterials, stonesForOneTopHero());
-    if (item.ButtonType == ItemTab::Props) return kVeteranMaterials;
+    if (isEquipment(item) || isRune(item)) return kVeteranPieces;
+    if (item.id == kBreakStone) return std::max(veteranStockOf(item), stonesForOneTopHero());
+    if (item.ButtonType == ItemTab::Props) return veteranStockOf(item);
     return isFragment(item) && item.u_ComposeID ? item.u_ComposeID->pieces : 0;
 }
 
