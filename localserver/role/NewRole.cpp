@@ -71,19 +71,21 @@ int64_t stonesForOneTopHero() {
 }
 
 /// What a long game leaves of a kind that stacks: more of the common than of the rare, and a share of that by the
-/// player's own habits, so that no two kinds stand alike. By `Quality`, 1 to 6; books and boxes are opened or read
-/// as they come, and a frame's token or a temple's proof is held once.
+/// player's own habits, so that no two kinds stand alike. By `Quality`, 1 to 6. Boxes are opened as they come, a
+/// book is read as soon as a hero can learn it (of the best, only some have been found), and a frame's token or a
+/// temple's proof is held once.
 int64_t veteranStockOf(const TAB_Item& item) {
     constexpr int64_t kMaterials[] = {2'400, 1'800, 1'100, 480, 120, 1};
-    constexpr int64_t kBooks[] = {16, 12, 9, 4, 2, 1};
     constexpr int64_t kBoxes[] = {40, 30, 24, 9, 3, 1};
+    constexpr int64_t kBooks[] = {12, 10, 8, 3, 1, 1};
     constexpr int64_t kSharesInHundredths[] = {62, 135, 88, 171, 47, 109, 76, 148, 93, 121, 57, 164, 81};
     constexpr int kTempleProofs[] = {2008, 2009, 2010};
     if (item.ItemType == itemType::kFrameToken || std::ranges::count(kTempleProofs, item.id) > 0) return 1;
-    const auto& byQuality = item.ItemType == itemType::kSkillBook ? kBooks : isGiftBox(item) ? kBoxes : kMaterials;
-    const auto quality = static_cast<size_t>(std::clamp(item.Quality, 1, 6));
+    const auto quality = static_cast<size_t>(std::clamp(item.Quality, 1, 6)) - 1;
     const int64_t share = kSharesInHundredths[static_cast<size_t>(item.id) % std::size(kSharesInHundredths)];
-    return std::max<int64_t>(1, byQuality[quality - 1] * share / 100 + item.id % 7);
+    if (item.ItemType == itemType::kSkillBook) return kBooks[quality] * share / 100;
+    const auto& byQuality = isGiftBox(item) ? kBoxes : kMaterials;
+    return std::max<int64_t>(1, byQuality[quality] * share / 100 + item.id % 7);
 }
 
 int64_t veteranAmountOf(const TAB_Item& item) {
