@@ -6,6 +6,7 @@
 
 #include "data/rules/Items.h"
 #include "data/tables/UnlockTables.h"
+#include "engine/render/Bitmap.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Image.h"
 #include "items/bag/UIBag.h"
@@ -330,8 +331,16 @@ struct VeteranBag : Bag {
     VeteranBag() : Bag(veteranLoggedIn) {}
 };
 
+/// Where a picture covers its ground, row by row.
+std::vector<bool> silhouetteOf(const std::string& drawing, const std::string& name) {
+    const Bitmap picture = Bitmap::decode(drawing, name);
+    std::vector<bool> covered;
+    for (size_t at = 3; at < picture.pixels.size(); at += 4) covered.push_back(picture.pixels[at] >= 128);
+    return covered;
+}
+
 // A long game's bag reads as a collection, not as one picture repeated: on the item and rune tabs each kind shows a
-// picture of its own, drawn apart from the others'.
+// picture of its own, drawn apart from the others', and each kind of rune is a stone of its own shape.
 TEST_F(VeteranBag, EachKindOnTheItemAndRuneTabsShowsAPictureOfItsOwn) {
     const std::function<const Image*(const Node&)> pictureIn = [&](const Node& node) -> const Image* {
         if (node.name() == "Image_icon") return dynamic_cast<const Image*>(&node);
@@ -340,6 +349,7 @@ TEST_F(VeteranBag, EachKindOnTheItemAndRuneTabsShowsAPictureOfItsOwn) {
         }
         return nullptr;
     };
+    std::vector<std::pair<std::string, std::vector<bool>>> shapes;
     open(2);
     for (const int page : {2, 4}) {
         driver.tap(fmt::format("UIBag/Button_type_{}", page));
@@ -361,6 +371,18 @@ TEST_F(VeteranBag, EachKindOnTheItemAndRuneTabsShowsAPictureOfItsOwn) {
             ASSERT_FALSE(drawing.empty()) << name;
             const auto [twin, fresh] = drawingOf.try_emplace(drawing, name);
             EXPECT_TRUE(fresh) << name << " draws what " << twin->second << " draws";
+            if (page == 4) shapes.emplace_back(name, silhouetteOf(drawing, name));
+        }
+    }
+    ASSERT_GE(shapes.size(), 5u);
+    for (size_t one = 0; one < shapes.size(); ++one) {
+        for (size_t other = one + 1; other < shapes.size(); ++other) {
+            const auto& [name, shape] = shapes[one];
+            const auto& [otherName, otherShape] = shapes[other];
+            ASSERT_EQ(shape.size(), otherShape.size());
+            size_t apart = 0;
+            for (size_t at = 0; at < shape.size(); ++at) apart += shape[at] != otherShape[at];
+            EXPECT_GT(apart, shape.size() / 25) << name << " and " << otherName << " are one shape";
         }
     }
 }
