@@ -75,15 +75,18 @@ int64_t stonesForOneTopHero() {
 /// book is read as soon as a hero can learn it (of the best, only some have been found), and a frame's token or a
 /// temple's proof is held once.
 int64_t veteranStockOf(const TAB_Item& item) {
-    constexpr int64_t kMaterials[] = {2'400, 1'800, 1'100, 480, 120, 1};
+    // Enough of each that the first steps of its uses are paid, and more of the common.
+    constexpr int64_t kMaterials[] = {3'000, 2'600, 2'200, 1'900, 1'400, 1};
     constexpr int64_t kBoxes[] = {40, 30, 24, 9, 3, 1};
     constexpr int64_t kBooks[] = {12, 10, 8, 3, 1, 1};
-    constexpr int64_t kSharesInHundredths[] = {62, 135, 88, 171, 47, 109, 76, 148, 93, 121, 57, 164, 81};
+    constexpr int64_t kSharesInHundredths[] = {104, 161, 118, 187, 96, 139, 109, 172, 121, 148, 99, 181, 113};
     constexpr int kTempleProofs[] = {2008, 2009, 2010};
     if (item.ItemType == itemType::kFrameToken || std::ranges::count(kTempleProofs, item.id) > 0) return 1;
     const auto quality = static_cast<size_t>(std::clamp(item.Quality, 1, 6)) - 1;
     const int64_t share = kSharesInHundredths[static_cast<size_t>(item.id) % std::size(kSharesInHundredths)];
-    if (item.ItemType == itemType::kSkillBook) return kBooks[quality] * share / 100;
+    // A book is read as it comes, so that fewer stay than the habits alone would leave.
+    constexpr int64_t kBooksReadInHundredths = 50;
+    if (item.ItemType == itemType::kSkillBook) return kBooks[quality] * (share - kBooksReadInHundredths) / 100;
     const auto& byQuality = isGiftBox(item) ? kBoxes : kMaterials;
     return std::max<int64_t>(1, byQuality[quality] * share / 100 + item.id % 7);
 }
