@@ -17,6 +17,7 @@
 #include "data/tables/ItemTables.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/EditBox.h"
@@ -1117,20 +1118,22 @@ private:
         }
         if (frameQuads.empty()) return;
         const auto judgeOne = [&](const Node& target, const Box& area, const std::function<bool(size_t)>& own,
-                                  bool whole) {
+                                  bool whole, bool chatOnly = false) {
             const std::optional<size_t> first = m_frame.firstQuad(target);
             if (!first || area.empty()) return;
             Box overlap;
             std::map<const Node*, int> over;
             for (const size_t i : frameQuads) {
-                if (i < *first || (whole && ofChat[i])) continue;
+                if (i < *first || (whole && ofChat[i]) || (chatOnly && !ofChat[i])) continue;
                 const Box shared = area.intersection(m_frame.box(i));
                 if (shared.empty()) continue;
                 overlap = overlap.united(shared);
                 over[m_frame.owner(i)->node] += shared.area();
             }
             if (over.empty()) return;
-            const auto above = [&](size_t i) { return i > *first && ofFrame[i] && !(whole && ofChat[i]); };
+            const auto above = [&](size_t i) {
+                return i > *first && ofFrame[i] && !(whole && ofChat[i]) && !(chatOnly && !ofChat[i]);
+            };
             const auto [hidden, drawnThere] = hiddenIn(own, above, whole ? overlap : area);
             if (whole ? hidden < pixels(kFrameCornerPoints)
                       : drawnThere < pixels(kLeastSolidPixels) || hidden < kHiddenShare * drawnThere)
@@ -1154,10 +1157,11 @@ private:
             });
             forEachShown(*screen, [&](const Node& node) {
                 if (waits(node) || inEffect(node)) return;
+                const auto ownQuad = [&](size_t i) { return m_frame.owner(i) && m_frame.owner(i)->node == &node; };
                 if (dynamic_cast<const Button*>(&node)) {
-                    judgeOne(
-                        node, m_frame.ownBox(node),
-                        [&](size_t i) { return m_frame.owner(i) && m_frame.owner(i)->node == &node; }, false);
+                    judgeOne(node, m_frame.ownBox(node), ownQuad, false);
+                } else if (takesATapWhereItStands(node, *screen)) {
+                    judgeOne(node, m_frame.ownBox(node), ownQuad, false, true);
                 }
             });
         }
@@ -1168,6 +1172,33 @@ private:
                 node, text.bounds, [&](size_t i) { return i >= text.origin->inkFirst && i < text.origin->inkEnd; },
                 false);
         }
+    }
+
+    /// Whether a picture that is no button takes a tap where it stands: it, or what holds it below its screen, takes
+    /// touches without taking every touch over the window, and no list or scroll view that scrolls holds it (a cell
+    /// of such a list is the player's to scroll clear). The chat button where it starts is judged over such pictures
+    /// too: a card, an avatar or a figure that a player taps.
+    static bool takesATapWhereItStands(const Node& node, const UIBase& screen) {
+        if (!dynamic_cast<const PictureWidget*>(&node) && !dynamic_cast<const Skeleton*>(&node)) return false;
+        const Rect window = Director::current().scene().worldBounds();
+        bool taps = false;
+        for (const Node* up = &node; up && up != &screen; up = parentOf(*up)) {
+            if (const auto* view = dynamic_cast<const ScrollView*>(up); view && scrolls(*view)) return false;
+            const auto* widget = dynamic_cast<const Widget*>(up);
+            if (!taps && widget && widget->isTouchEnabled()) {
+                const Rect box = up->worldBounds();
+                const bool wholeWindow =
+                    box.contains({window.x, window.y}) && box.contains({window.right(), window.top()});
+                if (!wholeWindow) taps = true;
+            }
+        }
+        return taps;
+    }
+
+    /// Whether a list or a scroll view holds more than it shows, so that the player can scroll what it holds.
+    static bool scrolls(const ScrollView& view) {
+        const Vec2 range = const_cast<ScrollView&>(view).scrollRange();
+        return std::max(range.x, range.y) > 1;
     }
 
     /// Whether the chat button stands where it starts, so that no drag of the player's has put it where it is.
