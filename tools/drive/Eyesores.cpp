@@ -73,6 +73,9 @@ constexpr float kLeastTextPoints = 11.5f;
 constexpr float kCaptionReach = 24;
 // What the home frame may hide of a dialog's frame before it shows, in square points: a sliver of a shadow is none.
 constexpr double kFrameCornerPoints = 120;
+// What the chat button where it starts may hide of a button or a picture that takes a tap, in square points, however
+// large the target: past this the player's thumb finds the chat button where it meant the target.
+constexpr double kUnderTheChatPoints = 300;
 // What lies over a text and is this many times its size is a mask or a mark over the whole item, such as the tick
 // over a chosen hero or a list that drops down over a form, and shows a state on purpose; a badge is smaller.
 constexpr int kOverlayToText = 8;
@@ -1118,31 +1121,47 @@ private:
         }
         if (frameQuads.empty()) return;
         const auto judgeOne = [&](const Node& target, const Box& area, const std::function<bool(size_t)>& own,
-                                  bool whole, bool chatOnly = false) {
+                                  bool whole, bool tapped = false, bool chatOnly = false) {
             const std::optional<size_t> first = m_frame.firstQuad(target);
             if (!first || area.empty()) return;
             Box overlap;
             std::map<const Node*, int> over;
+            bool chatOver = false;
             for (const size_t i : frameQuads) {
                 if (i < *first || (whole && ofChat[i]) || (chatOnly && !ofChat[i])) continue;
                 const Box shared = area.intersection(m_frame.box(i));
                 if (shared.empty()) continue;
                 overlap = overlap.united(shared);
                 over[m_frame.owner(i)->node] += shared.area();
+                chatOver = chatOver || ofChat[i];
             }
             if (over.empty()) return;
             const auto above = [&](size_t i) {
                 return i > *first && ofFrame[i] && !(whole && ofChat[i]) && !(chatOnly && !ofChat[i]);
             };
             const auto [hidden, drawnThere] = hiddenIn(own, above, whole ? overlap : area);
-            if (whole ? hidden < pixels(kFrameCornerPoints)
-                      : drawnThere < pixels(kLeastSolidPixels) || hidden < kHiddenShare * drawnThere)
-                return;
             const Node* cover =
                 std::ranges::max_element(over, {}, [](const auto& entry) { return entry.second; })->first;
+            if (whole) {
+                if (hidden < pixels(kFrameCornerPoints)) return;
+                note("beneath", target,
+                     fmt::format("{:.0f} square points of it lie under {}", hidden / pixels(1), widgetName(*cover)));
+                return;
+            }
+            if (drawnThere < pixels(kLeastSolidPixels)) return;
+            if (hidden >= kHiddenShare * drawnThere) {
+                note("beneath", target,
+                     fmt::format("{:.0f}% of it lies under {}", 100 * hidden / drawnThere, widgetName(*cover)));
+                return;
+            }
+            // A large target loses a small share of itself to the chat button, and still a thumb's width of it.
+            if (!tapped || !chatOver) return;
+            const double underTheChat = hiddenIn(
+                                            own, [&](size_t i) { return i > *first && ofChat[i]; }, area)
+                                            .first;
+            if (underTheChat < pixels(kUnderTheChatPoints)) return;
             note("beneath", target,
-                 whole ? fmt::format("{:.0f} square points of it lie under {}", hidden / pixels(1), widgetName(*cover))
-                       : fmt::format("{:.0f}% of it lies under {}", 100 * hidden / drawnThere, widgetName(*cover)));
+                 fmt::format("{:.0f} square points of it lie under the chat button", underTheChat / pixels(1)));
         };
         for (const UIBase* screen : openedScreens()) {
             forEachFrame(*screen, [&](const Node& frame) {
@@ -1159,9 +1178,9 @@ private:
                 if (waits(node) || inEffect(node)) return;
                 const auto ownQuad = [&](size_t i) { return m_frame.owner(i) && m_frame.owner(i)->node == &node; };
                 if (dynamic_cast<const Button*>(&node)) {
-                    judgeOne(node, m_frame.ownBox(node), ownQuad, false);
-                } else if (takesATapWhereItStands(node, *screen)) {
                     judgeOne(node, m_frame.ownBox(node), ownQuad, false, true);
+                } else if (takesATapWhereItStands(node, *screen)) {
+                    judgeOne(node, m_frame.ownBox(node), ownQuad, false, true, true);
                 }
             });
         }
