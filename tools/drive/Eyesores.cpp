@@ -1155,7 +1155,7 @@ private:
                 return;
             }
             // A large target loses a small share of itself to the chat button, and still a thumb's width of it.
-            if (!tapped || !chatOver) return;
+            if (!tapped || !chatOver || inAListThatScrolls(target)) return;
             const double underTheChat = hiddenIn(
                                             own, [&](size_t i) { return i > *first && ofChat[i]; }, area)
                                             .first;
@@ -1200,9 +1200,9 @@ private:
     static bool takesATapWhereItStands(const Node& node, const UIBase& screen) {
         if (!dynamic_cast<const PictureWidget*>(&node) && !dynamic_cast<const Skeleton*>(&node)) return false;
         const Rect window = Director::current().scene().worldBounds();
+        if (inAListThatScrolls(node)) return false;
         bool taps = false;
         for (const Node* up = &node; up && up != &screen; up = parentOf(*up)) {
-            if (const auto* view = dynamic_cast<const ScrollView*>(up); view && scrolls(*view)) return false;
             const auto* widget = dynamic_cast<const Widget*>(up);
             if (!taps && widget && widget->isTouchEnabled()) {
                 const Rect box = up->worldBounds();
@@ -1212,6 +1212,13 @@ private:
             }
         }
         return taps;
+    }
+
+    static bool inAListThatScrolls(const Node& node) {
+        for (const Node* up = parentOf(node); up; up = parentOf(*up)) {
+            if (const auto* view = dynamic_cast<const ScrollView*>(up); view && scrolls(*view)) return true;
+        }
+        return false;
     }
 
     /// Whether a list or a scroll view holds more than it shows, so that the player can scroll what it holds.
