@@ -141,6 +141,18 @@ TEST_F(TrialReplies, ResumedPastItsLastLevelTheScreenLeavesTheResultToTheBackgro
     EXPECT_FALSE(FightCache::battleData(FightType::EndlessTrial));
 }
 
+// A run at the last level that the wire holds is shown on its panel as it stands, and the rewards gathered are those
+// of the line's levels.
+TEST_F(TrialReplies, ARunAtTheFurthestLevelTheWireHoldsIsShownOnItsPanel) {
+    receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+        "ctype: 1 over: 0 infinitelist { ctype: 1 curchapterid: 2147483647 maxchapterid: 9 initchapterid: 1 "
+        "rewardchapterid: 1 }");
+    trialrun::open(1);
+    driver.until("UILine/TrialRunPanel/Text_adv_level");
+    EXPECT_EQ(driver.text("UILine/TrialRunPanel/Text_adv_level"), formatText(g_getStrById(TextId{614}), 2147483646));
+    EXPECT_TRUE(driver.isShown("UILine/TrialRunPanel/Panel_reward_1"));
+}
+
 // A line never climbed has a record of 0 and settled 0 today, written as the numbers they are.
 TEST_F(TrialReplies, ALineNeverClimbedReadsZero) {
     receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
