@@ -166,8 +166,13 @@ TEST_F(TrialReplies, ALineNeverClimbedReadsZero) {
 // A won level in the background asks for the next once, and only a battle that the reply brings asks again: a reply of
 // any level, a refusal, a reply that brings no battle and one that never comes are each answered by one request over
 // half a minute.
-struct TrialInTheBackground : testing::Test {
+struct TrialInTheBackground : OverAPeer {
     static constexpr std::string_view kWon = "data { returncode: 1 goundid: 3001 round { round: 1 } }";
+
+    TrialInTheBackground() : OverAPeer(true) {
+        receive<player::MSG_PLAYER_ENTER_SECEN_RESP>(
+            fmt::format("player {{ id: {} servertime: {} lv: 40 }}", Model::kMe, driver.clock.nowSeconds()));
+    }
 
     /// A won level 3 has played out, and the run stands at 4.
     void wonUpToFour() {
@@ -193,25 +198,6 @@ struct TrialInTheBackground : testing::Test {
             }
         }
         return asked;
-    }
-
-    std::string sent() { return takeSent(driver); }
-    template <ServerMessage Reply>
-    void reply(const std::string& text) {
-        peer.deliver(parsed<Reply>(text));
-        driver.step();
-    }
-
-    Driver driver{{.withServer = false}};
-    TestTables tables;
-    ScriptedPeer peer;
-
-    TrialInTheBackground() {
-        // Signed in, so that the line stays up for as long as the server speaks.
-        NetWorkManager::connect(peer.address());
-        peer.authenticate();
-        receive<player::MSG_PLAYER_ENTER_SECEN_RESP>(
-            fmt::format("player {{ id: {} servertime: {} lv: 40 }}", Model::kMe, driver.clock.nowSeconds()));
     }
 };
 
