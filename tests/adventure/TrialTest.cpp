@@ -164,8 +164,9 @@ TEST_F(TrialReplies, ALineNeverClimbedReadsZero) {
 }
 
 // A won level in the background asks for the next once, and only a battle that the reply brings asks again: a reply of
-// any level, a refusal, a reply that brings no battle and one that never comes are each answered by one request over
-// half a minute.
+// any level, a refusal, a reply that brings no battle and one that never comes, not even once the request is given up,
+// are each answered by one request over a minute. A reply that ends the run with no battle of its own shows the result
+// of the one before.
 struct TrialInTheBackground : OverAPeer {
     static constexpr std::string_view kWon = "data { returncode: 1 goundid: 3001 round { round: 1 } }";
 
@@ -182,10 +183,11 @@ struct TrialInTheBackground : OverAPeer {
                         kWon));
         sent();
     }
-    /// Half a minute of the stepped clock, with each request for a level answered so, or not at all.
-    int requestsOverHalfAMinute(const std::optional<std::string>& answer) {
+    /// A minute of the stepped clock, past the time a request is given up, with each request for a level answered so,
+    /// or not at all.
+    int requestsOverAMinute(const std::optional<std::string>& answer) {
         int asked = 0;
-        for (int tenth = 0; tenth < 300; ++tenth) {
+        for (int tenth = 0; tenth < 600; ++tenth) {
             if (tenth % 10 == 0) peer.deliver(encodePacket(qtx::MSGID_KEEPALIVE));  // the line stays up
             driver.step(0.1);
             const std::string heard = sent();
@@ -202,27 +204,33 @@ struct TrialInTheBackground : OverAPeer {
 };
 
 TEST_F(TrialInTheBackground, EachReplyWhateverItSaysIsAnsweredByOneRequest) {
+    enum class Then { Waits, FightsTheNew, ShowsTheResult };
     struct Case {
         const char* what;
         std::optional<std::string> answer;
         int standsAt;
-        bool newBattle;
+        Then then;
     };
     const Case cases[] = {
-        {"a won level two levels on", fmt::format("ctype: 1 chapterid: 6 maxchapterid: 9 {}", kWon), 6, true},
-        {"a refusal", "returncode: 1077", 4, false},
-        {"a reply with no battle", "ctype: 1 chapterid: 5 maxchapterid: 9", 5, false},
-        {"another line's reply with no battle", "ctype: 2 chapterid: 3", 4, false},
-        {"no reply", std::nullopt, 4, false},  // last: its request waits on
+        // Level 6 of the new battle waits for a skill choice, which only the city makes.
+        {"a won level two levels on", fmt::format("ctype: 1 chapterid: 6 maxchapterid: 9 {}", kWon), 6,
+         Then::FightsTheNew},
+        {"a refusal", "returncode: 1077", 4, Then::Waits},
+        {"a reply with no battle", "ctype: 1 chapterid: 5 maxchapterid: 9", 5, Then::Waits},
+        {"another line's reply with no battle", "ctype: 2 chapterid: 3", 4, Then::Waits},
+        {"a reply that ends the run with no battle", "ctype: 1 chapterid: 5 maxchapterid: 9 over: 1", 5,
+         Then::ShowsTheResult},
+        {"no reply", std::nullopt, 4, Then::Waits},  // last: its request waits on
     };
     for (const Case& entry : cases) {
         wonUpToFour();
         const BattlePtr before = FightCache::battleData(FightType::EndlessTrial);
         ASSERT_TRUE(before) << entry.what;
-        EXPECT_EQ(requestsOverHalfAMinute(entry.answer), 1) << entry.what;
+        EXPECT_EQ(requestsOverAMinute(entry.answer), 1) << entry.what;
         EXPECT_EQ(AdventureCache::getCurchapterData()->line.curchapterid, entry.standsAt) << entry.what;
         const BattlePtr after = FightCache::battleData(FightType::EndlessTrial);
-        EXPECT_EQ(after && after != before, entry.newBattle) << entry.what;
+        const Then then = !after ? Then::ShowsTheResult : after == before ? Then::Waits : Then::FightsTheNew;
+        EXPECT_EQ(then, entry.then) << entry.what;
     }
 }
 

@@ -125,11 +125,14 @@ bool goOnOnScreen(bool won) {
 }
 
 bool goOnInBackground(const Battle& battle) {
+    const TrialStep step = trialStepInBackground(levelEnd(battle.record->won()), choseCd());
+    // A reply that ends the run, or takes it past the line's last level, without a battle of its own leaves this one to
+    // show what the run brought.
+    if (step == TrialStep::End) return false;
     if (isAskedAfter(battle)) return true;
-    switch (trialStepInBackground(levelEnd(battle.record->won()), choseCd())) {
-        case TrialStep::End: return false;
-        case TrialStep::Fight: fight(false); return true;
-        case TrialStep::Choose: break;
+    if (step == TrialStep::Fight) {
+        fight(false);
+        return true;
     }
     const TrialSkillChoice::State& choice = TrialSkillChoice::trialSkill();
     const TrialChoiceWait wait{.now = Clock::current().now(),
