@@ -204,23 +204,23 @@ struct TrialInTheBackground : OverAPeer {
 };
 
 TEST_F(TrialInTheBackground, EachReplyWhateverItSaysIsAnsweredByOneRequest) {
-    enum class Then { Waits, FightsTheNew, ShowsTheResult };
+    // What stands once the minute is over.
+    constexpr std::string_view kWaits = "the battle that asked", kNew = "a new battle",
+                               kShown = "none: the result shown";
     struct Case {
         const char* what;
         std::optional<std::string> answer;
         int standsAt;
-        Then then;
+        std::string_view then;
     };
     const Case cases[] = {
         // Level 6 of the new battle waits for a skill choice, which only the city makes.
-        {"a won level two levels on", fmt::format("ctype: 1 chapterid: 6 maxchapterid: 9 {}", kWon), 6,
-         Then::FightsTheNew},
-        {"a refusal", "returncode: 1077", 4, Then::Waits},
-        {"a reply with no battle", "ctype: 1 chapterid: 5 maxchapterid: 9", 5, Then::Waits},
-        {"another line's reply with no battle", "ctype: 2 chapterid: 3", 4, Then::Waits},
-        {"a reply that ends the run with no battle", "ctype: 1 chapterid: 5 maxchapterid: 9 over: 1", 5,
-         Then::ShowsTheResult},
-        {"no reply", std::nullopt, 4, Then::Waits},  // last: its request waits on
+        {"a won level two levels on", fmt::format("ctype: 1 chapterid: 6 maxchapterid: 9 {}", kWon), 6, kNew},
+        {"a refusal", "returncode: 1077", 4, kWaits},
+        {"a reply with no battle", "ctype: 1 chapterid: 5 maxchapterid: 9", 5, kWaits},
+        {"another line's reply with no battle", "ctype: 2 chapterid: 3", 4, kWaits},
+        {"a reply that ends the run with no battle", "ctype: 1 chapterid: 5 maxchapterid: 9 over: 1", 5, kShown},
+        {"no reply", std::nullopt, 4, kWaits},  // last: its request waits on
     };
     for (const Case& entry : cases) {
         wonUpToFour();
@@ -229,7 +229,7 @@ TEST_F(TrialInTheBackground, EachReplyWhateverItSaysIsAnsweredByOneRequest) {
         EXPECT_EQ(requestsOverAMinute(entry.answer), 1) << entry.what;
         EXPECT_EQ(AdventureCache::getCurchapterData()->line.curchapterid, entry.standsAt) << entry.what;
         const BattlePtr after = FightCache::battleData(FightType::EndlessTrial);
-        const Then then = !after ? Then::ShowsTheResult : after == before ? Then::Waits : Then::FightsTheNew;
+        const std::string_view then = !after ? kShown : after == before ? kWaits : kNew;
         EXPECT_EQ(then, entry.then) << entry.what;
     }
 }
