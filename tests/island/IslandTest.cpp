@@ -127,14 +127,14 @@ TEST_F(Island, EachModeOpensAtItsLevelAndServerAge) {
 
 TEST_F(IslandOverAPeer, AClosedModeSaysItsGateAndAnOpenOneEnters) {
     openMenu(84, 40);
-    driver.tap("UIIsland/Panel_island_3");
+    driver.tap("UIIsland/Panel_island_3/Image_island");
     EXPECT_THAT(driver.toasts(), ElementsAre("85级且开服30天后开启"));
     driver.sent();
-    driver.tap("UIIsland/Panel_island_2");
+    driver.tap("UIIsland/Panel_island_2/Image_island");
     EXPECT_TRUE(isScreenOpen(route::UIChaos));
     EXPECT_THAT(driver.sent(), ElementsAre("MSGID_CHAOS_INIT_REQ"));
     g_closeDlgWithName(route::UIChaos);
-    driver.tap("UIIsland/Panel_island_1");
+    driver.tap("UIIsland/Panel_island_1/Image_island");
     EXPECT_THAT(driver.sent(), ElementsAre("MSGID_MAZE_OPEN_REQ"));
 }
 
