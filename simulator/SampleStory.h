@@ -9,6 +9,8 @@
 
 namespace tarn::sample {
 
+/// The account that the tools sign in with on the desktop, as the player chose it.
+inline constexpr std::string_view kAccount = "hupan_lvren";
 /// The player's own name, as the tools type it when they make the role.
 inline constexpr std::string_view kPlayerName = "湖畔旅人";
 /// The player whom sample battles set against the player.

@@ -8,6 +8,7 @@
 #include "data/tables/MissionTables.h"
 #include "localserver/core/Session.h"
 #include "localserver/core/World.h"
+#include "localserver/features/ActivityCalendar.h"
 #include "localserver/role/Rewards.h"
 
 namespace tarn::server {
@@ -30,6 +31,7 @@ int64_t dailyCount(Role& role, int kind) {
 }
 
 int64_t lastingCount(Role& role, int kind) {
+    if (kind == kLogin) return loginDayOf(role);  // the role comes in on each of its days
     if (kind == kPlayerLevel) return role.player.lv();
     if (kind == kPower) return role.player.fightpower();
     return role.store.number(fmt::format("task.{}", kind));

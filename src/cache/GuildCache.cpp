@@ -171,30 +171,6 @@ bool GuildCache::takeOwnGuild(const Inbound& message, const faction::Faction* gu
     return true;
 }
 
-namespace {
-/// 0 is the rank of one who has left.
-bool knownRank(const faction::Member& member) {
-    return member.authority() == 0 || g_tab<TAB_GuildAuthority>(static_cast<int>(member.authority()));
-}
-
-/// A rank that the table does not know would sort above the chairman and decide who may act on whom: such a member
-/// is left out, and reported.
-std::vector<faction::Member> membersOfKnownRank(const google::protobuf::RepeatedPtrField<faction::Member>& listed) {
-    std::vector<faction::Member> members;
-    std::vector<std::string> strangers;
-    for (const faction::Member& member : listed) {
-        if (knownRank(member)) {
-            members.push_back(member);
-        } else {
-            strangers.push_back(fmt::format("{} of rank {}", member.playerid(), member.authority()));
-        }
-    }
-    if (!strangers.empty())
-        reportError(fmt::format("guild members of no known rank left out: {}", fmt::join(strangers, ", ")));
-    return members;
-}
-}  // namespace
-
 bool GuildCache::takeMembers(const Inbound& message) {
     constexpr auto kPlayerId = &faction::Member::playerid;
     if (!m_myGuildData) return false;
@@ -202,12 +178,9 @@ bool GuildCache::takeMembers(const Inbound& message) {
     auto& members = m_myGuildData->member;
     if (const auto* list = message.as<faction::MSG_FACTION_MEMBER_RESP>()) {
         if (!whole && list->member_size() == 0) return false;
-        members = membersOfKnownRank(list->member());
+        members = copyRecords(list->member());
     } else if (const auto* joined = message.as<faction::MSG_FACTION_CREATE_MEMBER_RESP>()) {
         if (!whole && !joined->has_member()) return false;
-        if (!knownRank(joined->member()))
-            fail("a new guild member {} of no known rank {}", joined->member().playerid(),
-                 joined->member().authority());
         if (!members) members.emplace();
         if (findRecord(*members, kPlayerId, joined->member().playerid())) return false;
         members->push_back(joined->member());
@@ -215,8 +188,6 @@ bool GuildCache::takeMembers(const Inbound& message) {
         return false;
     } else if (const auto* update = message.as<faction::MSG_FACTION_UPDATE_MEMBER_RESP>()) {
         if (!whole && !update->has_member()) return false;
-        if (!knownRank(update->member()))
-            fail("guild member {} given no known rank {}", update->member().playerid(), update->member().authority());
         for (faction::Member& member : *members) {
             if (member.playerid() == update->member().playerid()) member = update->member();
         }

@@ -240,7 +240,7 @@ TEST_F(Growth, TheInstituteLightsForACompleteStepUntilItIsClicked) {
     };
     EXPECT_FALSE(ownAll({{50, 4}, {51, 3}, {999, 3}}));
     EXPECT_FALSE(ownAll({{50, 4}, {50, 4}, {52, 3}}));
-    EXPECT_TRUE(ownAll({{50, 5}, {52, 3}}));  // a hero of any race serves the step that takes any
+    EXPECT_FALSE(ownAll({{50, 5}, {52, 3}}));  // the step that takes any hero waits for the player to pick one
     EXPECT_FALSE(ownAll({{50, 5}, {52, 4}}));
     EXPECT_TRUE(ownAll({{50, 4}, {50, 4}, {51, 3}}));
     EXPECT_TRUE(reddotRaceReseach(1));

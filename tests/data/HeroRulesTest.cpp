@@ -66,20 +66,17 @@ TEST_F(HeroRules, EachHeroCountsOnceAsMaterial) {
     EXPECT_THAT(countStarUpMaterials(step, owned), FieldsAre(12, 12));
 }
 
-TEST_F(HeroRules, TheInstituteCountsAnyHeroOfTheStarForARequirementOfAnyRace) {
-    // Two copies of the same hero and three heroes of any race, all at four stars.
+TEST_F(HeroRules, NoHeroAtHandCountsForARequirementOfAnyRace) {
+    // Two copies of the same hero and three heroes of any race, all at four stars: only the player fills the second.
     tables.replace("TAB_ElevateStar", "StarID, StarLevel, u_Consume1", {"1: 14404, 4, {{0,4,2,3},{-1,4,3,3}}"});
     const TAB_ElevateStar& step = *g_tab<TAB_ElevateStar>(1);
     ASSERT_TRUE(isResearchStep(step));
-    std::vector<HeroStanding> owned(3, {14404, 1, 4});  // the one that rises and two copies, never counted again
+    std::vector<HeroStanding> owned(3, {14404, 1, 4});  // the one that rises and two copies
     EXPECT_THAT(getRiseNum(step, owned), FieldsAre(3, 6));
-    owned.push_back({24406, 1, 4});
-    owned.push_back({52401, 1, 4});
-    owned.push_back({11202, 1, 2});  // of another star
-    EXPECT_THAT(getRiseNum(step, owned), FieldsAre(5, 6));
+    owned.insert(owned.end(), {{24406, 1, 4}, {52401, 1, 4}, {11407, 1, 4}, {14404, 1, 4}});
+    EXPECT_THAT(getRiseNum(step, owned), FieldsAre(3, 6));
+    EXPECT_THAT(HeroesAtHand(owned).count(step), FieldsAre(3, 6));
     EXPECT_FALSE(getRiseNum(step, owned).complete());
-    owned.push_back({14404, 1, 4});  // a fourth copy serves as any hero
-    EXPECT_TRUE(getRiseNum(step, owned).complete());
 }
 
 TEST_F(HeroRules, HeroesCountedByKindWeighAStepAsWalkingThemDoes) {

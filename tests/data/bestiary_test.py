@@ -8,6 +8,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "tables"))
 import sheet  # noqa: E402,F401  (sets where the generators read)
 from heroes import bestiary, monsters  # noqa: E402
+from heroes.roster import BY_ID  # noqa: E402
 from modes import guild  # noqa: E402
 
 
@@ -38,6 +39,19 @@ class Bosses(unittest.TestCase):
         repeated = [chapter for chapter, (before, shape) in enumerate(zip(shapes, shapes[1:]), 2) if before == shape]
         self.assertEqual(repeated, [])
         self.assertTrue(all(shape in dict(bestiary.root_scales()) for shape in shapes))
+
+    def test_the_guild_dungeon_fights_each_chapters_boss_named_by_its_hero(self):
+        monsters, bosses = guild.monsters(), dict(bestiary.root_scales())
+        fought = [(chapter, guild._chapter(chapter)) for chapter in guild.CHAPTERS]
+        unlike = [chapter for chapter, (_, (hero, _), _, ((monster, _),), *_) in fought
+                  if monsters[monster][8] not in bosses or monsters[monster][0] != BY_ID[hero].name]
+        self.assertEqual(unlike, [])  # drawn as a boss of the bestiary (RoleShapesID), named as the hero that badges it
+
+    def test_a_giant_towers_over_the_troop_it_leads(self):
+        apes = [boss.scale for _, boss, _ in bestiary.bosses() if boss.name == "雪原巨猿"]
+        others = [boss.scale for mode, boss, _ in bestiary.bosses() if mode == "trial" and boss.name != "雪原巨猿"]
+        self.assertGreater(min(apes), max(kind.scale for kind, _ in monsters.KINDS.values()))
+        self.assertGreater(min(apes), max(others))
 
     def test_the_temple_guardians_wear_bodies_of_their_own(self):
         def body(look):

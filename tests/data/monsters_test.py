@@ -23,6 +23,19 @@ class Monsters(unittest.TestCase):
         alike = [(one, other) for one, other in combinations(kinds, 2) if kinds[one] == kinds[other]]
         self.assertEqual(alike, [])
 
+    def test_the_chiefs_wear_bodies_of_their_own_and_no_gilt_plate(self):
+        chiefs = {(kind_family, colouring): look for (kind_family, job, colouring), (_, look) in monsters.KINDS.items()
+                  if job == monsters.CHIEF}
+        bodies = {key: (look.torso, look.wear) for key, look in chiefs.items() if key[1] == 1}
+        alike = [(one, other) for one, other in combinations(bodies, 2) if bodies[one] == bodies[other]]
+        self.assertEqual(alike, [])
+        # plate of the quality's finish is what every chief wore: a plate must be of the chief's own metal
+        def trunk(look):
+            return dict(word.split("=", 1) for word in look.torso.split())
+
+        gilt = [key for key, look in chiefs.items() if float(trunk(look).get("plate", 0)) and "trim" not in trunk(look)]
+        self.assertEqual(gilt, [])
+
     def test_a_stage_fields_one_family_and_a_chapter_one_or_two(self):
         rows = campaign._tuned_monsters()
         stages = {stage: campaign._stage_row(stage, rows) for stage in range(campaign.LAST_STAGE + 1)}

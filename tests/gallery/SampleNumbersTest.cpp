@@ -1,3 +1,4 @@
+#include <map>
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include "engine/widgets/RichLabel.h"
 #include "platform/Files.h"
 #include "platform/TempDirectory.h"
+#include "screens/text/Amounts.h"
 #include "tests/support/CopiedFailures.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Stage.h"
@@ -121,19 +123,103 @@ TEST(SampleNumbers, TheDaysProgressStandsAtOrBelowItsGoals) {
     for (const std::string& found : passed) EXPECT_EQ(found, "");
 }
 
-// The dates around the samples' day fall in its year: the achievers of a board's milestone and a guild's log.
+// The dates around the samples' day fall in its year: the achievers of a board's milestone, a guild's log and a
+// shared mission.
 TEST(SampleNumbers, TheDatesAroundTheSamplesDayFallInItsYear) {
-    const std::vector<std::string> otherYears = readIn({"UIRankShow", "UIGuildLog"}, [](Driver&, std::string_view) {
-        static const std::regex kYear(R"(\b(20\d\d)-\d)");
-        const std::string year = std::to_string(localTime().year);
-        std::string found;
-        eachShownText(Director::current().scene(), [&](const Node& node, const std::string& text) {
-            std::smatch match;
-            if (std::regex_search(text, match, kYear) && match[1] != year) found += node.path() + " " + text + "; ";
+    const std::vector<std::string> otherYears =
+        readIn({"UIRankShow", "UIGuildLog", "UITipsDaily"}, [](Driver&, std::string_view) {
+            static const std::regex kYear(R"(\b(20\d\d)-\d)");
+            const std::string year = std::to_string(localTime().year);
+            std::string found;
+            eachShownText(Director::current().scene(), [&](const Node& node, const std::string& text) {
+                std::smatch match;
+                if (std::regex_search(text, match, kYear) && match[1] != year) found += node.path() + " " + text + "; ";
+            });
+            return found;
         });
+    for (const std::string& found : otherYears) EXPECT_EQ(found, "");
+}
+
+// The friend whom the confirmation would delete is one of the player's friends.
+TEST(SampleNumbers, TheFriendToDeleteIsAmongTheFriends) {
+    const std::vector<std::string> seen = readIn({"UIFriend", "UISureAgainCommon"}, [](Driver& driver,
+                                                                                       std::string_view entry) {
+        if (entry == "UISureAgainCommon") {
+            static const std::regex kQuoted("「(.+)」");
+            std::smatch name;
+            const std::string text = driver.text("UISureAgainCommon/Text_des");
+            return std::regex_search(text, name, kQuoted) ? name[1].str() : "no name in " + text;
+        }
+        std::string texts = "\n";
+        eachShownText(Director::current().scene(), [&](const Node&, const std::string& text) { texts += text + "\n"; });
+        return texts;
+    });
+    EXPECT_THAT(seen[0], testing::HasSubstr("\n" + seen[1] + "\n"));
+}
+
+// The power that has just risen rises to what the top bar reads.
+TEST(SampleNumbers, ThePowerRisesToTheTopBars) {
+    const std::vector<std::string> seen = readIn({"UIFightUp"}, [](Driver& driver, std::string_view) {
+        const int64_t from = std::stoll(digitsOf(driver.text("UIFightUp/AtlasLabel_num")));
+        const int64_t gain = std::stoll(digitsOf(driver.text("UIFightUp/AtlasLabel_addNum")));
+        return fmt::format("{} {}", from + gain, driver.text("UIMainHomeTitle/Text_power_num"));
+    });
+    const size_t space = seen[0].find(' ');
+    ASSERT_NE(space, std::string::npos) << seen[0];
+    EXPECT_EQ(seen[0].substr(0, space), seen[0].substr(space + 1));
+}
+
+// After a win the player's experience bar stands where his top bar's does, part way into his level.
+TEST(SampleNumbers, TheWinShowsThePlayersExperience) {
+    const std::vector<std::string> seen = readIn({"UIWin.dungeon"}, [](Driver& driver, std::string_view) {
+        return fmt::format("{} of the top bar's {}", driver.text("UIWin/Text_exp_num"), g_player.exp);
+    });
+    EXPECT_THAT(seen[0], testing::MatchesRegex("[1-9][0-9]*/[1-9][0-9]* of the top bar's [1-9][0-9]*"));
+    EXPECT_THAT(seen[0], testing::StartsWith(seen[0].substr(seen[0].rfind(' ') + 1) + "/"));
+}
+
+// The achievements count the days the player has come in, today's among them.
+TEST(SampleNumbers, TheLoginAchievementsCountToday) {
+    const std::vector<std::string> seen = readIn({"UIDaily.achievements"}, [](Driver&, std::string_view) {
+        std::map<std::string, std::string> texts;
+        eachShownText(Director::current().scene(),
+                      [&](const Node& node, const std::string& text) { texts[node.path()] = text; });
+        std::string found;
+        for (const auto& [path, text] : texts) {
+            if (!path.ends_with("/Text_name") || !text.starts_with("累计登录")) continue;
+            const auto progress = texts.find(path.substr(0, path.size() - 4) + "progress");
+            found += text + " " + (progress == texts.end() ? std::string("none") : progress->second) + "; ";
+        }
         return found;
     });
-    for (const std::string& found : otherYears) EXPECT_EQ(found, "");
+    EXPECT_THAT(seen[0], testing::MatchesRegex("累计登录[0-9]+天 [1-9][0-9]*/[0-9]+; "));
+}
+
+// The gold that the sources popup says the player owns is the gold of his top bar.
+TEST(SampleNumbers, TheSourcesCountTheTopBarsGold) {
+    const std::vector<std::string> seen = readIn({"UIGetAway"}, [](Driver& driver, std::string_view) {
+        const std::string owned = digitsOf(driver.text("UIGetAway/Text_have_num"));
+        return (owned.empty() ? std::string("none") : g_getBigNumString(std::stoll(owned))) + " " +
+               driver.text("UIMainHomeTitle/Text_coins_num");
+    });
+    const size_t space = seen[0].find(' ');
+    ASSERT_NE(space, std::string::npos) << seen[0];
+    EXPECT_EQ(seen[0].substr(0, space), seen[0].substr(space + 1));
+}
+
+// The level-up gifts count past their targets, uncapped, on a player who has passed only the first of them.
+TEST(SampleNumbers, TheLevelGiftsArePassedOnlyAtFirst) {
+    static const std::regex kProgress(R"([（(](\d+)/(\d+)[）)])");
+    const std::vector<std::string> seen = readIn({"UIActivityTitleLv.passed"}, [](Driver&, std::string_view) {
+        int passed = 0, ahead = 0;
+        eachShownText(Director::current().scene(), [&](const Node&, const std::string& text) {
+            std::smatch match;
+            if (!std::regex_search(text, match, kProgress)) return;
+            ++(std::stoll(match[1]) > std::stoll(match[2]) ? passed : ahead);
+        });
+        return fmt::format("{} passed, {} ahead", passed, ahead);
+    });
+    EXPECT_THAT(seen[0], testing::MatchesRegex("[1-9][0-9]* passed, [1-9][0-9]* ahead"));
 }
 
 }  // namespace

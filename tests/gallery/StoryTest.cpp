@@ -7,6 +7,7 @@
 #include "cache/PlayerRecord.h"
 #include "platform/Files.h"
 #include "platform/TempDirectory.h"
+#include "screens/text/Amounts.h"
 #include "tests/support/CopiedFailures.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Stage.h"
@@ -95,6 +96,39 @@ TEST_P(Newcomer, StandsAtHisLevelAndStageButWhereAnEntrySaysWhyNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, Newcomer, testing::ValuesIn(newcomerRuns()),
+                         [](const auto& test) { return test.param.name; });
+
+/// The veteran's entries, at noon and with his day ahead, in the runs that the gallery plays them in.
+std::vector<GalleryRun> veteranRuns() {
+    std::vector<const GalleryEntry*> entries = GalleryEntry::all();
+    std::erase_if(entries, [](const GalleryEntry* entry) {
+        return entry->setting != Setting::Veteran && entry->setting != Setting::VeteranDayAhead;
+    });
+    return galleryRuns(std::move(entries));
+}
+
+class Veteran : public testing::TestWithParam<GalleryRun> {};
+
+// The top bar of every veteran's entry, at noon or with his day ahead, reads one level, power, gold and diamonds.
+TEST_P(Veteran, ReadsOneLevelPowerAndPurse) {
+    const TempDirectory folder;
+    GalleryStage stage;
+    std::optional<std::string> first;
+    for (const GalleryEntry* entry : GetParam().entries) {
+        test::failForEach(stage.play(*entry, [&](Driver&, const GalleryStage::Report&) {
+            folder.write("seen", fmt::format("Lv {} power {} gold {} diamonds {}", g_player.lv, g_player.fightpower,
+                                             g_getBigNumString(g_player.gold), g_getBigNumString(g_player.diamond)));
+        }));
+        const std::string seen = readFile(folder / "seen").value_or("");
+        if (!first) first = seen;
+        EXPECT_EQ(seen, *first) << entry->name;
+    }
+    ASSERT_TRUE(first);
+    EXPECT_THAT(*first, testing::EndsWith(fmt::format("gold {} diamonds {}", g_getBigNumString(kVeteranGold),
+                                                      g_getBigNumString(kVeteranDiamonds))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, Veteran, testing::ValuesIn(veteranRuns()),
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace

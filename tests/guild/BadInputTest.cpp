@@ -48,31 +48,37 @@ TEST_F(BadInput, AGuildRecordWithoutItsGuildIsRefusedAndTheGuildStands) {
     EXPECT_TRUE(isScreenOpen(route::UIGuildHall));
 }
 
-TEST_F(BadInput, MembersOfNoKnownRankAreLeftOutAndTheRestListed) {
+// A rank that no table has is a member all the same: listed with all his fields, and his pushes applied; where his
+// rank's title stands, nothing does.
+TEST_F(BadInput, MembersOfNoKnownRankAreListedWithAllTheirFieldsAndTheirPushesApplied) {
     update("factionid: 101 authority: 2 lv: 40");
-    {
-        ExpectedErrors errors;
-        push<faction::MSG_FACTION_MEMBER_RESP>(fmt::format(
-            "member {{ playerid: {} name: '我' authority: 2 }} member {{ playerid: 9 name: '甲' authority: 3 }} "
-            "member {{ playerid: 8 name: '怪' authority: 7 }}",
-            kMe));
-        EXPECT_THAT(errors.messages, testing::ElementsAre(testing::HasSubstr("8 of rank 7")));
-    }
+    push<faction::MSG_FACTION_MEMBER_RESP>(fmt::format(
+        "member {{ playerid: {} name: '我' authority: 2 }} member {{ playerid: 9 name: '甲' authority: 3 }} "
+        "member {{ playerid: 8 name: '怪' lv: 33 authority: 7 battle_power: 4321 }}",
+        kMe));
     joinAndOpen(route::UIGuildMain);
-    EXPECT_EQ(driver.text("UIGuildMain/Text_hall_main_man"), "成员：2/12");
-    EXPECT_EQ(driver.text(cell(2, "Text_name")), "甲");
-    EXPECT_EQ(driver.text(cell(2, "Text_job_0")), "会长");
+    EXPECT_EQ(driver.text("UIGuildMain/Text_hall_main_man"), "成员：3/12");
+    const auto row = [this](std::string_view name) -> std::optional<int> {
+        for (int index = 1; driver.find(cell(index, "Text_name")); ++index)
+            if (driver.text(cell(index, "Text_name")) == name) return index;
+        return std::nullopt;
+    };
+    const std::optional<int> stranger = row("怪");
+    ASSERT_TRUE(stranger);
+    EXPECT_EQ(label(cell(*stranger, "Text_job_0")).text(), "");
+    EXPECT_EQ(GuildCache::getMemberPos(8), GuildRole{7});
+    const auto& members = *GuildCache::myGuild()->member;
+    const auto listed = std::ranges::find(members, 8, &faction::Member::playerid);
+    ASSERT_NE(listed, members.end());
+    EXPECT_EQ(listed->lv(), 33u);
+    EXPECT_EQ(listed->battle_power(), 4321);
 
-    // A push that brings or gives such a rank is refused whole.
-    {
-        ExpectedErrors errors;
-        push<faction::MSG_FACTION_CREATE_MEMBER_RESP>("member { playerid: 12 name: '新' authority: 9 }");
-        push<faction::MSG_FACTION_UPDATE_MEMBER_RESP>("member { playerid: 9 name: '甲' authority: 4 }");
-        EXPECT_EQ(errors.messages.size(), 2u);
-    }
-    EXPECT_EQ(GuildCache::getMemberPos(9), GuildRole::Leader);
-    EXPECT_EQ(GuildCache::getMemberPos(12), std::nullopt);
-    EXPECT_EQ(driver.text("UIGuildMain/Text_hall_main_man"), "成员：2/12");
+    push<faction::MSG_FACTION_CREATE_MEMBER_RESP>("member { playerid: 12 name: '新' authority: 9 }");
+    push<faction::MSG_FACTION_UPDATE_MEMBER_RESP>("member { playerid: 9 name: '甲' authority: 4 }");
+    EXPECT_EQ(GuildCache::getMemberPos(12), GuildRole{9});
+    EXPECT_EQ(GuildCache::getMemberPos(9), GuildRole{4});
+    EXPECT_TRUE(row("新"));
+    EXPECT_EQ(driver.text("UIGuildMain/Text_hall_main_man"), "成员：4/12");
 }
 
 TEST(GuildBadInput, ABadgePastTheSixteenShowsTheFirst) {

@@ -1,5 +1,8 @@
 // The guild war: the war day and the map's rules as tables, and the map, a fort's challenge and the end of a war
 // battle over replies fed to the caches, with what they send.
+#include <cmath>
+#include <map>
+
 #include "battle/Battle.h"
 #include "battle/Battles.h"
 #include "battle/playback/BattleRecord.h"
@@ -178,6 +181,26 @@ TEST_F(War, ANewOpenReplyShowsTheEnemyAgain) {
     EXPECT_EQ(GuildWarCache::war()->mine(0).star(), 1u) << "the own fort of the same id";
 }
 
+// The switch names the side that it shows; the buff stands as the fight view opens and over the own side, and goes
+// on the way back to the enemy's.
+TEST_F(War, TheSwitchReadsTheSideShownAndTheBuffGoesOnTheWayBackToTheEnemy) {
+    join();
+    openMap();
+    const auto caption = [this] { return driver.text("UIGuildWar/Button_switch/Text_switch"); };
+    const auto buffShown = [this] { return driver.isShown("UIGuildWar/Image_buff/Text_buff_lv"); };
+    EXPECT_EQ(caption(), g_getStrById(TextId{1197}));
+    EXPECT_TRUE(buffShown());
+    driver.tap("UIGuildWar/Button_switch");
+    EXPECT_EQ(caption(), g_getStrById(TextId{1196}));
+    EXPECT_TRUE(buffShown());
+    driver.tap("UIGuildWar/Button_switch");
+    EXPECT_EQ(caption(), g_getStrById(TextId{1197}));
+    EXPECT_FALSE(buffShown());
+    driver.tap("UIGuildWar/Button_switch");
+    EXPECT_EQ(caption(), g_getStrById(TextId{1196}));
+    EXPECT_TRUE(buffShown());
+}
+
 TEST_F(War, AChallengeIsSentOnceAndItsReplyCountsAgainstTheDay) {
     join();
     openMap();
@@ -213,34 +236,81 @@ TEST_F(War, AChallengeIsSentOnceAndItsReplyCountsAgainstTheDay) {
     EXPECT_EQ(sent(), "");
 }
 
-TEST_F(War, AWinPreviewOfFiveOrMoreIsAGridOfFiveARowAndFewerStandCentredInOne) {
-    // A fort with no star wins drop 18003, of four items; one with a star drop 18001, of six.
+/// How many cells stand in each row of a list of goods, the top row first.
+std::vector<size_t> cellsByRow(const ListView& list) {
+    std::map<long, size_t, std::greater<>> rows;
+    for (const Node* item : list.items())
+        for (const Node* cell : item->children()) ++rows[std::lround(item->position().y + cell->position().y)];
+    std::vector<size_t> counts;
+    for (const auto& [y, count] : rows) counts.push_back(count);
+    return counts;
+}
+
+// What a win pays, before the fight and after it: fewer than five stand centred in one row, five or more fill a grid
+// of five a row.
+TEST_F(War, AWinsGoodsStandFiveARowAndFewerCentredInOne) {
+    struct Case {
+        int count;
+        std::vector<size_t> rows;
+    };
+    const Case cases[] = {{4, {4}}, {5, {5}}, {6, {5, 1}}, {11, {5, 5, 1}}};
+    // The fort of each place wins a drop of its own when it has lost no star, as many goods as its case has.
+    std::vector<std::string> forts;
     std::vector<std::string> drops;
-    for (int i = 1; i <= 4; ++i) drops.push_back(fmt::format("{}: 18003, 1, 2, {}, 1, 1, 10000", 90 + i, 8000 + i));
-    for (int i = 1; i <= 6; ++i) drops.push_back(fmt::format("{}: 18001, 1, 2, {}, 1, 1, 10000", 80 + i, 8000 + i));
+    for (size_t place = 1; place <= std::size(cases); ++place) {
+        forts.push_back(fmt::format("{}: {{18001,18001,18001}}, 18002, {}, 18002, {{80,113,145}}, 2, 5, 1, 4002", place,
+                                    19000 + place));
+        for (int i = 1; i <= cases[place - 1].count; ++i)
+            drops.push_back(fmt::format("{}: {}, 1, 2, {}, 1, 1, 10000", place * 100 + i, 19000 + place, 8000 + i));
+    }
+    tables.replace("TAB_GuildWarAtk",
+                   "u_WinDorpid, LoseDorpid, AbWinDorpid, AbLoseDorpid, u_WinRecord, LoseRecord, AbWinRecord, "
+                   "AbLoseRecord, FightGround",
+                   forts);
     tables.replace("TAB_Drop", "DropID, DropGroupID, DropType, DropItemID, MinDropNum, MaxDropNum, Weight", drops);
     join();
-    for (const int count : {4, 6}) {
-        const std::string fort = fmt::format("id: 1 name: '乙' star: {}", count / 6);
-        g_openDlgWithName(route::UIGuildWarChallenge,
-                          {.data = parsed<factionwar::StrongholdInfo>(fort), .index = 1, .tfactionid = 102});
-        driver.wait(0.5);
+    for (size_t place = 1; place <= std::size(cases); ++place) {
+        const Case& entry = cases[place - 1];
+        SCOPED_TRACE(entry.count);
+        g_openDlgWithName(route::UIGuildWarChallenge, {.data = parsed<factionwar::StrongholdInfo>("id: 1 name: '乙'"),
+                                                       .index = static_cast<int>(place),
+                                                       .tfactionid = 102});
+        driver.wait(1);
         const Handle<ListView> list = driver.find("UIGuildWarChallenge/ListView_item").as<ListView>();
-        ASSERT_EQ(list->itemCount(), 1u);
-        const Node& cells = *list->items().front();
-        ASSERT_EQ(cells.children().size(), static_cast<size_t>(count)) << count;
-        std::set<float> rows;
-        float left = list->width(), right = 0;
-        for (const Node* cell : cells.children()) {
-            rows.insert(cell->position().y);
-            left = std::min(left, cell->boundingBox().x);
-            right = std::max(right, cell->boundingBox().right());
+        EXPECT_EQ(cellsByRow(*list), entry.rows) << "the preview";
+        if (entry.count < 5) {
+            // The row's span, within the list, in the middle of the well that holds it.
+            const Node& cells = *list->items().front();
+            float left = list->width(), right = 0;
+            for (const Node* cell : cells.children()) {
+                left = std::min(left, cell->boundingBox().x);
+                right = std::max(right, cell->boundingBox().right());
+            }
+            EXPECT_NEAR(list->boundingBox().x + cells.boundingBox().x + (left + right) / 2, list->parent()->width() / 2,
+                        1);
         }
-        EXPECT_EQ(rows.size(), count < 5 ? 1u : 2u) << count;
-        // The cells' span, within the list, in the middle of the well that holds it.
-        const Rect box = list->boundingBox();
-        EXPECT_NEAR(box.x + cells.boundingBox().x + (left + right) / 2, list->parent()->width() / 2, 1) << count;
         g_closeDlgWithName(route::UIGuildWarChallenge);
+        driver.step();
+
+        battle::BattleData data;
+        data.set_goundid(4002);
+        data.set_returncode(1);
+        data.add_round()->set_round(1);
+        Battle battle;
+        battle.record = getBattleData(data);
+        for (int i = 1; i <= entry.count; ++i) {
+            item::Award award;
+            award.set_configid(8000 + i);
+            award.set_count(i);
+            battle.award.push_back(award);
+        }
+        auto mode = std::make_shared<GuildWarMode>("乙");
+        battle.mode = mode;
+        mode->showResult(battle, BattleEnding::OnScreen);
+        driver.wait(1);
+        EXPECT_EQ(cellsByRow(*driver.find("UIGuildWarWin/ListView_reward").as<ListView>()), entry.rows)
+            << "the victory";
+        DlgManager::current().cleanUp(Layer::_window);
         driver.step();
     }
 }

@@ -5,6 +5,7 @@
 #include "proto/faction.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/guild.h"
+#include "screens/text/Markup.h"
 #include "screens/text/RichText.h"
 #include "tests/guild/GuildScreens.h"
 
@@ -48,6 +49,16 @@ struct Log : Screens {
     void openLog() {
         g_openDlgWithName(route::UIGuildLog, {});
         driver.wait(0.3);
+    }
+    /// The log of one general entry of now, and the screen open on it.
+    void openWithEntry(const std::string& text) {
+        faction::MSG_FACTION_LOG_RESP log;
+        faction::Log& line = *log.add_log();
+        line.set_log(text);
+        line.set_log_type(faction::lt_normal);
+        line.set_create_time(static_cast<uint32_t>(driver.clock.nowSeconds()));
+        push<faction::MSG_FACTION_LOG_RESP>(log.ShortDebugString());
+        openLog();
     }
 };
 
@@ -125,14 +136,34 @@ TEST_F(Log, NamesInAnEntryShowAsSpeltAndOnlyColoursAct) {
         {"甲#C(#B4500F)捐献了金币", "甲捐献了金币"},
     };
     for (const Case& entry : cases) {
-        faction::MSG_FACTION_LOG_RESP log;
-        faction::Log& line = *log.add_log();
-        line.set_log(entry.entry);
-        line.set_log_type(faction::lt_normal);
-        line.set_create_time(static_cast<uint32_t>(driver.clock.nowSeconds()));
-        push<faction::MSG_FACTION_LOG_RESP>(log.ShortDebugString());
-        openLog();
+        openWithEntry(entry.entry);
         EXPECT_EQ(driver.text("UIGuildLog/ListView_log/2/Text_log_des_2"), entry.shown) << entry.entry;
+        g_closeDlgWithName(route::UIGuildLog);
+        driver.step();
+    }
+}
+
+// An entry starts grey, and the server's own colours take over where they begin.
+TEST_F(Log, AnEntryStartsGreyAndTheServersColoursTakeOver) {
+    const Color grey{124, 124, 124};
+    using Runs = std::vector<std::pair<std::string, Color>>;
+    struct Case {
+        std::string entry;
+        Runs shown;
+    };
+    const Case cases[] = {
+        {"公会升到了5级", {{"公会升到了5级", grey}}},
+        {"甲#C(#B4500F)捐献了金币", {{"甲", grey}, {"捐献了金币", Color{180, 80, 15}}}},
+        {"#C(#FF0000)乙#C(#14CB5D)加入了公会", {{"乙", Color{255, 0, 0}}, {"加入了公会", Color{20, 203, 93}}}},
+    };
+    for (const Case& entry : cases) {
+        openWithEntry(entry.entry);
+        const Handle<RichText> text = driver.find("UIGuildLog/ListView_log/2/Text_log_des_2_rich").as<RichText>();
+        ASSERT_TRUE(text) << entry.entry;
+        Runs shown;
+        for (const MarkupRun& run : parseMarkup(text->getString()))
+            if (!run.content.empty()) shown.emplace_back(run.content, run.color);
+        EXPECT_EQ(shown, entry.shown) << entry.entry;
         g_closeDlgWithName(route::UIGuildLog);
         driver.step();
     }

@@ -1,5 +1,6 @@
 // The roster, its ranks and dialogs, leaving, and the join requests: the rules as tables, and the screens over replies
 // fed to the caches, with what they send.
+#include "base/Calendar.h"
 #include "base/Format.h"
 #include "cache/GuildCache.h"
 #include "data/Texts.h"
@@ -343,6 +344,45 @@ TEST_F(Roster, AHandOverAndItsLeavingFollowOnlyTheServersYes) {
     driver.tap("UIGuildlSelectHeader/Button_func");
     reply<faction::MSG_FACTION_AUTHORITY_RESP>();
     expectToast(1088);
+}
+
+// Each candidate says how long ago he was last seen: online in green, any absence in grey.
+TEST_F(Roster, ACandidateOnlineReadsGreenAndAnyAbsenceGrey) {
+    const Color green{20, 203, 93};
+    const Color grey{191, 191, 191};
+    const int64_t now = driver.clock.nowSeconds();
+    const LocalTime longAgo = localTime(now - 259200);
+    struct Case {
+        std::optional<int64_t> away;  ///< none: online
+        std::string text;
+        Color color;
+    };
+    const auto counted = [](int count, int text) { return fmt::format("{}{}", count, g_getStrById(TextId{text})); };
+    const std::vector<Case> cases = {
+        {std::nullopt, std::string(g_getStrById(TextId{432})), green},
+        {299, std::string(g_getStrById(TextId{433})), grey},
+        {300, counted(5, 434), grey},
+        {3599, counted(59, 434), grey},
+        {3600, counted(1, 435), grey},
+        {86399, counted(23, 435), grey},
+        {86400, counted(1, 4854), grey},
+        {259199, counted(2, 4854), grey},
+        {259200, fmt::format("{}-{}-{}", longAgo.year, longAgo.month, longAgo.day), grey},
+    };
+    // The most active first: the cases in order.
+    std::string roster = fmt::format("member {{ playerid: {} authority: 3 }}", kMe);
+    for (size_t each = 0; each < cases.size(); ++each) {
+        roster += fmt::format(" member {{ playerid: {} enliven: {} off_time: {} }}", 100 + each, 1000 - each,
+                              cases[each].away ? now - *cases[each].away : 0);
+    }
+    openRoster(3, roster);
+    g_openDlgWithName(route::UIGuildlSelectHeader, {.kind = route::GuildSuccessorArgs::Kind::HandOver});
+    driver.wait(1);
+    for (size_t each = 0; each < cases.size(); ++each) {
+        const std::string seen = fmt::format("UIGuildlSelectHeader/ListView_man/Cell_{}/Text_leaveTime", each + 1);
+        EXPECT_EQ(driver.text(seen), cases[each].text) << seen;
+        EXPECT_EQ(driver.find(seen).as<Label>()->textColor(), cases[each].color) << seen;
+    }
 }
 
 TEST_F(Roster, ASuccessorMustBeChosen) {

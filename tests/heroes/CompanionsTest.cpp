@@ -4,15 +4,18 @@
 #include "base/Format.h"
 #include "cache/HeartenCache.h"
 #include "cache/ItemCache.h"
+#include "cache/PlayerRecord.h"
 #include "data/Texts.h"
 #include "data/rules/Attributes.h"
 #include "data/rules/Companions.h"
 #include "data/tables/CompanionTables.h"
 #include "data/tables/ItemTables.h"
 #include "data/tables/UnlockTables.h"
+#include "engine/widgets/Label.h"
 #include "net/FanOut.h"
 #include "net/NetWorkManager.h"
 #include "screens/Navigation.h"
+#include "screens/effects/GameEffect.h"
 #include "screens/reddots/RedDot.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/heroes.h"
@@ -268,6 +271,96 @@ TEST_F(Companions, ThePickerPutsACompanionInAndTakesItOutAgain) {
     driver.until("UISupportLine/Companion_102/Text_help");
     EXPECT_THAT(chosen, ElementsAre(0, kFlame));
     EXPECT_TRUE(driver.isShown("UISupportLine/Companion_101/Button_date"));
+}
+
+// The held count and the needed one are written in full, the held one green when it is enough and red when not.
+TEST_F(Companions, EveryCostRowWritesTheFullCountsHeldAndNeeded) {
+    constexpr int kGold = 8001;
+    for (const char* command : {"grant 1033 123456", "grant 1034 234567", "grant 1035 345678", "grant 8001 98765432"})
+        driver.server().command(command);
+    driver.server().command(fmt::format("take 1036 {}", ItemCache::getItemCount(1036)));  // the refine's letters
+    driver.step();
+    const hearten::Hearten& singer = companion(kSinger);
+    const auto level = companionLevelRow(kSinger, static_cast<int>(singer.lv()));
+    const auto refine = companionRefineRow(kSinger, static_cast<int>(singer.refinelv()));
+    const auto skill = companionSkillRow(kSinger, static_cast<int>(singer.skilllv()));
+    ASSERT_TRUE(level && refine && skill);
+    struct Cost {
+        const Route<route::SupportMainArgs>& page;
+        const char* holder;
+        ItemCount cost;
+    };
+    const Cost costs[] = {
+        {route::UISupportDate, "Image_flower_bg", *level->u_Material},
+        {route::UISupportDate, "Image_coin_bg", level->u_Consume.front()},
+        {route::UISupportGood, "Image_flower_bg", *refine->u_Material},
+        {route::UISupportGood, "Image_coin_bg", refine->u_Consume.front()},
+        {route::UISupportSkill, "Image_flower_bg", *skill->u_Material},
+        {route::UISupportSkill, "Image_coin_bg", skill->u_Consume.front()},
+    };
+    for (const auto& [page, holder, cost] : costs) {
+        openPage(page, kSinger);
+        const int64_t held = cost.id == kGold ? g_player.gold : ItemCache::getItemCount(cost.id);
+        const std::string path = fmt::format("{}/{}/Text_num", page.className(), holder);
+        EXPECT_EQ(driver.text(path), text(1264, {held, cost.count})) << path;
+        EXPECT_EQ(driver.find(path).as<Label>()->textColor(),
+                  (held >= cost.count ? Color{0, 255, 5} : Color{165, 42, 42}))
+            << path;
+        g_closeDlgWithName(page);
+        driver.step();
+    }
+}
+
+// Her figure stands at the middle of the panel's foot and plays on, lap after lap.
+TEST_F(Companions, HerPagesFigureLoopsAtTheMiddleOfThePanelsFoot) {
+    openPage(route::UISupportMain, kSinger);
+    const Handle<Node> panel = driver.find("UISupportMain/Panel_beauty");
+    ASSERT_TRUE(panel);
+    const auto figure = [&]() -> const GameEffect* {
+        for (const Node* child : panel->children()) {
+            if (const auto* effect = dynamic_cast<const GameEffect*>(child)) return effect;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(figure(), nullptr);
+    EXPECT_EQ(figure()->effectId(), 91);
+    EXPECT_EQ(figure()->scale(), (Vec2{0.6f, 0.6f}));
+    EXPECT_EQ(figure()->position(), (Vec2{panel->size().width / 2, 0}));
+    EXPECT_EQ(figure()->animation(), "animation");
+    driver.wait(9);  // more than two laps
+    ASSERT_NE(figure(), nullptr);
+    EXPECT_TRUE(figure()->isPlaying());
+    EXPECT_EQ(figure()->animation(), "animation");
+}
+
+// Each list of the refine page stands three attributes a row: what she has, what the next level brings, and at her
+// top all that refining gives.
+TEST_F(Companions, TheRefinePagesAttributesStandThreeARow) {
+    for (const char* command : {"grant 1035 100", "grant 1036 400"}) driver.server().command(command);
+    driver.step();
+    openPage(route::UISupportGood, kSinger);
+    while (companion(kSinger).refinelv() < 4) {
+        const uint32_t before = companion(kSinger).refinelv();
+        driver.tap("UISupportGood/Button_onekey");
+        driver.waitFor("the refine", [&] { return companion(kSinger).refinelv() > before; });
+    }
+    const auto expectThreeARow = [&](std::string_view list) {
+        driver.wait(1);
+        const auto at = [&](int cell) {
+            const Handle<Node> found = driver.find(fmt::format("{}/Cell_{}", list, cell));
+            return found ? std::optional(found->position()) : std::nullopt;
+        };
+        ASSERT_TRUE(at(4)) << list << " holds four attributes or more";
+        EXPECT_EQ(at(2)->y, at(1)->y) << list;
+        EXPECT_EQ(at(3)->y, at(1)->y) << list;
+        EXPECT_NE(at(4)->y, at(1)->y) << list << ": the fourth begins the next row";
+        EXPECT_EQ(at(4)->x, at(1)->x) << list;
+    };
+    expectThreeARow("UISupportGood/ListView_att");
+    expectThreeARow("UISupportGood/ListView_att_next");
+    g_closeDlgWithName(route::UISupportGood);
+    openPage(route::UISupportGood, kSinger, true);
+    expectThreeARow("UISupportGood/ListView_att_max");
 }
 
 struct Beginner : Companions {

@@ -369,6 +369,45 @@ TEST_F(Dressing, ATalentIsLearnedRaisedAndForgottenForItsBooks) {
     EXPECT_TRUE(driver.find("UIGearTabHost/Panel_gift_1/Button_gift_add")->isVisible());
 }
 
+// Without the book, a talent that suits the hero's job carries the lesser badge and stands before those that neither
+// suit nor can be learned, which carry none.
+TEST_F(Dressing, ATalentThatSuitsTheJobButWantsItsBookCarriesTheLesserBadgeAndStandsBeforeThePlainOnes) {
+    const int job = g_tab<TAB_Hero>(dressed().configid())->HeroType;
+    const TAB_LearnSkill* suits = nullptr;
+    const TAB_LearnSkill* plain = nullptr;
+    for (const TAB_LearnSkill& row : g_tabSrc<TAB_LearnSkill>()) {
+        if (row.Lv != 1) continue;
+        const TAB_LearnSkill*& first = g_tab<TAB_Skill>(row.SkillId)->u_Rarity.jobs.contains(job) ? suits : plain;
+        if (!first) first = &row;
+    }
+    ASSERT_TRUE(suits && plain) << "a talent of each kind for job " << job;
+    for (const TAB_LearnSkill* row : {suits, plain}) {
+        const ItemCount book = row->u_NeedItem.front();
+        if (const int64_t held = ItemCache::getItemCount(book.id))
+            driver.server().command(fmt::format("take {} {}", book.id, held));
+    }
+    driver.step();
+    g_openDlgWithName(route::UIMyHeroGift, {.heroId = hero, .index = 1});
+    driver.until("UIMyHeroGift/Button_learn");
+    driver.wait(1);
+    const auto cellOf = [&](const TAB_LearnSkill& row) {
+        const std::string name(g_tab<TAB_Skill>(row.SkillId)->s_Name);
+        for (int cell = 1; driver.find(fmt::format("UIMyHeroGift/Cell_{}", cell)); ++cell) {
+            if (driver.text(fmt::format("UIMyHeroGift/Cell_{}/Text_item_name", cell)) == name) return cell;
+        }
+        return 0;
+    };
+    const int suitsAt = cellOf(*suits);
+    const int plainAt = cellOf(*plain);
+    ASSERT_GT(suitsAt, 0);
+    ASSERT_GT(plainAt, 0);
+    EXPECT_LT(suitsAt, plainAt);
+    const std::string badge = fmt::format("UIMyHeroGift/Cell_{}/Image_special_lv", suitsAt);
+    EXPECT_TRUE(driver.isShown(badge));
+    EXPECT_EQ(driver.find(badge).as<Image>()->pictureName(), "common_135.png");
+    EXPECT_FALSE(driver.isShown(fmt::format("UIMyHeroGift/Cell_{}/Image_special_lv", plainAt)));
+}
+
 TEST_F(Dressing, ACelebratedSkillsDescriptionStandsCentredUnderTheDividerAndWrapsOnlyWhenLong) {
     const TAB_Skill* shortest = nullptr;
     const TAB_Skill* longest = nullptr;

@@ -117,6 +117,41 @@ TEST_F(RosterScreens, TheHeroTabListsEveryHeroOnceAndATapOpensItsScreenInThePlac
     EXPECT_FALSE(isBattleScreenOpen(FightType::Chapter));
 }
 
+// A hero who leaves the roster while the screen is open leaves its list: the arrows pass him by, and when he is the
+// one shown the screen goes on to the hero after him, on the same tab. With no hero of the list left, back to the
+// roster.
+TEST_F(RosterScreens, TheArrowsAndTheShownHeroFollowTheRosterWhenAHeroLeavesIt) {
+    const uint64_t ids[] = {give(11202), give(13303), give(24406)};
+    const auto leaves = [&](uint64_t id) {
+        driver.server().command(fmt::format("push HERO_DELETE_RESP hero {{ id: {} }}", id));
+        driver.step();
+    };
+    const auto expectShown = [&](uint64_t id) {
+        EXPECT_EQ(raw(shown()), id);
+        EXPECT_EQ(driver.text("UIMyHero/Text_heroname"), g_tab<TAB_Hero>(hero(id).configid())->s_Name);
+    };
+    g_openDlgWithName(route::UIMyHero, {.allDatas = {ids[0], ids[1], ids[2]}, .heroId = ids[0], .selectRaceType = 6},
+                      Layer::_view);
+    driver.until("UIMyHero/Button_lv_up");
+    leaves(ids[1]);
+    driver.tap("UIMyHero/Button_right");
+    expectShown(ids[2]);
+    driver.tap("UIMyHero/Button_equip");
+    EXPECT_EQ(findScreen<UIMyHero>()->selectedTab(), HostedPlace::EquipmentTab);
+    driver.tap("UIMyHero/Button_right");
+    expectShown(ids[0]);
+
+    leaves(ids[0]);
+    expectShown(ids[2]);
+    EXPECT_EQ(findScreen<UIMyHero>()->selectedTab(), HostedPlace::EquipmentTab);
+    driver.tap("UIMyHero/Button_left");
+    expectShown(ids[2]);  // the only one left
+
+    leaves(ids[2]);
+    driver.until("UIMyHeroBag");
+    EXPECT_FALSE(isScreenOpen(route::UIMyHero));
+}
+
 TEST_F(RosterScreens, TheHeadsOfItsFirstViewAreKnownBeforeItOpensForTheScreensBeneathToWarm) {
     const std::vector<std::string> ahead = WarmingAhead::picturesOf("UIMyHeroBag");
     driver.tap("Button_btn_func7");

@@ -248,18 +248,60 @@ TEST_F(ReportHub, TheCollectionRemovesAReportAndTellsTheHub) {
     const std::string collected = "UIVideoCollect/ListView_video/Cell_1/Panel_video/";
     EXPECT_EQ(driver.text(collected + "Text_type"), g_getStrById(TextId{1000}));
     EXPECT_EQ(driver.text("UIVideoCollect/Text_collect_num"), formatText(g_getStrById(TextId{1009}), "1/20"));
-    // A praise from the list greys its button and leaves its label; the hub's own cell says that it is praised.
-    driver.tap(collected + "Button_click");
-    EXPECT_EQ(sent(), "WARREPORT_PRAISE id=7");
-    EXPECT_FALSE(driver.find(collected + "Button_click")->isTouchEnabled());
-    EXPECT_EQ(driver.text(collected + "Button_click/Text_btn"), g_getStrById(TextId{7811}));
-    EXPECT_EQ(driver.text(cell(1, "Button_click/Text_btn")), g_getStrById(TextId{1612}));
     driver.tap(collected + "Button_collect");
     EXPECT_EQ(sent(), "WARREPORT_COLLECTION id=7 optype=0");
     EXPECT_EQ(driver.text(cell(1, "Button_collect/Text_btn")), g_getStrById(TextId{980}));
     reply<warreport::MSG_WARREPORT_COLLECTION_RESP>("id: 7");
     EXPECT_TRUE(driver.isShown("UIVideoCollect/Image_no_list"));
     EXPECT_EQ(driver.text("UIVideoCollect/Text_collect_num"), formatText(g_getStrById(TextId{1009}), "0/20"));
+}
+
+// A praise from either list greys its button and the hub's cell of the report, and leaves both captions; a report
+// that the server says is praised reads so in the lists as in the hub.
+TEST_F(ReportHub, APraiseFromEitherListGreysTheHubsCellAndAPraisedReportReadsSoInTheLists) {
+    struct Case {
+        const Route<>& screen;
+        std::string_view name;
+        std::function<void(ReportHub&, const std::string&)> answer;
+    };
+    const Case cases[] = {
+        {route::UIVideoCollect, "UIVideoCollect",
+         [](ReportHub& hub, const std::string& reports) {
+             hub.reply<warreport::MSG_WARREPORT_COLLECTION_LIST_RESP>(reports);
+         }},
+        {route::UIVideoRecords, "UIVideoRecords",
+         [](ReportHub& hub, const std::string& reports) {
+             hub.reply<warreport::MSG_WARREPORT_PERSONAL_RECORD_RESP>(reports);
+         }},
+    };
+    const std::string praise(g_getStrById(TextId{7811}));
+    const std::string praised(g_getStrById(TextId{1612}));
+    open();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        reply<warreport::MSG_WARREPORT_LIST_RESP>("fighttype: 0 praisenum: 3 " + report(7, 16));
+        g_openDlgWithName(entry.screen, {}, Layer::_view);
+        driver.step();
+        sent();
+        entry.answer(*this, report(7, 16) + report(8, 16, "praised: 1"));
+        const auto listed = [&](int index, std::string_view path) {
+            return fmt::format("{}/ListView_video/Cell_{}/Panel_video/{}", entry.name, index, path);
+        };
+        EXPECT_FALSE(driver.find(listed(2, "Button_click"))->isTouchEnabled());
+        EXPECT_FALSE(driver.find(listed(2, "Button_click")).as<Widget>()->isBright());
+        EXPECT_EQ(driver.text(listed(2, "Button_click/Text_btn")), praised);
+
+        driver.tap(listed(1, "Button_click"));
+        EXPECT_EQ(sent(), "WARREPORT_PRAISE id=7");
+        for (const std::string& button : {listed(1, "Button_click"), cell(1, "Button_click")}) {
+            EXPECT_FALSE(driver.find(button)->isTouchEnabled()) << button;
+            EXPECT_FALSE(driver.find(button).as<Widget>()->isBright()) << button;
+            EXPECT_EQ(driver.text(button + "/Text_btn"), praise) << button;
+        }
+        EXPECT_EQ(driver.text(listed(1, "Text_praise")), "7");
+        g_closeDlgWithName(entry.screen);
+        driver.step();
+    }
 }
 
 TEST_F(ReportHub, OwnRecordsRefuseACollectOnceTwentyAreHeld) {

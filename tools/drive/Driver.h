@@ -15,6 +15,7 @@
 #include "platform/NativeShell.h"
 #include "platform/sound/RecordingSoundDevice.h"
 #include "runtime/Runtime.h"
+#include "simulator/SampleStory.h"
 #include "tools/drive/FrameReport.h"
 
 namespace tarn {
@@ -74,7 +75,7 @@ public:
     void relaunch();
 
     /// From the splash screen to the login screen, ready to enter; on the desktop it registers the account if need be.
-    void signIn(std::string_view account = "tester");
+    void signIn(std::string_view account = sample::kAccount);
     /// The whole way from a client that is not yet started into the city, making a role if there is none, until the
     /// details of the running activities are in.
     void login();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "activities/model/ActivityCache.h"
 #include "base/Random.h"
 #include "data/LocalData.h"
 #include "data/tables/MilestoneTable.h"
@@ -48,10 +49,21 @@ void growTo(Driver& driver, int level) {
     driver.untilGone("UILevelUp");
 }
 
+void holdTheVeteransPurse(Driver& driver) {
+    driver.server().command(fmt::format("set gold {}", kVeteranGold));
+    driver.server().command(fmt::format("set diamond {}", kVeteranDiamonds));
+    driver.settle();
+}
+
 namespace {
-/// Grown to his level, stages passed, and the milestones before the last stage claimed as the player claims them.
+/// How far into his level the newcomer's battles have taken him: his bar stands part way to the next.
+constexpr int64_t kNewcomerExp = 47'230;
+
+/// Grown to his level, some way into it, stages passed, and the milestones before the last stage claimed as the player
+/// claims them.
 void becomeTheNewcomer(Driver& driver) {
     growTo(driver, kNewcomerLevel);
+    driver.server().command(fmt::format("set exp {}", kNewcomerExp));
     driver.server().command(fmt::format("set levelid {}", kNewcomerStage));
     for (const auto& milestone : LocalData::stageClearData(player::PT_Level)) {
         if (milestone->Param >= kNewcomerStage) continue;
@@ -61,6 +73,12 @@ void becomeTheNewcomer(Driver& driver) {
         NetWorkManager::sendMsg(claim);
     }
     driver.settle();
+    // The activities that count his level and stages count them as they stand now, as they would for a player who
+    // came in at his level.
+    NetWorkManager::sendMsg(msg::MSGID_ACTIVITY_LIST_REQ);
+    driver.settle();
+    driver.waitFor(
+        "the activities' details", [] { return !ActivityCache::isFetching(); }, 5);
 }
 }  // namespace
 
@@ -73,6 +91,7 @@ void enterStage(Setting setting, Driver& driver) {
         driver.server().command("dress");
         driver.settle();
     }
+    if (setting == Setting::Veteran || setting == Setting::VeteranDayAhead) holdTheVeteransPurse(driver);
 }
 
 std::unique_ptr<Driver> GalleryEntry::stage(Size frame) const {

@@ -37,6 +37,13 @@ enum class Setting {
 inline constexpr int kNewcomerLevel = 30;
 inline constexpr int kNewcomerStage = 10;
 
+/// The veteran's purse, the same at noon and with his day ahead: what his morning has brought him is what he began the
+/// day with, so that his top bar reads one gold and diamonds on every screen.
+inline constexpr int64_t kVeteranGold = 105'373'880;
+inline constexpr int64_t kVeteranDiamonds = 140'240;
+/// Gives the veteran his purse again, after an entry has played what he bought or spent before the day that it shows.
+void holdTheVeteransPurse(Driver& driver);
+
 /// The player grown to that level as a player grows, his lineup with him, and told so as a player is: the popup of
 /// his new level, closed, has opened the doors that the level reaches.
 void growTo(Driver& driver, int level);

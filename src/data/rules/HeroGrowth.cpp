@@ -77,6 +77,8 @@ MaterialCount countStarUpMaterials(const TAB_ElevateStar& step, std::span<const 
     std::vector<bool> taken(owned.size());
     const auto fill = [&](const StarMaterial& material) {
         count.need += material.count;
+        // A slot open to any hero is filled by the player alone: no hero at hand counts for it.
+        if (material.kind == StarMaterial::kAnyHero) return;
         int missing = material.count;
         for (size_t i = 0; i < owned.size() && missing > 0; ++i) {
             if (taken[i] || !fitsMaterial(material, step.StarID, owned[i])) continue;
@@ -91,7 +93,7 @@ MaterialCount countStarUpMaterials(const TAB_ElevateStar& step, std::span<const 
 }
 
 namespace {
-/// The heroes that a slot takes: one line, one race or any, at one star.
+/// The heroes that a slot takes: one line or one race at one star; or any, whom the player chooses.
 struct Slot {
     enum class Kind { Hero, Race, Any } kind;
     int star;
@@ -110,12 +112,11 @@ struct Slot {
 
 enum class Overlap { Within, Apart, Around };
 
-/// How the heroes of `earlier` lie against those of `later`: all among them, none, or more than them.
+/// How the heroes of `earlier` lie against those of `later`: all among them, none, or more than them. A slot open to
+/// any hero takes none at hand, so it lies against no other.
 Overlap overlap(const Slot& earlier, const Slot& later) {
     using Kind = Slot::Kind;
     if (earlier.star != later.star) return Overlap::Apart;
-    if (later.kind == Kind::Any) return Overlap::Within;
-    if (earlier.kind == Kind::Any) return Overlap::Around;
     if (earlier.kind == later.kind) return earlier.of == later.of ? Overlap::Within : Overlap::Apart;
     if (earlier.kind == Kind::Hero)  // and the later slot a race
         return earlier.raceOfHero == later.of ? Overlap::Within : Overlap::Apart;
@@ -127,7 +128,6 @@ HeroesAtHand::HeroesAtHand(std::span<const HeroStanding> owned) : m_owned(owned)
     std::unordered_map<int, std::optional<int>> races;
     for (const HeroStanding& hero : owned) {
         ++m_byHero[key(hero.star, hero.configid)];
-        ++m_byStar[hero.star];
         auto [race, fresh] = races.try_emplace(hero.configid);
         if (fresh) race->second = raceOf(hero.configid);
         if (race->second) ++m_byRace[key(hero.star, *race->second)];
@@ -149,11 +149,6 @@ int HeroesAtHand::ofRace(int star, int race) const {
     return found == m_byRace.end() ? 0 : found->second;
 }
 
-int HeroesAtHand::ofStar(int star) const {
-    const auto found = m_byStar.find(star);
-    return found == m_byStar.end() ? 0 : found->second;
-}
-
 MaterialCount HeroesAtHand::count(const TAB_ElevateStar& step) const {
     std::vector<Slot> slots{
         Slot::from({.kind = StarMaterial::kSameHero, .star = step.StarLevel, .count = 1}, step.StarID)};
@@ -163,9 +158,12 @@ MaterialCount HeroesAtHand::count(const TAB_ElevateStar& step) const {
     std::vector<int> taken;
     MaterialCount count;
     for (const Slot& slot : slots) {
-        int left = slot.kind == Slot::Kind::Any    ? ofStar(slot.star)
-                   : slot.kind == Slot::Kind::Race ? ofRace(slot.star, slot.of)
-                                                   : heroes(slot.star, slot.of);
+        count.need += slot.count;
+        if (slot.kind == Slot::Kind::Any) {
+            taken.push_back(0);
+            continue;
+        }
+        int left = slot.kind == Slot::Kind::Race ? ofRace(slot.star, slot.of) : heroes(slot.star, slot.of);
         for (size_t i = 0; i < taken.size(); ++i) {
             if (taken[i] == 0) continue;
             switch (overlap(slots[i], slot)) {
@@ -175,7 +173,6 @@ MaterialCount HeroesAtHand::count(const TAB_ElevateStar& step) const {
             }
         }
         taken.push_back(std::clamp(left, 0, std::max(slot.count, 0)));
-        count.need += slot.count;
         count.have += taken.back();
     }
     return count;

@@ -65,7 +65,8 @@ struct MaterialCount {
     bool complete() const { return have >= need; }
 };
 
-/// The heroes at hand for a star-up, the one that rises included. Each counts once.
+/// The heroes at hand for a star-up, the one that rises included. Each counts once, and none for a slot open to any
+/// hero: the player fills that one.
 MaterialCount countStarUpMaterials(const TAB_ElevateStar& step, std::span<const HeroStanding> owned);
 
 /// The owned heroes counted once by star and line and by star and race, so that many star-ups can be weighed against
@@ -85,12 +86,10 @@ private:
     static int64_t key(int star, int64_t of) { return (static_cast<int64_t>(star) << 32) ^ (of & 0xffffffff); }
     int heroes(int star, int heroId) const;
     int ofRace(int star, int race) const;
-    int ofStar(int star) const;
 
     std::span<const HeroStanding> m_owned;
     std::unordered_map<int64_t, int> m_byHero;
     std::unordered_map<int64_t, int> m_byRace;
-    std::unordered_map<int, int> m_byStar;
 };
 
 /// What dismissing the heroes returns, summed with each item once in the order of first appearance; a hero whose line

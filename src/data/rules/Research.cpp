@@ -7,7 +7,7 @@ bool isResearchStep(const TAB_ElevateStar& step) {
 }
 
 MaterialCount getRiseNum(const TAB_ElevateStar& step, std::span<const HeroStanding> owned) {
-    // A slot that takes any hero counts every hero of its star that no earlier slot took.
+    // A slot that takes any hero counts none: only the player fills it, in the picker.
     return countStarUpMaterials(step, owned);
 }
 

@@ -34,8 +34,9 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kShowOwnForts{1196};
-constexpr TextId kShowEnemyForts{1197};
+/// The switch's caption while the own forts are shown, and while the enemy's are.
+constexpr TextId kOwnFortsShown{1196};
+constexpr TextId kEnemyFortsShown{1197};
 constexpr TextId kChallengesLeft{1198};
 constexpr TextId kBuffLevel{1218};
 constexpr TextId kResultsOfTheDay{1219};
@@ -89,7 +90,7 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
     void onInit() override {
         createNode();
         addTouchEventListenerWithType("Button_back", [this] { close(); });
-        addTouchEventListenerWithType("Button_switch", [] { switchSides(); });
+        addTouchEventListenerWithType("Button_switch", [this] { switchSides(); });
         for (const std::string_view list : {"Button_list", "Button_faceoff"}) {
             addTouchEventListenerWithType(list, [] { g_openDlgWithName(route::UIGuildWarList, {}); },
                                           {.text = kPairings});
@@ -173,7 +174,7 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
                                            warChallengesLeft(tunable(Tunable::GuildWarAttacks), war->fightcount()),
                                            tunable(Tunable::GuildWarAttacks))
                               : std::string(g_getStrById(kResultsOfTheDay)));
-        setCaption(widget("Button_switch"), ownSide() ? kShowEnemyForts : kShowOwnForts);
+        widget<Label>("Text_switch").setText(g_getStrById(ownSide() ? kOwnFortsShown : kEnemyFortsShown));
         drawMap(*war);
     }
 
@@ -189,8 +190,13 @@ class UIGuildWar final : public Screen<route::UIGuildWar> {
 
     static bool ownSide() { return GuildWarCache::sideShown() == WarSide::Own; }
 
-    /// The cache patches the side shown, so it keeps which that is; its change draws the map.
-    static void switchSides() { GuildWarCache::showSide(ownSide() ? WarSide::Enemy : WarSide::Own); }
+    /// The cache patches the side shown, so it keeps which that is; its change draws the map. The buff stands over
+    /// the own side; it shows over the enemy's only as the fight view opens.
+    void switchSides() {
+        const WarSide side = ownSide() ? WarSide::Enemy : WarSide::Own;
+        GuildWarCache::showSide(side);
+        widget("Image_buff").setVisible(side == WarSide::Own);
+    }
 
     /// The slots are laid once for each side, so that the forts stay where they are.
     void drawMap(const factionwar::MSG_FACTIONWAR_OPEN_RESP& war) {

@@ -1,5 +1,9 @@
 #include "heroes/roster/UIMyHero.h"
 
+#include <algorithm>
+#include <functional>
+#include <unordered_set>
+
 #include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "cache/PlayerCache.h"
@@ -152,7 +156,7 @@ void UIMyHero::onInit() {
     // The first drawing, and again after each reply: every growth reply comes after the pushes that changed the
     // hero, the bag and the player.
     redrawOn<HeroCache, PlayerCache, ItemCache, ResonanceCache>([this] {
-        if (!findHero(m_hero)) return;
+        if (!followRoster()) return;
         drawBaseInfo();
         drawShownTab();
     });
@@ -307,18 +311,41 @@ void UIMyHero::setResonateState() {
 }
 
 void UIMyHero::changeHero(int step) {
-    if (m_list.empty()) return;
-    auto at = std::ranges::find(m_list, raw(m_hero));
+    if (!followRoster()) return;
+    const auto at = std::ranges::find(m_list, raw(m_hero));
     const auto count = static_cast<int64_t>(m_list.size());
     const int64_t index = at == m_list.end() ? 0 : at - m_list.begin();
-    m_hero = HeroId{m_list[static_cast<size_t>(((index + step) % count + count) % count)]};
-    if (!findHero(m_hero)) return;
+    switchTo(HeroId{m_list[static_cast<size_t>(((index + step) % count + count) % count)]});
+}
+
+void UIMyHero::switchTo(HeroId next) {
+    m_hero = next;
     m_fight = hero().fight();
     m_picks = StarUpNeedHeros(3);
     drawBtns();
     const HostedPlace tab = m_tab;
     drawBaseInfo();
     openTab(tab);
+}
+
+bool UIMyHero::followRoster() {
+    // A roster may hold thousands, and this runs after every change of the caches that the screen draws.
+    std::unordered_set<uint64_t> roster;
+    for (const hero::Hero& each : HeroCache::heroInfo()) roster.insert(each.id());
+    const auto owned = [&roster](uint64_t id) { return roster.contains(id); };
+    if (owned(raw(m_hero))) {
+        std::erase_if(m_list, std::not_fn(owned));
+        return true;
+    }
+    // The shown hero has gone: on to the first one still owned after him, round the list, where the right arrow goes.
+    if (const auto at = std::ranges::find(m_list, raw(m_hero)); at != m_list.end()) std::ranges::rotate(m_list, at);
+    std::erase_if(m_list, std::not_fn(owned));
+    if (m_list.empty()) {
+        closeUI();
+    } else {
+        switchTo(HeroId{m_list.front()});
+    }
+    return false;
 }
 
 void UIMyHero::rebuildList() {

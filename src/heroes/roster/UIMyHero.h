@@ -1,5 +1,6 @@
-// The hero detail screen: a header for one hero, arrows through the list it was opened with, and four tabs, each a
-// part of its own. The culture and star tabs are here; the equipment and talent tabs plug in from their own folder.
+// The hero detail screen: a header for one hero, arrows through the list it was opened with (less the heroes who have
+// left the roster since), and four tabs, each a part of its own. The culture and star tabs are here; the equipment and
+// talent tabs plug in from their own folder.
 #pragma once
 
 #include <functional>
@@ -55,6 +56,10 @@ private:
     /// The tab's panel and widgets, without drawing them; the tab that is shown, after the fallbacks.
     HostedPlace showTab(HostedPlace tab);
     void changeHero(int step);
+    void switchTo(HeroId next);
+    /// Drops the heroes who have left the roster from the list. When the shown hero is one of them, the screen goes on
+    /// to the next one still owned, or back to where it was opened from once none is, and says false.
+    bool followRoster();
     void drawBtns();
     void drawHeader();
     void standFigure();

@@ -139,8 +139,8 @@ void fillReportCell(Widget& cell, const Report& report, const ReportCellLook& lo
     auto& praise = cell.get<Widget>("Button_click");
     addTouchEventListenerWithType(praise, [screen, id] { praiseReport(screen, id); }, {.text = kPraise});
     setBtnBright(praise, true);
-    // The collected and the own lists grey it and leave its label; only the hub says that it has been praised.
-    if (report.praised) greyPraise(praise, look.screen == ReportScreen::Hub);
+    // A praise from a list greys the button there and in the hub, and leaves its caption.
+    if (report.praised || report.praiseGreyed) greyPraise(praise, report.praised);
     remReddot(praise);
     if (look.praiseDot) addRedDot("UIVideo", praise, {.offset = {-12, -12}});
 }
@@ -222,8 +222,12 @@ bool praiseReport(ReportScreen screen, uint64_t reportId) {
         return false;
     }
     const ReportList list = listOf(screen);
-    if (list != ReportList::Info) VideoCache::markPraised(ReportList::Info, reportId);
-    VideoCache::markPraised(list, reportId);
+    if (list == ReportList::Info) {
+        VideoCache::markPraised(list, reportId);
+    } else {
+        VideoCache::greyPraise(list, reportId);
+        VideoCache::greyPraise(ReportList::Info, reportId);
+    }
     VideoCache::countPraise(list, reportId);
     warreport::MSG_WARREPORT_PRAISE_REQ request;
     request.set_id(reportId);

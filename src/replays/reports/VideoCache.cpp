@@ -139,6 +139,10 @@ void VideoCache::markPraised(ReportList which, uint64_t reportId) {
     change(which, reportId, [](Report& report) { report.praised = true; });
 }
 
+void VideoCache::greyPraise(ReportList which, uint64_t reportId) {
+    change(which, reportId, [](Report& report) { report.praiseGreyed = true; });
+}
+
 void VideoCache::moveCollectTimes(int by) {
     modify([by](VideoCache& self) { self.m_collectTimes += by; });
 }

@@ -51,6 +51,9 @@ struct Report {
     ReportSide atk;
     ReportSide def;
     bool praised = false;
+    /// Praised from one of the lists over the hub, before any reply: the button is grey, and says so only once
+    /// `praised` does.
+    bool praiseGreyed = false;
     bool collection = false;
     int64_t create_time = 0;
 
@@ -80,8 +83,10 @@ public:
     static void setCollected(ReportList which, uint64_t reportId, bool collected);
     /// The hub's record of a report that a list over it collected or removed.
     static void flipCollected(ReportList which, uint64_t reportId);
-    /// The hub's record of a report that a list over it praised.
+    /// The record of a report that the hub praised.
     static void markPraised(ReportList which, uint64_t reportId);
+    /// The records of a report that a list over the hub praised, there and in the hub.
+    static void greyPraise(ReportList which, uint64_t reportId);
     /// The running count of collected reports, moved by one at each collect or removal.
     static void moveCollectTimes(int by);
 

@@ -13,6 +13,7 @@
 #include "proto/lineup.pb.h"
 #include "proto/resonate.pb.h"
 #include "screens/Navigation.h"
+#include "screens/reddots/RedDot.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/routes/widgets.h"
@@ -130,6 +131,47 @@ TEST_F(Institute, ARiseTakesTheFreeCopiesItFilledAndTheRaceHeroesChosenInThePick
     for (const uint64_t id : sacrifices) EXPECT_FALSE(owns(id));
     // Back on the star-up page, every race, with the slots of the new first step.
     EXPECT_TRUE(driver.isShown("UIResearch/Button_type_6/Image_select"));
+}
+
+// A requirement of any hero is the player's to fill: however many heroes are at hand its row never shows as able to
+// rise, and its slot stays empty until the picker fills it; then the hero rises as any other.
+TEST_F(Institute, ARowThatTakesAnyHeroNeverShowsAsAbleToRiseAndItsSlotIsFilledOnlyInThePicker) {
+    constexpr int kTakesAny = 52401;  // race 5, four stars: two copies and four heroes of any race
+    const uint64_t rising = give(kTakesAny, 60);
+    for (int copy = 0; copy < 2; ++copy) give(kTakesAny);
+    for (const int kind : kRaceOneFourStars) give(kind);
+    EXPECT_FALSE(isRedDotShown(*driver.find("Button_research")));
+    open();
+    for (const int tab : {5, 6})
+        EXPECT_FALSE(isRedDotShown(*driver.find(fmt::format("UIResearch/Button_type_{}", tab))));
+    driver.tap("UIResearch/Button_type_5");
+    driver.wait(1);
+    const auto cell = [](int n, std::string_view part) {
+        return fmt::format("UIResearch/ListView_rows/Cell_{}/{}", n, part);
+    };
+    int row = 0;
+    for (int n = 1; driver.find(cell(n, "Panel_icon")); ++n) {
+        EXPECT_FALSE(isRedDotShown(*driver.find(cell(n, "Panel_icon")))) << "cell " << n;
+        driver.tap(cell(n, "Panel_icon"));
+        if (driver.text("UIResearch/Text_target_name") == nameOf(kTakesAny) && slotCount(2) == "2/2") row = n;
+    }
+    ASSERT_GT(row, 0);
+    EXPECT_GT(row, 1) << "sorted with the rows that cannot rise, after those of five stars";
+    driver.tap(cell(row, "Panel_icon"));
+    EXPECT_EQ(driver.text(cell(row, "Text_have")), "3/7");
+    EXPECT_EQ(slotCount(1), "1/1");
+    EXPECT_EQ(slotCount(2), "2/2");
+    EXPECT_EQ(slotCount(3), "0/4");
+    driver.tap("UIResearch/Button_starup");
+    EXPECT_TRUE(toasted(271));
+    EXPECT_THAT(sent(), IsEmpty());
+
+    driver.tap("UIResearch/Panel_slot_3");
+    pick(4);
+    EXPECT_EQ(slotCount(3), "4/4");
+    driver.tap("UIResearch/Button_starup");
+    driver.until("UIMyHeroStarUP");
+    EXPECT_EQ(heroOf(HeroId{rising}).star(), 5u);
 }
 
 TEST_F(Institute, QuickSelectionAndADismissalByHandSendTheChosenHeroesAndGiveTheirReturn) {

@@ -135,19 +135,49 @@ TEST(VeteranArtifacts, OnlyTheLastArtifactsFinalClaimIsLeft) {
     }
 }
 
-// Whoever claimed it, and of whatever kind, a mission's reward shows here and the artifacts are asked for again.
-TEST_F(ArtifactScreen, AMissionRewardClaimedElsewhereShowsHereAndAsksForTheArtifacts) {
-    open();
-    driver.sent();
+/// A daily task's reward, claimed as another screen claims it; the reward shows.
+void claimElsewhere(Driver& driver) {
     driver.server().command("answer MISSION_GET_REWARD_REQ configid: 1 datatype: 1 award {configid: 8001 count: 100}");
     mission::MSG_MISSION_GET_REWARD_REQ daily;
     daily.set_configid(1);
     daily.set_datatype(1);
     NetWorkManager::sendMsg(daily);
     driver.waitFor("the reward", [] { return isScreenOpen(route::UIReward); });
+}
+
+// Whoever claimed it, and of whatever kind, a mission's reward shows here and the artifacts are asked for again.
+TEST_F(ArtifactScreen, AMissionRewardClaimedElsewhereShowsHereAndAsksForTheArtifacts) {
+    open();
+    driver.sent();
+    claimElsewhere(driver);
     driver.step();
     EXPECT_THAT(driver.sent(), Contains("MSGID_ARTIFACT_LIST_REQ"));
     EXPECT_FALSE(isScreenOpen(route::UIMagicActivate));
+}
+
+// With fewer than five owned, a list that comes takes the screen from whichever artifact it shows to the next to
+// unlock: here the list that follows a mission's reward claimed on another screen.
+TEST(VeteranArtifacts, AClaimElsewhereTakesTheScreenFromAnOwnedArtifactToTheNextToUnlock) {
+    StartedClient client = veteranLoggedIn.begin();
+    Driver& driver = *client;
+    ASSERT_EQ(ArtifactCache::ownedCount(), 4);
+    const std::string next(g_tab<TAB_Artifact>(5)->s_Name);
+    g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+    driver.until("UIMagic/Button_get_4");
+    EXPECT_EQ(driver.text("UIMagic/Text_magic_name"), next);
+    driver.tap("UIMagic/Button_right");  // round to the first
+    driver.tap("UIMagic/Button_right");
+    ASSERT_THAT(driver.text("UIMagic/Text_magic_name"),
+                testing::StartsWith(std::string(g_tab<TAB_Artifact>(2)->s_Name) + "+"));
+
+    driver.sent();
+    claimElsewhere(driver);
+    driver.waitFor("the next artifact", [&] { return driver.text("UIMagic/Text_magic_name") == next; });
+    EXPECT_THAT(driver.sent(), Contains("MSGID_ARTIFACT_LIST_REQ"));
+    EXPECT_FALSE(isScreenOpen(route::UIMagicActivate));
+    g_closeDlgWithName(route::UIReward);
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.isShown("UIMagic/Button_get_4"));  // its tasks, with the last one to claim
 }
 
 // The veteran's last artifact, just won, at the start of its first level; the screen shows it.

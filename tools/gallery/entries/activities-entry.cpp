@@ -1,4 +1,5 @@
-// The activity bar, the entry screens and the pages of the first days' activities, as the veteran sees them.
+// The activity bar, the entry screens and the pages of the first days' activities, as the veteran sees them; the
+// level-up gifts as the newcomer does.
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
 #include "tools/gallery/Gallery.h"
@@ -44,10 +45,10 @@ const GalleryEntry carnival{route::UIActivityParty, Setting::Veteran, [](Driver&
                                 scrollTheBar(driver, 208);
                                 driver.tap("UICityActivity/Panel_activity_8/Button_activity");
                             }};
-/// The level-up gifts of the first days, which a beginner's centre does not list yet: the veteran's, every gift claimed
-/// long after its target, so that the counts read past their targets, uncapped.
+/// The level-up gifts as the newcomer sees them: the first targets passed, their counts reading past them, uncapped,
+/// and the rest still ahead.
 const GalleryEntry levelGiftsPassed{"UIActivityTitleLv.passed",
-                                    Setting::Veteran,
+                                    Setting::InGame,
                                     [](Driver&) { openSlot(2, route::UIActivityTitle); },
                                     {kUnderTheCentre}};
 

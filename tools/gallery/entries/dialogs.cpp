@@ -1,8 +1,7 @@
 #include "data/rules/Items.h"
-#include "net/FanOut.h"
-#include "proto/player.pb.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/widgets.h"
+#include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 #include "widgets/Rewards.h"
 
@@ -26,16 +25,10 @@ std::vector<ItemCount> sampleGoods(size_t count) {
     return sample;
 }
 
-/// Of level 24, with three unlock rewards claimed.
-void becomeSamplePlayer() {
-    player::MSG_PLAYER_UPDATE_RESP update;
-    player::Player& player = *update.mutable_player();
-    player.set_id(1);
-    player.set_lv(24);
-    player.set_levelid(35);
-    player.set_gold(1250000);
-    player.set_funid(0b111);
-    g_sendOnMessage(Inbound::of(update));
+/// The newcomer, with the first three unlock rewards claimed.
+void claimTheFirstUnlocks(Driver& driver) {
+    driver.server().command("set funid 7");
+    driver.settle();
 }
 
 void showRewards(size_t count) {
@@ -51,33 +44,31 @@ const GalleryEntry rewardBox{route::UIRewardBox, Setting::Blank,
 const GalleryEntry fullRewardBox{"UIRewardBox.many", Setting::Blank,
                                  [](Driver&) { g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(7)}); }};
 
-const GalleryEntry levelRewards{route::UILevelRewardBox, Setting::Blank, [](Driver&) {
-                                    becomeSamplePlayer();
+const GalleryEntry levelRewards{route::UILevelRewardBox, Setting::InGame, [](Driver& driver) {
+                                    claimTheFirstUnlocks(driver);
                                     g_openDlgWithName(route::UILevelRewardBox);
                                 }};
 
 const GalleryEntry bigReward{route::UIBigReward, Setting::Blank,
                              [](Driver&) { g_openDlgWithName(route::UIBigReward, {.rewards = sampleGoods(22)}); }};
 
-const GalleryEntry unlocks{route::UIOpenSystem, Setting::Blank, [](Driver&) {
-                               becomeSamplePlayer();
+const GalleryEntry unlocks{route::UIOpenSystem, Setting::InGame, [](Driver& driver) {
+                               claimTheFirstUnlocks(driver);
                                g_openDlgWithName(route::UIOpenSystem);
                            }};
-const GalleryEntry unlockDetail{"UIOpenSystem.detail", Setting::Blank, [](Driver& driver) {
+const GalleryEntry unlockDetail{"UIOpenSystem.detail", Setting::InGame, [](Driver& driver) {
                                     unlocks.show(driver);
                                     driver.tap("UIOpenSystem/Cell_1/Image_func_icon");
                                 }};
 
-const GalleryEntry sources{route::UIGetAway, Setting::Blank, [](Driver&) {
-                               becomeSamplePlayer();
-                               g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold});
-                           }};
+/// Where the newcomer finds more of his gold.
+const GalleryEntry sources{route::UIGetAway, Setting::InGame,
+                           [](Driver&) { g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold}); }};
 
 const GalleryEntry tooltip{
     std::string(route::UIItemTip.className()),
-    Setting::Blank,
+    Setting::InGame,
     [](Driver& driver) {
-        becomeSamplePlayer();
         bigReward.show(driver);
         driver.wait(0.5);
         g_openDlgWithName(route::UIItemTip, {.parent = driver.find("UIBigReward/Cell_14"), .goodsId = itemId::kGold},
@@ -104,9 +95,10 @@ const GalleryEntry sureAgainCountdown{
              .countdown = 5});
     }};
 
+/// The friend is one of the four that every role begins with.
 const GalleryEntry sureAgainCommon{
     route::UISureAgainCommon, Setting::Blank,
-    [](Driver&) { g_openDlgWithName(route::UISureAgainCommon, {.text = "确定要将「湖畔的风」从好友中删除吗？"}); }};
+    [](Driver&) { g_openDlgWithName(route::UISureAgainCommon, {.text = "确定要将「半盏灯火」从好友中删除吗？"}); }};
 
 }  // namespace
 }  // namespace tarn

@@ -221,6 +221,8 @@ const GalleryEntry envelopeRanking{"UIGuildRed.ranking", Setting::Veteran, [](Dr
                                        NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
                                        driver.wait(0.3);
                                        g_closeDlgWithName(route::UIReward);
+                                       // Bought on an earlier day: its diamonds are in his purse already.
+                                       holdTheVeteransPurse(driver);
                                        g_openDlgWithName(route::UIGuildRed, {}, Layer::_view);
                                        driver.wait(0.3);
                                        driver.tap("UIGuildRed/Button_rank");

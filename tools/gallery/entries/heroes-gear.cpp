@@ -3,6 +3,7 @@
 #include "data/LocalData.h"
 #include "data/tables/GrowthTables.h"
 #include "data/tables/HeroTables.h"
+#include "heroes/HeroId.h"
 #include "heroes/HostedParts.h"
 #include "net/NetWorkManager.h"
 #include "platform/FileSystem.h"
@@ -42,14 +43,20 @@ uint64_t raisedHero() {
     return *hero;
 }
 
-/// The strongest hero raised to the star that opens its first talent slot.
-uint64_t talentedHero(Driver& driver) {
-    const uint64_t id = raisedHero();
-    const auto& talents = g_tab<TAB_Hero>(HeroCache::getHeroInfo(id)->configid())->u_Talent;
-    if (talents.empty()) fail("hero {} takes no talents", id);
-    driver.server().command(fmt::format("star {} {}", id, talents.front().star));
-    driver.settle();
-    return id;
+/// The strongest hero outside the lineups whose stars have opened his first talent slot, and who has learned no talent
+/// in it yet: what he learns leaves the player's power as it stands.
+uint64_t talentedHero() {
+    const hero::Hero* chosen = nullptr;
+    for (const hero::Hero& hero : HeroCache::heroInfo()) {
+        const auto kind = g_tab<TAB_Hero>(hero.configid());
+        if (!kind || kind->u_Talent.empty() || hero.star() < static_cast<uint32_t>(kind->u_Talent.front().star))
+            continue;
+        if (HeroCache::isInLineup(hero.id()) || isHeldElsewhere(HeroId{hero.id()})) continue;
+        if (!hero.learn_skill().empty() && hero.learn_skill(0) != 0) continue;
+        if (!chosen || hero.fight() > chosen->fight()) chosen = &hero;
+    }
+    if (!chosen) fail("no hero outside the lineups has an empty talent slot open");
+    return chosen->id();
 }
 
 void openTab(Driver& driver, uint64_t hero, HostedPlace place = HostedPlace::EquipmentTab) {
@@ -73,8 +80,21 @@ void learnFirstTalent(Driver& driver, uint64_t hero) {
 
 const GalleryEntry equipTab{kTabProbe, Setting::Veteran, [](Driver& driver) { openTab(driver, raisedHero()); }};
 
+/// The strongest hero outside the lineups who wears nothing: dressing him leaves the player's power as it stands.
+uint64_t undressedHero() {
+    const hero::Hero* chosen = nullptr;
+    for (const hero::Hero& hero : HeroCache::heroInfo()) {
+        if (HeroCache::isInLineup(hero.id()) || isHeldElsewhere(HeroId{hero.id()})) continue;
+        if (std::ranges::any_of(hero.equip_hole(), [](uint32_t worn) { return worn != 0; })) continue;
+        if (!chosen || hero.fight() > chosen->fight()) chosen = &hero;
+    }
+    if (!chosen) fail("every hero outside the lineups wears something");
+    return chosen->id();
+}
+
+/// The lineup wears its best since the morning; another hero is dressed at one press.
 const GalleryEntry dressed{"UIHeroTabProbe.dressed", Setting::Veteran, [](Driver& driver) {
-                               const uint64_t hero = raisedHero();
+                               const uint64_t hero = undressedHero();
                                openTab(driver, hero);
                                driver.tap("Button_equip_up");
                                driver.wait(1);
@@ -84,10 +104,9 @@ const GalleryEntry equipPicker{route::UIMyHeroEquip, Setting::Veteran, [](Driver
                                    g_openDlgWithName(route::UIMyHeroEquip, {.equipIndex = 1, .heroId = raisedHero()});
                                }};
 
+/// The lineup's hero wears a piece in every slot since the morning: the picker offers to change the second.
 const GalleryEntry changePicker{"UIMyHeroEquip.change", Setting::Veteran, [](Driver& driver) {
                                     openTab(driver, raisedHero());
-                                    driver.tap("Button_equip_up");
-                                    driver.wait(1);
                                     g_openDlgWithName(route::UIMyHeroEquip, {.equipIndex = 2, .heroId = raisedHero()});
                                 }};
 
@@ -164,17 +183,17 @@ const GalleryEntry soulLevels{route::UIEquipSoulTip, Setting::Veteran, [](Driver
                               }};
 
 const GalleryEntry talentTab{"UIHeroTabProbe.talents", Setting::Veteran, [](Driver& driver) {
-                                 const uint64_t hero = talentedHero(driver);
+                                 const uint64_t hero = talentedHero();
                                  learnFirstTalent(driver, hero);
                                  openTab(driver, hero, HostedPlace::TalentTab);
                              }};
 
-const GalleryEntry gift{route::UIMyHeroGift, Setting::Veteran, [](Driver& driver) {
-                            g_openDlgWithName(route::UIMyHeroGift, {talentedHero(driver), 1});
+const GalleryEntry gift{route::UIMyHeroGift, Setting::Veteran, [](Driver&) {
+                            g_openDlgWithName(route::UIMyHeroGift, {talentedHero(), 1});
                         }};
 
 const GalleryEntry skillUp{route::UIMyHeroSkillUp, Setting::Veteran, [](Driver& driver) {
-                               const uint64_t hero = talentedHero(driver);
+                               const uint64_t hero = talentedHero();
                                learnFirstTalent(driver, hero);
                                g_openDlgWithName(route::UIMyHeroSkillUp, {hero, 1});
                            }};

@@ -150,11 +150,14 @@ const GalleryEntry attributes{route::UIMyHeroAttribute, Setting::Veteran, [](Dri
                                       args.attribute.push_back({static_cast<int>(pair.id()), pair.value()});
                                   g_openDlgWithName(route::UIMyHeroAttribute, args, Layer::_tips);
                               }};
-const GalleryEntry power{"UIFightUp", Setting::Veteran,
-                         [](Driver&) {
-                             g_openDlgWithName(route::UIFightUp, {12000, 12500}, Layer::_tips);
-                         },
-                         0.5};
+/// The veteran's power has just risen to what his top bar reads.
+constexpr int64_t kPowerRise = 1286;
+const GalleryEntry power{
+    "UIFightUp", Setting::Veteran,
+    [](Driver&) {
+        g_openDlgWithName(route::UIFightUp, {g_player.fightpower - kPowerRise, g_player.fightpower}, Layer::_tips);
+    },
+    0.5};
 
 }  // namespace
 }  // namespace tarn

@@ -19,44 +19,12 @@
 namespace tarn {
 namespace {
 
-template <class Request>
-void sendAndSettle(Driver& driver, const Request& request) {
-    NetWorkManager::sendMsg(request, [](const Inbound&) {}).detach();
-    driver.step();
-    driver.step();
-}
-
-/// A free hero that a sanctum of the race takes, in no lineup and not in the tower.
-uint64_t offeringFor(int race) {
-    const auto rule = g_tab<TAB_HallowsRule>(race);
-    for (const hero::Hero& hero : HeroCache::heroInfo()) {
-        const auto kind = g_tab<TAB_Hero>(hero.configid());
-        if (kind && rule->u_NeedHero.accepts(kind->HeroRace, static_cast<int>(hero.star())) &&
-            !HeroCache::isInLineup(hero.id()) && !isHeldElsewhere(HeroId{hero.id()}))
-            return hero.id();
-    }
-    fail("the veteran has no free hero for the sanctum of race {}", race);
-}
-
-/// The sanctum of race 1, which the veteran has raised, a level and a few steps into its second advancement level
-/// further.
-void raiseSanctum(Driver& driver) {
-    if (!SacristyCache::recordOf(1)) {
-        hallow::MSG_HALLOW_OPEN_REQ open;
-        open.set_configid(1);
-        open.add_heroid(offeringFor(1));
-        sendAndSettle(driver, open);
-    }
-    hallow::MSG_HALLOW_LEVEL_REQ level;
-    level.set_configid(1);
-    for (int press = 0; press < 5; ++press) sendAndSettle(driver, level);
-    hallow::MSG_HALLOW_ADV_REQ advance;
-    advance.set_configid(1);
-    for (int press = 0; press < 3; ++press) sendAndSettle(driver, advance);
-    // The heroes of the race grew stronger: the power popup and the float texts are not what these pictures show.
-    g_closeDlgWithName(route::UIFightUp);
-    g_closeDlgWithName(route::UIMyHeroSacristyUp);
-    driver.wait(3);
+/// The sanctum of race 1 as the veteran has raised it: a press short of its next level and a step short of its next
+/// advancement level. Every entry shows it so, and the popups of a step tell the one that comes next.
+const hallow::Hallow& firstSanctum() {
+    const hallow::Hallow* held = SacristyCache::recordOf(1);
+    if (!held) fail("the veteran has not raised the sanctum of race 1");
+    return *held;
 }
 
 void openSanctumPage(Driver& driver, int race) {
@@ -64,12 +32,9 @@ void openSanctumPage(Driver& driver, int race) {
     driver.wait(0.5);
 }
 
-const GalleryEntry levelView{"UIMyHeroBag.sanctum", Setting::Veteran, [](Driver& driver) {
-                                 raiseSanctum(driver);
-                                 openSanctumPage(driver, 1);
-                             }};
+const GalleryEntry levelView{"UIMyHeroBag.sanctum", Setting::Veteran,
+                             [](Driver& driver) { openSanctumPage(driver, 1); }};
 const GalleryEntry advanceView{"UIMyHeroBag.sanctumAdvance", Setting::Veteran, [](Driver& driver) {
-                                   raiseSanctum(driver);
                                    openSanctumPage(driver, 1);
                                    driver.tap("UIMyHeroBag/Button_advance");
                                }};
@@ -78,28 +43,26 @@ const GalleryEntry lockedView{"UIMyHeroBag.sanctumLocked", Setting::Veteran,
 
 const GalleryEntry picker{route::UIMyHeroSacristySelect, Setting::Veteran,
                           [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristySelect, {.race = 2}); }};
-const GalleryEntry unlocked{route::UIMyHeroSacristy, Setting::Veteran, [](Driver& driver) {
-                                raiseSanctum(driver);
-                                g_openDlgWithName(route::UIMyHeroSacristy, {1}, Layer::_tips);
-                            }};
+const GalleryEntry unlocked{route::UIMyHeroSacristy, Setting::Veteran,
+                            [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristy, {1}, Layer::_tips); }};
 const GalleryEntry levelUp{route::UIMyHeroSacristyUp, Setting::Veteran, [](Driver&) {
                                g_openDlgWithName(route::UIMyHeroSacristyUp,
-                                                 {.race = 1, .step = route::SacristyUpArgs::Step::Level, .reached = 12},
+                                                 {.race = 1,
+                                                  .step = route::SacristyUpArgs::Step::Level,
+                                                  .reached = static_cast<int>(firstSanctum().lv()) + 1},
                                                  Layer::_border);
                            }};
-const GalleryEntry advanceUp{
-    "UIMyHeroSacristyUp.advance", Setting::Veteran, [](Driver&) {
-        g_openDlgWithName(route::UIMyHeroSacristyUp,
-                          {.race = 1, .step = route::SacristyUpArgs::Step::Advance, .reached = 2}, Layer::_border);
-    }};
-const GalleryEntry tips{route::UIMyHeroSacristyTips, Setting::Veteran, [](Driver& driver) {
-                            raiseSanctum(driver);
-                            g_openDlgWithName(route::UIMyHeroSacristyTips, {1}, Layer::_tips);
-                        }};
-const GalleryEntry resetting{route::UIMyHeroSacristyReset, Setting::Veteran, [](Driver& driver) {
-                                 raiseSanctum(driver);
-                                 g_openDlgWithName(route::UIMyHeroSacristyReset, {1}, Layer::_border);
+const GalleryEntry advanceUp{"UIMyHeroSacristyUp.advance", Setting::Veteran, [](Driver&) {
+                                 g_openDlgWithName(route::UIMyHeroSacristyUp,
+                                                   {.race = 1,
+                                                    .step = route::SacristyUpArgs::Step::Advance,
+                                                    .reached = static_cast<int>(firstSanctum().advlv()) + 1},
+                                                   Layer::_border);
                              }};
+const GalleryEntry tips{route::UIMyHeroSacristyTips, Setting::Veteran,
+                        [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristyTips, {1}, Layer::_tips); }};
+const GalleryEntry resetting{route::UIMyHeroSacristyReset, Setting::Veteran,
+                             [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristyReset, {1}, Layer::_border); }};
 
 const GalleryEntry cost{route::UISureAgainCost, Setting::Veteran, [](Driver&) {
                             const std::string text = formatText(g_getStrById(TextId{1404}), 1014, 1, 2);

@@ -85,6 +85,8 @@ const GalleryEntry records{route::UIEquipRecord, Setting::Veteran, [](Driver& dr
                                driver.tap("UIEquipSynthesizes/Button_Sure");
                                driver.wait(0.5);
                                g_closeDlgWithName(route::UIReward);
+                               // The records tell of earlier days, whose gold is out of today's purse.
+                               holdTheVeteransPurse(driver);
                                driver.tap("UIEquip/Button_records");
                            }};
 const GalleryEntry emptyRecords{"UIEquipRecord.empty", Setting::InGame,

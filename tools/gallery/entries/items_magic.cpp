@@ -7,11 +7,10 @@
 namespace tarn {
 namespace {
 
-/// A player some way in, with every artifact (the morning's claim brought the last), gold and the material of a few
-/// steps.
+/// A player some way in, with every artifact (the morning's claim brought the last) and the material of a few steps;
+/// his own gold pays for them.
 void richVeteran(Driver& driver) {
-    for (const char* command : {"grant 8001 5000000", "grant 1012 40", "grant 1010 40", "grant 1013 2000"})
-        driver.server().command(command);
+    for (const char* command : {"grant 1012 40", "grant 1010 40", "grant 1013 2000"}) driver.server().command(command);
     NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
     driver.step();
 }

@@ -14,8 +14,8 @@ BattleRecordPtr sampleRecord() {
     return getBattleData(sim::sampleBattle({.seed = 2}));
 }
 
+/// The veteran's next stage on the chapter line, where he stands on every screen.
 void showStage(Driver& driver) {
-    driver.server().command("set levelid 11");
     driver.step();
     openChapterBattle();
 }

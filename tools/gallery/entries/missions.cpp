@@ -28,7 +28,7 @@ const GalleryEntry shared{route::UITipsDaily, Setting::Veteran, [](Driver&) {
                               auto message = std::make_shared<chat::ChatInfo>();
                               message->set_name("雾隐猎手");
                               message->set_create_time(static_cast<uint32_t>(toTimestamp(
-                                  {.year = 2026, .month = 12, .day = 29, .hour = 9, .minute = 5, .second = 7})));
+                                  {.year = 2025, .month = 1, .day = 14, .hour = 9, .minute = 5, .second = 7})));
                               g_openDlgWithName(route::UITipsDaily, {std::move(message), "3"}, Layer::_tips);
                           }};
 

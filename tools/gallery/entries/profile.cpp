@@ -61,6 +61,7 @@ const GalleryEntry paidRename{
             NetWorkManager::sendMsg(rename);
             driver.wait(0.5);
         }
+        holdTheVeteransPurse(driver);
         g_openDlgWithName(route::UISpaceRename, {}, Layer::_border);
     }};
 const GalleryEntry setUp{route::UISpaceSetUp, Setting::Veteran,

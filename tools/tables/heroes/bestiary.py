@@ -94,11 +94,12 @@ BOSSES = {
                                           gear="eyes_more color=#ffe07a", ears="horns_spike color=#1a2a3e long=1.2",
                                           face="fierce=0.9 mouth=0", back="tentacles color=#2a6a94 sucker=#f4d8e0")),
     ],
-    # The dimension boss: the storm dragon's reflection in the rift, dark where the dragon is bright: a dragon's great
-    # jaws, swept horns, a dragon's wings.
+    # The dimension boss: the storm dragon's reflection in the rift, dark where the dragon is bright: its long
+    # whiskered muzzle under great swept horns in place of its branching ones, a bare scaled crown, a dragon's wings.
     "dimension": [
-        ("苍龙之影", "beast", THUNDER, 4, dict(skin="#5a6ac8", eye="#fff07a", mask="jaw_dragon color=#7a8ae0 teeth=#f4f4ff",
-                                          ears="horns_spike color=#1e1e3a long=1.4 curve=0.6", face="fangs=1",
+        ("苍龙之影", "beast", THUNDER, 4, dict(skin="#5a6ac8", eye="#fff07a", mask="snout_dragon color=#7a8ae0 whisker=#fff07a",
+                                          ears="horns_spike color=#1e1e3a long=1.4 curve=0.6", hair="",
+                                          face="fangs=1 mouth=0 fierce=1",
                                           coat="#2a2a5a", coat2="#1e1e42", legs="#2a2a4a",
                                           back="wings_bat color=#3a3a7a bone=#1a1a3a",
                                           tail="tail color=#5a6ac8 thick=1 tip=1", weapon="claws metal=#e0e8ff trim={trim}")),
@@ -211,6 +212,8 @@ BOSSES = {
 }
 # Bosses that stand on a seat under their title, never in battle, at a hero's size.
 UNGROWN = ("temple",)
+# Bosses that tower over the troop they lead by this much more than their rank gives.
+GIANTS = {"雪原巨猿": 1.3}
 # The hero of the same creature as each guild boss, whose job the boss shares; the swamp ogre has none, and keeps the
 # chapter foe's. The dungeon's screen names a boss by its own name.
 GUILD_NAMESAKES = (None, 42502, 51402, 21510, 31514, 33405, 52401, 32515, 11513, 52511)
@@ -225,7 +228,7 @@ def bosses():
     for block, (mode, bosses) in enumerate(BOSSES.items()):
         for n, (name, build, element, rank, choice) in enumerate(bosses, 1):
             star, scale, wear = RANKS[rank]
-            scale = 1 if mode in UNGROWN else scale
+            scale = 1 if mode in UNGROWN else scale * GIANTS.get(name, 1)
             boss = Monster(f"{mode}boss{n}", element, star, WARRIOR, FIRST_SHAPE + 100 * block + n, name, scale, rank == 4)
             yield mode, boss, Look(**merge(BUILDS[build], wear, choice))
 

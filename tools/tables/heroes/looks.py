@@ -86,7 +86,8 @@ _SCIENCE = {
                 mask="snout color=#ece4ec nose=#e27a8a long=1", face="mouth=0 fierce=0.4", coat="#3d78c0", legs="#2e5a94",
                 tail="tail color=#f0b0b8 curl=0.9", weapon="wrench grip=#dc4a3c"),
     # The crab of the docks: eyes on stalks, a red shell of plate, a great pincer for a shield.
-    13303: dict(skin=WARM, hair="hair_spiky", hair_color="#c83c2c", ears="antennae color=#c83c2c tip=#2a1a1a spread=1.2",
+    13303: dict(skin=WARM, hair="", hair_color="#c83c2c", ears="antennae color=#c83c2c tip=#2a1a1a spread=1.2",
+                gear="helm color=#d8503a trim={trim} + goggles color={pale} rim={trim}",
                 coat="#d8503a", coat2="#a83a2a", legs="#8a3020", face="fierce=0.8 teeth=1",
                 offhand="pincer color=#e0603c", weapon="hammer metal=#9aa4b4"),
     # The leopard courier on magnetic wheels: spotted pointed ears, a cat's tail, claws on a gauntlet.
@@ -95,7 +96,7 @@ _SCIENCE = {
                 face="fierce=0.6 look=4 eye=#5a8a3a", tail="tail color=#e8b048 curl=0.3 tip=#5a3a20",
                 weapon="claws trim={trim}", offhand=""),
     # The parrot of the star tower: a hooked beak, a crest of red feathers, green wings, a prism on her staff.
-    12408: dict(skin=FAIR, hair="hair_spiky", hair_color="#e8402c", mask="beak color=#f4c430",
+    12408: dict(skin=FAIR, hair="hair_swept", hair_color="#3aa84a", mask="beak color=#f4c430",
                 face="mouth=0 eye=#3a8a3a", coat="#3aa04a", coat2="#2a7a3a", legs="#2a6a8a",
                 back="wings_feather color=#3aa84a tip=#2a6ad0", weapon="staff color={pale} prism=1 metal={trim}"),
     # The otter who works afloat: a sleek broad head with its ears laid flat, a muzzle, a pack of potions, a flask,
@@ -113,12 +114,12 @@ _SCIENCE = {
                 face="lids=0.45 smile=0.6", back="shell color=#d89a60 metal=#a8b0bc",
                 gear="helm color=#a8b0bc trim={trim} + antennae color=#c8a078 tip=#3a2a24 spread=0.5", offhand="",
                 weapon="wrench"),
-    # The tyrant of iron jaws: an old skeleton given a boiler. Scaled green skin, a dragon's great jaws set with steel
-    # teeth, horns swept back, a ridge of spines down its back, a heavy tail.
-    11513: dict(skin="#a8c870", hair="", eye="#d84a2a", face="mouth=0 fierce=1 size=0.85",
-                mask="jaw_dragon color=#8ab860 teeth=#c4ccd8", ears="horns_spike color=#3a4a2a long=0.9 curve=0.3",
-                gear="", coat="#6a4a3a", coat2="#4a3a2a", back="spikes color=#4a6a3a",
-                torso="bulk=1", arms="pad=0.8", legs="#4a3a2a", tail="tail color=#7aa050 thick=1 curl=0.15",
+    # The tyrant of iron jaws: an old skeleton given a boiler. A rust-red hide barred in brown, a tyrant's deep blunt
+    # head with a heavy brow and an underbite of steel teeth, no horns, a ridge of spines down its back, a heavy tail.
+    11513: dict(skin="#c87a44", hair="", eye="#ffd23a", face="mouth=0 fierce=1 size=0.9",
+                paint="stripes color=#7a3a1e", mask="jaw_rex color=#c8703a teeth=#c4ccd8", ears="",
+                gear="", coat="#6a4a3a", coat2="#4a3a2a", back="spikes color=#7a3a1e",
+                torso="bulk=1", arms="pad=0.8", legs="#4a3a2a", tail="tail color=#c87a44 thick=1 curl=0.15",
                 weapon="hammer metal=#8a8c96 trim={trim}"),
     # The doctor of the deep: hair of tentacles, goggles down for diving, a white coat, an eight-barrelled cold gun.
     12516: dict(skin="#f0d4d8", hair="hair_tentacle", hair_color="#c86a9a", face="smile=0.6",
@@ -137,7 +138,8 @@ _SCIENCE = {
 
 _FIGHTING = {
     # The duck who learned half a palm art by the dojo pond: a flat beak, white down, a reed for a staff, calm above.
-    32202: dict(skin=FAIR, hair="hair_short tuft=1", hair_color="#f4f0e8", mask="beak color=#f0a030 hook=0",
+    32202: dict(skin=FAIR, hair="beast_tuft size=0.5", hair_color="#f4f0e8", mask="beak color=#f0a030 hook=0",
+                gear="headband color={deep}",
                 face="mouth=0 lids=0.35", coat="#7ab8d8", wear="gi trim={trim} edge=#f4ece0 sash={deep}", legs="#f0a030",
                 boots="#f0a030", weapon="pole color=#8ac05a reed=1"),
     # The gong dog who cheers loudest by the ring: long drooping ears and no band, a long muzzle, an open bark, his
@@ -177,7 +179,7 @@ _FIGHTING = {
                 face="mouth=0 fierce=0.8", coat="#f4e0b0", wear="gi trim={trim} edge=#e03a2c sash={deep}", legs="#6a3a2a",
                 back="tail_plume color=#e8702c tip=#2a5a4a", weapon="blade metal={trim} grip=#8a2a20"),
     # The eagle who nests in the storm: a white crown, a hooked beak, iron wings marked with lightning.
-    31514: dict(skin=WARM, hair="hair_swept", hair_color="#f4f0e8", mask="beak color=#f4c030",
+    31514: dict(skin=WARM, hair="hair_spiky", hair_color="#f4f0e8", mask="beak color=#f4c030 hook=1",
                 face="mouth=0 fierce=1 eye=#d8a020", coat="#5a4a3a", wear="gi trim={trim} edge=#f4f0e8 sash={deep}",
                 legs="#3a2e28", back="wings_feather color=#8a94a8 tip={deep}", weapon="blade metal=#c4ccd8 broad=1"),
     # The serpent master who founded eighteen fists: long green hair, slit-lidded yellow eyes, a coiling tail.
@@ -215,7 +217,8 @@ _DEMON = {
     52510: dict(skin="#7a6a9a", hair="hair_long front=1", hair_color="#1e1630", face="size=1.1 lids=0.25 smile=0.6",
                 ears="", coat="#2a1e40", coat2="#1e1630", torso="robe=1",
                 back="legs_spider color=#2a1e3a joint={pale} + cape_tattered color=#1e1630 lining={deep} length=0.9",
-                gear="eyes_more color=#ffd23a", weapon="spindle color={pale} wood=#2a1e2e"),
+                gear="hood color=#2a1e40 lining=#7a6a9a point=1 + eyes_more color=#ffd23a",
+                weapon="spindle color={pale} wood=#2a1e2e"),
     # The old one of the lightless trench: hair of tentacles, more of them behind, an anchor from one of its wrecks.
     52511: dict(skin="#5a8a90", hair="hair_tentacle", hair_color="#3a6a78", eye="#9af0ff",
                 face="size=1.2 fangs=0 smile=-0.4",
@@ -246,8 +249,8 @@ _MAGIC = {
                 face="mouth=0 fierce=0.5", coat="#6a9a4a", coat2="#4a7a3a", legs="#5a4a3a", torso="robe=0.35",
                 back="quills color=#8a6a4a tip=#f0e4d0 bloom=#f490b0", weapon="rod color={pale} wood=#5a8a3a thorn=1"),
     # The tortoise who carries a lost spell book on her shell: a high mossy shell carved with glowing runes, a green hood.
-    23302: dict(skin="#e8dcb0", hair="hair_bob", hair_color="#6a8a3a", face="lids=0.4 smile=0.8",
-                gear="hood color=#7a9a4a lining=#e0ecb0 plates=1", coat="#8a7a4a", coat2="#6a5a3a", legs="#5a5a3a",
+    23302: dict(skin="#e8dcb0", hair="hair_bob", hair_color="#e8e4d8", face="lids=0.4 smile=0.8 mouth=0",
+                mask="beak color=#b8a060 hook=0 small=1", gear="", coat="#8a7a4a", coat2="#6a5a3a", legs="#5a5a3a",
                 back="shell_dome color=#7a8a4a rune={pale} moss=#5aa04a", offhand="tome color=#5a7a3a trim={trim}",
                 weapon=""),
     # The library's night keeper who steps from shadow to shadow: a hood with a cat's ears, a cat's tail, a cloak, a

@@ -57,8 +57,11 @@ FAMILIES = {
                                              offhand="flask color={pale}"),
                       [("草原野兔", NATURE, {}),
                        ("沙丘野兔", EARTH, dict(skin="#e8c890", fur="#c8945a", hair_color="#c8945a", coat="#8a6a3a", coat2="#6a4a2a"))]),
-            # The cave bear who leads them: round ears, a heavy muzzle, a horned helm, a great hammer.
-            CHIEF: (1.25, 4, "brute", dict(skin="#8a6040", eye="#ffb020", fur="#6a4428",
+            # The cave bear who leads them: round ears, a heavy muzzle, a horned helm, a pelt with a string of claws over
+            # its chest, a great hammer.
+            CHIEF: (1.25, 4, "brute", dict(skin="#8a6040", eye="#ffb020", fur="#6a4428", torso="bulk=1 plate=0 collar=0 trim=#a87a4a",
+                                           arms="bare=1 pad=0.6 trim=#a87a4a",
+                                           wear="hide color={fur} claw=#f4ecd8",
                                            mask="snout color=#c8a078 nose=#2a1a14 whiskers=0",
                                            ears="ears_round color={fur} inner=#c8a078", hair="beast_tuft size=0.4",
                                            hair_color="#4a3020", gear="helm color=#7a7480 trim={trim} horn=1",
@@ -96,10 +99,12 @@ FAMILIES = {
                                              offhand="", back=""),
                       [("提灯魂", LIGHT, {}),
                        ("冥灯魂", SHADOW, dict(skin="#c8bcd8", hair_color="#5a4a70", coat="#3a2a4a"))]),
-            # The bone knight: a skull in a horned helm, a tattered cape, a broad blade.
+            # The bone knight: a skull in a horned helm, its ribs bare where its mail has rotted away, a tattered cape, a
+            # broad blade.
             CHIEF: (1.22, 4, "brute", dict(skin="#efe8d6", skull="jaw=0.6", face="mouth=0 fierce=1", mask="skull glow={pale}",
-                                           hair="", gear="helm color=#4a4856 trim={trim} horn=1 crest=1", torso="plate=1",
-                                           arms="bare=0 pad=1", weapon="blade metal=#9aa0b0 trim={trim} broad=1",
+                                           hair="", gear="helm color=#4a4856 trim={trim} horn=1 crest=1", torso="bulk=1 plate=0 collar=0 trim=#8a8c9a",
+                                           wear="ribs color={skin} gap=#2a2432",
+                                           arms="bare=0 pad=1 trim=#8a8c9a", weapon="blade metal=#9aa0b0 trim={trim} broad=1",
                                            back="cape_tattered color=#2a2432 lining={deep} length=1"),
                     [("骸骨骑士", SHADOW, {}),
                      ("冰冠骑士", FROST, dict(gear="helm color=#6a80a0 trim={trim} horn=1 crest=1"))]),
@@ -107,12 +112,13 @@ FAMILIES = {
     "elementals": dict(
         build=dict(legs="{deep}", boots="{deep}", torso="collar=0", arms="bare=1", coat2="{deep}"),
         kinds={
-            # The flame sprite: a head of fire, a body of embers, fists of flame.
-            WARRIOR: (0.92, 3, "beast", dict(skin="#ffb35c", eye="#fff4c2", skull="", hair="flames color=#ff7a2a tip=#ffe97a",
+            # The flame sprite: a head that is one flame, a body of embers, fists of flame.
+            WARRIOR: (0.92, 3, "beast", dict(skin="#ffb35c", eye="#fff4c2", skull="", hair="",
+                                             gear="head_flame color=#ff7a2a tip=#ffe97a eye=#fff8d0",
                                              face="mouth=0 fierce=0.6 brow={skin} size=1.15", coat="#e0602a", glove="#ffd070",
                                              weapon="fist color=#ff8a3a cuff=#ffe0a0"),
                       [("火焰精", FIRE, {}),
-                       ("雷光精", THUNDER, dict(skin="#fff0a0", hair="flames color=#8a7af0 tip=#fff4c2", coat="#6a5ad8",
+                       ("雷光精", THUNDER, dict(skin="#fff0a0", gear="head_spark color=#8a7af0 tip=#fff4c2 eye=#fffbe0", coat="#6a5ad8",
                                              glove="#f8f0b0", weapon="fist color=#9a8af8 cuff=#fff4c2"))]),
             # The stone golem: a block of a head, moss on its shoulders, boulder fists.
             TANK: (1.2, 3, "brute", dict(skin="#a89a88", eye="#ffd23a", skull="jaw=1", hair="beast_tuft size=0.2",
@@ -122,12 +128,12 @@ FAMILIES = {
                    [("岩石傀儡", EARTH, {}),
                     ("熔岩傀儡", FIRE, dict(skin="#6a5048", eye="#ffb020", coat="#4a3430", hair_color="#ff8a2a",
                                         weapon="fist color=#e86a2a cuff=#4a3430", back="spikes color=#ff7a2a"))]),
-            # The frost wisp: a crest of ice, a prism on its staff.
-            MAGE: (0.95, 3, "beast", dict(skin="#c8ecff", eye="#2a72c4", skull="", hair="hair_spiky", hair_color="#e8f8ff",
-                                          ears="ears_fin color=#e8f8ff", face="mouth=0 fierce=0.2 brow={skin} size=1.15", coat="#7ac0f0", torso="robe=0.7",
+            # The frost wisp: a head that is a crystal of ice, a prism on its staff.
+            MAGE: (0.95, 3, "beast", dict(skin="#c8ecff", eye="#2a72c4", skull="", hair="", hair_color="#e8f8ff",
+                                          gear="head_crystal color=#9ad8ff tip=#f0fbff eye=#2a72c4", face="mouth=0 fierce=0.2 brow={skin} size=1.15", coat="#7ac0f0", torso="robe=0.7",
                                           weapon="staff color={pale} wood=#5a8ab0 prism=1"),
                    [("冰晶灵", FROST, {}),
-                    ("潮汐灵", WIND, dict(skin="#b8f0e0", hair_color="#e0fff4", coat="#3ab8a8"))]),
+                    ("潮汐灵", WIND, dict(skin="#b8f0e0", gear="head_drop color=#3ab8c8 tip=#d8fbff eye=#1a4a6a", coat="#3ab8a8"))]),
             # The breeze sprite: a cloud for hair, gauzy wings, a sprig to heal with.
             SUPPORT: (0.85, 3, "beast", dict(skin="#dcfaee", eye="#1c8f8a", skull="", hair="hair_cloud color=#f4fffa",
                                              face="mouth=1 smile=1 fierce=0 brow={skin} size=1.1", coat="#8ad8c0", torso="robe=0.5",
@@ -136,17 +142,20 @@ FAMILIES = {
                       [("微风精", WIND, {}),
                        ("花露精", NATURE, dict(skin="#e8fcd8", eye="#2a8445", coat="#9ad870",
                                            back="wings_butterfly color=#bdf08a color2=#f8d0e8 spot=#fff4c2"))]),
-            # The storm lord: a crown of lightning for hair, horns of cloud, eyes of light, no legs but a whirlwind
-            # of its storm, a great fist of light.
-            CHIEF: (1.25, 4, "brute", dict(skin="#fff0a0", eye="#fffbe0", skull="jaw=0.6", hair="flames color=#f0c030 tip=#fffbe0 tall=1.3 wrap=1",
-                                           face="fierce=1 mouth=0 size=0.9 brow={coat}", ears="horns_crescent color=#8a7af0",
-                                           coat="#8a7af0", coat2="#6a5ad8", torso="bulk=1 plate=0 belt=#6a5ad8", glove="#fff0a0", legs="",
+            # The storm lord: a thundercloud for a head with bolts for horns, eyes of light, a heart of lightning in its
+            # chest, no legs but a whirlwind of its storm, a great hammer of light.
+            CHIEF: (1.25, 4, "brute", dict(skin="#fff0a0", eye="#fffbe0", skull="jaw=0.6", hair="",
+                                           gear="head_cloud color=#6a6aa8 tip=#e8e8ff spark=#fff07a eye=#fffbe0",
+                                           face="fierce=1 mouth=0 size=0.9 brow={coat}", ears="",
+                                           coat="#8a7af0", coat2="#6a5ad8", torso="bulk=1 plate=0 collar=0 belt=#6a5ad8 trim={glove}",
+                                           wear="core color={coat} glow=#fff4c2", glove="#fff0a0", legs="",
                                            back="vortex color={coat} color2={skin} spark={glove}",
                                            weapon="hammer metal=#fff4c2 wood=#5a4bc8 trim={trim}"),
                     [("雷霆之主", THUNDER, {}),
-                     ("烈焰之主", FIRE, dict(skin="#ffb35c", eye="#c2361b", hair="flames color=#ff5a2a tip=#ffe97a tall=1.3 wrap=1",
-                                         ears="horns_crescent color=#8a2a1a", coat="#d84a2a", coat2="#b8361e",
-                                         torso="belt=#b8361e", glove="#ffb35c"))]),
+                     ("烈焰之主", FIRE, dict(skin="#ffb35c", eye="#c2361b",
+                                         gear="head_flame color=#ff5a2a tip=#ffe97a eye=#fff8d0 big=1 fierce=1",
+                                         wear="core color=#d84a2a glow=#ffe97a", coat="#d84a2a", coat2="#b8361e",
+                                         torso="bulk=1 plate=0 collar=0 belt=#b8361e trim={glove}", glove="#ffb35c"))]),
         }),
     "constructs": dict(
         build=dict(coat="#8a8c96", coat2="#5a5c68", legs="#5a5c68", boots="#3a3c48", arm="mech=1",
@@ -181,15 +190,23 @@ FAMILIES = {
                                              back="stake color=#8a5a3a straw=#e8c860", weapon="rod color={pale} wood=#8a5a3a",
                                              offhand="flask color={pale}", pose="cross"),
                       [("稻草人", NATURE, {}),
-                       ("木偶人", EARTH, dict(skin="#c89a6a", hair_color="#6a4a2a", coat="#6a4a6a", coat2="#4a3a4a",
-                                          glove="#c89a6a"))]),
-            # The steam colossus: a furnace jaw, horns of pipe, a boiler, a great hammer.
-            CHIEF: (1.28, 4, "brute", dict(skin="#8a8c96", eye="#ff9a3c", face="mouth=0 fierce=1", mask="jaw_furnace glow={pale}",
-                                           hair="", ears="horns_curl color=#c0875a", gear="helm color=#5a5c68 trim={trim} crest=1",
-                                           back="pack color=#5a5c68", torso="bulk=1", arms="pad=1",
+                       # The wound-up puppet: a carved head with a hinged jaw and painted cheeks, carved hair, a
+                       # clockwork key in its back, wooden legs.
+                       ("木偶人", EARTH, dict(skin="#d8a878", hair="hair_bob", hair_color="#6a4228", gear="",
+                                          paint="puppet_jaw color=#7a4a2a cheek=#e8604a", coat="#6a4a6a", coat2="#4a3a4a",
+                                          glove="#d8a878", legs="#6a4a3a", boots="#4a2e22",
+                                          back="windup_key color=#d8a440", pose=""))]),
+            # The steam colossus, twice a soldier's bulk: a boiler for a head with a smokestack and portholes for eyes,
+            # another for a chest, a pack of pipes, a great hammer.
+            CHIEF: (1.6, 4, "brute", dict(skin="#8a8c96", eye="#ff9a3c", face="mouth=0 fierce=1", mask="",
+                                           hair="", gear="boiler_head color=#5a5c68 glow=#ff9a3c trim=#c0875a",
+                                           back="pack color=#5a5c68", torso="bulk=1 plate=0 collar=0 trim=#c0875a",
+                                           wear="boiler color=#5a5c68 glow=#ff9a3c trim=#c0875a", arms="pad=1 trim=#c0875a",
                                            weapon="hammer metal=#8a96a8 trim={trim}"),
                     [("蒸汽巨像", FIRE, {}),
-                     ("雷核巨像", THUNDER, dict(eye="#ffe97a", skin="#7a7ca8", coat="#6a6c98", coat2="#4a4c78"))]),
+                     ("雷核巨像", THUNDER, dict(eye="#ffe97a", skin="#7a7ca8", coat="#6a6c98", coat2="#4a4c78",
+                                            gear="boiler_head color=#4a4c78 glow=#ffe97a trim=#8a96a8",
+                                            wear="boiler color=#4a4c78 glow=#ffe97a trim=#8a96a8"))]),
         }),
     "insects": dict(
         build=dict(coat="#5a7a3a", coat2="#3a5a2a", legs="#3a4a2a", boots="#2a3a1e", eye="#1a1a24",
@@ -228,16 +245,20 @@ FAMILIES = {
                       [("蜜蜂", LIGHT, {}),
                        ("胡蜂", FIRE, dict(skin="#f0a030", paint="stripes color=#5a1a14 crown=1",
                                         tail="tail_sting color=#f0a030 sting=#5a1a14", offhand="flask color=#ff6a3a"))]),
-            # The scorpion queen: many eyes, spider's legs behind, a sting, a pincer and a blade.
+            # The scorpion queen: many eyes, a shell of plates, a great segmented tail arching over her head to its sting,
+            # a great claw for each hand.
             CHIEF: (1.25, 4, "brute", dict(skin="#b85a3a", eye="#ffd23a", face="mouth=1 fierce=1 fangs=1 open=0.3",
                                            mask="eyes_more color=#ffd23a", ears="antennae color=#5a1a1a tip=#ff8a3a spread=1.3",
-                                           back="legs_spider color=#5a2a1a joint=#ffb35c", tail="tail_sting color=#b85a3a sting=#ffd23a",
-                                           coat="#7a3a2a", coat2="#5a2a1a", torso="bulk=1 plate=1",
-                                           offhand="pincer color=#c8603c", weapon="blade metal=#f0d8b0 trim={trim}"),
+                                           back="tail_scorpion color=#b85a3a sting=#ffd23a", tail="",
+                                           coat="#7a3a2a", coat2="#5a2a1a", torso="bulk=1 plate=0 collar=0 trim=#d8884a",
+                                           arms="bare=1 pad=0.6 trim=#a84a2e", wear="carapace color=#a84a2e",
+                                           offhand="pincer color=#c8603c", weapon="pincer_great color=#c8603c"),
                     [("沙蝎女王", EARTH, {}),
+                     # The spider queen, her twin: spider's legs behind in place of the tail, a hooked blade.
                      ("毒蛛女王", SHADOW, dict(skin="#6a4a8a", mask="eyes_more color=#c8ff6a", eye="#c8ff6a",
                                           back="legs_spider color=#3a2a4a joint=#cfa2f5", coat="#3a2a4a", coat2="#2a1a3a",
-                                          tail="", offhand="pincer color=#6a4a8a"))]),
+                                          wear="carapace color=#4a3a6a", offhand="",
+                                          weapon="blade metal=#c8b8e8 trim={trim}"))]),
         }),
     "demons": dict(
         build=dict(coat="#3a2a4a", coat2="#2a1a3a", legs="#2a1e32", boots="#1e1624", eye="#ffd23a",
@@ -273,10 +294,11 @@ FAMILIES = {
                                              weapon="staff color={pale} wood=#3a2a3a", offhand="flask color={pale}"),
                       [("魔女", SHADOW, {}),
                        ("炎魔女", FIRE, dict(skin="#e88a6a", gear="hood color=#6a2020 lining=#e88a6a ears=1"))]),
-            # The demon general: a horned helm, great wings, a cape of the pit, a broad blade.
+            # The demon general: a horned helm, plate of the pit's dark red iron, great wings, a cape of the pit, a broad
+            # blade.
             CHIEF: (1.28, 4, "brute", dict(skin="#8a3a4a", eye="#ffd23a", ears="horns_spike color=#1e1418 long=1.2",
                                            gear="helm color=#3a2a3a trim={trim}", mask="tusks color=#f4ecd8",
-                                           face="fierce=1 smile=-0.6 fangs=1", torso="bulk=1 plate=1", arms="pad=1",
+                                           face="fierce=1 smile=-0.6 fangs=1", torso="bulk=1 plate=1 collar=0 trim=#6a2a38", arms="pad=1 trim=#6a2a38",
                                            back="wings_bat color=#3a1a2a bone=#1a0e14 + cape_tattered color=#2a1a2a lining={deep}",
                                            weapon="blade metal=#c8b8d8 trim={trim} broad=1"),
                     [("魔王将军", SHADOW, {}),

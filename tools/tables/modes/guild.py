@@ -74,8 +74,9 @@ def skills():
                    for n in range(3)}
 
 
-# The dungeon's chapters stand on bosses of their own, each the hero that the chapter names, so that the dungeon's
-# name, job badge and figure tell of one foe.
+# The dungeon's chapters stand on bosses of their own, each named and badged by the hero that the chapter names and
+# drawn as the chapter's boss of the bestiary, the same creature grown to a boss, so that the dungeon's name, job
+# badge and figure tell of one foe and no chapter fields a hero's own figure.
 CHAPTER_BOSSES = 43000
 
 
@@ -87,8 +88,10 @@ def monsters():
     bosses = DRAWN["guild"]  # a chapter's boss is never the one before it
     drawn = {36000 + chapter: monster(elite(chapter), BOSS_POWER(chapter), boss=True, drawn=bosses[(chapter - 1) % len(bosses)])
              for chapter in CHAPTERS}
-    return drawn | {CHAPTER_BOSSES + chapter: monster(_boss_hero(chapter), BOSS_POWER(chapter), boss=True)
-                    for chapter in CHAPTERS}
+    named = {chapter: _boss_hero(chapter) for chapter in CHAPTERS}
+    return drawn | {CHAPTER_BOSSES + chapter: monster(hero, BOSS_POWER(chapter), boss=True,
+                                                      drawn=bosses[(chapter - 1) % len(bosses)]._replace(name=hero.name))
+                    for chapter, hero in named.items()}
 
 
 def drops():
