@@ -1,6 +1,6 @@
 #include "screens/routes/idle.h"
 
-#include "data/rules/Items.h"
+#include "cache/PlayerCache.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 #include "widgets/LevelUpCheck.h"
@@ -48,7 +48,11 @@ const GalleryEntry chest{route::UIHookReward, Setting::InGame, afterTapping({kCh
 const GalleryEntry drops{route::UIHookDropShow, Setting::InGame, afterTapping({kChest, "Button_drop_show"})};
 const GalleryEntry dropsNow{"UIHookDropShow.now", Setting::InGame,
                             afterTapping({kChest, "Button_drop_show", "Button_now"})};
-const GalleryEntry result{route::UIHangUp, Setting::InGame, afterTapping({kChest, "UIHookReward/Button_get"})};
+/// What the chest held, over the idle home: his purse is what it was, the chest's gold put by with the rest.
+const GalleryEntry result{route::UIHangUp, Setting::InGame, [](Driver& driver) {
+                              afterTapping({kChest, "UIHookReward/Button_get"})(driver);
+                              holdTheNewcomersPurse(driver);
+                          }};
 const GalleryEntry fast{route::UIFastFighting, Setting::InGame, afterTapping({"UIHook/Button_fast"})};
 const GalleryEntry milestones{route::UIChapterRewardBox, Setting::InGame, afterTapping({"Button_rewards"})};
 const GalleryEntry gifts{route::UILineReward, Setting::InGame, afterTapping({"Panel_gift_time"})};
@@ -64,10 +68,13 @@ const GalleryEntry rates{route::UIHookExp, Setting::InGame, [](Driver& driver) {
                              g_openDlgWithName(route::UIHookExp, {}, Layer::_view);
                          }};
 
-/// A player's first level-up.
-const GalleryEntry levelUp{route::UILevelUp, Setting::FirstDay, [](Driver& driver) {
-                               driver.server().command(fmt::format("grant {} 400", itemId::kPlayerExp));
-                               driver.step();
+/// The newcomer's last level-up, to the level that he stands at, and the doors that it opens and those ahead.
+const GalleryEntry levelUp{route::UILevelUp, Setting::InGame, [](Driver& driver) {
+                               driver.server().command(fmt::format("set lv {}", kNewcomerLevel - 1));
+                               driver.settle();
+                               PlayerCache::acknowledgeLevel();
+                               driver.server().command(fmt::format("set lv {}", kNewcomerLevel));
+                               driver.settle();
                                g_checkLevelUp();
                            }};
 

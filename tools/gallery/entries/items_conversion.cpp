@@ -13,12 +13,12 @@ std::string raised(Driver& driver, int kind, int level, int star) {
     return id;
 }
 
-/// Heroes for each tab, and the tokens to pay with.
+/// The hall opens at level 50: the veteran shows it, with heroes of his for each tab, raised as far as the rest of his
+/// best, and the tokens to pay with.
 void stable(Driver& driver) {
-    growTo(driver, 60);
-    raised(driver, 12516, 150, 9);
-    raised(driver, 41501, 220, 13);
-    raised(driver, 22512, 230, 12);
+    raised(driver, 12516, 100, 9);
+    raised(driver, 41501, 100, 13);
+    raised(driver, 22512, 100, 12);
     for (int i = 0; i < 6; ++i) raised(driver, 11513, 1, 5);
     for (const char* command : {"grant 1020 100", "grant 1021 200"}) driver.server().command(command);
     driver.settle();
@@ -32,21 +32,13 @@ void chooseFirst(Driver& driver, const char* opener) {
     driver.tap("UIBackOffChoice/ListView_hero/Cell_1/Panel_heroitem");
 }
 
-/// The hall opens at level 50, past the newcomer's: a player of 60 shows it, with heroes of his own for each tab.
-const Exemption kHallLevel = atItsOwnLevel("the conversion hall opens at 50, past the newcomer's level");
-
-const GalleryEntry empty{"UIBackOff.empty", Setting::InGame, stable, {kHallLevel}};
-const GalleryEntry heroReturn{std::string(route::UIBackOff.className()),
-                              Setting::InGame,
-                              [](Driver& driver) {
+const GalleryEntry empty{"UIBackOff.empty", Setting::Veteran, stable};
+const GalleryEntry heroReturn{std::string(route::UIBackOff.className()), Setting::Veteran, [](Driver& driver) {
                                   stable(driver);
                                   chooseFirst(driver, "UIBackOff/Button_return_add");
                                   driver.tap("UIBackOffChoice/Button_choose");
-                              },
-                              {kHallLevel}};
-const GalleryEntry conversion{"UIBackOff.conversion",
-                              Setting::InGame,
-                              [](Driver& driver) {
+                              }};
+const GalleryEntry conversion{"UIBackOff.conversion", Setting::Veteran, [](Driver& driver) {
                                   stable(driver);
                                   driver.tap("UIBackOff/Button_tab_2");
                                   driver.until("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
@@ -54,28 +46,21 @@ const GalleryEntry conversion{"UIBackOff.conversion",
                                   chooseFirst(driver, "UIBackOff/Button_change_add");
                                   driver.tap("UIBackOffChoice/ListView_hero/Cell_2/Panel_heroitem");
                                   driver.tap("UIBackOffChoice/Button_choose");
-                              },
-                              {kHallLevel}};
-const GalleryEntry spaceTime{"UIBackOff.spacetime",
-                             Setting::InGame,
-                             [](Driver& driver) {
+                              }};
+const GalleryEntry spaceTime{"UIBackOff.spacetime", Setting::Veteran, [](Driver& driver) {
                                  stable(driver);
                                  driver.tap("UIBackOff/Button_tab_3");
                                  chooseFirst(driver, "UIBackOff/Button_space_add");
                                  driver.tap("UIBackOffChoice/ListView_hero/Cell_2/Panel_heroitem");
                                  driver.tap("UIBackOffChoice/Button_choose");
-                             },
-                             {kHallLevel}};
-const GalleryEntry picker{std::string(route::UIBackOffChoice.className()),
-                          Setting::InGame,
-                          [](Driver& driver) {
+                             }};
+const GalleryEntry picker{std::string(route::UIBackOffChoice.className()), Setting::Veteran, [](Driver& driver) {
                               stable(driver);
                               driver.tap("UIBackOff/Button_tab_2");
                               driver.until("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
                               driver.tap("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
                               chooseFirst(driver, "UIBackOff/Button_change_add");
-                          },
-                          {kHallLevel}};
+                          }};
 
 }  // namespace
 }  // namespace tarn
