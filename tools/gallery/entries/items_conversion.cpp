@@ -26,6 +26,27 @@ void stable(Driver& driver) {
     driver.until("UIBackOff");
 }
 
+/// The hero of a list of the hall, by its name and its place among those of that name, from 1.
+std::string heroNamed(Driver& driver, std::string_view list, std::string_view name, int nth = 1) {
+    for (int cell = 1, seen = 0; driver.find(fmt::format("{}/Cell_{}", list, cell)); ++cell) {
+        if (driver.text(fmt::format("{}/Cell_{}/Text_heroname", list, cell)) == name && ++seen == nth)
+            return fmt::format("{}/Cell_{}/Panel_heroitem", list, cell);
+    }
+    fail("{} shows no {} {}", list, nth, name);
+}
+
+/// The raised 星咒鸮 of thirteen stars is the hero to convert, and copies of 钢牙暴龙 of five stars are given for it.
+constexpr std::string_view kConverted = "星咒鸮";
+constexpr std::string_view kGiven = "钢牙暴龙";
+void chooseTheConverted(Driver& driver) {
+    driver.tap("UIBackOff/Button_tab_2");
+    driver.until("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
+    driver.tap(heroNamed(driver, "UIBackOff/ListView_change", kConverted, 2));
+    driver.tap("UIBackOff/Button_change_add");
+    driver.until("UIBackOffChoice/ListView_hero/Cell_1/Panel_heroitem");
+    driver.tap(heroNamed(driver, "UIBackOffChoice/ListView_hero", kGiven));
+}
+
 void chooseFirst(Driver& driver, const char* opener) {
     driver.tap(opener);
     driver.until("UIBackOffChoice/ListView_hero/Cell_1/Panel_heroitem");
@@ -40,11 +61,8 @@ const GalleryEntry heroReturn{std::string(route::UIBackOff.className()), Setting
                               }};
 const GalleryEntry conversion{"UIBackOff.conversion", Setting::Veteran, [](Driver& driver) {
                                   stable(driver);
-                                  driver.tap("UIBackOff/Button_tab_2");
-                                  driver.until("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
-                                  driver.tap("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
-                                  chooseFirst(driver, "UIBackOff/Button_change_add");
-                                  driver.tap("UIBackOffChoice/ListView_hero/Cell_2/Panel_heroitem");
+                                  chooseTheConverted(driver);
+                                  driver.tap(heroNamed(driver, "UIBackOffChoice/ListView_hero", kGiven, 2));
                                   driver.tap("UIBackOffChoice/Button_choose");
                               }};
 const GalleryEntry spaceTime{"UIBackOff.spacetime", Setting::Veteran, [](Driver& driver) {
@@ -56,10 +74,7 @@ const GalleryEntry spaceTime{"UIBackOff.spacetime", Setting::Veteran, [](Driver&
                              }};
 const GalleryEntry picker{std::string(route::UIBackOffChoice.className()), Setting::Veteran, [](Driver& driver) {
                               stable(driver);
-                              driver.tap("UIBackOff/Button_tab_2");
-                              driver.until("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
-                              driver.tap("UIBackOff/ListView_change/Cell_1/Panel_heroitem");
-                              chooseFirst(driver, "UIBackOff/Button_change_add");
+                              chooseTheConverted(driver);
                           }};
 
 }  // namespace
