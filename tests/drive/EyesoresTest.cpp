@@ -594,5 +594,59 @@ TEST(Eyesores, AButtonOrACaptionUnderTheChatButtonWhereItStarts) {
     EXPECT_THAT(underTheChat(caption), testing::Not(beneath));
 }
 
+// Where it starts, the chat button also hides a picture that the player taps: an avatar in its cell, or the edge of
+// a large button, by a thumb's width though by a small share of it. A cell of a list that scrolls is the player's
+// to scroll clear; one of a list too short to scroll is not, and a picture that takes no tap is no matter.
+TEST(Eyesores, APictureThatTakesATapUnderTheChatButtonWhereItStarts) {
+    VeteranUnderTheRules rules;
+    Driver& driver = rules.driver;
+    const auto beneath = Contains(Field(&Eyesore::rule, "beneath"));
+    driver.find("UIRule/ListView_explain")->setVisible(false);
+    const Vec2 chat = driver.find("UIMainHomeChat/Button_chat")->worldBounds().center();
+    Node& root = *driver.find("UIRule/Panel_root");
+    const auto onTheChat = [&](Node& moved, const Node& mark, Vec2 offset = {}) {
+        driver.step();  // a list lays its items out as it is drawn
+        moved.setPosition(moved.position() + chat + offset - mark.worldBounds().center());
+        driver.step();
+        return findEyesores(driver);
+    };
+    int cells = 0;
+    const auto newCell = [&]() -> Panel& {
+        Panel& cell = create<Panel>(Size{160, 100});
+        cell.setName(fmt::format("Panel_cell_{}", ++cells));
+        cell.setTouchEnabled(true);
+        Image& head = cell.add<Image>("res/ui/card.png");
+        head.setName("Image_head");
+        head.setSize({80, 80});
+        head.setPosition({50, 50});
+        return cell;
+    };
+    const auto headOf = [](Node& cell) -> Node& { return *cell.find("Image_head"); };
+
+    Panel& loose = root.add<Panel>(Size{160, 100});
+    Panel& cell = newCell();
+    loose.addChild(cell);
+    EXPECT_THAT(onTheChat(loose, headOf(cell)), Contains(eyesore("beneath", "Panel_cell_1/Image_head")));
+    EXPECT_THAT(onTheChat(loose, headOf(cell), {0, 90}), testing::Not(beneath));
+    cell.setTouchEnabled(false);
+    EXPECT_THAT(onTheChat(loose, headOf(cell)), testing::Not(beneath));
+    loose.setVisible(false);
+
+    Button& wide = root.add<Button>("res/ui/button_gold.png");
+    wide.setName("Button_wide");
+    wide.setSize({300, 300});
+    EXPECT_THAT(onTheChat(wide, wide, {130, 0}), Contains(eyesore("beneath", "UIRule/Panel_root/Button_wide")));
+    EXPECT_THAT(onTheChat(wide, wide, {175, 0}), testing::Not(beneath));
+    wide.setVisible(false);
+
+    ListView& list = root.add<ListView>(Size{160, 220});
+    list.setName("ListView_planted");
+    for (int i = 0; i < 2; ++i) list.addItem(newCell());
+    Node& first = headOf(list.item(0));
+    EXPECT_THAT(onTheChat(list, first), Contains(eyesore("beneath", "ListView_planted/Panel_cell_2/Image_head")));
+    for (int i = 0; i < 4; ++i) list.addItem(newCell());
+    EXPECT_THAT(onTheChat(list, first), testing::Not(beneath));
+}
+
 }  // namespace
 }  // namespace tarn
