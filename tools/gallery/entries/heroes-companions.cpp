@@ -27,7 +27,8 @@ auto page(const Route<route::SupportMainArgs>& route, bool look = false) {
     return [&route, look](Driver&) { g_openDlgWithName(route, {kSinger, look}); };
 }
 
-/// Three chapters played and two claimed.
+/// The story opens at level 50 and its chapters by level after it: the veteran's has opened them all. Three played and
+/// two claimed.
 void storyUnderWay(Driver& driver) {
     for (const int chapter : {1, 2}) {
         // Claimed as the chapter screen claims: the server grants, and the claim is booked on the chapter asked for.
