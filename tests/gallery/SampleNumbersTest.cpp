@@ -225,8 +225,8 @@ TEST(SampleNumbers, TheLevelGiftsArePassedOnlyAtFirst) {
 }
 
 // The samples hold three players: the first day's, the newcomer and the veteran. Entries that once showed a player of
-// their own (the conversion hall and the companions' story past the newcomer's level, the level-up popup) show one
-// of the three, at his level and power.
+// their own (the conversion hall and the companions' story, past the newcomer's level) show one of the three, at his
+// level and power.
 TEST(SampleNumbers, TheEntriesPastTheNewcomersLevelShowOneOfTheThreePlayers) {
     const auto levelAndPower = [](Driver&, std::string_view) {
         return fmt::format("Lv {} power {}", g_player.lv, g_player.fightpower);
@@ -235,7 +235,7 @@ TEST(SampleNumbers, TheEntriesPastTheNewcomersLevelShowOneOfTheThreePlayers) {
     ASSERT_THAT(players, testing::ElementsAre(testing::StartsWith("Lv 1 "), testing::StartsWith("Lv 30 "),
                                               testing::StartsWith("Lv 150 ")));
     const std::initializer_list<std::string_view> entries{"UIBackOff", "UIBackOff.conversion", "UISupportPlotMain",
-                                                          "UISupportOpen", "UILevelUp"};
+                                                          "UISupportOpen"};
     const std::vector<std::string> seen = readIn(entries, levelAndPower);
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_THAT(players, testing::Contains(seen[i])) << entries.begin()[i];
 }

@@ -1,6 +1,6 @@
 #include "screens/routes/idle.h"
 
-#include "cache/PlayerCache.h"
+#include "data/rules/Items.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 #include "widgets/LevelUpCheck.h"
@@ -68,15 +68,16 @@ const GalleryEntry rates{route::UIHookExp, Setting::InGame, [](Driver& driver) {
                              g_openDlgWithName(route::UIHookExp, {}, Layer::_view);
                          }};
 
-/// The newcomer's last level-up, to the level that he stands at, and the doors that it opens and those ahead.
-const GalleryEntry levelUp{route::UILevelUp, Setting::InGame, [](Driver& driver) {
-                               driver.server().command(fmt::format("set lv {}", kNewcomerLevel - 1));
-                               driver.settle();
-                               PlayerCache::acknowledgeLevel();
-                               driver.server().command(fmt::format("set lv {}", kNewcomerLevel));
-                               driver.settle();
+/// A player's first level-up, the first day's, with the first doors that levels open ahead of him. A level-up shows the
+/// level that it reached, past the one that the player had.
+const GalleryEntry levelUp{route::UILevelUp,
+                           Setting::FirstDay,
+                           [](Driver& driver) {
+                               driver.server().command(fmt::format("grant {} 400", itemId::kPlayerExp));
+                               driver.step();
                                g_checkLevelUp();
-                           }};
+                           },
+                           {atItsOwnLevel("the popup shows the level that the first level-up reached")}};
 
 }  // namespace
 }  // namespace tarn
