@@ -70,7 +70,7 @@ const GalleryEntry rates{route::UIHookExp, Setting::InGame, [](Driver& driver) {
 
 /// A player's first level-up, the first day's, with the first doors that levels open ahead of him. A level-up shows the
 /// level that it reached, past the one that the player had.
-const GalleryEntry levelUp{route::UILevelUp,
+const GalleryEntry levelUp{std::string(route::UILevelUp.className()),
                            Setting::FirstDay,
                            [](Driver& driver) {
                                driver.server().command(fmt::format("grant {} 400", itemId::kPlayerExp));
