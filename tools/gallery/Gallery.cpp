@@ -11,6 +11,7 @@
 #include "screens/ScreenClass.h"
 #include "screens/routes/idle.h"
 #include "tools/drive/LocalServerProcess.h"
+#include "widgets/Doors.h"
 #include "widgets/LevelUpCheck.h"
 
 namespace tarn {
@@ -47,6 +48,16 @@ void growTo(Driver& driver, int level) {
     driver.until("UILevelUp/Panel_touch");
     driver.tap("UILevelUp/Panel_touch");
     driver.untilGone("UILevelUp");
+}
+
+void throughTheBar(Driver& driver, const RouteName& screen) {
+    for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
+        if (row.Type != ButtonPlace::HomeBar || doorScreen(row) != screen.className()) continue;
+        driver.tap(fmt::format("UIMainHome/{}", row.s_BtnName));
+        driver.until(screen.className());
+        return;
+    }
+    fail("no tab of the home bar opens {}", screen.className());
 }
 
 void holdTheVeteransPurse(Driver& driver) {

@@ -27,8 +27,12 @@ void openHub(Driver& driver) {
 
 const GalleryEntry hub{route::UIAdventure, Setting::Veteran, openHub};
 /// A beginner sees every entry locked.
-const GalleryEntry hubLocked{"UIAdventure.locked", Setting::FirstDay,
-                             [](Driver&) { g_openDlgWithName(route::UIAdventure, {}, Layer::_view); }};
+const GalleryEntry hubLocked{"UIAdventure.locked",
+                             Setting::FirstDay,
+                             [](Driver&) { g_openDlgWithName(route::UIAdventure, {}, Layer::_view); },
+                             {{kReached, kHomeBar,
+                               "the tab opens at the level of the hub's first mode: no player comes to the hub while "
+                               "every mode is locked, so it opens by name"}}};
 
 // The daily dungeons: some kinds cleared as far as the veteran's power reaches, one untouched, one out of free
 // attempts.

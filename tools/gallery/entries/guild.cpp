@@ -15,20 +15,20 @@ namespace {
 
 const GalleryEntry hall{route::UIGuildHall, Setting::Veteran, [](Driver& driver) {
                             sample::joinTheGuild(driver);
-                            g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
+                            throughTheBar(driver, route::UIGuildHall);
                             driver.until("UIGuildHall/Text_main_name");
                             // The welcome toast has risen away from the buttons' labels.
                             driver.waitFor("the welcome toast gone", [&] { return driver.toasts().empty(); });
                         }};
 
 const GalleryEntry list{route::UIGuildCreate, Setting::Veteran, [](Driver& driver) {
-                            g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+                            throughTheBar(driver, route::UIGuildCreate);
                             driver.until("UIGuildCreate/ListView_guild");
                             driver.wait(0.5);
                         }};
 
 const GalleryEntry founding{"UIGuildCreate.found", Setting::Veteran, [](Driver& driver) {
-                                g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+                                throughTheBar(driver, route::UIGuildCreate);
                                 driver.step();
                                 driver.tap("UIGuildCreate/Button_guildcreate");
                                 driver.tap("UIGuildCreate/Button_test_add");
@@ -37,7 +37,7 @@ const GalleryEntry founding{"UIGuildCreate.found", Setting::Veteran, [](Driver& 
                             }};
 
 const GalleryEntry results{"UIGuildCreate.search", Setting::Veteran, [](Driver& driver) {
-                               g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+                               throughTheBar(driver, route::UIGuildCreate);
                                driver.wait(0.3);
                                driver.tap("UIGuildCreate/Button_guildfind");
                                driver.type("UIGuildCreate/TextField_find_need_word", "会");

@@ -32,11 +32,12 @@ void openHero(const hero::Hero& hero) {
 }
 
 const GalleryEntry roster{route::UIMyHeroBag, Setting::Veteran, [](Driver& driver) {
-                              g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
+                              throughTheBar(driver, route::UIMyHeroBag);
                               driver.wait(1);
                           }};
 const GalleryEntry book{"UIMyHeroBag.book", Setting::Veteran, [](Driver& driver) {
-                            g_openDlgWithName(route::UIMyHeroBag, {.selectPage = 2}, Layer::_view);
+                            throughTheBar(driver, route::UIMyHeroBag);
+                            driver.tap("UIMyHeroBag/Button_item");
                             driver.wait(1);
                         }};
 const GalleryEntry detail{route::UIMyHero, Setting::Veteran, [](Driver&) { openHero(strongest()); }};
