@@ -1,3 +1,4 @@
+#include "cache/HeroCache.h"
 #include "data/rules/Items.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/framework.h"
@@ -79,9 +80,19 @@ const GalleryEntry unlockDetail{"UIOpenSystem.detail", Setting::InGame, [](Drive
                                     driver.tap("UIOpenSystem/Cell_1/Image_func_icon");
                                 }};
 
-/// Where the newcomer finds more of his gold.
-const GalleryEntry sources{route::UIGetAway, Setting::InGame,
-                           [](Driver&) { g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold}); }};
+/// Where the newcomer finds more of his gold, over the screen of his strongest hero, whose level-up opens it when the
+/// gold runs short; the roster leads there.
+const GalleryEntry sources{route::UIGetAway, Setting::InGame, [](Driver& driver) {
+                               throughTheBar(driver, route::UIMyHeroBag);
+                               const hero::Hero* hero = HeroCache::getFightMaxHero();
+                               if (!hero) fail("the newcomer has no hero with power");
+                               route::MyHeroArgs args{.heroId = hero->id(), .selectRaceType = 6};
+                               for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
+                               g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+                               driver.until("UIMyHero/Button_lv_up");
+                               driver.wait(0.5);
+                               g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold}, Layer::_tips);
+                           }};
 
 const GalleryEntry tooltip{
     std::string(route::UIItemTip.className()),
