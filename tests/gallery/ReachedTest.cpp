@@ -1,9 +1,14 @@
+#include <algorithm>
+
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "data/tables/UnlockTables.h"
 #include "engine/widgets/Widget.h"
 #include "screens/DlgManager.h"
 #include "screens/Navigation.h"
+#include "screens/WarmingAhead.h"
+#include "screens/routes/activities.h"
 #include "screens/routes/battle.h"
 #include "screens/routes/home.h"
 #include "tests/support/CopiedFailures.h"
@@ -14,20 +19,25 @@
 namespace tarn {
 namespace {
 
-/// The tab of the home bar that opens the screen, or keeps it beside its own (the idle line's HUD and the chapter's
-/// battle beside the sortie's line); none for a screen that no tab leads to.
-const TAB_OpenShow* tabOf(const UIBase& screen) {
+/// The tabs of the home bar that lead to the screen: that open it, keep it beside their own (the idle line's HUD and
+/// the chapter's battle beside the sortie's line), or whose screen leads to it (the adventure's modes, the guild hall's
+/// buildings). None for a screen that no tab leads to.
+std::vector<const TAB_OpenShow*> tabsOf(const UIBase& screen) {
+    std::vector<const TAB_OpenShow*> tabs;
     for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
         if (row.Type != ButtonPlace::HomeBar) continue;
-        if (screen.className() == row.s_UiName || screen.className() == doorScreen(row) || doorKeeps(row, screen))
-            return &row;
+        const std::string_view own = doorScreen(row);
+        if (screen.className() == row.s_UiName || screen.className() == own || doorKeeps(row, screen) ||
+            std::ranges::count(WarmingAhead::leadsOf(own), screen.className()) > 0)
+            tabs.push_back(&row);
     }
-    return nullptr;
+    return tabs;
 }
 
 /// What a player who has come to the picture as a player comes sees, and an entry that opened its screens by hand may
-/// not: the bar's tab of the feature in front drawn chosen, a popup over the screen that it opened from (not over
-/// nothing, nor over a stand of the gallery's own), and a battle's result over its battle.
+/// not: the bar's tab of the feature in front drawn chosen, a popup over a screen of the game (not over nothing, nor
+/// over a stand of the gallery's own), and the common victory and defeat over the screen that their battle was fought
+/// from rather than the bare city.
 std::vector<std::string> faultsOfTheWayIn(const GalleryEntry& entry) {
     std::vector<std::string> faults;
     const auto exempt = [&](std::string_view widget) {
@@ -41,18 +51,21 @@ std::vector<std::string> faultsOfTheWayIn(const GalleryEntry& entry) {
 
     const auto bar = findScreen(route::UIMainHome);
     if (bar && bar->isShown() && !exempt(kHomeBar)) {
-        const TAB_OpenShow* front = nullptr;
+        std::vector<const TAB_OpenShow*> front;
         for (const UIBase* screen : shown) {
-            if (const TAB_OpenShow* tab = tabOf(*screen)) front = tab;
+            if (auto tabs = tabsOf(*screen); !tabs.empty()) front = std::move(tabs);
         }
+        std::vector<std::string_view> chosen, named;
         for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
             if (row.Type != ButtonPlace::HomeBar) continue;
-            const bool chosen = !bar->widget(row.s_BtnName).isBright();
-            if (chosen != (&row == front)) {
-                faults.push_back(fmt::format("the home bar draws {} {}, while {} is the tab of the feature in front",
-                                             row.s_Name, chosen ? "chosen" : "unchosen",
-                                             front ? std::string(front->s_Name) : std::string("none")));
-            }
+            if (!bar->widget(row.s_BtnName).isBright()) chosen.push_back(row.s_Name);
+        }
+        for (const TAB_OpenShow* tab : front) named.push_back(tab->s_Name);
+        const bool right = front.empty() || (chosen.size() == 1 && std::ranges::count(named, chosen.front()) > 0);
+        if (!right) {
+            faults.push_back(fmt::format("the home bar draws {} chosen, while the feature in front is {}'s",
+                                         chosen.empty() ? "no tab" : fmt::format("{}", fmt::join(chosen, " and ")),
+                                         fmt::join(named, " or ")));
         }
     }
 
@@ -68,8 +81,12 @@ std::vector<std::string> faultsOfTheWayIn(const GalleryEntry& entry) {
         }
         // The battle screen closes as its result opens, which stands over the screen that the battle was fought from.
         const std::string_view result = (*popup)->className();
+        const auto inTheCity = [](const UIBase& screen) {
+            return screen.className() == route::UICity.className() ||
+                   screen.className() == route::UICityActivity.className();
+        };
         if ((result == route::UIWin.className() || result == route::UILose.className()) && !beneath.empty() &&
-            beneath.front()->className() == route::UICity.className()) {
+            inTheCity(*beneath.front())) {
             faults.push_back(
                 fmt::format("the result {} stands over the city, not over where its battle began", result));
         }
@@ -79,8 +96,9 @@ std::vector<std::string> faultsOfTheWayIn(const GalleryEntry& entry) {
 
 class Reached : public testing::TestWithParam<GalleryRun> {};
 
-// Every entry is come to as a player comes to it: what the home bar opens through its tab, which it then draws chosen;
-// a popup from the screen that opens it in play; a battle's result at the end of its battle.
+// Every entry is come to as a player comes to it: what the home bar leads to through its tab, which it then draws
+// chosen; a popup over the screen that opens it in play; a victory or defeat at the end of its battle. An entry that
+// shows what no player comes to so says why, with an exemption of the rule `reached`.
 TEST_P(Reached, AsAPlayerComesToIt) {
     GalleryStage stage(kGallerySizes[0]);
     for (const GalleryEntry* entry : GetParam().entries) {
