@@ -454,8 +454,13 @@ TEST(Eyesores, TwoItemsOfARowThatShareAPicture) {
         showIconRow(row, specs);
         return dialog.find();
     };
-    // The adventurer's supply box and the crystal crate are two things drawn as one.
-    EXPECT_THAT(show({3003, 3034}), ElementsAre(eyesore("same", "Panel_item_2")));
+    // The adventurer's supply box and the crystal crate, each of its own picture, and then drawn as one.
+    EXPECT_THAT(show({3003, 3034}), IsEmpty());
+    const auto pictureOf = [&](int nth) -> Image& {
+        return static_cast<Image&>(*row.find(fmt::format("Panel_item_{}", nth))->find("Image_icon"));
+    };
+    pictureOf(2).setPicture(pictureOf(1).pictureName());
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("same", "Panel_item_2")));
     EXPECT_THAT(show({3003, 3001, 3003}), IsEmpty());
 }
 
@@ -592,6 +597,69 @@ TEST(Eyesores, AButtonOrACaptionUnderTheChatButtonWhereItStarts) {
     driver.drag(kChat, {0, -200});
     EXPECT_THAT(underTheChat(button), testing::Not(beneath));
     EXPECT_THAT(underTheChat(caption), testing::Not(beneath));
+}
+
+// Where it starts, the chat button also hides a picture that the player taps: an avatar in its cell, or the edge of
+// a large button, by a thumb's width though by a small share of it. A cell of a list is the player's to scroll clear,
+// however few the list holds; what a scroll view holds is only once it holds more than it shows. A picture that takes
+// no tap is no matter.
+TEST(Eyesores, APictureThatTakesATapUnderTheChatButtonWhereItStarts) {
+    VeteranUnderTheRules rules;
+    Driver& driver = rules.driver;
+    const auto beneath = Contains(Field(&Eyesore::rule, "beneath"));
+    driver.find("UIRule/ListView_explain")->setVisible(false);
+    const Vec2 chat = driver.find("UIMainHomeChat/Button_chat")->worldBounds().center();
+    Node& root = *driver.find("UIRule/Panel_root");
+    const auto onTheChat = [&](Node& moved, const Node& mark, Vec2 offset = {}) {
+        driver.step();  // a list lays its items out as it is drawn
+        moved.setPosition(moved.position() + chat + offset - mark.worldBounds().center());
+        driver.step();
+        return findEyesores(driver);
+    };
+    int cells = 0;
+    const auto newCell = [&]() -> Panel& {
+        Panel& cell = create<Panel>(Size{160, 100});
+        cell.setName(fmt::format("Panel_cell_{}", ++cells));
+        cell.setTouchEnabled(true);
+        Image& head = cell.add<Image>("res/ui/card.png");
+        head.setName("Image_head");
+        head.setSize({80, 80});
+        head.setPosition({50, 50});
+        return cell;
+    };
+    const auto headOf = [](Node& cell) -> Node& { return *cell.find("Image_head"); };
+
+    Panel& loose = root.add<Panel>(Size{160, 100});
+    Panel& cell = newCell();
+    loose.addChild(cell);
+    EXPECT_THAT(onTheChat(loose, headOf(cell)), Contains(eyesore("beneath", "Panel_cell_1/Image_head")));
+    EXPECT_THAT(onTheChat(loose, headOf(cell), {0, 90}), testing::Not(beneath));
+    cell.setTouchEnabled(false);
+    EXPECT_THAT(onTheChat(loose, headOf(cell)), testing::Not(beneath));
+    loose.setVisible(false);
+
+    Button& wide = root.add<Button>("res/ui/button_gold.png");
+    wide.setName("Button_wide");
+    wide.setSize({300, 300});
+    EXPECT_THAT(onTheChat(wide, wide, {130, 0}), Contains(eyesore("beneath", "UIRule/Panel_root/Button_wide")));
+    EXPECT_THAT(onTheChat(wide, wide, {175, 0}), testing::Not(beneath));
+    wide.setVisible(false);
+
+    ListView& list = root.add<ListView>(Size{160, 220});
+    list.setName("ListView_planted");
+    list.addItem(newCell());
+    EXPECT_THAT(onTheChat(list, headOf(list.item(0))), testing::Not(beneath));
+    list.setVisible(false);
+
+    ScrollView& view = root.add<ScrollView>(Size{160, 220});
+    view.setName("ScrollView_planted");
+    Panel& held = newCell();
+    view.content().addChild(held);
+    held.setPosition({0, 120});
+    EXPECT_THAT(onTheChat(view, headOf(held)),
+                Contains(eyesore("beneath", "ScrollView_planted/Panel_cell_3/Image_head")));
+    view.setContentSize({160, 600});
+    EXPECT_THAT(onTheChat(view, headOf(held)), testing::Not(beneath));
 }
 
 }  // namespace

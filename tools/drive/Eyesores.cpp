@@ -17,6 +17,7 @@
 #include "data/tables/ItemTables.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/EditBox.h"
@@ -72,6 +73,9 @@ constexpr float kLeastTextPoints = 11.5f;
 constexpr float kCaptionReach = 24;
 // What the home frame may hide of a dialog's frame before it shows, in square points: a sliver of a shadow is none.
 constexpr double kFrameCornerPoints = 120;
+// What the chat button where it starts may hide of a button or a picture that takes a tap, in square points, however
+// large the target: past this the player's thumb finds the chat button where it meant the target.
+constexpr double kUnderTheChatPoints = 300;
 // What lies over a text and is this many times its size is a mask or a mark over the whole item, such as the tick
 // over a chosen hero or a list that drops down over a form, and shows a state on purpose; a badge is smaller.
 constexpr int kOverlayToText = 8;
@@ -1117,29 +1121,47 @@ private:
         }
         if (frameQuads.empty()) return;
         const auto judgeOne = [&](const Node& target, const Box& area, const std::function<bool(size_t)>& own,
-                                  bool whole) {
+                                  bool whole, bool tapped = false, bool chatOnly = false) {
             const std::optional<size_t> first = m_frame.firstQuad(target);
             if (!first || area.empty()) return;
             Box overlap;
             std::map<const Node*, int> over;
+            bool chatOver = false;
             for (const size_t i : frameQuads) {
-                if (i < *first || (whole && ofChat[i])) continue;
+                if (i < *first || (whole && ofChat[i]) || (chatOnly && !ofChat[i])) continue;
                 const Box shared = area.intersection(m_frame.box(i));
                 if (shared.empty()) continue;
                 overlap = overlap.united(shared);
                 over[m_frame.owner(i)->node] += shared.area();
+                chatOver = chatOver || ofChat[i];
             }
             if (over.empty()) return;
-            const auto above = [&](size_t i) { return i > *first && ofFrame[i] && !(whole && ofChat[i]); };
+            const auto above = [&](size_t i) {
+                return i > *first && ofFrame[i] && !(whole && ofChat[i]) && !(chatOnly && !ofChat[i]);
+            };
             const auto [hidden, drawnThere] = hiddenIn(own, above, whole ? overlap : area);
-            if (whole ? hidden < pixels(kFrameCornerPoints)
-                      : drawnThere < pixels(kLeastSolidPixels) || hidden < kHiddenShare * drawnThere)
-                return;
             const Node* cover =
                 std::ranges::max_element(over, {}, [](const auto& entry) { return entry.second; })->first;
+            if (whole) {
+                if (hidden < pixels(kFrameCornerPoints)) return;
+                note("beneath", target,
+                     fmt::format("{:.0f} square points of it lie under {}", hidden / pixels(1), widgetName(*cover)));
+                return;
+            }
+            if (drawnThere < pixels(kLeastSolidPixels)) return;
+            if (hidden >= kHiddenShare * drawnThere) {
+                note("beneath", target,
+                     fmt::format("{:.0f}% of it lies under {}", 100 * hidden / drawnThere, widgetName(*cover)));
+                return;
+            }
+            // A large target loses a small share of itself to the chat button, and still a thumb's width of it.
+            if (!tapped || !chatOver || inAListThatScrolls(target)) return;
+            const double underTheChat = hiddenIn(
+                                            own, [&](size_t i) { return i > *first && ofChat[i]; }, area)
+                                            .first;
+            if (underTheChat < pixels(kUnderTheChatPoints)) return;
             note("beneath", target,
-                 whole ? fmt::format("{:.0f} square points of it lie under {}", hidden / pixels(1), widgetName(*cover))
-                       : fmt::format("{:.0f}% of it lies under {}", 100 * hidden / drawnThere, widgetName(*cover)));
+                 fmt::format("{:.0f} square points of it lie under the chat button", underTheChat / pixels(1)));
         };
         for (const UIBase* screen : openedScreens()) {
             forEachFrame(*screen, [&](const Node& frame) {
@@ -1154,10 +1176,11 @@ private:
             });
             forEachShown(*screen, [&](const Node& node) {
                 if (waits(node) || inEffect(node)) return;
+                const auto ownQuad = [&](size_t i) { return m_frame.owner(i) && m_frame.owner(i)->node == &node; };
                 if (dynamic_cast<const Button*>(&node)) {
-                    judgeOne(
-                        node, m_frame.ownBox(node),
-                        [&](size_t i) { return m_frame.owner(i) && m_frame.owner(i)->node == &node; }, false);
+                    judgeOne(node, m_frame.ownBox(node), ownQuad, false, true);
+                } else if (takesATapWhereItStands(node, *screen)) {
+                    judgeOne(node, m_frame.ownBox(node), ownQuad, false, true, true);
                 }
             });
         }
@@ -1168,6 +1191,43 @@ private:
                 node, text.bounds, [&](size_t i) { return i >= text.origin->inkFirst && i < text.origin->inkEnd; },
                 false);
         }
+    }
+
+    /// Whether a picture that is no button takes a tap where it stands: it, or what holds it below its screen, takes
+    /// touches without taking every touch over the window, and no list nor scroll view that scrolls holds it (a cell
+    /// of such a list is the player's to scroll clear). The chat button where it starts is judged over such pictures
+    /// too: a card, an avatar or a figure that a player taps.
+    static bool takesATapWhereItStands(const Node& node, const UIBase& screen) {
+        if (!dynamic_cast<const PictureWidget*>(&node) && !dynamic_cast<const Skeleton*>(&node)) return false;
+        const Rect window = Director::current().scene().worldBounds();
+        if (inAListThatScrolls(node)) return false;
+        bool taps = false;
+        for (const Node* up = &node; up && up != &screen; up = parentOf(*up)) {
+            const auto* widget = dynamic_cast<const Widget*>(up);
+            if (!taps && widget && widget->isTouchEnabled()) {
+                const Rect box = up->worldBounds();
+                const bool wholeWindow =
+                    box.contains({window.x, window.y}) && box.contains({window.right(), window.top()});
+                if (!wholeWindow) taps = true;
+            }
+        }
+        return taps;
+    }
+
+    /// A list's cells scroll as soon as it holds more than it shows, so however few a sample gives it, they are the
+    /// player's to move; a scroll view that is no list moves only what it holds beyond its size.
+    static bool inAListThatScrolls(const Node& node) {
+        for (const Node* up = parentOf(node); up; up = parentOf(*up)) {
+            if (dynamic_cast<const ListView*>(up)) return true;
+            if (const auto* view = dynamic_cast<const ScrollView*>(up); view && scrolls(*view)) return true;
+        }
+        return false;
+    }
+
+    /// Whether a list or a scroll view holds more than it shows, so that the player can scroll what it holds.
+    static bool scrolls(const ScrollView& view) {
+        const Vec2 range = const_cast<ScrollView&>(view).scrollRange();
+        return std::max(range.x, range.y) > 1;
     }
 
     /// Whether the chat button stands where it starts, so that no drag of the player's has put it where it is.
