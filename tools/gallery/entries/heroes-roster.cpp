@@ -25,8 +25,10 @@ const hero::Hero& fresh() {
     fail("the veteran has no fresh hero");
 }
 
-void openHero(const hero::Hero& hero) {
+/// From the roster, which the heroes' tab opens.
+void openHero(Driver& driver, const hero::Hero& hero) {
     route::MyHeroArgs args{.heroId = hero.id(), .selectRaceType = 6};
+    throughTheBar(driver, route::UIMyHeroBag);
     for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
     g_openDlgWithName(route::UIMyHero, args, Layer::_view);
 }
@@ -40,13 +42,13 @@ const GalleryEntry book{"UIMyHeroBag.book", Setting::Veteran, [](Driver& driver)
                             driver.tap("UIMyHeroBag/Button_item");
                             driver.wait(1);
                         }};
-const GalleryEntry detail{route::UIMyHero, Setting::Veteran, [](Driver&) { openHero(strongest()); }};
-const GalleryEntry detailFresh{"UIMyHero.fresh", Setting::Veteran, [](Driver&) { openHero(fresh()); }};
+const GalleryEntry detail{route::UIMyHero, Setting::Veteran, [](Driver& driver) { openHero(driver, strongest()); }};
+const GalleryEntry detailFresh{"UIMyHero.fresh", Setting::Veteran, [](Driver& driver) { openHero(driver, fresh()); }};
 /// The flourish of a level-up, caught as it opens.
 const GalleryEntry levelUp{"UIMyHero.levelup",
                            Setting::Veteran,
                            [](Driver& driver) {
-                               openHero(fresh());
+                               openHero(driver, fresh());
                                driver.wait(0.5);
                                driver.tap("UIMyHero/Button_lv_up");
                                driver.waitFor("the level-up", [] { return isScreenOpen(route::UIFightUpNum); });
@@ -72,7 +74,7 @@ const hero::Hero& risingHero() {
 }
 
 const GalleryEntry starTab{"UIMyHero.star", Setting::Veteran, [](Driver& driver) {
-                               openHero(risingHero());
+                               openHero(driver, risingHero());
                                driver.wait(0.5);
                                driver.tap("UIMyHero/Button_star");
                            }};
