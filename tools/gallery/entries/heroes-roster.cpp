@@ -78,7 +78,9 @@ const GalleryEntry starTab{"UIMyHero.star", Setting::Veteran, [](Driver& driver)
                                driver.wait(0.5);
                                driver.tap("UIMyHero/Button_star");
                            }};
-const GalleryEntry picker{route::UIMyHeroUp, Setting::Veteran, [](Driver&) {
+// The popups of a hero's growth stand over his screen, whose buttons open them.
+const GalleryEntry picker{route::UIMyHeroUp, Setting::Veteran, [](Driver& driver) {
+                              openHero(driver, risingHero());
                               const hero::Hero& hero = risingHero();
                               g_openDlgWithName(route::UIMyHeroUp,
                                                 {.index = 1,
@@ -89,7 +91,8 @@ const GalleryEntry picker{route::UIMyHeroUp, Setting::Veteran, [](Driver&) {
                                                  .heroId = hero.id(),
                                                  .configid = static_cast<int>(hero.configid())});
                           }};
-const GalleryEntry starUp{route::UIMyHeroStarUP, Setting::Veteran, [](Driver&) {
+const GalleryEntry starUp{route::UIMyHeroStarUP, Setting::Veteran, [](Driver& driver) {
+                              openHero(driver, strongest());
                               hero::Hero before = strongest();
                               before.set_star(before.star() - 1);
                               before.set_fight(before.fight() * 8 / 10);
@@ -101,13 +104,14 @@ const GalleryEntry starUp{route::UIMyHeroStarUP, Setting::Veteran, [](Driver&) {
                           }};
 /// A star that raises no skill: the note alone, in a band of its own height.
 const GalleryEntry starUpNoSkill{
-    "UIMyHeroStarUP.unchanged", Setting::Veteran, [](Driver&) {
+    "UIMyHeroStarUP.unchanged", Setting::Veteran, [](Driver& driver) {
         const auto unchanged = std::ranges::find_if(HeroCache::heroInfo(), [](const hero::Hero& hero) {
             const int star = static_cast<int>(hero.star());
             return hero.lv() > 1 && LocalData::getElevateStarInfo(hero.configid(), star + 1) &&
                    skillRisesOfStarUp(static_cast<int>(hero.configid()), star).empty();
         });
         if (unchanged == HeroCache::heroInfo().end()) fail("every next star of the veteran's raises a skill");
+        openHero(driver, *unchanged);
         hero::Hero after = *unchanged;
         after.set_star(after.star() + 1);
         after.set_fight(after.fight() * 12 / 10);
@@ -124,9 +128,13 @@ uint64_t heroAtBreakCap(Driver& driver) {
     return id;
 }
 
-const GalleryEntry advance{route::UIMyHeroAdvance, Setting::Veteran,
-                           [](Driver& driver) { g_openDlgWithName(route::UIMyHeroAdvance, {heroAtBreakCap(driver)}); }};
-const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](Driver&) {
+const GalleryEntry advance{route::UIMyHeroAdvance, Setting::Veteran, [](Driver& driver) {
+                               const uint64_t id = heroAtBreakCap(driver);
+                               openHero(driver, *HeroCache::getHeroInfo(id));
+                               g_openDlgWithName(route::UIMyHeroAdvance, {id});
+                           }};
+const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](Driver& driver) {
+                                openHero(driver, strongest());
                                 const hero::Hero& now = strongest();
                                 auto before = std::make_shared<hero::Hero>(now);
                                 before->set_breaklv(now.breaklv() > 0 ? now.breaklv() - 1 : 0);
@@ -142,10 +150,12 @@ const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](
                                 g_openDlgWithName(route::UIMyHeroAdvanceSuccess,
                                                   {.heroId = now.id(), .lastHeroData = before, .breakinfo = lines});
                             }};
-const GalleryEntry rebirth{route::UIMyHeroRebirth, Setting::Veteran, [](Driver&) {
+const GalleryEntry rebirth{route::UIMyHeroRebirth, Setting::Veteran, [](Driver& driver) {
+                               openHero(driver, strongest());
                                g_openDlgWithName(route::UIMyHeroRebirth, {strongest().id()}, Layer::_border);
                            }};
-const GalleryEntry attributes{route::UIMyHeroAttribute, Setting::Veteran, [](Driver&) {
+const GalleryEntry attributes{route::UIMyHeroAttribute, Setting::Veteran, [](Driver& driver) {
+                                  openHero(driver, strongest());
                                   const hero::Hero& hero = strongest();
                                   route::HeroAttributeArgs args{.configid = static_cast<int>(hero.configid()),
                                                                 .heroId = hero.id()};
