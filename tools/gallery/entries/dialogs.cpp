@@ -1,4 +1,3 @@
-#include "cache/HeroCache.h"
 #include "data/rules/Items.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/framework.h"
@@ -80,16 +79,11 @@ const GalleryEntry unlockDetail{"UIOpenSystem.detail", Setting::InGame, [](Drive
                                     driver.tap("UIOpenSystem/Cell_1/Image_func_icon");
                                 }};
 
-/// Where the newcomer finds more of his gold, over the screen of his strongest hero, whose level-up opens it when the
-/// gold runs short; the roster leads there.
+/// Where the newcomer finds more of his gold, over the forge's equipment page, whose composing costs gold and opens it
+/// when the gold runs short.
 const GalleryEntry sources{route::UIGetAway, Setting::InGame, [](Driver& driver) {
-                               throughTheBar(driver, route::UIMyHeroBag);
-                               const hero::Hero* hero = HeroCache::getFightMaxHero();
-                               if (!hero) fail("the newcomer has no hero with power");
-                               route::MyHeroArgs args{.heroId = hero->id(), .selectRaceType = 6};
-                               for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
-                               g_openDlgWithName(route::UIMyHero, args, Layer::_view);
-                               driver.until("UIMyHero/Button_lv_up");
+                               g_openDlgWithName(route::UIEquip, {.page = 1}, Layer::_view);
+                               driver.until("UIEquip");
                                driver.wait(0.5);
                                g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold}, Layer::_tips);
                            }};
