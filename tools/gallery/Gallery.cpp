@@ -11,6 +11,7 @@
 #include "screens/ScreenClass.h"
 #include "screens/routes/idle.h"
 #include "tools/drive/LocalServerProcess.h"
+#include "widgets/Doors.h"
 #include "widgets/LevelUpCheck.h"
 
 namespace tarn {
@@ -53,6 +54,16 @@ void holdTheNewcomersPurse(Driver& driver) {
     driver.server().command(fmt::format("set gold {}", kNewcomerGold));
     driver.server().command(fmt::format("set diamond {}", kNewcomerDiamonds));
     driver.settle();
+}
+
+void throughTheBar(Driver& driver, const RouteName& screen) {
+    for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
+        if (row.Type != ButtonPlace::HomeBar || doorScreen(row) != screen.className()) continue;
+        driver.tap(fmt::format("UIMainHome/{}", row.s_BtnName));
+        driver.until(screen.className());
+        return;
+    }
+    fail("no tab of the home bar opens {}", screen.className());
 }
 
 void holdTheVeteransPurse(Driver& driver) {

@@ -62,14 +62,15 @@ auto talkOf(int step, int level) {
 }
 
 void openIdle(Driver& driver) {
-    g_openDlgWithName(route::UIHook, {}, Layer::_view);
+    throughTheBar(driver, route::UIHook);
     driver.wait(0.5);
 }
 
+/// The first stage's battle screen, from the idle screen's challenge.
 void openBattle(Driver& driver) {
-    g_openDlgWithName(route::UIHook, {}, Layer::_view);
-    driver.step();
-    g_openDlgWithNameMore(route::UILine, {}, Layer::_view);
+    openIdle(driver);
+    driver.tap("UIHook/Button_challenge");
+    driver.until("UILine");
     driver.wait(0.5);
 }
 
@@ -83,7 +84,7 @@ const GalleryEntry roster{"UIGuildTask.list_cell", Setting::FirstDay,
                                  [](Driver& driver) {
                                      driver.server().command("grant 31406 1");
                                      driver.step();
-                                     g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
+                                     throughTheBar(driver, route::UIMyHeroBag);
                                      driver.wait(0.5);
                                  }),
                           atTheStepsLevel(kMasked)};

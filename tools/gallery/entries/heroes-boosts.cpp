@@ -80,15 +80,21 @@ route::HandbookArgs raceBook() {
     return book;
 }
 
-const GalleryEntry handbook{route::UIHandbook, Setting::Veteran,
-                            [](Driver&) { g_openDlgWithName(route::UIHandbook, raceBook(), Layer::_view); }};
+/// From the roster's page of the book, which the heroes' tab opens.
+void openHandbook(Driver& driver) {
+    throughTheBar(driver, route::UIMyHeroBag);
+    driver.tap("UIMyHeroBag/Button_item");
+    g_openDlgWithName(route::UIHandbook, raceBook(), Layer::_view);
+}
+
+const GalleryEntry handbook{route::UIHandbook, Setting::Veteran, openHandbook};
 const GalleryEntry portrait{"UIHandbook.look", Setting::Veteran, [](Driver& driver) {
-                                g_openDlgWithName(route::UIHandbook, raceBook(), Layer::_view);
+                                openHandbook(driver);
                                 driver.tap("UIHandbook/Button_look");
                                 driver.wait(0.5);
                             }};
 const GalleryEntry biography{"UIHandbook.biography", Setting::Veteran, [](Driver& driver) {
-                                 g_openDlgWithName(route::UIHandbook, raceBook(), Layer::_view);
+                                 openHandbook(driver);
                                  driver.tap("UIHandbook/Button_daily");
                              }};
 

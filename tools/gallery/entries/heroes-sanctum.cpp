@@ -28,7 +28,10 @@ const hallow::Hallow& firstSanctum() {
 }
 
 void openSanctumPage(Driver& driver, int race) {
-    g_openDlgWithName(route::UIMyHeroBag, {.selectPage = 4, .selectRaceTypeSacristy = race}, Layer::_view);
+    throughTheBar(driver, route::UIMyHeroBag);
+    driver.tap("UIMyHeroBag/Button_other");
+    if (race != route::MyHeroBagArgs().selectRaceTypeSacristy)
+        driver.tap(fmt::format("UIMyHeroBag/Button_type_{}", race));
     driver.wait(0.5);
 }
 

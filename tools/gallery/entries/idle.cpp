@@ -13,7 +13,7 @@ void openIdleHome(Driver& driver) {
     driver.server().command("grant 8003 6400");
     driver.server().command(fmt::format("set boxaward_time {}", driver.clock.nowSeconds() - 3 * 3600 - 754));
     driver.settle();
-    g_openDlgWithName(route::UIHook, {}, Layer::_view);
+    throughTheBar(driver, route::UIHook);
 }
 
 auto afterTapping(std::vector<const char*> paths) {
@@ -43,7 +43,7 @@ const GalleryEntry hint{"UIHook.hint", Setting::InGame, [](Driver& driver) {
                             driver.wait(0.3);
                         }};
 const GalleryEntry hud{route::UIHookFunction, Setting::Veteran,
-                       [](Driver&) { g_openDlgWithName(route::UIHook, {}, Layer::_view); }};
+                       [](Driver& driver) { throughTheBar(driver, route::UIHook); }};
 const GalleryEntry chest{route::UIHookReward, Setting::InGame, afterTapping({kChest})};
 const GalleryEntry drops{route::UIHookDropShow, Setting::InGame, afterTapping({kChest, "Button_drop_show"})};
 const GalleryEntry dropsNow{"UIHookDropShow.now", Setting::InGame,
