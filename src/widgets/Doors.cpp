@@ -83,12 +83,16 @@ void openDoor(const TAB_OpenShow& row) {
     openScreenNamed(row.s_UiName, Layer::_view);
 }
 
+std::string_view doorScreen(const TAB_OpenShow& row) {
+    const Door* door = doorOf(row);
+    return door && door->opens ? door->opens().className() : std::string_view(row.s_UiName);
+}
+
 std::vector<std::string> doorScreens(std::initializer_list<ButtonPlace> places) {
     std::vector<std::string> screens;
     for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
         if (std::ranges::find(places, row.Type) == places.end() || !isUnlocked(row) || !isBuilt(row)) continue;
-        const Door* door = doorOf(row);
-        screens.emplace_back(door && door->opens ? door->opens().className() : row.s_UiName);
+        screens.emplace_back(doorScreen(row));
     }
     return screens;
 }

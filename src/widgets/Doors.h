@@ -75,6 +75,8 @@ void enterDoor(const TAB_OpenShow& row);
 /// The same, for a door whose lock has been checked: what its feature admits, opened as its feature opens it.
 void openDoor(const TAB_OpenShow& row);
 
+/// The screen that the door opens for this player: its row's, or the one its feature opens in its place.
+std::string_view doorScreen(const TAB_OpenShow& row);
 /// The screens that the doors in those places open, of those that the player's level has opened and that stand, in the
 /// table's order.
 std::vector<std::string> doorScreens(std::initializer_list<ButtonPlace> places);

@@ -11,6 +11,7 @@
 #include "screens/ScreenClass.h"
 #include "screens/routes/idle.h"
 #include "tools/drive/LocalServerProcess.h"
+#include "widgets/Doors.h"
 #include "widgets/LevelUpCheck.h"
 
 namespace tarn {
@@ -49,6 +50,22 @@ void growTo(Driver& driver, int level) {
     driver.untilGone("UILevelUp");
 }
 
+void holdTheNewcomersPurse(Driver& driver) {
+    driver.server().command(fmt::format("set gold {}", kNewcomerGold));
+    driver.server().command(fmt::format("set diamond {}", kNewcomerDiamonds));
+    driver.settle();
+}
+
+void throughTheBar(Driver& driver, const RouteName& screen) {
+    for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
+        if (row.Type != ButtonPlace::HomeBar || doorScreen(row) != screen.className()) continue;
+        driver.tap(fmt::format("UIMainHome/{}", row.s_BtnName));
+        driver.until(screen.className());
+        return;
+    }
+    fail("no tab of the home bar opens {}", screen.className());
+}
+
 void holdTheVeteransPurse(Driver& driver) {
     driver.server().command(fmt::format("set gold {}", kVeteranGold));
     driver.server().command(fmt::format("set diamond {}", kVeteranDiamonds));
@@ -73,6 +90,7 @@ void becomeTheNewcomer(Driver& driver) {
         NetWorkManager::sendMsg(claim);
     }
     driver.settle();
+    holdTheNewcomersPurse(driver);
     // The activities that count his level and stages count them as they stand now, as they would for a player who
     // came in at his level.
     NetWorkManager::sendMsg(msg::MSGID_ACTIVITY_LIST_REQ);

@@ -36,6 +36,13 @@ enum class Setting {
 /// reached and not yet claimed, and no further than the first stage task of the events: ten stages.
 inline constexpr int kNewcomerLevel = 30;
 inline constexpr int kNewcomerStage = 10;
+/// The newcomer's purse: what a month of play has put by, enough for the shops, the summons and the wheels that his
+/// entries try. His top bar reads it on every screen.
+inline constexpr int64_t kNewcomerGold = 463'200;
+inline constexpr int64_t kNewcomerDiamonds = 5'400;
+/// Gives the newcomer his purse again, after an entry has played what he won, bought or spent before the moment that
+/// it shows.
+void holdTheNewcomersPurse(Driver& driver);
 
 /// The veteran's purse, the same at noon and with his day ahead: what his morning has brought him is what he began the
 /// day with, so that his top bar reads one gold and diamonds on every screen.
@@ -43,6 +50,11 @@ inline constexpr int64_t kVeteranGold = 105'373'880;
 inline constexpr int64_t kVeteranDiamonds = 140'240;
 /// Gives the veteran his purse again, after an entry has played what he bought or spent before the day that it shows.
 void holdTheVeteransPurse(Driver& driver);
+
+/// Taps the tab of the home bar that opens the screen, as a player comes to it, so that the bar draws that tab chosen,
+/// and waits until the screen is up: `UIHook` through the sortie, `UIGuildCreate` through the guild's tab for a
+/// player who has no guild.
+void throughTheBar(Driver& driver, const RouteName& screen);
 
 /// The player grown to that level as a player grows, his lineup with him, and told so as a player is: the popup of
 /// his new level, closed, has opened the doors that the level reaches.
@@ -77,6 +89,11 @@ inline constexpr std::string_view kTopBar = "UIMainHomeTitle";
 inline Exemption atItsOwnLevel(std::string_view reason) {
     return {kOwnLevel, kTopBar, reason};
 }
+
+/// The rule of an entry that is not come to as a player comes to it (see `throughTheBar`), because no player comes to
+/// what it shows; its widget is the home bar, or the popup that stands over no screen of the game.
+inline constexpr std::string_view kReached = "reached";
+inline constexpr std::string_view kHomeBar = "UIMainHome";
 
 struct GalleryEntry {
     /// The name is the screen's class; a second look at one is "UIBag.empty". The picture is taken `settle` seconds

@@ -27,8 +27,12 @@ void openHub(Driver& driver) {
 
 const GalleryEntry hub{route::UIAdventure, Setting::Veteran, openHub};
 /// A beginner sees every entry locked.
-const GalleryEntry hubLocked{"UIAdventure.locked", Setting::FirstDay,
-                             [](Driver&) { g_openDlgWithName(route::UIAdventure, {}, Layer::_view); }};
+const GalleryEntry hubLocked{"UIAdventure.locked",
+                             Setting::FirstDay,
+                             [](Driver&) { g_openDlgWithName(route::UIAdventure, {}, Layer::_view); },
+                             {{kReached, kHomeBar,
+                               "the tab opens at the level of the hub's first mode: no player comes to the hub while "
+                               "every mode is locked, so it opens by name"}}};
 
 // The daily dungeons: some kinds cleared as far as the veteran's power reaches, one untouched, one out of free
 // attempts.
@@ -44,14 +48,17 @@ void dungeonsPlayed(Driver& driver) {
 
 const GalleryEntry daily{route::UIAdventureDaily, Setting::Veteran, [](Driver& driver) {
                              dungeonsPlayed(driver);
+                             throughTheBar(driver, route::UIAdventure);
                              g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
                          }};
 const GalleryEntry dailyBought{"UIAdventureDaily.bought", Setting::Veteran, [](Driver& driver) {
                                    dungeonsPlayed(driver);
+                                   throughTheBar(driver, route::UIAdventure);
                                    g_openDlgWithName(route::UIAdventureDaily, {._type = 3}, Layer::_view);
                                }};
 /// A beginner's first kind: most difficulties beyond the player's power.
-const GalleryEntry dailyBeginner{"UIAdventureDaily.beginner", Setting::InGame, [](Driver&) {
+const GalleryEntry dailyBeginner{"UIAdventureDaily.beginner", Setting::InGame, [](Driver& driver) {
+                                     throughTheBar(driver, route::UIAdventure);
                                      g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
                                  }};
 
@@ -119,13 +126,17 @@ void trialPlayed(Driver& driver) {
 
 const GalleryEntry trial{route::UIAdventureTrial, Setting::Veteran, [](Driver& driver) {
                              trialPlayed(driver);
+                             throughTheBar(driver, route::UIAdventure);
                              g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
                          }};
-const GalleryEntry trialBeginner{"UIAdventureTrial.first", Setting::InGame,
-                                 [](Driver&) { g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view); }};
+const GalleryEntry trialBeginner{"UIAdventureTrial.first", Setting::InGame, [](Driver& driver) {
+                                     throughTheBar(driver, route::UIAdventure);
+                                     g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+                                 }};
 /// From the trial's screen, with the ranking that it received.
 void fromTrial(Driver& driver, std::string_view button) {
     trialPlayed(driver);
+    throughTheBar(driver, route::UIAdventure);
     g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
     driver.wait(0.5);
     driver.tap(fmt::format("UIAdventureTrial/{}", button));
@@ -229,6 +240,7 @@ const GalleryEntry towerWonMore{"UITowerEnd.seven", Setting::Veteran, [](Driver&
 void invasionAt(Driver& driver, int layer, int location, std::optional<int> fallen = std::nullopt) {
     driver.server().command(fallen ? fmt::format("invasion {} {} {}", layer, location, *fallen)
                                    : fmt::format("invasion {} {}", layer, location));
+    throughTheBar(driver, route::UIAdventure);
     g_openDlgWithName(route::UIChampion, {}, Layer::_view);
     driver.wait(0.5, 0.1);
 }
@@ -246,6 +258,7 @@ const GalleryEntry invasionExit{"UIChampion.exit", Setting::Veteran, [](Driver& 
 const GalleryEntry invasionEmpty{"UIChampion.empty", Setting::Veteran, [](Driver& driver) {
                                      driver.server().command("invasion 1 4");
                                      driver.server().command("invasion-empty 5");
+                                     throughTheBar(driver, route::UIAdventure);
                                      g_openDlgWithName(route::UIChampion, {}, Layer::_view);
                                      driver.wait(0.5, 0.1);
                                  }};
@@ -293,6 +306,7 @@ const GalleryEntry invasionOver{route::UIChampionOver, Setting::Veteran, [](Driv
 
 // The temple, its seats held by nobody yet.
 void atTemple(Driver& driver) {
+    throughTheBar(driver, route::UIAdventure);
     g_openDlgWithName(route::UITemple, {}, Layer::_view);
     driver.wait(0.5, 0.1);
 }

@@ -187,8 +187,9 @@ const GalleryEntry tickets{route::UIArenaBuy, Setting::Veteran, [](Driver& drive
                            }};
 
 /// A challenge of the first rival shown at once, with its result.
+/// Over the arena, where the challenge was made.
 const GalleryEntry arenaEnd{route::UIArenaEnd, Setting::Veteran, [](Driver& driver) {
-                                arenaFilled(driver);
+                                arenaOn(1)(driver);
                                 g_arenaSkipsBattles = true;
                                 challengeRival(ArenaCache::current().ArenaRank.front());
                                 driver.until("UIArenaEnd");

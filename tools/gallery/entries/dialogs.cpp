@@ -1,5 +1,10 @@
 #include "data/rules/Items.h"
+#include "screens/routes/adventure.h"
 #include "screens/routes/framework.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
+#include "screens/routes/idle.h"
+#include "screens/routes/items.h"
 #include "screens/routes/widgets.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
@@ -31,25 +36,38 @@ void claimTheFirstUnlocks(Driver& driver) {
     driver.settle();
 }
 
-void showRewards(size_t count) {
-    g_openDlgWithName(route::UIReward, {.rewards = toRewards(sampleGoods(count))});
+/// What a box of the bag held, over the bag where it was opened.
+auto showRewards(size_t count) {
+    return [count](Driver& driver) {
+        throughTheBar(driver, route::UIBag);
+        driver.wait(0.5);
+        g_openDlgWithName(route::UIReward, {.rewards = toRewards(sampleGoods(count))});
+    };
 }
 
-const GalleryEntry reward{route::UIReward, Setting::Blank, [](Driver&) { showRewards(3); }};
-const GalleryEntry rewardRow{"UIReward.four", Setting::Blank, [](Driver&) { showRewards(4); }};
-const GalleryEntry rewardGrid{"UIReward.many", Setting::Blank, [](Driver&) { showRewards(11); }};
+const GalleryEntry reward{route::UIReward, Setting::InGame, showRewards(3)};
+const GalleryEntry rewardRow{"UIReward.four", Setting::InGame, showRewards(4)};
+const GalleryEntry rewardGrid{"UIReward.many", Setting::InGame, showRewards(11)};
 
-const GalleryEntry rewardBox{route::UIRewardBox, Setting::Blank,
-                             [](Driver&) { g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(3)}); }};
-const GalleryEntry fullRewardBox{"UIRewardBox.many", Setting::Blank,
-                                 [](Driver&) { g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(7)}); }};
+/// What a chest of the arena's day holds, over the arena whose strip of chests shows it. (The day's missions show one
+/// too, but their dialog's title would show beside the box's.)
+auto showRewardBox(size_t count) {
+    return [count](Driver& driver) {
+        GalleryEntry::named("UIArena.daily").show(driver);
+        driver.wait(0.5);
+        g_openDlgWithName(route::UIRewardBox, {.rewards = sampleGoods(count)});
+    };
+}
+const GalleryEntry rewardBox{route::UIRewardBox, Setting::Veteran, showRewardBox(3)};
+const GalleryEntry fullRewardBox{"UIRewardBox.many", Setting::Veteran, showRewardBox(7)};
 
 const GalleryEntry levelRewards{route::UILevelRewardBox, Setting::InGame, [](Driver& driver) {
                                     claimTheFirstUnlocks(driver);
                                     g_openDlgWithName(route::UILevelRewardBox);
                                 }};
 
-const GalleryEntry bigReward{route::UIBigReward, Setting::Blank,
+/// No screen of the game opens it: it stands over the city.
+const GalleryEntry bigReward{route::UIBigReward, Setting::InGame,
                              [](Driver&) { g_openDlgWithName(route::UIBigReward, {.rewards = sampleGoods(22)}); }};
 
 const GalleryEntry unlocks{route::UIOpenSystem, Setting::InGame, [](Driver& driver) {
@@ -61,9 +79,14 @@ const GalleryEntry unlockDetail{"UIOpenSystem.detail", Setting::InGame, [](Drive
                                     driver.tap("UIOpenSystem/Cell_1/Image_func_icon");
                                 }};
 
-/// Where the newcomer finds more of his gold.
-const GalleryEntry sources{route::UIGetAway, Setting::InGame,
-                           [](Driver&) { g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold}); }};
+/// Where the newcomer finds more of his gold, over the forge's equipment page, whose composing costs gold and opens it
+/// when the gold runs short.
+const GalleryEntry sources{route::UIGetAway, Setting::InGame, [](Driver& driver) {
+                               g_openDlgWithName(route::UIEquip, {.page = 1}, Layer::_view);
+                               driver.until("UIEquip");
+                               driver.wait(0.5);
+                               g_openDlgWithName(route::UIGetAway, {.itemId = itemId::kGold}, Layer::_tips);
+                           }};
 
 const GalleryEntry tooltip{
     std::string(route::UIItemTip.className()),
@@ -76,18 +99,32 @@ const GalleryEntry tooltip{
     },
     {{"bare", "UIItemTip/Panel_touch", "a tip stands beside the icon that it tells of, which stays in sight"}}};
 
-const GalleryEntry rule{route::UIRule, Setting::Blank,
-                        [](Driver&) { g_openDlgWithName(route::UIRule, {.rule = RuleId{11}}); }};
+/// The fast battle's rules over the idle line. (Its dialog, whose question mark opens them, would show its title beside
+/// theirs.)
+const GalleryEntry rule{route::UIRule, Setting::InGame, [](Driver& driver) {
+                            throughTheBar(driver, route::UIHook);
+                            driver.wait(0.5);
+                            g_openDlgWithName(route::UIRule, {.rule = RuleId{11}});
+                        }};
 
-const GalleryEntry recommended{route::UIRecommend, Setting::Blank,
+/// No screen of the game opens it: it stands over the city.
+const GalleryEntry recommended{route::UIRecommend, Setting::InGame,
                                [](Driver&) { g_openDlgWithName(route::UIRecommend); }};
 
-const GalleryEntry sureAgain{route::UISureAgain, Setting::Blank, [](Driver&) {
+/// Over the daily dungeons, which sell further attempts for diamonds.
+const GalleryEntry sureAgain{route::UISureAgain, Setting::InGame, [](Driver& driver) {
+                                 throughTheBar(driver, route::UIAdventure);
+                                 driver.tap("UIAdventure/Panel_Tran_1");
+                                 driver.until("UIAdventureDaily");
+                                 driver.wait(0.5);
                                  g_openDlgWithName(route::UISureAgain, {.text = "是否花费50钻石购买1次挑战次数？"});
                              }};
 
+/// Over the heroes whose parting it warns of.
 const GalleryEntry sureAgainCountdown{
-    "UISureAgain.countdown", Setting::Blank, [](Driver&) {
+    "UISureAgain.countdown", Setting::InGame, [](Driver& driver) {
+        throughTheBar(driver, route::UIMyHeroBag);
+        driver.wait(0.5);
         g_openDlgWithName(
             route::UISureAgain,
             {.text = "#C(#5F4A2F)所选的伙伴中有#C(#C0392B)5星及以上#C(#5F4A2F)的伙伴，遣散后将无法找回，是否继续？",
@@ -95,9 +132,10 @@ const GalleryEntry sureAgainCountdown{
              .countdown = 5});
     }};
 
-/// The friend is one of the four that every role begins with.
+/// The friend is one of the four that every role begins with. Over the city: the friends' dialog would show its title
+/// beside the question's.
 const GalleryEntry sureAgainCommon{
-    route::UISureAgainCommon, Setting::Blank,
+    route::UISureAgainCommon, Setting::Veteran,
     [](Driver&) { g_openDlgWithName(route::UISureAgainCommon, {.text = "确定要将「半盏灯火」从好友中删除吗？"}); }};
 
 }  // namespace

@@ -15,20 +15,20 @@ namespace {
 
 const GalleryEntry hall{route::UIGuildHall, Setting::Veteran, [](Driver& driver) {
                             sample::joinTheGuild(driver);
-                            g_openDlgWithName(route::UIGuildHall, {}, Layer::_view);
+                            throughTheBar(driver, route::UIGuildHall);
                             driver.until("UIGuildHall/Text_main_name");
                             // The welcome toast has risen away from the buttons' labels.
                             driver.waitFor("the welcome toast gone", [&] { return driver.toasts().empty(); });
                         }};
 
 const GalleryEntry list{route::UIGuildCreate, Setting::Veteran, [](Driver& driver) {
-                            g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+                            throughTheBar(driver, route::UIGuildCreate);
                             driver.until("UIGuildCreate/ListView_guild");
                             driver.wait(0.5);
                         }};
 
 const GalleryEntry founding{"UIGuildCreate.found", Setting::Veteran, [](Driver& driver) {
-                                g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+                                throughTheBar(driver, route::UIGuildCreate);
                                 driver.step();
                                 driver.tap("UIGuildCreate/Button_guildcreate");
                                 driver.tap("UIGuildCreate/Button_test_add");
@@ -37,7 +37,7 @@ const GalleryEntry founding{"UIGuildCreate.found", Setting::Veteran, [](Driver& 
                             }};
 
 const GalleryEntry results{"UIGuildCreate.search", Setting::Veteran, [](Driver& driver) {
-                               g_openDlgWithName(route::UIGuildCreate, {}, Layer::_view);
+                               throughTheBar(driver, route::UIGuildCreate);
                                driver.wait(0.3);
                                driver.tap("UIGuildCreate/Button_guildfind");
                                driver.type("UIGuildCreate/TextField_find_need_word", "会");
@@ -97,6 +97,7 @@ faction::Member someMember() {
 
 const GalleryEntry members{route::UIGuildMain, Setting::Veteran, [](Driver& driver) {
                                joinWithRoster(driver);
+                               throughTheBar(driver, route::UIGuildHall);
                                g_openDlgWithName(route::UIGuildMain, {}, Layer::_view);
                                driver.until("UIGuildMain/ListView_hall_main_item/Cell_3/Text_name");
                                driver.wait(0.5);
@@ -104,6 +105,7 @@ const GalleryEntry members{route::UIGuildMain, Setting::Veteran, [](Driver& driv
 
 const GalleryEntry chairmansRoster{"UIGuildMain.chairman", Setting::Veteran, [](Driver& driver) {
                                        chairTheGuild(driver);
+                                       throughTheBar(driver, route::UIGuildHall);
                                        g_openDlgWithName(route::UIGuildMain, {}, Layer::_view);
                                        driver.until("UIGuildMain/ListView_hall_main_item/Cell_4/Text_name");
                                        driver.wait(0.5);
@@ -178,6 +180,7 @@ const GalleryEntry donation{route::UIGuildBuild, Setting::Veteran, [](Driver& dr
                                 joinWithRoster(driver);
                                 NetWorkManager::sendMsg(msg::MSGID_FACTION_LIST_REQ);
                                 driver.wait(0.3);
+                                throughTheBar(driver, route::UIGuildHall);
                                 g_openDlgWithName(route::UIGuildBuild, {});
                                 driver.wait(0.5);
                             }};
@@ -187,6 +190,7 @@ const GalleryEntry envelopes{route::UIGuildRed, Setting::Veteran, [](Driver& dri
                                  NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
                                  NetWorkManager::sendMsg(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);
                                  driver.wait(0.3);
+                                 throughTheBar(driver, route::UIGuildHall);
                                  g_openDlgWithName(route::UIGuildRed, {}, Layer::_view);
                                  driver.until("UIGuildRed/ListView_red/3/Text_name");
                                  driver.wait(0.5);
@@ -199,6 +203,7 @@ void showEnvelopeGrid(Driver& driver) {
     NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);
     driver.wait(0.3);
+    throughTheBar(driver, route::UIGuildHall);
     g_openDlgWithName(route::UIGuildRed, {.grab = true}, Layer::_view);
     driver.until("UIGuildRed/ListView_rob/Cell_3/Text_name");
     driver.wait(0.5);
@@ -223,6 +228,7 @@ const GalleryEntry envelopeRanking{"UIGuildRed.ranking", Setting::Veteran, [](Dr
                                        g_closeDlgWithName(route::UIReward);
                                        // Bought on an earlier day: its diamonds are in his purse already.
                                        holdTheVeteransPurse(driver);
+                                       throughTheBar(driver, route::UIGuildHall);
                                        g_openDlgWithName(route::UIGuildRed, {}, Layer::_view);
                                        driver.wait(0.3);
                                        driver.tap("UIGuildRed/Button_rank");
@@ -232,6 +238,7 @@ const GalleryEntry envelopeRanking{"UIGuildRed.ranking", Setting::Veteran, [](Dr
 
 void openGame(Driver& driver) {
     joinWithRoster(driver);
+    throughTheBar(driver, route::UIGuildHall);
     g_openDlgWithName(route::UIGuildGame, {});
     driver.wait(0.5);
 }
@@ -266,6 +273,7 @@ const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& d
                                 driver.wait(0.5);
                                 g_closeDlgWithName(route::UIReward);
                                 driver.settle();
+                                throughTheBar(driver, route::UIGuildHall);
                                 g_openDlgWithName(route::UIGuildActive, {}, Layer::_view);
                                 driver.until("UIGuildActive/ListView_mission/Cell_4/Text_mission_name");
                                 // The toast of the activity gained has risen away from the tasks' heading.
@@ -306,12 +314,14 @@ void raiseSomeSkills(Driver& driver) {
 
 const GalleryEntry skills{route::UIGuildSkill, Setting::Veteran, [](Driver& driver) {
                               raiseSomeSkills(driver);
+                              throughTheBar(driver, route::UIGuildHall);
                               g_openDlgWithName(route::UIGuildSkill, {}, Layer::_view);
                               driver.wait(0.8);
                           }};
 
 const GalleryEntry giftSkills{"UIGuildSkill.gifts", Setting::Veteran, [](Driver& driver) {
                                   raiseSomeSkills(driver);
+                                  throughTheBar(driver, route::UIGuildHall);
                                   g_openDlgWithName(route::UIGuildSkill, {}, Layer::_view);
                                   driver.step();
                                   driver.tap("UIGuildSkill/Button_pvp");

@@ -31,6 +31,7 @@ void joinSeasonedGuild(Driver& driver) {
 
 void openDungeon(Driver& driver) {
     joinSeasonedGuild(driver);
+    throughTheBar(driver, route::UIGuildHall);
     g_openDlgWithName(route::UIGuildCopies, {}, Layer::_view);
     driver.until("UIGuildCopies/ListView_hurt_rank/Cell_3/Text_player_name");
     driver.wait(0.5);
@@ -83,6 +84,7 @@ const GalleryEntry result{route::UIGuildCopiesEnd, Setting::Veteran, [](Driver& 
 /// Wednesday noon, in the fight's hours: the war of the seasoned guild against the next of the cast's.
 void openWar(Driver& driver) {
     joinSeasonedGuild(driver);
+    throughTheBar(driver, route::UIGuildHall);
     g_openDlgWithName(route::UIGuildWar, {}, Layer::_view);
     driver.until("UIGuildWar/ScrollView_map/forts_3");
     driver.wait(0.5);
@@ -229,6 +231,7 @@ const std::vector<Exemption> kBossesNotYetReached{
 const GalleryEntry earlierBoard{"UIGuildMatch", Setting::Veteran,
                                 [](Driver& driver) {
                                     joinSeasonedGuild(driver);
+                                    throughTheBar(driver, route::UIGuildHall);
                                     g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
                                     driver.wait(0.8);
                                 },
@@ -237,6 +240,7 @@ const GalleryEntry earlierBoard{"UIGuildMatch", Setting::Veteran,
 const GalleryEntry earlierPurchase{"UIGuildHint", Setting::Veteran,
                                    [](Driver& driver) {
                                        joinSeasonedGuild(driver);
+                                       throughTheBar(driver, route::UIGuildHall);
                                        g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
                                        driver.wait(0.3);
                                        driver.tap("UIGuildMatch/Button_add");
@@ -247,6 +251,7 @@ const GalleryEntry earlierPurchase{"UIGuildHint", Setting::Veteran,
 const GalleryEntry earlierRewards{"UIGuildReward", Setting::Veteran,
                                   [](Driver& driver) {
                                       joinSeasonedGuild(driver);
+                                      throughTheBar(driver, route::UIGuildHall);
                                       g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
                                       driver.wait(0.3);
                                       driver.tap("UIGuildMatch/Button_reward");

@@ -104,10 +104,21 @@ const GalleryEntry equipPicker{route::UIMyHeroEquip, Setting::Veteran, [](Driver
                                    g_openDlgWithName(route::UIMyHeroEquip, {.equipIndex = 1, .heroId = raisedHero()});
                                }};
 
-/// The lineup's hero wears a piece in every slot since the morning: the picker offers to change the second.
+/// The lineup's hero wears a piece in every slot since the morning: the picker offers to change the second, from the
+/// tip of the piece on his equipment tab, to which the roster leads.
 const GalleryEntry changePicker{"UIMyHeroEquip.change", Setting::Veteran, [](Driver& driver) {
-                                    openTab(driver, raisedHero());
-                                    g_openDlgWithName(route::UIMyHeroEquip, {.equipIndex = 2, .heroId = raisedHero()});
+                                    throughTheBar(driver, route::UIMyHeroBag);
+                                    route::MyHeroArgs args{.heroId = raisedHero(), .selectRaceType = 6};
+                                    for (const hero::Hero& each : HeroCache::heroInfo())
+                                        args.allDatas.push_back(each.id());
+                                    g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+                                    driver.until("UIMyHero/Button_equip");
+                                    driver.tap("UIMyHero/Button_equip");
+                                    driver.until("UIMyHero/Panel_equip_2");
+                                    driver.tap("UIMyHero/Panel_equip_2");
+                                    driver.until("UITipsEquip/Button_change");
+                                    driver.tap("UITipsEquip/Button_change");
+                                    driver.until("UIMyHeroEquip");
                                 }};
 
 const GalleryEntry runePicker{route::UIMyHeroRune, Setting::Veteran, [](Driver&) {

@@ -25,27 +25,30 @@ const hero::Hero& fresh() {
     fail("the veteran has no fresh hero");
 }
 
-void openHero(const hero::Hero& hero) {
+/// From the roster, which the heroes' tab opens.
+void openHero(Driver& driver, const hero::Hero& hero) {
     route::MyHeroArgs args{.heroId = hero.id(), .selectRaceType = 6};
+    throughTheBar(driver, route::UIMyHeroBag);
     for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
     g_openDlgWithName(route::UIMyHero, args, Layer::_view);
 }
 
 const GalleryEntry roster{route::UIMyHeroBag, Setting::Veteran, [](Driver& driver) {
-                              g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
+                              throughTheBar(driver, route::UIMyHeroBag);
                               driver.wait(1);
                           }};
 const GalleryEntry book{"UIMyHeroBag.book", Setting::Veteran, [](Driver& driver) {
-                            g_openDlgWithName(route::UIMyHeroBag, {.selectPage = 2}, Layer::_view);
+                            throughTheBar(driver, route::UIMyHeroBag);
+                            driver.tap("UIMyHeroBag/Button_item");
                             driver.wait(1);
                         }};
-const GalleryEntry detail{route::UIMyHero, Setting::Veteran, [](Driver&) { openHero(strongest()); }};
-const GalleryEntry detailFresh{"UIMyHero.fresh", Setting::Veteran, [](Driver&) { openHero(fresh()); }};
+const GalleryEntry detail{route::UIMyHero, Setting::Veteran, [](Driver& driver) { openHero(driver, strongest()); }};
+const GalleryEntry detailFresh{"UIMyHero.fresh", Setting::Veteran, [](Driver& driver) { openHero(driver, fresh()); }};
 /// The flourish of a level-up, caught as it opens.
 const GalleryEntry levelUp{"UIMyHero.levelup",
                            Setting::Veteran,
                            [](Driver& driver) {
-                               openHero(fresh());
+                               openHero(driver, fresh());
                                driver.wait(0.5);
                                driver.tap("UIMyHero/Button_lv_up");
                                driver.waitFor("the level-up", [] { return isScreenOpen(route::UIFightUpNum); });
@@ -71,11 +74,13 @@ const hero::Hero& risingHero() {
 }
 
 const GalleryEntry starTab{"UIMyHero.star", Setting::Veteran, [](Driver& driver) {
-                               openHero(risingHero());
+                               openHero(driver, risingHero());
                                driver.wait(0.5);
                                driver.tap("UIMyHero/Button_star");
                            }};
-const GalleryEntry picker{route::UIMyHeroUp, Setting::Veteran, [](Driver&) {
+// The popups of a hero's growth stand over his screen, whose buttons open them.
+const GalleryEntry picker{route::UIMyHeroUp, Setting::Veteran, [](Driver& driver) {
+                              openHero(driver, risingHero());
                               const hero::Hero& hero = risingHero();
                               g_openDlgWithName(route::UIMyHeroUp,
                                                 {.index = 1,
@@ -86,7 +91,8 @@ const GalleryEntry picker{route::UIMyHeroUp, Setting::Veteran, [](Driver&) {
                                                  .heroId = hero.id(),
                                                  .configid = static_cast<int>(hero.configid())});
                           }};
-const GalleryEntry starUp{route::UIMyHeroStarUP, Setting::Veteran, [](Driver&) {
+const GalleryEntry starUp{route::UIMyHeroStarUP, Setting::Veteran, [](Driver& driver) {
+                              openHero(driver, strongest());
                               hero::Hero before = strongest();
                               before.set_star(before.star() - 1);
                               before.set_fight(before.fight() * 8 / 10);
@@ -98,13 +104,14 @@ const GalleryEntry starUp{route::UIMyHeroStarUP, Setting::Veteran, [](Driver&) {
                           }};
 /// A star that raises no skill: the note alone, in a band of its own height.
 const GalleryEntry starUpNoSkill{
-    "UIMyHeroStarUP.unchanged", Setting::Veteran, [](Driver&) {
+    "UIMyHeroStarUP.unchanged", Setting::Veteran, [](Driver& driver) {
         const auto unchanged = std::ranges::find_if(HeroCache::heroInfo(), [](const hero::Hero& hero) {
             const int star = static_cast<int>(hero.star());
             return hero.lv() > 1 && LocalData::getElevateStarInfo(hero.configid(), star + 1) &&
                    skillRisesOfStarUp(static_cast<int>(hero.configid()), star).empty();
         });
         if (unchanged == HeroCache::heroInfo().end()) fail("every next star of the veteran's raises a skill");
+        openHero(driver, *unchanged);
         hero::Hero after = *unchanged;
         after.set_star(after.star() + 1);
         after.set_fight(after.fight() * 12 / 10);
@@ -121,9 +128,13 @@ uint64_t heroAtBreakCap(Driver& driver) {
     return id;
 }
 
-const GalleryEntry advance{route::UIMyHeroAdvance, Setting::Veteran,
-                           [](Driver& driver) { g_openDlgWithName(route::UIMyHeroAdvance, {heroAtBreakCap(driver)}); }};
-const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](Driver&) {
+const GalleryEntry advance{route::UIMyHeroAdvance, Setting::Veteran, [](Driver& driver) {
+                               const uint64_t id = heroAtBreakCap(driver);
+                               openHero(driver, *HeroCache::getHeroInfo(id));
+                               g_openDlgWithName(route::UIMyHeroAdvance, {id});
+                           }};
+const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](Driver& driver) {
+                                openHero(driver, strongest());
                                 const hero::Hero& now = strongest();
                                 auto before = std::make_shared<hero::Hero>(now);
                                 before->set_breaklv(now.breaklv() > 0 ? now.breaklv() - 1 : 0);
@@ -139,10 +150,12 @@ const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](
                                 g_openDlgWithName(route::UIMyHeroAdvanceSuccess,
                                                   {.heroId = now.id(), .lastHeroData = before, .breakinfo = lines});
                             }};
-const GalleryEntry rebirth{route::UIMyHeroRebirth, Setting::Veteran, [](Driver&) {
+const GalleryEntry rebirth{route::UIMyHeroRebirth, Setting::Veteran, [](Driver& driver) {
+                               openHero(driver, strongest());
                                g_openDlgWithName(route::UIMyHeroRebirth, {strongest().id()}, Layer::_border);
                            }};
-const GalleryEntry attributes{route::UIMyHeroAttribute, Setting::Veteran, [](Driver&) {
+const GalleryEntry attributes{route::UIMyHeroAttribute, Setting::Veteran, [](Driver& driver) {
+                                  openHero(driver, strongest());
                                   const hero::Hero& hero = strongest();
                                   route::HeroAttributeArgs args{.configid = static_cast<int>(hero.configid()),
                                                                 .heroId = hero.id()};

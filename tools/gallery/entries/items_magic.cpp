@@ -18,24 +18,29 @@ void richVeteran(Driver& driver) {
 auto growthTab(const char* tab) {
     return [tab](Driver& driver) {
         richVeteran(driver);
-        g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+        throughTheBar(driver, route::UIMagic);
         driver.until(tab);
         driver.tap(tab);
     };
 }
 
 /// Two stages passed: the first artifact's stage task reached, its others not.
-const GalleryEntry tasks{route::UIMagic, Setting::FirstDay, [](Driver& driver) {
+const GalleryEntry tasks{std::string(route::UIMagic.className()),
+                         Setting::FirstDay,
+                         [](Driver& driver) {
                              driver.server().command("set levelid 2");
                              driver.step();
                              g_openDlgWithName(route::UIMagic, {}, Layer::_view);
-                         }};
+                         },
+                         {{kReached, kHomeBar,
+                           "the tab opens at level 4, and the first day's tasks are what a level-1 player has: they "
+                           "open by name"}}};
 const GalleryEntry growth{"UIMagic.growth", Setting::Veteran, growthTab("Button_level_up")};
 const GalleryEntry skill{"UIMagic.skill", Setting::Veteran, growthTab("Button_skill")};
 const GalleryEntry refine{"UIMagic.refine", Setting::Veteran, growthTab("Button_refine")};
 const GalleryEntry levelUp{route::UIMagicLevelUp, Setting::Veteran, [](Driver& driver) {
                                richVeteran(driver);
-                               g_openDlgWithName(route::UIMagic, {}, Layer::_view);
+                               throughTheBar(driver, route::UIMagic);
                                g_openDlgWithName(route::UIMagicLevelUp, {1, 3, 4});
                            }};
 

@@ -3,6 +3,7 @@
 #include "battle/overlay/UICombat.h"
 #include "home/card/SparMode.h"
 #include "screens/routes/battlescreen.h"
+#include "screens/routes/idle.h"
 #include "simulator/SampleBattles.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
@@ -14,10 +15,11 @@ BattleRecordPtr sampleRecord() {
     return getBattleData(sim::sampleBattle({.seed = 2}));
 }
 
-/// The veteran's next stage on the chapter line, where he stands on every screen.
+/// The veteran's next stage on the chapter line, where he stands on every screen, from the idle screen's challenge.
 void showStage(Driver& driver) {
-    driver.step();
-    openChapterBattle();
+    throughTheBar(driver, route::UIHook);
+    driver.tap("UIHook/Button_challenge");
+    driver.until("UILine");
 }
 
 const GalleryEntry lineup{route::UILine, Setting::Veteran, showStage};

@@ -1,6 +1,7 @@
 #include "screens/routes/lineup.h"
 
 #include "battle/Battles.h"
+#include "screens/routes/idle.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -18,8 +19,14 @@ const GalleryEntry saved{"UILine.tabs", Setting::Veteran, [](Driver& driver) {
 /// The cup's defence, which the veteran has yet to set.
 const GalleryEntry defence{"UILine.defence", Setting::Veteran, [](Driver&) { openLineupEditor(7); }};
 
-const GalleryEntry auras{route::UIMyHeroRestraint, Setting::Blank, [](Driver&) {
-                             g_openDlgWithName(route::UIMyHeroRestraint, {{1, 1, 1, 4, 2}});
+/// From the enemy's half of the bar over the lineup of the chapter's next stage.
+const GalleryEntry auras{route::UIMyHeroRestraint, Setting::InGame, [](Driver& driver) {
+                             throughTheBar(driver, route::UIHook);
+                             driver.tap("UIHook/Button_challenge");
+                             driver.until("UILine/Image_foeline");
+                             driver.wait(0.5);
+                             driver.tap("UILine/Image_foeline");
+                             driver.until("UIMyHeroRestraint");
                          }};
 
 }  // namespace

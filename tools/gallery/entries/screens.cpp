@@ -12,7 +12,8 @@ const GalleryEntry toasts{route::UITipsList, Setting::Blank, [](Driver&) {
                               g_openTips("背包已满，请先整理背包，多出的物品已通过邮件发送，请注意查收");
                           }};
 
-const GalleryEntry retry{route::UIRetry, Setting::Blank, [](Driver&) {
+/// A connection lost in the city.
+const GalleryEntry retry{route::UIRetry, Setting::InGame, [](Driver&) {
                              g_openDlgWithName(route::UIRetry, {.text = std::string(g_getStrById(TextId{3001}))});
                          }};
 
