@@ -19,7 +19,10 @@ auto openPage(const route::ActivityPageRoute& page, uint32_t gmid, std::vector<s
         driver.wait(0.5);
         driver.settle();
         driver.waitFor("the activity's detail", [gmid] { return ActivityCache::record(gmid) != nullptr; });
-        g_openDlgWithName(page, {.gmid = gmid}, {Layer::_view, 8888});
+        // As the activity bar opens it: the centre of its slot, under whose band of tabs the page stands.
+        g_openDlgWithName(route::UIActivityTitle, {.outside = ActivityCache::record(gmid)->outside(), .gmid = gmid},
+                          {Layer::_view, 9999});
+        driver.until(page.className());
     };
 }
 
@@ -81,6 +84,7 @@ const GalleryEntry exchangeShop{route::UIActivityShop, Setting::InGame, [](Drive
                                     NetWorkManager::sendMsg(exchange);
                                     driver.until("UIReward");
                                     g_closeDlgWithName(route::UIReward);
+                                    holdTheNewcomersPurse(driver);
                                     openPage(route::UIActivityTitleHang, 104)(driver);
                                     driver.wait(0.5);
                                     driver.tap("UIActivityTitleHang/Button_exchange");
