@@ -6,6 +6,7 @@
 
 #include "data/Table.h"
 #include "data/tables/ArenaTables.h"
+#include "data/tables/CampaignTables.h"
 #include "localserver/core/Feature.h"
 #include "localserver/core/World.h"
 #include "localserver/features/Guilds.h"
@@ -26,11 +27,18 @@ constexpr int64_t kFloorsALevel = 9;
 constexpr int64_t kCastReachedBefore = 14 * 86400;
 constexpr int64_t kBetweenAchievers = 10 * 3600;
 
+/// The furthest stage that the player has reached: the one after the last that he passed, which his idle home fights,
+/// or the last of all once he has passed it.
+int64_t stageReached(const Role& role) {
+    const int64_t next = int64_t{role.player.levelid()} + 1;
+    return g_tab<TAB_Level>(static_cast<int>(next)) ? next : int64_t{role.player.levelid()};
+}
+
 std::optional<int64_t> boardScore(Role& role, uint32_t board) {
     const bool cast = isCastMember(role.player.id());
     switch (board) {
         case kPower: return role.player.fightpower();
-        case kStage: return cast ? role.player.lv() * kStagesALevel : int64_t{role.player.levelid()};
+        case kStage: return cast ? role.player.lv() * kStagesALevel : stageReached(role);
         case kTower: return cast ? role.player.lv() * kFloorsALevel : int64_t{role.player.tower_process()};
         default: return std::nullopt;
     }

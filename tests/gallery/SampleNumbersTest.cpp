@@ -6,6 +6,8 @@
 #include "arena/model/TournamentCache.h"
 #include "base/Calendar.h"
 #include "cache/PlayerRecord.h"
+#include "data/tables/CampaignTables.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichLabel.h"
@@ -220,6 +222,98 @@ TEST(SampleNumbers, TheLevelGiftsArePassedOnlyAtFirst) {
         return fmt::format("{} passed, {} ahead", passed, ahead);
     });
     EXPECT_THAT(seen[0], testing::MatchesRegex("[1-9][0-9]* passed, [1-9][0-9]* ahead"));
+}
+
+// The samples hold three players: the first day's, the newcomer and the veteran. Entries that once showed a player of
+// their own (the conversion hall and the companions' story, past the newcomer's level) show one of the three, at his
+// level and power.
+TEST(SampleNumbers, TheEntriesPastTheNewcomersLevelShowOneOfTheThreePlayers) {
+    const auto levelAndPower = [](Driver&, std::string_view) {
+        return fmt::format("Lv {} power {}", g_player.lv, g_player.fightpower);
+    };
+    const std::vector<std::string> players = readIn({"UIGuildTask", "UIHook", "UIDaily"}, levelAndPower);
+    ASSERT_THAT(players, testing::ElementsAre(testing::StartsWith("Lv 1 "), testing::StartsWith("Lv 30 "),
+                                              testing::StartsWith("Lv 150 ")));
+    const std::initializer_list<std::string_view> entries{"UIBackOff", "UIBackOff.conversion", "UISupportPlotMain",
+                                                          "UISupportOpen"};
+    const std::vector<std::string> seen = readIn(entries, levelAndPower);
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_THAT(players, testing::Contains(seen[i])) << entries.begin()[i];
+}
+
+// No hero that a screen shows is stronger than the whole of the veteran's lineup, and another player's card of his
+// best hero reads the level that its power goes with: his own hero's.
+TEST(SampleNumbers, NoHeroOutweighsTheVeteransLineupAndACardReadsItsHerosLevel) {
+    const std::vector<std::string> seen =
+        readIn({"UIHeroMessage", "UISpaceHeroMessage", "UIMyHero"}, [](Driver& driver, std::string_view entry) {
+            const std::string screen(entry);
+            const int64_t power = std::stoll(digitsOf(driver.text(screen + "/Text_culture_power")));
+            const std::string within = power <= g_player.fightpower ? "within" : "above";
+            if (entry == "UIHeroMessage") return within;
+            const std::string level = entry == "UIMyHero" ? driver.text("UIMyHero/Text_culture_level")
+                                                          : driver.text(screen + "/Panel_102/ItemIcon/Text_lv");
+            return within + " " + digitsOf(level.substr(0, level.find('/')));
+        });
+    EXPECT_EQ(seen[0], "within");
+    EXPECT_EQ(seen[1], seen[2]);
+    EXPECT_THAT(seen[2], testing::MatchesRegex("within [1-9][0-9]*"));
+}
+
+// The sanctum's popups tell the step that brought it where its page shows it: its level, and its advancement level.
+TEST(SampleNumbers, TheSanctumsPopupsEndWhereItsPageStands) {
+    struct Pair {
+        std::string_view page, field, popup;
+    };
+    for (const Pair pair :
+         {Pair{"UIMyHeroBag.sanctum", "Panel_level/Text_level", "UIMyHeroSacristyUp"},
+          Pair{"UIMyHeroBag.sanctumAdvance", "Panel_advance/Text_advance", "UIMyHeroSacristyUp.advance"}}) {
+        const std::vector<std::string> seen =
+            readIn({pair.page, pair.popup}, [&](Driver& driver, std::string_view entry) {
+                return entry == pair.page ? driver.text(fmt::format("UIMyHeroBag/{}", pair.field))
+                                          : driver.text("UIMyHeroSacristyUp/Text_after");
+            });
+        EXPECT_NE(seen[0], "") << pair.page;
+        EXPECT_EQ(seen[1], seen[0]) << pair.popup;
+    }
+}
+
+// The stage board's own row counts the stage that the veteran's idle home fights.
+TEST(SampleNumbers, TheStageBoardCountsTheStageThatTheIdleHomeFights) {
+    const std::vector<std::string> seen =
+        readIn({"UILevelRank", "UIHookFunction"}, [](Driver& driver, std::string_view entry) {
+            if (entry == "UIHookFunction") return driver.text("UIHookFunction/Text_map_level_name");
+            const auto stage = g_tab<TAB_Level>(
+                static_cast<int>(std::stoll("0" + digitsOf(driver.text("UILevelRank/Panel_own/Text_score")))));
+            return stage ? std::string(stage->s_Name) : std::string("no stage");
+        });
+    EXPECT_NE(seen[1], "");
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
+/// The share of an area of the picture that is lit gold: bright red, some green, little blue.
+double goldShare(const Bitmap& picture, Rect area) {
+    int gold = 0, all = 0;
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.top()); ++y) {
+            const Color pixel = picture.at(x, picture.height - 1 - y);
+            gold += pixel.r > 217 && pixel.g > 127 && pixel.g < 217 && pixel.b < 140;
+            ++all;
+        }
+    }
+    return all > 0 ? static_cast<double>(gold) / all : 0;
+}
+
+// At 60 points of the day, the 25 chest is claimed and the 50 chest waits: it stands in a gold light that the 75 chest,
+// still ahead, lacks, so that it reads as waiting in a still picture too.
+TEST(SampleNumbers, TheDaysChestThatItsPointsReachShowsThatItWaits) {
+    const std::vector<std::string> seen = readIn({"UIDaily"}, [](Driver& driver, std::string_view) {
+        const Bitmap picture = driver.picture();
+        const auto lit = [&](int chest) {
+            return goldShare(picture, driver.find(fmt::format("UIDaily/Panel_box_{}", chest))->worldBounds());
+        };
+        return fmt::format("points {} claimed {} waiting {}", g_player.enliven, g_player.enliven_award,
+                           lit(2) - lit(3) > 0.08 ? "lit" : fmt::format("lit {:.2f} against {:.2f}", lit(2), lit(3)));
+    });
+    EXPECT_EQ(seen[0], "points 60 claimed 1 waiting lit");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -62,32 +63,40 @@ TEST(SampleStory, TheGuildHasOneRosterAndThePlayerOneRankButInTheChairmansEntrie
     EXPECT_GT(roster.members, 1);
 }
 
-/// The newcomer's entries in the runs that the gallery plays them in, a test each, so that they spread over the cores.
-std::vector<GalleryRun> newcomerRuns() {
+/// The entries of a setting in the runs that the gallery plays them in, a test each, so that they spread over the
+/// cores.
+std::vector<GalleryRun> runsOf(Setting setting) {
     std::vector<const GalleryEntry*> entries = GalleryEntry::all();
-    std::erase_if(entries, [](const GalleryEntry* entry) { return entry->setting != Setting::InGame; });
+    std::erase_if(entries, [&](const GalleryEntry* entry) { return entry->setting != setting; });
     return galleryRuns(std::move(entries));
 }
 
-class Newcomer : public testing::TestWithParam<GalleryRun> {};
+bool showsItsOwnLevel(const GalleryEntry& entry) {
+    return std::ranges::any_of(entry.exemptions,
+                               [](const Exemption& exemption) { return exemption.covers(kOwnLevel, kTopBar); });
+}
 
-// The top bar and the idle screen of every newcomer's entry show one player at one level and stage, and his power
-// follows them; an entry that shows another level or stage says why, and one that says so and shows his is stale.
-TEST_P(Newcomer, StandsAtHisLevelAndStageButWhereAnEntrySaysWhyNot) {
+/// One player's run of entries, each played on its stage's client. `where` says where the entry has left him, "" when
+/// it is his own level (and stage); an entry that says that it shows its own must leave him elsewhere, and every other
+/// at his, with one power. `held` says, in the entry's client, what else of his the entry does not keep, "" when none.
+void standsAsOnePlayer(
+    const GalleryRun& run, const std::function<std::string()>& where,
+    const std::function<std::string()>& held = [] { return std::string(); }) {
     const TempDirectory folder;
     GalleryStage stage;
     std::optional<int64_t> power;
-    for (const GalleryEntry* entry : GetParam().entries) {
-        const bool ownLevel = std::ranges::any_of(
-            entry->exemptions, [](const Exemption& exemption) { return exemption.covers(kOwnLevel, kTopBar); });
+    for (const GalleryEntry* entry : run.entries) {
+        const bool ownLevel = showsItsOwnLevel(*entry);
         test::failForEach(stage.play(*entry, [&](Driver&, const GalleryStage::Report& report) {
-            const bool his = g_player.lv == kNewcomerLevel && g_player.levelid == kNewcomerStage;
-            if (his == ownLevel) {
-                report(fmt::format("{} ends at level {} and stage {}{}", entry->name, g_player.lv, g_player.levelid,
-                                   ownLevel ? ", the newcomer's, though it says that it shows its own" : ""));
+            const std::string elsewhere = where();
+            if (elsewhere.empty() == ownLevel) {
+                report(fmt::format("{} ends {}{}", entry->name, elsewhere.empty() ? "at his own level" : elsewhere,
+                                   ownLevel ? ", though it says that it shows its own" : ""));
             }
             folder.write("power", std::to_string(g_player.fightpower));
+            folder.write("held", held());
         }));
+        EXPECT_EQ(readFile(folder / "held").value_or("nothing read"), "") << entry->name;
         if (ownLevel) continue;
         const int64_t seen = std::stoll(readFile(folder / "power").value_or("0"));
         if (!power) power = seen;
@@ -95,7 +104,41 @@ TEST_P(Newcomer, StandsAtHisLevelAndStageButWhereAnEntrySaysWhyNot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Gallery, Newcomer, testing::ValuesIn(newcomerRuns()),
+class Newcomer : public testing::TestWithParam<GalleryRun> {};
+
+// The top bar and the idle screen of every newcomer's entry show one player at one level and stage, and his power
+// follows them; an entry that shows another level or stage says why, and one that says so and shows his is stale.
+// Whatever an entry played before its moment, his top bar reads his one purse.
+TEST_P(Newcomer, StandsAtHisLevelAndStageButWhereAnEntrySaysWhyNotAndKeepsHisPurse) {
+    standsAsOnePlayer(
+        GetParam(),
+        [] {
+            if (g_player.lv == kNewcomerLevel && g_player.levelid == kNewcomerStage) return std::string();
+            return fmt::format("at level {} and stage {}", g_player.lv, g_player.levelid);
+        },
+        [] {
+            // As his top bar writes them.
+            const auto purse = [](int64_t gold, int64_t diamonds) {
+                return fmt::format("gold {} diamonds {}", g_getBigNumString(gold), g_getBigNumString(diamonds));
+            };
+            const std::string shown = purse(g_player.gold, g_player.diamond);
+            return shown == purse(kNewcomerGold, kNewcomerDiamonds) ? std::string() : shown;
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, Newcomer, testing::ValuesIn(runsOf(Setting::InGame)),
+                         [](const auto& test) { return test.param.name; });
+
+class FirstDay : public testing::TestWithParam<GalleryRun> {};
+
+// The first day's player stands at level 1 with one power, but in an entry that says why it shows another level, as a
+// tutorial step that waits for one does; one that says so and shows level 1 is stale.
+TEST_P(FirstDay, StandsAtLevelOneButWhereAnEntrySaysWhyNot) {
+    standsAsOnePlayer(GetParam(),
+                      [] { return g_player.lv == 1 ? std::string() : fmt::format("at level {}", g_player.lv); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, FirstDay, testing::ValuesIn(runsOf(Setting::FirstDay)),
                          [](const auto& test) { return test.param.name; });
 
 /// The veteran's entries, at noon and with his day ahead, in the runs that the gallery plays them in.

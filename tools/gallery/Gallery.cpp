@@ -49,6 +49,12 @@ void growTo(Driver& driver, int level) {
     driver.untilGone("UILevelUp");
 }
 
+void holdTheNewcomersPurse(Driver& driver) {
+    driver.server().command(fmt::format("set gold {}", kNewcomerGold));
+    driver.server().command(fmt::format("set diamond {}", kNewcomerDiamonds));
+    driver.settle();
+}
+
 void holdTheVeteransPurse(Driver& driver) {
     driver.server().command(fmt::format("set gold {}", kVeteranGold));
     driver.server().command(fmt::format("set diamond {}", kVeteranDiamonds));
@@ -73,6 +79,7 @@ void becomeTheNewcomer(Driver& driver) {
         NetWorkManager::sendMsg(claim);
     }
     driver.settle();
+    holdTheNewcomersPurse(driver);
     // The activities that count his level and stages count them as they stand now, as they would for a player who
     // came in at his level.
     NetWorkManager::sendMsg(msg::MSGID_ACTIVITY_LIST_REQ);

@@ -36,6 +36,13 @@ enum class Setting {
 /// reached and not yet claimed, and no further than the first stage task of the events: ten stages.
 inline constexpr int kNewcomerLevel = 30;
 inline constexpr int kNewcomerStage = 10;
+/// The newcomer's purse: what a month of play has put by, enough for the shops, the summons and the wheels that his
+/// entries try. His top bar reads it on every screen.
+inline constexpr int64_t kNewcomerGold = 463'200;
+inline constexpr int64_t kNewcomerDiamonds = 5'400;
+/// Gives the newcomer his purse again, after an entry has played what he won, bought or spent before the moment that
+/// it shows.
+void holdTheNewcomersPurse(Driver& driver);
 
 /// The veteran's purse, the same at noon and with his day ahead: what his morning has brought him is what he began the
 /// day with, so that his top bar reads one gold and diamonds on every screen.

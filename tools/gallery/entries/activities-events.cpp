@@ -84,6 +84,7 @@ const GalleryEntry exchangeShop{route::UIActivityShop, Setting::InGame, [](Drive
                                     NetWorkManager::sendMsg(exchange);
                                     driver.until("UIReward");
                                     g_closeDlgWithName(route::UIReward);
+                                    holdTheNewcomersPurse(driver);
                                     openPage(route::UIActivityTitleHang, 104)(driver);
                                     driver.wait(0.5);
                                     driver.tap("UIActivityTitleHang/Button_exchange");

@@ -9,8 +9,6 @@ namespace {
 
 /// With diamonds to spare, one slot bought out and one free refresh used.
 const GalleryEntry itemShop{route::UIShop, Setting::InGame, [](Driver& driver) {
-                                driver.server().command("grant 8002 5000");
-                                driver.step();
                                 g_openDlgWithName(route::UIShop, {}, Layer::_view);
                                 driver.wait(0.5);
                                 driver.tap("UIShop/Button_refresh_free");
@@ -20,12 +18,11 @@ const GalleryEntry itemShop{route::UIShop, Setting::InGame, [](Driver& driver) {
                                 driver.tap("UISureAgain/Button_Sure");
                                 driver.until("UIReward");
                                 g_closeDlgWithName(route::UIReward);
-                                driver.settle();
+                                holdTheNewcomersPurse(driver);
                             }};
 
 void openCentre(Driver& driver, route::ShopCentreArgs page) {
-    for (const char* command : {"grant 8002 5000", "grant 8010 800", "grant 8026 1200"})
-        driver.server().command(command);
+    for (const char* command : {"grant 8010 800", "grant 8026 1200"}) driver.server().command(command);
     driver.step();
     g_openDlgWithName(route::UIShopCentre, page, Layer::_view);
 }
@@ -58,6 +55,7 @@ const GalleryEntry skills{"UIShopCentre.skills", Setting::InGame, [](Driver& dri
                               driver.wait(0.8);
                               driver.tap("UIShopCentre/Button_refresh_free");
                               driver.wait(0.5);
+                              holdTheNewcomersPurse(driver);
                           }};
 
 }  // namespace

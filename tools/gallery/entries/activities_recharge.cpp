@@ -10,12 +10,13 @@ namespace {
 
 /// A player of VIP 3 who has bought a tier, some daily gifts and the small card.
 void openRecharge(Driver& driver, int page) {
-    for (const char* command : {"paid 2", "paid 3011", "grant 8002 5000"}) driver.server().command(command);
+    for (const char* command : {"paid 2", "paid 3011"}) driver.server().command(command);
     driver.wait(0.5);
     while (isScreenOpen(route::UIReward)) {
         g_closeDlgWithName(route::UIReward);
         driver.wait(0.2);
     }
+    holdTheNewcomersPurse(driver);
     g_openDlgWithName(route::UIRechargeTitle, {.selectPage = page}, {Layer::_view, 9999});
     driver.wait(0.5);
 }
@@ -54,6 +55,7 @@ const GalleryEntry signIn{std::string(route::UIWelfareTitleSign.className()),
                               driver.tap("UIWelfareTitleSign/ListView_days/Cell_1");
                               driver.wait(0.5);
                               closeRewards(driver);
+                              holdTheNewcomersPurse(driver);
                           },
                           {{"bare", "UIWelfareTitleSign/Panel_root/Panel_cover", kUnderTheHall}}};
 
@@ -68,6 +70,7 @@ const GalleryEntry fund{std::string(route::UIWelfareFund.className()),
                             driver.tap("UIWelfareFund/ListView_tiers/1/Button_get");
                             driver.wait(0.5);
                             closeRewards(driver);
+                            holdTheNewcomersPurse(driver);
                         },
                         {{"bare", "UIWelfareFund/Panel_root/Panel_cover", kUnderTheHall}}};
 /// Activated three days ago, the first day claimed.
@@ -86,6 +89,7 @@ const GalleryEntry silverCard{
         driver.tap("UIWelfareSilverCard/Button_get");
         driver.wait(0.5);
         closeRewards(driver);
+        holdTheNewcomersPurse(driver);
     },
     {{"bare", "UIWelfareSilverCard/Panel_root/Panel_cover", kUnderTheHall}}};
 /// Not yet activated: a tier of 30 yuan bought towards 98.
@@ -95,6 +99,7 @@ const GalleryEntry goldCard{std::string(route::UIWelfareGoldCard.className()),
                                 driver.server().command("paid 2");
                                 driver.wait(0.5);
                                 closeRewards(driver);
+                                holdTheNewcomersPurse(driver);
                                 openPage(driver, route::UIWelfareGoldCard, 205);
                             },
                             {{"bare", "UIWelfareGoldCard/Panel_root/Panel_cover", kUnderTheHall}}};
@@ -106,6 +111,7 @@ const GalleryEntry weekly{std::string(route::UIWelfareWeek.className()),
                               driver.server().command("paid 3021");
                               driver.wait(0.5);
                               closeRewards(driver);
+                              holdTheNewcomersPurse(driver);
                               openPage(driver, route::UIWelfareWeek, 202);
                           },
                           {{"bare", "UIWelfareWeek/Panel_root/Panel_cover", kUnderTheHall}}};

@@ -27,6 +27,12 @@ const std::vector<Exemption> kMasked =
     underTheMask({"UIMainHome", "UIMainHomeTitle", "UIMainHomeChat", "UICityActivity", "UICity", "UIHook",
                   "UIHookFunction", "UIMyHeroBag", "UILine"});
 
+/// A step that waits for a level past the first day's shows the player at that level, as its row names it.
+std::vector<Exemption> atTheStepsLevel(std::vector<Exemption> exemptions = {}) {
+    exemptions.push_back(atItsOwnLevel("the step waits for the level that its row names"));
+    return exemptions;
+}
+
 /// The tutorial at a step, at the level of that step, with its mask dimmed as after the first tap.
 auto atStep(int step, int level, std::function<void(Driver&)> before = {}) {
     return [=](Driver& driver) {
@@ -71,7 +77,7 @@ void openBattle(Driver& driver) {
 // screen's button and panel, and the battle screen's button.
 const GalleryEntry city{"UIGuildTask", Setting::FirstDay, atStep(1002, 1), kMasked};
 const GalleryEntry homeBar{"UIGuildTask.home_bar", Setting::FirstDay, atStep(1006, 1), kMasked};
-const GalleryEntry idle{"UIGuildTask.idle", Setting::FirstDay, atStep(1010, 2, openIdle), kMasked};
+const GalleryEntry idle{"UIGuildTask.idle", Setting::FirstDay, atStep(1010, 2, openIdle), atTheStepsLevel(kMasked)};
 const GalleryEntry roster{"UIGuildTask.list_cell", Setting::FirstDay,
                           atStep(1019, 2,
                                  [](Driver& driver) {
@@ -80,7 +86,7 @@ const GalleryEntry roster{"UIGuildTask.list_cell", Setting::FirstDay,
                                      g_openDlgWithName(route::UIMyHeroBag, {}, Layer::_view);
                                      driver.wait(0.5);
                                  }),
-                          kMasked};
+                          atTheStepsLevel(kMasked)};
 const GalleryEntry battleButton{"UIGuildTask.battle", Setting::FirstDay, atStep(1008, 1, openBattle), kMasked};
 // The first stage's challenge on the idle screen, the step before the battle screen's own button.
 const GalleryEntry challenge{"UIGuildTask.challenge", Setting::FirstDay, atStep(1007, 1, openIdle), kMasked};
@@ -91,8 +97,8 @@ const GalleryEntry talk{std::string(route::UIGuide.className()),
                         Setting::FirstDay,
                         talkOf(1001, 1),
                         {{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}}};
-const GalleryEntry farewell{
-    "UIGuide.farewell", Setting::FirstDay, talkOf(1095, 20), {{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}}};
+const GalleryEntry farewell{"UIGuide.farewell", Setting::FirstDay, talkOf(1095, 20),
+                            atTheStepsLevel({{"bare", "UIGuide/Panel_touch_2", kSpeaksOverTheCity}})};
 /// Over the chapter map, as a victory that leads into a new area opens it.
 const GalleryEntry mapHint{
     "UIGuide.map",

@@ -1,4 +1,5 @@
 #include "cache/HeroCache.h"
+#include "data/LocalData.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
 #include "heroes/cache/ResonanceCache.h"
@@ -27,13 +28,12 @@ int firstItemOfType(int itemType) {
     fail("no item of type {}", itemType);
 }
 
-/// Another player's hero, dressed in a piece of each kind its slots take and both runes, as a chat card shows it.
+/// Another player's hero, grown as far as the veteran's best and at its level and power, dressed in a piece of each
+/// kind its slots take and both runes, as a chat card shows it.
 route::HeroCardArgs othersHero() {
     auto hero = std::make_shared<hero::Hero>(strongest());
     const auto row = g_tab<TAB_Hero>(hero->configid());
     hero->set_id(hero->id() + 900000);
-    hero->set_lv(std::max<uint32_t>(hero->lv(), 200));
-    hero->set_breaklv(3);
     hero->clear_equip_hole();
     for (const int type : row->u_Equip) hero->add_equip_hole(static_cast<uint32_t>(firstItemOfType(type)));
     auto items = std::make_shared<std::vector<item::Item>>();
@@ -49,11 +49,21 @@ route::HeroCardArgs othersHero() {
     return {.heroData = hero, .items = items};
 }
 
-const GalleryEntry preview{
-    route::UIHeroMessage, Setting::Veteran, [](Driver&) {
-        const hero::Hero& hero = strongest();
-        g_openDlgWithName(route::UIHeroMessage, {static_cast<int>(hero.configid()), static_cast<int>(hero.star()) + 1});
-    }};
+/// A hero card among a gift's contents, previewed as the item popup opens it: the kind at five stars, with the power of
+/// its four. The first such kind of the veteran's own, by his strongest: the preview of a star that his best heroes
+/// have passed stays below what his lineup musters.
+const GalleryEntry preview{route::UIHeroMessage, Setting::Veteran, [](Driver&) {
+                               constexpr int kGiftStar = 5;
+                               std::vector<hero::Hero> heroes = HeroCache::heroInfo();
+                               std::ranges::sort(heroes, std::greater{}, &hero::Hero::fight);
+                               for (const hero::Hero& hero : heroes) {
+                                   const int kind = static_cast<int>(hero.configid());
+                                   if (!LocalData::getHeroBaseInfo(kind, kGiftStar - 1)) continue;
+                                   g_openDlgWithName(route::UIHeroMessage, {kind, kGiftStar});
+                                   return;
+                               }
+                               fail("no hero of the veteran's has a star below five");
+                           }};
 
 const GalleryEntry card{route::UISpaceHeroMessage, Setting::Veteran,
                         [](Driver&) { g_openDlgWithName(route::UISpaceHeroMessage, othersHero()); }};

@@ -27,16 +27,9 @@ auto page(const Route<route::SupportMainArgs>& route, bool look = false) {
     return [&route, look](Driver&) { g_openDlgWithName(route, {kSinger, look}); };
 }
 
-/// The story opens at level 50, past the newcomer's, and its chapters by level after it: 85 opens four. Each of its
-/// entries shows that player.
-const Exemption kStorysLevel = atItsOwnLevel("the story opens at 50 and its chapters by level: four at 85");
-void atTheStorysLevel(Driver& driver) {
-    growTo(driver, 85);
-}
-
-/// Three chapters played and two claimed.
+/// The story opens at level 50 and its chapters by level after it: the veteran's has opened them all. Three played and
+/// two claimed.
 void storyUnderWay(Driver& driver) {
-    atTheStorysLevel(driver);
     for (const int chapter : {1, 2}) {
         // Claimed as the chapter screen claims: the server grants, and the claim is booked on the chapter asked for.
         hearten::MSG_HEARTEN_REWARD_REQ claim;
@@ -92,42 +85,23 @@ const GalleryEntry refineTop{"UISupportGood.top", Setting::Veteran, page(route::
 const GalleryEntry picker{route::UISupportLine, Setting::Veteran, [](Driver&) {
                               g_openDlgWithName(route::UISupportLine, {kSinger, [](int) {}});
                           }};
-const GalleryEntry entry{std::string(route::UISupportImport.className()),
-                         Setting::InGame,
-                         [](Driver& driver) {
+const GalleryEntry entry{std::string(route::UISupportImport.className()), Setting::Veteran, [](Driver& driver) {
                              storyUnderWay(driver);
                              g_openDlgWithName(route::UISupportImport, {}, Layer::_view);
-                         },
-                         {kStorysLevel}};
-const GalleryEntry chapters{std::string(route::UISupportPlotMain.className()),
-                            Setting::InGame,
-                            [](Driver& driver) {
+                         }};
+const GalleryEntry chapters{std::string(route::UISupportPlotMain.className()), Setting::Veteran, [](Driver& driver) {
                                 storyUnderWay(driver);
                                 g_openDlgWithName(route::UISupportPlotMain, {}, Layer::_view);
-                            },
-                            {kStorysLevel}};
-const GalleryEntry story{std::string(route::UISupportFinish.className()),
-                         Setting::InGame,
-                         [](Driver& driver) {
-                             atTheStorysLevel(driver);
+                            }};
+const GalleryEntry story{std::string(route::UISupportFinish.className()), Setting::Veteran, [](Driver&) {
                              g_openDlgWithName(route::UISupportFinish, {.StoryGroup = 1, .heartennum = 1});
-                         },
-                         {kStorysLevel}};
-const GalleryEntry choice{"UISupportFinish.choice",
-                          Setting::InGame,
-                          [](Driver& driver) {
-                              atTheStorysLevel(driver);
+                         }};
+const GalleryEntry choice{"UISupportFinish.choice", Setting::Veteran, [](Driver& driver) {
                               g_openDlgWithName(route::UISupportFinish, {.StoryGroup = 1, .heartennum = 1});
                               for (int line = 0; line < 3; ++line) driver.tap("UISupportFinish/Panel_touch");
-                          },
-                          {kStorysLevel}};
-const GalleryEntry joined{std::string(route::UISupportOpen.className()),
-                          Setting::InGame,
-                          [](Driver& driver) {
-                              atTheStorysLevel(driver);
-                              g_openDlgWithName(route::UISupportOpen, {});
-                          },
-                          {kStorysLevel}};
+                          }};
+const GalleryEntry joined{std::string(route::UISupportOpen.className()), Setting::Veteran,
+                          [](Driver&) { g_openDlgWithName(route::UISupportOpen, {}); }};
 
 }  // namespace
 }  // namespace tarn

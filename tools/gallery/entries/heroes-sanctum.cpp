@@ -20,7 +20,7 @@ namespace tarn {
 namespace {
 
 /// The sanctum of race 1 as the veteran has raised it: a press short of its next level and a step short of its next
-/// advancement level. Every entry shows it so, and the popups of a step tell the one that comes next.
+/// advancement level. Every entry shows it so, and the popups of a step tell the step that brought it there.
 const hallow::Hallow& firstSanctum() {
     const hallow::Hallow* held = SacristyCache::recordOf(1);
     if (!held) fail("the veteran has not raised the sanctum of race 1");
@@ -45,18 +45,18 @@ const GalleryEntry picker{route::UIMyHeroSacristySelect, Setting::Veteran,
                           [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristySelect, {.race = 2}); }};
 const GalleryEntry unlocked{route::UIMyHeroSacristy, Setting::Veteran,
                             [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristy, {1}, Layer::_tips); }};
-const GalleryEntry levelUp{route::UIMyHeroSacristyUp, Setting::Veteran, [](Driver&) {
-                               g_openDlgWithName(route::UIMyHeroSacristyUp,
-                                                 {.race = 1,
-                                                  .step = route::SacristyUpArgs::Step::Level,
-                                                  .reached = static_cast<int>(firstSanctum().lv()) + 1},
-                                                 Layer::_border);
-                           }};
+const GalleryEntry levelUp{
+    route::UIMyHeroSacristyUp, Setting::Veteran, [](Driver&) {
+        g_openDlgWithName(
+            route::UIMyHeroSacristyUp,
+            {.race = 1, .step = route::SacristyUpArgs::Step::Level, .reached = static_cast<int>(firstSanctum().lv())},
+            Layer::_border);
+    }};
 const GalleryEntry advanceUp{"UIMyHeroSacristyUp.advance", Setting::Veteran, [](Driver&) {
                                  g_openDlgWithName(route::UIMyHeroSacristyUp,
                                                    {.race = 1,
                                                     .step = route::SacristyUpArgs::Step::Advance,
-                                                    .reached = static_cast<int>(firstSanctum().advlv()) + 1},
+                                                    .reached = static_cast<int>(firstSanctum().advlv())},
                                                    Layer::_border);
                              }};
 const GalleryEntry tips{route::UIMyHeroSacristyTips, Setting::Veteran,

@@ -48,7 +48,11 @@ const GalleryEntry chest{route::UIHookReward, Setting::InGame, afterTapping({kCh
 const GalleryEntry drops{route::UIHookDropShow, Setting::InGame, afterTapping({kChest, "Button_drop_show"})};
 const GalleryEntry dropsNow{"UIHookDropShow.now", Setting::InGame,
                             afterTapping({kChest, "Button_drop_show", "Button_now"})};
-const GalleryEntry result{route::UIHangUp, Setting::InGame, afterTapping({kChest, "UIHookReward/Button_get"})};
+/// What the chest held, over the idle home: his purse is what it was, the chest's gold put by with the rest.
+const GalleryEntry result{route::UIHangUp, Setting::InGame, [](Driver& driver) {
+                              afterTapping({kChest, "UIHookReward/Button_get"})(driver);
+                              holdTheNewcomersPurse(driver);
+                          }};
 const GalleryEntry fast{route::UIFastFighting, Setting::InGame, afterTapping({"UIHook/Button_fast"})};
 const GalleryEntry milestones{route::UIChapterRewardBox, Setting::InGame, afterTapping({"Button_rewards"})};
 const GalleryEntry gifts{route::UILineReward, Setting::InGame, afterTapping({"Panel_gift_time"})};
@@ -64,12 +68,16 @@ const GalleryEntry rates{route::UIHookExp, Setting::InGame, [](Driver& driver) {
                              g_openDlgWithName(route::UIHookExp, {}, Layer::_view);
                          }};
 
-/// A player's first level-up.
-const GalleryEntry levelUp{route::UILevelUp, Setting::FirstDay, [](Driver& driver) {
+/// A player's first level-up, the first day's, with the first doors that levels open ahead of him. A level-up shows the
+/// level that it reached, past the one that the player had.
+const GalleryEntry levelUp{std::string(route::UILevelUp.className()),
+                           Setting::FirstDay,
+                           [](Driver& driver) {
                                driver.server().command(fmt::format("grant {} 400", itemId::kPlayerExp));
                                driver.step();
                                g_checkLevelUp();
-                           }};
+                           },
+                           {atItsOwnLevel("the popup shows the level that the first level-up reached")}};
 
 }  // namespace
 }  // namespace tarn

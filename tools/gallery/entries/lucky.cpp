@@ -7,9 +7,9 @@ namespace tarn {
 namespace {
 
 /// The newcomer at VIP 3 with keys to both wheels, who has spun the ordinary one twenty times: its first box
-/// waits, and his own wins follow those of other players in the log.
+/// waits, and his own wins follow those of other players in the log; what they won is in his purse already.
 void openStreet(Driver& driver) {
-    for (const char* command : {"set vipexp 1200", "grant 1014 36", "grant 1015 7", "grant 8002 500"}) {
+    for (const char* command : {"set vipexp 1200", "grant 1014 36", "grant 1015 7"}) {
         driver.server().command(command);
     }
     driver.step();
@@ -21,6 +21,7 @@ void openStreet(Driver& driver) {
         driver.tap("UILuckyReward/Button_sure");
         driver.untilGone("UILuckyReward");
     }
+    holdTheNewcomersPurse(driver);
 }
 
 const GalleryEntry ordinary{route::UILucky, Setting::InGame, [](Driver& driver) { openStreet(driver); }};
@@ -49,22 +50,21 @@ const GalleryEntry result{route::UILuckyReward, Setting::InGame, [](Driver& driv
                               openStreet(driver);
                               driver.tap("UILucky/Button_ten");
                               driver.until("UILuckyReward/Button_again");
+                              holdTheNewcomersPurse(driver);
                           }};
 const GalleryEntry gold{route::UIGold, Setting::InGame, [](Driver& driver) {
                             driver.server().command("set vipexp 1200");
-                            driver.server().command("grant 8002 30");
                             driver.step();
                             g_openDlgWithName(route::UIGold);
                             driver.until("UIGold/Button_free_1");
                         }};
 const GalleryEntry goldUsed{"UIGold.used", Setting::InGame, [](Driver& driver) {
-                                driver.server().command("grant 8002 30");
-                                driver.step();
                                 g_openDlgWithName(route::UIGold);
                                 driver.until("UIGold/Button_free_1");
                                 driver.tap("UIGold/Button_free_1");
                                 driver.tap("UIGold/Button_price_2");
                                 driver.settle();
+                                holdTheNewcomersPurse(driver);
                             }};
 
 }  // namespace

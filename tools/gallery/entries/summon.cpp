@@ -7,10 +7,10 @@
 namespace tarn {
 namespace {
 
-/// A player with tickets, diamonds and friendship, whose free senior summon has been used an hour ago.
+/// A player with tickets and friendship, whose free senior summon has been used an hour ago.
 void openHall(Driver& driver) {
-    for (const char* command : {"grant 1002 14", "grant 1003 3", "grant 8002 5000", "grant 8027 1500",
-                                "set catch_score 640", "set accrued_catch_count 7"}) {
+    for (const char* command :
+         {"grant 1002 14", "grant 1003 3", "grant 8027 1500", "set catch_score 640", "set accrued_catch_count 7"}) {
         driver.server().command(command);
     }
     driver.server().command(fmt::format("set senior_free_time {}", driver.clock.nowSeconds() - 3600));
