@@ -14,7 +14,6 @@
 #include "data/rules/Adventure.h"
 #include "data/tables/AdventureTables.h"
 #include "data/tables/MilestoneTable.h"
-#include "net/NetWorkManager.h"
 #include "proto/arena.pb.h"
 #include "runtime/GameUserDefault.h"
 
@@ -37,20 +36,6 @@ constexpr MessageId kReads[] = {
     msg::MSGID_ARENA_RANK_CHALLENGE_RESP,
 };
 const RegisterCache<AdventureCache> registration{ReceiverRank::AdventureCache, kReads};
-
-/// The automatic pick goes on with the run.
-const RegisterCacheSubscriber autoPick{[] {
-    return TrialSkillChoice::current().picked.connect([](int skill) {
-        AdventureCache::setChosenSkill(skill);
-        infinitetrial::MSG_INFINITETRIAL_CHOSESKILL_REQ choice;
-        choice.add_skillids(static_cast<uint32_t>(skill));
-        NetWorkManager::sendMsg(choice);
-        infinitetrial::MSG_INFINITETRIAL_CHALLENGE_REQ challenge;
-        challenge.set_ctype(static_cast<uint32_t>(AdventureCache::openData().ctype));
-        challenge.set_reset(0);
-        NetWorkManager::sendMsg(challenge);
-    });
-}};
 
 TrialLine lineFrom(const infinitetrial::InfiniteData& data) {
     return {.ctype = static_cast<int>(data.ctype()),
@@ -158,20 +143,6 @@ bool AdventureCache::onTrialMessage(const Inbound& message) {
         return true;
     }
     if (const auto* fought = message.success<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>()) {
-        // Within a run, a level stays or moves on by one; a new run begins at today's start level.
-        const TrialLine* before = lineOf(static_cast<int>(fought->ctype()));
-        const bool running = !m_openData.over && m_openData.ctype == static_cast<int>(fought->ctype());
-        if (running && before) {
-            // Counted in 64 bits: the levels come from the wire, and any two of them may lie far apart.
-            const int64_t level = static_cast<int>(fought->chapterid());
-            const int64_t step = level - before->curchapterid;
-            const bool restarted = level <= int64_t{before->initchapterid} + 1;
-            if ((step < 0 || step > 1) && !restarted) {
-                reportError(fmt::format("the trial's reply is of level {} of line {}, which stood at {}",
-                                        fought->chapterid(), fought->ctype(), before->curchapterid));
-                return false;
-            }
-        }
         m_openData.ctype = static_cast<int>(fought->ctype());
         m_openData.data = fought->has_data() ? message.share(fought->data()) : nullptr;
         m_openData.over = fought->over() == 1;

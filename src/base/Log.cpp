@@ -3,12 +3,19 @@
 #include <utility>
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace tarn {
+
+struct LogFileSink {
+    spdlog::logger logger;
+};
+
 namespace {
 bool infoEnabled = false;
 LogRedirect::Sink redirect;
+std::shared_ptr<LogFileSink> logFile;
 
 spdlog::logger& standardError() {
     static spdlog::logger logger = [] {
@@ -37,13 +44,29 @@ bool infoLogEnabled() {
     return infoEnabled;
 }
 
-void writeLog(LogLevel level, fmt::string_view format, fmt::format_args args) {
+void writeLog(LogLevel level, fmt::string_view format, fmt::format_args args, bool alwaysOn) {
     const std::string line = fmt::vformat(format, args);
-    if (redirect) {
-        redirect(level, line);
-    } else {
-        standardError().log(toSpdlog(level), spdlog::string_view_t(line));
+    if (redirect) return redirect(level, line);
+    const bool written = alwaysOn || level != LogLevel::Info;
+    if (written && logFile) logFile->logger.log(toSpdlog(level), spdlog::string_view_t(line));
+    if (!(alwaysOn && logFile)) standardError().log(toSpdlog(level), spdlog::string_view_t(line));
+}
+
+LogFile::LogFile(const std::filesystem::path& path) : m_previous(logFile) {
+    std::shared_ptr<spdlog::sinks::basic_file_sink_mt> file;
+    try {
+        file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true);
+    } catch (const spdlog::spdlog_ex& error) {
+        logWarning("the log stays on the terminal: {}", error.what());
+        return;
     }
+    logFile = std::make_shared<LogFileSink>(LogFileSink{spdlog::logger("tarnvale", std::move(file))});
+    logFile->logger.set_pattern("%Y-%m-%d %T.%e %l %v");
+    logFile->logger.flush_on(spdlog::level::info);  // a line is there even if the process dies right after it
+}
+
+LogFile::~LogFile() {
+    logFile = std::move(m_previous);
 }
 
 LogRedirect::LogRedirect(Sink sink) : m_previous(std::exchange(redirect, std::move(sink))) {}

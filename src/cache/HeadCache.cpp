@@ -31,8 +31,11 @@ bool HeadCache::onMessage(const Inbound& message) {
     if (const auto* list = message.success<player::MSG_PLAYER_GET_APPEARANCE_RESP>()) {
         for (const player::AppearanceData& appearance : list->data()) put(appearance);
     } else if (const auto* gained = message.success<player::MSG_PLAYER_APPEARANCE_UPDATE_RESP>()) {
-        if (gained->has_data()) put(gained->data());
-    } else if (const auto* lost = message.success<player::MSG_PLAYER_APPEARANCE_DELETE_RESP>()) {
+        // Appended as it comes, also beside an entry of the same appearance.
+        if (gained->has_data() && gained->data().appearancetype() < m_owned.size())
+            m_owned[gained->data().appearancetype()].push_back(gained->data());
+    } else if (const auto* lost = message.as<player::MSG_PLAYER_APPEARANCE_DELETE_RESP>()) {
+        // A loss is taken whatever its status says.
         if (lost->appearancetype() < m_owned.size())
             removeRecords(m_owned[lost->appearancetype()], kConfigId, lost->configid());
     } else {

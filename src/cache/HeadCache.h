@@ -13,7 +13,7 @@ enum class Appearance : uint32_t { Head, Frame, Body, Title };
 
 class HeadCache final : public Cache<HeadCache> {
 public:
-    /// In the order they came, each once.
+    /// In the order they came: the list once, then each gain as it is pushed, also one already listed.
     static const std::vector<player::AppearanceData>& owned(Appearance kind);
     static bool owns(Appearance kind, int64_t configId);
 

@@ -336,7 +336,7 @@ bool Guide::isComplete(const TAB_Guide& row, bool done) const {
 bool Guide::g_checkLearnTaskEnd(bool done, std::optional<int> stepId) {
     if (!m_begun || chapterBattlePending()) return false;
     const int tested = stepId.value_or(g_learn_id);
-    if (tested == kFinished) return false;
+    if (isFinishedAt(tested)) return false;
     const auto row = g_tab<TAB_Guide>(tested);
     if (!row || !isSound(*row) || !isComplete(*row, done)) return false;
     finish(*row);
@@ -448,7 +448,7 @@ void Guide::g_checkNeedGuildTask() {
             }
         }
     }
-    if (!row || g_learn_id == kFinished) return closeOverlay();
+    if (!row || isFinished()) return closeOverlay();
     if (row->FactorLv == 2 && g_player.lv == row->u_Factor[0]) return presentBattleStep(*row);
     // A step that a battle starts, once the player has outgrown its level, goes on as a step of a level does: it
     // would otherwise hold the tutorial for good, with nothing shown and nothing left to move it.

@@ -2,7 +2,6 @@
 // rewards. A mode opens once the player's level and the server's age reach its gate, decided as the menu opens.
 #include "battle/Battles.h"
 #include "cache/PlayerRecord.h"
-#include "data/Texts.h"
 #include "data/tables/IslandTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -19,17 +18,6 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kMazeName{9200};
-constexpr TextId kChaosName{9320};
-constexpr TextId kBossName{9330};
-
-/// The table knows each mode by the screen that it opens; the card names it.
-TextId nameOf(const TAB_Island& mode) {
-    if (mode.s_OpenUI == route::UIMaze.className()) return kMazeName;
-    if (mode.s_OpenUI == route::UIChaos.className()) return kChaosName;
-    return kBossName;
-}
-
 class UIIsland final : public Screen<route::UIIsland> {
     void onInit() override {
         createNode();
@@ -41,7 +29,6 @@ class UIIsland final : public Screen<route::UIIsland> {
     void drawRow(Widget& row, const TAB_Island& mode) {
         row.setName(fmt::format("Panel_island_{}", mode.id));
         row.get<Image>("Image_island").setPicture(fmt::format("res/icon/UIIsland/ui_island_{}.png", mode.IconShow));
-        row.get<Label>("Text_name").setText(g_getStrById(nameOf(mode)));
         row.get<Label>("Text_open").setText(mode.s_Open);
         row.get<Label>("Text_des").setText(mode.s_Des);
         const bool open = mode.isOpen(g_player.lv, g_player.svropenday);

@@ -50,7 +50,7 @@ void takeTutorialState(const player::MSG_PLAYER_GETGUIDE_RESP& stored) {
     Tutorial& tutorial = Tutorial::current();
     if (stored.guide2() != 0 && static_cast<int>(stored.guide2()) == tutorial.g_learn_id) return;
     tutorial.resumeAt(stored.guide1() == 0 ? Tutorial::kFirstStep : static_cast<int>(stored.guide1()));
-    if (tutorial.g_learn_id == Tutorial::kFinished) remindOfIdleChest();
+    if (tutorial.isFinished()) remindOfIdleChest();
 
     const auto step = g_tab<TAB_Guide>(tutorial.g_learn_id);
     if (step && step->activity == 1) return;

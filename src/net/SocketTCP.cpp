@@ -22,17 +22,17 @@ private:
     double m_due = Clock::current().steady() + SOCKET_RECONNECT_TIME;
 };
 
-/// Runs the ticks that are due, each `SOCKET_TICK_TIME` after the one before.
+/// Runs a tick once `SOCKET_TICK_TIME` has passed since the one before, at most one a poll: the time-out counts ticks,
+/// so a frame that stalls for a second is one tick of it, not a hundred.
 class SocketTCP::ConnectPoll final : public IoSource {
 public:
     explicit ConnectPoll(SocketTCP& socket) : m_socket(socket) {}
 
     void poll() override {
-        // A tick may end the attempt, and with it this poll.
-        while (m_socket.m_connectPoll.get() == this && Clock::current().steady() >= m_next) {
-            m_next += SOCKET_TICK_TIME;
-            m_socket.tick();
-        }
+        const double now = Clock::current().steady();
+        if (now < m_next) return;
+        m_next = now + SOCKET_TICK_TIME;
+        m_socket.tick();  // which may end the attempt, and with it this poll
     }
     bool busy() const override { return false; }
 

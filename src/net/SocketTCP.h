@@ -24,8 +24,8 @@ struct Traffic {
 ///
 /// An attempt is watched, from the moment its host is resolved, by a poll of `SOCKET_TICK_TIME`: each tick adds that
 /// much to the time waited and tries again where the last try was refused, and the attempt fails once the ticks make
-/// `SOCKET_CONNECT_FAIL_TIMEOUT` (the hundredth tick). Like every timer on the frame loop, the ticks that a long frame
-/// held up all run in the next poll.
+/// `SOCKET_CONNECT_FAIL_TIMEOUT` (the hundredth tick). The time-out counts ticks and is not measured on a clock: a poll
+/// runs at most one tick, once its interval has passed, so a frame that stalls for a second is one tick, not a hundred.
 class SocketTCP {
 public:
     static constexpr double SOCKET_TICK_TIME = 0.01;

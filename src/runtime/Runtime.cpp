@@ -8,6 +8,7 @@ namespace tarn {
 Runtime::Runtime(const Options& options)
     : m_infoLogWasEnabled(infoLogEnabled()),
       m_files(options.writableDirectory, options.shippedRoots),
+      m_log(m_files.writableDirectory() / kLogFile),
       m_config(Settings::load(options.settingsFile)),
       m_store(m_files.writableDirectory() / "store.db") {
     if (!m_config.NOT_SHOW_PRINTINFO) setInfoLogEnabled(true);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/KeyValueStore.h"
 #include "platform/io/HttpClient.h"
@@ -25,6 +26,8 @@ inline constexpr double kFrameInterval = 1.0 / 55;
 class Runtime {
 public:
     static constexpr std::string_view kSettingsFile = "settings.json";
+    /// The always-on log of the session, in the writable directory.
+    static constexpr std::string_view kLogFile = "Log.txt";
 
     struct Options {
         std::filesystem::path writableDirectory = userDataDirectory();
@@ -45,6 +48,7 @@ public:
 private:
     bool m_infoLogWasEnabled;
     FileSystem m_files;
+    LogFile m_log;
     Config m_config;
     Resources m_resources;
     Versions m_versions;

@@ -31,6 +31,10 @@ public:
     /// The role has entered the game again after a lost connection: what was told or claimed meanwhile may be lost.
     virtual void reentered() {}
 
+    /// Whether the tutorial is over: at its own mark of the end, or at a step without a row, where its last row leads.
+    static bool isFinishedAt(int stepId);
+    bool isFinished() const { return isFinishedAt(g_learn_id); }
+
     int g_learn_id = kFinished;                           ///< the current row of TAB_Guide
     std::optional<int> g_level_id = kStageStepsFinished;  ///< the current row of TAB_GuideLevel
     bool g_is_guide_task = false;                         ///< a step with its task panel is running

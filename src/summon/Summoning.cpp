@@ -12,6 +12,7 @@
 #include "proto/hero.pb.h"
 #include "runtime/GameUserDefault.h"
 #include "screens/Navigation.h"
+#include "screens/ShownInTurn.h"
 #include "screens/Toasts.h"
 #include "screens/UIBase.h"
 #include "screens/routes/framework.h"
@@ -35,9 +36,13 @@ void openReveal(Pool pool, Draw draw, const Reply& reply) {
     SummonResults results = summonResults(draw, awarded);
     if (!results.refusal.empty()) return g_openTips(results.refusal);
     if (draw == Draw::Ten) shuffleResults(results.heroes, Random::current());
-    g_openDlgWithName(route::UIObtain,
-                      {.index = static_cast<int>(pool), ._type = static_cast<int>(draw), .configid = results.heroes});
-    if (isScreenOpen(route::UIGuildTask)) g_closeDlgWithName(route::UIGuildTask);
+    // Every press sends, so a reply may come while the reveal of the one before still shows: it waits its turn.
+    g_openInTurn(route::UIObtain, [args = route::ObtainArgs{.index = static_cast<int>(pool),
+                                                            ._type = static_cast<int>(draw),
+                                                            .configid = std::move(results.heroes)}] {
+        g_openDlgWithName(route::UIObtain, args);
+        if (isScreenOpen(route::UIGuildTask)) g_closeDlgWithName(route::UIGuildTask);
+    });
 }
 
 /// Every tap that passes the checks sends: the hall keeps no request in flight, and the server refuses what the

@@ -18,7 +18,6 @@ namespace tarn::test {
 namespace {
 using testing::Each;
 using testing::Field;
-using testing::HasSubstr;
 
 struct Adventure : Model {
     Adventure() { enter("lv: 40 fightpower: 50000"); }
@@ -93,22 +92,21 @@ TEST_F(Adventure, TheTrialsRepliesMoveTheRunAndItsLines) {
     EXPECT_EQ(AdventureCache::getTypchapterData(1)->line.curchapterid, 4);
 }
 
-// Levels at the ends of what the wire holds are weighed in 64 bits: a level far past the stored one is refused and
-// reported, and one at most a level past the start of today's run begins a new run.
-TEST_F(Adventure, ATrialReplyAtTheEndsOfTheWiresLevelsIsWeighedWithoutOverflowing) {
+// A level reply is taken as it comes, however far from where the line stood, even at the ends of what the wire holds.
+TEST_F(Adventure, ATrialReplyOfAnyLevelIsTakenAsItComes) {
     receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
         "ctype: 1 over: 0 infinitelist { ctype: 1 curchapterid: 4294967295 initchapterid: 0 }");
-    {
-        const ExpectedErrors errors;
-        receive<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>("ctype: 1 chapterid: 2147483647");
-        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("of level 2147483647 of line 1, which stood at -1")));
-    }
-    EXPECT_EQ(AdventureCache::getTypchapterData(1)->line.curchapterid, -1);
+    receive<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>("ctype: 1 chapterid: 2147483647 maxchapterid: 9");
+    EXPECT_EQ(AdventureCache::getTypchapterData(1)->line.curchapterid, 2147483647);
+    receive<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>("ctype: 1 chapterid: 2147483648");
+    EXPECT_EQ(AdventureCache::getTypchapterData(1)->line.curchapterid, -2147483647 - 1);
 
     receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
-        "ctype: 1 over: 0 infinitelist { ctype: 1 curchapterid: 5 initchapterid: 2147483647 }");
-    receive<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>("ctype: 1 chapterid: 100");
-    EXPECT_EQ(AdventureCache::getTypchapterData(1)->line.curchapterid, 100);
+        "ctype: 1 over: 0 infinitelist { ctype: 1 curchapterid: 4 initchapterid: 1 }");
+    receive<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>("ctype: 1 chapterid: 6");
+    EXPECT_EQ(AdventureCache::getTypchapterData(1)->line.curchapterid, 6) << "two levels on";
+    receive<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>("ctype: 1 chapterid: 3");
+    EXPECT_EQ(AdventureCache::getTypchapterData(1)->line.curchapterid, 3) << "back, past no start";
 }
 
 TEST_F(Adventure, ARunOnALineThatNoTableKnowsHasNoMilestoneDot) {

@@ -1,6 +1,7 @@
 // The endless trial's run: what follows each level (the rule of the skill choice among it), the choice in the
-// background, a level reply out of turn, and a run played against the local server: begun with a skill, fought level
-// after level, a choice due on the battle screen, left for the background and given up.
+// background, what the background asks for over whatever the server answers, and a run played against the local
+// server: begun with a skill, fought level after level, a choice due on the battle screen, left for the background and
+// given up.
 #include "adventure/AdventureCache.h"
 #include "adventure/trial/TrialRun.h"
 #include "base/Format.h"
@@ -13,6 +14,7 @@
 #include "data/Texts.h"
 #include "data/rules/Formations.h"
 #include "data/tables/ItemTables.h"
+#include "data/tables/MilestoneTable.h"
 #include "data/tables/TrialTables.h"
 #include "engine/widgets/Image.h"
 #include "proto/ranking.pb.h"
@@ -91,21 +93,6 @@ struct TrialReplies : Model {
     }
 };
 
-TEST_F(TrialReplies, AReplyOfALevelOutOfTurnIsNamedAndBringsNoBattle) {
-    std::vector<std::string> errors;
-    {
-        const ErrorHandler catcher{[&](const ErrorReport& report) { errors.push_back(report.message); }};
-        receive<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>(
-            "ctype: 1 chapterid: 9 data { returncode: 1 } maxchapterid: 9");
-    }
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("level 9 of line 1")));
-    EXPECT_EQ(AdventureCache::getCurchapterData()->line.curchapterid, 4);
-    EXPECT_FALSE(FightCache::battleData(FightType::EndlessTrial));
-
-    EXPECT_EQ(AdventureCache::openData().ctype, 1) << "the run is still under way, and can be left";
-    EXPECT_FALSE(AdventureCache::openData().over);
-}
-
 // A level that the server is fighting plays on in the background only on a line that the reply lists.
 TEST_F(TrialReplies, ALevelUnderWayOnALineThatTheReplyDoesNotListIsNotPlayed) {
     receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
@@ -154,6 +141,18 @@ TEST_F(TrialReplies, ResumedPastItsLastLevelTheScreenLeavesTheResultToTheBackgro
     EXPECT_FALSE(FightCache::battleData(FightType::EndlessTrial));
 }
 
+// A run at the last level that the wire holds is shown on its panel as it stands, and the rewards gathered are those
+// of the line's levels.
+TEST_F(TrialReplies, ARunAtTheFurthestLevelTheWireHoldsIsShownOnItsPanel) {
+    receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+        "ctype: 1 over: 0 infinitelist { ctype: 1 curchapterid: 2147483647 maxchapterid: 9 initchapterid: 1 "
+        "rewardchapterid: 1 }");
+    trialrun::open(1);
+    driver.until("UILine/TrialRunPanel/Text_adv_level");
+    EXPECT_EQ(driver.text("UILine/TrialRunPanel/Text_adv_level"), formatText(g_getStrById(TextId{614}), 2147483646));
+    EXPECT_TRUE(driver.isShown("UILine/TrialRunPanel/Panel_reward_1"));
+}
+
 // A line never climbed has a record of 0 and settled 0 today, written as the numbers they are.
 TEST_F(TrialReplies, ALineNeverClimbedReadsZero) {
     receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
@@ -162,6 +161,77 @@ TEST_F(TrialReplies, ALineNeverClimbedReadsZero) {
     driver.wait(0.2);
     EXPECT_EQ(driver.text("UIAdventureTrial/Text_record"), "0");
     EXPECT_EQ(driver.text("UIAdventureTrial/Text_today"), formatText(g_getStrById(TextId{643}), 0));
+}
+
+// A won level in the background asks for the next once, and only a battle that the reply brings asks again: a reply of
+// any level, a refusal, a reply that brings no battle and one that never comes, not even once the request is given up,
+// are each answered by one request over a minute. A reply that ends the run with no battle of its own shows the result
+// of the one before.
+struct TrialInTheBackground : OverAPeer {
+    static constexpr std::string_view kWon = "data { returncode: 1 goundid: 3001 round { round: 1 } }";
+
+    TrialInTheBackground() : OverAPeer(true) {
+        receive<player::MSG_PLAYER_ENTER_SECEN_RESP>(
+            fmt::format("player {{ id: {} servertime: {} lv: 40 }}", Model::kMe, driver.clock.nowSeconds()));
+    }
+
+    /// A won level 3 has played out, and the run stands at 4.
+    void wonUpToFour() {
+        receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+            fmt::format("ctype: 1 over: 0 play: 1 infinitelist {{ ctype: 1 curchapterid: 4 maxchapterid: 9 "
+                        "initchapterid: 1 }} {}",
+                        kWon));
+        sent();
+    }
+    /// A minute of the stepped clock, past the time a request is given up, with each request for a level answered so,
+    /// or not at all.
+    int requestsOverAMinute(const std::optional<std::string>& answer) {
+        int asked = 0;
+        for (int tenth = 0; tenth < 600; ++tenth) {
+            if (tenth % 10 == 0) peer.deliver(encodePacket(qtx::MSGID_KEEPALIVE));  // the line stays up
+            driver.step(0.1);
+            const std::string heard = sent();
+            for (size_t at = heard.find("INFINITETRIAL_CHALLENGE"); at != std::string::npos;
+                 at = heard.find("INFINITETRIAL_CHALLENGE", at + 1)) {
+                ++asked;
+                while (peer.receive().id != msg::MSGID_INFINITETRIAL_CHALLENGE_REQ) {
+                }
+                if (answer) reply<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>(*answer);
+            }
+        }
+        return asked;
+    }
+};
+
+TEST_F(TrialInTheBackground, EachReplyWhateverItSaysIsAnsweredByOneRequest) {
+    // What stands once the minute is over.
+    constexpr std::string_view kWaits = "the battle that asked", kNew = "a new battle",
+                               kShown = "none: the result shown";
+    struct Case {
+        const char* what;
+        std::optional<std::string> answer;
+        int standsAt;
+        std::string_view then;
+    };
+    const Case cases[] = {
+        // Level 6 of the new battle waits for a skill choice, which only the city makes.
+        {"a won level two levels on", fmt::format("ctype: 1 chapterid: 6 maxchapterid: 9 {}", kWon), 6, kNew},
+        {"a refusal", "returncode: 1077", 4, kWaits},
+        {"a reply with no battle", "ctype: 1 chapterid: 5 maxchapterid: 9", 5, kWaits},
+        {"another line's reply with no battle", "ctype: 2 chapterid: 3", 4, kWaits},
+        {"a reply that ends the run with no battle", "ctype: 1 chapterid: 5 maxchapterid: 9 over: 1", 5, kShown},
+        {"no reply", std::nullopt, 4, kWaits},  // last: its request waits on
+    };
+    for (const Case& entry : cases) {
+        wonUpToFour();
+        const BattlePtr before = FightCache::battleData(FightType::EndlessTrial);
+        ASSERT_TRUE(before) << entry.what;
+        EXPECT_EQ(requestsOverAMinute(entry.answer), 1) << entry.what;
+        EXPECT_EQ(AdventureCache::getCurchapterData()->line.curchapterid, entry.standsAt) << entry.what;
+        const BattlePtr after = FightCache::battleData(FightType::EndlessTrial);
+        const std::string_view then = !after ? kShown : after == before ? kWaits : kNew;
+        EXPECT_EQ(then, entry.then) << entry.what;
+    }
 }
 
 // The trial's screen over replies fed to it: the boards wait for their rankings, and a run's end plays its effect.
@@ -196,6 +266,38 @@ TEST_F(TrialBoards, ABoardWaitsForItsRankingAndTheLastRankingIsDrawn) {
     ranked("丙");
     EXPECT_EQ(shownName(), "丙");
     EXPECT_EQ(driver.text("UIAdventureTrial/Text_record"), "41");
+}
+
+// The board redraws on its ranking and on the replies of what it shows, not on the trial's state nor on a change of the
+// player: between a board's switch and its ranking the board before stays whole.
+TEST_F(TrialBoards, TheBoardRedrawsOnItsRepliesAloneAndStaysUntilTheNextRanking) {
+    g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+    driver.wait(0.5);
+    ranked("甲");
+    receive<infinitetrial::MSG_INFINITETRIAL_OPEN_RESP>(
+        "ctype: 0 over: 1 infinitelist { ctype: 1 curchapterid: 1 maxchapterid: 260 initchapterid: 1 } "
+        "infinitelist { ctype: 3 curchapterid: 5 maxchapterid: 45 initchapterid: 1 }");
+    driver.step();
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_record"), "250") << "the trial's state draws nothing";
+
+    driver.tap("UIAdventureTrial/Button_board_2");
+    receive<player::MSG_PLAYER_UPDATE_RESP>(fmt::format("player {{ id: {} lv: 151 }}", Model::kMe));
+    driver.step();
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_record"), "250") << "a change of the player before the ranking";
+    EXPECT_EQ(shownName(), "甲");
+    ranked("乙");
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_record"), "45");
+
+    receive<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>(
+        "ctype: 3 chapterid: 6 maxchapterid: 46 rewardchapterid: 5");
+    driver.step();
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_record"), "46");
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_today"), formatText(g_getStrById(TextId{643}), 6)) << "under way";
+    EXPECT_FALSE(driver.isShown("UIAdventureTrial/Panel_lease"));
+    receive<nfriend::MSG_NFRIEND_LEASELIST_RESP>(
+        "playertype: 1 leaselist { heroid: 6 configid: 1001 level: 30 power: 900 star: 5 used: 1 }");
+    driver.step();
+    EXPECT_TRUE(driver.isShown("UIAdventureTrial/Panel_lease"));
 }
 
 TEST_F(TrialBoards, AnEndedRunPlaysItsOwnEffect) {
@@ -268,6 +370,9 @@ TEST_F(TrialRun, ItsBoardRanksTheBestLevelsAndItsFirstClearIsClaimed) {
     driver.until("UIReward/Panel_touch");
     EXPECT_THAT(sent(), Contains("MSGID_PLAYER_GETREWARD_REQ tid=3 rewardindex=1"));
     EXPECT_EQ(g_player.planOf(3)->rewardindex, 1);
+    EXPECT_EQ(driver.text("UIAdventureTrial/Text_pass"),
+              formatText(g_getStrById(TextId{641}), LocalData::getStageClearData(3, 2)->Param))
+        << "the next milestone";
 }
 
 TEST_F(TrialRun, AFriendsHeroIsTakenAndDroppedAndOneOwnHeroIsLentOnce) {

@@ -34,7 +34,15 @@ inline std::string takeSent(Driver& driver) {
 
 /// A client over a peer that answers nothing, so that what its screens send is heard, and replies to what waits.
 struct OverAPeer : testing::Test {
-    OverAPeer() { connectTo(peer); }
+    /// A signed-in connection stays up past the opening's time limit, for as long as the peer speaks.
+    explicit OverAPeer(bool signedIn = false) {
+        if (!signedIn) {
+            connectTo(peer);
+            return;
+        }
+        NetWorkManager::connect(peer.address());
+        peer.authenticate();
+    }
 
     std::string sent() { return takeSent(driver); }
     bool toasted(int textId) const { return std::ranges::count(driver.toasts(), g_getStrById(TextId{textId})) > 0; }

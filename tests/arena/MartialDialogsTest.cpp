@@ -126,11 +126,18 @@ TEST_F(MartialDialogs, TypingIsHeldToTheLimitAndAnEmptyFieldSendsZero) {
     driver.type("UIMartialArtsBuy/TextField_number", "99");
     EXPECT_EQ(driver.text("UIMartialArtsBuy/Text_number"), "5");
     EXPECT_EQ(driver.text("UIMartialArtsBuy/TextField_number"), "");
-    // Attempts spent elsewhere since: what is shown is more than is held, and nothing is sent.
+    // Attempts spent elsewhere since: what is shown is more than is held, and it is sent as it stands for the server to
+    // decide, with no toast.
     receive<zone::MSG_ZONE_ARENA_INIT_RESP>("count: 2 buycount: 5 actorid: 700001");
     sent();
+    const auto atMost = [this] { return std::ranges::count(driver.toasts(), g_getStrById(TextId{1101})); };
+    const auto toasted = atMost();
     driver.tap("UIMartialArtsBuy/Button_Sure");
-    EXPECT_EQ(sent(), "");
+    EXPECT_EQ(sent(), "ZONE_ARENA_AUTO num=5");
+    EXPECT_EQ(atMost(), toasted);
+    reply<zone::MSG_ZONE_ARENA_AUTO_RESP>("");
+    EXPECT_EQ(ZoneCache::current().count, 0u) << "what the server fought, and no fewer than none left";
+    EXPECT_FALSE(isScreenOpen(route::UIMartialArtsBuy));
 }
 
 TEST_F(MartialDialogs, TheChaosRealmFightsInItsRaceUpToItsChallenges) {

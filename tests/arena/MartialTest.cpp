@@ -238,12 +238,14 @@ TEST_F(Martial, EachEntryOpensItsScreenOnAWeekdayToo) {
     EXPECT_TRUE(isScreenOpen(route::UIMartialArts)) << "the editor goes over the hub";
 }
 
+// "No rank" is worded as other screens word their empty values.
 TEST_F(Martial, WithoutAttemptsOrRankTheHubSaysSoAndSendsNoChallenge) {
+    tables.addStudioTexts({"517: '尚无'"});
     receive<zone::MSG_ZONE_ARENA_INIT_RESP>("rank: 0 count: 0 buycount: 2 actorid: 700001");
     receive<zone::MSG_ZONE_ARENA_TARGET_RESP>(opponents(5));
     sent();
     open();
-    EXPECT_EQ(text("Text_rankdes_num"), "无");
+    EXPECT_EQ(text("Text_rankdes_num"), "尚无");
     EXPECT_EQ(text("Text_challenge_num"), "剩余挑战次数：0");
     driver.tap("UIMartialArts/Panel_hero_1/Button_fight");
     EXPECT_TRUE(toasted(312, "挑战次数"));
@@ -331,31 +333,33 @@ TEST_F(Martial, AnOpponentWithoutActorOrRankIsNoneAndADetailOfSomeoneElseIsRefus
 }
 
 TEST_F(Martial, AGuildlessOpponentReadsNoneAndARobotsHeroesStayClosed) {
+    tables.addStudioTexts({"517: '尚无'"});
     open();
     g_openDlgWithName(route::UIMartialArtsChallenge, {.actorid = 700109, .playerid = 0, .name = "机", .rank = 7});
     driver.step();
     reply<zone::MSG_ZONE_ARENA_LOOK_RESP>(
         "actor { actorid: 700109 name: '机' rank: 7 factionid: 0 factionname: '旧名' } hero { id: 1 configid: 112021 "
         "}");
-    EXPECT_EQ(driver.text("UIMartialArtsChallenge/Text_guild"), "公会：无");
+    EXPECT_EQ(driver.text("UIMartialArtsChallenge/Text_guild"), "公会：尚无");
     driver.tap("UIMartialArtsChallenge/ListView_hero/1");
     EXPECT_TRUE(toasted(1784));
 }
 
 TEST_F(Martial, TheRankingShowsEachGuildAndAnUnrankedPlayerAsSuch) {
+    tables.addStudioTexts({"517: '尚无'"});
     receive<zone::MSG_ZONE_ARENA_INIT_RESP>("rank: 0 count: 5 actorid: 700001");
     g_openDlgWithName(route::UIMartialArtsRank);
     driver.step();
     EXPECT_EQ(sent(), "ZONE_ARENA_TARGET, ZONE_ARENA_RANK");
     EXPECT_EQ(driver.text("UIMartialArtsRank/Panel_my_row/Text_rank"), "未上榜");
-    EXPECT_EQ(driver.text("UIMartialArtsRank/Panel_my_row/Text_guild"), "公会：无");
+    EXPECT_EQ(driver.text("UIMartialArtsRank/Panel_my_row/Text_guild"), "公会：尚无");
     reply<zone::MSG_ZONE_ARENA_RANK_RESP>(
         "actor { actorid: 700101 name: '甲' rank: 1 factionid: 3 factionname: '星落之庭' } "
         "actor { actorid: 700102 name: '乙' rank: 2 factionname: '旧名' } actor { actorid: 700104 name: '丁' rank: 4 "
         "}");
     EXPECT_TRUE(driver.isShown("UIMartialArtsRank/ListView_rank/1/Image_rank"));
     EXPECT_EQ(driver.text("UIMartialArtsRank/ListView_rank/1/Text_guild"), "公会：星落之庭");
-    EXPECT_EQ(driver.text("UIMartialArtsRank/ListView_rank/2/Text_guild"), "公会：无");
+    EXPECT_EQ(driver.text("UIMartialArtsRank/ListView_rank/2/Text_guild"), "公会：尚无");
     EXPECT_EQ(driver.text("UIMartialArtsRank/ListView_rank/3/Text_rank"), "4");
     driver.tap("UIMartialArtsRank/ListView_rank/3/Image_head");
     EXPECT_EQ(sent(), "ZONE_ARENA_LOOK playerid=700104");

@@ -66,14 +66,21 @@ TEST_F(Model, HeroesKeepTheirOrderAndAreFoundByPowerAndLineup) {
     EXPECT_EQ(HeroCache::isInLineup(0), std::nullopt);
 }
 
-TEST_F(Model, ANewerAppearanceReplacesTheOlderOfItsKind) {
+// A gain pushed for an appearance already held stands beside it; a loss takes every entry of its kind and id, also
+// when its status is not success.
+TEST_F(Model, AGainPushedAgainStandsTwiceAndALossTakesEveryEntryWhateverItsStatus) {
     receive<player::MSG_PLAYER_GET_APPEARANCE_RESP>(
         "data { appearancetype: 1 configid: 5 overtime: 10 } data { configid: 5 } data { appearancetype: 4 }");
     receive<player::MSG_PLAYER_APPEARANCE_UPDATE_RESP>("data { appearancetype: 1 configid: 5 overtime: 20 }");
-    receive<player::MSG_PLAYER_APPEARANCE_DELETE_RESP>("appearancetype: 0 configid: 5");
-    receive<player::MSG_PLAYER_APPEARANCE_DELETE_RESP>("appearancetype: 4 configid: 5");
-    EXPECT_THAT(each(HeadCache::owned(Appearance::Frame), &player::AppearanceData::overtime), ElementsAre(20));
+    receive<player::MSG_PLAYER_APPEARANCE_UPDATE_RESP>("returncode: 1 data { appearancetype: 1 configid: 6 }");
+    receive<player::MSG_PLAYER_APPEARANCE_UPDATE_RESP>("data { appearancetype: 4 configid: 6 }");
+    EXPECT_THAT(each(HeadCache::owned(Appearance::Frame), &player::AppearanceData::overtime), ElementsAre(10, 20));
+
+    receive<player::MSG_PLAYER_APPEARANCE_DELETE_RESP>("returncode: 1 appearancetype: 0 configid: 5");
     EXPECT_FALSE(HeadCache::owns(Appearance::Head, 5));
+    receive<player::MSG_PLAYER_APPEARANCE_DELETE_RESP>("appearancetype: 1 configid: 5");
+    EXPECT_THAT(HeadCache::owned(Appearance::Frame), IsEmpty());
+    receive<player::MSG_PLAYER_APPEARANCE_DELETE_RESP>("appearancetype: 4 configid: 5");
 }
 
 }  // namespace

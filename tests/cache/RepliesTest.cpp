@@ -130,8 +130,9 @@ TEST_F(Model, ARefusedOrRepeatedReplyChangesNothingAndANewLoginStartsEmpty) {
     expectTakenOnce<hero::MSG_HERO_HANDBOOK_RESP>("handlist { configid: 5 }");
     expectTakenOnce<hero::MSG_HERO_HANDBOOKREWARD_RESP>("configid: 5");
     expectTakenOnce<player::MSG_PLAYER_GET_APPEARANCE_RESP>("data { appearancetype: 1 configid: 1 }");
-    expectTakenOnce<player::MSG_PLAYER_APPEARANCE_UPDATE_RESP>("data { appearancetype: 1 configid: 2 }");
-    expectTakenOnce<player::MSG_PLAYER_APPEARANCE_DELETE_RESP>("appearancetype: 1 configid: 1");
+    // A gain pushed again is listed again (BelongingsTest), and a loss is taken whatever its status says.
+    receive<player::MSG_PLAYER_APPEARANCE_UPDATE_RESP>("data { appearancetype: 1 configid: 2 }");
+    expectTakenWhateverTheStatus<player::MSG_PLAYER_APPEARANCE_DELETE_RESP>("appearancetype: 1 configid: 1");
 
     expectTakenOnce<mail::MSG_MAIL_LOAD_RESP>("mail { id: 1 attachment {} }");
     expectTakenOnce<mail::MSG_MAIL_NEW_RESP>("mail { id: 2 }");

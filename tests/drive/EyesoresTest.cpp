@@ -454,8 +454,13 @@ TEST(Eyesores, TwoItemsOfARowThatShareAPicture) {
         showIconRow(row, specs);
         return dialog.find();
     };
-    // The adventurer's supply box and the crystal crate are two things drawn as one.
-    EXPECT_THAT(show({3003, 3034}), ElementsAre(eyesore("same", "Panel_item_2")));
+    // The adventurer's supply box and the crystal crate, each of its own picture, and then drawn as one.
+    EXPECT_THAT(show({3003, 3034}), IsEmpty());
+    const auto pictureOf = [&](int nth) -> Image& {
+        return static_cast<Image&>(*row.find(fmt::format("Panel_item_{}", nth))->find("Image_icon"));
+    };
+    pictureOf(2).setPicture(pictureOf(1).pictureName());
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("same", "Panel_item_2")));
     EXPECT_THAT(show({3003, 3001, 3003}), IsEmpty());
 }
 
@@ -610,8 +615,9 @@ TEST(Eyesores, AButtonOrACaptionUnderTheChatButtonWhereItStarts) {
 }
 
 // Where it starts, the chat button also hides a picture that the player taps: an avatar in its cell, or the edge of
-// a large button, by a thumb's width though by a small share of it. A cell of a list that scrolls is the player's
-// to scroll clear; one of a list too short to scroll is not, and a picture that takes no tap is no matter.
+// a large button, by a thumb's width though by a small share of it. A cell of a list is the player's to scroll clear,
+// however few the list holds; what a scroll view holds is only once it holds more than it shows. A picture that takes
+// no tap is no matter.
 TEST(Eyesores, APictureThatTakesATapUnderTheChatButtonWhereItStarts) {
     VeteranUnderTheRules rules;
     Driver& driver = rules.driver;
@@ -656,11 +662,19 @@ TEST(Eyesores, APictureThatTakesATapUnderTheChatButtonWhereItStarts) {
 
     ListView& list = root.add<ListView>(Size{160, 220});
     list.setName("ListView_planted");
-    for (int i = 0; i < 2; ++i) list.addItem(newCell());
-    Node& first = headOf(list.item(0));
-    EXPECT_THAT(onTheChat(list, first), Contains(eyesore("beneath", "ListView_planted/Panel_cell_2/Image_head")));
-    for (int i = 0; i < 4; ++i) list.addItem(newCell());
-    EXPECT_THAT(onTheChat(list, first), testing::Not(beneath));
+    list.addItem(newCell());
+    EXPECT_THAT(onTheChat(list, headOf(list.item(0))), testing::Not(beneath));
+    list.setVisible(false);
+
+    ScrollView& view = root.add<ScrollView>(Size{160, 220});
+    view.setName("ScrollView_planted");
+    Panel& held = newCell();
+    view.content().addChild(held);
+    held.setPosition({0, 120});
+    EXPECT_THAT(onTheChat(view, headOf(held)),
+                Contains(eyesore("beneath", "ScrollView_planted/Panel_cell_3/Image_head")));
+    view.setContentSize({160, 600});
+    EXPECT_THAT(onTheChat(view, headOf(held)), testing::Not(beneath));
 }
 
 }  // namespace

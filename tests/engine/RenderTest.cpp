@@ -2,6 +2,8 @@
 #include <cmath>
 #include <random>
 
+#include <fmt/ranges.h>
+
 #include "engine/actions/Action.h"
 #include "engine/render/PngRows.h"
 #include "engine/render/TexturePages.h"
@@ -787,6 +789,28 @@ TEST(TexturePage, HousesPicturesApartAndTakesBackTheRoomOfThoseThatGo) {
     for (const Housed& each : gone) again += house(each.width, each.height);
     EXPECT_GE(again, gone.size() * 95 / 100) << "of " << gone.size();
     expectApart();
+}
+
+// The room that a picture leaves joins the free room beside it, in whatever order the pictures go: with one small
+// picture kept in the corner, those housed below it leave one room as wide as the page. Once the corner's goes too,
+// the whole page is one room again.
+TEST(TexturePage, TheRoomsThatPicturesLeaveJoinIntoOneInAnyOrder) {
+    constexpr int kCorner = 16;
+    const std::pair<int, int> sizes[] = {{100, 60}, {40, 90}, {72, 72}, {30, 20}, {64, 8}};
+    std::vector<size_t> order{0, 1, 2, 3, 4};
+    do {
+        TexturePage page;
+        const auto corner = page.reserve(kCorner, kCorner);
+        ASSERT_TRUE(corner);
+        std::vector<std::remove_cvref_t<decltype(*corner)>> housed;
+        for (const auto& [width, height] : sizes) housed.push_back(page.reserve(width, height).value());
+        for (const size_t each : order) page.release(housed[each]);
+        const auto below = page.reserve(TexturePage::kSide, TexturePage::kSide - kCorner);
+        ASSERT_TRUE(below) << fmt::format("gone in the order {}", fmt::join(order, ", "));
+        page.release(*below);
+        page.release(*corner);
+        EXPECT_TRUE(page.reserve(TexturePage::kSide, TexturePage::kSide));
+    } while (std::ranges::next_permutation(order).found);
 }
 
 TEST(DrawLists, AQuadTakesItsTexturesSlotAndItsOwnShadingWhateverQuadCameBefore) {

@@ -114,8 +114,9 @@ struct Dungeon : Screens {
     }
 };
 
-// The sample chapters stand their hero itself on the stage, so that the boss's name, badge and figure tell of one foe.
-TEST(GuildBossRules, EachChaptersBossIsItsHero) {
+// The sample chapters name and badge their boss by the chapter's hero, and draw it as a creature of the bestiary grown
+// to a boss: no chapter fields a hero's own figure.
+TEST(GuildBossRules, EachChaptersBossIsNamedByItsHeroAndDrawnAsABestiaryBoss) {
     TestTables tables;
     for (const auto& row : g_tabSrc<TAB_GuildLevel>()) {
         const auto hero = g_tab<TAB_Hero>(row.u_HeroId.id);
@@ -125,7 +126,7 @@ TEST(GuildBossRules, EachChaptersBossIsItsHero) {
         EXPECT_EQ(boss->HeroType, hero->HeroType) << row.s_Name;
         std::vector<int> shapes;
         for (const RowRef<TAB_StarModel>& model : LocalData::starModel(hero->id)) shapes.push_back(model->RoleShapesID);
-        EXPECT_THAT(shapes, testing::Contains(boss->RoleShapesID)) << row.s_Name;
+        EXPECT_THAT(shapes, testing::Not(testing::Contains(boss->RoleShapesID))) << row.s_Name;
     }
 }
 

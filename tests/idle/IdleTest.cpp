@@ -256,6 +256,19 @@ TEST_F(Idle, TheExtraRewardIsClaimedAtItsStageAndGivesWayToTheNext) {
     EXPECT_EQ(driver.text("UIHookFunction/Text_reward_num"), fmt::format("15/{}", nextExtraReward(15)->id));
 }
 
+TEST_F(Idle, TheExtraRewardsHintCountsTheStagesToGoAndNeverFewerThanNone) {
+    const int milestone = nextExtraReward(0)->id;
+    for (const auto& [cleared, toGo] :
+         {std::pair(milestone - 5, 5), std::pair(milestone, 0), std::pair(milestone + 25, 0)}) {
+        open({fmt::format("set levelid {}", cleared)});
+        // The bubble hides once the reward can be claimed; its words are drawn all the same.
+        driver.find("UIHookFunction/Panel_bubble")->setVisible(true);
+        EXPECT_EQ(driver.text("UIHookFunction/Text_bubble"), fmt::format("再通过{}关即可领取", toGo)) << cleared;
+        g_closeDlgWithName(route::UIHook);
+        g_closeDlgWithName(route::UIHookFunction);  // the bar over the idle screen draws its reward as it opens
+    }
+}
+
 TEST_F(Idle, PastTheLastStageThereIsNoFurtherOneAndTheFightGoesOn) {
     open({fmt::format("set levelid {}", g_tabSrc<TAB_Level>().back().id)});
     driver.tap("UIHook/Button_challenge");

@@ -39,7 +39,7 @@ struct BossJourney : testing::Test {
         g_openDlgWithName(route::UIIsland, {}, Layer::_view);
         driver.step();
         sent();
-        driver.tap("UIIsland/Panel_island_3");
+        driver.tap("UIIsland/Panel_island_3/Image_island");
         driver.until("UIReverse/Button_challenge");
         driver.waitFor("the boss", [] { return BossCache::state().has_value(); });
     }
@@ -93,7 +93,7 @@ TEST_F(BossJourney, ABattleLeftAndResumedEndsOnTheFiguresOfItsReply) {
     closeBattleScreen(FightType::DimensionBoss);
     driver.wait(0.5, 0.1);
     g_closeDlgWithName(route::UIReverse);
-    driver.tap("UIIsland/Panel_island_3");
+    driver.tap("UIIsland/Panel_island_3/Image_island");
     driver.until("UILine");
     EXPECT_FALSE(isScreenOpen(route::UIReverse)) << "the island takes up the running battle instead";
     expectFigures();

@@ -2,17 +2,22 @@
 // afresh from every maze-open reply, with the replies that it refuses.
 #include "data/check/CheckTables.h"
 #include "data/rules/Maze.h"
+#include "data/tables/IslandTables.h"
 #include "island/maze/MazeCache.h"
 #include "net/NetWorkManager.h"
+#include "proto/dimensional.pb.h"
 #include "proto/maze.pb.h"
+#include "proto/shop.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/island.h"
+#include "screens/routes/widgets.h"
 #include "tests/cache/Model.h"
 #include "tests/support/Errors.h"
 #include "tests/support/ScriptedPeer.h"
 
 namespace tarn::test {
 namespace {
+using testing::Contains;
 using testing::HasSubstr;
 
 constexpr std::string_view kLayer =
@@ -122,15 +127,61 @@ TEST_F(Island, EachModeOpensAtItsLevelAndServerAge) {
 
 TEST_F(IslandOverAPeer, AClosedModeSaysItsGateAndAnOpenOneEnters) {
     openMenu(84, 40);
-    driver.tap("UIIsland/Panel_island_3");
+    driver.tap("UIIsland/Panel_island_3/Image_island");
     EXPECT_THAT(driver.toasts(), ElementsAre("85级且开服30天后开启"));
     driver.sent();
-    driver.tap("UIIsland/Panel_island_2");
+    driver.tap("UIIsland/Panel_island_2/Image_island");
     EXPECT_TRUE(isScreenOpen(route::UIChaos));
     EXPECT_THAT(driver.sent(), ElementsAre("MSGID_CHAOS_INIT_REQ"));
     g_closeDlgWithName(route::UIChaos);
-    driver.tap("UIIsland/Panel_island_1");
+    driver.tap("UIIsland/Panel_island_1/Image_island");
     EXPECT_THAT(driver.sent(), ElementsAre("MSGID_MAZE_OPEN_REQ"));
+}
+
+// The picture shows the mode; the card says its schedule and, while it is closed, its gate, and no name.
+TEST_F(Island, ACardSaysItsScheduleAndItsGateAndNoName) {
+    openMenu(84, 40);
+    for (const TAB_Island& mode : g_tabSrc<TAB_Island>()) {
+        std::string texts(mode.s_Des);
+        if (!mode.isOpen(84, 40)) texts += fmt::format(" {}", mode.s_Open);
+        EXPECT_EQ(driver.text(fmt::format("UIIsland/Panel_island_{}", mode.id)), texts);
+    }
+}
+
+// Where the modes' screens know an id that other screens know too, they read it, so that a studio's wording of it is
+// what they show.
+TEST_F(IslandOverAPeer, TheModesSayTheirLimitsInTheTextsThatTheyShareWithOtherScreens) {
+    tables.addStudioTexts({"887: '首领次数买满了'", "1212: '卖光了'", "1731: '混沌次数买满了'"});
+    driver.clock.setNow(SteppedClock::kDefaultStart - 86400);  // a Tuesday noon, when the boss is open
+    enter("lv: 90 chaos_buy_count: 99");
+
+    g_openDlgWithName(route::UIChaos, {}, Layer::_view);
+    driver.step();
+    driver.tap("UIChaos/Button_buy");
+    EXPECT_THAT(driver.toasts(), Contains("混沌次数买满了"));
+    g_closeDlgWithName(route::UIChaos);
+
+    g_openDlgWithName(route::UIReverse, {}, Layer::_view);
+    driver.step();
+    receive<dimensional::MSG_DIMENSIONAL_OPEN_RESP>("bossindex: 1 fightnum: 3 buynum: 99");
+    driver.step();
+    driver.tap("UIReverse/Button_buy");
+    EXPECT_THAT(driver.toasts(), Contains("首领次数买满了"));
+
+    // A goods bought to its limit says so on its badge, over its mark, and takes no tap.
+    receive<shop::MSG_SHOP_INIT_RESP>(
+        "shop { id: 1 configid: 8 goods { id: 1 configid: 1 position: 1 num: 1 buy_count: 3 itemId: 1007 costid: 8017 "
+        "price: 10 max_buy: 3 discount: 8000 } goods { id: 2 configid: 2 position: 2 num: 1 buy_count: 2 itemId: 1007 "
+        "costid: 8017 price: 10 max_buy: 3 discount: 10000 } }");
+    g_openDlgWithName(route::UIReverseShop);
+    driver.wait(0.5, 0.05);
+    const std::string soldOut = "UIReverseShop/ListView_goods/Cell_1/Panel_buy/";
+    EXPECT_TRUE(driver.isShown(soldOut + "Image_sold_out"));
+    EXPECT_TRUE(driver.isShown(soldOut + "Image_discount"));
+    EXPECT_EQ(driver.text(soldOut + "Text_discount"), "卖光了");
+    EXPECT_FALSE(driver.isShown("UIReverseShop/ListView_goods/Cell_2/Panel_buy/Image_discount"));
+    driver.tap(soldOut.substr(0, soldOut.size() - 1));
+    EXPECT_FALSE(isScreenOpen(route::UIShopBuy));
 }
 
 // A layout row of an event that no cell knows is named by the data check.

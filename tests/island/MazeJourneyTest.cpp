@@ -64,7 +64,7 @@ struct MazeJourney : testing::Test {
     void enterMaze() {
         g_openDlgWithName(route::UIIsland, {}, Layer::_view);
         driver.step();
-        driver.tap("UIIsland/Panel_island_1");
+        driver.tap("UIIsland/Panel_island_1/Image_island");
         driver.until("UIMazeLine/ListView_line_hero");
         driver.tap("UIMazeLine/Button_line");
         sent();
@@ -273,7 +273,7 @@ TEST_F(MazeJourney, AfterABadReplyTheMazeStaysAsItWasAndCanBeLeft) {
     driver.tap("UIMaze/Button_back");
     driver.untilGone("UIMaze");
     // Its heroes chosen, the maze is entered again straight from the menu.
-    driver.tap("UIIsland/Panel_island_1");
+    driver.tap("UIIsland/Panel_island_1/Image_island");
     driver.until("UIMaze/Panel_box_7/Panel_pos");
     EXPECT_FALSE(isScreenOpen(route::UIMazeLine));
 }
@@ -286,12 +286,12 @@ TEST_F(MazeJourney, AnUnreadableFirstReplyEntersNothing) {
     driver.server().command("answer MAZE_OPEN_REQ curlayer: 1 mould: 1 openpos: 26");
     {
         ExpectedErrors errors;
-        driver.tap("UIIsland/Panel_island_1");
+        driver.tap("UIIsland/Panel_island_1/Image_island");
         driver.wait(0.5);
         EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("cell 26")));
     }
     EXPECT_FALSE(isScreenOpen(route::UIMazeLine) || isScreenOpen(route::UIMaze));
-    driver.tap("UIIsland/Panel_island_1");
+    driver.tap("UIIsland/Panel_island_1/Image_island");
     driver.until("UIMazeLine/ListView_line_hero");
 }
 
@@ -308,7 +308,7 @@ TEST_F(MazeJourney, AnUnreadableReplyEntersNoEarlierMaze) {
     };
     g_openDlgWithName(route::UIIsland, {}, Layer::_view);
     driver.step();
-    driver.tap("UIIsland/Panel_island_1");
+    driver.tap("UIIsland/Panel_island_1/Image_island");
     driver.until("UIMazeLine/ListView_line_hero");
     driver.tap("UIMazeLine/Button_line");
     driver.server().command(kUnreadable);
@@ -322,8 +322,8 @@ TEST_F(MazeJourney, AnUnreadableReplyEntersNoEarlierMaze) {
     driver.tap("UIMaze/Button_back");
     driver.untilGone("UIMaze");
     driver.server().command(kUnreadable);
-    refused("UIIsland/Panel_island_1");
-    driver.tap("UIIsland/Panel_island_1");
+    refused("UIIsland/Panel_island_1/Image_island");
+    driver.tap("UIIsland/Panel_island_1/Image_island");
     driver.until("UIMaze/Panel_box_7/Panel_pos");
 }
 

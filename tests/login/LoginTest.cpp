@@ -4,6 +4,7 @@
 #include "data/tables/SocialTables.h"
 #include "net/NetWorkManager.h"
 #include "platform/Files.h"
+#include "proto/player.pb.h"
 #include "runtime/Config.h"
 #include "screens/Navigation.h"
 #include "screens/routes/framework.h"
@@ -138,16 +139,26 @@ TEST(Reentry, BeingLoggedInElsewhereStartsAgainFromTheSplashScreen) {
     EXPECT_TRUE(g_player.known());
 }
 
-TEST(Reminder, ComesFromFourFifthsOfTheIdleChestsHours) {
-    for (const auto& [hours, reminded] : {std::pair(1, false), std::pair(48, true)}) {
+TEST(Reminder, ComesFromFourFifthsOfTheIdleChestsHoursOnceTheTutorialIsOver) {
+    struct Case {
+        int hours;
+        uint32_t savedStep;  ///< the end mark, or the step without a row where the last row of the tutorial leads
+        bool reminded;
+    };
+    for (const auto& [hours, savedStep, reminded] :
+         {Case{1, 9999, false}, Case{48, 9999, true}, Case{48, 99999, true}}) {
         Driver driver({});
         driver.login();
+        player::MSG_PLAYER_GUIDID_REQ saved;
+        saved.set_guidid(savedStep);
+        NetWorkManager::sendMsg(saved);
+        driver.step();
         driver.clock.advance(hours * 3600);
         driver.relaunch();
         driver.login();
         NetWorkManager::sendMsg(msg::MSGID_PLAYER_GETGUIDE_REQ);
         driver.step();
-        EXPECT_EQ(driver.isShown(route::UISureAgain), reminded) << hours;
+        EXPECT_EQ(driver.isShown(route::UISureAgain), reminded) << hours << " hours, step " << savedStep;
     }
 }
 

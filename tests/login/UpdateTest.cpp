@@ -11,6 +11,7 @@
 #include "platform/Zip.h"
 #include "platform/io/Downloader.h"
 #include "runtime/Resources.h"
+#include "runtime/Runtime.h"
 #include "runtime/Versions.h"
 #include "screens/routes/framework.h"
 #include "screens/routes/widgets.h"
@@ -109,17 +110,20 @@ TEST_F(Update, EachFailureOfTheVersionCheckOffersToTryAgain) {
     }
 }
 
-TEST_F(Update, TheVersionChecksAddressIsLoggedWhileTheEverydayLogIsSilent) {
+// The version check's address is for the operators, who read the log file back: a shipped client writes it there
+// whatever its settings say, and the terminal is spared its long query.
+TEST_F(Update, TheVersionChecksAddressIsLoggedInTheFileAndNotOnTheTerminal) {
     const bool wasEnabled = infoLogEnabled();
     setInfoLogEnabled(false);
-    std::string log;
-    {
-        const LogRedirect redirect{[&](LogLevel, std::string_view line) { log.append(line).push_back('\n'); }};
-        driver.start();
-        until(route::UILoginMain);
-    }
+    testing::internal::CaptureStderr();
+    driver.start();
+    until(route::UILoginMain);
+    const std::string terminal = testing::internal::GetCapturedStderr();
     setInfoLogEnabled(wasEnabled);
-    EXPECT_THAT(log, testing::ContainsRegex("version check: [a-z]+://[^ ]+/def/login_ing.php\\?admin=[^ ]+\n"));
+    const auto file = readFile(driver.runtimeOptions.writableDirectory / Runtime::kLogFile);
+    EXPECT_THAT(file.value_or(""),
+                testing::ContainsRegex("version check: [a-z]+://[^ ]+/def/login_ing.php\\?admin=[^ ]+\n"));
+    EXPECT_THAT(terminal, testing::Not(HasSubstr("version check")));
 }
 
 TEST_F(Update, ADemandForANewBuildKeepsThePlayerOut) {

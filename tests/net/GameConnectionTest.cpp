@@ -169,11 +169,11 @@ TEST_F(GameConnectionTest, OnlyWholePacketsCountAsLife) {
 
 TEST_F(GameConnectionTest, EveryDeadEndIsAnnouncedAndCanBeRetried) {
     using enum ConnectionFailure;
-    // A port that nobody listens on is tried again at every tick, until the ticks time the attempt out.
+    // A port that nobody listens on is tried again at every tick, until the hundredth times the attempt out.
     NetWorkManager::connect(ScriptedPeer().address());
-    wait(SocketTCP::SOCKET_CONNECT_FAIL_TIMEOUT);
+    ticks(99);
     EXPECT_THAT(failures, IsEmpty());
-    wait(0.25);
+    ticks(1);
     ASSERT_EQ(failures.size(), 1u);
     NetWorkManager::retry();
     peer.authenticate(qtx::ERR_AUTHKEY_INVALID);
@@ -268,13 +268,6 @@ TEST_F(GameConnectionTest, AnUnansweredAttemptEndsAtItsHundredthTickWithItsClose
     socket.close.connect([&] { events.push_back("close"); }).detach();
     socket.closed.connect([&] { events.push_back("closed"); }).detach();
     socket.connectFailure.connect([&](ConnectFailure) { events.push_back("failure"); }).detach();
-    const auto ticks = [&](int count) {
-        // A little over a tick each time, so that every poll runs exactly one.
-        for (int tick = 0; tick < count; ++tick) {
-            clock.advance(SocketTCP::SOCKET_TICK_TIME * 1.001);
-            io.poll();
-        }
-    };
     for (int attempt = 0; attempt < 2; ++attempt) {
         socket.connect("127.0.0.1", listener.local_endpoint().port());
         ticks(99);
@@ -286,13 +279,17 @@ TEST_F(GameConnectionTest, AnUnansweredAttemptEndsAtItsHundredthTickWithItsClose
         EXPECT_THAT(events, IsEmpty()) << "nothing follows with retry off";
     }
 
-    // Ticks that a long frame held up all run in the next poll.
+    // The time-out counts ticks, not the clock: a frame that stalls for a second is one tick, and so is a poll that
+    // comes before the interval has passed since the last.
     socket.connect("127.0.0.1", listener.local_endpoint().port());
-    clock.advance(0.995);
+    clock.advance(5);
     io.poll();
+    io.poll();
+    clock.advance(SocketTCP::SOCKET_TICK_TIME / 2);
+    io.poll();
+    ticks(98);
     EXPECT_THAT(events, IsEmpty());
-    clock.advance(0.01);
-    io.poll();
+    ticks(1);
     EXPECT_THAT(events, ElementsAre("close", "failure"));
 }
 

@@ -15,8 +15,10 @@ using testing::IsEmpty;
 /// Where the code writes a whole date in a form of its own instead of naming one of the calendar's forms, which are
 /// tested there: "file:line".
 std::vector<std::string> handWrittenDates(const SourceTree& sources) {
-    // The calendar itself; and the day that the local settings store a value for is a key, never shown.
-    static const std::set<std::string> kNotShown{"base/Calendar.h", "base/Calendar.cpp", "runtime/GameUserDefault.cpp"};
+    // The calendar itself; the day that the local settings store a value for is a key, never shown; and the log
+    // file's time stamps are read by operators, not players.
+    static const std::set<std::string> kNotShown{"base/Calendar.h", "base/Calendar.cpp", "runtime/GameUserDefault.cpp",
+                                                 "base/Log.cpp"};
     std::vector<std::string> found;
     for (const auto& [file, text] : sources) {
         if (kNotShown.contains(file)) continue;

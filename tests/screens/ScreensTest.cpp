@@ -10,6 +10,7 @@
 #include "screens/DlgManager.h"
 #include "screens/InputFields.h"
 #include "screens/Screen.h"
+#include "screens/ShownInTurn.h"
 #include "screens/Toasts.h"
 #include "screens/lists/ListCell.h"
 #include "screens/lists/StagedCells.h"
@@ -66,6 +67,32 @@ struct Screens : testing::Test {
 
     Driver driver{{.withServer = false}};
 };
+
+TEST_F(Screens, ResultsShownInTurnWaitForTheOneOnScreenAndGoWithItsLayer) {
+    std::vector<int> shown;
+    const auto result = [&](int number, bool opens = true) {
+        return [&shown, number, opens] {
+            shown.push_back(number);
+            if (opens) open();
+        };
+    };
+    g_openInTurn(kProbe, result(1));
+    g_openInTurn(kProbe, result(2, false));
+    g_openInTurn(kProbe, result(3));
+    g_openInTurn(kProbe, result(4));
+    EXPECT_THAT(shown, ElementsAre(1));
+    driver.step();
+    EXPECT_THAT(shown, ElementsAre(1));
+
+    g_closeDlgWithName(kProbe);
+    driver.step();
+    EXPECT_THAT(shown, ElementsAre(1, 2, 3)) << "one that opens nothing lets the next go";
+    g_manager().cleanUp(Layer::_window);
+    driver.step();
+    EXPECT_THAT(shown, ElementsAre(1, 2, 3)) << "what waits goes with the screens";
+    g_openInTurn(kProbe, result(5));
+    EXPECT_THAT(shown, ElementsAre(1, 2, 3, 5));
+}
 
 TEST_F(Screens, OpeningTwiceShowsTheSameScreenAndClosingForgetsIt) {
     int inits = 0, closes = 0;

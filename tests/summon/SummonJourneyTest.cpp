@@ -118,16 +118,31 @@ TEST_F(SummonHall, TenNormalSummonsTurnTenCardsAndAgainSummonsTenMore) {
 }
 
 TEST_F(SummonHall, EveryTapOnASummonSendsItsRequestWithNoneHeldInFlight) {
-    driver.server().command("grant 1002 20");
-    driver.tap("UICall/Button_pool_1");
+    for (const char* grant : {"grant 1002 20", "grant 1003 20", "grant 8027 2000"}) driver.server().command(grant);
     driver.step();
     driver.server().command("silence");  // no reply comes between the taps
-    driver.sent();
-    driver.tap("UICall/Button_ten");
-    driver.wait(0.35);
-    driver.tap("UICall/Button_ten");
-    EXPECT_THAT(summonsSent(),
-                ElementsAre(HasSubstr("HERO_NORMAL_CONTINUITY_REQ"), HasSubstr("HERO_NORMAL_CONTINUITY_REQ")));
+    struct Case {
+        const char* pool;
+        const char* button;
+        const char* request;
+    };
+    for (const auto& [pool, button, request] : {
+             Case{"UICall/Button_pool_1", "UICall/Button_one", "HERO_NORMAL_CATCH_REQ"},
+             Case{"UICall/Button_pool_1", "UICall/Button_ten", "HERO_NORMAL_CONTINUITY_REQ"},
+             Case{"UICall/Button_pool_2", "UICall/Button_one", "HERO_SENIOR_CATCH_REQ"},
+             Case{"UICall/Button_pool_2", "UICall/Button_ten", "HERO_CONTINUITY_CATCH_REQ"},
+             Case{"UICall/Button_pool_3", "UICall/Button_one", "HERO_FRIEND_SINGLE_REQ"},
+             Case{"UICall/Button_pool_3", "UICall/Button_ten", "HERO_FRIEND_CONTINUITY_REQ"},
+         }) {
+        driver.tap(pool);
+        driver.wait(0.35);
+        driver.sent();
+        driver.tap(button);
+        driver.wait(0.35);
+        driver.tap(button);
+        driver.wait(0.35);
+        EXPECT_THAT(summonsSent(), ElementsAre(HasSubstr(request), HasSubstr(request))) << pool << " " << button;
+    }
 }
 
 TEST_F(SummonHall, AFriendshipSummonNeedsItsCoins) {

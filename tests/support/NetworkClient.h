@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "net/FanOut.h"
 #include "net/NetWorkManager.h"
+#include "net/SocketTCP.h"
 #include "platform/FileSystem.h"
 #include "platform/TempDirectory.h"
 #include "platform/io/HttpClient.h"
@@ -18,6 +19,14 @@ struct NetworkClient {
     void wait(double seconds) {
         for (constexpr double kStep = 0.25; seconds > 0; seconds -= kStep) {
             clock.advance(kStep);
+            io.poll();
+            network.poll();
+        }
+    }
+    /// Polls `count` times, a little over a socket's tick apart, so that each poll runs one tick of an attempt.
+    void ticks(int count) {
+        for (int tick = 0; tick < count; ++tick) {
+            clock.advance(SocketTCP::SOCKET_TICK_TIME * 1.001);
             io.poll();
             network.poll();
         }

@@ -45,6 +45,18 @@ public:
         replace("TAB_Guide", "JumpId, FactorLv, u_Factor, Stage, Operate, u_ExecuteScript, Type", rows);
     }
 
+    /// A studio's part of the text table, after all the shipped parts: its rows ("887: '…'") replace ours with their
+    /// ids, so a test tells which id a screen reads where two ids are worded alike.
+    template <class Rows = std::initializer_list<std::string_view>>
+    void addStudioTexts(const Rows& rows) {
+        const auto part = [](int number) {
+            return fmt::format("{}TAB_Describe_{}{}", kTableFolder, number, kTableExtension);
+        };
+        int number = 1;
+        while (read(part(number))) ++number;
+        files[part(number)] = tableText("TAB_Describe", "", rows);
+    }
+
     /// By path; they hide the shipped files.
     std::map<std::string, std::optional<std::string>> files;
     bool reviewMode = false;

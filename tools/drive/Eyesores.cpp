@@ -1194,7 +1194,7 @@ private:
     }
 
     /// Whether a picture that is no button takes a tap where it stands: it, or what holds it below its screen, takes
-    /// touches without taking every touch over the window, and no list or scroll view that scrolls holds it (a cell
+    /// touches without taking every touch over the window, and no list nor scroll view that scrolls holds it (a cell
     /// of such a list is the player's to scroll clear). The chat button where it starts is judged over such pictures
     /// too: a card, an avatar or a figure that a player taps.
     static bool takesATapWhereItStands(const Node& node, const UIBase& screen) {
@@ -1214,8 +1214,11 @@ private:
         return taps;
     }
 
+    /// A list's cells scroll as soon as it holds more than it shows, so however few a sample gives it, they are the
+    /// player's to move; a scroll view that is no list moves only what it holds beyond its size.
     static bool inAListThatScrolls(const Node& node) {
         for (const Node* up = parentOf(node); up; up = parentOf(*up)) {
+            if (dynamic_cast<const ListView*>(up)) return true;
             if (const auto* view = dynamic_cast<const ScrollView*>(up); view && scrolls(*view)) return true;
         }
         return false;

@@ -47,7 +47,7 @@ Newcomer::Move touch(std::string_view path) {
 }  // namespace
 
 bool Newcomer::isUnderway() {
-    return Tutorial::available() && Tutorial::current().g_learn_id != Tutorial::kFinished;
+    return Tutorial::available() && !Tutorial::current().isFinished();
 }
 
 const Node* Newcomer::pointedAt() {

@@ -160,9 +160,9 @@ int main(int argc, char** argv) {
             std::vector<std::string> passed;
             for (const auto& [step, at] : tutorial) passed.push_back(fmt::format("{} (move {})", step, at + 1));
             // A player whose tutorial is over may go on to another account, whose tutorial begins again.
-            const auto finished = std::ranges::find(tutorial, Tutorial::kFinished, &std::pair<int, int>::first);
+            const auto finished = std::ranges::find_if(tutorial, Tutorial::isFinishedAt, &std::pair<int, int>::first);
             std::string state = "is not finished";
-            if (tutorial.back().first == Tutorial::kFinished) {
+            if (Tutorial::isFinishedAt(tutorial.back().first)) {
                 state = "is finished";
             } else if (finished != tutorial.end()) {
                 state = fmt::format("is finished at move {}, and begun again by another role", finished->second + 1);

@@ -1,5 +1,7 @@
 #include "adventure/trial/EndlessTrialMode.h"
 
+#include <limits>
+
 #include "adventure/AdventureCache.h"
 #include "adventure/trial/TrialRun.h"
 #include "adventure/trial/TrialRunPanel.h"
@@ -23,8 +25,12 @@ constexpr float kLeaveSeconds = 0.5f;
 RowRef<TAB_EndlessLevel> levelOf(const Battle* battle = nullptr) {
     const auto standing = AdventureCache::getCurchapterData();
     if (!standing) return {};
-    const int back = battle && battle->record->won() ? 1 : 0;
-    return LocalData::getEndlessLevelData(standing->line.ctype, standing->line.curchapterid - back);
+    const int level = standing->line.curchapterid;
+    // A level from the wire may be the lowest that there is, with none before it.
+    if (battle && battle->record->won())
+        return level > std::numeric_limits<int>::min() ? LocalData::getEndlessLevelData(standing->line.ctype, level - 1)
+                                                       : RowRef<TAB_EndlessLevel>{};
+    return LocalData::getEndlessLevelData(standing->line.ctype, level);
 }
 }  // namespace
 
@@ -92,7 +98,7 @@ void EndlessTrialMode::onRecordEnd(BattleHost& host) {
 }
 
 bool EndlessTrialMode::continuesInBackground(const Battle& battle) {
-    return trialrun::goOnInBackground(battle.record->won());
+    return trialrun::goOnInBackground(battle);
 }
 
 void EndlessTrialMode::showResult(const Battle& battle, BattleEnding ending) {

@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "battle/Battles.h"
 #include "battle/FightCache.h"
+#include "battle/playback/BattleRecord.h"
 #include "cache/PlayerRecord.h"
 #include "cache/TrialSkillChoice.h"
 #include "data/rules/Adventure.h"
@@ -19,13 +20,14 @@ namespace tarn {
 
 TrialStep trialStepAfter(const TrialLevelEnd& level, int choseCd) {
     if (!level.won || level.over || level.next > level.levels) return TrialStep::End;
-    const bool due = choseCd > 0 && level.next > level.start && (level.next - level.start) % choseCd == 0;
+    // Counted in 64 bits: the levels come from the wire, and any two of them may lie far apart.
+    const bool due = choseCd > 0 && level.next > level.start && (int64_t{level.next} - level.start) % choseCd == 0;
     return due ? TrialStep::Choose : TrialStep::Fight;
 }
 
 TrialStep trialStepInBackground(const TrialLevelEnd& level, int choseCd) {
     if (level.over || level.next >= level.levels) return TrialStep::End;
-    if (choseCd > 0 && (level.next - 1) % choseCd == 0) return TrialStep::Choose;
+    if (choseCd > 0 && (int64_t{level.next} - 1) % choseCd == 0) return TrialStep::Choose;
     return level.won ? TrialStep::Fight : TrialStep::End;
 }
 
@@ -55,6 +57,27 @@ const RegisterCacheSubscriber waves{[] {
     return AdventureCache::current().levelFought.connect(
         [](const BattleOutcome& outcome) { FightCache::begin(current(), outcome); });
 }};
+
+/// The automatic pick goes on with the run.
+const RegisterCacheSubscriber autoPick{[] {
+    return TrialSkillChoice::current().picked.connect([](int skill) {
+        AdventureCache::setChosenSkill(skill);
+        infinitetrial::MSG_INFINITETRIAL_CHOSESKILL_REQ choice;
+        choice.add_skillids(static_cast<uint32_t>(skill));
+        NetWorkManager::sendMsg(choice);
+        fight(false);
+    });
+}};
+
+/// The battle whose next level has been asked for. Its reply, whatever it says, is the answer: only a battle that
+/// the reply brings asks again, so that a refusal, a reply that brings none or one that never comes does not have the
+/// server fight the same level each second.
+std::weak_ptr<const Battle> askedAfter;
+
+bool isAskedAfter(const Battle& battle) {
+    const BattlePtr asked = askedAfter.lock();
+    return asked.get() == &battle;
+}
 }  // namespace
 
 std::shared_ptr<BattleMode> mode() {
@@ -86,7 +109,8 @@ void fight(bool reset) {
     infinitetrial::MSG_INFINITETRIAL_CHALLENGE_REQ request;
     request.set_ctype(static_cast<uint32_t>(AdventureCache::openData().ctype));
     request.set_reset(reset ? 1 : 0);
-    // Asked again each second in the background until the reply comes: once is enough.
+    askedAfter = FightCache::battleData(FightType::EndlessTrial);
+    // One request at a time: a reply that is on its way answers this one too.
     if (!NetWorkManager::isAwaiting(infinitetrial::MSG_INFINITETRIAL_CHALLENGE_REQ::kMessageId))
         NetWorkManager::sendMsg(request);
 }
@@ -100,11 +124,15 @@ bool goOnOnScreen(bool won) {
     return false;
 }
 
-bool goOnInBackground(bool won) {
-    switch (trialStepInBackground(levelEnd(won), choseCd())) {
-        case TrialStep::End: return false;
-        case TrialStep::Fight: fight(false); return true;
-        case TrialStep::Choose: break;
+bool goOnInBackground(const Battle& battle) {
+    const TrialStep step = trialStepInBackground(levelEnd(battle.record->won()), choseCd());
+    // A reply that ends the run, or takes it past the line's last level, without a battle of its own leaves this one to
+    // show what the run brought.
+    if (step == TrialStep::End) return false;
+    if (isAskedAfter(battle)) return true;
+    if (step == TrialStep::Fight) {
+        fight(false);
+        return true;
     }
     const TrialSkillChoice::State& choice = TrialSkillChoice::trialSkill();
     const TrialChoiceWait wait{.now = Clock::current().now(),

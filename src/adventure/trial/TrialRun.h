@@ -14,6 +14,7 @@
 namespace tarn {
 
 class BattleMode;
+struct Battle;
 struct Lineup;
 
 /// Where a run stands once a level's battle has played out.
@@ -66,8 +67,9 @@ void begin(const Lineup& lineup);
 void fight(bool reset);
 /// A level has played out on the battle screen: the next, a choice, or the end. False at the end.
 bool goOnOnScreen(bool won);
-/// The same in the background, asked each second; false when the result is to show.
-bool goOnInBackground(bool won);
+/// The same in the background, asked each second; false when the result is to show. A battle whose next level has
+/// been asked for waits for what the reply brings.
+bool goOnInBackground(const Battle& battle);
 /// Ends the run and settles it.
 void giveUp();
 /// The battle screen on the run, whether its level is being fought or is still to come.

@@ -52,7 +52,8 @@ void TrialRunPanel::refresh() {
     get("Panel_content").setVisible(standing.has_value() && AdventureCache::openData().ctype != 0);
     if (!standing || AdventureCache::openData().ctype == 0) return;
     const TrialLine& line = standing->line;
-    get<Label>("Text_adv_level").setText(formatText(g_getStrById(kLevel), std::max(line.curchapterid - 1, 0)));
+    get<Label>("Text_adv_level")
+        .setText(formatText(g_getStrById(kLevel), std::max<int64_t>(int64_t{line.curchapterid} - 1, 0)));
 
     const std::vector<int>& skills = AdventureCache::openData().skillids;
     const auto skill = skills.empty() ? RowRef<TAB_Skill>() : g_tab<TAB_Skill>(skills.front());
@@ -63,15 +64,17 @@ void TrialRunPanel::refresh() {
     get("Panel_reward_tips").setVisible(before);
     get("Panel_adv_reward").setVisible(!before);
     get<Label>("Panel_reward_tips")
-        .setText(
-            formatText(g_getStrById(kRewardsFrom), line.rewardchapterid - line.curchapterid, line.rewardchapterid));
+        .setText(formatText(g_getStrById(kRewardsFrom), int64_t{line.rewardchapterid} - line.curchapterid,
+                            line.rewardchapterid));
     if (!before) drawRewards(line.ctype, line.curchapterid, line.rewardchapterid);
     drawPassReward(line.ctype);
 }
 
 void TrialRunPanel::drawRewards(int line, int level, int threshold) {
     std::map<int, int64_t> totals;
-    for (int each = std::max(threshold, 1); each <= level; ++each) {
+    // The levels of a line are numbered from 1 with no gap: a level from the wire past its last adds nothing.
+    const int last = std::min(level, AdventureCache::getcmaxchapterid(line));
+    for (int each = std::max(threshold, 1); each <= last; ++each) {
         const auto row = LocalData::getEndlessLevelData(line, each);
         if (!row) continue;
         for (const TAB_Drop& drop : dropRows(row->EveryDayReward)) totals[drop.DropItemID] += drop.MaxDropNum;

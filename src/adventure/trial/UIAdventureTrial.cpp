@@ -2,11 +2,13 @@
 // best level, the way into its run, its ranking's top three, the player's rank and that rank's reward, the next
 // first-clear reward and the friend's hero lent for the run. What it shows is the trial's state; only the ranking is
 // asked for here.
+#include <functional>
+
 #include "adventure/AdventureCache.h"
 #include "adventure/trial/TrialRun.h"
 #include "base/Format.h"
 #include "battle/Battles.h"
-#include "cache/PlayerCache.h"
+#include "cache/PlayerRecord.h"
 #include "cache/ServerClock.h"
 #include "data/LocalData.h"
 #include "data/Texts.h"
@@ -81,10 +83,13 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
 
         const auto standing = AdventureCache::getCurchapterData();
         select(standing && standing->line.ctype != 1 && racesOpen ? Board::Race : Board::Comprehensive);
+        m_drawn = m_board;
         addReddot(widget("Button_get"), {.predicate = [] { return AdventureCache::reddotAdvTrialReward(); }});
         addReddot(widget("Button_again"), {.predicate = [] { return AdventureCache::reddotAdvTrialChallenge(); },
                                            .pushType = PushType::UntilTomorrow});
-        redrawOn<AdventureCache, PlayerCache>(&UIAdventureTrial::drawAll);
+        // Drawn now and on the replies below, not on every change of the trial's state: a board stays as it was
+        // drawn until its ranking comes.
+        drawAll();
         setUpdateEnabled(true);
     }
 
@@ -93,13 +98,15 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         return standing ? standing->line.maxchapterid : 0;
     }
 
-    /// The line of the board shown; none before the trial's state has come.
-    std::optional<int> shownLine() const {
+    /// The line of a board; none before the trial's state has come.
+    static std::optional<int> lineOf(Board board) {
         const std::vector<int> lines = AdventureCache::Types();
-        const size_t index = m_board == Board::Race ? 1 : 0;
+        const size_t index = board == Board::Race ? 1 : 0;
         if (index >= lines.size()) return std::nullopt;
         return lines[index];
     }
+    std::optional<int> selectedLine() const { return lineOf(m_board); }
+    std::optional<int> drawnLine() const { return lineOf(m_drawn); }
 
     /// The board is drawn when its ranking comes; until then the one before stays. Whichever ranking comes last is
     /// drawn as the selected board's.
@@ -107,7 +114,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         m_board = board;
         drawTab(widget("Button_board_1"), board == Board::Comprehensive);
         drawTab(widget("Button_board_2"), board == Board::Race);
-        const std::optional<int> line = shownLine();
+        const std::optional<int> line = selectedLine();
         if (!line) return;
         ranking::MSG_RANKING_INFO_REQ request;
         request.set_rank(static_cast<uint32_t>(*line + kRankingOffset));
@@ -115,7 +122,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
     }
 
     void drawAll() {
-        const std::optional<int> line = shownLine();
+        const std::optional<int> line = drawnLine();
         widget("Panel_trial").setVisible(line.has_value());
         if (!line) return;
         drawTrial(*line);
@@ -123,6 +130,18 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         drawRankReward(*line);
         drawPassReward(*line);
         drawLeasehero();
+        drawn();
+    }
+
+    /// Draws one part of the board shown, if there is one.
+    void redraw(const std::function<void(int line)>& part) {
+        const std::optional<int> line = drawnLine();
+        if (!line) return;
+        part(*line);
+        drawn();
+    }
+
+    void drawn() {
         closeUp(widget("Panel_trial"));
         showReddot(0);
     }
@@ -176,7 +195,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
         const bool reminder = bestOnLine(1) >= kRaceLinesFrom && running == 0;
         widget("Panel_reminder").setVisible(reminder);
         for (const char* name : {"Text_countdown_caption", "Text_countdown"})
-            widget(name).setVisible(reminder && m_board == Board::Race);
+            widget(name).setVisible(reminder && m_drawn == Board::Race);
     }
 
     void update(float) override {
@@ -247,9 +266,9 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
 
     void again() {
         if (isBattleScreenOpen(FightType::EndlessTrial)) return;
-        const std::optional<int> shown = shownLine();
+        const std::optional<int> selected = selectedLine();
         const std::optional<TrialStanding> standing =
-            m_restart && shown ? AdventureCache::getTypchapterData(*shown) : AdventureCache::getCurchapterData();
+            m_restart && selected ? AdventureCache::getTypchapterData(*selected) : AdventureCache::getCurchapterData();
         showReddot(0);
         if (!standing) return;
         const int line = standing->line.ctype;
@@ -264,7 +283,7 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
     }
 
     void claim() {
-        const std::optional<int> line = shownLine();
+        const std::optional<int> line = selectedLine();
         if (!line) return;
         const int planType = AdventureCache::planTypeOf(*line);
         const Plan* plan = g_player.planOf(planType);
@@ -277,19 +296,25 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
     }
 
     void openRanking() {
-        if (const std::optional<int> line = shownLine())
+        if (const std::optional<int> line = selectedLine())
             g_openDlgWithName(route::UIAdventureTrialRank, {.ctype = *line, .rankdata = m_ranking});
     }
     void openRewards() {
-        if (const std::optional<int> line = shownLine())
+        if (const std::optional<int> line = selectedLine())
             g_openDlgWithName(route::UIAdventureTrialReward, {.ctype = *line});
     }
 
     void onMessage(const Inbound& message) override {
         if (const auto* ranking = message.success<ranking::MSG_RANKING_INFO_RESP>()) {
             m_ranking.assign(ranking->ranker().begin(), ranking->ranker().end());
+            m_drawn = m_board;
             drawAll();
         }
+        // The caches have taken each of these before the screen sees it.
+        if (message.success<player::MSG_PLAYER_GETREWARD_RESP>()) redraw([this](int line) { drawPassReward(line); });
+        if (message.success<nfriend::MSG_NFRIEND_LEASELIST_RESP>()) redraw([this](int) { drawLeasehero(); });
+        if (message.success<infinitetrial::MSG_INFINITETRIAL_CHALLENGE_RESP>())
+            redraw([this](int line) { drawTrial(line); });
         // The friend-help screen changed the lease.
         if (message.success<nfriend::MSG_NFRIEND_SELECT_LEASEHERO_RESP>() ||
             message.success<nfriend::MSG_NFRIEND_SETLEASELIST_RESP>()) {
@@ -297,11 +322,15 @@ class UIAdventureTrial final : public Screen<route::UIAdventureTrial> {
             request.set_playertype(1);
             NetWorkManager::sendMsg(request);
         }
-        if (const auto* given = message.success<infinitetrial::MSG_INFINITETRIAL_CANCElCHALLENGE_RESP>())
+        if (const auto* given = message.success<infinitetrial::MSG_INFINITETRIAL_CANCElCHALLENGE_RESP>()) {
             g_openDlgWithName(route::UIReward, {toRewards(given->award())}, Layer::_border);
+            redraw([this](int line) { drawTrial(line); });
+        }
     }
 
+    /// The board whose ranking was asked for last, and the one drawn, which is the same once its ranking has come.
     Board m_board = Board::Comprehensive;
+    Board m_drawn = Board::Comprehensive;
     bool m_restart = true;
     /// Where the column's first part stood as laid out.
     std::optional<float> m_columnTop;

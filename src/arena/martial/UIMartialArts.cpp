@@ -40,7 +40,7 @@ constexpr TextId kClosed{1689};
 constexpr TextId kWeekendOnly{1248};
 constexpr TextId kRankOf{1293};
 constexpr TextId kClosesIn{6900};
-constexpr TextId kNoRank{6901};
+constexpr TextId kNoRank{517};
 constexpr TextId kUnranked{6902};
 constexpr TextId kFreeSlot{6904};
 constexpr TextId kFight{6907};

@@ -20,7 +20,6 @@
 namespace tarn {
 namespace {
 
-constexpr TextId kAtMost{1101};
 constexpr TextId kFewest{6924};
 constexpr TextId kMost{6925};
 constexpr TextId kStart{6926};
@@ -71,9 +70,8 @@ class UIMartialArtsBuy final : public Screen<route::UIMartialArtsBuy> {
     }
 
     void confirm() {
-        // The attempts may have been spent elsewhere since the dialog opened. An empty entry sends 0, and the server
-        // decides.
-        if (m_quantity > limit()) return g_showTipsById(kAtMost);
+        // Sent as it stands, even past attempts spent elsewhere since the dialog opened, or 0 from an empty entry: the
+        // server decides how many it fights.
         const auto battles = static_cast<uint32_t>(m_quantity);
         if (isChaos()) {
             chaos::MSG_CHAOS_AUTO_REQ request;

@@ -21,7 +21,7 @@ namespace {
 constexpr TextId kRankOf{818};
 constexpr TextId kGuildOf{1149};
 constexpr TextId kHeroesHidden{1784};
-constexpr TextId kNoGuild{6901};
+constexpr TextId kNoGuild{517};
 constexpr TextId kFight{6907};
 constexpr TextId kDefence{6916};
 constexpr TextId kUnknownOpponent{9374};

@@ -20,7 +20,7 @@ namespace {
 
 constexpr TextId kNotRanked{660};
 constexpr TextId kGuildLine{675};
-constexpr TextId kNoGuild{6901};
+constexpr TextId kNoGuild{517};
 
 std::string guildLine(uint32_t guildId, std::string_view guildName) {
     return std::string(g_getStrById(kGuildLine)).append(guildId == 0 ? g_getStrById(kNoGuild) : guildName);

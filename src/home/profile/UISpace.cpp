@@ -28,7 +28,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kNoGuild{4300};
+constexpr TextId kNoGuild{517};
 constexpr TextId kLevel{4301};
 constexpr TextId kChangeHint{4336};
 

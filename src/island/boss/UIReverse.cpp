@@ -37,7 +37,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kPurchasesLeft{9581};  // 1540 is written for a light card
+constexpr TextId kPurchasesLeft{9581};  // 1143 is the payment's refusal
 constexpr TextId kNobody{1272};
 constexpr TextId kOpensOn{1274};
 constexpr TextId kDamage{1276};
@@ -46,7 +46,7 @@ constexpr TextId kNoAttempts{1287};
 constexpr TextId kRaidQuestion{542};
 constexpr TextId kBuyQuestion{1289};
 constexpr TextId kShort{312};
-constexpr TextId kNoPurchasesLeft{9550};  // 1731 is the fast battle's, 887 the adventure's
+constexpr TextId kNoPurchasesLeft{887};
 constexpr TextId kChallenge{9209};
 constexpr TextId kSweep{9552};
 constexpr TextId kBuy{9554};

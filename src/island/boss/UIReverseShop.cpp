@@ -22,7 +22,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kSoldOut{9580};  // 1212 is the guild's
+constexpr TextId kSoldOut{1212};
 constexpr TextId kPurchaseLine{9582};
 constexpr int kBossShop = 8;
 constexpr size_t kColumns = 2;
@@ -68,6 +68,13 @@ class UIReverseShop final : public Screen<route::UIReverseShop> {
         if (!goods) return;
         const bool soldOut = isSoldOutInCentre(goods->max_buy(), goods->buy_count());
         drawGoodsCell(cell, *goods, soldOut);
+        if (soldOut) {
+            // Over the mark, the badge says it in words.
+            auto& badge = cell.get<Image>("Image_discount");
+            badge.setVisible(true);
+            g_disGray(badge);
+            cell.get<Label>("Text_discount").setText(g_getStrById(kSoldOut));
+        }
         const auto word = goods->max_buy() != 0 ? limitWord(goods->limit()) : std::nullopt;
         drawGoodsLimit(cell, word ? std::optional(formatText(g_getStrById(kPurchaseLine), g_getStrById(*word),
                                                              goods->buy_count(), goods->max_buy()))

@@ -16,7 +16,7 @@
 
 namespace tarn {
 namespace {
-constexpr TextId kNoPurchasesLeft{9550};  // 1731 is the fast battle's, 887 the adventure's
+constexpr TextId kNoPurchasesLeft{1731};
 constexpr TextId kFreeChallengesLeft{1739};
 constexpr TextId kChallenges{9551};
 constexpr TextId kFreeOf{1264};

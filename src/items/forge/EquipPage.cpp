@@ -13,6 +13,7 @@
 #include "items/forge/UIEquip.h"
 #include "net/NetWorkManager.h"
 #include "proto/item.pb.h"
+#include "screens/ShownInTurn.h"
 #include "screens/Toasts.h"
 #include "screens/effects/GameEffect.h"
 #include "screens/lists/StagedCells.h"
@@ -178,10 +179,10 @@ void EquipPage::compose() {
                  UIEquip::send(request, [](const item::MSG_ITEM_COMPOSE_EQUIPMENT_RESP& reply) {
                      if (!succeeded(reply) || reply.award().empty()) return;
                      const item::Award& made = *reply.award().rbegin();
-                     g_openDlgWithName(
-                         route::UIReward,
-                         {toRewards(std::vector{ItemCount{static_cast<int>(made.configid()), made.count()}})},
-                         Layer::_tips);
+                     // A second press's award waits until the first one's popup has closed.
+                     g_openInTurn(route::UIReward, [made = ItemCount{static_cast<int>(made.configid()), made.count()}] {
+                         g_openDlgWithName(route::UIReward, {toRewards(std::vector{made})}, Layer::_tips);
+                     });
                  });
              }})
         .centerIn(m_panel.get("Panel_equip_effect"));

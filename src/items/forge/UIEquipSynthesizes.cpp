@@ -12,6 +12,7 @@
 #include "net/NetWorkManager.h"
 #include "proto/item.pb.h"
 #include "screens/Screen.h"
+#include "screens/ShownInTurn.h"
 #include "screens/Toasts.h"
 #include "screens/lists/StagedCells.h"
 #include "screens/routes/items.h"
@@ -80,8 +81,9 @@ class UIEquipSynthesizes final : public Screen<route::UIEquipSynthesizes> {
         sendOnce(request,
                  [made = m_preview->items, self = whileOpen(*this)](const item::MSG_ITEM_AUTO_COMPOSE_RESP& reply) {
                      if (!succeeded(reply)) return;
-                     // What the preview promised is what the player is shown.
-                     g_openDlgWithName(route::UIReward, {toRewards(made)}, Layer::_tips);
+                     // What the preview promised is what the player is shown, once an earlier award has been.
+                     g_openInTurn(route::UIReward,
+                                  [made] { g_openDlgWithName(route::UIReward, {toRewards(made)}, Layer::_tips); });
                      if (self) self->close();
                  });
     }

@@ -200,8 +200,25 @@ TEST_F(Profile, TheTitleBarOpensTheOwnProfileAndARegionIsChosenFromItsLists) {
 }
 
 // The guild's name comes from the list of guilds; while the list has no such entry, the label says what its layout
-// says.
+// says. Outside a guild it reads "none" in the words that other screens share, as another player's card of no guild
+// does, whatever name the card carries.
 TEST_F(Profile, TheGuildLabelNamesTheListedGuildOrKeepsItsLayoutText) {
+    {
+        TestTables tables;
+        tables.addStudioTexts({"517: '尚无'"});
+        openOwn();
+        EXPECT_EQ(driver.text("UISpace/Text_my_guild"), "尚无");
+        g_closeDlgWithName(route::UISpace);
+        auto card = std::make_shared<player::MSG_PLAYER_LOOK_RESP>();
+        card->set_playerid(5);
+        card->set_factionname("旧名");
+        g_openDlgWithName(route::UISpace, {.data = card});
+        driver.step();
+        EXPECT_EQ(driver.text("UISpace/Text_my_guild"), "尚无");
+        g_closeDlgWithName(route::UISpace);
+        driver.step();
+    }
+
     driver.server().command("guild-join 101");
     driver.wait(0.5, 0.1);
     ASSERT_TRUE(GuildCache::myGuild());

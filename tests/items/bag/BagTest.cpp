@@ -1,11 +1,17 @@
 // The bag as a player uses it: its tabs, opening boxes, composing and resolving fragments, selling, and the popups
 // that every item icon opens.
+#include <functional>
+#include <map>
+#include <set>
+
 #include "data/rules/Items.h"
 #include "data/tables/UnlockTables.h"
+#include "engine/render/Bitmap.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/Image.h"
 #include "items/bag/UIBag.h"
 #include "net/NetWorkManager.h"
+#include "platform/FileSystem.h"
 #include "proto/hero.pb.h"
 #include "proto/item.pb.h"
 #include "screens/routes/framework.h"
@@ -324,6 +330,87 @@ TEST_F(Bag, TheSkillPopupShowsItsCooldownEffectAndCondition) {
 struct VeteranBag : Bag {
     VeteranBag() : Bag(veteranLoggedIn) {}
 };
+
+/// Where a picture covers its ground, row by row.
+std::vector<bool> silhouetteOf(const std::string& drawing, const std::string& name) {
+    const Bitmap picture = Bitmap::decode(drawing, name);
+    std::vector<bool> covered;
+    for (size_t at = 3; at < picture.pixels.size(); at += 4) covered.push_back(picture.pixels[at] >= 128);
+    return covered;
+}
+
+// A long game's bag reads as a collection, not as one picture repeated: on the item and rune tabs each kind shows a
+// picture of its own, drawn apart from the others', and each kind of rune is a stone of its own shape.
+TEST_F(VeteranBag, EachKindOnTheItemAndRuneTabsShowsAPictureOfItsOwn) {
+    const std::function<const Image*(const Node&)> pictureIn = [&](const Node& node) -> const Image* {
+        if (node.name() == "Image_icon") return dynamic_cast<const Image*>(&node);
+        for (const Node* child : node.children()) {
+            if (const Image* picture = pictureIn(*child)) return picture;
+        }
+        return nullptr;
+    };
+    std::vector<std::pair<std::string, std::vector<bool>>> shapes;
+    open(2);
+    for (const int page : {2, 4}) {
+        driver.tap(fmt::format("UIBag/Button_type_{}", page));
+        driver.wait(2);  // the grid fills a cell at a time
+        std::map<std::string, int> kindOf;
+        std::map<std::string, std::string> drawingOf;
+        const auto& entries = findScreen<UIBag>()->typeData();
+        ASSERT_GT(entries.size(), 4u) << "tab " << page;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const Handle<Node> cell = driver.find(fmt::format("UIBag/ListView_items/Cell_{}", i + 1));
+            ASSERT_TRUE(cell) << "tab " << page << ", cell " << i + 1;
+            const Image* picture = pictureIn(*cell);
+            ASSERT_NE(picture, nullptr) << "tab " << page << ", cell " << i + 1;
+            const std::string name = picture->pictureName();
+            const auto [kind, first] = kindOf.try_emplace(name, entries[i].configid);
+            EXPECT_EQ(kind->second, entries[i].configid) << name << " is the picture of two kinds";
+            if (!first) continue;
+            const std::string drawing = FileSystem::current().read(name).value_or("");
+            ASSERT_FALSE(drawing.empty()) << name;
+            const auto [twin, fresh] = drawingOf.try_emplace(drawing, name);
+            EXPECT_TRUE(fresh) << name << " draws what " << twin->second << " draws";
+            if (page == 4) shapes.emplace_back(name, silhouetteOf(drawing, name));
+        }
+    }
+    ASSERT_GE(shapes.size(), 5u);
+    for (size_t one = 0; one < shapes.size(); ++one) {
+        for (size_t other = one + 1; other < shapes.size(); ++other) {
+            const auto& [name, shape] = shapes[one];
+            const auto& [otherName, otherShape] = shapes[other];
+            ASSERT_EQ(shape.size(), otherShape.size());
+            size_t apart = 0;
+            for (size_t at = 0; at < shape.size(); ++at) apart += shape[at] != otherShape[at];
+            EXPECT_GT(apart, shape.size() / 25) << name << " and " << otherName << " are one shape";
+        }
+    }
+}
+
+// Nor is it a test account's: each material at a count of its own, and fewer of the rare than of the common.
+TEST_F(VeteranBag, MaterialsStandAtCountsOfTheirOwn) {
+    std::map<int, std::vector<int64_t>> byQuality;
+    std::set<int64_t> counts;
+    size_t materials = 0;
+    for (const ::item::Item& record : ItemCache::getItemAllInfo()) {
+        const auto row = g_tab<TAB_Item>(static_cast<int>(record.configid()));
+        if (!row || row->ButtonType != ItemTab::Props || isGiftBox(*row) || row->ItemType == itemType::kSkillBook ||
+            row->ItemType == itemType::kFrameToken)
+            continue;
+        ++materials;
+        counts.insert(record.count());
+        byQuality[row->Quality].push_back(record.count());
+    }
+    ASSERT_GT(materials, 30u);
+    EXPECT_GE(counts.size(), materials * 9 / 10) << "materials share their counts";
+    const auto median = [&](int quality) {
+        std::vector<int64_t>& of = byQuality.at(quality);
+        std::ranges::nth_element(of, of.begin() + static_cast<std::ptrdiff_t>(of.size() / 2));
+        return of[of.size() / 2];
+    };
+    EXPECT_GT(median(3), median(4));
+    EXPECT_GT(median(4), median(5));
+}
 
 TEST_F(VeteranBag, AFragmentAsksHowManyComposesAndAShiningRunesRecastIsAPick) {
     open(6);

@@ -111,6 +111,28 @@ TEST_F(Forge, APressDuringTheComposeEffectPlaysASecondEffectAndSendsASecondReque
                                               "MSGID_ITEM_COMPOSE_EQUIPMENT_REQ configid=1400302 num=2"));
 }
 
+TEST_F(Forge, TwoComposesAnsweredInTurnShowTheirRewardsInTurn) {
+    give(kApprenticeHelmet, 7);
+    openForge(1);
+    driver.tap("UIEquip/Button_equip_2");
+    driver.tap("UIEquip/Panel_compose/Button_minus");  // one at a time: the pieces pay for both
+    driver.tap("UIEquip/Panel_compose/Button_compose");
+    driver.wait(0.35);
+    driver.tap("UIEquip/Panel_compose/Button_compose");
+    driver.wait(kEffect);
+    EXPECT_THAT(sentWithFields(), ElementsAre("MSGID_ITEM_COMPOSE_EQUIPMENT_REQ configid=1400302 num=1",
+                                              "MSGID_ITEM_COMPOSE_EQUIPMENT_REQ configid=1400302 num=1"));
+    driver.waitFor("both replies", [] { return ItemCache::getItemCount(kTravellerHelmet) == 2; });
+    for (const char* award : {"the first award", "the second award"}) {
+        driver.waitFor(
+            award, [] { return isScreenOpen(route::UIReward); }, 5);
+        driver.wait(0.35);
+        driver.tapAt({360, 60});  // beside the popup
+        driver.wait(0.35);
+    }
+    EXPECT_FALSE(isScreenOpen(route::UIReward)) << "each award is shown once";
+}
+
 TEST_F(Forge, TheOneKeyPreviewShowsEveryPreviewThatComesWhoeverAskedForIt) {
     give(1400101, 30);
     openForge(1);

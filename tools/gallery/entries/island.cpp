@@ -22,7 +22,7 @@ void openMenu(Driver& driver) {
 void enterMaze(Driver& driver) {
     driver.server().command("maze-stock 2");
     openMenu(driver);
-    driver.tap("UIIsland/Panel_island_1");
+    driver.tap("UIIsland/Panel_island_1/Image_island");
     driver.waitFor("the maze or its choice of heroes",
                    [] { return isScreenOpen(route::UIMazeLine) || isScreenOpen(route::UIMaze); });
     driver.step();
@@ -193,7 +193,7 @@ const GalleryEntry riddles{route::UIMazeRiddles, Setting::Veteran, [](Driver& dr
 /// The chaos realm from the island's menu, on the stepped clock's Wednesday: the third realm is open.
 void openChaos(Driver& driver) {
     openMenu(driver);
-    driver.tap("UIIsland/Panel_island_2");
+    driver.tap("UIIsland/Panel_island_2/Image_island");
     driver.until("UIChaos/Button_realm_3");
 }
 
@@ -248,7 +248,7 @@ double nextNoon(const Driver& driver, int weekday) {
 void openBoss(Driver& driver, bool tuesday = true) {
     driver.clock.setNow(nextNoon(driver, tuesday ? 2 : 3));
     openMenu(driver);
-    driver.tap("UIIsland/Panel_island_3");
+    driver.tap("UIIsland/Panel_island_3/Image_island");
     driver.until("UIReverse/Button_challenge");
     driver.wait(0.5);
 }

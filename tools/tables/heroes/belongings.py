@@ -32,12 +32,12 @@ def _items():
                                drop=SHARD_DROPS.get(hero.id, 0), **common)
     for talent in talents():
         yield talent.book, item(f"{talent.name}秘籍", f"记载着天赋“{talent.name}”的古书。", 3 + talent.grade, SKILL_BOOK,
-                                PROPS_TAB, icon=SKILL_BOOK, label="技能书", order=SKILL_BOOK, sources=[SHOP])
+                                PROPS_TAB, icon=talent.book, label="技能书", order=SKILL_BOOK, sources=[SHOP])
     yield companions.GIFT, item("同心结", f"送给{companions.NAME}，能加深彼此的羁绊。", 5, companions.GIFT, PROPS_TAB,
-                                icon=companions.OUTING_MAP, label="材料", order=companions.GIFT, sources=[SHOP],
+                                icon=companions.GIFT, label="材料", order=companions.GIFT, sources=[SHOP],
                                 attributes=[(6, 360), (7, 40)])
     yield companions.FLAME_GIFT, item("赤羽结", f"送给{companions.FLAME_NAME}，能加深彼此的羁绊。", 5, companions.FLAME_GIFT,
-                                      PROPS_TAB, icon=companions.OUTING_MAP, label="材料", order=companions.FLAME_GIFT,
+                                      PROPS_TAB, icon=companions.FLAME_GIFT, label="材料", order=companions.FLAME_GIFT,
                                       sources=[SHOP], attributes=[(6, 300), (8, 30)])
 
 

@@ -135,7 +135,7 @@ def _sounds():
 
 
 def tables():
-    groups = (_heroes, skill_icons.lines, _allies, _emblems, _sounds, _frames)
+    groups = (_heroes, skill_icons.lines, skill_icons.book_lines, _allies, _emblems, _sounds, _frames)
     text = "\n".join([LAYERS + skill_icons.DEFINES, *("\n".join(group()) + "\n" for group in groups)])
     (SOURCES.parents[1] / "art" / "heroes.recipes").write_text(text, encoding="utf-8")
     return []

@@ -48,6 +48,26 @@ def _element(element):
 _RISE = "mark_rise box=28 at=73,73 shadow=1"
 
 
+# A talent's book wears its bonuses' marks on a cover of its first bonus's colour; its grade is in the binding:
+# bronze, silver with a clasp, gold with a glow.
+_BOOK_COVERS = {statuses.LIFE_BONUS: "#3f8a4a", statuses.ATTACK_BONUS: "#2f4f9a", statuses.DEFENCE_BONUS: "#6a6478",
+                statuses.SPEED_BONUS: "#2a8a8a", statuses.CRIT_BONUS: "#243452"}
+_BOOK_GRADES = ("trim=bronze", "trim=silver", "trim=gold")
+_BOOK_GLOWS = ("", "", "light gold opacity=0.5 | ")
+_BOOK_MARKS = (("box=36 at=46,44",), ("box=28 at=37,35", "box=28 at=56,56"))
+
+
+def book_lines():
+    books = []
+    for talent in skills.talents():
+        places = _BOOK_MARKS[len(talent.bonuses) - 1]
+        marks = " | ".join(f"mark_{BONUS_MARKS[bonus]} {place} shadow=1" for bonus, place in zip(talent.bonuses, places))
+        books.append(f"res/icon/Item/item_{talent.book}.png 96x96 {_BOOK_GLOWS[talent.grade]}ware_book"
+                     f" {_BOOK_COVERS[talent.bonuses[0]]} {_BOOK_GRADES[talent.grade]} ornament=0 box=80 shadow=2"
+                     f" | rect cream radius=24 box=46 at=46,45 opacity=0.35 | {marks}")
+    return books
+
+
 def lines():
     icons = {}
     for hero in HEROES:
