@@ -544,6 +544,21 @@ TEST(Eyesores, AListThatRestsWithItsTopRowCut) {
     EXPECT_THAT(dialog.find(), IsEmpty());
 }
 
+// A list with room for one card and a half: its foot cuts the second through its words, an eyesore, or below them,
+// none. In a list with room for two and a half, the cut third card only says that more lies below.
+TEST(Eyesores, AListThatRestsWithItsSecondRowCutThroughItsWords) {
+    RuleDialog dialog;
+    CardList cards(dialog, 5);
+    cards.list.setSize({400, 150});
+    Label& words = dialog.addLabel(*cards.list.items()[1], "第二张卡的说明", {130, 50}, Color::rgb(0x3a2214));
+    EXPECT_THAT(dialog.find(), ElementsAre(eyesore("rest", "Panel_card_2/Text_planted_1")));
+    words.setPosition({130, 75});
+    EXPECT_THAT(dialog.find(), IsEmpty());
+    cards.list.setSize({400, 250});
+    dialog.addLabel(*cards.list.items()[2], "第三张卡的说明", {130, 50}, Color::rgb(0x3a2214));
+    EXPECT_THAT(dialog.find(), IsEmpty());
+}
+
 /// The rules' dialog over the veteran's city, with the home frame around it.
 struct VeteranUnderTheRules {
     VeteranUnderTheRules() {

@@ -1732,7 +1732,10 @@ private:
     }
 
     /// A list that rests scrolled from its start with its top row cut by its edge through one of the row's buttons:
-    /// a list at rest shows the rows whole where it can, and a button half hidden is half out of a tap's reach.
+    /// a list at rest shows the rows whole where it can, and a button half hidden is half out of a tap's reach. And a
+    /// list at rest so short for its rows that its foot cuts the second through its words: the last row may be cut,
+    /// which says that more lies below, but a list that shows one row whole and half a line of the next is one that
+    /// its screen gave too little room.
     void judgeListsAtRest() {
         const int slack = static_cast<int>(std::ceil(kCutTolerance * m_frame.pixelScale()));
         const auto crosses = [&](const Box& box, int edge) {
@@ -1743,8 +1746,21 @@ private:
                 const auto* list = dynamic_cast<const ListView*>(&node);
                 if (!list || list->direction() != ScrollDirection::Vertical || list->isScrolling() || waits(node))
                     return;
-                const int top = m_frame.toBox(list->worldBounds()).top;
+                const Box edges = m_frame.toBox(list->worldBounds());
+                const int top = edges.top;
+                // A holder as tall as the view that draws nothing itself, such as a grid of cards, is looked into.
+                const auto judgeFoot = [&](const auto& self, const Node& cell) -> void {
+                    if (!cell.isVisible()) return;
+                    const Box bounds = m_frame.toBox(cell.worldBounds());
+                    if (bounds.bottom - bounds.top >= edges.bottom - edges.top && m_frame.ownBox(cell).empty()) {
+                        for (const Node* child : cell.children()) self(self, *child);
+                        return;
+                    }
+                    const bool second = 2 * (bounds.top - edges.top) < 3 * (bounds.bottom - bounds.top);
+                    if (second && crosses(bounds, edges.bottom)) judgeFootOfList(node, cell, edges.bottom);
+                };
                 for (const Node* cell : list->content().children()) {
+                    judgeFoot(judgeFoot, *cell);
                     if (!cell->isVisible() || !crosses(m_frame.toBox(cell->worldBounds()), top)) continue;
                     const Node* cut = nullptr;
                     forEachShown(*cell, [&](const Node& inner) {
@@ -1758,6 +1774,19 @@ private:
                 }
             });
         }
+    }
+
+    /// The first text of the second row that the list's foot cuts through its glyphs.
+    void judgeFootOfList(const Node& list, const Node& cell, int foot) {
+        const int slack = static_cast<int>(std::ceil(kCutTolerance * m_frame.pixelScale()));
+        const Node* cut = nullptr;
+        forEachShown(cell, [&](const Node& inner) {
+            if (cut || textIn(inner).empty() || m_frame.treeBox(inner).empty()) return;
+            const Box glyphs = m_frame.rawTreeBox(inner);
+            if (glyphs.top < foot - slack && glyphs.bottom > foot + slack) cut = &inner;
+        });
+        if (cut)
+            note("rest", *cut, fmt::format("the foot of {} cuts its second row through it, at rest", widgetName(list)));
     }
 
     /// An effect's words, a title drawn as a picture (its bone `words` or `title`), that a picture of its own screen

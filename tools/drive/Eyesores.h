@@ -48,7 +48,8 @@ void PrintTo(const Eyesore& eyesore, std::ostream* out);
 /// - `markup`: a text shows a picture run as written, as only a forged sample does;
 /// - `overlaid`: what a screen lays over a list or a scroll view from outside it hides a cell;
 /// - `astride`: a dialog lies over the top bar or the home bar;
-/// - `rest`: a list that rests scrolled from its start cuts a button of its top row.
+/// - `rest`: a list that rests scrolled from its start cuts a button of its top row, or its foot cuts a row through
+///   its words.
 /// All but `stacked` and `notice` look at the screens from the top down to the first that takes every touch, since
 /// those below wait for it. The frame is drawn again a few times with its quads changed; nothing moves or ticks.
 std::vector<Eyesore> findEyesores(Driver& driver);

@@ -13,6 +13,7 @@ namespace {
 constexpr int kStunningSkill = 1140712;
 constexpr int kChoiceBox = 3002;
 constexpr int kSupplyBox = 3003;
+constexpr int kAdvanceStone = 1001;
 constexpr int kGoldFrame = 103;
 
 const GalleryEntry skill{
@@ -25,6 +26,10 @@ const GalleryEntry box{route::UITipsItem, Setting::InGame,
                        [](Driver&) { g_openDlgWithName(route::UITipsItem, {.configid = kSupplyBox}, Layer::_tips); }};
 const GalleryEntry gift{"UITipsItem.gift", Setting::InGame,
                         [](Driver&) { g_openDlgWithName(route::UITipsItem, {.configid = kChoiceBox}, Layer::_tips); }};
+/// A material from a reward list: its sources beside its name.
+const GalleryEntry sources{"UITipsItem.sources", Setting::InGame, [](Driver&) {
+                               g_openDlgWithName(route::UITipsItem, {.configid = kAdvanceStone}, Layer::_tips);
+                           }};
 
 const GalleryEntry frame{route::UITipsHeadFrame, Setting::InGame, [](Driver& driver) {
                              const int64_t inADay = driver.clock.nowSeconds() + 25 * 3600 + 61;
