@@ -36,6 +36,8 @@ enum class Setting {
 /// reached and not yet claimed, and no further than the first stage task of the events: ten stages.
 inline constexpr int kNewcomerLevel = 30;
 inline constexpr int kNewcomerStage = 10;
+/// The floors of the tower that the veteran has climbed, on every screen that shows them.
+inline constexpr int kVeteranTowerFloors = 25;
 
 /// The veteran's purse, the same at noon and with his day ahead: what his morning has brought him is what he began the
 /// day with, so that his top bar reads one gold and diamonds on every screen.
