@@ -182,13 +182,10 @@ const GalleryEntry tower{route::UITower, Setting::Veteran, [](Driver& driver) {
                              climbed(driver, kVeteranTowerFloors);
                              g_openDlgWithName(route::UITower, {}, Layer::_view);
                          }};
-/// Sweeps to buy, the free ones spent, at the foot of his climb.
+/// Sweeps to buy, the free ones spent.
 const GalleryEntry towerStart{"UITower.start", Setting::Veteran, [](Driver& driver) {
                                   climbed(driver, kVeteranTowerFloors, 0);
                                   g_openDlgWithName(route::UITower, {}, Layer::_view);
-                                  driver.wait(0.5);
-                                  driver.find("UITower/ListView_floor").as<ListView>()->scrollToEnd();
-                                  driver.wait(0.3);
                               }};
 /// The tower's screen, beneath the popups that it opens.
 void atTower(Driver& driver, int floors, int freeSweeps = 2) {
