@@ -9,6 +9,9 @@
 #include "arena/model/ZoneCache.h"
 #include "base/Calendar.h"
 #include "cache/GuildCache.h"
+#include "cache/HeadCache.h"
+#include "data/tables/AvatarTables.h"
+#include "data/tables/TrialTables.h"
 #include "guild/war/GuildWarCache.h"
 #include "cache/PlayerRecord.h"
 #include "engine/scene/Director.h"
@@ -459,6 +462,22 @@ TEST(SampleNumbers, TheTowerIsClimbedAsFarOnEveryScreen) {
     });
     EXPECT_GT(firstNumber(seen[0]), 0);
     EXPECT_EQ(seen[1], seen[0]);
+}
+
+// The titles that the veteran holds are those his records earn: not the tower's top one below its top floor.
+TEST(SampleNumbers, HisTitlesAreThoseHisRecordsEarn) {
+    const std::vector<std::string> seen = readIn({"UISpaceFigure.titles"}, [](Driver&, std::string_view) {
+        std::string unearned;
+        const auto floors = static_cast<int64_t>(g_tabSrc<TAB_ClimbTower>().size());
+        for (const TAB_RoleTitle& title : g_tabSrc<TAB_RoleTitle>()) {
+            if (title.s_Describe.find("无限之塔登顶") == std::string::npos || !HeadCache::owns(Appearance::Title, title.id))
+                continue;
+            if (g_player.tower_process < floors)
+                unearned += fmt::format("{} at floor {} of {}; ", title.s_Name, g_player.tower_process, floors);
+        }
+        return unearned;
+    });
+    EXPECT_EQ(seen[0], "");
 }
 
 // The arena's season ends as many hours ahead on its hub as on its own screen.
