@@ -307,6 +307,23 @@ TEST(SampleNumbers, TheMartialArenaRanksByPower) {
     EXPECT_THAT(seen[0], testing::MatchesRegex("his place [1-5]"));
 }
 
+// The story's guild has one power, its members' with the veteran's among them: on the boards' hub and on the guilds'
+// ranking.
+TEST(SampleNumbers, TheGuildHasOnePowerOnEveryBoard) {
+    const std::vector<std::string> seen = readIn({"UIRank", "UIGuildRank"}, [](Driver&, std::string_view entry) {
+        const auto texts = shownTexts();
+        if (entry == "UIGuildRank") return besideName(texts, sample::kGuildName, "/Text_score");
+        static const std::regex kGuildPower(R"(公会战力：(\d+))");
+        for (const auto& [path, text] : texts) {
+            std::smatch power;
+            if (std::regex_search(text, power, kGuildPower)) return power[1].str();
+        }
+        return std::string("none");
+    });
+    EXPECT_GT(firstNumber(seen[0]), 0);
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
 // The guild's activity is one figure: the hall's, the boss purchase's, and the activity screen's once the player's
 // points of the day are taken off it.
 TEST(SampleNumbers, TheGuildsActivityReadsOneFigure) {
