@@ -161,9 +161,10 @@ factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
     for (size_t fort = 0, mate = 0; fort < std::size(kTakenAlready) && fort < static_cast<size_t>(war.targer_size());
          ++fort) {
         if (kTakenAlready[fort] == 0 || mate >= guildmates.size()) continue;
-        winEarlier(war, guild, {World::current().role(guildmates[mate++]), true, static_cast<int>(fort) + 1,
-                                kTakenAlready[fort], 0},
-                   now - 60 * (minutesAgo -= 20));
+        winEarlier(
+            war, guild,
+            {World::current().role(guildmates[mate++]), true, static_cast<int>(fort) + 1, kTakenAlready[fort], 0},
+            now - 60 * (minutesAgo -= 20));
     }
     for (int fort = 0; fort < std::min(2, war.mine_size()) && fort < war.targer_size(); ++fort) {
         winEarlier(war, guild,
@@ -248,14 +249,14 @@ factionwar::FightLog& noteOnDefenceRecord(uint32_t fortId, Role& attacker, uint6
     entry.set_createtime(static_cast<uint32_t>(World::now()));
     entry.set_result(won ? 0 : 1);
     entry.set_formationid(formation);
-    const int percent = difficulty == 0 ? 0
-                                        : tunable(static_cast<Tunable>(static_cast<int>(Tunable::GuildWarAttacks) +
-                                                                       static_cast<int>(difficulty)));
+    const int percent =
+        difficulty == 0
+            ? 0
+            : tunable(static_cast<Tunable>(static_cast<int>(Tunable::GuildWarAttacks) + static_cast<int>(difficulty)));
     entry.set_difficulty(static_cast<uint32_t>(percent));
     *entry.mutable_heros() = fortOf(attacker).heros();
     return entry;
 }
-
 
 struct AttackOutcome {
     FoughtBattle fought;

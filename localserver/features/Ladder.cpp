@@ -44,7 +44,8 @@ std::vector<uint32_t> ladderOf(Role& role) {
     if (!order.is_array() || order.empty()) {
         std::vector<uint32_t> ids = castIds();
         ids.push_back(role.player.id());
-        std::ranges::stable_sort(ids, std::greater{}, [&](uint32_t id) { return playerOf(role, id).player.fightpower(); });
+        std::ranges::stable_sort(ids, std::greater{},
+                                 [&](uint32_t id) { return playerOf(role, id).player.fightpower(); });
         order = ids;
     }
     return order.get<std::vector<uint32_t>>();

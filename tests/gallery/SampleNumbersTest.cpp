@@ -1,7 +1,7 @@
 #include <limits>
 #include <map>
-#include <sstream>
 #include <regex>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -10,13 +10,13 @@
 #include "base/Calendar.h"
 #include "cache/GuildCache.h"
 #include "cache/HeadCache.h"
+#include "cache/PlayerRecord.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/TrialTables.h"
-#include "guild/war/GuildWarCache.h"
-#include "cache/PlayerRecord.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichLabel.h"
+#include "guild/war/GuildWarCache.h"
 #include "platform/Files.h"
 #include "platform/TempDirectory.h"
 #include "screens/text/Amounts.h"
@@ -68,7 +68,8 @@ int64_t firstNumber(const std::string& text) {
 }
 
 /// The text beside another in its row: the first one whose path is the row's and ends so.
-std::string besideIn(const std::map<std::string, std::string>& texts, const std::string& path, std::string_view ending) {
+std::string besideIn(const std::map<std::string, std::string>& texts, const std::string& path,
+                     std::string_view ending) {
     const std::string row = path.substr(0, path.rfind('/'));
     for (const auto& [other, text] : texts) {
         if (other.starts_with(row + "/") && other.ends_with(ending)) return text;
@@ -276,17 +277,16 @@ TEST(SampleNumbers, EveryScreenNamesTheGuildThatThePlayersStandIn) {
     const std::vector<Case> cases{{"UISpace", "UISpace/Text_my_guild"},
                                   {"UIMartialArtsRank", "UIMartialArtsRank/Panel_my_row/Text_guild"},
                                   {"UIChatAdd.friend", "UIChatAdd/Text_guild_des"}};
-    const std::vector<std::string> seen = readIn({"UISpace", "UIMartialArtsRank", "UIChatAdd.friend"},
-                                                 [&](Driver& driver, std::string_view entry) {
-                                                     std::string shown;
-                                                     for (const Case& each : cases) {
-                                                         if (each.entry == entry) shown = driver.text(each.path);
-                                                     }
-                                                     // The friend's card is 北岭听雪's, who is on its roster too.
-                                                     if (entry == "UIMartialArtsRank")
-                                                         shown += " " + besideName(shownTexts(), "北岭听雪", "/Text_guild");
-                                                     return shown;
-                                                 });
+    const std::vector<std::string> seen =
+        readIn({"UISpace", "UIMartialArtsRank", "UIChatAdd.friend"}, [&](Driver& driver, std::string_view entry) {
+            std::string shown;
+            for (const Case& each : cases) {
+                if (each.entry == entry) shown = driver.text(each.path);
+            }
+            // The friend's card is 北岭听雪's, who is on its roster too.
+            if (entry == "UIMartialArtsRank") shown += " " + besideName(shownTexts(), "北岭听雪", "/Text_guild");
+            return shown;
+        });
     for (size_t i = 0; i < cases.size(); ++i) {
         EXPECT_THAT(seen[i], testing::HasSubstr(std::string(sample::kGuildName))) << cases[i].entry;
         EXPECT_THAT(seen[i], testing::Not(testing::HasSubstr("无"))) << cases[i].entry;
@@ -329,7 +329,8 @@ TEST(SampleNumbers, TheGuildHasOnePowerOnEveryBoard) {
 TEST(SampleNumbers, TheGuildsActivityReadsOneFigure) {
     const std::vector<std::string> seen =
         readIn({"UIGuildHall", "UIGuildHint", "UIGuildActive"}, [](Driver& driver, std::string_view entry) {
-            if (entry == "UIGuildHall") return std::to_string(firstNumber(driver.text("UIGuildHall/Text_main_act_num")));
+            if (entry == "UIGuildHall")
+                return std::to_string(firstNumber(driver.text("UIGuildHall/Text_main_act_num")));
             if (entry == "UIGuildHint") return std::to_string(firstNumber(driver.text("UIGuildHint/Text_buy_active")));
             const int64_t total = firstNumber(driver.text("UIGuildActive/Text_guild_now_num"));
             const auto& tasks = GuildCache::activeData();
@@ -404,23 +405,22 @@ TEST(SampleNumbers, TheGuildWarsStarsLogAndMapTellOneDay) {
 
 // The battles won in wars are one count, on the war's achievements and on the player's own.
 TEST(SampleNumbers, TheWarWinsAreOneCount) {
-    const std::vector<std::string> seen =
-        readIn({"UIGuildWarReward", "UIDaily.advanced"}, [](Driver& driver, std::string_view entry) {
-            if (entry == "UIGuildWarReward")
-                return std::to_string(firstNumber(driver.text("UIGuildWarReward/ListView_reward/Cell_1/Text_frequency")));
-            const auto texts = shownTexts();
-            for (const auto& [path, text] : texts) {
-                if (text != "公会先锋") continue;
-                const std::string row = path.substr(0, path.rfind('/'));
-                static const std::regex kProgress(R"(^(\d+)/\d+$)");
-                for (const auto& [other, progress] : texts) {
-                    std::smatch count;
-                    if (other.starts_with(row + "/") && std::regex_match(progress, count, kProgress))
-                        return count[1].str();
-                }
+    const std::vector<std::string> seen = readIn({"UIGuildWarReward", "UIDaily.advanced"}, [](Driver& driver,
+                                                                                              std::string_view entry) {
+        if (entry == "UIGuildWarReward")
+            return std::to_string(firstNumber(driver.text("UIGuildWarReward/ListView_reward/Cell_1/Text_frequency")));
+        const auto texts = shownTexts();
+        for (const auto& [path, text] : texts) {
+            if (text != "公会先锋") continue;
+            const std::string row = path.substr(0, path.rfind('/'));
+            static const std::regex kProgress(R"(^(\d+)/\d+$)");
+            for (const auto& [other, progress] : texts) {
+                std::smatch count;
+                if (other.starts_with(row + "/") && std::regex_match(progress, count, kProgress)) return count[1].str();
             }
-            return std::string("none");
-        });
+        }
+        return std::string("none");
+    });
     EXPECT_GT(firstNumber(seen[0]), 0);
     EXPECT_EQ(seen[1], seen[0]);
 }
@@ -487,7 +487,8 @@ TEST(SampleNumbers, HisTitlesAreThoseHisRecordsEarn) {
         std::string unearned;
         const auto floors = static_cast<int64_t>(g_tabSrc<TAB_ClimbTower>().size());
         for (const TAB_RoleTitle& title : g_tabSrc<TAB_RoleTitle>()) {
-            if (title.s_Describe.find("无限之塔登顶") == std::string::npos || !HeadCache::owns(Appearance::Title, title.id))
+            if (title.s_Describe.find("无限之塔登顶") == std::string::npos ||
+                !HeadCache::owns(Appearance::Title, title.id))
                 continue;
             if (g_player.tower_process < floors)
                 unearned += fmt::format("{} at floor {} of {}; ", title.s_Name, g_player.tower_process, floors);
@@ -523,7 +524,8 @@ TEST(SampleNumbers, HisLineupsAndSweptLevelsStayWithinHisPower) {
                     above += fmt::format("{} {} above {}; ", path, text, g_player.fightpower);
             };
             if (entry != "UIChaosMain.cleared") {
-                const std::string path = entry == "UIMazeLine" ? "UIMazeLine/Text_power" : "UILine/Image_myline/Text_fight_num";
+                const std::string path =
+                    entry == "UIMazeLine" ? "UIMazeLine/Text_power" : "UILine/Image_myline/Text_fight_num";
                 const std::string power = driver.text(path);
                 check(path, power);
                 return firstNumber(power) > 0 ? above : path + " shows no power";

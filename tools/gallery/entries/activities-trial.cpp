@@ -37,8 +37,7 @@ const GalleryEntry videos{
                 const auto* seen = reply.success<player::MSG_PLAYER_LOOK_RESP>();
                 if (!seen) return;
                 *logs += fmt::format("logs {{ playerid: {} name: '{}' lv: {} headid: {} fightpower: {} battleid: 1 }} ",
-                                     seen->playerid(), seen->name(), seen->lv(), seen->configid(),
-                                     seen->fightpower());
+                                     seen->playerid(), seen->name(), seen->lv(), seen->configid(), seen->fightpower());
             }).detach();
         }
         driver.waitFor("the three profiles", [&] { return std::ranges::count(*logs, '{') == 3; });

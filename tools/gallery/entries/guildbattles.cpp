@@ -114,15 +114,15 @@ const GalleryEntry ruin{
     }};
 
 /// A fort that a guildmate has won stars off: its defence record holds his win.
-const GalleryEntry defence{route::UIGuildWarDef, Setting::Veteran, [](Driver& driver) {
-                               openWar(driver);
-                               const auto& war = *GuildWarCache::war();
-                               g_openDlgWithName(route::UIGuildWarDef, {.tserverid = war.tserverid(),
-                                                                        .tfactionid = war.tfactionid(),
-                                                                        .hold = war.targer(1)});
-                               driver.until("UIGuildWarDef/ListView_video/Cell_1/Text_challenger");
-                               driver.wait(0.5);
-                           }};
+const GalleryEntry defence{
+    route::UIGuildWarDef, Setting::Veteran, [](Driver& driver) {
+        openWar(driver);
+        const auto& war = *GuildWarCache::war();
+        g_openDlgWithName(route::UIGuildWarDef,
+                          {.tserverid = war.tserverid(), .tfactionid = war.tfactionid(), .hold = war.targer(1)});
+        driver.until("UIGuildWarDef/ListView_video/Cell_1/Text_challenger");
+        driver.wait(0.5);
+    }};
 
 const GalleryEntry pairings{route::UIGuildWarList, Setting::Veteran, [](Driver& driver) {
                                 openWar(driver);
