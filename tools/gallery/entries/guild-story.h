@@ -41,6 +41,8 @@ inline std::optional<faction::MSG_FACTION_LEVEL_RESP>& morningBossBattle() {
 /// The veteran's challenge of the guild's boss this morning: the boards hold his damage, and the result screens show
 /// that battle.
 inline void fightTheBossThisMorning(Driver& driver) {
+    // The same battle at every window size and in every run.
+    driver.server().command("seed 12");
     morningBossBattle().reset();
     NetWorkManager::sendMsg(msg::MSGID_FACTION_LEVEL_REQ, [](const Inbound& reply) {
         if (const auto* fought = reply.success<faction::MSG_FACTION_LEVEL_RESP>()) morningBossBattle() = *fought;
