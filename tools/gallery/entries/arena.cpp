@@ -125,8 +125,9 @@ const GalleryEntry cupBets{route::UIArenaHighGuess, Setting::Veteran, [](Driver&
                                    driver.tap("UIArenaHighGuessCost/Button_Sure");
                                    driver.untilGone("UIArenaHighGuessCost");
                                };
+                               // A bet on the side that goes on to lose, so that no payout stands over the records.
                                cupAt(2, 1, 2, 2)(driver);
-                               bet("Button_vote_blue");
+                               bet("Button_vote_red");
                                g_closeDlgWithName(route::UIArenaHigh);
                                driver.untilGone("UIArenaHigh");
                                cupAt(2, 2, 2, 2)(driver);
