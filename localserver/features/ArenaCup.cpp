@@ -217,6 +217,31 @@ uint32_t winnerOf(Role& role, const Match& match) {
     return result.atkWon ? match.atk : match.def;
 }
 
+template <class Cup>
+std::vector<Match> roundOf(Role& role, uint32_t stage, uint32_t round);
+template <class Cup>
+Result resultIn(Role& role, uint32_t stage, uint32_t round, const Match& match);
+
+/// The players by the points of the selection's matches, best first and a tie to the stronger team.
+template <class Cup>
+std::vector<uint32_t> selectionStandings(Role& role) {
+    std::vector<uint32_t> players = seeds<Cup>(role);
+    std::map<uint32_t, int64_t> points;
+    std::map<uint32_t, int64_t> power;
+    for (uint32_t round = 1; round <= Cup::kRoundsOf[1]; ++round) {
+        for (const Match& match : roundOf<Cup>(role, 1, round)) {
+            const bool atkWon = resultIn<Cup>(role, 1, round, match).atkWon;
+            points[atkWon ? match.atk : match.def] += kWinPoints;
+            points[atkWon ? match.def : match.atk] -= kWinPoints;
+        }
+    }
+    for (const uint32_t id : players) power[id] = powerOf(role, id);
+    std::ranges::stable_sort(players, [&](uint32_t one, uint32_t other) {
+        return points[one] != points[other] ? points[one] > points[other] : power[one] > power[other];
+    });
+    return players;
+}
+
 /// The matches of a round, whichever the moment: those of later rounds follow from the earlier results.
 template <class Cup>
 std::vector<Match> roundOf(Role& role, uint32_t stage, uint32_t round) {
@@ -230,8 +255,12 @@ std::vector<Match> roundOf(Role& role, uint32_t stage, uint32_t round) {
         return matches;
     }
     if (stage == 2) {
+        // The selection's standings deal the players into the groups in turn, so that each group has one of its best.
+        const std::vector<uint32_t> ranked = selectionStandings<Cup>(role);
         for (uint32_t group = 1; group <= Cup::kGroups; ++group) {
-            std::vector<uint32_t> left(players.begin() + (group - 1) * 8, players.begin() + group * 8);
+            std::vector<uint32_t> left;
+            for (size_t place = group - 1; place < ranked.size() && left.size() < 8; place += Cup::kGroups)
+                left.push_back(ranked[place]);
             for (uint32_t earlier = 1; earlier < round; ++earlier) {
                 std::vector<uint32_t> winners;
                 for (size_t at = 0; at + 1 < left.size(); at += 2)

@@ -43,7 +43,8 @@ Friend entryFor(uint32_t playerId, uint32_t kind) {
     entry.set_configid(other.player.configid());
     entry.set_headframe(other.player.head_frame());
     entry.set_power(other.player.fightpower());
-    entry.set_offtime(playerId % 3 == 0 ? 0 : World::now() - (playerId % 7) * 3600);
+    const int64_t away = castAwaySeconds(playerId);
+    entry.set_offtime(away == 0 ? 0 : World::now() - away);
     entry.set_ftype(kind);
     entry.set_serverid(other.player.serverid());
     entry.set_instance(other.player.instance());

@@ -90,13 +90,16 @@ int64_t& fightsOf(Role& role) {
     return role.store.number("guildwar.fights");
 }
 
-/// The member's war record so far, with a veteran's earlier wars in it.
+/// The member's war record so far, with a veteran's earlier wars in it. His won battles are the count that the
+/// achievements of the war's wins read, of the task kind that they name.
 int64_t& winsOf(Role& role) {
+    constexpr int kWarWinsTask = 15;
+    int64_t& wins = role.store.number(fmt::format("task.{}", kWarWinsTask));
     if (std::exchange(role.store.number("guildwar.seeded"), 1) == 0) {
-        role.store.number("guildwar.wins") = kVeteranWins;
+        wins = kVeteranWins;
         role.store.number("guildwar.merit") = kVeteranMerit;
     }
-    return role.store.number("guildwar.wins");
+    return wins;
 }
 
 int64_t& meritOf(Role& role) {
@@ -113,6 +116,16 @@ int64_t& guildWinsOf(uint32_t guildId) {
 }
 
 void rank(Role& role, uint32_t guildId, uint32_t stars, uint32_t merit);
+/// An attack on one fort of the day's war, by the role's guild (`ours`) or by its enemy on the guild's own forts.
+struct Attack {
+    Role& attacker;
+    bool ours;
+    int fort;             ///< its place on its side, from 1
+    uint32_t difficulty;  ///< 1 to 3, or 0 on a ruin
+    uint32_t formation;
+};
+void winEarlier(factionwar::MSG_FACTIONWAR_OPEN_RESP& war, const faction::Faction& guild, const Attack& how,
+                int64_t at);
 
 /// Today's war of the role's guild, made on its first opening from the two guilds' members.
 factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
@@ -135,25 +148,28 @@ factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
     war.set_tfactionname(enemy->name());
     addForts(*war.mutable_mine(), guild.id());
     addForts(*war.mutable_targer(), enemyId);
-    // The cast of the own guild has fought already, the first of them best.
-    uint32_t merit = 400;
-    for (const faction::Member& member : membersOf(guild.id()).member()) {
-        if (member.playerid() == role.player.id()) continue;
-        Role& fighter = World::current().role(member.playerid());
-        rank(fighter, guild.id(), 3, merit);
-        ++winsOf(fighter);
-        merit = merit * 3 / 4;
-    }
-    // Their stars are off the enemy's forts: one a ruin, two worn, the first left whole for the role to try.
+    // The cast has been at it since the fight began: guildmates who are about today have taken stars off the enemy's
+    // forts, one a ruin, two worn, the first left whole for the role to try; the enemy has worn the own first forts.
     constexpr uint32_t kTakenAlready[] = {0, 1, 3, 2};
-    for (int i = 0; i < std::min(static_cast<int>(std::size(kTakenAlready)), war.targer_size()); ++i) {
-        war.mutable_targer(i)->set_star(kTakenAlready[i]);
-        war.set_mstar(war.mstar() + kTakenAlready[i]);
+    const int64_t now = World::now();
+    std::vector<uint32_t> guildmates;
+    for (const faction::Member& member : membersOf(guild.id()).member()) {
+        if (member.playerid() != role.player.id() && now - castAwaySeconds(member.playerid()) >= World::today())
+            guildmates.push_back(member.playerid());
     }
-    // The enemy has been at it since the fight began: stars off the own first forts.
-    for (int i = 0; i < std::min(2, war.mine_size()); ++i) {
-        war.mutable_mine(i)->set_star(static_cast<uint32_t>(i + 1));
-        war.set_tstar(war.tstar() + static_cast<uint32_t>(i + 1));
+    int64_t minutesAgo = 90;
+    for (size_t fort = 0, mate = 0; fort < std::size(kTakenAlready) && fort < static_cast<size_t>(war.targer_size());
+         ++fort) {
+        if (kTakenAlready[fort] == 0 || mate >= guildmates.size()) continue;
+        winEarlier(
+            war, guild,
+            {World::current().role(guildmates[mate++]), true, static_cast<int>(fort) + 1, kTakenAlready[fort], 0},
+            now - 60 * (minutesAgo -= 20));
+    }
+    for (int fort = 0; fort < std::min(2, war.mine_size()) && fort < war.targer_size(); ++fort) {
+        winEarlier(war, guild,
+                   {World::current().role(war.targer(fort).id()), false, fort + 1, static_cast<uint32_t>(fort + 1), 0},
+                   now - 60 * (minutesAgo -= 10));
     }
     return war;
 }
@@ -201,14 +217,46 @@ factionwar::MSG_FACTIONWAR_RANK_RESP ranking(Role& role) {
     return rankingOf(ownGuild(role).id());
 }
 
-/// An attack on one fort of the day's war, by the role's guild (`ours`) or by its enemy on the guild's own forts.
-struct Attack {
-    Role& attacker;
-    bool ours;
-    int fort;             ///< its place on its side, from 1
-    uint32_t difficulty;  ///< 1 to 3, or 0 on a ruin
-    uint32_t formation;
-};
+/// The attack in the war's battle log of the role's guild, as it stands after it.
+factionwar::FactionwarLog& noteInBattleLog(const factionwar::MSG_FACTIONWAR_OPEN_RESP& war,
+                                           const faction::Faction& guild, const Attack& how,
+                                           const factionwar::StrongholdInfo& fort, bool won, uint32_t starsTaken,
+                                           uint32_t merit) {
+    factionwar::FactionwarLog& told = *battleLogOf(guild.id()).add_recordlist();
+    told.set_ftype(fort.star() >= kRuin && starsTaken == 0 ? 2 : 1);
+    told.set_rival(how.ours ? guild.id() : war.tfactionid());
+    told.set_ackid(how.attacker.player.id());
+    told.set_ackname(how.attacker.player.name());
+    told.set_defid(fort.id());
+    told.set_name(fort.name());
+    told.set_result(won ? 1 : 0);
+    told.set_star(starsTaken);
+    told.set_record(merit);
+    told.set_factionname(how.ours ? guild.name() : war.tfactionname());
+    told.set_curstar(how.ours ? war.mstar() : war.tstar());
+    told.set_createtime(static_cast<uint32_t>(World::now()));
+    return told;
+}
+
+/// The defence record keeps the difficulty as the percentage that its screen compares.
+factionwar::FightLog& noteOnDefenceRecord(uint32_t fortId, Role& attacker, uint64_t battleId, bool won,
+                                          uint32_t difficulty, uint32_t formation) {
+    factionwar::FightLog& entry = *defenceRecordOf(fortId).add_loglist();
+    entry.set_battleid(battleId);
+    entry.set_name(attacker.player.name());
+    entry.set_power(attacker.player.fightpower());
+    entry.set_id(attacker.player.id());
+    entry.set_createtime(static_cast<uint32_t>(World::now()));
+    entry.set_result(won ? 0 : 1);
+    entry.set_formationid(formation);
+    const int percent =
+        difficulty == 0
+            ? 0
+            : tunable(static_cast<Tunable>(static_cast<int>(Tunable::GuildWarAttacks) + static_cast<int>(difficulty)));
+    entry.set_difficulty(static_cast<uint32_t>(percent));
+    *entry.mutable_heros() = fortOf(attacker).heros();
+    return entry;
+}
 
 struct AttackOutcome {
     FoughtBattle fought;
@@ -262,35 +310,9 @@ AttackOutcome attack(Role& role, factionwar::MSG_FACTIONWAR_OPEN_RESP& war, cons
         rank(how.attacker, guild.id(), starsTaken, merit);
     }
 
-    // The defence record keeps the difficulty as the percentage that its screen compares.
-    factionwar::FightLog& entry = *defenceRecordOf(fort.id()).add_loglist();
-    entry.set_battleid(outcome.fought.id);
-    entry.set_name(how.attacker.player.name());
-    entry.set_power(how.attacker.player.fightpower());
-    entry.set_id(how.attacker.player.id());
-    entry.set_createtime(static_cast<uint32_t>(World::now()));
-    entry.set_result(won ? 0 : 1);
-    entry.set_formationid(how.formation);
-    const int percent = how.difficulty == 0 ? 0
-                                            : tunable(static_cast<Tunable>(static_cast<int>(Tunable::GuildWarAttacks) +
-                                                                           static_cast<int>(how.difficulty)));
-    entry.set_difficulty(static_cast<uint32_t>(percent));
-    *entry.mutable_heros() = fortOf(how.attacker).heros();
+    noteOnDefenceRecord(fort.id(), how.attacker, outcome.fought.id, won, how.difficulty, how.formation);
 
-    factionwar::FactionwarLog& told = *battleLogOf(guild.id()).add_recordlist();
-    told.set_ftype(ruin ? 2 : 1);
-    told.set_rival(how.ours ? guild.id() : war.tfactionid());
-    told.set_ackid(how.attacker.player.id());
-    told.set_ackname(how.attacker.player.name());
-    told.set_defid(fort.id());
-    told.set_name(fort.name());
-    told.set_result(won ? 1 : 0);
-    told.set_star(starsTaken);
-    told.set_record(merit);
-    told.set_addlevel(ruin && won ? 1 : 0);
-    told.set_factionname(how.ours ? guild.name() : war.tfactionname());
-    told.set_curstar(how.ours ? war.mstar() : war.tstar());
-    told.set_createtime(static_cast<uint32_t>(World::now()));
+    noteInBattleLog(war, guild, how, fort, won, starsTaken, merit).set_addlevel(ruin && won ? 1 : 0);
 
     factionwar::MSG_FACTIONWAR_UPDATE_RESP update;
     update.set_mstar(war.mstar());
@@ -299,6 +321,26 @@ AttackOutcome attack(Role& role, factionwar::MSG_FACTIONWAR_OPEN_RESP& war, cons
     *update.mutable_info() = fort;
     role.push(update);
     return outcome;
+}
+
+/// A win of the cast's before the role came, at the difficulty of the stars it took, told everywhere the war keeps it
+/// as a fought attack is; its battle is not kept.
+void winEarlier(factionwar::MSG_FACTIONWAR_OPEN_RESP& war, const faction::Faction& guild, const Attack& how,
+                int64_t at) {
+    auto& forts = how.ours ? *war.mutable_targer() : *war.mutable_mine();
+    factionwar::StrongholdInfo& fort = forts[how.fort - 1];
+    const auto row = g_tab<TAB_GuildWarAtk>(how.fort);
+    const auto merit = static_cast<uint32_t>(row ? row->u_WinRecord.nth(how.difficulty) : 0);
+    fort.set_star(fort.star() + how.difficulty);
+    (how.ours ? war.set_mstar(war.mstar() + how.difficulty) : war.set_tstar(war.tstar() + how.difficulty));
+    if (how.ours) {
+        ++winsOf(how.attacker);
+        rank(how.attacker, guild.id(), how.difficulty, merit);
+    }
+    noteOnDefenceRecord(fort.id(), how.attacker, 0, true, how.difficulty, lineupOf(how.attacker).formationid())
+        .set_createtime(static_cast<uint32_t>(at));
+    factionwar::FactionwarLog& told = noteInBattleLog(war, guild, how, fort, true, how.difficulty, merit);
+    told.set_createtime(static_cast<uint32_t>(at));
 }
 
 factionwar::MSG_FACTIONWAR_CHANGELL_RESP challenge(Role& role, const factionwar::MSG_FACTIONWAR_CHANGELL_REQ& request) {
@@ -575,6 +617,10 @@ const Feature kGuildWar([](Registry& on) {
     on.request(claimAchievement);
     on.request(openShop);
     on.request(buyInShop);
+    // The achievements read a veteran's wars from his first day.
+    on.newRole([](Role& role) {
+        if (role.isVeteran()) winsOf(role);
+    });
     on.newDay([](Role& role) {
         fightsOf(role) = 0;
         newWeek(role);

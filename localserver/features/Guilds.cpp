@@ -56,10 +56,6 @@ constexpr Founding kFoundings[] = {
 };
 constexpr size_t kApplicants = 3;
 
-/// How long ago the cast's members went offline, by seat: some are online, the first guild's chairman has been away
-/// long enough to be impeached.
-constexpr int64_t kAwayBySeat[] = {4 * 86400 + 3600, 0, 600, 0, 5 * 3600, 2 * 86400, 0, 40, 7 * 86400};
-
 faction::MSG_FACTION_LIST_RESP& guilds() {
     return World::current().store.record<faction::MSG_FACTION_LIST_RESP>("guilds");
 }
@@ -104,7 +100,7 @@ faction::Member memberOf(const Role& role, uint32_t authority) {
 /// The cast's members as a guild's roster shows them: away for a while, with their donations and activity.
 faction::Member castMemberOf(const Role& role, uint32_t authority, size_t seat) {
     faction::Member member = memberOf(role, authority);
-    const int64_t away = kAwayBySeat[seat % std::size(kAwayBySeat)];
+    const int64_t away = castAwaySeconds(role.player.id());
     if (away > 0) member.set_off_time(static_cast<uint32_t>(World::now() - away));
     member.set_enliven(static_cast<uint32_t>(60 + 37 * (seat % 9)));
     member.set_todaydonate(static_cast<uint32_t>(seat % 3 == 0 ? 0 : 20 * (seat % 5)));
@@ -189,7 +185,6 @@ faction::MSG_FACTION_LIST_RESP& seededGuilds() {
         guild.set_needlv(founding.needlv);
         guild.set_needpower(founding.needpower);
         guild.set_max_member(memberLimit(founding.lv));
-        guild.set_exp(g_tab<TAB_Guild>(founding.lv)->Vitality / 3);
         for (int index = 0; index < founding.members && seat < cast.size(); ++index, ++seat) {
             Role& member = World::current().role(cast[seat]);
             *membersOf(guild.id()).add_member() = castMemberOf(member, index == 0 ? kLeader : kMember, seat);
@@ -201,6 +196,9 @@ faction::MSG_FACTION_LIST_RESP& seededGuilds() {
             }
         }
         guild.set_curr_member(static_cast<uint32_t>(membersOf(guild.id()).member_size()));
+        // The hall shows the guild's experience as its activity: a cast's guild has gained as much of one as of the
+        // other.
+        guild.set_exp(guild.enliven());
         castDonationOf(guild.id()) = kCastDonation * guild.curr_member();
         writePast(guild);
     }
@@ -212,6 +210,14 @@ faction::MSG_FACTION_LIST_RESP& seededGuilds() {
 faction::Faction* findGuild(uint32_t guildId) {
     for (faction::Faction& guild : *seededGuilds().mutable_faction()) {
         if (guild.id() == guildId) return &guild;
+    }
+    return nullptr;
+}
+
+const faction::Faction* guildOfMember(uint32_t playerId) {
+    for (const faction::Faction& guild : seededGuilds().faction()) {
+        const auto& members = membersOf(guild.id()).member();
+        if (std::ranges::find(members, playerId, &faction::Member::playerid) != members.end()) return &guild;
     }
     return nullptr;
 }

@@ -12,6 +12,8 @@ faction::Faction& ownGuild(Role& role);
 faction::MSG_FACTION_MEMBER_RESP& membersOf(uint32_t guildId);
 /// Null for a guild that is not.
 faction::Faction* findGuild(uint32_t guildId);
+/// The guild whose roster holds the player, the cast's included; null for one in none.
+const faction::Faction* guildOfMember(uint32_t playerId);
 /// The board of the guilds, by power.
 inline constexpr uint32_t kGuildBoard = 16;
 ranking::MSG_RANKING_INFO_RESP guildRanking();

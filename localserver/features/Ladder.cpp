@@ -8,6 +8,7 @@
 
 #include "data/rules/Items.h"
 #include "localserver/core/World.h"
+#include "localserver/features/Guilds.h"
 #include "localserver/features/Zone.h"
 #include "localserver/role/Battles.h"
 #include "localserver/role/Cast.h"
@@ -32,13 +33,20 @@ constexpr ItemCount kLossReward{kShopCoin, 20};
 constexpr ItemCount kPraiseReward{itemId::kGold, 2000};
 constexpr size_t kReportsKept = 20;
 
-/// The ladder's players, first place first: the cast in its order, the role joining at the foot.
+Role& playerOf(Role& role, uint32_t id) {
+    return zoneRoleOf(role, id);
+}
+
+/// The ladder's players, first place first: the cast and the role, the strongest first, as the seasons before have
+/// sorted them.
 std::vector<uint32_t> ladderOf(Role& role) {
     nlohmann::json& order = role.store.json("ladder.order");
     if (!order.is_array() || order.empty()) {
-        order = nlohmann::json::array();
-        for (const uint32_t id : castIds()) order.push_back(id);
-        order.push_back(role.player.id());
+        std::vector<uint32_t> ids = castIds();
+        ids.push_back(role.player.id());
+        std::ranges::stable_sort(ids, std::greater{},
+                                 [&](uint32_t id) { return playerOf(role, id).player.fightpower(); });
+        order = ids;
     }
     return order.get<std::vector<uint32_t>>();
 }
@@ -46,10 +54,6 @@ std::vector<uint32_t> ladderOf(Role& role) {
 uint32_t rankOf(const std::vector<uint32_t>& ladder, uint32_t id) {
     const auto found = std::ranges::find(ladder, id);
     return found == ladder.end() ? 0 : static_cast<uint32_t>(found - ladder.begin()) + 1;
-}
-
-Role& playerOf(Role& role, uint32_t id) {
-    return zoneRoleOf(role, id);
 }
 
 int64_t& praiseOf(uint32_t id) {
@@ -72,10 +76,15 @@ void fillActor(zone::Actor& actor, Role& role, uint32_t id, uint32_t rank) {
     actor.set_rank(rank);
     actor.set_gender(player.gender());
     actor.set_serverid(zoneServerOf(id));
-    // Every third player of the cast has a guild of his own server.
-    if (id != role.player.id() && id % 3 == 0) {
-        actor.set_factionid(100 + id % 7);
-        actor.set_factionname(fmt::format("{}之庭", zoneNameOf(role, id).substr(0, 6)));
+    if (isZoneGuest(id)) {
+        // Every third guest has a guild of his own server.
+        if (id % 3 == 0) {
+            actor.set_factionid(100 + id % 7);
+            actor.set_factionname(fmt::format("{}之庭", zoneNameOf(role, id).substr(0, 6)));
+        }
+    } else if (const faction::Faction* guild = guildOfMember(id)) {
+        actor.set_factionid(guild->id());
+        actor.set_factionname(guild->name());
     }
 }
 

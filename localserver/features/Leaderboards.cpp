@@ -21,7 +21,8 @@ constexpr uint32_t kPower = 4;
 constexpr uint32_t kStage = 3;
 constexpr uint32_t kTower = 5;
 constexpr int64_t kStagesALevel = 3;
-constexpr int64_t kFloorsALevel = 9;
+/// The tower is slow going: the cast climbs a floor for each five levels, as far as a veteran of the samples does.
+constexpr int64_t kLevelsAFloor = 5;
 /// When the cast reached what they hold: ten hours apart, the strongest first, in the fortnight before the world began,
 /// so that all of a box's achievers fit in it.
 constexpr int64_t kCastReachedBefore = 14 * 86400;
@@ -39,7 +40,7 @@ std::optional<int64_t> boardScore(Role& role, uint32_t board) {
     switch (board) {
         case kPower: return role.player.fightpower();
         case kStage: return cast ? role.player.lv() * kStagesALevel : stageReached(role);
-        case kTower: return cast ? role.player.lv() * kFloorsALevel : int64_t{role.player.tower_process()};
+        case kTower: return cast ? role.player.lv() / kLevelsAFloor : int64_t{role.player.tower_process()};
         default: return std::nullopt;
     }
 }

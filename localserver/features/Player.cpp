@@ -4,6 +4,7 @@
 #include "data/rules/Vip.h"
 #include "localserver/core/Control.h"
 #include "localserver/core/World.h"
+#include "localserver/features/Guilds.h"
 #include "localserver/features/Login.h"
 #include "localserver/role/Heroes.h"
 #include "localserver/role/Rewards.h"
@@ -66,7 +67,10 @@ player::MSG_PLAYER_LOOK_RESP look(Role&, const player::MSG_PLAYER_LOOK_REQ& requ
     reply.set_modelid(player.modelid());
     reply.set_titleid(player.title());
     reply.set_fightpower(player.fightpower());
-    reply.set_factionid(player.factionid());
+    if (const faction::Faction* guild = guildOfMember(player.id())) {
+        reply.set_factionid(guild->id());
+        reply.set_factionname(guild->name());
+    }
     reply.set_serverid(player.serverid());
     reply.set_servername(serverName(player.serverid()));
     reply.set_instance(player.instance());

@@ -60,8 +60,8 @@ void equipRole(Role& role) {
     for (const uint32_t figure : {1U, 2U, 3U}) {
         if (!owns(role, kFigure, figure)) give(role, kFigure, figure);
     }
+    // Not the tower's top title: he is far from its top.
     give(role, kTitle, 1);
-    give(role, kTitle, 3);
 }
 
 MSG_PLAYER_GET_APPEARANCE_RESP listAppearances(Role& role) {

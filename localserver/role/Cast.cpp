@@ -24,6 +24,9 @@ constexpr std::string_view kNames[] = {
     "晨露微光", "石桥看雨", "薄荷凉茶", "慢慢来",   "林间小鹿", "初来乍到", "蒲公英",   "新芽",
 };
 
+/// By the place of each in the cast, in turn.
+constexpr int64_t kAwayInTurn[] = {4 * 86400 + 3600, 0, 600, 0, 5 * 3600, 2 * 86400, 0, 40, 7 * 86400};
+
 /// The head that a member of the cast wears: a hero's, each his own, never the plain head that a new player starts
 /// with, so that none of them looks like the player.
 int castHead(int index) {
@@ -44,6 +47,11 @@ std::vector<uint32_t> castIds() {
 
 bool isCastMember(uint32_t roleId) {
     return roleId >= kFirstCastId && roleId < kFirstCastId + std::size(kNames);
+}
+
+int64_t castAwaySeconds(uint32_t roleId) {
+    if (!isCastMember(roleId)) return 0;
+    return kAwayInTurn[(roleId - kFirstCastId) % std::size(kAwayInTurn)];
 }
 
 uint32_t podiumFigureOf(const player::Player& player) {

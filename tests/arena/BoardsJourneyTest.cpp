@@ -29,7 +29,7 @@ TEST(BoardsOnServer, TheCitysDoorLeadsToEachBoardAndAClaimedBoxPutsItsDotsOut) {
     driver.tap("UICity/Button_UIRank");
     EXPECT_EQ(takeSent(driver), "RANKING_RANKFIRST ranktype=4,3,5,16");
     driver.until("UIRank/ListView_rank/Cell_3/Text_floor");
-    EXPECT_EQ(driver.text("UIRank/ListView_rank/Cell_3/Text_floor"), "第1170层");
+    EXPECT_EQ(driver.text("UIRank/ListView_rank/Cell_3/Text_floor"), "第26层");
     driver.wait(1);  // dots are asked again at most so often
     EXPECT_TRUE(isRedDotShown(*driver.find("UIRank/ListView_rank/Cell_2/Button_box")));
 

@@ -1,19 +1,28 @@
+#include <limits>
 #include <map>
 #include <regex>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "arena/model/TournamentCache.h"
+#include "arena/model/ZoneCache.h"
 #include "base/Calendar.h"
+#include "cache/GuildCache.h"
+#include "cache/HeadCache.h"
 #include "cache/PlayerRecord.h"
+#include "data/tables/AvatarTables.h"
 #include "data/tables/CampaignTables.h"
+#include "data/tables/TrialTables.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichLabel.h"
+#include "guild/war/GuildWarCache.h"
 #include "platform/Files.h"
 #include "platform/TempDirectory.h"
 #include "screens/text/Amounts.h"
+#include "simulator/SampleStory.h"
 #include "tests/support/CopiedFailures.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Stage.h"
@@ -43,6 +52,42 @@ std::vector<std::string> readIn(std::initializer_list<std::string_view> names,
         seen.push_back(readFile(folder / "seen").value_or(""));
     }
     return seen;
+}
+
+/// Every text that a player sees, by the path of its widget.
+std::map<std::string, std::string> shownTexts() {
+    std::map<std::string, std::string> texts;
+    eachShownText(Director::current().scene(),
+                  [&](const Node& node, const std::string& text) { texts[node.path()] = text; });
+    return texts;
+}
+
+/// The first number in a text, or -1 for none.
+int64_t firstNumber(const std::string& text) {
+    static const std::regex kNumber(R"(\d+)");
+    std::smatch found;
+    return std::regex_search(text, found, kNumber) ? std::stoll(found.str()) : -1;
+}
+
+/// The text beside another in its row: the first one whose path is the row's and ends so.
+std::string besideIn(const std::map<std::string, std::string>& texts, const std::string& path,
+                     std::string_view ending) {
+    const std::string row = path.substr(0, path.rfind('/'));
+    for (const auto& [other, text] : texts) {
+        if (other.starts_with(row + "/") && other.ends_with(ending)) return text;
+    }
+    return "none";
+}
+
+/// The text beside the one that reads `name`, in the first row that reads it and has one so named; a podium's plate
+/// names a player with nothing beside.
+std::string besideName(const std::map<std::string, std::string>& texts, std::string_view name,
+                       std::string_view ending) {
+    for (const auto& [path, text] : texts) {
+        if (!path.ends_with("/Text_name") || text != name) continue;
+        if (std::string beside = besideIn(texts, path, ending); beside != "none") return beside;
+    }
+    return "no " + std::string(name);
 }
 
 std::string digitsOf(const std::string& text) {
@@ -314,6 +359,280 @@ TEST(SampleNumbers, TheDaysChestThatItsPointsReachShowsThatItWaits) {
                            lit(2) - lit(3) > 0.08 ? "lit" : fmt::format("lit {:.2f} against {:.2f}", lit(2), lit(3)));
     });
     EXPECT_EQ(seen[0], "points 60 claimed 1 waiting lit");
+}
+
+// The veteran has long stood in the story's guild, and so have his guildmates wherever a screen names their guild: his
+// profile, the martial arena's board, a guildmate's card.
+TEST(SampleNumbers, EveryScreenNamesTheGuildThatThePlayersStandIn) {
+    struct Case {
+        std::string_view entry;
+        std::string_view path;
+    };
+    const std::vector<Case> cases{{"UISpace", "UISpace/Text_my_guild"},
+                                  {"UIMartialArtsRank", "UIMartialArtsRank/Panel_my_row/Text_guild"},
+                                  {"UIChatAdd.friend", "UIChatAdd/Text_guild_des"}};
+    const std::vector<std::string> seen =
+        readIn({"UISpace", "UIMartialArtsRank", "UIChatAdd.friend"}, [&](Driver& driver, std::string_view entry) {
+            std::string shown;
+            for (const Case& each : cases) {
+                if (each.entry == entry) shown = driver.text(each.path);
+            }
+            // The friend's card is 北岭听雪's, who is on its roster too.
+            if (entry == "UIMartialArtsRank") shown += " " + besideName(shownTexts(), "北岭听雪", "/Text_guild");
+            return shown;
+        });
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_THAT(seen[i], testing::HasSubstr(std::string(sample::kGuildName))) << cases[i].entry;
+        EXPECT_THAT(seen[i], testing::Not(testing::HasSubstr("无"))) << cases[i].entry;
+    }
+}
+
+// The martial arena's ladder stands by power, the veteran among the strongest, not at its foot below weaker players.
+TEST(SampleNumbers, TheMartialArenaRanksByPower) {
+    const std::vector<std::string> seen = readIn({"UIMartialArtsRank"}, [](Driver&, std::string_view) {
+        std::string risen;
+        int64_t above = std::numeric_limits<int64_t>::max();
+        for (const PlayerBrief& entry : ZoneCache::current().ZoneRankList) {
+            if (entry.power > above) risen += fmt::format("{} {} below {}; ", entry.name, entry.power, above);
+            above = entry.power;
+        }
+        return risen + fmt::format("his place {}", ZoneCache::current().myRank);
+    });
+    EXPECT_THAT(seen[0], testing::MatchesRegex("his place [1-5]"));
+}
+
+// The story's guild has one power, its members' with the veteran's among them: on the boards' hub and on the guilds'
+// ranking.
+TEST(SampleNumbers, TheGuildHasOnePowerOnEveryBoard) {
+    const std::vector<std::string> seen = readIn({"UIRank", "UIGuildRank"}, [](Driver&, std::string_view entry) {
+        const auto texts = shownTexts();
+        if (entry == "UIGuildRank") return besideName(texts, sample::kGuildName, "/Text_score");
+        static const std::regex kGuildPower(R"(公会战力：(\d+))");
+        for (const auto& [path, text] : texts) {
+            std::smatch power;
+            if (std::regex_search(text, power, kGuildPower)) return power[1].str();
+        }
+        return std::string("none");
+    });
+    EXPECT_GT(firstNumber(seen[0]), 0);
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+// The guild's activity is one figure: the hall's, the boss purchase's, and the activity screen's once the player's
+// points of the day are taken off it.
+TEST(SampleNumbers, TheGuildsActivityReadsOneFigure) {
+    const std::vector<std::string> seen =
+        readIn({"UIGuildHall", "UIGuildHint", "UIGuildActive"}, [](Driver& driver, std::string_view entry) {
+            if (entry == "UIGuildHall")
+                return std::to_string(firstNumber(driver.text("UIGuildHall/Text_main_act_num")));
+            if (entry == "UIGuildHint") return std::to_string(firstNumber(driver.text("UIGuildHint/Text_buy_active")));
+            const int64_t total = firstNumber(driver.text("UIGuildActive/Text_guild_now_num"));
+            const auto& tasks = GuildCache::activeData();
+            return tasks ? std::to_string(total - tasks->dayactive()) : std::string("no tasks");
+        });
+    EXPECT_GT(firstNumber(seen[0]), 0);
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(seen[2], seen[0]);
+}
+
+// A guildmate is seen as long ago on the guild's lists as among the players that the friends' search offers.
+TEST(SampleNumbers, TheChairmanWasSeenAsLongAgoEverywhere) {
+    const std::vector<std::string> seen =
+        readIn({"UIFriendFind", "UIGuildlSelectHeader.chairman"}, [](Driver&, std::string_view entry) {
+            const auto texts = shownTexts();
+            return entry == "UIFriendFind" ? besideName(texts, "镜湖钓客", "/Text_time")
+                                           : besideName(texts, "镜湖钓客", "/Text_leaveTime");
+        });
+    EXPECT_THAT(seen[0], testing::Not(testing::StartsWith("no ")));
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+// A player's power is the same on a trial's records as on the martial arena's board.
+TEST(SampleNumbers, APlayersPowerIsTheSameOnEveryBoard) {
+    const std::vector<std::string> seen =
+        readIn({"UIActivityVideo", "UIMartialArtsRank"}, [](Driver&, std::string_view entry) {
+            const auto texts = shownTexts();
+            (void)entry;
+            return std::to_string(firstNumber(besideName(texts, "镜湖钓客", "/Text_power")));
+        });
+    EXPECT_GT(firstNumber(seen[0]), 0);
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+// The war's day is one story: the guild's stars are those its members won on the ranking, and each enemy fort that
+// the log says was broken has lost stars on the map.
+TEST(SampleNumbers, TheGuildWarsStarsLogAndMapTellOneDay) {
+    const std::vector<std::string> seen =
+        readIn({"UIGuildWarRank", "UIGuildWarLog", "UIGuildWar"}, [](Driver& driver, std::string_view entry) {
+            const auto texts = shownTexts();
+            if (entry == "UIGuildWarRank") {
+                int64_t stars = 0;
+                for (const auto& [path, text] : texts) {
+                    if (path.find("/ListView_rank/") != std::string::npos && path.ends_with("/Text_star"))
+                        stars += firstNumber(text);
+                }
+                return fmt::format("{} of {}", stars, driver.text("UIGuildWar/Text_mystar_num"));
+            }
+            if (entry == "UIGuildWarLog") {
+                static const std::regex kBroken("^我方.*攻破【(.+)】");
+                std::string broken;
+                for (const auto& [path, text] : texts) {
+                    std::smatch fort;
+                    if (std::regex_search(text, fort, kBroken)) broken += fort[1].str() + "\n";
+                }
+                return broken;
+            }
+            std::string stars;
+            for (const auto& fort : GuildWarCache::war()->targer())
+                stars += fmt::format("{} {}\n", fort.name(), fort.star());
+            return stars;
+        });
+    const size_t of = seen[0].find(" of ");
+    ASSERT_NE(of, std::string::npos) << seen[0];
+    EXPECT_EQ(seen[0].substr(0, of), seen[0].substr(of + 4));
+    ASSERT_NE(seen[1], "");
+    std::istringstream broken(seen[1]);
+    for (std::string fort; std::getline(broken, fort);) {
+        EXPECT_THAT(seen[2], testing::ContainsRegex("(^|\n)" + fort + " [1-9]")) << fort << " in\n" << seen[2];
+    }
+}
+
+// The battles won in wars are one count, on the war's achievements and on the player's own.
+TEST(SampleNumbers, TheWarWinsAreOneCount) {
+    const std::vector<std::string> seen = readIn({"UIGuildWarReward", "UIDaily.advanced"}, [](Driver& driver,
+                                                                                              std::string_view entry) {
+        if (entry == "UIGuildWarReward")
+            return std::to_string(firstNumber(driver.text("UIGuildWarReward/ListView_reward/Cell_1/Text_frequency")));
+        const auto texts = shownTexts();
+        for (const auto& [path, text] : texts) {
+            if (text != "公会先锋") continue;
+            const std::string row = path.substr(0, path.rfind('/'));
+            static const std::regex kProgress(R"(^(\d+)/\d+$)");
+            for (const auto& [other, progress] : texts) {
+                std::smatch count;
+                if (other.starts_with(row + "/") && std::regex_match(progress, count, kProgress)) return count[1].str();
+            }
+        }
+        return std::string("none");
+    });
+    EXPECT_GT(firstNumber(seen[0]), 0);
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+// The guild boss battle of the player's morning reads one damage on its ranking and on every result screen.
+TEST(SampleNumbers, TheMorningsBossBattleReadsOneDamage) {
+    const std::vector<std::string> seen =
+        readIn({"UIGuildCopiesEnd", "UIGuildWin", "UIGuildFail", "UIGuildCopiesRank"},
+               [](Driver& driver, std::string_view entry) {
+                   if (entry == "UIGuildCopiesRank") return driver.text("UIGuildCopiesRank/Panel_my/Text_score");
+                   const std::string damage = digitsOf(driver.text(std::string(entry) + "/Text_hurt_num"));
+                   return damage.empty() ? std::string("none") : g_getBigNumString(std::stoll(damage));
+               });
+    EXPECT_NE(seen[0], "0");
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], seen[0]) << i;
+}
+
+// The cup's last evening crowns on its finals the two whom the boards put first and second.
+TEST(SampleNumbers, TheCupsFinalistsHeadItsBoards) {
+    const std::vector<std::string> seen =
+        readIn({"UIArenaHigh.finals", "UIArenaHigh.ranking"}, [](Driver&, std::string_view entry) {
+            const TournamentState& cup = tournamentOf(false);
+            if (entry == "UIArenaHigh.ranking") {
+                const auto& ranking = cup.RankList;
+                return ranking.size() < 2 ? std::string("short") : ranking[0].name + " " + ranking[1].name;
+            }
+            const Pairing* last = nullptr;
+            for (const auto& [group, pairings] : cup.matchStateData(3)) {
+                for (const Pairing& pairing : pairings) {
+                    if (!last || pairing.round > last->round) last = &pairing;
+                }
+            }
+            if (!last) return std::string("no final");
+            const bool atkWon = last->atkwin == 1;
+            return (atkWon ? last->atk.name : last->def.name) + " " + (atkWon ? last->def.name : last->atk.name);
+        });
+    EXPECT_THAT(seen[0], testing::Not(testing::AnyOf("no final", " ")));
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+// The veteran's climb of the tower is one: the floor he is to challenge next is the one above his place on its board.
+TEST(SampleNumbers, TheTowerIsClimbedAsFarOnEveryScreen) {
+    const std::vector<std::string> seen = readIn({"UITower", "UITowerRank"}, [](Driver&, std::string_view entry) {
+        const auto texts = shownTexts();
+        if (entry == "UITowerRank") return std::to_string(firstNumber(besideName(texts, g_player.name, "/Text_score")));
+        for (const auto& [path, text] : texts) {
+            const size_t button = path.find("/Button_challenge_");
+            if (button == std::string::npos) continue;
+            const std::string row = path.substr(0, button);
+            for (const auto& [other, name] : texts) {
+                if (other.starts_with(row + "/") && other.ends_with("/Text_floor_name"))
+                    return std::to_string(firstNumber(name) - 1);
+            }
+        }
+        return std::string("no floor to challenge");
+    });
+    EXPECT_GT(firstNumber(seen[0]), 0);
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+// The titles that the veteran holds are those his records earn: not the tower's top one below its top floor.
+TEST(SampleNumbers, HisTitlesAreThoseHisRecordsEarn) {
+    const std::vector<std::string> seen = readIn({"UISpaceFigure.titles"}, [](Driver&, std::string_view) {
+        std::string unearned;
+        const auto floors = static_cast<int64_t>(g_tabSrc<TAB_ClimbTower>().size());
+        for (const TAB_RoleTitle& title : g_tabSrc<TAB_RoleTitle>()) {
+            if (title.s_Describe.find("无限之塔登顶") == std::string::npos ||
+                !HeadCache::owns(Appearance::Title, title.id))
+                continue;
+            if (g_player.tower_process < floors)
+                unearned += fmt::format("{} at floor {} of {}; ", title.s_Name, g_player.tower_process, floors);
+        }
+        return unearned;
+    });
+    EXPECT_EQ(seen[0], "");
+}
+
+// The arena's season ends as many hours ahead on its hub as on its own screen.
+TEST(SampleNumbers, TheArenaSeasonEndsAtOneHour) {
+    const std::vector<std::string> seen = readIn({"UIArenaMain", "UIArena"}, [](Driver&, std::string_view entry) {
+        static const std::regex kOnHub(R"(剩余\s*(\d+)小时)");
+        static const std::regex kOnArena(R"(^(\d+):\d\d:\d\d$)");
+        for (const auto& [path, text] : shownTexts()) {
+            std::smatch hours;
+            if (std::regex_search(text, hours, entry == "UIArenaMain" ? kOnHub : kOnArena)) return hours[1].str();
+        }
+        return std::string("none");
+    });
+    EXPECT_NE(seen[0], "none");
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+// What the veteran has fielded and swept asks no more than his power: a saved lineup of his heroes, the five he takes
+// into the maze, and the chaos realm's levels that he has cleared.
+TEST(SampleNumbers, HisLineupsAndSweptLevelsStayWithinHisPower) {
+    const std::vector<std::string> seen =
+        readIn({"UILine.tabs", "UIMazeLine", "UIChaosMain.cleared"}, [](Driver& driver, std::string_view entry) {
+            std::string above;
+            const auto check = [&](const std::string& path, const std::string& text) {
+                if (firstNumber(text) > g_player.fightpower)
+                    above += fmt::format("{} {} above {}; ", path, text, g_player.fightpower);
+            };
+            if (entry != "UIChaosMain.cleared") {
+                const std::string path =
+                    entry == "UIMazeLine" ? "UIMazeLine/Text_power" : "UILine/Image_myline/Text_fight_num";
+                const std::string power = driver.text(path);
+                check(path, power);
+                return firstNumber(power) > 0 ? above : path + " shows no power";
+            }
+            int levels = 0;
+            for (const auto& [path, text] : shownTexts()) {
+                if (path.find("/ListView_level/") == std::string::npos || !path.ends_with("/Text_power")) continue;
+                check(path, text);
+                ++levels;
+            }
+            return levels == 0 ? std::string("no levels") : above;
+        });
+    for (const std::string& found : seen) EXPECT_EQ(found, "");
 }
 
 }  // namespace

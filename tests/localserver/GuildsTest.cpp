@@ -168,6 +168,17 @@ TEST_F(Guilds, TheControlCommandsSeatTheRoleInACastGuildAndFightItsWarOnBothSide
     const auto war = [&] { return *askFor(msg::MSGID_FACTIONWAR_OPEN_REQ).as<factionwar::MSG_FACTIONWAR_OPEN_RESP>(); };
     const factionwar::MSG_FACTIONWAR_OPEN_RESP before = war();
     ASSERT_EQ(before.status(), 1u);
+    const auto logNow = [&] {
+        return askFor(msg::MSGID_FACTIONWAR_RECORD_REQ).as<factionwar::MSG_FACTIONWAR_RECORD_RESP>()->recordlist();
+    };
+    // The day's earlier wins, the cast's, are in the log already with the stars that each side holds.
+    const auto earlier = logNow();
+    uint32_t earlierOurs = 0;
+    uint32_t earlierTheirs = 0;
+    for (const factionwar::FactionwarLog& entry : earlier)
+        (entry.rival() == 101 ? earlierOurs : earlierTheirs) += entry.star();
+    EXPECT_EQ(earlierOurs, before.mstar());
+    EXPECT_EQ(earlierTheirs, before.tstar());
     const int fought = std::stoi(server->command("guildwar-fought 2"));
     EXPECT_EQ(fought, 4);
     std::set<uint32_t> updated;
@@ -176,9 +187,10 @@ TEST_F(Guilds, TheControlCommandsSeatTheRoleInACastGuildAndFightItsWarOnBothSide
             updated.insert(update->info().id());
     }
     const factionwar::MSG_FACTIONWAR_OPEN_RESP after = war();
-    const auto log =
-        askFor(msg::MSGID_FACTIONWAR_RECORD_REQ).as<factionwar::MSG_FACTIONWAR_RECORD_RESP>()->recordlist();
-    ASSERT_EQ(log.size(), fought);
+    // Newest first: the day's fights come before the earlier wins.
+    const auto whole = logNow();
+    ASSERT_EQ(whole.size(), earlier.size() + fought);
+    const std::vector<factionwar::FactionwarLog> log(whole.begin(), whole.begin() + fought);
     const auto fortIds = [](const auto& forts) {
         std::set<uint32_t> ids;
         for (const factionwar::StrongholdInfo& fort : forts) ids.insert(fort.id());

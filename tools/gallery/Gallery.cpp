@@ -11,6 +11,7 @@
 #include "screens/ScreenClass.h"
 #include "screens/routes/idle.h"
 #include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/entries/guild-story.h"
 #include "widgets/Doors.h"
 #include "widgets/LevelUpCheck.h"
 
@@ -109,7 +110,15 @@ void enterStage(Setting setting, Driver& driver) {
         driver.server().command("dress");
         driver.settle();
     }
-    if (setting == Setting::Veteran || setting == Setting::VeteranDayAhead) holdTheVeteransPurse(driver);
+    if (setting == Setting::Veteran || setting == Setting::VeteranDayAhead) {
+        // He has long been a vice-chairman of the story's guild: every screen that names his guild names it.
+        sample::joinTheGuild(driver);
+        if (setting == Setting::Veteran) sample::fightTheBossThisMorning(driver);
+        // And has climbed the tower so far, floor by floor, on earlier days.
+        driver.server().command(fmt::format("tower-climbed {}", kVeteranTowerFloors));
+        driver.waitFor("the guild's welcome gone", [&] { return driver.toasts().empty(); });
+        holdTheVeteransPurse(driver);
+    }
 }
 
 std::unique_ptr<Driver> GalleryEntry::stage(Size frame) const {

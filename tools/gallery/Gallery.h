@@ -43,6 +43,8 @@ inline constexpr int64_t kNewcomerDiamonds = 5'400;
 /// Gives the newcomer his purse again, after an entry has played what he won, bought or spent before the moment that
 /// it shows.
 void holdTheNewcomersPurse(Driver& driver);
+/// The floors of the tower that the veteran has climbed, on every screen that shows them.
+inline constexpr int kVeteranTowerFloors = 25;
 
 /// The veteran's purse, the same at noon and with his day ahead: what his morning has brought him is what he began the
 /// day with, so that his top bar reads one gold and diamonds on every screen.

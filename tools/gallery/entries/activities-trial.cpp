@@ -1,5 +1,9 @@
+#include "net/NetWorkManager.h"
+#include "proto/lineup.pb.h"
+#include "proto/player.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
+#include "screens/routes/home.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -21,20 +25,29 @@ const GalleryEntry line{"UILine.trial", Setting::VeteranDayAhead, [](Driver& dri
                             driver.wait(1);
                         }};
 
-/// Three wins of others against the first boss.
+/// Three wins of the cast's strongest against the first boss, each as his profile reads.
 const GalleryEntry videos{
     route::UIActivityVideo, Setting::VeteranDayAhead, [](Driver& driver) {
-        std::string logs;
-        const char* names[] = {"镜湖钓客", "青石剑客", "云岭药师"};
-        const int heads[] = {114071, 124081, 115131};
-        for (int i = 0; i < 3; ++i) {
-            logs += fmt::format("logs {{ playerid: {} name: '{}' lv: {} headid: {} fightpower: {} battleid: 1 }} ",
-                                101 + i, names[i], 60 - 7 * i, heads[i], 98000 - 15000 * i);
+        auto logs = std::make_shared<std::string>();
+        for (const uint32_t member : {9003u, 9005u, 9001u}) {
+            player::MSG_PLAYER_LOOK_REQ look;
+            look.set_playerid(member);
+            look.set_linetype(lineup::LEVEL);
+            NetWorkManager::sendMsg(look, [logs](const Inbound& reply) {
+                const auto* seen = reply.success<player::MSG_PLAYER_LOOK_RESP>();
+                if (!seen) return;
+                *logs += fmt::format("logs {{ playerid: {} name: '{}' lv: {} headid: {} fightpower: {} battleid: 1 }} ",
+                                     seen->playerid(), seen->name(), seen->lv(), seen->configid(), seen->fightpower());
+            }).detach();
         }
+        driver.waitFor("the three profiles", [&] { return std::ranges::count(*logs, '{') == 3; });
+        // Each profile opens its card, as a player's look does.
+        g_closeDlgWithName(route::UIChatAdd);
+        driver.wait(0.3);
         driver.server().command(
             "push ACTIVITY_EXTREMETRAINING_RESP chapterid: 1 bossindex: 2 chapterlist { chapterid: 1 "
             "bossindex: 1 endimte: 1999999999 " +
-            logs + "}");
+            *logs + "}");
         driver.wait(0.2);
         g_openDlgWithName(route::UIActivityVideo, {.gmid = kTrialGmid, .boss = 1});
         driver.wait(0.5);

@@ -62,7 +62,8 @@ const GalleryEntry dailyBeginner{"UIAdventureDaily.beginner", Setting::InGame, [
                                      g_openDlgWithName(route::UIAdventureDaily, {._type = 1}, Layer::_view);
                                  }};
 
-// The tower, a veteran who has climbed so many floors, fighting each, so that each keeps his clear.
+// The tower, climbed so many floors, fighting each, so that each keeps the player's clear; the veteran's climb is his
+// stage's.
 void climbed(Driver& driver, int floors, int freeSweeps = 2) {
     driver.server().command(fmt::format("tower-climbed {}", floors));
     driver.server().command(fmt::format("set tower_curr_count {}", freeSweeps));
@@ -93,12 +94,12 @@ std::vector<item::Award> awards(const std::vector<ItemCount>& items) {
     return listed;
 }
 
-/// The win of the floor above the veteran's 25: its first clear and its regular reward, as its popup lists them.
+/// The win of the floor above the veteran's: its first clear and its regular reward, as its popup lists them.
 route::BattleResultArgs towerWin() {
-    const TAB_ClimbTower& floor = *g_tab<TAB_ClimbTower>(26);
+    const TAB_ClimbTower& floor = *g_tab<TAB_ClimbTower>(kVeteranTowerFloors + 1);
     std::vector<ItemCount> items = g_getRewardByDropId(floor.FirstDrop);
     std::ranges::copy(g_getRewardByDropId(floor.ResDrop), std::back_inserter(items));
-    return {.fight_des = "挑战第26层",
+    return {.fight_des = fmt::format("挑战第{}层", kVeteranTowerFloors + 1),
             .leftName = std::string(sample::kPlayerName),
             .rightName = "守塔者",
             .award = awards(items)};
@@ -189,12 +190,12 @@ const GalleryEntry trialEnd{route::UIAdventureTrialEnd, Setting::Veteran, [](Dri
                             }};
 
 const GalleryEntry tower{route::UITower, Setting::Veteran, [](Driver& driver) {
-                             climbed(driver, 25);
+                             climbed(driver, kVeteranTowerFloors);
                              g_openDlgWithName(route::UITower, {}, Layer::_view);
                          }};
-/// Sweeps to buy, at the bottom of a short climb.
+/// Sweeps to buy, the free ones spent.
 const GalleryEntry towerStart{"UITower.start", Setting::Veteran, [](Driver& driver) {
-                                  climbed(driver, 2, 0);
+                                  climbed(driver, kVeteranTowerFloors, 0);
                                   g_openDlgWithName(route::UITower, {}, Layer::_view);
                               }};
 /// The tower's screen, beneath the popups that it opens.
@@ -204,16 +205,16 @@ void atTower(Driver& driver, int floors, int freeSweeps = 2) {
     driver.wait(0.3, 0.1);
 }
 const GalleryEntry towerFloor{route::UITowerMessage, Setting::Veteran, [](Driver& driver) {
-                                  atTower(driver, 25);
-                                  g_openDlgWithName(route::UITowerMessage, {.layer = 26});
+                                  atTower(driver, kVeteranTowerFloors);
+                                  g_openDlgWithName(route::UITowerMessage, {.layer = kVeteranTowerFloors + 1});
                               }};
 const GalleryEntry towerCleared{"UITowerMessage.cleared", Setting::Veteran, [](Driver& driver) {
-                                    atTower(driver, 25, 0);
+                                    atTower(driver, kVeteranTowerFloors, 0);
                                     g_openDlgWithName(route::UITowerMessage, {.layer = 20});
                                 }};
 /// A floor that the veteran cleared last, after another player cleared it with less power.
 const GalleryEntry towerRecords{route::UITowerVideo, Setting::Veteran, [](Driver& driver) {
-                                    atTower(driver, 25);
+                                    atTower(driver, kVeteranTowerFloors);
                                     g_openDlgWithName(
                                         route::UITowerVideo,
                                         {.loglist = {clear(driver, "雾林游侠", 214071, 88, 48200, 30),
@@ -222,16 +223,16 @@ const GalleryEntry towerRecords{route::UITowerVideo, Setting::Veteran, [](Driver
                                     driver.step();
                                 }};
 const GalleryEntry towerNoRecords{"UITowerVideo.empty", Setting::Veteran, [](Driver& driver) {
-                                      atTower(driver, 25);
+                                      atTower(driver, kVeteranTowerFloors);
                                       g_openDlgWithName(route::UITowerVideo, {});
                                   }};
 // The battle screen went back to the tower when it opened the win.
 const GalleryEntry towerWon{route::UITowerEnd, Setting::Veteran, [](Driver& driver) {
-                                atTower(driver, 25);
+                                atTower(driver, kVeteranTowerFloors);
                                 g_openDlgWithNameMore(route::UITowerEnd, towerWin());
                             }};
 const GalleryEntry towerWonMore{"UITowerEnd.seven", Setting::Veteran, [](Driver& driver) {
-                                    atTower(driver, 25);
+                                    atTower(driver, kVeteranTowerFloors);
                                     g_openDlgWithNameMore(route::UITowerEnd, towerWinOfSeven());
                                 }};
 

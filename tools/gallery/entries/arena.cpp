@@ -23,7 +23,7 @@ auto hubOn(int seasonDay, route::ArenaMainArgs args) {
     };
 }
 
-const GalleryEntry qualifying{route::UIArenaMain, Setting::Veteran, hubOn(2, {})};
+const GalleryEntry qualifying{route::UIArenaMain, Setting::Veteran, hubOn(3, {})};
 const GalleryEntry champion{"UIArenaMain.champion", Setting::Veteran, hubOn(4, {.selectPage = 2})};
 const GalleryEntry crossServer{"UIArenaMain.crossServer", Setting::Veteran,
                                hubOn(6, {._type = route::kCrossServerCup, .selectPage = 2})};
@@ -70,9 +70,14 @@ const GalleryEntry cupWaiting{route::UIArenaHigh, Setting::Veteran, cupAt(0, 0, 
 const GalleryEntry cupMyMatch{"UIArenaHigh.myMatch", Setting::Veteran, cupAt(1, 3, 3, 1)};
 const GalleryEntry cupGuessing{"UIArenaHigh.guessing", Setting::Veteran, cupAt(2, 2, 2, 2)};
 const GalleryEntry cupGroups{"UIArenaHigh.groups", Setting::Veteran, cupAt(2, 3, 3, 3)};
-const GalleryEntry cupFinals{"UIArenaHigh.finals", Setting::Veteran, cupAt(3, 2, 3, 3)};
-/// Between evenings, as the ranking popup and the settlement tell the last one: the player fifth.
+/// Between evenings, as the ranking popup and the settlement tell the last one: the player third, and the finals of
+/// that evening, whose champion and runner-up head the boards.
 const GalleryEntry cupRanking{"UIArenaHigh.ranking", Setting::Veteran, cupAt(0, 0, 0, 4)};
+const GalleryEntry cupFinals{"UIArenaHigh.finals", Setting::Veteran, [](Driver& driver) {
+                                 cupAt(0, 0, 0, 3)(driver);
+                                 driver.tap("UIArenaHigh/Button_top");
+                                 driver.wait(0.5);
+                             }};
 const GalleryEntry cupComments{
     "UIArenaHigh.comments",
     Setting::Veteran,
@@ -120,8 +125,9 @@ const GalleryEntry cupBets{route::UIArenaHighGuess, Setting::Veteran, [](Driver&
                                    driver.tap("UIArenaHighGuessCost/Button_Sure");
                                    driver.untilGone("UIArenaHighGuessCost");
                                };
+                               // A bet on the side that goes on to lose, so that no payout stands over the records.
                                cupAt(2, 1, 2, 2)(driver);
-                               bet("Button_vote_blue");
+                               bet("Button_vote_red");
                                g_closeDlgWithName(route::UIArenaHigh);
                                driver.untilGone("UIArenaHigh");
                                cupAt(2, 2, 2, 2)(driver);

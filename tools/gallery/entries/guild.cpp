@@ -21,13 +21,14 @@ const GalleryEntry hall{route::UIGuildHall, Setting::Veteran, [](Driver& driver)
                             driver.waitFor("the welcome toast gone", [&] { return driver.toasts().empty(); });
                         }};
 
-const GalleryEntry list{route::UIGuildCreate, Setting::Veteran, [](Driver& driver) {
+// The screens of a player in no guild are the newcomer's: the veteran has long been in his.
+const GalleryEntry list{route::UIGuildCreate, Setting::InGame, [](Driver& driver) {
                             throughTheBar(driver, route::UIGuildCreate);
                             driver.until("UIGuildCreate/ListView_guild");
                             driver.wait(0.5);
                         }};
 
-const GalleryEntry founding{"UIGuildCreate.found", Setting::Veteran, [](Driver& driver) {
+const GalleryEntry founding{"UIGuildCreate.found", Setting::InGame, [](Driver& driver) {
                                 throughTheBar(driver, route::UIGuildCreate);
                                 driver.step();
                                 driver.tap("UIGuildCreate/Button_guildcreate");
@@ -36,7 +37,7 @@ const GalleryEntry founding{"UIGuildCreate.found", Setting::Veteran, [](Driver& 
                                 driver.tap("UIGuildCreate/Button_power_add");
                             }};
 
-const GalleryEntry results{"UIGuildCreate.search", Setting::Veteran, [](Driver& driver) {
+const GalleryEntry results{"UIGuildCreate.search", Setting::InGame, [](Driver& driver) {
                                throughTheBar(driver, route::UIGuildCreate);
                                driver.wait(0.3);
                                driver.tap("UIGuildCreate/Button_guildfind");
@@ -44,12 +45,12 @@ const GalleryEntry results{"UIGuildCreate.search", Setting::Veteran, [](Driver& 
                                driver.tap("UIGuildCreate/Button_find_to");
                            }};
 
-const GalleryEntry chooser{route::UIGuildHome, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry chooser{route::UIGuildHome, Setting::InGame, [](Driver& driver) {
                                g_openDlgWithName(route::UIGuildHome, {});
                                driver.wait(0.5);
                            }};
 
-const GalleryEntry joinList{route::UIGuildList, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry joinList{route::UIGuildList, Setting::InGame, [](Driver& driver) {
                                 g_openDlgWithName(route::UIGuildList, {});
                                 driver.until("UIGuildList/ListView_join_content/Cell_4/Text_join_name");
                                 driver.wait(0.5);

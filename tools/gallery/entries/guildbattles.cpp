@@ -63,20 +63,17 @@ const GalleryEntry rewards{route::UIGuildCopiesReward, Setting::Veteran, [](Driv
 /// The boss that the seasoned guild has reached.
 constexpr uint32_t kSeasonedChapter = 3;
 
-/// A challenge of the boss that the battle screen does not show: its record, statistics and awards are the server's.
+/// The challenge of the boss that the player fought this morning, its record, statistics and awards the server's.
 const GalleryEntry result{route::UIGuildCopiesEnd, Setting::Veteran, [](Driver& driver) {
                               openDungeon(driver);
-                              NetWorkManager::sendMsg(msg::MSGID_FACTION_LEVEL_REQ, [](const Inbound& reply) {
-                                  const auto* fought = reply.success<faction::MSG_FACTION_LEVEL_RESP>();
-                                  if (!fought) return;
-                                  const BattleRecordPtr record = getBattleData(fought->data());
-                                  g_closeDlgWithName(route::UIGuildCopies);
-                                  g_openDlgWithName(route::UIGuildCopiesEnd,
-                                                    {.battleData = record,
-                                                     .notes = record->notes,
-                                                     .award = {fought->award().begin(), fought->award().end()},
-                                                     .leveleid = kSeasonedChapter});
-                              }).detach();
+                              const faction::MSG_FACTION_LEVEL_RESP& fought = sample::morningBossBattle().value();
+                              const BattleRecordPtr record = getBattleData(fought.data());
+                              g_closeDlgWithName(route::UIGuildCopies);
+                              g_openDlgWithName(route::UIGuildCopiesEnd,
+                                                {.battleData = record,
+                                                 .notes = record->notes,
+                                                 .award = {fought.award().begin(), fought.award().end()},
+                                                 .leveleid = kSeasonedChapter});
                               driver.until("UIGuildCopiesEnd/Text_hurt_num");
                               driver.wait(0.8);
                           }};
@@ -118,19 +115,13 @@ const GalleryEntry ruin{
         driver.wait(0.6);
     }};
 
+/// A fort that a guildmate has won stars off: its defence record holds his win.
 const GalleryEntry defence{
     route::UIGuildWarDef, Setting::Veteran, [](Driver& driver) {
         openWar(driver);
         const auto& war = *GuildWarCache::war();
-        factionwar::MSG_FACTIONWAR_CHANGELL_REQ request;
-        request.set_factionid(war.tfactionid());
-        request.set_id(war.targer(0).id());
-        request.set_difficulty(2);
-        request.set_formationid(static_cast<uint32_t>(g_player.lineupOf().formationid));
-        NetWorkManager::sendMsg(request);
-        driver.wait(0.5);
         g_openDlgWithName(route::UIGuildWarDef,
-                          {.tserverid = war.tserverid(), .tfactionid = war.tfactionid(), .hold = war.targer(0)});
+                          {.tserverid = war.tserverid(), .tfactionid = war.tfactionid(), .hold = war.targer(1)});
         driver.until("UIGuildWarDef/ListView_video/Cell_1/Text_challenger");
         driver.wait(0.5);
     }};
@@ -142,18 +133,9 @@ const GalleryEntry pairings{route::UIGuildWarList, Setting::Veteran, [](Driver& 
                                 driver.wait(0.5);
                             }};
 
-/// Two challenges that the battle screen does not show, in the war's log.
+/// The war's log of the day so far: the guildmates' wins and the enemy's on the own forts.
 const GalleryEntry battleLog{route::UIGuildWarLog, Setting::Veteran, [](Driver& driver) {
                                  openWar(driver);
-                                 const auto& war = *GuildWarCache::war();
-                                 for (const int fort : {0, 1}) {
-                                     factionwar::MSG_FACTIONWAR_CHANGELL_REQ request;
-                                     request.set_factionid(war.tfactionid());
-                                     request.set_id(war.targer(fort).id());
-                                     request.set_difficulty(1);
-                                     NetWorkManager::sendMsg(request);
-                                     driver.wait(0.3);
-                                 }
                                  driver.tap("UIGuildWar/Button_logbook");
                                  driver.until("UIGuildWarLog/ListView_journal/Cell_2/Text_time");
                                  driver.wait(0.5);
@@ -259,23 +241,11 @@ const GalleryEntry earlierRewards{"UIGuildReward", Setting::Veteran,
                                   },
                                   kBossesNotYetReached};
 
-/// A boss battle of the dungeon's, as the earlier result screens read it.
+/// The boss battle of the player's morning, as the earlier result screens read it.
 route::GuildBattleEndArgs earlierBattle(Driver& driver) {
     joinSeasonedGuild(driver);
-    battle::BattleData fought;
-    fought.set_goundid(4000);
-    fought.add_round()->set_round(1);
-    fought.mutable_atk()->set_name(std::string(sample::kPlayerName));
-    fought.mutable_def()->set_name("萤火巨像");
-    for (const auto& [id, hurt] : {std::pair{1u, 182000}, {2u, 96500}}) {
-        battle::WarriorInfo& unit = *fought.mutable_atk()->add_warrior();
-        unit.set_id(id);
-        battle::NoteItem& note = *fought.add_notes();
-        note.set_id(id);
-        note.set_configid(11202);
-        note.set_hurt(hurt);
-    }
-    return {.battles = {fought}, .fightDes = std::string(g_tab<TAB_GuildLevel>(1)->s_Name)};
+    return {.battles = {sample::morningBossBattle().value().data()},
+            .fightDes = std::string(g_tab<TAB_GuildLevel>(kSeasonedChapter)->s_Name)};
 }
 
 const GalleryEntry earlierWon{route::UIGuildWin, Setting::Veteran, [](Driver& driver) {

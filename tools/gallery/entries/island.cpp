@@ -4,7 +4,10 @@
 
 #include "base/Random.h"
 #include "battle/Battles.h"
+#include "cache/HeroCache.h"
+#include "cache/PlayerRecord.h"
 #include "data/rules/Maze.h"
+#include "engine/widgets/ListView.h"
 #include "island/maze/MazeCache.h"
 #include "screens/Navigation.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -61,13 +64,30 @@ void defeatFirstBoss(Driver& driver) {
 
 const GalleryEntry menu{route::UIIsland, Setting::Veteran, openMenu};
 
-const GalleryEntry line{route::UIMazeLine, Setting::Veteran, [](Driver& driver) {
-                            openMenu(driver);
-                            g_openDlgWithName(route::UIMazeLine);
-                            driver.until("UIMazeLine/ListView_hero");
-                            driver.tap("UIMazeLine/Button_line");
-                            driver.wait(0.5);
-                        }};
+/// The five of his main lineup chosen for the maze, each where the list shows him.
+const GalleryEntry line{
+    route::UIMazeLine, Setting::Veteran, [](Driver& driver) {
+        openMenu(driver);
+        g_openDlgWithName(route::UIMazeLine);
+        driver.until("UIMazeLine/ListView_hero");
+        const std::vector<hero::Hero>& heroes = HeroCache::heroInfo();
+        for (const uint64_t id : g_player.lineupOf().heroid) {
+            const auto found = std::ranges::find(heroes, id, &hero::Hero::id);
+            if (id == 0 || found == heroes.end()) continue;
+            // The list builds its cells as they scroll into view, six a line.
+            const auto index = static_cast<size_t>(found - heroes.begin());
+            const size_t lines = (heroes.size() + 5) / 6;
+            driver.find("UIMazeLine/ListView_hero")
+                .as<ListView>()
+                ->scrollToPercent(lines > 1 ? 100.f * static_cast<float>(index / 6) / static_cast<float>(lines - 1)
+                                            : 0.f);
+            const std::string cell = fmt::format("UIMazeLine/ListView_hero/Cell_{}", index + 1);
+            driver.until(cell);
+            driver.tap(cell);
+        }
+        driver.find("UIMazeLine/ListView_hero").as<ListView>()->scrollToStart();
+        driver.wait(0.5);
+    }};
 
 const GalleryEntry layer{route::UIMaze, Setting::Veteran, [](Driver& driver) { defeatFirstBoss(driver); }};
 

@@ -1,6 +1,9 @@
 #include "screens/routes/lineup.h"
 
 #include "battle/Battles.h"
+#include "cache/PlayerRecord.h"
+#include "net/NetWorkManager.h"
+#include "proto/lineup.pb.h"
 #include "screens/routes/idle.h"
 #include "tools/gallery/Gallery.h"
 
@@ -10,10 +13,21 @@ namespace {
 const GalleryEntry formations{route::UILineArray, Setting::InGame,
                               [](Driver&) { g_openDlgWithName(route::UILineArray, {.formationid = 2}); }};
 
+/// The arena's defence, three of the heroes of his main lineup, under the list of his saved lineups.
 const GalleryEntry saved{"UILine.tabs", Setting::Veteran, [](Driver& driver) {
+                             const Lineup main = g_player.lineupOf();
+                             lineup::MSG_LINEUP_SAVE_REQ defence;
+                             defence.set_lineuptype(lineup::RANKDEF);
+                             defence.set_formationid(static_cast<uint32_t>(main.formationid));
+                             int kept = 0;
+                             for (const uint64_t hero : main.heroid)
+                                 defence.add_heroid(hero != 0 && kept < 3 ? (++kept, hero) : 0);
+                             NetWorkManager::sendMsg(defence);
+                             driver.wait(0.3);
+                             NetWorkManager::sendMsg(msg::MSGID_LINEUP_LIST_REQ);
+                             driver.wait(0.3);
                              openLineupEditor(1);
                              driver.tap("UILine/Button_sort_6");
-                             for (const char* cell : {"Cell_1", "Cell_3", "Cell_4"}) driver.tap(cell);
                          }};
 
 /// The cup's defence, which the veteran has yet to set.

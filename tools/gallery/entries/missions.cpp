@@ -32,9 +32,10 @@ const GalleryEntry shared{route::UITipsDaily, Setting::Veteran, [](Driver&) {
                               g_openDlgWithName(route::UITipsDaily, {std::move(message), "3"}, Layer::_tips);
                           }};
 
-/// A veteran's day half done: two missions met, one claimed, points for two chests and the first opened.
+/// A veteran's day half done: two missions met, one claimed, points for two chests and the first opened; an upset
+/// won this morning waits as an advanced achievement to claim.
 void halfADay(Driver& driver) {
-    for (const char* command : {"daily 2 3", "daily 4 2", "set enliven 60", "set enliven_award 1", "deed 15 100"})
+    for (const char* command : {"daily 2 3", "daily 4 2", "set enliven 60", "set enliven_award 1", "deed 34 1"})
         driver.server().command(command);
     driver.wait(0.3, 0.1);
 }

@@ -40,6 +40,8 @@ MAZE_POWER = through({1: 30000, 60: 300000, 180: 1800000})
 # By realm: the hero that stands for it, its weekday and the race that it favours.
 REALMS = [(11513, 5, 2), (22512, 1, 3), (31512, 3, 1), (41501, 2, 5), (52510, 4, 4)]
 CHAOS_POWER = (450000, 750000, 1200000, 1350000, 1500000, 1800000, 2000000, 2300000, 2600000, 2800000)
+# The power that a level recommends, on the players' own scale: a player of the veteran's power has cleared them all.
+CHAOS_RECOMMENDED = (30000, 37000, 44000, 51000, 58000, 65000, 72000, 80000, 88000, 96000)
 BOSS_LEVELS = [(0, 99), (100, 119), (120, 139), (140, 159), (160, 179), (180, 200)]
 DIMENSION_BOSS = BY_ID[42502]
 MILESTONES = (1, 2, 3, 5, 7, 10, 13, 18, 23)
@@ -62,8 +64,8 @@ def _skills_of(hero, count):
 def _chaos_levels(monsters):
     return [(realm, level, f"{RACE_NAMES[realm]}领域第{level}关",
              team(monsters, five(50000 + 1000 * realm + 10 * level), PLACES[1], fight // 3, realm), 1, 6001,
-             15900 + 100 * realm + level, fight, 16400 + 100 * realm + level)
-            for realm in RACES for level, fight in enumerate(CHAOS_POWER, 1)]
+             15900 + 100 * realm + level, recommended, 16400 + 100 * realm + level)
+            for realm in RACES for level, (fight, recommended) in enumerate(zip(CHAOS_POWER, CHAOS_RECOMMENDED), 1)]
 
 
 def monsters():
