@@ -50,7 +50,7 @@ std::vector<std::string> faultsOfTheWayIn(const GalleryEntry& entry) {
     }
 
     const auto bar = findScreen(route::UIMainHome);
-    if (bar && bar->isShown() && !exempt(kHomeBar)) {
+    if (bar && bar->isShown() && !exempt(kHomeBarScreen)) {
         std::vector<const TAB_OpenShow*> front;
         for (const UIBase* screen : shown) {
             if (auto tabs = tabsOf(*screen); !tabs.empty()) front = std::move(tabs);

@@ -95,7 +95,7 @@ inline Exemption atItsOwnLevel(std::string_view reason) {
 /// The rule of an entry that is not come to as a player comes to it (see `throughTheBar`), because no player comes to
 /// what it shows; its widget is the home bar, or the popup that stands over no screen of the game.
 inline constexpr std::string_view kReached = "reached";
-inline constexpr std::string_view kHomeBar = "UIMainHome";
+inline constexpr std::string_view kHomeBarScreen = "UIMainHome";
 
 struct GalleryEntry {
     /// The name is the screen's class; a second look at one is "UIBag.empty". The picture is taken `settle` seconds

@@ -30,7 +30,7 @@ const GalleryEntry hub{route::UIAdventure, Setting::Veteran, openHub};
 const GalleryEntry hubLocked{"UIAdventure.locked",
                              Setting::FirstDay,
                              [](Driver&) { g_openDlgWithName(route::UIAdventure, {}, Layer::_view); },
-                             {{kReached, kHomeBar,
+                             {{kReached, kHomeBarScreen,
                                "the tab opens at the level of the hub's first mode: no player comes to the hub while "
                                "every mode is locked, so it opens by name"}}};
 

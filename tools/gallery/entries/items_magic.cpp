@@ -32,7 +32,7 @@ const GalleryEntry tasks{std::string(route::UIMagic.className()),
                              driver.step();
                              g_openDlgWithName(route::UIMagic, {}, Layer::_view);
                          },
-                         {{kReached, kHomeBar,
+                         {{kReached, kHomeBarScreen,
                            "the tab opens at level 4, and the first day's tasks are what a level-1 player has: they "
                            "open by name"}}};
 const GalleryEntry growth{"UIMagic.growth", Setting::Veteran, growthTab("Button_level_up")};
