@@ -74,6 +74,20 @@ struct Institute : Home {
         driver.wait(0.2);
     }
 
+    /// A rise with slots left empty is refused with a toast and sends nothing.
+    void expectTheRiseRefused() {
+        driver.tap("UIResearch/Button_starup");
+        EXPECT_TRUE(toasted(271));
+        EXPECT_THAT(sent(), IsEmpty());
+    }
+
+    /// Fills a slot in the picker with the first `count` heroes that it offers, which is all the slot wants.
+    void fillInThePicker(int slot, int count) {
+        driver.tap(fmt::format("UIResearch/Panel_slot_{}", slot));
+        pick(count);
+        EXPECT_EQ(slotCount(slot), fmt::format("{0}/{0}", count));
+    }
+
     /// The heroes that a resolve request names, in ascending order.
     static std::vector<uint64_t> resolvedIds(const std::string& request) {
         std::vector<uint64_t> named;
@@ -105,16 +119,11 @@ TEST_F(Institute, ARiseTakesTheFreeCopiesItFilledAndTheRaceHeroesChosenInThePick
     EXPECT_EQ(slotCount(2), "2/2");
     EXPECT_EQ(slotCount(3), "0/5");
     EXPECT_EQ(slotCount(4), "0/4");
-    driver.tap("UIResearch/Button_starup");
-    EXPECT_TRUE(toasted(271));
-    EXPECT_THAT(sent(), IsEmpty());
+    expectTheRiseRefused();
 
-    driver.tap("UIResearch/Panel_slot_3");
-    pick(5);
-    driver.tap("UIResearch/Panel_slot_4");
-    pick(4);
+    fillInThePicker(3, 5);
+    fillInThePicker(4, 4);
     EXPECT_EQ(slotCount(3), "5/5");
-    EXPECT_EQ(slotCount(4), "4/4");
     EXPECT_EQ(slotCount(2), "2/2") << "the picker's confirmation keeps the slots";
 
     driver.tap("UIResearch/Button_starup");
@@ -162,13 +171,9 @@ TEST_F(Institute, ARowThatTakesAnyHeroNeverShowsAsAbleToRiseAndItsSlotIsFilledOn
     EXPECT_EQ(slotCount(1), "1/1");
     EXPECT_EQ(slotCount(2), "2/2");
     EXPECT_EQ(slotCount(3), "0/4");
-    driver.tap("UIResearch/Button_starup");
-    EXPECT_TRUE(toasted(271));
-    EXPECT_THAT(sent(), IsEmpty());
+    expectTheRiseRefused();
 
-    driver.tap("UIResearch/Panel_slot_3");
-    pick(4);
-    EXPECT_EQ(slotCount(3), "4/4");
+    fillInThePicker(3, 4);
     driver.tap("UIResearch/Button_starup");
     driver.until("UIMyHeroStarUP");
     EXPECT_EQ(heroOf(HeroId{rising}).star(), 5u);
