@@ -38,7 +38,7 @@ BUILDS = {
 # A boss's rank is what it wears, under its own choices, and never hides the creature: plate of its element's dark
 # metal on the trunk, and on the arms; then a war band on the brow and a cape; then gilt plate and a crown (every
 # five-star figure has one) over the cape; at the top the same with an aura lit round it. Each rank also stands
-# larger in battle (the screens show it in the place that they give a hero, at a hero's size).
+# larger, in battle and on the screens that show the boss's own figure.
 RANKS = {
     1: (3, 1.25, dict(torso="plate=1 bulk=1 trim={deep}", arms="pad=1")),
     2: (4, 1.3, dict(torso="plate=1 bulk=1 trim={deep}", arms="pad=1", gear="headband color={deep}",
@@ -313,7 +313,8 @@ def _boss_pictures():
         yield from (line for line in lines if not line.startswith(UNSHOWN))
         aura = {"aura": {"opacity": 80}} if boss.aura else None
         grown = FIGURE_SCALE * boss.scale if boss.scale != 1 else None
-        yield from figures.figure_parts(boss, look, f"{1.3 + boss.shape % 5 * 0.06:.2f}", aura, grown)
+        # The screens that stand a boss on its own stage show it as large as it stands in battle.
+        yield from figures.figure_parts(boss, look, f"{1.3 + boss.shape % 5 * 0.06:.2f}", aura, grown, grown)
         if mode == "guild":
             n = DRAWN["guild"].index(boss) + 1
             head = cast.figure(boss, 0.46 + 0.02 * (n - 1), HEAD, (48, 54), bust=True)
