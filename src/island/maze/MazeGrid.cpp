@@ -1,9 +1,6 @@
 #include "island/maze/MazeGrid.h"
 
-#include <algorithm>
-
 #include "base/Format.h"
-#include "data/AnimationConfig.h"
 #include "data/Texts.h"
 #include "data/tables/HeroTables.h"
 #include "data/tables/ItemTables.h"
@@ -18,8 +15,6 @@ namespace tarn {
 namespace {
 constexpr float kCollectDelay = 1.5f;
 constexpr float kBossScale = 0.3f;
-/// A boss's horns, feelers and crown reach this much above the point of its head.
-constexpr float kCrownOverHead = 1.1f;
 constexpr int kWayDownEffect = 66;
 
 constexpr TextId kBuffGained{1645};
@@ -140,10 +135,7 @@ void MazeGrid::build(int cell, const Drawn& drawn) {
             GameEffect& figure =
                 GameEffect::createEffect(EffectKind::sbody, monster->RoleShapesID,
                                          {.animation = "holdon", .loop = Loop::Forever, .isRemove = false});
-            // As large as it stands in battle, as far as its cell holds it.
-            const float crown =
-                g_animation_config().attachPoint(monster->RoleShapesID, BodyPoint::Head).y * kCrownOverHead;
-            figure.setScale(crown > 0 ? std::min(kBossScale, figureHolder.size().height / crown) : kBossScale);
+            figure.setScale(kBossScale);
             figure.addTo(figureHolder, {figureHolder.size().width / 2, 0});
             break;
         }

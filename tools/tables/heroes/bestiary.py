@@ -267,6 +267,9 @@ def gang_member(name):
 
 # Bosses that stand on a seat under their title, never in battle, at a hero's size.
 UNGROWN = ("temple",)
+# Bosses whose screens stand them in a cell that holds a hero's figure (the maze's board), and so keep a hero's size
+# there.
+CELLED = ("maze",)
 # Bosses that tower over the troop they lead by this much more than their rank gives.
 GIANTS = {"雪原巨猿": 1.3}
 # The hero of the same creature as each guild boss, whose job the boss shares; the swamp ogre has none, and keeps the
@@ -314,7 +317,8 @@ def _boss_pictures():
         aura = {"aura": {"opacity": 80}} if boss.aura else None
         grown = FIGURE_SCALE * boss.scale if boss.scale != 1 else None
         # The screens that stand a boss on its own stage show it as large as it stands in battle.
-        yield from figures.figure_parts(boss, look, f"{1.3 + boss.shape % 5 * 0.06:.2f}", aura, grown, grown)
+        shown = None if mode in CELLED else grown
+        yield from figures.figure_parts(boss, look, f"{1.3 + boss.shape % 5 * 0.06:.2f}", aura, grown, shown)
         if mode == "guild":
             n = DRAWN["guild"].index(boss) + 1
             head = cast.figure(boss, 0.46 + 0.02 * (n - 1), HEAD, (48, 54), bust=True)
