@@ -1,6 +1,7 @@
 """The bosses of the modes read apart: no two of different names share a silhouette, nor a boss with a kind of
 monster of the troops, and no guild chapter's boss is the one before it. The prologue's foes are the rust-clawed
 gang, figures of their own that no hero's face stands for."""
+import json
 import sys
 import unittest
 from itertools import combinations
@@ -15,6 +16,7 @@ from modes import guild  # noqa: E402
 from shared import prologue  # noqa: E402
 
 DATA = Path(__file__).resolve().parents[2] / "bundle" / "src" / "data"
+RESOURCES = Path(__file__).resolve().parents[2] / "bundle" / "res"
 
 
 def silhouette(look):
@@ -57,6 +59,19 @@ class Bosses(unittest.TestCase):
         others = [boss.scale for mode, boss, _ in bestiary.bosses() if mode == "trial" and boss.name != "雪原巨猿"]
         self.assertGreater(min(apes), max(kind.scale for kind, _ in monsters.KINDS.values()))
         self.assertGreater(min(apes), max(others))
+
+    def test_a_boss_stands_as_large_on_its_screens_as_in_battle_unless_a_seat_or_a_cell_holds_it(self):
+        def root(family, shape):
+            document = json.loads((RESOURCES / family / f"{family}_{shape}.skel").read_text(encoding="utf-8"))
+            return document.get("bones", {}).get("root", {}).get("scale")
+
+        unlike = []
+        for mode, boss, _ in bestiary.bosses():
+            battle, screens = root("sanim", boss.shape), root("sbody", boss.shape)
+            kept = mode in bestiary.UNGROWN + bestiary.CELLED
+            if (battle is None) != (boss.scale == 1) or screens != (None if kept else battle):
+                unlike.append((mode, boss.name, battle, screens))
+        self.assertEqual(unlike, [])
 
     def test_the_temple_guardians_wear_bodies_of_their_own(self):
         def body(look):
