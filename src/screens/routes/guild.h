@@ -19,7 +19,7 @@ inline const Route<> UIGuildHome{"UIGuildHome"};
 inline const Route<> UIGuildCreate{"UIGuildCreate", {}, {kHidesTheTitleBar}};
 inline const Route<> UIGuildList{"UIGuildList", {}, {kHidesTheTitleBar}};
 inline const Route<> UIGuildHall{"UIGuildHall", {{kClosedOnLeavingTheGuild, 99}}, {kHidesTheTitleBar}};
-inline const Route<> UIGuildMain{"UIGuildMain", {{kClosedOnLeavingTheGuild, 50}}};
+inline const Route<> UIGuildMain{"UIGuildMain", {{kClosedOnLeavingTheGuild, 50}}, {kHidesTheTitleBar}};
 inline const Route<> UIGuildApplyList{"UIGuildApplyList", {{kClosedOnLeavingTheGuild, 1}}};
 struct GuildMemberArgs {
     faction::Member member;
@@ -60,12 +60,12 @@ struct GuildRedArgs {
 };
 inline const Route<GuildRedArgs> UIGuildRed{"UIGuildRed", {{kClosedOnLeavingTheGuild, 51}}};
 /// The guild boss, which a gather call in chat leads to.
-inline const Route<> UIGuildCopies{"UIGuildCopies", {{kClosedOnLeavingTheGuild, 52}}};
+inline const Route<> UIGuildCopies{"UIGuildCopies", {{kClosedOnLeavingTheGuild, 52}}, {kHidesTheTitleBar}};
 struct GuildSkillArgs {
     /// The profession shown first, 1 to 4.
     int selectPage = 1;
 };
-inline const Route<GuildSkillArgs> UIGuildSkill{"UIGuildSkill", {{kClosedOnLeavingTheGuild, 53}}};
+inline const Route<GuildSkillArgs> UIGuildSkill{"UIGuildSkill", {{kClosedOnLeavingTheGuild, 53}}, {kHidesTheTitleBar}};
 struct GuildSkillResetArgs {
     int page = 1;
     /// The open tab's current row, of the stat or the gift table by `kind`.
@@ -88,7 +88,7 @@ inline const Route<> UIGuildWar{"UIGuildWar", {{kClosedOnLeavingTheGuild, 54}}};
 inline const Route<> UIGuildGame{"UIGuildGame", {{kClosedOnLeavingTheGuild, 55}}, {kHidesTheTitleBar}};
 /// The mini-game's rewards for each number of creatures found.
 inline const Route<> UIGuildGameReward{"UIGuildGameReward", {{kClosedOnLeavingTheGuild, 16}}};
-inline const Route<> UIGuildActive{"UIGuildActive", {{kClosedOnLeavingTheGuild, 56}}};
+inline const Route<> UIGuildActive{"UIGuildActive", {{kClosedOnLeavingTheGuild, 56}}, {kHidesTheTitleBar}};
 /// What each activity level gives.
 inline const Route<> UIGuildActiveReward{"UIGuildActiveReward", {{kClosedOnLeavingTheGuild, 17}}};
 struct GuildRankArgs {
