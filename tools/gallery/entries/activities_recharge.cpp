@@ -1,3 +1,4 @@
+#include "activities/model/ActivityCache.h"
 #include "cache/ServerClock.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
@@ -13,6 +14,10 @@ namespace {
 void payTheNewcomersRecharges(Driver& driver) {
     for (const char* command : {"paid 2", "paid 3011"}) driver.server().command(command);
     driver.wait(0.5);
+    // Each recharge changes the cards' records: the second is counted once its details are fetched again.
+    driver.settle();
+    driver.waitFor(
+        "the activities' details", [] { return !ActivityCache::isFetching(); }, 5);
 }
 
 /// A player of VIP 3 who has bought a tier, some daily gifts and the small card.
