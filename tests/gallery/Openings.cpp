@@ -89,7 +89,7 @@ struct File {
     bool reacts = false;                  ///< to messages or caches, wherever the player is
     std::set<std::string> defines;        ///< the functions defined here
     std::set<std::string> closingCalls;   ///< the helpers that its screens call as they close (`onExit`, `closeUI`)
-    std::set<std::string> openedClosing;  ///< the routes that they open then
+    std::set<std::string> openedClosing;  ///< the routes that they open then, or as they close themselves
 };
 
 /// Where the body that opens at `from` (at its brace) ends.
@@ -100,6 +100,17 @@ size_t bodyEnd(const std::string& text, size_t from) {
         if (text[at] == '}' && --depth == 0) return at;
     }
     return text.size();
+}
+
+/// Whether the statement from `from` to its semicolon at `end` has `close();` just before or after it.
+bool closesBeside(const std::string& text, size_t from, size_t end) {
+    constexpr std::string_view kClose = "close();";
+    const size_t after = skipSpace(text, end + 1);
+    if (text.compare(after, kClose.size(), kClose) == 0) return true;
+    size_t before = from;
+    while (before > 0 && std::isspace(static_cast<unsigned char>(text[before - 1]))) --before;
+    return before >= kClose.size() && text.compare(before - kClose.size(), kClose.size(), kClose) == 0 &&
+           (before == kClose.size() || !isWordChar(text[before - kClose.size() - 1]));
 }
 
 /// Whether the name at `at` is defined there, not called: a type stands before it.
@@ -145,6 +156,8 @@ File read(const std::string& raw) {
             const size_t end = std::min(text.find(';', next), text.size());
             const std::vector<std::string> routes = routesIn(text, next, end);
             file.opened.insert(routes.begin(), routes.end());
+            // A screen that closes itself as it opens the next (`open…; close();`) leaves it over what it stood on.
+            if (closesBeside(text, at, end)) file.openedClosing.insert(routes.begin(), routes.end());
             if (!routes.empty() && routes.front() == "UILine" &&
                 skipSpace(text, next + 1) == text.find("route::", next))
                 file.beginsBattles = true;

@@ -200,6 +200,10 @@ TEST(Openings, AreTheCallsOfTheScreensThatMakeThem) {
          "class UIPrize : public Screen<route::UIPrize> {\n"
          "    void closeUI() override { close(); g_checkRankUp(); }\n};"},
         {"rank/RankCheck.cpp", "void g_checkRankUp() { g_openDlgWithName(route::UIRankUp); }"},
+        {"rank/UIRankCard.cpp",
+         "class UIRankCard : public Screen<route::UIRankCard> {\n"
+         "    void tap() {\n        g_openDlgWithName(route::UIRankHeirs, {});\n        close();\n    }\n"
+         "    void other() { close(); }\n    void more() { g_openDlgWithName(route::UIRankShop); }\n};"},
         {"events/UIEventPage.cpp", "class UIEventPage final : public ActivityPage<route::UIEventPage> {};"},
     };
     test::Openings openings = test::openingsOf(planted);
@@ -215,6 +219,8 @@ TEST(Openings, AreTheCallsOfTheScreensThatMakeThem) {
     EXPECT_THAT(openings.openers["UIMyHeroGift"], ElementsAre("UIMyHero"));
     EXPECT_THAT(openings.openers["UIEventPage"], ElementsAre("UIEventHost"));
     EXPECT_THAT(openings.onClosing["UIRankUp"], ElementsAre("UIPrize"));
+    EXPECT_THAT(openings.onClosing["UIRankHeirs"], ElementsAre("UIRankCard"));
+    EXPECT_FALSE(openings.onClosing.contains("UIRankShop"));
 }
 
 class Reached : public testing::TestWithParam<GalleryRun> {};
