@@ -86,6 +86,7 @@ struct File {
     std::set<std::string_view> registersInto, makesFrom, definesMaker;  ///< of `kRegistries`, and the pages' maker
     bool beginsBattles = false;  ///< calls what begins a battle, or opens the battle screen
     bool definesBattles = false;
+    bool beginsBattlesClosing = false;    ///< and closes its screen as it begins one
     bool reacts = false;                  ///< to messages or caches, wherever the player is
     std::set<std::string> defines;        ///< the functions defined here
     std::set<std::string> closingCalls;   ///< the helpers that its screens call as they close (`onExit`, `closeUI`)
@@ -180,7 +181,11 @@ File read(const std::string& raw) {
                 }
             }
         }
-        if (called && kBattleCalls.contains(word)) (definition ? file.definesBattles : file.beginsBattles) = true;
+        if (called && kBattleCalls.contains(word)) {
+            (definition ? file.definesBattles : file.beginsBattles) = true;
+            if (!definition && closesBeside(text, at, std::min(text.find(';', next), text.size())))
+                file.beginsBattlesClosing = true;
+        }
         for (const Registry& registry : kRegistries) {
             if (word == registry.registration) file.registersInto.insert(registry.registration);
             if (called && registry.makers.contains(word))
@@ -292,6 +297,15 @@ Openings openingsOf(const Sources& sources) {
         }
         for (const std::string& screen : file.openedClosing) openings.onClosing[screen].merge(reader.screensOf(name));
         if (file.beginsBattles && !file.definesBattles) openings.battleGrounds.insert(openers.begin(), openers.end());
+    }
+    // A screen that closes as its battle begins leaves the battle's result over the screen that opened it.
+    for (const auto& [name, file] : reader.files()) {
+        if (!file.beginsBattlesClosing) continue;
+        for (const std::string& screen : reader.screensOf(name)) {
+            const auto openers = openings.openers.find(screen);
+            if (openers != openings.openers.end())
+                openings.battleGrounds.insert(openers->second.begin(), openers->second.end());
+        }
     }
     return openings;
 }

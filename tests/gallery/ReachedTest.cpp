@@ -136,14 +136,17 @@ std::vector<std::string> faultsOfTheWayIn(const GalleryEntry& entry) {
                     fmt::format("the result {} stands over {}, where no battle begins", name, under.className()));
             return faults;
         }
-        // Opened by the screen beneath, or by a popup that it opened and that closed as it opened this one (a
-        // level-up as the rewards close), or by a part of the frame over whatever was in front, or by a reaction.
+        // Opened by the screen beneath, or by a popup that it opened (or a battle's result over it) and that closed
+        // as it opened this one (a level-up as the rewards close), or by a part of the frame over whatever was in
+        // front, or by a reaction.
         const auto opensFrom = [&](const UIBase& screen) {
             if (opensIt(screen, name)) return true;
             const auto closed = openings().onClosing.find(name);
             return closed != openings().onClosing.end() &&
                    std::ranges::any_of(closed->second, [&](const std::string& opener) {
-                       return !isShown(opener) && opensIt(screen, opener);
+                       return !isShown(opener) &&
+                              (opensIt(screen, opener) ||
+                               (isBattleResult(opener) && openings().battleGrounds.contains(screen.className())));
                    });
         };
         const bool opened = openings().overAny.contains(name) ||
@@ -162,7 +165,7 @@ std::vector<std::string> faultsOfTheWayIn(const GalleryEntry& entry) {
 // The opening calls of a file are its screens', or those of the screens that include it; a door's are the screens'
 // that hold doors, a hosted part's its host's, an activity page is opened by the activities' hosts; a reaction's stand
 // over any screen; what a screen calls as it closes opens over what it stood on; and what begins a battle makes a
-// battle ground.
+// battle ground, and the screen beneath it too where it closes as the battle begins.
 TEST(Openings, AreTheCallsOfTheScreensThatMakeThem) {
     using testing::ElementsAre;
     using testing::IsEmpty;
@@ -179,6 +182,12 @@ TEST(Openings, AreTheCallsOfTheScreensThatMakeThem) {
         {"boss/UIBoss.cpp",
          "#include \"boss/BossMode.h\"\nvoid go() { playBattle(mode, outcome); }\n"
          "const RegisterScreen<UIBoss> registration;"},
+        {"seat/UISeat.cpp",
+         "class UISeat : public Screen<route::UISeat> {\n"
+         "    void go() {\n        openBattle({.mode = mode});\n        close();\n    }\n};"},
+        {"seat/UITemple.cpp",
+         "class UITemple : public Screen<route::UITemple> {\n"
+         "    void tap() { g_openDlgWithName(route::UISeat, {}); }\n};"},
         {"battle/Battles.cpp", "void playBattle(Mode mode) { g_openDlgWithName(route::UILine, {}); }"},
         {"tower/TowerDoors.cpp",
          "const RegisterDoor door{route::UITower, {.open = [] { openTower(route::UITower); }}};"},
@@ -212,7 +221,7 @@ TEST(Openings, AreTheCallsOfTheScreensThatMakeThem) {
     EXPECT_FALSE(openings.openers.contains("UIShop"));
     EXPECT_THAT(openings.openers["UIWin"], ElementsAre("UIBoss"));
     EXPECT_THAT(openings.openers["UILose"], ElementsAre("UIBoss"));
-    EXPECT_THAT(openings.battleGrounds, ElementsAre("UIBoss"));
+    EXPECT_THAT(openings.battleGrounds, ElementsAre("UIBoss", "UISeat", "UITemple"));
     EXPECT_THAT(openings.openers["UITower"], ElementsAre("UICity"));
     EXPECT_THAT(openings.overAny, ElementsAre("UILevelUp"));
     EXPECT_THAT(openings.openers["UILevelUp"], IsEmpty());
