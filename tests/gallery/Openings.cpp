@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include <fmt/format.h>
+
 namespace tarn::test {
 namespace {
 
@@ -15,15 +17,19 @@ const std::set<std::string_view> kBattleCalls{"openBattle", "playBattle", "openC
 /// What registers into a registry opens as the screens that call the registry's maker make it: a door as the city or
 /// the home bar is tapped, a part of a screen as its host builds it, a command's screen as a jump or the tutorial runs
 /// it.
+/// Where a registration names a place (`{HostedPlace::TalentTab}`), only the makers whose files name that place make
+/// it.
 struct Registry {
     std::string_view registration;
     std::set<std::string_view> makers;
+    std::string_view place = {};
 };
 const Registry kRegistries[] = {
     {"RegisterDoor", {"enterDoor", "openDoor"}},
-    {"RegisterHostedPart", {"makeHostedPart"}},
+    {"RegisterHostedPart", {"makeHostedPart"}, "HostedPlace::"},
     {"CommandOpening", {"runScreenCommand"}},
 };
+
 /// The jump, which opens the screens that the rows of its table name.
 constexpr std::string_view kJump = "g_openUIBySouceType";
 /// The pages of the activities, which the activities' hosts open by the names in their tables.
@@ -59,6 +65,15 @@ std::string wordAt(const std::string& text, size_t at) {
     return text.substr(at, end - at);
 }
 
+/// The places of that kind named between the two places of the text: "HostedPlace::TalentTab".
+std::set<std::string> placesIn(const std::string& text, std::string_view kind, size_t from, size_t to) {
+    std::set<std::string> places;
+    for (size_t at = text.find(kind, from); at < to; at = text.find(kind, at + 1)) {
+        places.insert(std::string(kind) + wordAt(text, at + kind.size()));
+    }
+    return places;
+}
+
 /// The routes named between the two places: "route::UIWin : route::UILose".
 std::vector<std::string> routesIn(const std::string& text, size_t from, size_t to) {
     std::vector<std::string> routes;
@@ -86,8 +101,11 @@ struct File {
     std::set<std::string> pages;
     std::set<std::string> registered;  ///< `RegisterScreen<Class>`, a screen whose class is named as its route
     std::vector<std::string> includes;
-    std::set<std::string_view> registersInto, makesFrom, definesMaker;  ///< of `kRegistries`, and the pages' maker
-    bool beginsBattles = false;  ///< calls what begins a battle, or opens the battle screen
+    std::set<std::string_view> makesFrom, definesMaker;  ///< of `kRegistries`, and the pages' and the jump's maker
+    std::set<std::string>
+        registersInto;              ///< a registry, or a registry and its place: "RegisterHostedPart HostedPlace::X"
+    std::set<std::string> makesAt;  ///< the same for each place of the registry that a maker's file names
+    bool beginsBattles = false;     ///< calls what begins a battle, or opens the battle screen
     bool definesBattles = false;
     bool beginsBattlesClosing = false;    ///< and closes its screen as it begins one
     bool reacts = false;                  ///< to messages or caches, wherever the player is
@@ -198,9 +216,21 @@ File read(const std::string& raw) {
                 file.beginsBattlesClosing = true;
         }
         for (const Registry& registry : kRegistries) {
-            if (word == registry.registration) file.registersInto.insert(registry.registration);
-            if (called && registry.makers.contains(word))
+            if (word == registry.registration) {
+                const std::set<std::string> places = registry.place.empty()
+                                                         ? std::set<std::string>{}
+                                                         : placesIn(text, registry.place, next, text.find(';', next));
+                file.registersInto.insert(places.empty()
+                                              ? std::string(registry.registration)
+                                              : fmt::format("{} {}", registry.registration, *places.begin()));
+            }
+            if (called && registry.makers.contains(word)) {
                 (definition ? file.definesMaker : file.makesFrom).insert(registry.registration);
+                if (!definition && !registry.place.empty()) {
+                    for (const std::string& place : placesIn(text, registry.place, 0, text.size()))
+                        file.makesAt.insert(fmt::format("{} {}", registry.registration, place));
+                }
+            }
         }
         if (called && word == kPageMaker) (definition ? file.definesMaker : file.makesFrom).insert(kPage);
         if (called && word == kJump) (definition ? file.definesMaker : file.makesFrom).insert(kJump);
@@ -280,12 +310,13 @@ bool Openings::opens(std::string_view opener, std::string_view screen) const {
 Openings openingsOf(const Sources& sources, const std::set<std::string>& jumpTargets) {
     const Reader reader(sources);
     // The screens that call each registry's maker, but for the files that define it.
-    std::map<std::string_view, std::set<std::string>> makers;
+    std::map<std::string, std::set<std::string>, std::less<>> makers;
     std::set<std::string> pages;
     for (const auto& [name, file] : reader.files()) {
         for (const std::string_view registry : file.makesFrom) {
-            if (!file.definesMaker.contains(registry)) makers[registry].merge(reader.screensOf(name));
+            if (!file.definesMaker.contains(registry)) makers[std::string(registry)].merge(reader.screensOf(name));
         }
+        for (const std::string& place : file.makesAt) makers[place].merge(reader.screensOf(name));
         pages.insert(file.pages.begin(), file.pages.end());
     }
     Openings openings;
@@ -304,7 +335,7 @@ Openings openingsOf(const Sources& sources, const std::set<std::string>& jumpTar
     }
     for (const auto& [name, file] : reader.files()) {
         std::set<std::string> openers = reader.screensOf(name);
-        for (const std::string_view registry : file.registersInto)
+        for (const std::string& registry : file.registersInto)
             openers.insert(makers[registry].begin(), makers[registry].end());
         // A screen's own file that also reacts opens its popups from its screen; a reaction's file from anywhere.
         const bool reacts = file.reacts && reader.own(name).empty();

@@ -221,7 +221,11 @@ TEST(Openings, AreTheCallsOfTheScreensThatMakeThem) {
          "const RegisterHostedPart<TalentTab> registration{HostedPlace::TalentTab};"},
         {"hero/UIMyHero.cpp",
          "class UIMyHero : public Screen<route::UIMyHero> {\n"
-         "    void show() { m_part = makeHostedPart(m_place, *this, panel); }\n};"},
+         "    void show() { m_part = makeHostedPart(m_place, *this, panel); }\n"
+         "    HostedPlace m_place = HostedPlace::TalentTab;\n};"},
+        {"hero/UIHeroBag.cpp",
+         "class UIHeroBag : public Screen<route::UIHeroBag> {\n"
+         "    void show() { m_page = makeHostedPart(HostedPlace::SanctumPage, *this, panel); }\n};"},
         {"hero/HostedParts.cpp", "std::unique_ptr<HostedPart> makeHostedPart(HostedPlace place) { return {}; }"},
         {"events/UIEventHost.cpp",
          "class UIEventHost : public Screen<route::UIEventHost> {\n"
