@@ -10,7 +10,6 @@
 #include "screens/routes/widgets.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
-#include "tools/gallery/entries/guild-story.h"
 #include "widgets/Rewards.h"
 
 namespace tarn {
@@ -32,9 +31,6 @@ std::vector<ItemCount> sampleGoods(size_t count) {
     for (size_t i = 0; i < count; ++i) sample.push_back(goods[i % goods.size()]);
     return sample;
 }
-
-/// The guild game's offer of a higher VIP level.
-constexpr TextId kOfferVip{1917};
 
 /// The newcomer, with the first three unlock rewards claimed.
 void claimTheFirstUnlocks(Driver& driver) {
@@ -157,15 +153,14 @@ const GalleryEntry sureAgainCountdown{
              .countdown = 5});
     }};
 
-/// Over the guild's game, whose search offers a higher VIP level once the searches of the player's level are spent.
-const GalleryEntry sureAgainCommon{route::UISureAgainCommon, Setting::Veteran, [](Driver& driver) {
-                                       sample::joinTheGuild(driver);
-                                       throughTheBar(driver, route::UIGuildHall);
-                                       g_openDlgWithName(route::UIGuildGame, {});
-                                       driver.wait(0.5);
-                                       g_openDlgWithName(route::UISureAgainCommon,
-                                                         {.text = std::string(g_getStrById(kOfferVip))});
-                                   }};
+/// The friend is one of the four that every role begins with. Over the city: the friends' screen asks its own deletion
+/// in UISureAgain, and the screens that ask in this dialog (the guild's game, badge and ranks) word other questions.
+const GalleryEntry sureAgainCommon{
+    std::string(route::UISureAgainCommon.className()),
+    Setting::Veteran,
+    [](Driver&) { g_openDlgWithName(route::UISureAgainCommon, {.text = "确定要将「半盏灯火」从好友中删除吗？"}); },
+    {{kReached, "UISureAgainCommon",
+      "its sample is a friend's deletion, which no screen of the game asks in this dialog: it stands over the city"}}};
 
 }  // namespace
 }  // namespace tarn
