@@ -162,10 +162,16 @@ const GalleryEntry leaving{route::UIResonanceUnloads, Setting::Veteran, [](Drive
                                                  {.configid = 2, .heroid = ResonanceCache::slots().at(2).heroid()});
                            }};
 
-const GalleryEntry comments{route::UIComment, Setting::Veteran, [](Driver&) {
-                                const hero::Hero& hero = strongest();
-                                g_openDlgWithName(route::UIComment,
-                                                  {.configid = static_cast<int>(hero.configid()), .heroId = hero.id()});
+/// From the comment button of the hero's screen, which the roster opens.
+const GalleryEntry comments{route::UIComment, Setting::Veteran, [](Driver& driver) {
+                                throughTheBar(driver, route::UIMyHeroBag);
+                                route::MyHeroArgs args{.heroId = strongest().id(), .selectRaceType = 6};
+                                for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
+                                g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+                                driver.until("UIMyHero/Button_comment");
+                                driver.wait(0.5);
+                                driver.tap("UIMyHero/Button_comment");
+                                driver.until("UIComment");
                             }};
 
 }  // namespace

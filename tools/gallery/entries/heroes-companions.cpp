@@ -2,6 +2,7 @@
 #include "net/NetWorkManager.h"
 #include "proto/hearten.pb.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/idle.h"
 #include "screens/routes/lineup.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
@@ -23,8 +24,20 @@ auto listThenTapping(const char* path) {
     };
 }
 
-auto page(const Route<route::SupportMainArgs>& route, bool look = false) {
-    return [&route, look](Driver&) { g_openDlgWithName(route, {kSinger, look}); };
+/// The companion's page over the list, whose cell opens it, on the view layer under the home frame.
+void openCompanion(Driver& driver, bool look) {
+    openList(driver);
+    g_openDlgWithName(route::UISupportMain, {kSinger, look}, Layer::_view);
+    driver.until("UISupportMain/Panel_favour");
+    driver.wait(0.3);
+}
+
+/// A page of the companion's, from its line on her page.
+auto page(const char* line, bool look = false) {
+    return [line, look](Driver& driver) {
+        openCompanion(driver, look);
+        driver.tap(fmt::format("UISupportMain/{}", line));
+    };
 }
 
 /// The story opens at level 50 and its chapters by level after it: the veteran's has opened them all. Three played and
@@ -62,28 +75,33 @@ const GalleryEntry levelUp{
         openList(driver);
         driver.server().command("push HEARTEN_UPDATE_RESP hearten { configid: 101 lv: 13 skilllv: 1 }");
     }};
-/// The companion page is a full page on the view layer, under the home frame, as the list opens it.
 auto companionPage(bool look = false) {
-    return [look](Driver&) { g_openDlgWithName(route::UISupportMain, {kSinger, look}, Layer::_view); };
+    return [look](Driver& driver) { openCompanion(driver, look); };
 }
 
 const GalleryEntry main{route::UISupportMain, Setting::Veteran, companionPage()};
 const GalleryEntry preview{"UISupportMain.look", Setting::Veteran, companionPage(true)};
-const GalleryEntry date{route::UISupportDate, Setting::Veteran, page(route::UISupportDate)};
-const GalleryEntry dateTop{"UISupportDate.top", Setting::Veteran, page(route::UISupportDate, true)};
-const GalleryEntry seals{route::UISupportGift, Setting::Veteran, page(route::UISupportGift)};
-const GalleryEntry sealsTop{"UISupportGift.top", Setting::Veteran, page(route::UISupportGift, true)};
-const GalleryEntry skill{route::UISupportSkill, Setting::Veteran, page(route::UISupportSkill)};
-const GalleryEntry skillTop{"UISupportSkill.top", Setting::Veteran, page(route::UISupportSkill, true)};
+const GalleryEntry date{route::UISupportDate, Setting::Veteran, page("Panel_date")};
+const GalleryEntry dateTop{"UISupportDate.top", Setting::Veteran, page("Panel_date", true)};
+const GalleryEntry seals{route::UISupportGift, Setting::Veteran, page("Panel_gift")};
+const GalleryEntry sealsTop{"UISupportGift.top", Setting::Veteran, page("Panel_gift", true)};
+const GalleryEntry skill{route::UISupportSkill, Setting::Veteran, page("Panel_skill")};
+const GalleryEntry skillTop{"UISupportSkill.top", Setting::Veteran, page("Panel_skill", true)};
 const GalleryEntry refine{
     route::UISupportGood, Setting::Veteran, [](Driver& driver) {
         driver.server().command("push HEARTEN_UPDATE_RESP hearten { configid: 101 lv: 12 skilllv: 1 refinelv: 6 }");
         driver.step();
-        g_openDlgWithName(route::UISupportGood, {kSinger});
+        page("Panel_favour")(driver);
     }};
-const GalleryEntry refineTop{"UISupportGood.top", Setting::Veteran, page(route::UISupportGood, true)};
-const GalleryEntry picker{route::UISupportLine, Setting::Veteran, [](Driver&) {
-                              g_openDlgWithName(route::UISupportLine, {kSinger, [](int) {}});
+const GalleryEntry refineTop{"UISupportGood.top", Setting::Veteran, page("Panel_favour", true)};
+/// From the companion of the lineup of the chapter's next stage, through the sortie.
+const GalleryEntry picker{route::UISupportLine, Setting::Veteran, [](Driver& driver) {
+                              throughTheBar(driver, route::UIHook);
+                              driver.tap("UIHook/Button_challenge");
+                              driver.until("UILine/Panel_support");
+                              driver.wait(0.5);
+                              driver.tap("UILine/Panel_support");
+                              driver.until("UISupportLine");
                           }};
 const GalleryEntry entry{std::string(route::UISupportImport.className()), Setting::Veteran, [](Driver& driver) {
                              storyUnderWay(driver);

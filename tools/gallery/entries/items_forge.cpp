@@ -89,8 +89,11 @@ const GalleryEntry records{route::UIEquipRecord, Setting::Veteran, [](Driver& dr
                                holdTheVeteransPurse(driver);
                                driver.tap("UIEquip/Button_records");
                            }};
-const GalleryEntry emptyRecords{"UIEquipRecord.empty", Setting::InGame,
-                                [](Driver&) { g_openDlgWithName(route::UIEquipRecord); }};
+const GalleryEntry emptyRecords{"UIEquipRecord.empty", Setting::InGame, [](Driver& driver) {
+                                    openForge(driver, 1);
+                                    driver.tap("UIEquip/Button_records");
+                                    driver.until("UIEquipRecord");
+                                }};
 
 /// An eternal rune halfway to its pick, with a roll pending.
 const GalleryEntry recast{route::UIRuneRecast, Setting::VeteranDayAhead, [](Driver& driver) {
@@ -110,10 +113,16 @@ const GalleryEntry luck{"UIRuneRecast.luck", Setting::VeteranDayAhead, [](Driver
                         }};
 const GalleryEntry pick{route::UIRuneSkillSelect, Setting::Veteran,
                         [](Driver&) { g_openDlgWithName(route::UIRuneSkillSelect, {.quality = 5}); }};
-const GalleryEntry skills{route::UIMyHeroSkill, Setting::InGame,
-                          [](Driver&) { g_openDlgWithName(route::UIMyHeroSkill); }};
+/// The catalogue of skills, from the forge's button.
+void openSkills(Driver& driver) {
+    openForge(driver, 2);
+    driver.tap("UIEquip/Button_skill_show");
+    driver.until("UIMyHeroSkill");
+}
+
+const GalleryEntry skills{route::UIMyHeroSkill, Setting::InGame, openSkills};
 const GalleryEntry epicSkills{"UIMyHeroSkill.epic", Setting::InGame, [](Driver& driver) {
-                                  g_openDlgWithName(route::UIMyHeroSkill);
+                                  openSkills(driver);
                                   driver.tap("UIMyHeroSkill/Button_type_3");
                               }};
 

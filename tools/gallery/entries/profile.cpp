@@ -14,7 +14,30 @@ namespace {
 /// A stranger of the cast with a lineup.
 constexpr uint32_t kStranger = 9013;
 
-void openFigure(route::AppearancePage page) {
+/// His own profile, which the head of the top bar opens.
+void openOwn(Driver& driver) {
+    g_openDlgWithName(route::UISpace, {}, Layer::_border);
+    driver.until("UISpace/Button_system_setup");
+    driver.wait(0.3);
+}
+
+/// What a button of his profile opens.
+void fromOwn(Driver& driver, const char* button, std::string_view opened) {
+    openOwn(driver);
+    driver.tap(fmt::format("UISpace/{}", button));
+    driver.until(opened);
+}
+
+/// What a button of his settings opens, which his profile opens.
+void fromSettings(Driver& driver, const char* button, std::string_view opened) {
+    fromOwn(driver, "Button_system_setup", "UISpaceSetUp");
+    driver.tap(fmt::format("UISpaceSetUp/{}", button));
+    driver.until(opened);
+}
+
+/// A page of his appearance, over his profile, whose head and buttons open them.
+void openFigure(Driver& driver, route::AppearancePage page) {
+    openOwn(driver);
     g_openDlgWithName(route::UISpaceFigure, {.selectPage = page}, Layer::_border);
 }
 
@@ -40,18 +63,18 @@ const GalleryEntry other{"UISpace.other", Setting::Veteran, [](Driver& driver) {
                              driver.tap("UIChatAdd/Button_space");
                          }};
 const GalleryEntry heads{route::UISpaceFigure, Setting::Veteran,
-                         [](Driver&) { openFigure(route::AppearancePage::Head); }};
+                         [](Driver& driver) { openFigure(driver, route::AppearancePage::Head); }};
 const GalleryEntry frames{"UISpaceFigure.frames", Setting::Veteran, [](Driver& driver) {
                               driver.server().command("grant 3037 1");
                               driver.wait(0.3);
-                              openFigure(route::AppearancePage::Frame);
+                              openFigure(driver, route::AppearancePage::Frame);
                           }};
 const GalleryEntry figures{"UISpaceFigure.figures", Setting::Veteran,
-                           [](Driver&) { openFigure(route::AppearancePage::Figure); }};
+                           [](Driver& driver) { fromOwn(driver, "Button_risk_taking", "UISpaceFigure"); }};
 const GalleryEntry titles{"UISpaceFigure.titles", Setting::Veteran,
-                          [](Driver&) { openFigure(route::AppearancePage::Title); }};
+                          [](Driver& driver) { fromOwn(driver, "Button_titles", "UISpaceFigure"); }};
 const GalleryEntry rename{route::UISpaceRename, Setting::Veteran,
-                          [](Driver&) { g_openDlgWithName(route::UISpaceRename, {}, Layer::_border); }};
+                          [](Driver& driver) { fromOwn(driver, "Button_name_change", "UISpaceRename"); }};
 /// The free rename spent long ago: he tried another name and took his own back, the second time for diamonds.
 const GalleryEntry paidRename{
     "UISpaceRename.paid", Setting::Veteran, [](Driver& driver) {
@@ -62,16 +85,16 @@ const GalleryEntry paidRename{
             driver.wait(0.5);
         }
         holdTheVeteransPurse(driver);
-        g_openDlgWithName(route::UISpaceRename, {}, Layer::_border);
+        fromOwn(driver, "Button_name_change", "UISpaceRename");
     }};
 const GalleryEntry setUp{route::UISpaceSetUp, Setting::Veteran,
-                         [](Driver&) { g_openDlgWithName(route::UISpaceSetUp, {}, Layer::_border); }};
+                         [](Driver& driver) { fromOwn(driver, "Button_system_setup", "UISpaceSetUp"); }};
 const GalleryEntry bug{route::UISpaceBug, Setting::Veteran, [](Driver& driver) {
-                           g_openDlgWithName(route::UISpaceBug, {}, Layer::_tips);
+                           fromSettings(driver, "Button_bug", "UISpaceBug");
                            driver.type("UISpaceBug/TextField_opinions", "第三章的宝箱 打不开");
                        }};
 const GalleryEntry code{route::UISpaceCode, Setting::Veteran,
-                        [](Driver&) { g_openDlgWithName(route::UISpaceCode, {}, Layer::_tips); }};
+                        [](Driver& driver) { fromSettings(driver, "Button_gift", "UISpaceCode"); }};
 
 }  // namespace
 }  // namespace tarn
