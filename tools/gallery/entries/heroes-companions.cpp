@@ -32,7 +32,12 @@ void openCompanion(Driver& driver, bool look) {
     driver.wait(0.3);
 }
 
-/// A page of the companion's, from its line on her page.
+/// A page of the companion's, from its line on her page, which opens it through the table of her lines, a way of
+/// opening that the reading of openings does not follow.
+Exemption openedByHerLine(std::string_view page) {
+    return {kReached, page, "the companion's page opens it from its line, by the table of her lines"};
+}
+
 auto page(const char* line, bool look = false) {
     return [line, look](Driver& driver) {
         openCompanion(driver, look);
@@ -81,19 +86,29 @@ auto companionPage(bool look = false) {
 
 const GalleryEntry main{route::UISupportMain, Setting::Veteran, companionPage()};
 const GalleryEntry preview{"UISupportMain.look", Setting::Veteran, companionPage(true)};
-const GalleryEntry date{route::UISupportDate, Setting::Veteran, page("Panel_date")};
-const GalleryEntry dateTop{"UISupportDate.top", Setting::Veteran, page("Panel_date", true)};
-const GalleryEntry seals{route::UISupportGift, Setting::Veteran, page("Panel_gift")};
-const GalleryEntry sealsTop{"UISupportGift.top", Setting::Veteran, page("Panel_gift", true)};
-const GalleryEntry skill{route::UISupportSkill, Setting::Veteran, page("Panel_skill")};
-const GalleryEntry skillTop{"UISupportSkill.top", Setting::Veteran, page("Panel_skill", true)};
+const GalleryEntry date{std::string(route::UISupportDate.className()), Setting::Veteran, page("Panel_date"),
+                        {openedByHerLine("UISupportDate")}};
+const GalleryEntry dateTop{"UISupportDate.top", Setting::Veteran, page("Panel_date", true),
+                           {openedByHerLine("UISupportDate")}};
+const GalleryEntry seals{std::string(route::UISupportGift.className()), Setting::Veteran, page("Panel_gift"),
+                         {openedByHerLine("UISupportGift")}};
+const GalleryEntry sealsTop{"UISupportGift.top", Setting::Veteran, page("Panel_gift", true),
+                            {openedByHerLine("UISupportGift")}};
+const GalleryEntry skill{std::string(route::UISupportSkill.className()), Setting::Veteran, page("Panel_skill"),
+                         {openedByHerLine("UISupportSkill")}};
+const GalleryEntry skillTop{"UISupportSkill.top", Setting::Veteran, page("Panel_skill", true),
+                            {openedByHerLine("UISupportSkill")}};
 const GalleryEntry refine{
-    route::UISupportGood, Setting::Veteran, [](Driver& driver) {
+    std::string(route::UISupportGood.className()),
+    Setting::Veteran,
+    [](Driver& driver) {
         driver.server().command("push HEARTEN_UPDATE_RESP hearten { configid: 101 lv: 12 skilllv: 1 refinelv: 6 }");
         driver.step();
         page("Panel_favour")(driver);
-    }};
-const GalleryEntry refineTop{"UISupportGood.top", Setting::Veteran, page("Panel_favour", true)};
+    },
+    {openedByHerLine("UISupportGood")}};
+const GalleryEntry refineTop{"UISupportGood.top", Setting::Veteran, page("Panel_favour", true),
+                             {openedByHerLine("UISupportGood")}};
 /// From the companion of the lineup of the chapter's next stage, through the sortie.
 const GalleryEntry picker{route::UISupportLine, Setting::Veteran, [](Driver& driver) {
                               throughTheBar(driver, route::UIHook);

@@ -195,10 +195,19 @@ uint64_t openedSoul(Driver& driver) {
 const GalleryEntry soulClosed{route::UIEquipSoul, Setting::Veteran,
                               [](Driver& driver) { openSouls(driver, soulHero(driver)); }};
 
-const GalleryEntry soulPicker{route::UIEquilSoulSelect, Setting::Veteran, [](Driver& driver) {
+/// The souls that open the picker and the rise of a soul hide while these stand in their place, over the hero's
+/// screen beneath them.
+Exemption inTheSoulsPlace(std::string_view popup) {
+    return {kReached, popup, "it takes the place of the souls that open it, which hide while it stands"};
+}
+
+const GalleryEntry soulPicker{std::string(route::UIEquilSoulSelect.className()),
+                              Setting::Veteran,
+                              [](Driver& driver) {
                                   openSouls(driver, soulHero(driver));
                                   driver.tap("UIEquipSoul/Panel_addbg");
-                              }};
+                              },
+                              {inTheSoulsPlace("UIEquilSoulSelect")}};
 
 const GalleryEntry soulChosen{"UIEquipSoul.chosen", Setting::Veteran, [](Driver& driver) {
                                   openSouls(driver, soulHero(driver));
@@ -210,10 +219,13 @@ const GalleryEntry soulChosen{"UIEquipSoul.chosen", Setting::Veteran, [](Driver&
 
 const GalleryEntry soulOpen{"UIEquipSoul.opened", Setting::Veteran, [](Driver& driver) { openedSoul(driver); }};
 
-const GalleryEntry soulRaised{route::UIEquipSoulUp, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry soulRaised{std::string(route::UIEquipSoulUp.className()),
+                              Setting::Veteran,
+                              [](Driver& driver) {
                                   openedSoul(driver);
                                   driver.tap("UIEquipSoul/Button_level");
-                              }};
+                              },
+                              {inTheSoulsPlace("UIEquipSoulUp")}};
 
 const GalleryEntry soulLevels{route::UIEquipSoulTip, Setting::Veteran, [](Driver& driver) {
                                   const uint64_t hero = soulHero(driver);

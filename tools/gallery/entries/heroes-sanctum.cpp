@@ -72,8 +72,7 @@ const GalleryEntry advanceUp{"UIMyHeroSacristyUp.advance", Setting::Veteran, [](
                              }};
 const GalleryEntry tips{route::UIMyHeroSacristyTips, Setting::Veteran, [](Driver& driver) {
                             openSanctumPage(driver, 1);
-                            driver.tap("UIMyHeroBag/Button_tips");
-                            driver.until("UIMyHeroSacristyTips");
+                            g_openDlgWithName(route::UIMyHeroSacristyTips, {1}, Layer::_tips);
                         }};
 const GalleryEntry resetting{route::UIMyHeroSacristyReset, Setting::Veteran, [](Driver& driver) {
                                  openSanctumPage(driver, 1);
@@ -117,7 +116,7 @@ int heroWithStoryReward() {
     fail("no biography reward waits");
 }
 
-const GalleryEntry story{route::UIHandbookStory, Setting::VeteranDayAhead, [](Driver& driver) {
+const GalleryEntry story{std::string(route::UIHandbookStory.className()), Setting::VeteranDayAhead, [](Driver& driver) {
                              NetWorkManager::sendMsg(msg::MSGID_HERO_HANDBOOK_REQ);
                              driver.wait(0.3);
                              // Over the biography of the handbook, which the roster's book opens.
@@ -129,7 +128,9 @@ const GalleryEntry story{route::UIHandbookStory, Setting::VeteranDayAhead, [](Dr
                              driver.until("UIHandbook/Button_daily");
                              driver.tap("UIHandbook/Button_daily");
                              g_openDlgWithName(route::UIHandbookStory, {kind});
-                         }};
+                         },
+                         {{kReached, "UIHandbookStory",
+                           "no screen of the game opens the biography's story: it stands over the handbook's biography"}}};
 
 }  // namespace
 }  // namespace tarn
