@@ -8,6 +8,8 @@
 #include "proto/item.pb.h"
 #include "proto/resonate.pb.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
+#include "screens/routes/items.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -52,8 +54,12 @@ route::HeroCardArgs othersHero() {
 /// A hero card among a gift's contents, previewed as the item popup opens it: the kind at five stars, with the power of
 /// its four. The first such kind of the veteran's own, by his strongest: the preview of a star that his best heroes
 /// have passed stays below what his lineup musters.
-const GalleryEntry preview{route::UIHeroMessage, Setting::Veteran, [](Driver&) {
+const GalleryEntry preview{route::UIHeroMessage, Setting::Veteran, [](Driver& driver) {
                                constexpr int kGiftStar = 5;
+                               constexpr int kChoiceBox = 3002;
+                               throughTheBar(driver, route::UIBag);
+                               g_openDlgWithName(route::UITipsItem, {.configid = kChoiceBox}, Layer::_tips);
+                               driver.until("UITipsItem");
                                std::vector<hero::Hero> heroes = HeroCache::heroInfo();
                                std::ranges::sort(heroes, std::greater{}, &hero::Hero::fight);
                                for (const hero::Hero& hero : heroes) {
@@ -65,8 +71,12 @@ const GalleryEntry preview{route::UIHeroMessage, Setting::Veteran, [](Driver&) {
                                fail("no hero of the veteran's has a star below five");
                            }};
 
-const GalleryEntry card{route::UISpaceHeroMessage, Setting::Veteran,
-                        [](Driver&) { g_openDlgWithName(route::UISpaceHeroMessage, othersHero()); }};
+/// Over the chat, whose hero cards open it.
+const GalleryEntry card{route::UISpaceHeroMessage, Setting::Veteran, [](Driver& driver) {
+                            g_openDlgWithName(route::UIChat, {}, {Layer::_window, 99999});
+                            driver.until("UIChat");
+                            g_openDlgWithName(route::UISpaceHeroMessage, othersHero(), Layer::_tips);
+                        }};
 
 /// Every kind of the veteran's strongest hero's race at its initial star, on the biography tab with its reward waiting.
 route::HandbookArgs raceBook() {

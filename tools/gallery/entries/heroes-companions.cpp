@@ -86,18 +86,24 @@ auto companionPage(bool look = false) {
 
 const GalleryEntry main{route::UISupportMain, Setting::Veteran, companionPage()};
 const GalleryEntry preview{"UISupportMain.look", Setting::Veteran, companionPage(true)};
-const GalleryEntry date{std::string(route::UISupportDate.className()), Setting::Veteran, page("Panel_date"),
+const GalleryEntry date{std::string(route::UISupportDate.className()),
+                        Setting::Veteran,
+                        page("Panel_date"),
                         {openedByHerLine("UISupportDate")}};
-const GalleryEntry dateTop{"UISupportDate.top", Setting::Veteran, page("Panel_date", true),
-                           {openedByHerLine("UISupportDate")}};
-const GalleryEntry seals{std::string(route::UISupportGift.className()), Setting::Veteran, page("Panel_gift"),
+const GalleryEntry dateTop{
+    "UISupportDate.top", Setting::Veteran, page("Panel_date", true), {openedByHerLine("UISupportDate")}};
+const GalleryEntry seals{std::string(route::UISupportGift.className()),
+                         Setting::Veteran,
+                         page("Panel_gift"),
                          {openedByHerLine("UISupportGift")}};
-const GalleryEntry sealsTop{"UISupportGift.top", Setting::Veteran, page("Panel_gift", true),
-                            {openedByHerLine("UISupportGift")}};
-const GalleryEntry skill{std::string(route::UISupportSkill.className()), Setting::Veteran, page("Panel_skill"),
+const GalleryEntry sealsTop{
+    "UISupportGift.top", Setting::Veteran, page("Panel_gift", true), {openedByHerLine("UISupportGift")}};
+const GalleryEntry skill{std::string(route::UISupportSkill.className()),
+                         Setting::Veteran,
+                         page("Panel_skill"),
                          {openedByHerLine("UISupportSkill")}};
-const GalleryEntry skillTop{"UISupportSkill.top", Setting::Veteran, page("Panel_skill", true),
-                            {openedByHerLine("UISupportSkill")}};
+const GalleryEntry skillTop{
+    "UISupportSkill.top", Setting::Veteran, page("Panel_skill", true), {openedByHerLine("UISupportSkill")}};
 const GalleryEntry refine{
     std::string(route::UISupportGood.className()),
     Setting::Veteran,
@@ -107,8 +113,8 @@ const GalleryEntry refine{
         page("Panel_favour")(driver);
     },
     {openedByHerLine("UISupportGood")}};
-const GalleryEntry refineTop{"UISupportGood.top", Setting::Veteran, page("Panel_favour", true),
-                             {openedByHerLine("UISupportGood")}};
+const GalleryEntry refineTop{
+    "UISupportGood.top", Setting::Veteran, page("Panel_favour", true), {openedByHerLine("UISupportGood")}};
 /// From the companion of the lineup of the chapter's next stage, through the sortie.
 const GalleryEntry picker{route::UISupportLine, Setting::Veteran, [](Driver& driver) {
                               throughTheBar(driver, route::UIHook);

@@ -144,7 +144,9 @@ const GalleryEntry advance{route::UIMyHeroAdvance, Setting::Veteran, [](Driver& 
                                driver.tap("UIMyHero/Button_lv_up");
                                driver.until("UIMyHeroAdvance");
                            }};
-const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry advanced{std::string(route::UIMyHeroAdvanceSuccess.className()),
+                            Setting::Veteran,
+                            [](Driver& driver) {
                                 openHero(driver, strongest());
                                 const hero::Hero& now = strongest();
                                 auto before = std::make_shared<hero::Hero>(now);
@@ -160,7 +162,9 @@ const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](
                                 lines.push_back({999, 80, 100});
                                 g_openDlgWithName(route::UIMyHeroAdvanceSuccess,
                                                   {.heroId = now.id(), .lastHeroData = before, .breakinfo = lines});
-                            }};
+                            },
+                            {{kReached, "UIMyHeroAdvanceSuccess",
+                              "the advancement closes as its reply opens the success, over the hero's screen"}}};
 const GalleryEntry rebirth{route::UIMyHeroRebirth, Setting::Veteran, [](Driver& driver) {
                                openHero(driver, strongest());
                                driver.wait(0.5);

@@ -116,21 +116,24 @@ int heroWithStoryReward() {
     fail("no biography reward waits");
 }
 
-const GalleryEntry story{std::string(route::UIHandbookStory.className()), Setting::VeteranDayAhead, [](Driver& driver) {
-                             NetWorkManager::sendMsg(msg::MSGID_HERO_HANDBOOK_REQ);
-                             driver.wait(0.3);
-                             // Over the biography of the handbook, which the roster's book opens.
-                             const int kind = heroWithStoryReward();
-                             throughTheBar(driver, route::UIMyHeroBag);
-                             driver.tap("UIMyHeroBag/Button_item");
-                             const int star = g_tab<TAB_Hero>(kind)->InitialStar;
-                             g_openDlgWithName(route::UIHandbook, {{kind, star}, {{kind, star}}}, Layer::_view);
-                             driver.until("UIHandbook/Button_daily");
-                             driver.tap("UIHandbook/Button_daily");
-                             g_openDlgWithName(route::UIHandbookStory, {kind});
-                         },
-                         {{kReached, "UIHandbookStory",
-                           "no screen of the game opens the biography's story: it stands over the handbook's biography"}}};
+const GalleryEntry story{
+    std::string(route::UIHandbookStory.className()),
+    Setting::VeteranDayAhead,
+    [](Driver& driver) {
+        NetWorkManager::sendMsg(msg::MSGID_HERO_HANDBOOK_REQ);
+        driver.wait(0.3);
+        // Over the biography of the handbook, which the roster's book opens.
+        const int kind = heroWithStoryReward();
+        throughTheBar(driver, route::UIMyHeroBag);
+        driver.tap("UIMyHeroBag/Button_item");
+        const int star = g_tab<TAB_Hero>(kind)->InitialStar;
+        g_openDlgWithName(route::UIHandbook, {{kind, star}, {{kind, star}}}, Layer::_view);
+        driver.until("UIHandbook/Button_daily");
+        driver.tap("UIHandbook/Button_daily");
+        g_openDlgWithName(route::UIHandbookStory, {kind});
+    },
+    {{kReached, "UIHandbookStory",
+      "no screen of the game opens the biography's story: it stands over the handbook's biography"}}};
 
 }  // namespace
 }  // namespace tarn

@@ -13,9 +13,9 @@ const GalleryEntry unloads{route::UISureAgainUnloads, Setting::Veteran, [](Drive
                                const auto& cells = g_player.lineupOf().heroid;
                                const auto hero = std::ranges::find_if(cells, [](uint64_t id) { return id != 0; });
                                if (hero == cells.end()) fail("the main lineup is empty");
-                               const auto raised = std::ranges::find_if(HeroCache::heroInfo(), [](const hero::Hero& each) {
-                                   return each.star() >= 5 && each.lv() > 1;
-                               });
+                               const auto raised = std::ranges::find_if(
+                                   HeroCache::heroInfo(),
+                                   [](const hero::Hero& each) { return each.star() >= 5 && each.lv() > 1; });
                                if (raised == HeroCache::heroInfo().end()) fail("the veteran has no raised hero");
                                throughTheBar(driver, route::UIMyHeroBag);
                                route::MyHeroArgs args{.heroId = raised->id(), .selectRaceType = 6};

@@ -62,16 +62,15 @@ const GalleryEntry sources{"UITipsItem.sources", Setting::InGame, [](Driver& dri
                            }};
 
 /// Over the frames page of his appearance, which his profile opens from the head of the top bar.
-const GalleryEntry frame{route::UITipsHeadFrame, Setting::InGame, [](Driver& driver) {
-                             g_openDlgWithName(route::UISpace, {}, Layer::_border);
-                             driver.until("UISpace");
-                             g_openDlgWithName(route::UISpaceFigure, {.selectPage = route::AppearancePage::Frame},
-                                               Layer::_border);
-                             driver.until("UISpaceFigure");
-                             const int64_t inADay = driver.clock.nowSeconds() + 25 * 3600 + 61;
-                             g_openDlgWithName(route::UITipsHeadFrame, {.frameId = kGoldFrame, .overtime = inADay},
-                                               Layer::_tips);
-                         }};
+const GalleryEntry frame{
+    route::UITipsHeadFrame, Setting::InGame, [](Driver& driver) {
+        g_openDlgWithName(route::UISpace, {}, Layer::_border);
+        driver.until("UISpace");
+        g_openDlgWithName(route::UISpaceFigure, {.selectPage = route::AppearancePage::Frame}, Layer::_border);
+        driver.until("UISpaceFigure");
+        const int64_t inADay = driver.clock.nowSeconds() + 25 * 3600 + 61;
+        g_openDlgWithName(route::UITipsHeadFrame, {.frameId = kGoldFrame, .overtime = inADay}, Layer::_tips);
+    }};
 
 /// The first record of that kind, once the server has granted it.
 std::shared_ptr<const ::item::Item> granted(Driver& driver, int configid, int64_t count) {

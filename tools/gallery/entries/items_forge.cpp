@@ -111,8 +111,12 @@ const GalleryEntry luck{"UIRuneRecast.luck", Setting::VeteranDayAhead, [](Driver
                             g_openDlgWithName(route::UIRuneRecast, {.runeId = runeOf(driver, kEternalRune)});
                             driver.tap("UIRuneRecast/CheckBox_luck");
                         }};
-const GalleryEntry pick{route::UIRuneSkillSelect, Setting::Veteran,
-                        [](Driver&) { g_openDlgWithName(route::UIRuneSkillSelect, {.quality = 5}); }};
+/// Over the recasting of an eternal rune, whose pick opens it.
+const GalleryEntry pick{route::UIRuneSkillSelect, Setting::Veteran, [](Driver& driver) {
+                            g_openDlgWithName(route::UIRuneRecast, {.runeId = runeOf(driver, kEternalRune)});
+                            driver.until("UIRuneRecast");
+                            g_openDlgWithName(route::UIRuneSkillSelect, {.quality = 5});
+                        }};
 /// The catalogue of skills, from the forge's button.
 void openSkills(Driver& driver) {
     openForge(driver, 2);

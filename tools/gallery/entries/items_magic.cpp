@@ -1,6 +1,6 @@
 #include "net/NetWorkManager.h"
-#include "screens/routes/items.h"
 #include "screens/routes/idle.h"
+#include "screens/routes/items.h"
 #include "screens/routes/lineup.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
@@ -66,6 +66,8 @@ const GalleryEntry seal{route::UIMagicSeal, Setting::Veteran, [](Driver& driver)
                                 driver.server().command(command);
                             NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
                             driver.step();
+                            // Over the artifacts, whose growth tab's seal button opens it.
+                            throughTheBar(driver, route::UIMagic);
                             g_openDlgWithName(route::UIMagicSeal, {5});
                         }};
 

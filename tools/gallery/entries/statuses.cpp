@@ -36,12 +36,12 @@ const GalleryEntry statuses{route::UIBuff, Setting::InGame,
                             [](Driver& driver) { openStatuses(driver, recordWithStatuses()); }};
 
 /// The first attacker's, whose row of the statuses explains them.
-const GalleryEntry explained{route::UIBuffShow, Setting::InGame, [](Driver& driver) {
-                                 const BattleRecordPtr record = recordWithStatuses();
-                                 openStatuses(driver, record);
-                                 g_openDlgWithName(route::UIBuffShow, {record->atk.warrior.front().id, record},
-                                                   Layer::_border);
-                             }};
+const GalleryEntry explained{
+    route::UIBuffShow, Setting::InGame, [](Driver& driver) {
+        const BattleRecordPtr record = recordWithStatuses();
+        openStatuses(driver, record);
+        g_openDlgWithName(route::UIBuffShow, {record->atk.warrior.front().id, record}, Layer::_border);
+    }};
 
 }  // namespace
 }  // namespace tarn

@@ -69,11 +69,15 @@ const GalleryEntry crystal{route::UICallShowTips, Setting::InGame, [](Driver& dr
                                driver.until("UICallShowTips");
                                driver.wait(1);
                            }};
-const GalleryEntry pool{"UICallShowTips.pool", Setting::InGame, [](Driver& driver) {
+const GalleryEntry pool{"UICallShowTips.pool",
+                        Setting::InGame,
+                        [](Driver& driver) {
                             openHall(driver);
                             g_openDlgWithName(route::UICallShowTips, 3);
                             driver.wait(2);
-                        }};
+                        },
+                        {{kReached, "UICallShowTips",
+                          "no screen of the game opens a pool's odds by its number: they stand over the hall"}}};
 
 /// The newcomer with crystals, essence and shop coins, and three heroes that the exchange lists.
 void openDimension(Driver& driver) {
