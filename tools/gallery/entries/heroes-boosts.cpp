@@ -58,7 +58,8 @@ const GalleryEntry preview{route::UIHeroMessage, Setting::Veteran, [](Driver& dr
                                constexpr int kGiftStar = 5;
                                constexpr int kChoiceBox = 3002;
                                throughTheBar(driver, route::UIBag);
-                               g_openDlgWithName(route::UITipsItem, {.configid = kChoiceBox}, Layer::_tips);
+                               // On the layer that the bag's cells open it on, under the preview that it opens.
+                               g_openDlgWithName(route::UITipsItem, {.configid = kChoiceBox});
                                driver.until("UITipsItem");
                                std::vector<hero::Hero> heroes = HeroCache::heroInfo();
                                std::ranges::sort(heroes, std::greater{}, &hero::Hero::fight);
