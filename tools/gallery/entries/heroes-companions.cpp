@@ -124,14 +124,23 @@ const GalleryEntry picker{route::UISupportLine, Setting::Veteran, [](Driver& dri
                               driver.tap("UILine/Panel_support");
                               driver.until("UISupportLine");
                           }};
-const GalleryEntry entry{std::string(route::UISupportImport.className()), Setting::Veteran, [](Driver& driver) {
+// The story's entry is a door of the city, which opens it by name; the entry closes as it opens the chapters, and the
+// story that the joining plays as it opens the joining, each over the city that the entry stood on.
+const GalleryEntry entry{std::string(route::UISupportImport.className()),
+                         Setting::Veteran,
+                         [](Driver& driver) {
                              storyUnderWay(driver);
                              g_openDlgWithName(route::UISupportImport, {}, Layer::_view);
-                         }};
-const GalleryEntry chapters{std::string(route::UISupportPlotMain.className()), Setting::Veteran, [](Driver& driver) {
-                                storyUnderWay(driver);
-                                g_openDlgWithName(route::UISupportPlotMain, {}, Layer::_view);
-                            }};
+                         },
+                         {{kReached, "UISupportImport", "the city's door of the story opens it by its name"}}};
+const GalleryEntry chapters{
+    std::string(route::UISupportPlotMain.className()),
+    Setting::Veteran,
+    [](Driver& driver) {
+        storyUnderWay(driver);
+        g_openDlgWithName(route::UISupportPlotMain, {}, Layer::_view);
+    },
+    {{kReached, "UISupportPlotMain", "the story's entry, a door of the city, closes as it opens the chapters"}}};
 const GalleryEntry story{std::string(route::UISupportFinish.className()), Setting::Veteran, [](Driver&) {
                              g_openDlgWithName(route::UISupportFinish, {.StoryGroup = 1, .heartennum = 1});
                          }};
@@ -139,8 +148,11 @@ const GalleryEntry choice{"UISupportFinish.choice", Setting::Veteran, [](Driver&
                               g_openDlgWithName(route::UISupportFinish, {.StoryGroup = 1, .heartennum = 1});
                               for (int line = 0; line < 3; ++line) driver.tap("UISupportFinish/Panel_touch");
                           }};
-const GalleryEntry joined{std::string(route::UISupportOpen.className()), Setting::Veteran,
-                          [](Driver&) { g_openDlgWithName(route::UISupportOpen, {}); }};
+const GalleryEntry joined{
+    std::string(route::UISupportOpen.className()),
+    Setting::Veteran,
+    [](Driver&) { g_openDlgWithName(route::UISupportOpen, {}); },
+    {{kReached, "UISupportOpen", "the story that the joining plays closes after it opens this, over the city"}}};
 
 }  // namespace
 }  // namespace tarn

@@ -126,11 +126,15 @@ void openFragmentsResolve(Driver& driver) {
 
 constexpr int kMouseFragment = 1611202;  // ten make the hero; each resolves into 100 gold and 5 stones
 
-const GalleryEntry compose{route::UITipsCompose, Setting::InGame, [](Driver& driver) {
+/// Over the bag's fragments: the fragment's popup closes as it opens the count to compose.
+const GalleryEntry compose{std::string(route::UITipsCompose.className()),
+                           Setting::InGame,
+                           [](Driver& driver) {
                                granted(driver, kMouseFragment, 35);
                                openBagAt(driver, kFragmentsPage);
                                g_openDlgWithName(route::UITipsCompose, {.configid = kMouseFragment}, Layer::_tips);
-                           }};
+                           },
+                           {{kReached, "UITipsCompose", "the fragment's popup closes as it opens it, over the bag"}}};
 const GalleryEntry resolve{route::UITipsResolve, Setting::InGame, [](Driver& driver) {
                                const auto stack = granted(driver, kMouseFragment, 7);
                                openFragmentsResolve(driver);
