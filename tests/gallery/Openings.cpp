@@ -24,6 +24,8 @@ const Registry kRegistries[] = {
     {"RegisterHostedPart", {"makeHostedPart"}},
     {"CommandOpening", {"runScreenCommand"}},
 };
+/// The jump, which opens the screens that the rows of its table name.
+constexpr std::string_view kJump = "g_openUIBySouceType";
 /// The pages of the activities, which the activities' hosts open by the names in their tables.
 constexpr std::string_view kPage = "ActivityPage";
 constexpr std::string_view kPageMaker = "openActivityScreenNamed";
@@ -82,10 +84,12 @@ struct File {
     std::set<std::string> declared;  ///< `Screen<route::UIWin, …>`, `RegisterScreen<UIGuildWin>`, an activity's page
     std::set<std::string> opened;    ///< the routes handed to a call whose name speaks of opening, to its semicolon
     std::set<std::string> pages;
+    std::set<std::string> registered;  ///< `RegisterScreen<Class>`, a screen whose class is named as its route
     std::vector<std::string> includes;
     std::set<std::string_view> registersInto, makesFrom, definesMaker;  ///< of `kRegistries`, and the pages' maker
     bool beginsBattles = false;  ///< calls what begins a battle, or opens the battle screen
     bool definesBattles = false;
+    bool beginsBattlesClosing = false;    ///< and closes its screen as it begins one
     bool reacts = false;                  ///< to messages or caches, wherever the player is
     std::set<std::string> defines;        ///< the functions defined here
     std::set<std::string> closingCalls;   ///< the helpers that its screens call as they close (`onExit`, `closeUI`)
@@ -128,6 +132,7 @@ bool definedAt(const std::string& text, size_t at) {
 
 File read(const std::string& raw) {
     File file;
+    bool isPageFile = false;
     const std::string text = withoutComments(raw);
     for (size_t at = 0; at < text.size();) {
         if (!isWordChar(text[at]) || (at > 0 && isWordChar(text[at - 1]))) {
@@ -146,11 +151,18 @@ File read(const std::string& raw) {
             text[next] == '<') {
             const size_t name = skipSpace(text, next + 1);
             if (word == "RegisterScreen") {
-                file.declared.insert(wordAt(text, name));
+                // The routes in its template's arguments, as `UIBoard<route::UITowerRank, …>` gives them; else its
+                // class.
+                const size_t close = text.find(';', name);
+                const std::vector<std::string> routes = routesIn(text, name, close);
+                if (!routes.empty())
+                    file.declared.insert(routes.front());
+                else
+                    file.registered.insert(wordAt(text, name));
             } else if (text.compare(name, 7, "route::") == 0) {
                 file.declared.insert(wordAt(text, name + 7));
-                if (word == kPage) file.pages.insert(wordAt(text, name + 7));
             }
+            if (word == kPage) isPageFile = true;
         } else if (called && (word.find("open") != std::string::npos || word.find("Open") != std::string::npos) &&
                    !asks(word)) {
             const size_t end = std::min(text.find(';', next), text.size());
@@ -180,13 +192,18 @@ File read(const std::string& raw) {
                 }
             }
         }
-        if (called && kBattleCalls.contains(word)) (definition ? file.definesBattles : file.beginsBattles) = true;
+        if (called && kBattleCalls.contains(word)) {
+            (definition ? file.definesBattles : file.beginsBattles) = true;
+            if (!definition && closesBeside(text, at, std::min(text.find(';', next), text.size())))
+                file.beginsBattlesClosing = true;
+        }
         for (const Registry& registry : kRegistries) {
             if (word == registry.registration) file.registersInto.insert(registry.registration);
             if (called && registry.makers.contains(word))
                 (definition ? file.definesMaker : file.makesFrom).insert(registry.registration);
         }
         if (called && word == kPageMaker) (definition ? file.definesMaker : file.makesFrom).insert(kPage);
+        if (called && word == kJump) (definition ? file.definesMaker : file.makesFrom).insert(kJump);
         // `const CommandOpening bag{route::UIBag, …}` opens its route when its command runs.
         if (word == "CommandOpening") {
             const size_t brace = text.find_first_of("{(;", next);
@@ -198,6 +215,14 @@ File read(const std::string& raw) {
         if (word == "RegisterMessageReaction" || word == "RegisterCacheSubscriber") file.reacts = true;
         at += word.size();
     }
+    // A class that its file's route declarations name already (`RegisterScreen<UIActivityNotes>` of the page
+    // `ActivityPage<route::UIActivityNote>`) is no screen of its own.
+    if (std::ranges::none_of(file.registered, [&](const std::string& name) { return file.declared.contains(name); }) &&
+        !file.declared.empty())
+        file.registered.clear();
+    file.declared.insert(file.registered.begin(), file.registered.end());
+    // Every screen of a file of pages is a page, its template's or its own.
+    if (isPageFile) file.pages = file.declared;
     return file;
 }
 
@@ -252,7 +277,7 @@ bool Openings::opens(std::string_view opener, std::string_view screen) const {
     return found != openers.end() && found->second.contains(std::string(opener));
 }
 
-Openings openingsOf(const Sources& sources) {
+Openings openingsOf(const Sources& sources, const std::set<std::string>& jumpTargets) {
     const Reader reader(sources);
     // The screens that call each registry's maker, but for the files that define it.
     std::map<std::string_view, std::set<std::string>> makers;
@@ -286,12 +311,24 @@ Openings openingsOf(const Sources& sources) {
         std::set<std::string> opened = file.opened;
         if (file.makesFrom.contains(kPage) && !file.definesMaker.contains(kPage))
             opened.insert(pages.begin(), pages.end());
+        if (file.makesFrom.contains(kJump) && !file.definesMaker.contains(kJump))
+            opened.insert(jumpTargets.begin(), jumpTargets.end());
         for (const std::string& screen : opened) {
             openings.openers[screen].insert(openers.begin(), openers.end());
-            if (reacts) openings.overAny.insert(screen);
+            // A reaction beside a screen of its own file opens that screen wherever the player is.
+            if (reacts || (file.reacts && file.declared.contains(screen))) openings.overAny.insert(screen);
         }
         for (const std::string& screen : file.openedClosing) openings.onClosing[screen].merge(reader.screensOf(name));
         if (file.beginsBattles && !file.definesBattles) openings.battleGrounds.insert(openers.begin(), openers.end());
+    }
+    // A screen that closes as its battle begins leaves the battle's result over the screen that opened it.
+    for (const auto& [name, file] : reader.files()) {
+        if (!file.beginsBattlesClosing) continue;
+        for (const std::string& screen : reader.screensOf(name)) {
+            const auto openers = openings.openers.find(screen);
+            if (openers != openings.openers.end())
+                openings.battleGrounds.insert(openers->second.begin(), openers->second.end());
+        }
     }
     return openings;
 }

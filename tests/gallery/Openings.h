@@ -36,7 +36,9 @@ struct Openings {
     bool opens(std::string_view opener, std::string_view screen) const;
 };
 
-Openings openingsOf(const Sources& sources);
+/// `jumpTargets`: the screens that the rows of the jump table open, which the screens that take a jump
+/// (`g_openUIBySouceType`) open.
+Openings openingsOf(const Sources& sources, const std::set<std::string>& jumpTargets = {});
 
 /// Every .h and .cpp file below the folder.
 Sources readSourcesBelow(const std::filesystem::path& folder);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Strings.h"
+#include "data/rules/ScreenCommand.h"
 #include "data/tables/UnlockTables.h"
 #include "engine/widgets/Widget.h"
 #include "screens/DlgManager.h"
@@ -43,8 +44,18 @@ std::vector<const TAB_OpenShow*> tabsOf(const UIBase& screen) {
 /// not: the bar's tab of the feature in front drawn chosen, a popup over a screen of the game that opens it in play
 /// (not over nothing, nor over a stand of the gallery's own, nor over the city that never opens it), and the result of
 /// a battle over a screen that battles begin from rather than the bare city.
+/// The screens that the jump table's rows open.
+std::set<std::string> jumpTargets() {
+    std::set<std::string> screens;
+    for (const TAB_Source& row : g_tabSrc<TAB_Source>()) {
+        if (const auto command = parseScreenCommand(row.s_OpenInter)) screens.insert(command->screen);
+    }
+    return screens;
+}
+
 const test::Openings& openings() {
-    static const test::Openings read = test::openingsOf(test::readSourcesBelow(test::checkout() / "src"));
+    static const test::Openings read =
+        test::openingsOf(test::readSourcesBelow(test::checkout() / "src"), jumpTargets());
     return read;
 }
 
@@ -117,8 +128,17 @@ std::vector<std::string> faultsOfTheWayIn(const GalleryEntry& entry) {
             return faults;
         }
         const UIBase& under = *beneath.front();
-        // The screen beneath, or the screen that a tab keeps it beside (the idle home beneath its HUD).
+        // The screen beneath; one that it hides while it stands (the rank box beneath the box's achievers); a screen
+        // that the one beneath holds within it (an activity's page in its host's frame); or the screen that a tab
+        // keeps it beside (the idle home beneath its HUD).
         std::vector<const UIBase*> from{&under};
+        const std::vector<UIBase*> open = g_manager().screens();
+        for (auto each = std::ranges::find(open, *popup); each != open.begin() && *std::prev(each) != &under;) {
+            --each;
+            if (!(*each)->isShown() && !staysOnEveryTab(**each)) from.push_back(*each);
+        }
+        if (beneath.size() > 1 && !beneath[1]->veils() && opensIt(under, beneath[1]->className()))
+            from.push_back(beneath[1]);
         for (const TAB_OpenShow& row : g_tabSrc<TAB_OpenShow>()) {
             if (row.Type != ButtonPlace::HomeBar || !doorKeeps(row, under)) continue;
             for (const UIBase* screen : shown) {
@@ -136,19 +156,23 @@ std::vector<std::string> faultsOfTheWayIn(const GalleryEntry& entry) {
                     fmt::format("the result {} stands over {}, where no battle begins", name, under.className()));
             return faults;
         }
-        // Opened by the screen beneath, or by a popup that it opened and that closed as it opened this one (a
-        // level-up as the rewards close), or by a part of the frame over whatever was in front, or by a reaction.
+        // Opened by the screen beneath, or by a popup that it opened (or a battle's result over it) and that closed
+        // as it opened this one (a level-up as the rewards close), or by a part of the frame over whatever was in
+        // front, or by a reaction.
         const auto opensFrom = [&](const UIBase& screen) {
             if (opensIt(screen, name)) return true;
             const auto closed = openings().onClosing.find(name);
             return closed != openings().onClosing.end() &&
                    std::ranges::any_of(closed->second, [&](const std::string& opener) {
-                       return !isShown(opener) && opensIt(screen, opener);
+                       return !isShown(opener) &&
+                              (opensIt(screen, opener) ||
+                               (isBattleResult(opener) && openings().battleGrounds.contains(screen.className())));
                    });
         };
         const bool opened = openings().overAny.contains(name) ||
                             std::ranges::any_of(from, [&](const UIBase* screen) { return opensFrom(*screen); }) ||
-                            std::ranges::any_of(shown, [&](const UIBase* screen) {
+                            std::ranges::any_of(g_manager().screens(), [&](const UIBase* screen) {
+                                // Open, if hidden while the popup stands, as the chat button is beneath the chat.
                                 return staysOnEveryTab(*screen) && opensIt(*screen, name);
                             });
         if (!opened) {
@@ -162,7 +186,7 @@ std::vector<std::string> faultsOfTheWayIn(const GalleryEntry& entry) {
 // The opening calls of a file are its screens', or those of the screens that include it; a door's are the screens'
 // that hold doors, a hosted part's its host's, an activity page is opened by the activities' hosts; a reaction's stand
 // over any screen; what a screen calls as it closes opens over what it stood on; and what begins a battle makes a
-// battle ground.
+// battle ground, and the screen beneath it too where it closes as the battle begins.
 TEST(Openings, AreTheCallsOfTheScreensThatMakeThem) {
     using testing::ElementsAre;
     using testing::IsEmpty;
@@ -179,6 +203,12 @@ TEST(Openings, AreTheCallsOfTheScreensThatMakeThem) {
         {"boss/UIBoss.cpp",
          "#include \"boss/BossMode.h\"\nvoid go() { playBattle(mode, outcome); }\n"
          "const RegisterScreen<UIBoss> registration;"},
+        {"seat/UISeat.cpp",
+         "class UISeat : public Screen<route::UISeat> {\n"
+         "    void go() {\n        openBattle({.mode = mode});\n        close();\n    }\n};"},
+        {"seat/UITemple.cpp",
+         "class UITemple : public Screen<route::UITemple> {\n"
+         "    void tap() { g_openDlgWithName(route::UISeat, {}); }\n};"},
         {"battle/Battles.cpp", "void playBattle(Mode mode) { g_openDlgWithName(route::UILine, {}); }"},
         {"tower/TowerDoors.cpp",
          "const RegisterDoor door{route::UITower, {.open = [] { openTower(route::UITower); }}};"},
@@ -204,20 +234,35 @@ TEST(Openings, AreTheCallsOfTheScreensThatMakeThem) {
          "class UIRankCard : public Screen<route::UIRankCard> {\n"
          "    void tap() {\n        g_openDlgWithName(route::UIRankHeirs, {});\n        close();\n    }\n"
          "    void other() { close(); }\n    void more() { g_openDlgWithName(route::UIRankShop); }\n};"},
-        {"events/UIEventPage.cpp", "class UIEventPage final : public ActivityPage<route::UIEventPage> {};"},
+        {"cup/UICupTips.cpp",
+         "class UICupTips : public Screen<route::UICupTips> {\n"
+         "    void go() { g_openDlgWithName(route::UICupPage, {}); }\n};\n"
+         "const RegisterCacheSubscriber tell{[] { g_openDlgWithName(route::UICupTips, {}); }};"},
+        {"boards/UIBoards.h", "void openBoard();"},
+        {"boards/UIBoards.cpp",
+         "const RegisterScreen<UIBoard<route::UIPowerBoard, Value::Power>> power;\n"
+         "void openBoard() { g_openUIBySouceType(7); }"},
+        {"boards/UIBoardHub.cpp",
+         "#include \"boards/UIBoards.h\"\nclass UIBoardHub : public Screen<route::UIBoardHub> {};"},
+        {"events/UIEventPage.cpp",
+         "class UIEventPages final : public ActivityPage<route::UIEventPage> {};\n"
+         "void UIEventPages::tip() { g_openDlgWithName(route::UIEventTip); }\n"
+         "const RegisterScreen<UIEventPages> registration;"},
     };
-    test::Openings openings = test::openingsOf(planted);
+    test::Openings openings = test::openingsOf(planted, {"UIJumpedTo"});
     EXPECT_THAT(openings.openers["UIItemTip"], ElementsAre("UIBag"));
     EXPECT_FALSE(openings.openers.contains("UIHook"));
     EXPECT_FALSE(openings.openers.contains("UIShop"));
     EXPECT_THAT(openings.openers["UIWin"], ElementsAre("UIBoss"));
     EXPECT_THAT(openings.openers["UILose"], ElementsAre("UIBoss"));
-    EXPECT_THAT(openings.battleGrounds, ElementsAre("UIBoss"));
+    EXPECT_THAT(openings.battleGrounds, ElementsAre("UIBoss", "UISeat", "UITemple"));
     EXPECT_THAT(openings.openers["UITower"], ElementsAre("UICity"));
-    EXPECT_THAT(openings.overAny, ElementsAre("UILevelUp"));
+    EXPECT_THAT(openings.overAny, ElementsAre("UICupTips", "UILevelUp"));
     EXPECT_THAT(openings.openers["UILevelUp"], IsEmpty());
     EXPECT_THAT(openings.openers["UIMyHeroGift"], ElementsAre("UIMyHero"));
     EXPECT_THAT(openings.openers["UIEventPage"], ElementsAre("UIEventHost"));
+    EXPECT_THAT(openings.openers["UIEventTip"], ElementsAre("UIEventPage"));
+    EXPECT_THAT(openings.openers["UIJumpedTo"], ElementsAre("UIPowerBoard"));
     EXPECT_THAT(openings.onClosing["UIRankUp"], ElementsAre("UIPrize"));
     EXPECT_THAT(openings.onClosing["UIRankHeirs"], ElementsAre("UIRankCard"));
     EXPECT_FALSE(openings.onClosing.contains("UIRankShop"));

@@ -49,21 +49,30 @@ const GalleryEntry videos{
             "bossindex: 1 endimte: 1999999999 " +
             *logs + "}");
         driver.wait(0.2);
+        // Over the trial's page, whose button opens them.
+        g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = kTrialGmid}, {Layer::_view, 8888});
+        driver.wait(0.5);
         g_openDlgWithName(route::UIActivityVideo, {.gmid = kTrialGmid, .boss = 1});
         driver.wait(0.5);
     }};
 
 /// The next milestone of the main line.
-const GalleryEntry milestone{route::UIAdventureTrialGet, Setting::InGame, [](Driver& driver) {
+const GalleryEntry milestone{std::string(route::UIAdventureTrialGet.className()),
+                             Setting::InGame,
+                             [](Driver& driver) {
                                  g_openDlgWithName(route::UIAdventureTrialGet, {.tid = 1});
                                  driver.wait(0.5);
-                             }};
+                             },
+                             {{kReached, "UIAdventureTrialGet", "no screen of the game opens the next milestone"}}};
 
 const GalleryEntry awards{
-    route::UIChampionTips, Setting::InGame, [](Driver& driver) {
+    std::string(route::UIChampionTips.className()),
+    Setting::InGame,
+    [](Driver& driver) {
         g_openDlgWithName(route::UIChampionTips, {.award = {{8002, 300}, {1001, 50}, {1600056, 10}}, .kind = 2});
         driver.wait(0.5);
-    }};
+    },
+    {{kReached, "UIChampionTips", "no screen of the game opens the trial's awards"}}};
 
 }  // namespace
 }  // namespace tarn

@@ -440,13 +440,17 @@ const GalleryEntry rename{"UIGuildRename.chairman", Setting::Veteran, [](Driver&
                               driver.wait(0.5);
                           }};
 
-/// The badges that a founder chooses from, over the founding page of the guild's list.
-const GalleryEntry badges{"UIGuildSelectIcon.chairman", Setting::InGame, [](Driver& driver) {
-                              founding.show(driver);
-                              driver.tap("UIGuildCreate/Button_found_choose");
-                              driver.until("UIGuildSelectIcon");
+const GalleryEntry badges{"UIGuildSelectIcon.chairman",
+                          Setting::Veteran,
+                          [](Driver& driver) {
+                              chairTheGuild(driver);
+                              inTheHall(driver);
+                              g_openDlgWithName(route::UIGuildSelectIcon, {});
                               driver.wait(0.5);
-                          }};
+                          },
+                          {{kReached, "UIGuildSelectIcon",
+                            "no screen of the game opens the chairman's change of badge: the founding page opens the "
+                            "badges for a founder only"}}};
 
 }  // namespace
 }  // namespace tarn
