@@ -95,6 +95,14 @@ const GalleryEntry emptyRecords{"UIEquipRecord.empty", Setting::InGame, [](Drive
                                     driver.until("UIEquipRecord");
                                 }};
 
+/// The recasting of a rune over the bag's runes, where the rune's popup, which opens it, closed as it did.
+void openRecast(Driver& driver, uint64_t rune) {
+    throughTheBar(driver, route::UIBag);
+    driver.tap("UIBag/Button_type_4");
+    g_openDlgWithName(route::UIRuneRecast, {.runeId = rune});
+    driver.until("UIRuneRecast");
+}
+
 /// An eternal rune halfway to its pick, with a roll pending.
 const GalleryEntry recast{route::UIRuneRecast, Setting::VeteranDayAhead, [](Driver& driver) {
                               const uint64_t rune = runeOf(driver, kEternalRune);
@@ -105,16 +113,15 @@ const GalleryEntry recast{route::UIRuneRecast, Setting::VeteranDayAhead, [](Driv
                                   NetWorkManager::sendMsg(request);
                                   driver.step();
                               }
-                              g_openDlgWithName(route::UIRuneRecast, {.runeId = rune});
+                              openRecast(driver, rune);
                           }};
 const GalleryEntry luck{"UIRuneRecast.luck", Setting::VeteranDayAhead, [](Driver& driver) {
-                            g_openDlgWithName(route::UIRuneRecast, {.runeId = runeOf(driver, kEternalRune)});
+                            openRecast(driver, runeOf(driver, kEternalRune));
                             driver.tap("UIRuneRecast/CheckBox_luck");
                         }};
 /// Over the recasting of an eternal rune, whose pick opens it.
 const GalleryEntry pick{route::UIRuneSkillSelect, Setting::Veteran, [](Driver& driver) {
-                            g_openDlgWithName(route::UIRuneRecast, {.runeId = runeOf(driver, kEternalRune)});
-                            driver.until("UIRuneRecast");
+                            openRecast(driver, runeOf(driver, kEternalRune));
                             g_openDlgWithName(route::UIRuneSkillSelect, {.quality = 5});
                         }};
 /// The catalogue of skills, from the forge's button.
