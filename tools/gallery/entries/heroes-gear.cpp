@@ -195,6 +195,12 @@ uint64_t openedSoul(Driver& driver) {
 const GalleryEntry soulClosed{route::UIEquipSoul, Setting::Veteran,
                               [](Driver& driver) { openSouls(driver, soulHero(driver)); }};
 
+/// A popup over the dialog that opens it, whose ribbon shows above its own as in play, until their layouts cover one
+/// with the other.
+Exemption stackedAsInPlay(std::string_view below) {
+    return {"stacked", below, "it opens over the dialog that opens it, whose ribbon shows above its own as in play"};
+}
+
 /// The souls that open the picker and the rise of a soul hide while these stand in their place, over the hero's
 /// screen beneath them.
 Exemption inTheSoulsPlace(std::string_view popup) {
@@ -227,12 +233,15 @@ const GalleryEntry soulRaised{std::string(route::UIEquipSoulUp.className()),
                               },
                               {inTheSoulsPlace("UIEquipSoulUp")}};
 
-const GalleryEntry soulLevels{route::UIEquipSoulTip, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry soulLevels{std::string(route::UIEquipSoulTip.className()),
+                              Setting::Veteran,
+                              [](Driver& driver) {
                                   const uint64_t hero = soulHero(driver);
                                   const TAB_Hero& row = *g_tab<TAB_Hero>(HeroCache::getHeroInfo(hero)->configid());
                                   openSouls(driver, hero);
                                   g_openDlgWithName(route::UIEquipSoulTip, {row.u_SkillID.nth(1), 2}, Layer::_border);
-                              }};
+                              },
+                              {stackedAsInPlay("UIEquipSoul/Panel_root/Panel_frame")}};
 
 const GalleryEntry talentTab{"UIHeroTabProbe.talents", Setting::Veteran, [](Driver& driver) {
                                  const uint64_t hero = talentedHero();
@@ -251,20 +260,28 @@ const GalleryEntry skillUp{route::UIMyHeroSkillUp, Setting::Veteran, [](Driver& 
                                driver.until("UIMyHeroSkillUp");
                            }};
 
-/// Over the learning list, whose lesson opens it.
-const GalleryEntry activate{route::UISkillActivate, Setting::Veteran, [](Driver& driver) {
+/// The first talent of the learning list learned: the list closes as its reply opens it, over the hero's screen.
+const GalleryEntry activate{std::string(route::UISkillActivate.className()),
+                            Setting::Veteran,
+                            [](Driver& driver) {
                                 openTalentList(driver, talentedHero());
-                                g_openDlgWithName(route::UISkillActivate,
-                                                  {.skillId = g_tabSrc<TAB_LearnSkill>().front().SkillId});
-                            }};
+                                driver.tap("UIMyHeroGift/Button_learn");
+                                driver.until("UISkillActivate");
+                                driver.untilGone("UIMyHeroGift");
+                            },
+                            {{kReached, "UISkillActivate",
+                              "the learning list closes as the reply to its lesson opens it, over the hero's screen"}}};
 
 /// Over the hero's souls, whose lock opens it.
-const GalleryEntry activateSoul{"UISkillActivate.soul", Setting::Veteran, [](Driver& driver) {
+const GalleryEntry activateSoul{"UISkillActivate.soul",
+                                Setting::Veteran,
+                                [](Driver& driver) {
                                     openSouls(driver, soulHero(driver));
                                     g_openDlgWithName(route::UISkillActivate,
                                                       {.skillId = g_tabSrc<TAB_LearnSkill>().front().SkillId,
                                                        .attributes = {{{11, 300}, {10, 1500}}}});
-                                }};
+                                },
+                                {stackedAsInPlay("UIEquipSoul/Panel_root/Panel_frame")}};
 
 }  // namespace
 }  // namespace tarn

@@ -9,7 +9,9 @@ namespace {
 
 /// A hero of the main lineup, asked for by the picker of a star's materials, which the star tab of a raised hero's
 /// screen opens from its slot.
-const GalleryEntry unloads{route::UISureAgainUnloads, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry unloads{std::string(route::UISureAgainUnloads.className()),
+                           Setting::Veteran,
+                           [](Driver& driver) {
                                const auto& cells = g_player.lineupOf().heroid;
                                const auto hero = std::ranges::find_if(cells, [](uint64_t id) { return id != 0; });
                                if (hero == cells.end()) fail("the main lineup is empty");
@@ -28,7 +30,9 @@ const GalleryEntry unloads{route::UISureAgainUnloads, Setting::Veteran, [](Drive
                                driver.tap("UIMyHero/Panel_usehero_1");
                                driver.until("UIMyHeroUp");
                                g_openDlgWithName(route::UISureAgainUnloads, {.heroids = {*hero}}, Layer::_tips);
-                           }};
+                           },
+                           {{"stacked", "UIMyHeroUp/Panel_root/Panel_frame",
+                             "it opens over the picker, whose ribbon shows above its own as in play"}}};
 
 }  // namespace
 }  // namespace tarn

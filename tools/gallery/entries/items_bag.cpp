@@ -102,8 +102,12 @@ const GalleryEntry equipment{route::UITipsEquip, Setting::InGame, [](Driver& dri
                                  openBagAt(driver, kEquipmentPage);
                                  g_openDlgWithName(route::UITipsEquip, {.configid = kMoonSword}, Layer::_tips);
                              }};
+/// A piece worn by a hero, over the hero's screen, whose slots open it: there it lists its set's bonuses, those
+/// that the hero does not wear greyed.
 const GalleryEntry soul{
-    "UITipsEquip.soul", Setting::InGame, [](Driver& driver) {
+    "UITipsEquip.soul",
+    Setting::InGame,
+    [](Driver& driver) {
         openStrongestHero(driver);
         auto hero = std::make_shared<::hero::Hero>();
         hero->set_id(1);
@@ -114,7 +118,9 @@ const GalleryEntry soul{
         skill.set_unlock(1);
         skill.set_lv(2);
         g_openDlgWithName(route::UITipsEquip, {.configid = kBurningSword, .worn = route::WornSlot{1, hero}});
-    }};
+    },
+    {{"faint", "UITipsEquip/Panel_root/Panel_frame/ListView_info/Panel_suit_line",
+      "the set's bonuses that the hero does not wear are greyed, as his screen lists them"}}};
 
 /// The resolving of fragments, from the bag's fragment page, whose confirmation is the popup of what they give.
 void openFragmentsResolve(Driver& driver) {
@@ -135,21 +141,30 @@ const GalleryEntry compose{std::string(route::UITipsCompose.className()),
                                g_openDlgWithName(route::UITipsCompose, {.configid = kMouseFragment}, Layer::_tips);
                            },
                            {{kReached, "UITipsCompose", "the fragment's popup closes as it opens it, over the bag"}}};
-const GalleryEntry resolve{route::UITipsResolve, Setting::InGame, [](Driver& driver) {
+/// The resolving's ribbon shows above the confirmation's, as in play.
+const Exemption kOverTheResolving{"stacked", "UIBagSellHero/Panel_root/Panel_frame",
+                                  "it opens over the resolving, whose ribbon shows above its own as in play"};
+const GalleryEntry resolve{std::string(route::UITipsResolve.className()),
+                           Setting::InGame,
+                           [](Driver& driver) {
                                const auto stack = granted(driver, kMouseFragment, 7);
                                openFragmentsResolve(driver);
                                g_openDlgWithName(route::UITipsResolve,
                                                  {.item = {.configid = kMouseFragment, .bagRecord = stack}, .count = 7},
                                                  Layer::_tips);
-                           }};
+                           },
+                           {kOverTheResolving}};
 const GalleryEntry resolveMany{
-    "UITipsResolve.many", Setting::InGame, [](Driver& driver) {
+    "UITipsResolve.many",
+    Setting::InGame,
+    [](Driver& driver) {
         constexpr int kTyrantFragment = 1611513;  // four products
         const auto stack = granted(driver, kTyrantFragment, 4);
         openFragmentsResolve(driver);
         g_openDlgWithName(route::UITipsResolve, {.item = {.configid = kTyrantFragment, .bagRecord = stack}, .count = 4},
                           Layer::_tips);
-    }};
+    },
+    {kOverTheResolving}};
 const GalleryEntry heroReturn{
     "UITipsResolve.return", Setting::InGame, [](Driver& driver) {
         // The return's page of the hall of heroes, whose choice it confirms.

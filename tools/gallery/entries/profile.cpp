@@ -14,6 +14,12 @@ namespace {
 /// A stranger of the cast with a lineup.
 constexpr uint32_t kStranger = 9013;
 
+/// The ribbons of his profile and of his settings show above those of the dialogs that they open, as in play.
+const Exemption kOverHisProfile{"stacked", "UISpace/Panel_root/Panel_frame",
+                                "it opens over his profile, whose ribbon shows above its own as in play"};
+const Exemption kOverHisSettings{"stacked", "UISpaceSetUp/Panel_root/Panel_frame",
+                                 "it opens over his settings, whose ribbon shows above its own as in play"};
+
 /// His own profile, which the head of the top bar opens.
 void openOwn(Driver& driver) {
     g_openDlgWithName(route::UISpace, {}, Layer::_border);
@@ -73,11 +79,15 @@ const GalleryEntry figures{"UISpaceFigure.figures", Setting::Veteran,
                            [](Driver& driver) { fromOwn(driver, "Button_risk_taking", "UISpaceFigure"); }};
 const GalleryEntry titles{"UISpaceFigure.titles", Setting::Veteran,
                           [](Driver& driver) { fromOwn(driver, "Button_titles", "UISpaceFigure"); }};
-const GalleryEntry rename{route::UISpaceRename, Setting::Veteran,
-                          [](Driver& driver) { fromOwn(driver, "Button_name_change", "UISpaceRename"); }};
+const GalleryEntry rename{std::string(route::UISpaceRename.className()),
+                          Setting::Veteran,
+                          [](Driver& driver) { fromOwn(driver, "Button_name_change", "UISpaceRename"); },
+                          {kOverHisProfile}};
 /// The free rename spent long ago: he tried another name and took his own back, the second time for diamonds.
 const GalleryEntry paidRename{
-    "UISpaceRename.paid", Setting::Veteran, [](Driver& driver) {
+    "UISpaceRename.paid",
+    Setting::Veteran,
+    [](Driver& driver) {
         for (const std::string_view name : {std::string_view("镜湖旅人"), sample::kPlayerName}) {
             player::MSG_PLAYER_CHANGENAME_REQ rename;
             rename.set_name(std::string(name));
@@ -86,15 +96,20 @@ const GalleryEntry paidRename{
         }
         holdTheVeteransPurse(driver);
         fromOwn(driver, "Button_name_change", "UISpaceRename");
-    }};
-const GalleryEntry setUp{route::UISpaceSetUp, Setting::Veteran,
-                         [](Driver& driver) { fromOwn(driver, "Button_system_setup", "UISpaceSetUp"); }};
+    },
+    {kOverHisProfile}};
+const GalleryEntry setUp{std::string(route::UISpaceSetUp.className()),
+                         Setting::Veteran,
+                         [](Driver& driver) { fromOwn(driver, "Button_system_setup", "UISpaceSetUp"); },
+                         {kOverHisProfile}};
 const GalleryEntry bug{route::UISpaceBug, Setting::Veteran, [](Driver& driver) {
                            fromSettings(driver, "Button_bug", "UISpaceBug");
                            driver.type("UISpaceBug/TextField_opinions", "第三章的宝箱 打不开");
                        }};
-const GalleryEntry code{route::UISpaceCode, Setting::Veteran,
-                        [](Driver& driver) { fromSettings(driver, "Button_gift", "UISpaceCode"); }};
+const GalleryEntry code{std::string(route::UISpaceCode.className()),
+                        Setting::Veteran,
+                        [](Driver& driver) { fromSettings(driver, "Button_gift", "UISpaceCode"); },
+                        {kOverHisSettings}};
 
 }  // namespace
 }  // namespace tarn

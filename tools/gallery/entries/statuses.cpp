@@ -37,11 +37,15 @@ const GalleryEntry statuses{route::UIBuff, Setting::InGame,
 
 /// The first attacker's, whose row of the statuses explains them.
 const GalleryEntry explained{
-    route::UIBuffShow, Setting::InGame, [](Driver& driver) {
+    std::string(route::UIBuffShow.className()),
+    Setting::InGame,
+    [](Driver& driver) {
         const BattleRecordPtr record = recordWithStatuses();
         openStatuses(driver, record);
         g_openDlgWithName(route::UIBuffShow, {record->atk.warrior.front().id, record}, Layer::_border);
-    }};
+    },
+    {{"stacked", "UIBuff/Panel_root/Panel_frame",
+      "it opens over the statuses, whose ribbon shows above its own as in play"}}};
 
 }  // namespace
 }  // namespace tarn
