@@ -201,19 +201,10 @@ Exemption stackedAsInPlay(std::string_view below) {
     return {"stacked", below, "it opens over the dialog that opens it, whose ribbon shows above its own as in play"};
 }
 
-/// The souls that open the picker and the rise of a soul hide while these stand in their place, over the hero's
-/// screen beneath them.
-Exemption inTheSoulsPlace(std::string_view popup) {
-    return {kReached, popup, "it takes the place of the souls that open it, which hide while it stands"};
-}
-
-const GalleryEntry soulPicker{std::string(route::UIEquilSoulSelect.className()),
-                              Setting::Veteran,
-                              [](Driver& driver) {
+const GalleryEntry soulPicker{route::UIEquilSoulSelect, Setting::Veteran, [](Driver& driver) {
                                   openSouls(driver, soulHero(driver));
                                   driver.tap("UIEquipSoul/Panel_addbg");
-                              },
-                              {inTheSoulsPlace("UIEquilSoulSelect")}};
+                              }};
 
 const GalleryEntry soulChosen{"UIEquipSoul.chosen", Setting::Veteran, [](Driver& driver) {
                                   openSouls(driver, soulHero(driver));
@@ -225,13 +216,10 @@ const GalleryEntry soulChosen{"UIEquipSoul.chosen", Setting::Veteran, [](Driver&
 
 const GalleryEntry soulOpen{"UIEquipSoul.opened", Setting::Veteran, [](Driver& driver) { openedSoul(driver); }};
 
-const GalleryEntry soulRaised{std::string(route::UIEquipSoulUp.className()),
-                              Setting::Veteran,
-                              [](Driver& driver) {
+const GalleryEntry soulRaised{route::UIEquipSoulUp, Setting::Veteran, [](Driver& driver) {
                                   openedSoul(driver);
                                   driver.tap("UIEquipSoul/Button_level");
-                              },
-                              {inTheSoulsPlace("UIEquipSoulUp")}};
+                              }};
 
 const GalleryEntry soulLevels{std::string(route::UIEquipSoulTip.className()),
                               Setting::Veteran,
@@ -261,16 +249,12 @@ const GalleryEntry skillUp{route::UIMyHeroSkillUp, Setting::Veteran, [](Driver& 
                            }};
 
 /// The first talent of the learning list learned: the list closes as its reply opens it, over the hero's screen.
-const GalleryEntry activate{std::string(route::UISkillActivate.className()),
-                            Setting::Veteran,
-                            [](Driver& driver) {
+const GalleryEntry activate{route::UISkillActivate, Setting::Veteran, [](Driver& driver) {
                                 openTalentList(driver, talentedHero());
                                 driver.tap("UIMyHeroGift/Button_learn");
                                 driver.until("UISkillActivate");
                                 driver.untilGone("UIMyHeroGift");
-                            },
-                            {{kReached, "UISkillActivate",
-                              "the learning list closes as the reply to its lesson opens it, over the hero's screen"}}};
+                            }};
 
 /// Over the hero's souls, whose lock opens it.
 const GalleryEntry activateSoul{"UISkillActivate.soul",
