@@ -217,7 +217,10 @@ const GalleryEntry towerFloor{route::UITowerMessage, Setting::Veteran, [](Driver
                                   atTower(driver, kVeteranTowerFloors);
                                   g_openDlgWithName(route::UITowerMessage, {.layer = kVeteranTowerFloors + 1});
                               }};
-/// A floor's card, and a popup from it.
+/// A floor's card, and a popup from it. The card's ribbon shows above the popup's, as in play, until their layouts
+/// cover one with the other.
+const Exemption kOverTheFloorsCard{"stacked", "UITowerMessage/Panel_root/Panel_frame",
+                                   "the records open over the floor's card, whose ribbon shows above theirs"};
 void atTowerFloor(Driver& driver, int layer) {
     atTower(driver, kVeteranTowerFloors);
     g_openDlgWithName(route::UITowerMessage, {.layer = layer});
@@ -228,7 +231,9 @@ const GalleryEntry towerCleared{"UITowerMessage.cleared", Setting::Veteran, [](D
                                     g_openDlgWithName(route::UITowerMessage, {.layer = 20});
                                 }};
 /// A floor that the veteran cleared last, after another player cleared it with less power.
-const GalleryEntry towerRecords{route::UITowerVideo, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry towerRecords{std::string(route::UITowerVideo.className()),
+                                Setting::Veteran,
+                                [](Driver& driver) {
                                     atTowerFloor(driver, kVeteranTowerFloors);
                                     g_openDlgWithName(
                                         route::UITowerVideo,
@@ -236,11 +241,15 @@ const GalleryEntry towerRecords{route::UITowerVideo, Setting::Veteran, [](Driver
                                                      clear(driver, std::string(sample::kPlayerName), g_player.configid,
                                                            g_player.lv, g_player.fightpower, 5)}});
                                     driver.step();
-                                }};
-const GalleryEntry towerNoRecords{"UITowerVideo.empty", Setting::Veteran, [](Driver& driver) {
+                                },
+                                {kOverTheFloorsCard}};
+const GalleryEntry towerNoRecords{"UITowerVideo.empty",
+                                  Setting::Veteran,
+                                  [](Driver& driver) {
                                       atTowerFloor(driver, kVeteranTowerFloors);
                                       g_openDlgWithName(route::UITowerVideo, {});
-                                  }};
+                                  },
+                                  {kOverTheFloorsCard}};
 // The battle screen went back to the tower when it opened the win.
 const GalleryEntry towerWon{route::UITowerEnd, Setting::Veteran, [](Driver& driver) {
                                 atTower(driver, kVeteranTowerFloors);

@@ -408,12 +408,17 @@ void openSpecialSkill(Driver& driver) {
 }
 const GalleryEntry specialSkill{route::UIGuildSkillUp, Setting::Veteran, openSpecialSkill};
 
-/// The level that raising the special skill reached, over the skill that was raised.
-const GalleryEntry specialLevel{route::UIGuildSkillLvUp, Setting::Veteran, [](Driver& driver) {
+/// The level that raising the special skill reached, over the skill's dialog that raised it, which stays open.
+const GalleryEntry specialLevel{std::string(route::UIGuildSkillLvUp.className()),
+                                Setting::Veteran,
+                                [](Driver& driver) {
                                     openSpecialSkill(driver);
                                     g_openDlgWithName(route::UIGuildSkillLvUp, {.row = 15002});
                                     driver.wait(0.5);
-                                }};
+                                },
+                                {{"stacked", "UIGuildSkillUp/Panel_root/Panel_frame",
+                                  "the level reached opens over the skill's dialog, whose ribbon shows above its "
+                                  "own as in play, until their layouts cover one with the other"}}};
 
 const GalleryEntry ranking{route::UIGuildRank, Setting::Veteran, [](Driver& driver) {
                                joinWithRoster(driver);
