@@ -209,9 +209,9 @@ void foughtEarlierWeekend(Role& role) {
     made = 1;
     const std::vector<uint32_t> ladder = ladderOf(role);
     const auto own = static_cast<int>(rankOf(ladder, role.player.id()));
-    // The Saturday before today, and the Sunday after it.
+    // The Saturday of the last weekend that has ended, and the Sunday after it.
     const int weekday = localTime(World::today()).weekday;
-    const int daysBack = (weekday + 1) % 7 == 0 ? 7 : (weekday + 1) % 7;
+    const int daysBack = weekday == 0 ? 8 : weekday + 1;
     const uint32_t saturday = World::today() - static_cast<uint32_t>(daysBack * kSecondsPerDay);
     struct Bout {
         int day;      ///< 0 Saturday, 1 Sunday
