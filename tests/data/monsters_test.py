@@ -9,7 +9,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "tables"))
 import sheet  # noqa: E402,F401  (sets where the generators read)
 from bestiary_test import silhouette  # noqa: E402
-from heroes import campaign, monsters  # noqa: E402
+from heroes import bestiary, campaign, monsters  # noqa: E402
 
 
 def family(shape):
@@ -39,13 +39,19 @@ class Monsters(unittest.TestCase):
     def test_a_stage_fields_one_family_and_a_chapter_one_or_two(self):
         rows = campaign._tuned_monsters()
         stages = {stage: campaign._stage_row(stage, rows) for stage in range(campaign.LAST_STAGE + 1)}
-        chapters, mixed = {}, []
+        gang = {member.shape for member in bestiary.GANG_DRAWN.values()}
+        chapters, mixed, robbed = {}, [], []
         for stage in range(1, campaign.LAST_STAGE + 1):
-            families = {family(rows[id][8]) for id, _ in stages[stage][1]}  # RoleShapesID
+            shapes = {rows[id][8] for id, _ in stages[stage][1]}  # RoleShapesID
+            if shapes <= gang:  # the prologue's gang, apart from the families
+                robbed.append(stage)
+                continue
+            families = {family(shape) for shape in shapes}
             if len(families) != 1:
                 mixed.append(stage)
             chapters.setdefault((stage - 1) // campaign.CHAPTER_STAGES, set()).update(families)
         self.assertEqual(mixed, [])
+        self.assertEqual(robbed, [1])  # the gang bars the first stage's road, as its story tells
         self.assertEqual([chapter for chapter, families in chapters.items() if not 1 <= len(families) <= 2], [])
         self.assertEqual(len(set().union(*chapters.values())), len(monsters.FAMILIES))  # and every family is met
         # The idle field's waves between battles are the chapter's own foes.

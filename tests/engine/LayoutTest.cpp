@@ -96,6 +96,24 @@ TEST_F(LayoutTest, SizesAndPlaces) {
     for (const auto& [body, expected] : cases) EXPECT_EQ(boundsOf(load(body), "a"), expected) << body;
 }
 
+// What stands on the bottom at one height and with the middle at another: the offset and the track take shares of
+// the visible height, so the panel rests 810 up on every screen and the track brings it to the middle of each.
+TEST_F(LayoutTest, OffsetsAndTracksTakeSharesOfTheVisibleSize) {
+    for (const float height : {1280.f, 1560.f}) {
+        engine.director.viewport() = Viewport({720, height}, {720, 1280});
+        Layout& root = load(R"(<Panel name="a" size="100" offset="0 -50vh+860"/>
+            <Timeline name="down"><Track target="a" offset="0: 0 0, 1: 10vw 50vh-860 sineInOut"/></Timeline>)");
+        const std::string middle = fmt::format("382 {:g} 100 100", (height - 100) / 2);
+        EXPECT_EQ(boundsOf(root, "a"), "310 810 100 100") << height;
+        root.play("down");
+        step(0.5f);
+        EXPECT_EQ(boundsOf(root, "a"), fmt::format("346 {:g} 100 100", (810 + (height - 100) / 2) / 2)) << height;
+        step(1);
+        EXPECT_EQ(boundsOf(root, "a"), middle) << height;
+        root.removeFromParent();
+    }
+}
+
 TEST_F(LayoutTest, TaggedLabelsAreFilledBeforeTheyAreMeasured) {
     Layout& root = load(R"(<Column name="column" width="200">
                              <Label name="long" tag="7" wrap="true"/>
@@ -227,6 +245,8 @@ TEST_F(LayoutTest, FaultsNameFileAndLine) {
         {"<Style name='a'/>\n<Style name='a'/>", "Test.xml:2: <Style> 'a' is already defined at res/ccs/Test.xml:1"},
         {"<Timeline name='t'>\n<Track target='x'/></Timeline>", "Test.xml:2: target: no element is named 'x'"},
         {"<Timeline name='t'><Track scale='1: 1, 0: 2'/></Timeline>", "Test.xml:1: scale: the key at 0 s"},
+        {"<Node offset='10vh 0'/>", "Test.xml:1: offset: '10vh 0' is not an offset"},
+        {"<Timeline name='t'>\n<Track offset='0: 0 0, 1: 0 50%'/></Timeline>", "Test.xml:2: offset: '0 50%' is not"},
         {"\n<Skeleton file='res/gone.skel'/>", "Test.xml:2: res/gone.skel: no such file"},
     };
     for (const auto& fault : cases) EXPECT_THAT(test::failureOf([&] { load(fault.first); }), HasSubstr(fault.second));

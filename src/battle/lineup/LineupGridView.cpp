@@ -80,10 +80,13 @@ void LineupGridView::putUnit(int position, const UnitLook& look, double lifeShar
     Layout& unit = loadLayout("ccs/Hero.xml");
     unit.setName("Unit");
     m_field.slot(position).addChild(unit);
-    unit.get("Panel_hero").add<Figure>(shapeOf(look), facingAt(position)).setPosition({unit.width() / 2, 0});
+    Figure& figure = unit.get("Panel_hero").add<Figure>(shapeOf(look), facingAt(position));
+    figure.setPosition({unit.width() / 2, 0});
     if (isDefenderPosition(position)) unit.get<ProgressBar>("LoadingBar_hp").setPicture("fight_hp_foe.png");
 
     TitlePanel title(unit);
+    // On the head, as in battle: a figure that towers over the rest would wear the plate across its face.
+    if (const float head = figure.localPoint(BodyPoint::Head).y * Figure::kUnitScale; head > 0) title.standOver(head);
     title.setVisible(true);
     title.setLevel(look.level);
     title.setRace(raceOfUnit(look.configid));

@@ -51,8 +51,12 @@ Keyframes Keyframes::ofNumbers(std::string_view text) {
 }
 
 Keyframes Keyframes::ofPairs(std::string_view text) {
-    return parse(text, [](std::string_view value) {
-        const Vec2 pair = notation::toPair(value);
+    return ofPairsWith(text, notation::toPair);
+}
+
+Keyframes Keyframes::ofPairsWith(std::string_view text, const std::function<Vec2(std::string_view)>& toPair) {
+    return parse(text, [&](std::string_view value) {
+        const Vec2 pair = toPair(value);
         return Value{pair.x, pair.y};
     });
 }

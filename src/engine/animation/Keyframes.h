@@ -18,6 +18,8 @@ public:
     /// Each fails on a malformed key, and on one that is earlier than the key before it.
     static Keyframes ofNumbers(std::string_view text);
     static Keyframes ofPairs(std::string_view text);
+    /// Pairs that `toPair` reads from each key's value.
+    static Keyframes ofPairsWith(std::string_view text, const std::function<Vec2(std::string_view)>& toPair);
     /// Flags change at their keys, whatever the easing.
     static Keyframes ofFlags(std::string_view text);
     static Keyframes ofColors(std::string_view text, const std::function<Color(std::string_view)>& toColor);

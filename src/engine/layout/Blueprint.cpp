@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/layout/elements/BoxAttributes.h"
 #include "engine/layout/elements/ElementReader.h"
 #include "engine/notation/Values.h"
 
@@ -24,6 +25,31 @@ void fillForChildren(Element& element) {
         box.cell[kX].followsParent() || (box.cell[kX].isAuto() && wantsRoom(kX, box.flow == Flow::Row));
     if (box.size[kX].isAuto() && cellsFollow) box.size[kX] = Length::fill();
     if (box.size[kY].isAuto() && box.flow == Flow::Column && wantsRoom(kY, true)) box.size[kY] = Length::fill();
+}
+
+struct OffsetKeys {
+    Keyframes points;
+    Keyframes shares;
+};
+
+/// Each key a pair as the `offset` attribute takes it, of points or of shares of the visible size. The points and the
+/// shares go into keys of their own, which the layout adds up for the size that it is shown at.
+OffsetKeys toOffsetKeys(std::string_view text) {
+    bool shared = false;
+    const auto part = [&](bool shares) {
+        return [&shared, shares](std::string_view value) {
+            const PerAxis<Length> offset = toOffset(value);
+            const auto of = [&](Axis axis) {
+                const Length& length = offset[axis];
+                if (length.basis != Length::Basis::None) shared = true;
+                return shares ? length.share : length.points;
+            };
+            return Vec2{of(kX), of(kY)};
+        };
+    };
+    OffsetKeys keys{.points = Keyframes::ofPairsWith(text, part(false))};
+    if (shared) keys.shares = Keyframes::ofPairsWith(text, part(true));
+    return keys;
 }
 
 class Compiler {
@@ -134,7 +160,11 @@ private:
             timeline.cues.duration = std::max(timeline.cues.duration, keys->duration());
             for (const size_t target : targets) timeline.tracks.push_back({target, property, *keys});
         };
-        add("offset", Property::Offset, Keyframes::ofPairs);
+        if (const auto offsets = reader.get("offset", toOffsetKeys); offsets && !offsets->points.empty()) {
+            timeline.cues.duration = std::max(timeline.cues.duration, offsets->points.duration());
+            for (const size_t target : targets)
+                timeline.tracks.push_back({target, Property::Offset, offsets->points, offsets->shares});
+        }
         add("scale", Property::Scale, Keyframes::ofPairs);
         add("rotation", Property::Rotation, Keyframes::ofNumbers);
         add("opacity", Property::Opacity, Keyframes::ofNumbers);

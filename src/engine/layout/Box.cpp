@@ -39,12 +39,12 @@ float sizeToFill(const BoxStyle& style, Axis axis, float room) {
     return std::max(0.f, (room - style.margin.along(axis)) / (scale > 0 ? scale : 1));
 }
 
-/// Puts the footprint of `box` at `share` of the way through the stretch that begins at `start`.
-void placeIn(Box& box, Axis axis, float start, float length, float share) {
+/// Puts the footprint of `box` at `share` of the way through the stretch that begins at `start`, shifted by `offset`.
+void placeIn(Box& box, Axis axis, float start, float length, float share, float offset) {
     const BoxStyle& style = *box.style;
     const float edge = start + (length - footprint(box, axis)) * share + style.margin.low[axis];
     const float anchor = style.scale[axis] < 0 ? 1 - style.anchor[axis] : style.anchor[axis];
-    box.position[axis] = edge + anchor * box.size[axis] * std::abs(style.scale[axis]) + style.offset[axis];
+    box.position[axis] = edge + anchor * box.size[axis] * std::abs(style.scale[axis]) + offset;
 }
 
 float growthOf(const BoxStyle& style, Axis axis) {
@@ -95,6 +95,8 @@ private:
         }
         return std::nullopt;
     }
+
+    float offsetOf(const Box& box, Axis axis) const { return resolve(box.style->offset[axis], 0).value_or(0); }
 
     /// `imposed` sides win over the box's own.
     void sizeChild(Box& box, const Room& room, const OpenExtent& imposed = {}) const {
@@ -268,9 +270,10 @@ private:
         const BoxStyle& style = *box.style;
         for (const Axis axis : kAxes) {
             if (style.pos) {
-                box.position[axis] = resolve((*style.pos)[axis], parentSize[axis]).value_or(0) + style.offset[axis];
+                box.position[axis] = resolve((*style.pos)[axis], parentSize[axis]).value_or(0) + offsetOf(box, axis);
             } else {
-                placeIn(box, axis, area.origin[axis], area.size[axis], style.at ? (*style.at)[axis] : 0.5f);
+                placeIn(box, axis, area.origin[axis], area.size[axis], style.at ? (*style.at)[axis] : 0.5f,
+                        offsetOf(box, axis));
             }
         }
     }
@@ -284,8 +287,9 @@ private:
         for (Box* box : boxes) {
             const float length = footprint(*box, main);
             const float start = main == kX ? covered : area.size[kY] - covered - length;
-            placeIn(*box, main, area.origin[main] + start, length, 0);
-            placeIn(*box, cross, area.origin[cross], area.size[cross], shareOf(box->style->self.value_or(style.align)));
+            placeIn(*box, main, area.origin[main] + start, length, 0, offsetOf(*box, main));
+            placeIn(*box, cross, area.origin[cross], area.size[cross], shareOf(box->style->self.value_or(style.align)),
+                    offsetOf(*box, cross));
             covered += length + style.gap[main] + extraGap;
         }
     }
@@ -300,8 +304,10 @@ private:
             const auto column = static_cast<float>(i % style.columns);
             const auto row = static_cast<float>(i / style.columns);
             const float share = shareOf(boxes[i]->style->self.value_or(Align::Center));
-            placeIn(*boxes[i], kX, left + column * (cell[kX] + style.gap[kX]), cell[kX], share);
-            placeIn(*boxes[i], kY, top - row * (cell[kY] + style.gap[kY]) - cell[kY], cell[kY], 0.5f);
+            placeIn(*boxes[i], kX, left + column * (cell[kX] + style.gap[kX]), cell[kX], share,
+                    offsetOf(*boxes[i], kX));
+            placeIn(*boxes[i], kY, top - row * (cell[kY] + style.gap[kY]) - cell[kY], cell[kY], 0.5f,
+                    offsetOf(*boxes[i], kY));
         }
     }
 

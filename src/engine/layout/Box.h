@@ -46,7 +46,8 @@ struct BoxStyle {
     std::optional<Extent> at;
     std::optional<PerAxis<Length>> pos;
     Extent anchor{};
-    Extent offset{};
+    /// Points, or a share of the visible size.
+    PerAxis<Length> offset{Length::fixed(0), Length::fixed(0)};
     Extent scale{1, 1};
     Sides margin;
     float grow = 0;

@@ -23,9 +23,10 @@ bool compete(const TimelineData& a, const TimelineData& b) {
 
 }  // namespace
 
-void Layout::setTimelines(std::shared_ptr<const Timelines> timelines, std::span<Node* const> nodes) {
+void Layout::setTimelines(std::shared_ptr<const Timelines> timelines, std::span<Node* const> nodes, Size visible) {
     if (timelines->empty()) return;
     m_timelines = std::move(timelines);
+    m_visibleSize = visible;
     m_playbacks.resize(m_timelines->size());
     m_targets.resize(nodes.size());
     for (const TimelineData& timeline : *m_timelines) {
@@ -120,7 +121,7 @@ void Layout::advance(size_t index, double seconds) {
 
 void Layout::pose(const TimelineData& timeline, float time) {
     using Property = TimelineData::Property;
-    for (const auto& [element, property, keys] : timeline.tracks) {
+    for (const auto& [element, property, keys, shares] : timeline.tracks) {
         Target& target = m_targets[element];
         if (!target.node) continue;
         Node& node = *target.node;
@@ -129,6 +130,10 @@ void Layout::pose(const TimelineData& timeline, float time) {
                 // Where code has put the node since is where it stands from now on.
                 if (node.position() != target.animatedPosition) target.restPosition = node.position();
                 target.animatedPosition = target.restPosition + keys.pairAt(time);
+                if (!shares.empty()) {
+                    const Vec2 share = shares.pairAt(time);
+                    target.animatedPosition += Vec2{share.x * m_visibleSize.width, share.y * m_visibleSize.height};
+                }
                 node.setPosition(target.animatedPosition);
                 break;
             case Property::Scale: {

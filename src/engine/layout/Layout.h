@@ -62,8 +62,8 @@ private:
         bool justStarted = false;
     };
 
-    /// `nodes` are the layout's elements, in the order written.
-    void setTimelines(std::shared_ptr<const Timelines> timelines, std::span<Node* const> nodes);
+    /// `nodes` are the layout's elements, in the order written; `visible` is the size that offsets take shares of.
+    void setTimelines(std::shared_ptr<const Timelines> timelines, std::span<Node* const> nodes, Size visible);
     std::optional<size_t> indexOf(std::string_view name) const;
     void findVeils(std::span<Node* const> nodes, Size screen);
     void advance(size_t index, double seconds);
@@ -74,6 +74,7 @@ private:
     std::vector<Target> m_targets;      // one an element
     Handler<std::string_view> m_handler;
     float m_timeScale = 1;
+    Size m_visibleSize;
     std::vector<Handle<Node>> m_veils;
     std::vector<Handle<Node>> m_buttons;
 };

@@ -80,10 +80,11 @@ private:
 
 Layout& Layouts::load(std::string_view path, const std::function<void(Node&)>& onCreated, const Values& values) {
     const std::shared_ptr<const Blueprint> plan = blueprint(path, values);
-    const std::vector<Node*> nodes = Builder(onCreated).build(plan->root, Director::current().visibleSize());
+    const Size visible = Director::current().visibleSize();
+    const std::vector<Node*> nodes = Builder(onCreated).build(plan->root, visible);
     auto& root = static_cast<Layout&>(*nodes.front());
-    root.setTimelines({plan, &plan->timelines}, nodes);
-    root.findVeils(nodes, Director::current().visibleSize());
+    root.setTimelines({plan, &plan->timelines}, nodes, visible);
+    root.findVeils(nodes, visible);
     return root;
 }
 

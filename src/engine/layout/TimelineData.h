@@ -16,6 +16,9 @@ struct TimelineData {
         size_t element = 0;
         Property property = Property::Offset;
         Keyframes keys;
+        /// An offset's shares of the visible width across and of its height up, added to its points in `keys`;
+        /// empty when it has none.
+        Keyframes shares;
     };
 
     std::string name;

@@ -9,6 +9,7 @@
 #include "cache/GuildCache.h"
 #include "cache/PlayerCache.h"
 #include "cache/ServerClock.h"
+#include "data/AnimationConfig.h"
 #include "data/Texts.h"
 #include "data/Tunables.h"
 #include "data/rules/Drops.h"
@@ -76,6 +77,10 @@ constexpr float kFigureScale = 0.5f;
 /// The stage's height on the shortest screen, where the boss stands at its own scale.
 constexpr float kStageHeight = 136;
 constexpr float kMostGrowth = 1.8f;
+/// Above the stage the boss's head may rise into the band of the chapter's and the boss's names, between them; its
+/// horns, feelers and crown reach this much above the point of its head.
+constexpr float kHeadroom = 48;
+constexpr float kCrownOverHead = 1.1f;
 
 /// The job badges of the screen's sheet, by hero type 1 to 4.
 constexpr std::string_view kJobBadges[] = {"common_28.png", "common_29.png", "common_30.png", "common_31.png"};
@@ -246,8 +251,11 @@ class UIGuildCopies final : public Screen<route::UIGuildCopies> {
         if (!boss) return;
         GameEffect& figure = GameEffect::createEffect(
             EffectKind::sbody, boss->RoleShapesID, {.animation = "holdon", .loop = Loop::Forever, .isRemove = false});
-        // The boss grows with a taller stage, up to a point.
-        figure.setScale(kFigureScale * std::clamp(holder.size().height / kStageHeight, 1.0f, kMostGrowth));
+        // The boss stands as much larger than a hero as it does in battle (its figure's own scale), grows with a
+        // taller stage up to a point, and keeps its crown within the card.
+        const float grown = kFigureScale * std::clamp(holder.size().height / kStageHeight, 1.0f, kMostGrowth);
+        const float crown = g_animation_config().attachPoint(boss->RoleShapesID, BodyPoint::Head).y * kCrownOverHead;
+        figure.setScale(crown > 0 ? std::min(grown, (holder.size().height + kHeadroom) / crown) : grown);
         figure.addTo(holder, {holder.size().width / 2, 0});
     }
 

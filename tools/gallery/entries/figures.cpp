@@ -72,6 +72,16 @@ void showMonsters(int family) {
     showShapes({shapes.begin(), shapes.end()});
 }
 
+/// The prologue's rust-clawed gang, whose shapes follow the hundreds of the modes' bosses.
+void showGang() {
+    constexpr int kGangShapes = 9006;
+    std::set<int> shapes;
+    for (const TAB_Monster& monster : g_tabSrc<TAB_Monster>()) {
+        if (monster.RoleShapesID / 100 == kGangShapes && isDrawn(monster.RoleShapesID)) shapes.insert(monster.RoleShapesID);
+    }
+    showShapes({shapes.begin(), shapes.end()});
+}
+
 // A sheet for each race: science, magic, fighting, god, demon.
 const GalleryEntry science{"Figures", Setting::Blank, [](Driver&) { showFigures(1); }};
 const GalleryEntry magic{"Figures.magic", Setting::Blank, [](Driver&) { showFigures(2); }};
@@ -85,6 +95,7 @@ const GalleryEntry elementals{"Figures.elementals", Setting::Blank, [](Driver&) 
 const GalleryEntry constructs{"Figures.constructs", Setting::Blank, [](Driver&) { showMonsters(4); }};
 const GalleryEntry insects{"Figures.insects", Setting::Blank, [](Driver&) { showMonsters(5); }};
 const GalleryEntry demons{"Figures.demons", Setting::Blank, [](Driver&) { showMonsters(6); }};
+const GalleryEntry gang{"Figures.gang", Setting::Blank, [](Driver&) { showGang(); }};
 
 }  // namespace
 }  // namespace tarn

@@ -70,6 +70,7 @@ def _write_attach_points():
     from heroes import bestiary, monsters  # which stand on this rig's root, grown
     shapes = [(hero.shape, points(FIGURE_SCALE)) for hero in HEROES]
     shapes += [(shape, points(FIGURE_SCALE * scale)) for shape, scale in bestiary.root_scales()]
+    shapes += [(member.shape, points(FIGURE_SCALE * member.scale)) for member in bestiary.GANG_DRAWN.values()]
     shapes += [(shape, points(FIGURE_SCALE * size)) for shape, size in monsters.SHAPES]
     shapes += [(artifacts.FIRST_SHAPE + n, points(1)) for n in range(len(artifacts.ARTIFACTS))]
     lines = ",\n".join(f'"{shape}": {json.dumps(ours, separators=(",", ":"))}' for shape, ours in shapes)

@@ -10,7 +10,7 @@ from typing import NamedTuple
 from heroes import cast, figures, pictures
 from heroes.figures import FIGURE_SCALE
 from heroes.looks import Look, merge
-from heroes.roster import EARTH, FIRE, FROST, LIGHT, NATURE, SHADOW, THUNDER, WARRIOR, WIND
+from heroes.roster import EARTH, FIRE, FROST, LIGHT, MAGE, NATURE, SHADOW, SUPPORT, TANK, THUNDER, WARRIOR, WIND
 from sheet import SOURCES
 
 
@@ -38,7 +38,7 @@ BUILDS = {
 # A boss's rank is what it wears, under its own choices, and never hides the creature: plate of its element's dark
 # metal on the trunk, and on the arms; then a war band on the brow and a cape; then gilt plate and a crown (every
 # five-star figure has one) over the cape; at the top the same with an aura lit round it. Each rank also stands
-# larger in battle (the screens show it in the place that they give a hero, at a hero's size).
+# larger, in battle and on the screens that show the boss's own figure.
 RANKS = {
     1: (3, 1.25, dict(torso="plate=1 bulk=1 trim={deep}", arms="pad=1")),
     2: (4, 1.3, dict(torso="plate=1 bulk=1 trim={deep}", arms="pad=1", gear="headband color={deep}",
@@ -210,8 +210,66 @@ BOSSES = {
                                           torso="trim=#4a3a38", legs="#2a1a1a", boots="#ff9a3c")),
     ],
 }
+# The rust-clawed gang that robs the lake of its stone in the prologue and bars the first stage's road: goblin raiders
+# and their chief, each a choice of the goblin's parts (long ears, a long nose, green skin, scraps of rusted iron) and
+# a job's gear, none of them a hero's face. Each borrows the strength and skills of the hero whose place it takes.
+# Its name, build, element, job, how much larger than a hero it stands in battle, the hero it borrows from, its parts.
+GOBLIN = dict(skin="#8ab04a", eye="#ffd23a", fur="#8ab04a", skull="jaw=0.5", hair="beast_tuft size=0.3",
+              hair_color="#4a3a24", ears="ears_goblin color={skin} inner=#d8907a", mask="nose_goblin color={skin}",
+              face="mouth=1 smile=1 fangs=1 fierce=0.8", coat="#6a5238", coat2="#4a3a28", legs="#5a4a3a",
+              boots="#3a2a1e", torso="collar=0 plate=0 bulk=0", arms="bare=1 pad=0")
+GANG_FIRST_ID = 17001
+GANG = [
+    # The bruiser: a bucket of a helm, a pot-lid of a shield, a rusted spiked club.
+    ("锈爪打手", "brute", EARTH, TANK, 1.05, 53503,
+     dict(skin="#7a9a44", gear="helm color=#a85a34 trim=#6a6a74", arms="bare=1 pad=0.6",
+          weapon="hammer metal=#a85a34 wood=#6a4a2a trim=#6a6a74", offhand="buckler color=#8a8c96 trim=#a85a34")),
+    # The cutthroat: a red rag tied round the brow, a ring in one ear, a notched cleaver.
+    ("锈爪刀客", "beast", FIRE, WARRIOR, 0.95, 11513,
+     dict(ears="ears_goblin color={skin} inner=#d8907a ring=#d8a440", gear="headband color=#c8402c",
+          weapon="blade metal=#c07a4a grip=#4a3a2a broad=1")),
+    # The chief: taller and tusked, a horned helm of rusted iron, a breastplate beaten from scrap and scored with the
+    # gang's three claws, a tattered cape, and the rusted claws that name the gang.
+    ("锈爪头目", "brute", SHADOW, WARRIOR, 1.35, 52511,
+     dict(skin="#6a8a3a", mask="nose_goblin color={skin} + tusks color=#f4ecd8", face="mouth=1 smile=0.4 fangs=1 fierce=1",
+          gear="helm color=#8a4a2a trim=#6a6a74 horn=1", wear="scrap color=#b0603a metal=#6a6a74",
+          back="cape_tattered color=#4a2a2a lining={deep} length=0.8", arms="bare=1 pad=1 trim=#8a4a2a",
+          weapon="claws metal=#c0683a trim=#6a6a74")),
+    # The bomber: smoked goggles pushed up on a bristling crown, a sack of bombs on its back, a lit bomb in its hand.
+    ("锈爪炸弹手", "beast", FIRE, MAGE, 0.9, 52510,
+     dict(skin="#9ab850", hair="hair_spiky", hair_color="#3a2a1e", gear="goggles color=#ffb020 rim=#8a5a34 strap=#3a2a1e",
+          back="pack color=#6a4a2a potion=#3a3a44 potion2=#e8703a potion3=#3a3a44",
+          weapon="fireball color=#ffd23a rim=#e8482a")),
+    # The fortune-teller who reads the gang's luck: a hood, a second pair of eyes, a staff with a green eye of glass.
+    ("锈爪卜婆", "beast", SHADOW, SUPPORT, 0.92, 54506,
+     dict(skin="#8aa858", gear="hood color=#4a3a5a lining=#8aa858 + eyes_more color=#c8ff6a", eye="#c8ff6a",
+          hair="", coat="#4a3a5a", coat2="#3a2a4a", torso="robe=1 collar=0 plate=0 bulk=0",
+          weapon="staff color=#c8ff6a wood=#5a4a3a", offhand="flask color=#c8ff6a")),
+]
+
+
+def gang():
+    """The gang's members in order, each with its monster id and look."""
+    for n, (name, build, element, job, scale, _, choice) in enumerate(GANG):
+        member = Monster(f"gang{n + 1}", element, 3 + (scale > 1.2), job, FIRST_SHAPE + 100 * len(BOSSES) + n + 1, name,
+                         scale)
+        yield GANG_FIRST_ID + n, member, Look(**merge(BUILDS[build], GOBLIN, choice))
+
+
+GANG_DRAWN = {id: member for id, member, _ in gang()}
+GANG_BORROWS = {GANG_FIRST_ID + n: hero for n, (*_, hero, _) in enumerate(GANG)}
+
+
+def gang_member(name):
+    """The monster id of the gang's member of that name."""
+    return next(id for id, member in GANG_DRAWN.items() if member.name == name)
+
+
 # Bosses that stand on a seat under their title, never in battle, at a hero's size.
 UNGROWN = ("temple",)
+# Bosses whose screens stand them in a cell that holds a hero's figure (the maze's board), and so keep a hero's size
+# there.
+CELLED = ("maze",)
 # Bosses that tower over the troop they lead by this much more than their rank gives.
 GIANTS = {"雪原巨猿": 1.3}
 # The hero of the same creature as each guild boss, whose job the boss shares; the swamp ogre has none, and keeps the
@@ -258,7 +316,9 @@ def _boss_pictures():
         yield from (line for line in lines if not line.startswith(UNSHOWN))
         aura = {"aura": {"opacity": 80}} if boss.aura else None
         grown = FIGURE_SCALE * boss.scale if boss.scale != 1 else None
-        yield from figures.figure_parts(boss, look, f"{1.3 + boss.shape % 5 * 0.06:.2f}", aura, grown)
+        # The screens that stand a boss on its own stage show it as large as it stands in battle.
+        shown = None if mode in CELLED else grown
+        yield from figures.figure_parts(boss, look, f"{1.3 + boss.shape % 5 * 0.06:.2f}", aura, grown, shown)
         if mode == "guild":
             n = DRAWN["guild"].index(boss) + 1
             head = cast.figure(boss, 0.46 + 0.02 * (n - 1), HEAD, (48, 54), bust=True)
@@ -303,9 +363,18 @@ def _critters():
             yield f"res/icon/UIChampion/ui_champion_dark_9.png 120x120 {bust} saturate=0 opacity=0.7"
 
 
+def _gang_pictures():
+    """The gang's pictures, and its portraits, which the prologue's talks show."""
+    for _, member, look in gang():
+        yield from (line for line in pictures.drawn(member, look) if not line.startswith(UNSHOWN[1:]))
+        yield from figures.figure_parts(member, look, f"{1.2 + member.shape % 5 * 0.06:.2f}",
+                                        grown=FIGURE_SCALE * member.scale if member.scale != 1 else None)
+
+
 def _lines():
     yield "# Written by tools/tables/heroes/bestiary.py; change that and run ./dev tables."
     yield from _boss_pictures()
+    yield from _gang_pictures()
     yield from _critters()
 
 

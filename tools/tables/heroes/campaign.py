@@ -1,4 +1,5 @@
 """The idle campaign: chapters, stages, their monsters and what they drop."""
+from heroes import bestiary
 from heroes.curves import through
 from heroes.growth import BREAKS, attribute_pairs, attributes, break_level_at, power
 from heroes.monsters import kind_of
@@ -60,8 +61,19 @@ def stage_kind(stage, job, boss=False, again=0):
     return kind_of(families[area % len(families)], job, 1 + area // len(families) + again, chief=boss)
 
 
+def _gang():
+    """The rust-clawed gang of the prologue, at the level that it shows there."""
+    level = 225
+    for id, member in bestiary.GANG_DRAWN.items():
+        hero = BY_ID[bestiary.GANG_BORROWS[id]]
+        star = next(star for star, cap in STAR_LEVEL_CAPS.items() if star >= max(2, hero.star) and cap >= level)
+        yield id, monster_row(hero, level, star, attributes(hero, level, star), drawn=member, job=member.job)
+
+
 def _tuned_monsters():
-    rows = {10011: monster_row(BY_ID[52510], 1, 4, (416, 173, 43, 60), drawn=stage_kind(1, TANK), job=3, fight=806),
+    # The first stage's foe is the gang's bruiser, who bars the road in its story.
+    bruiser = bestiary.GANG_DRAWN[bestiary.gang_member("锈爪打手")]
+    rows = {10011: monster_row(BY_ID[52510], 1, 4, (416, 173, 43, 60), drawn=bruiser, job=3, fight=806),
             14335: monster_row(BY_ID[14511], 217, 10, (266409, 32740, 1446, 1349), drawn=stage_kind(433, MAGE),
                                fight=187148),
             26685: monster_row(BY_ID[24511], 468, 13, (1659982, 235902, 3161, 2598), drawn=stage_kind(LAST_STAGE, TANK),
@@ -70,6 +82,7 @@ def _tuned_monsters():
         rows[1000000 + race] = monster_row(BY_ID[hero], 1, 2, (9999, 1, 144, 192), job=1, race=race, fight=2385,
                                         drawn=kind_of("constructs", SUPPORT, race), boss=race in (1, 5),
                                         crit_damage=150000)
+    rows.update(_gang())
     return rows
 
 
@@ -147,7 +160,10 @@ def _shown(stages, chapter):
     """The chapter's foes that the idle field's waves draw from: one of the first stage of each of its first seven
     areas, so both of its families and each place's kind."""
     first = chapter * CHAPTER_STAGES + 1
-    return [pairs[area % len(pairs)][0] for area in range(7) for pairs in [stages[first + area * AREA_STAGES][1]]]
+    # The very first stage's foe is the gang of the prologue, none of the chapter's troops: its next stage stands in.
+    opening = [first + area * AREA_STAGES for area in range(7)]
+    opening = [stage + (stage == 1) for stage in opening]
+    return [pairs[area % len(pairs)][0] for area, stage in enumerate(opening) for pairs in [stages[stage][1]]]
 
 
 def tables():

@@ -64,10 +64,11 @@ def _frame(shape, bone):
     return f"sanim_{shape}_{bone}.png"
 
 
-def figure_parts(hero, look, breath, rest=None, grown=None):
+def figure_parts(hero, look, breath, rest=None, grown=None, shown=None):
     """A sheet of the hero's bones and of its whole figure (for the rig's glows and after-images), and its skeletons.
     `rest` sets further bones of the rig at rest (a boss's aura lit); `grown` scales the root of the battle's figure
-    (sanim) alone, so that the screens' figure (sbody) keeps to the place that a screen gives a hero."""
+    (sanim), and `shown` that of the screens' figure (sbody), which otherwise keeps to the place that a screen gives a
+    hero."""
     shape = hero.shape
     yield f"sheet res/sanim/sanim_{shape}"
     bones = cast.parts(hero, look)
@@ -84,7 +85,8 @@ def figure_parts(hero, look, breath, rest=None, grown=None):
                     "with": {"whole": _frame(shape, "whole"), **pictures, "tint": hero.element.light, "breath": breath}}
         if pose:
             document["bones"] = {bone: {"rotation": pose.get(bone, 0)} for bone in LIMBS if bone in cast.BONES}
-        more = {**(rest or {}), **({"root": {"scale": grown}} if grown and family == "sanim" else {})}
+        root = grown if family == "sanim" else shown
+        more = {**(rest or {}), **({"root": {"scale": root}} if root else {})}
         if more:
             document["bones"] = {**document.get("bones", {}), **more}
         path.parent.mkdir(parents=True, exist_ok=True)

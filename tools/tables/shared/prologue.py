@@ -1,11 +1,14 @@
 """The two battles of the prologue. The script names each beat's blow; the life of every unit follows from it."""
 from typing import NamedTuple
 
+from heroes.bestiary import GANG_BORROWS, gang_member
 from sheet import table
 
 MONSTER, ARTIFACT = 4, 2
 NORMAL, SKILL, ULTIMATE = 0, 1, 3
-BANDITS = {10: 53503, 12: 11513, 14: 52511, 16: 52510, 18: 54506}
+# The rust-clawed gang, its chief in the middle; the player's side are heroes that he will meet again.
+BANDITS = {10: gang_member("锈爪打手"), 12: gang_member("锈爪刀客"), 14: gang_member("锈爪头目"),
+           16: gang_member("锈爪炸弹手"), 18: gang_member("锈爪卜婆")}
 APPRENTICES = {2: 13303, 4: 11202, 6: 22203}
 GUARDIANS = {1: 33515, 3: 41501, 5: 31512, 7: 42502, 9: 44505}
 # Battle: [(units by position, life, level, on the field from the start)]
@@ -59,7 +62,9 @@ def _beats(battle):
             assert scene or all(lives[unit] for unit in (blow.actor, *blow.targets)), f"{blow} involves a fallen unit"
             for target in blow.targets:
                 lives[target] = min(max(lives[target] + blow.change, 0), full[target])
-            skill = 0 if scene else (heroes[blow.actor] * 10 + blow.slot) * 10 + 1
+            # A member of the gang uses the skills of the hero that it borrows them from.
+            hero = GANG_BORROWS.get(heroes.get(blow.actor), heroes.get(blow.actor))
+            skill = 0 if scene else (hero * 10 + blow.slot) * 10 + 1
             yield (battle, number, blow.taunt, scene, blow.actor, skill, skill * 10, list(lives.values()),
                    [blow.critical and unit in blow.targets for unit in lives], [[] for _ in lives],
                    [[blow.shout] if blow.shout and unit in blow.targets else [] for unit in lives])

@@ -72,6 +72,17 @@ PerAxis<Length> toLengths(std::string_view text) {
     return {toLength(words.front()), toLength(words.back())};
 }
 
+PerAxis<Length> toOffset(std::string_view text) {
+    using Basis = Length::Basis;
+    const PerAxis<Length> lengths = toLengths(text);
+    for (const auto& [axis, screen] : {std::pair{kX, Basis::VisibleWidth}, {kY, Basis::VisibleHeight}}) {
+        const Basis basis = lengths[axis].basis;
+        if (basis != Basis::None && basis != screen)
+            fail("'{}' is not an offset: points, or a share of the visible width across and of its height up", text);
+    }
+    return lengths;
+}
+
 Extent toPoint(std::string_view text) {
     if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front()))) return toExtent(text);
     return toChoice<Extent>(text, {{"center", {0.5f, 0.5f}},
@@ -99,7 +110,7 @@ void readPlacement(AttributeReader& attributes, BoxStyle& style) {
             style.pos = attributes.convert(*place, toLengths);
         }
     }
-    attributes.read("offset", style.offset, toExtent);
+    attributes.read("offset", style.offset, toOffset);
     attributes.read("scale", style.scale, toExtent);
     attributes.read("margin", style.margin, toSides);
     attributes.read("grow", style.grow, toNumber);

@@ -13,6 +13,8 @@ void readFlow(AttributeReader& attributes, BoxStyle& style);
 
 /// Two lengths, or one for both.
 PerAxis<Length> toLengths(std::string_view text);
+/// Two lengths, each of points or of the visible size: `vw` across, `vh` up.
+PerAxis<Length> toOffset(std::string_view text);
 /// A side or corner by name, or a pair of fractions.
 Extent toPoint(std::string_view text);
 
