@@ -248,10 +248,17 @@ const GalleryEntry envelopes{route::UIGuildRed, Setting::Veteran, [](Driver& dri
                                  driver.wait(0.5);
                              }};
 
+/// The guild's envelopes of the last days besides the two of the morning: one just sent, others of the day grabbed
+/// in part or all taken, and those of the days before, which only the senders' ranking still counts.
+void sendTheDaysEnvelopes(Driver& driver) {
+    for (const char* envelope : {"3", "1 3 1 2", "2 4 7 5", "3 5 11 4", "1 6 16 5", "2 2 30 5", "3 4 52 5", "1 5 75 5"})
+        driver.server().command(fmt::format("guild-envelope {}", envelope));
+}
+
 /// The grid with an envelope of each state.
 void showEnvelopeGrid(Driver& driver) {
     joinWithRoster(driver);
-    driver.server().command("guild-envelope 3");
+    sendTheDaysEnvelopes(driver);
     NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);
     driver.wait(0.3);
@@ -274,6 +281,7 @@ const GalleryEntry envelopeDetail{"UIGuildRed.detail", Setting::Veteran, [](Driv
 
 const GalleryEntry envelopeRanking{"UIGuildRed.ranking", Setting::Veteran, [](Driver& driver) {
                                        joinWithRoster(driver);
+                                       sendTheDaysEnvelopes(driver);
                                        driver.server().command("paid 5202");
                                        NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
                                        driver.wait(0.3);
