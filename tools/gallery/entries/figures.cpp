@@ -77,7 +77,8 @@ void showGang() {
     constexpr int kGangShapes = 9006;
     std::set<int> shapes;
     for (const TAB_Monster& monster : g_tabSrc<TAB_Monster>()) {
-        if (monster.RoleShapesID / 100 == kGangShapes && isDrawn(monster.RoleShapesID)) shapes.insert(monster.RoleShapesID);
+        if (monster.RoleShapesID / 100 == kGangShapes && isDrawn(monster.RoleShapesID))
+            shapes.insert(monster.RoleShapesID);
     }
     showShapes({shapes.begin(), shapes.end()});
 }
