@@ -245,6 +245,15 @@ void meetTheCast(Role& role) {
     const std::vector<uint32_t> cast = castIds();
     MSG_NFRIEND_LIST_RESP& lists = listsOf(role);
     for (size_t i = 0; i < 4 && i < cast.size(); ++i) *lists.add_player() = entryFor(cast[i * 3 + 1], ft_friend);
+    // A veteran has made friends over his years besides, guildmates and rivals of the boards, and more ask.
+    if (role.isVeteran()) {
+        for (const size_t place : {0, 6, 8, 12, 14}) {
+            if (place < cast.size()) *lists.add_player() = entryFor(cast[place], ft_friend);
+        }
+        for (const size_t place : {16, 19, 23}) {
+            if (place < cast.size()) *lists.add_player() = entryFor(cast[place], ft_apply);
+        }
+    }
     *lists.add_player() = entryFor(cast[2], ft_apply);
     *lists.add_player() = entryFor(cast[5], ft_apply);
     *lists.add_player() = entryFor(cast[cast.size() - 1], ft_black);

@@ -235,22 +235,38 @@ const Feature kGuildEnvelopes([](Registry& on) {
     on.newDay([](Role& role) {
         for (const EnvelopePack& pack : envelopePacks()) packsBoughtToday(role, pack.row) = 0;
     });
-    // A member of the cast sends the player's guild an envelope of a row, 1 to 3.
-    on.command("guild-envelope ROW", [](const Arguments& arguments) {
+    // A member of the cast sends the player's guild an envelope of a row, 1 to 3: by default the first member but the
+    // player, now. Given the member's place on the roster (the player left out), how many hours ago, and how many of
+    // the others have grabbed a share since, in the roster's order: at most all but the player and the sender.
+    on.command("guild-envelope ROW [MEMBER [HOURS_AGO [GRABS]]]", [](const Arguments& arguments) {
         Role& role = World::current().currentRole();
         const faction::Faction* guild = findGuild(role.player.factionid());
         const int row = static_cast<int>(arguments.number(0));
         if (!guild || !g_tab<TAB_GuildRedEnvelope>(row))
             fail("the role is in no guild, or there is no envelope row {}", row);
+        std::vector<const faction::Member*> others;
         for (const faction::Member& member : membersOf(guild->id()).member()) {
-            if (member.playerid() == role.player.id()) continue;
-            faction::MSG_FACTION_REDENVELOPE_RESP placed;
-            *placed.mutable_envelope() = placeEnvelope(guild->id(), World::current().role(member.playerid()),
-                                                       member.authority(), row, World::now());
-            role.push(std::move(placed));
-            return std::string();
+            if (member.playerid() != role.player.id()) others.push_back(&member);
         }
-        fail("nobody else is in the role's guild");
+        if (others.empty()) fail("nobody else is in the role's guild");
+        const auto place = static_cast<size_t>(arguments.size() > 1 ? arguments.number(1) : 1);
+        if (place < 1 || place > others.size()) fail("the guild has no member {} but the player", place);
+        const faction::Member& sender = *others[place - 1];
+        const uint32_t at = World::now() - static_cast<uint32_t>(arguments.size() > 2 ? arguments.number(2) : 0) * kHour;
+        faction::RedEnvelope& envelope =
+            placeEnvelope(guild->id(), World::current().role(sender.playerid()), sender.authority(), row, at);
+        const int64_t grabs = std::min<int64_t>(arguments.size() > 3 ? arguments.number(3) : 0,
+                                                g_tab<TAB_GuildRedEnvelope>(row)->Issued);
+        for (const faction::Member* grabber : others) {
+            if (envelope.member_size() >= grabs) break;
+            if (grabber == &sender) continue;
+            addGrab(envelope, grabberOf(World::current().role(grabber->playerid()), grabber->authority(),
+                                        at + 70 * static_cast<uint32_t>(envelope.member_size() + 1)));
+        }
+        faction::MSG_FACTION_REDENVELOPE_RESP placed;
+        *placed.mutable_envelope() = envelope;
+        role.push(std::move(placed));
+        return std::string();
     });
 });
 

@@ -124,8 +124,8 @@ struct Attack {
     uint32_t difficulty;  ///< 1 to 3, or 0 on a ruin
     uint32_t formation;
 };
-void winEarlier(factionwar::MSG_FACTIONWAR_OPEN_RESP& war, const faction::Faction& guild, const Attack& how,
-                int64_t at);
+void fightEarlier(factionwar::MSG_FACTIONWAR_OPEN_RESP& war, const faction::Faction& guild, const Attack& how,
+                  bool won, int64_t at);
 
 /// Today's war of the role's guild, made on its first opening from the two guilds' members.
 factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
@@ -149,27 +149,37 @@ factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
     addForts(*war.mutable_mine(), guild.id());
     addForts(*war.mutable_targer(), enemyId);
     // The cast has been at it since the fight began: guildmates who are about today have taken stars off the enemy's
-    // forts, one a ruin, two worn, the first left whole for the role to try; the enemy has worn the own first forts.
-    constexpr uint32_t kTakenAlready[] = {0, 1, 3, 2};
+    // forts, one a ruin, two worn, and failed at the first, left whole for the role to try, and at the last; the enemy
+    // has worn the own first forts and failed at the third. In the order of their times.
+    struct Earlier {
+        bool ours;
+        int fort;             ///< its place on its side, from 1
+        uint32_t difficulty;  ///< the stars won, or that the attack went for
+        bool won;
+        int64_t minutesAgo;
+        size_t mate;  ///< of the guildmates about today, in the roster's order, for an attack of the guild's
+    };
+    constexpr Earlier kEarlier[] = {
+        {true, 1, 3, false, 100, 3}, {false, 3, 2, false, 85, 0}, {true, 2, 1, true, 70, 0},
+        {true, 3, 3, true, 50, 1},   {true, 5, 2, false, 40, 4},  {true, 4, 2, true, 30, 2},
+        {false, 1, 1, true, 20, 0},  {false, 2, 2, true, 10, 0},
+    };
     const int64_t now = World::now();
     std::vector<uint32_t> guildmates;
     for (const faction::Member& member : membersOf(guild.id()).member()) {
         if (member.playerid() != role.player.id() && now - castAwaySeconds(member.playerid()) >= World::today())
             guildmates.push_back(member.playerid());
     }
-    int64_t minutesAgo = 90;
-    for (size_t fort = 0, mate = 0; fort < std::size(kTakenAlready) && fort < static_cast<size_t>(war.targer_size());
-         ++fort) {
-        if (kTakenAlready[fort] == 0 || mate >= guildmates.size()) continue;
-        winEarlier(
-            war, guild,
-            {World::current().role(guildmates[mate++]), true, static_cast<int>(fort) + 1, kTakenAlready[fort], 0},
-            now - 60 * (minutesAgo -= 20));
-    }
-    for (int fort = 0; fort < std::min(2, war.mine_size()) && fort < war.targer_size(); ++fort) {
-        winEarlier(war, guild,
-                   {World::current().role(war.targer(fort).id()), false, fort + 1, static_cast<uint32_t>(fort + 1), 0},
-                   now - 60 * (minutesAgo -= 10));
+    for (const Earlier& fought : kEarlier) {
+        const auto& forts = fought.ours ? war.targer() : war.mine();
+        if (fought.fort > forts.size() || fought.fort > war.targer_size()) continue;
+        if (fought.ours && guildmates.empty()) continue;
+        // The enemy's attacker is the owner of its fort of that place.
+        const uint32_t attacker =
+            fought.ours ? guildmates[fought.mate % guildmates.size()] : war.targer(fought.fort - 1).id();
+        fightEarlier(war, guild,
+                     {World::current().role(attacker), fought.ours, fought.fort, fought.difficulty, 0}, fought.won,
+                     now - 60 * fought.minutesAgo);
     }
     return war;
 }
@@ -323,23 +333,28 @@ AttackOutcome attack(Role& role, factionwar::MSG_FACTIONWAR_OPEN_RESP& war, cons
     return outcome;
 }
 
-/// A win of the cast's before the role came, at the difficulty of the stars it took, told everywhere the war keeps it
-/// as a fought attack is; its battle is not kept.
-void winEarlier(factionwar::MSG_FACTIONWAR_OPEN_RESP& war, const faction::Faction& guild, const Attack& how,
-                int64_t at) {
+/// An attack of the cast's before the role came, won at the difficulty of the stars it took or failed, told everywhere
+/// the war keeps it as a fought attack is; its battle is not kept.
+void fightEarlier(factionwar::MSG_FACTIONWAR_OPEN_RESP& war, const faction::Faction& guild, const Attack& how,
+                  bool won, int64_t at) {
     auto& forts = how.ours ? *war.mutable_targer() : *war.mutable_mine();
     factionwar::StrongholdInfo& fort = forts[how.fort - 1];
     const auto row = g_tab<TAB_GuildWarAtk>(how.fort);
-    const auto merit = static_cast<uint32_t>(row ? row->u_WinRecord.nth(how.difficulty) : 0);
-    fort.set_star(fort.star() + how.difficulty);
-    (how.ours ? war.set_mstar(war.mstar() + how.difficulty) : war.set_tstar(war.tstar() + how.difficulty));
-    if (how.ours) {
-        ++winsOf(how.attacker);
-        rank(how.attacker, guild.id(), how.difficulty, merit);
+    const uint32_t stars = won ? how.difficulty : 0;
+    const auto merit = static_cast<uint32_t>(!row ? 0 : won ? row->u_WinRecord.nth(how.difficulty) : row->LoseRecord);
+    if (won) {
+        fort.set_star(fort.star() + stars);
+        (how.ours ? war.set_mstar(war.mstar() + stars) : war.set_tstar(war.tstar() + stars));
+    } else {
+        fort.set_defsussnum(fort.defsussnum() + 1);
     }
-    noteOnDefenceRecord(fort.id(), how.attacker, 0, true, how.difficulty, lineupOf(how.attacker).formationid())
+    if (how.ours) {
+        if (won) ++winsOf(how.attacker);
+        rank(how.attacker, guild.id(), stars, merit);
+    }
+    noteOnDefenceRecord(fort.id(), how.attacker, 0, won, how.difficulty, lineupOf(how.attacker).formationid())
         .set_createtime(static_cast<uint32_t>(at));
-    factionwar::FactionwarLog& told = noteInBattleLog(war, guild, how, fort, true, how.difficulty, merit);
+    factionwar::FactionwarLog& told = noteInBattleLog(war, guild, how, fort, won, stars, merit);
     told.set_createtime(static_cast<uint32_t>(at));
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Calendar.h"
 #include "data/rules/Items.h"
 #include "localserver/core/World.h"
 #include "localserver/features/Guilds.h"
@@ -32,6 +33,7 @@ constexpr ItemCount kWinReward{kShopCoin, 60};
 constexpr ItemCount kLossReward{kShopCoin, 20};
 constexpr ItemCount kPraiseReward{itemId::kGold, 2000};
 constexpr size_t kReportsKept = 20;
+constexpr size_t kStrongestPlaces = 10;
 
 Role& playerOf(Role& role, uint32_t id) {
     return zoneRoleOf(role, id);
@@ -197,6 +199,55 @@ void keepReport(google::protobuf::RepeatedPtrField<zone::ArenaLog>& logs, zone::
     if (logs.size() > static_cast<int>(kReportsKept)) logs.DeleteSubrange(0, 1);
 }
 
+/// A veteran has fought on the ladder on the weekend before: he took his place from the one now below him, the place
+/// above held against him, and he held against those below, each battle as it was fought, so that the ladder stands as
+/// that weekend left it. A battle that went the other way is left out, as one that the weekend did not see. Made once,
+/// before his first report of his own.
+void foughtEarlierWeekend(Role& role) {
+    int64_t& made = role.store.number("ladder.earlierWeekend");
+    if (made != 0 || !role.isVeteran()) return;
+    made = 1;
+    const std::vector<uint32_t> ladder = ladderOf(role);
+    const auto own = static_cast<int>(rankOf(ladder, role.player.id()));
+    // The Saturday of the last weekend that has ended, and the Sunday after it.
+    const int weekday = localTime(World::today()).weekday;
+    const int daysBack = weekday == 0 ? 8 : weekday + 1;
+    const uint32_t saturday = World::today() - static_cast<uint32_t>(daysBack * kSecondsPerDay);
+    struct Bout {
+        int day;      ///< 0 Saturday, 1 Sunday
+        int seconds;  ///< after its midnight
+        /// Places counted from the role's own as the ladder stands now: he challenged the place above (-1), took his
+        /// own from the one now below him (1), or was challenged by one below.
+        int other;
+        bool challenged;
+    };
+    constexpr Bout kBouts[] = {
+        {0, 10 * 3600 + 12 * 60 + 31, 1, false}, {0, 13 * 3600 + 40 * 60 + 8, 2, true},
+        {0, 19 * 3600 + 5 * 60 + 44, 4, true},   {0, 21 * 3600 + 30 * 60 + 2, 3, true},
+        {1, 9 * 3600 + 28 * 60 + 15, -1, false}, {1, 12 * 3600 + 3 * 60 + 51, 5, true},
+        {1, 16 * 3600 + 47 * 60 + 20, 1, true},  {1, 20 * 3600 + 48 * 60 + 9, 6, true},
+        {1, 22 * 3600 + 15 * 60 + 37, 7, true},
+    };
+    auto& logs = *role.store.record<zone::MSG_ZONE_ARENA_LOG_RESP>().mutable_log();
+    for (const Bout& bout : kBouts) {
+        const int place = own + bout.other;
+        if (place < 1 || place > static_cast<int>(ladder.size())) continue;
+        const uint32_t other = ladder[place - 1];
+        const uint32_t attacker = bout.challenged ? other : role.player.id();
+        const uint32_t defender = bout.challenged ? role.player.id() : other;
+        // Taking his place, he challenged from the place below it.
+        const bool climb = !bout.challenged && bout.other > 0;
+        const auto atkRank = static_cast<uint32_t>(bout.challenged || climb ? place : own);
+        const auto defRank = static_cast<uint32_t>(bout.challenged || climb ? own : place);
+        const FoughtBattle fought = fight(teamOf(playerOf(role, attacker)), teamOf(playerOf(role, defender)),
+                                          kFightType);
+        if (fought.won() != climb) continue;
+        zone::ArenaLog log = reportOf(role, attacker, defender, atkRank, defRank, fought);
+        log.set_create_time(saturday + static_cast<uint32_t>(bout.day * kSecondsPerDay + bout.seconds));
+        keepReport(logs, std::move(log));
+    }
+}
+
 void useAttempts(Role& role, int64_t attempts) {
     int64_t& left = role.store.number("ladder.attempts");
     require(attempts >= 1 && attempts <= left, msg::ERR_ARENA_COUNT);
@@ -209,6 +260,7 @@ zone::MSG_ZONE_ARENA_BATTLE_RESP challenge(Role& role, const zone::MSG_ZONE_AREN
     const uint32_t own = rankOf(ladder, role.player.id());
     require(request.rank() >= 1 && request.rank() <= ladder.size() && request.rank() != own);
     useAttempts(role, 1);
+    foughtEarlierWeekend(role);
     const uint32_t defender = ladder[request.rank() - 1];
     const FoughtBattle fought = fight(teamOf(role), teamOf(playerOf(role, defender)), kFightType);
     zone::MSG_ZONE_ARENA_BATTLE_RESP reply;
@@ -270,18 +322,19 @@ zone::MSG_ZONE_ARENA_PRAISE_RESP praiseTop(Role& role, const zone::MSG_ZONE_AREN
 }
 
 zone::MSG_ZONE_ARENA_LOG_RESP listOwnReports(Role& role) {
+    foughtEarlierWeekend(role);
     auto reply = role.store.record<zone::MSG_ZONE_ARENA_LOG_RESP>();
     std::ranges::reverse(*reply.mutable_log());  // the latest first
     return reply;
 }
 
-/// The first places fight each other once a day, and those are the strongest's reports: the places that held, since
-/// the ladder stands as it is whoever asks for them.
+/// The first ten places fight the place above once a day, and those are the strongest's reports: the places that
+/// held, since the ladder stands as it is whoever asks for them.
 zone::MSG_ZONE_ARENA_STRONG_LOG_RESP listStrongReports(Role& role) {
     auto& kept = World::current().store.record<zone::MSG_ZONE_ARENA_STRONG_LOG_RESP>("ladder.strong");
     if (kept.log().empty()) {
         const std::vector<uint32_t> ladder = ladderOf(role);
-        for (uint32_t place = 2; place <= std::min<size_t>(6, ladder.size()); ++place) {
+        for (uint32_t place = 2; place <= std::min<size_t>(kStrongestPlaces, ladder.size()); ++place) {
             const uint32_t attacker = ladder[place - 1];
             const uint32_t defender = ladder[place - 2];
             if (attacker == role.player.id() || defender == role.player.id()) continue;

@@ -27,10 +27,16 @@ struct ServerRow {
     uint32_t zone;
 };
 
+/// A game some years open: three zones, the newest of which has just opened its last servers. The first
+/// recommended is the one that a new account is offered.
 constexpr ServerRow kServers[] = {
     {1, "镜湖之畔", kRecommended, login::smooth, 1}, {2, "苍岚山谷", kUnmarked, login::heat, 1},
     {3, "暮色森林", kUnmarked, login::hot, 1},       {4, "潮汐港湾", kUnmarked, login::sleeped, 2},
-    {5, "破晓高原", kNew, login::smooth, 2},
+    {5, "破晓高原", kRecommended, login::smooth, 2}, {6, "青鸾古道", kUnmarked, login::hot, 2},
+    {7, "赤焰荒原", kUnmarked, login::heat, 2},      {8, "碧波长滩", kUnmarked, login::smooth, 2},
+    {9, "云海之巅", kUnmarked, login::hot, 3},       {10, "霜月雪原", kUnmarked, login::heat, 3},
+    {11, "琉璃幻境", kNew, login::hot, 3},           {12, "风吟峡谷", kNew, login::heat, 3},
+    {13, "星辰海岸", kNew, login::smooth, 3},        {14, "晨曦之森", kNew, login::smooth, 3},
 };
 
 /// The salt, then the digest.

@@ -401,6 +401,30 @@ TEST(SampleNumbers, TheMartialArenaRanksByPower) {
     EXPECT_THAT(seen[0], testing::MatchesRegex("his place [1-5]"));
 }
 
+// The veteran's own martial reports are those of a ladder that he has long fought on: a weekend's battles as well as
+// today's, each leaving him at the place where the hub puts him, as his reports read it.
+TEST(SampleNumbers, TheMartialReportsAreAWeekendsThatLeaveHimAtHisPlace) {
+    const std::vector<std::string> seen = readIn({"UIMartialArtsReport"}, [](Driver&, std::string_view) {
+        const ZoneCache& zone = ZoneCache::current();
+        std::string places;
+        for (const LadderReport& report : zone.myLogData) {
+            const bool attacked = zone.actorid && report.atk.id == *zone.actorid;
+            places += fmt::format("{} ", report.off_rank + static_cast<int64_t>(attacked ? report.atk_rank
+                                                                                        : report.def_rank));
+        }
+        return fmt::format("{} reports; his place {}; read {}", zone.myLogData.size(), zone.myRank, places);
+    });
+    const std::smatch counts = [&] {
+        std::smatch found;
+        std::regex_search(seen[0], found, std::regex(R"((\d+) reports; his place (\d+); read (.*))"));
+        return found;
+    }();
+    ASSERT_FALSE(counts.empty()) << seen[0];
+    EXPECT_GE(std::stoi(counts[1].str()), 6) << seen[0];
+    std::istringstream read(counts[3].str());
+    for (int place = 0; read >> place;) EXPECT_EQ(std::to_string(place), counts[2].str()) << seen[0];
+}
+
 // The story's guild has one power, its members' with the veteran's among them: on the boards' hub and on the guilds'
 // ranking.
 TEST(SampleNumbers, TheGuildHasOnePowerOnEveryBoard) {

@@ -9,3 +9,8 @@ set(test_timeout 1800)
 set(tests_together 0)
 # A run of entries takes a minute or two: started first, it does not end the whole run.
 set(test_cost 80)
+# The reading of which screen opens which scans every source, which the sanitizers' build runs slowly unoptimised.
+if(TARN_SANITIZE)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/gallery/Openings.cpp
+        PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+endif()

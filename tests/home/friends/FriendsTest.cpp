@@ -288,6 +288,12 @@ TEST_F(Friends, ARequestAcceptedMakesAFriendAndRemovalAsksOnlyForAFriend) {
 
     tab(1);
     driver.tap("UIFriend/Button_friend_delete");
+    // Among a veteran's many friends the new one may stand below the list's fold.
+    ListView& list = *driver.find("UIFriend/ListView_myfriend").as<ListView>();
+    for (size_t i = 0; i < list.itemCount(); ++i) {
+        if (list.item(i).name() == fmt::format("Panel_friend_{}", asker)) list.scrollToItem(i);
+    }
+    driver.step();
     driver.tap(row("ListView_myfriend", asker, "Button_delete"));
     EXPECT_TRUE(sent().empty());
     ASSERT_TRUE(isScreenOpen(route::UISureAgain));

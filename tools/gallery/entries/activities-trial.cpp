@@ -1,3 +1,4 @@
+#include "activities/trial/TrainingCache.h"
 #include "net/NetWorkManager.h"
 #include "proto/lineup.pb.h"
 #include "proto/player.pb.h"
@@ -28,6 +29,9 @@ const GalleryEntry line{"UILine.trial", Setting::VeteranDayAhead, [](Driver& dri
 /// Three wins of the cast's strongest against the first boss, each as his profile reads.
 const GalleryEntry videos{
     route::UIActivityVideo, Setting::VeteranDayAhead, [](Driver& driver) {
+        // Over the trial's page, whose button opens them; the records come after the page has asked for its chapters.
+        g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = kTrialGmid}, {Layer::_view, 8888});
+        driver.wait(0.5);
         auto logs = std::make_shared<std::string>();
         for (const uint32_t member : {9003u, 9005u, 9001u}) {
             player::MSG_PLAYER_LOOK_REQ look;
@@ -44,26 +48,33 @@ const GalleryEntry videos{
         // Each profile opens its card, as a player's look does.
         g_closeDlgWithName(route::UIChatAdd);
         driver.wait(0.3);
+        // The chapter ends when the page beneath says it does.
         driver.server().command(
-            "push ACTIVITY_EXTREMETRAINING_RESP chapterid: 1 bossindex: 2 chapterlist { chapterid: 1 "
-            "bossindex: 1 endimte: 1999999999 " +
-            *logs + "}");
+            fmt::format("push ACTIVITY_EXTREMETRAINING_RESP chapterid: 1 bossindex: 2 chapterlist {{ chapterid: 1 "
+                        "bossindex: 1 endimte: {} {}}}",
+                        TrainingCache::getEndTimeByChapterId(1), *logs));
         driver.wait(0.2);
         g_openDlgWithName(route::UIActivityVideo, {.gmid = kTrialGmid, .boss = 1});
         driver.wait(0.5);
     }};
 
 /// The next milestone of the main line.
-const GalleryEntry milestone{route::UIAdventureTrialGet, Setting::InGame, [](Driver& driver) {
+const GalleryEntry milestone{std::string(route::UIAdventureTrialGet.className()),
+                             Setting::InGame,
+                             [](Driver& driver) {
                                  g_openDlgWithName(route::UIAdventureTrialGet, {.tid = 1});
                                  driver.wait(0.5);
-                             }};
+                             },
+                             {{kReached, "UIAdventureTrialGet", "no screen of the game opens the next milestone"}}};
 
 const GalleryEntry awards{
-    route::UIChampionTips, Setting::InGame, [](Driver& driver) {
+    std::string(route::UIChampionTips.className()),
+    Setting::InGame,
+    [](Driver& driver) {
         g_openDlgWithName(route::UIChampionTips, {.award = {{8002, 300}, {1001, 50}, {1600056, 10}}, .kind = 2});
         driver.wait(0.5);
-    }};
+    },
+    {{kReached, "UIChampionTips", "no screen of the game opens the trial's awards"}}};
 
 }  // namespace
 }  // namespace tarn

@@ -12,8 +12,10 @@
 #include "proto/player.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/idle.h"
+#include "simulator/SampleBattles.h"
 #include "simulator/SampleStory.h"
 #include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Endings.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -181,13 +183,20 @@ const GalleryEntry trialSelect{route::UIAdventureTrialSelect, Setting::Veteran, 
                                }};
 const GalleryEntry trialType{route::UIAdventureTrialType, Setting::Veteran,
                              [](Driver& driver) { fromTrial(driver, "Button_type"); }};
-/// The end of a run that reached level 12 of the comprehensive line: that level's reward for the day.
-const GalleryEntry trialEnd{route::UIAdventureTrialEnd, Setting::Veteran, [](Driver& driver) {
-                                trialPlayed(driver);
-                                const auto level = LocalData::getEndlessLevelData(1, 12);
-                                g_openDlgWithName(route::UIAdventureTrialEnd,
-                                                  {.award = awards(g_getRewardByDropId(level->EveryDayReward))});
-                            }};
+/// The end of a run that reached level 12 of the comprehensive line: that level's reward for the day, at the end of
+/// its last battle over the trial's screen that the run began from.
+const GalleryEntry trialEnd{
+    route::UIAdventureTrialEnd, Setting::Veteran, [](Driver& driver) {
+        trialPlayed(driver);
+        throughTheBar(driver, route::UIAdventure);
+        g_openDlgWithName(route::UIAdventureTrial, {}, Layer::_view);
+        driver.wait(0.5);
+        const auto level = LocalData::getEndlessLevelData(1, 12);
+        const route::TrialEndArgs end{.award = awards(g_getRewardByDropId(level->EveryDayReward))};
+        endBattleOn(
+            driver, FightType::EndlessTrial, getBattleData(sim::sampleBattle({.seed = 2})),
+            [end] { g_openDlgWithName(route::UIAdventureTrialEnd, end); }, route::UIAdventureTrialEnd.className());
+    }};
 
 const GalleryEntry tower{route::UITower, Setting::Veteran, [](Driver& driver) {
                              climbed(driver, kVeteranTowerFloors);
@@ -208,24 +217,39 @@ const GalleryEntry towerFloor{route::UITowerMessage, Setting::Veteran, [](Driver
                                   atTower(driver, kVeteranTowerFloors);
                                   g_openDlgWithName(route::UITowerMessage, {.layer = kVeteranTowerFloors + 1});
                               }};
+/// A floor's card, and a popup from it. The card's ribbon shows above the popup's, as in play, until their layouts
+/// cover one with the other.
+const Exemption kOverTheFloorsCard{"stacked", "UITowerMessage/Panel_root/Panel_frame",
+                                   "the records open over the floor's card, whose ribbon shows above theirs"};
+void atTowerFloor(Driver& driver, int layer) {
+    atTower(driver, kVeteranTowerFloors);
+    g_openDlgWithName(route::UITowerMessage, {.layer = layer});
+    driver.wait(0.3, 0.1);
+}
 const GalleryEntry towerCleared{"UITowerMessage.cleared", Setting::Veteran, [](Driver& driver) {
                                     atTower(driver, kVeteranTowerFloors, 0);
                                     g_openDlgWithName(route::UITowerMessage, {.layer = 20});
                                 }};
 /// A floor that the veteran cleared last, after another player cleared it with less power.
-const GalleryEntry towerRecords{route::UITowerVideo, Setting::Veteran, [](Driver& driver) {
-                                    atTower(driver, kVeteranTowerFloors);
+const GalleryEntry towerRecords{std::string(route::UITowerVideo.className()),
+                                Setting::Veteran,
+                                [](Driver& driver) {
+                                    atTowerFloor(driver, kVeteranTowerFloors);
                                     g_openDlgWithName(
                                         route::UITowerVideo,
                                         {.loglist = {clear(driver, "雾林游侠", 214071, 88, 48200, 30),
                                                      clear(driver, std::string(sample::kPlayerName), g_player.configid,
                                                            g_player.lv, g_player.fightpower, 5)}});
                                     driver.step();
-                                }};
-const GalleryEntry towerNoRecords{"UITowerVideo.empty", Setting::Veteran, [](Driver& driver) {
-                                      atTower(driver, kVeteranTowerFloors);
+                                },
+                                {kOverTheFloorsCard}};
+const GalleryEntry towerNoRecords{"UITowerVideo.empty",
+                                  Setting::Veteran,
+                                  [](Driver& driver) {
+                                      atTowerFloor(driver, kVeteranTowerFloors);
                                       g_openDlgWithName(route::UITowerVideo, {});
-                                  }};
+                                  },
+                                  {kOverTheFloorsCard}};
 // The battle screen went back to the tower when it opened the win.
 const GalleryEntry towerWon{route::UITowerEnd, Setting::Veteran, [](Driver& driver) {
                                 atTower(driver, kVeteranTowerFloors);
@@ -312,11 +336,13 @@ void atTemple(Driver& driver) {
     driver.wait(0.5, 0.1);
 }
 const GalleryEntry temple{route::UITemple, Setting::Veteran, atTemple};
-const GalleryEntry templeSeat{route::UITempleBoss, Setting::Veteran, [](Driver& driver) {
-                                  atTemple(driver);
-                                  g_openDlgWithName(route::UITempleBoss, {.pos = 2, .arenarank = 12}, Layer::_view);
-                                  driver.wait(0.5, 0.1);
-                              }};
+/// The second seat, from the temple.
+void atTempleSeat(Driver& driver) {
+    atTemple(driver);
+    g_openDlgWithName(route::UITempleBoss, {.pos = 2, .arenarank = 12}, Layer::_view);
+    driver.wait(0.5, 0.1);
+}
+const GalleryEntry templeSeat{route::UITempleBoss, Setting::Veteran, atTempleSeat};
 
 /// A challenge of a seat some hours ago, by a party of heroes given as {kind, stars, level}.
 struct Fighter {
@@ -354,7 +380,7 @@ std::vector<Fighter> ownParty() {
 /// of his own.
 const GalleryEntry templeRecords{
     route::UITempleRecords, Setting::Veteran, [](Driver& driver) {
-        atTemple(driver);
+        atTempleSeat(driver);
         g_openDlgWithName(
             route::UITempleRecords,
             {.loglist = {
@@ -371,34 +397,46 @@ const GalleryEntry templeRecords{
              }});
     }};
 const GalleryEntry templeNoRecords{"UITempleRecords.empty", Setting::Veteran, [](Driver& driver) {
-                                       atTemple(driver);
+                                       atTempleSeat(driver);
                                        g_openDlgWithName(route::UITempleRecords, {});
                                    }};
-/// After the won challenge, over the temple, which stayed open beneath its battle.
-const GalleryEntry templeTitle{route::UITempleReward, Setting::Veteran, [](Driver& driver) {
-                                   atTemple(driver);
-                                   auto title = std::make_shared<player::AppearanceData>();
-                                   title->set_appearancetype(3);
-                                   title->set_configid(6);
-                                   g_openDlgWithName(route::UITempleReward, {.data = title}, Layer::_view);
-                               }};
+/// After the won challenge, as its victory closes, over the temple, which stayed open beneath its battle.
+const GalleryEntry templeTitle{
+    route::UITempleReward, Setting::Veteran, [](Driver& driver) {
+        atTemple(driver);
+        auto title = std::make_shared<player::AppearanceData>();
+        title->set_appearancetype(3);
+        title->set_configid(6);
+        endBattleOn(
+            driver, FightType::Temple, getBattleData(sim::sampleBattle({.seed = 2})),
+            [title] { g_openDlgWithName(route::UITempleReward, {.data = title}, Layer::_view); },
+            route::UITempleReward.className());
+    }};
+
+/// The dispatch board from its button on the idle home's HUD.
+void openDispatch(Driver& driver) {
+    throughTheBar(driver, route::UIHook);
+    driver.until("UIHookFunction/Button_offered");
+    driver.tap("UIHookFunction/Button_offered");
+    driver.until("UIRisks");
+}
 
 // The dispatch board: one mission under way for three hours, listed last, beneath the others still to send.
 const GalleryEntry dispatch{route::UIRisks, Setting::Veteran, [](Driver& driver) {
                                 driver.server().command("dispatch-mission 10 3");
-                                g_openDlgWithName(route::UIRisks);
+                                openDispatch(driver);
                                 driver.wait(0.5, 0.1);
                                 driver.find("UIRisks/ListView_task").as<ListView>()->scrollToEnd();
                                 driver.wait(0.2, 0.1);
                             }};
 const GalleryEntry dispatchDone{"UIRisks.done", Setting::Veteran, [](Driver& driver) {
                                     driver.server().command("dispatch-mission 60 30");
-                                    g_openDlgWithName(route::UIRisks);
+                                    openDispatch(driver);
                                     driver.wait(0.5, 0.1);
                                 }};
 const GalleryEntry dispatchHeroes{route::UIRisksDispatch, Setting::Veteran, [](Driver& driver) {
                                       driver.server().command("dispatch-mission 28 -1");
-                                      g_openDlgWithName(route::UIRisks);
+                                      openDispatch(driver);
                                       driver.wait(0.5, 0.1);
                                       const auto& missions = *AdventureCache::AdventureList();
                                       const auto first = std::ranges::find(missions, 28, &DispatchMission::configid);

@@ -28,8 +28,10 @@ const GalleryEntry champion{"UIArenaMain.champion", Setting::Veteran, hubOn(4, {
 const GalleryEntry crossServer{"UIArenaMain.crossServer", Setting::Veteran,
                                hubOn(6, {._type = route::kCrossServerCup, .selectPage = 2})};
 
+/// The cup's ranking, over the hub's page of that cup, which opens it.
 auto rankingOf(route::CupArgs args) {
     return [args](Driver& driver) {
+        hubOn(args._type ? 6 : 4, {._type = args._type, .selectPage = 2})(driver);
         driver.server().command("cup-best 6");
         NetWorkManager::sendMsg(args._type ? msg::MSGID_ZONE_CHAMP_INIT_REQ : msg::MSGID_ARENA_CHAMP_INIT_REQ);
         driver.step();
@@ -150,8 +152,10 @@ void afterACup(Driver& driver) {
     driver.step();
 }
 
+/// Over the hub's page of the cup, which shows it once to a player who fought in the cup that ended.
 const GalleryEntry settlement{route::UIArenaHighSettle, Setting::Veteran, [](Driver& driver) {
                                   afterACup(driver);
+                                  hubOn(4, {.selectPage = 2})(driver);
                                   g_openDlgWithName(route::UIArenaHighSettle);
                               }};
 const GalleryEntry winners{route::UIArenaHighWiner, Setting::Veteran, [](Driver& driver) {
@@ -159,8 +163,11 @@ const GalleryEntry winners{route::UIArenaHighWiner, Setting::Veteran, [](Driver&
                                g_openDlgWithName(route::UIArenaHighWiner);
                            }};
 
-const GalleryEntry rewards{route::UIArenaHighReward, Setting::Veteran,
-                           [](Driver&) { g_openDlgWithName(route::UIArenaHighReward); }};
+const GalleryEntry rewards{route::UIArenaHighReward, Setting::Veteran, [](Driver& driver) {
+                               cupAt(0, 0, 0, 1)(driver);
+                               driver.tap("UIArenaHigh/Button_reward");
+                               driver.until("UIArenaHighReward");
+                           }};
 
 /// The qualifying arena with its rivals, ranking and standing as the login asks for them, on a day of the season.
 void arenaFilled(Driver& driver) {
@@ -202,8 +209,9 @@ const GalleryEntry arenaEnd{route::UIArenaEnd, Setting::Veteran, [](Driver& driv
                                 g_arenaSkipsBattles = false;
                             }};
 
+/// A rival's lineup, as the arena's look at him opens it.
 const GalleryEntry arenaInfor{route::UIArenaInfor, Setting::Veteran, [](Driver& driver) {
-                                  arenaFilled(driver);
+                                  arenaOn(1)(driver);
                                   arena::MSG_ARENA_RANK_LOOK_REQ request;
                                   request.set_playerid(ArenaCache::current().ArenaRank.front().playerid);
                                   NetWorkManager::sendMsg(request, [](const Inbound& reply) {
@@ -229,7 +237,8 @@ const GalleryEntry arenaVideo{
         driver.until("UIArenaEnd");
         g_arenaSkipsBattles = false;
         g_closeMoreDlgWithName(route::UIArenaEnd, std::nullopt);
-        g_openDlgWithName(route::UIArenaVideo);
+        arenaOn(1)(driver);
+        driver.tap("UIArena/Button_challengerecord");
         driver.until("UIArenaVideo/ListView_1/Cell_4/Text_result");
     }};
 

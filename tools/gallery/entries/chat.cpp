@@ -3,6 +3,7 @@
 #include "net/FanOut.h"
 #include "screens/routes/home.h"
 #include "screens/text/ChatFormat.h"
+#include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -43,6 +44,12 @@ const GalleryEntry invitations{
         relay(chat::CHANNEL_WORLD, "", writeShare(AdventureInvite{"一起来挑战异界入侵吧！", 3}));
     }};
 const GalleryEntry talk{"UIChat.private", Setting::Veteran, [](Driver& driver) {
+                            // Friends who wrote to him earlier in the day.
+                            for (const char* whisper : {"4 明天公会战记得上线", "7 谢谢你的红包，手气不错！",
+                                                        "12 竞技场那局打得漂亮", "1 公会副本第三关开了"}) {
+                                driver.server().command(fmt::format("chat-whisper {}", whisper));
+                                driver.step();
+                            }
                             const nfriend::Friend& friendly = FriendCache::myFriendData().at(0);
                             ChatCahe::openConversation({friendly.id(), friendly.name(), friendly.lv(),
                                                         friendly.configid(), friendly.headframe()});

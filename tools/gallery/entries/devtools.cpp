@@ -5,8 +5,10 @@
 namespace tarn {
 namespace {
 
-const GalleryEntry debug{route::UIDebug, Setting::InGame,
-                         [](Driver&) { g_openDlgWithName(route::UIDebug, {}, Layer::_touchLayer); }};
+const GalleryEntry debug{std::string(route::UIDebug.className()),
+                         Setting::InGame,
+                         [](Driver&) { g_openDlgWithName(route::UIDebug, {}, Layer::_touchLayer); },
+                         {{kReached, "UIDebug", "a developer's key opens it over whatever stands in front"}}};
 
 /// The panel lies over the game for as long as the developer keeps it there, and leaves free what it does not cover.
 const std::vector<Exemption> kOverTheGame{

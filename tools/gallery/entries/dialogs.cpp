@@ -1,6 +1,8 @@
+#include "data/Texts.h"
 #include "data/rules/Items.h"
 #include "screens/routes/adventure.h"
 #include "screens/routes/framework.h"
+#include "screens/routes/guild.h"
 #include "screens/routes/heroes.h"
 #include "screens/routes/home.h"
 #include "screens/routes/idle.h"
@@ -61,23 +63,38 @@ auto showRewardBox(size_t count) {
 const GalleryEntry rewardBox{route::UIRewardBox, Setting::Veteran, showRewardBox(3)};
 const GalleryEntry fullRewardBox{"UIRewardBox.many", Setting::Veteran, showRewardBox(7)};
 
-const GalleryEntry levelRewards{route::UILevelRewardBox, Setting::InGame, [](Driver& driver) {
+/// For a popup that no screen of the game opens: it stands over the city.
+Exemption openedByNoScreen(std::string_view popup) {
+    return {kReached, popup, "no screen of the game opens it: it stands over the city"};
+}
+
+const GalleryEntry levelRewards{std::string(route::UILevelRewardBox.className()),
+                                Setting::InGame,
+                                [](Driver& driver) {
                                     claimTheFirstUnlocks(driver);
                                     g_openDlgWithName(route::UILevelRewardBox);
-                                }};
+                                },
+                                {openedByNoScreen("UILevelRewardBox")}};
 
-/// No screen of the game opens it: it stands over the city.
-const GalleryEntry bigReward{route::UIBigReward, Setting::InGame,
-                             [](Driver&) { g_openDlgWithName(route::UIBigReward, {.rewards = sampleGoods(22)}); }};
+const GalleryEntry bigReward{std::string(route::UIBigReward.className()),
+                             Setting::InGame,
+                             [](Driver&) { g_openDlgWithName(route::UIBigReward, {.rewards = sampleGoods(22)}); },
+                             {openedByNoScreen("UIBigReward")}};
 
-const GalleryEntry unlocks{route::UIOpenSystem, Setting::InGame, [](Driver& driver) {
+const GalleryEntry unlocks{std::string(route::UIOpenSystem.className()),
+                           Setting::InGame,
+                           [](Driver& driver) {
                                claimTheFirstUnlocks(driver);
                                g_openDlgWithName(route::UIOpenSystem);
-                           }};
-const GalleryEntry unlockDetail{"UIOpenSystem.detail", Setting::InGame, [](Driver& driver) {
+                           },
+                           {openedByNoScreen("UIOpenSystem")}};
+const GalleryEntry unlockDetail{"UIOpenSystem.detail",
+                                Setting::InGame,
+                                [](Driver& driver) {
                                     unlocks.show(driver);
                                     driver.tap("UIOpenSystem/Cell_1/Image_func_icon");
-                                }};
+                                },
+                                {openedByNoScreen("UIOpenSystem")}};
 
 /// Where the newcomer finds more of his gold, over the forge's equipment page, whose composing costs gold and opens it
 /// when the gold runs short.
@@ -92,9 +109,12 @@ const GalleryEntry tooltip{
     std::string(route::UIItemTip.className()),
     Setting::InGame,
     [](Driver& driver) {
-        bigReward.show(driver);
-        driver.wait(0.5);
-        g_openDlgWithName(route::UIItemTip, {.parent = driver.find("UIBigReward/Cell_14"), .goodsId = itemId::kGold},
+        // Beside the gold of the bag's box, whose icon opens it.
+        reward.show(driver);
+        driver.until("UIReward/ListView_reward/Cell_3");
+        driver.wait(1);
+        g_openDlgWithName(route::UIItemTip,
+                          {.parent = driver.find("UIReward/ListView_reward/Cell_3"), .goodsId = itemId::kGold},
                           Layer::_border);
     },
     {{"bare", "UIItemTip/Panel_touch", "a tip stands beside the icon that it tells of, which stays in sight"}}};
@@ -107,9 +127,10 @@ const GalleryEntry rule{route::UIRule, Setting::InGame, [](Driver& driver) {
                             g_openDlgWithName(route::UIRule, {.rule = RuleId{11}});
                         }};
 
-/// No screen of the game opens it: it stands over the city.
-const GalleryEntry recommended{route::UIRecommend, Setting::InGame,
-                               [](Driver&) { g_openDlgWithName(route::UIRecommend); }};
+const GalleryEntry recommended{std::string(route::UIRecommend.className()),
+                               Setting::InGame,
+                               [](Driver&) { g_openDlgWithName(route::UIRecommend); },
+                               {openedByNoScreen("UIRecommend")}};
 
 /// Over the daily dungeons, which sell further attempts for diamonds.
 const GalleryEntry sureAgain{route::UISureAgain, Setting::InGame, [](Driver& driver) {
@@ -132,11 +153,14 @@ const GalleryEntry sureAgainCountdown{
              .countdown = 5});
     }};
 
-/// The friend is one of the four that every role begins with. Over the city: the friends' dialog would show its title
-/// beside the question's.
+/// The friend is one of the four that every role begins with. Over the city: the friends' screen asks its own deletion
+/// in UISureAgain, and the screens that ask in this dialog (the guild's game, badge and ranks) word other questions.
 const GalleryEntry sureAgainCommon{
-    route::UISureAgainCommon, Setting::Veteran,
-    [](Driver&) { g_openDlgWithName(route::UISureAgainCommon, {.text = "确定要将「半盏灯火」从好友中删除吗？"}); }};
+    std::string(route::UISureAgainCommon.className()),
+    Setting::Veteran,
+    [](Driver&) { g_openDlgWithName(route::UISureAgainCommon, {.text = "确定要将「半盏灯火」从好友中删除吗？"}); },
+    {{kReached, "UISureAgainCommon",
+      "its sample is a friend's deletion, which no screen of the game asks in this dialog: it stands over the city"}}};
 
 }  // namespace
 }  // namespace tarn

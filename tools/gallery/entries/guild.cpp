@@ -45,10 +45,14 @@ const GalleryEntry results{"UIGuildCreate.search", Setting::InGame, [](Driver& d
                                driver.tap("UIGuildCreate/Button_find_to");
                            }};
 
-const GalleryEntry chooser{route::UIGuildHome, Setting::InGame, [](Driver& driver) {
-                               g_openDlgWithName(route::UIGuildHome, {});
-                               driver.wait(0.5);
-                           }};
+const GalleryEntry chooser{
+    std::string(route::UIGuildHome.className()),
+    Setting::InGame,
+    [](Driver& driver) {
+        g_openDlgWithName(route::UIGuildHome, {});
+        driver.wait(0.5);
+    },
+    {{kReached, "UIGuildHome", "no screen of the game opens the chooser: the guild's tab opens the list itself"}}};
 
 const GalleryEntry joinList{route::UIGuildList, Setting::InGame, [](Driver& driver) {
                                 g_openDlgWithName(route::UIGuildList, {});
@@ -87,6 +91,29 @@ void joinWithRoster(Driver& driver) {
     driver.wait(0.3);
 }
 
+/// The hall from the guild's tab.
+void inTheHall(Driver& driver) {
+    throughTheBar(driver, route::UIGuildHall);
+    driver.until("UIGuildHall/Text_main_name");
+}
+
+/// A screen of the hall from its button there.
+void fromTheHall(Driver& driver, std::string_view button, std::string_view shown) {
+    inTheHall(driver);
+    driver.tap(fmt::format("UIGuildHall/{}", button));
+    driver.until(shown);
+}
+
+/// The roster from the hall's button, and a popup from the roster's button.
+void atTheRoster(Driver& driver) {
+    fromTheHall(driver, "Button_hall", "UIGuildMain/ListView_hall_main_item/Cell_3/Text_name");
+}
+void fromTheRoster(Driver& driver, std::string_view button, std::string_view shown) {
+    atTheRoster(driver);
+    driver.tap(fmt::format("UIGuildMain/{}", button));
+    driver.until(shown);
+}
+
 /// The last member listed but the player.
 faction::Member someMember() {
     faction::Member found;
@@ -114,66 +141,90 @@ const GalleryEntry chairmansRoster{"UIGuildMain.chairman", Setting::Veteran, [](
 
 const GalleryEntry requests{route::UIGuildApplyList, Setting::Veteran, [](Driver& driver) {
                                 withRequests(driver);
-                                g_openDlgWithName(route::UIGuildApplyList, {});
-                                driver.until("UIGuildApplyList/ListView_all_hero/Cell_3/Text_name");
+                                fromTheRoster(driver, "Button_apply",
+                                              "UIGuildApplyList/ListView_all_hero/Cell_3/Text_name");
                                 driver.wait(0.5);
                             }};
 
 const GalleryEntry operate{"UIGuildOperate.chairman", Setting::Veteran, [](Driver& driver) {
                                chairTheGuild(driver);
+                               atTheRoster(driver);
                                g_openDlgWithName(route::UIGuildOperate, {someMember()});
                                driver.wait(0.5);
                            }};
 
 const GalleryEntry impeach{route::UIGuildImpeach, Setting::Veteran, [](Driver& driver) {
                                joinWithRoster(driver);
+                               atTheRoster(driver);
                                g_openDlgWithName(route::UIGuildImpeach, {someMember()});
                                driver.wait(0.5);
                            }};
 
 const GalleryEntry quit{route::UIGuildQuit, Setting::Veteran, [](Driver& driver) {
                             joinWithRoster(driver);
-                            g_openDlgWithName(route::UIGuildQuit, {.kind = route::GuildQuitArgs::Kind::Quit});
+                            fromTheRoster(driver, "Button_retreat", "UIGuildQuit");
                             driver.wait(0.5);
                         }};
 
 const GalleryEntry dissolve{"UIGuildQuit.dissolve", Setting::Veteran, [](Driver& driver) {
                                 chairTheGuild(driver);
+                                atTheRoster(driver);
                                 g_openDlgWithName(route::UIGuildQuit, {.kind = route::GuildQuitArgs::Kind::Dissolve});
                                 driver.wait(0.5);
                             }};
 
-const GalleryEntry ownCard{"UIGuildMemberInfo.chairman", Setting::Veteran, [](Driver& driver) {
-                               chairTheGuild(driver);
-                               g_openDlgWithName(route::UIGuildMemberInfo, {});
-                               driver.wait(0.5);
-                           }};
+/// The chairman's own card, over the hall.
+void showOwnCard(Driver& driver) {
+    chairTheGuild(driver);
+    inTheHall(driver);
+    g_openDlgWithName(route::UIGuildMemberInfo, {});
+    driver.wait(0.5);
+}
+const GalleryEntry ownCard{"UIGuildMemberInfo.chairman",
+                           Setting::Veteran,
+                           showOwnCard,
+                           {{kReached, "UIGuildMemberInfo", "no screen of the game opens the chairman's own card"}}};
 
-const GalleryEntry successors{"UIGuildlSelectHeader.chairman", Setting::Veteran, [](Driver& driver) {
-                                  chairTheGuild(driver);
-                                  g_openDlgWithName(route::UIGuildlSelectHeader, {});
+/// From the card's button that hands the chair on.
+const GalleryEntry successors{"UIGuildlSelectHeader.chairman",
+                              Setting::Veteran,
+                              [](Driver& driver) {
+                                  showOwnCard(driver);
+                                  driver.tap("UIGuildMemberInfo/Button_give_man");
                                   driver.until("UIGuildlSelectHeader/ListView_man/Cell_4/Text_name");
                                   driver.wait(0.5);
-                              }};
+                              },
+                              {{kReached, "UIGuildlSelectHeader",
+                                "it opens from the chairman's own card, which closes as it opens it and which no "
+                                "screen of the game opens"}}};
 
-const GalleryEntry job{"UIGuildJob.chairman", Setting::Veteran, [](Driver& driver) {
+const GalleryEntry job{"UIGuildJob.chairman",
+                       Setting::Veteran,
+                       [](Driver& driver) {
                            chairTheGuild(driver);
+                           atTheRoster(driver);
                            g_openDlgWithName(route::UIGuildJob, {someMember()});
                            driver.wait(0.5);
-                       }};
+                       },
+                       {{kReached, "UIGuildJob",
+                         "no screen of the game opens the picker of ranks: the roster's button opens the officer's "
+                         "choices instead"}}};
 
-const GalleryEntry heirs{route::UIGuildInheritRank, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry heirs{std::string(route::UIGuildInheritRank.className()),
+                         Setting::Veteran,
+                         [](Driver& driver) {
                              joinWithRoster(driver);
+                             atTheRoster(driver);
                              g_openDlgWithName(route::UIGuildInheritRank, {});
                              driver.until("UIGuildInheritRank/ListView_man/Cell_2/Text_name");
                              driver.wait(0.5);
-                         }};
+                         },
+                         {{kReached, "UIGuildInheritRank", "no screen of the game opens the list of heirs"}}};
 
 const GalleryEntry log{route::UIGuildLog, Setting::Veteran, [](Driver& driver) {
                            sample::joinTheGuild(driver);
-                           NetWorkManager::sendMsg(msg::MSGID_FACTION_LOG_REQ);
-                           driver.wait(0.3);
-                           g_openDlgWithName(route::UIGuildLog, {});
+                           // The hall's journal asks for the log, and opens it with the reply.
+                           fromTheHall(driver, "Button_journal", "UIGuildLog");
                            driver.wait(0.5);
                        }};
 
@@ -197,10 +248,17 @@ const GalleryEntry envelopes{route::UIGuildRed, Setting::Veteran, [](Driver& dri
                                  driver.wait(0.5);
                              }};
 
+/// The guild's envelopes of the last days besides the two of the morning: one just sent, others of the day grabbed
+/// in part or all taken, and those of the days before, which only the senders' ranking still counts.
+void sendTheDaysEnvelopes(Driver& driver) {
+    for (const char* envelope : {"3", "1 3 1 2", "2 4 7 5", "3 5 11 4", "1 6 16 5", "2 2 30 5", "3 4 52 5", "1 5 75 5"})
+        driver.server().command(fmt::format("guild-envelope {}", envelope));
+}
+
 /// The grid with an envelope of each state.
 void showEnvelopeGrid(Driver& driver) {
     joinWithRoster(driver);
-    driver.server().command("guild-envelope 3");
+    sendTheDaysEnvelopes(driver);
     NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
     NetWorkManager::sendMsg(msg::MSGID_FACTION_REDENVELOPE_LIST_REQ);
     driver.wait(0.3);
@@ -223,6 +281,7 @@ const GalleryEntry envelopeDetail{"UIGuildRed.detail", Setting::Veteran, [](Driv
 
 const GalleryEntry envelopeRanking{"UIGuildRed.ranking", Setting::Veteran, [](Driver& driver) {
                                        joinWithRoster(driver);
+                                       sendTheDaysEnvelopes(driver);
                                        driver.server().command("paid 5202");
                                        NetWorkManager::sendMsg(msg::MSGID_RECHARGE_GETRECHARGELIST_REQ);
                                        driver.wait(0.3);
@@ -282,7 +341,9 @@ const GalleryEntry activity{route::UIGuildActive, Setting::Veteran, [](Driver& d
                             }};
 
 const GalleryEntry activityRewards{route::UIGuildActiveReward, Setting::Veteran, [](Driver& driver) {
-                                       g_openDlgWithName(route::UIGuildActiveReward, {});
+                                       fromTheHall(driver, "Button_active", "UIGuildActive/Text_reward_open");
+                                       driver.tap("UIGuildActive/Text_reward_open");
+                                       driver.until("UIGuildActiveReward");
                                        driver.wait(0.5);
                                    }};
 
@@ -290,7 +351,7 @@ const GalleryEntry joinConditions{route::UIGuildSetJoinNeed, Setting::Veteran, [
                                       withRequests(driver);
                                       NetWorkManager::sendMsg(msg::MSGID_FACTION_INFO_REQ);
                                       driver.wait(0.3);
-                                      g_openDlgWithName(route::UIGuildSetJoinNeed, {});
+                                      fromTheRoster(driver, "Button_recruit", "UIGuildSetJoinNeed");
                                       driver.wait(0.5);
                                   }};
 
@@ -331,30 +392,45 @@ const GalleryEntry giftSkills{"UIGuildSkill.gifts", Setting::Veteran, [](Driver&
 
 const GalleryEntry skillReset{route::UIGuildSkillReset, Setting::Veteran, [](Driver& driver) {
                                   raiseSomeSkills(driver);
-                                  g_openDlgWithName(route::UIGuildSkillReset, {.page = 1, .row = 13002, .kind = 0});
+                                  inTheHall(driver);
+                                  g_openDlgWithName(route::UIGuildSkill, {}, Layer::_view);
+                                  driver.until("UIGuildSkill/Button_reset");
+                                  driver.wait(0.3);
+                                  driver.tap("UIGuildSkill/Button_reset");
+                                  driver.until("UIGuildSkillReset");
                                   driver.wait(0.5);
                               }};
 
-const GalleryEntry specialSkill{route::UIGuildSkillUp, Setting::Veteran, [](Driver& driver) {
-                                    raiseSomeSkills(driver);
-                                    player::TRICKINFO record;
-                                    record.set_profession(1);
-                                    record.set_pos(5);
-                                    record.set_skilltype(1);
-                                    record.set_lv(1);
-                                    g_openDlgWithName(route::UIGuildSkillUp, {record});
-                                    driver.wait(0.5);
-                                }};
+/// The special gift skill, from its panel on the skills' gift page.
+void openSpecialSkill(Driver& driver) {
+    raiseSomeSkills(driver);
+    inTheHall(driver);
+    g_openDlgWithName(route::UIGuildSkill, {}, Layer::_view);
+    driver.until("UIGuildSkill/Button_pvp");
+    driver.step();
+    driver.tap("UIGuildSkill/Button_pvp");
+    driver.wait(0.5);
+    driver.tap("UIGuildSkill/Panel_giftskill_5");
+    driver.until("UIGuildSkillUp");
+    driver.wait(0.5);
+}
+const GalleryEntry specialSkill{route::UIGuildSkillUp, Setting::Veteran, openSpecialSkill};
 
-const GalleryEntry specialLevel{route::UIGuildSkillLvUp, Setting::Veteran, [](Driver& driver) {
+/// The level that raising the special skill reached, over the skill's dialog that raised it, which stays open.
+const GalleryEntry specialLevel{std::string(route::UIGuildSkillLvUp.className()),
+                                Setting::Veteran,
+                                [](Driver& driver) {
+                                    openSpecialSkill(driver);
                                     g_openDlgWithName(route::UIGuildSkillLvUp, {.row = 15002});
                                     driver.wait(0.5);
-                                }};
+                                },
+                                {{"stacked", "UIGuildSkillUp/Panel_root/Panel_frame",
+                                  "the level reached opens over the skill's dialog, whose ribbon shows above its "
+                                  "own as in play, until their layouts cover one with the other"}}};
 
 const GalleryEntry ranking{route::UIGuildRank, Setting::Veteran, [](Driver& driver) {
                                joinWithRoster(driver);
-                               g_openDlgWithName(route::UIGuildRank, {.rankType = 16});
-                               driver.until("UIGuildRank/ListView_guild_rank/Cell_4/Text_name");
+                               fromTheHall(driver, "Button_rank", "UIGuildRank/ListView_guild_rank/Cell_4/Text_name");
                                driver.wait(0.8);
                            }};
 
@@ -366,22 +442,28 @@ const GalleryEntry rule{route::UIGuildRule, Setting::Veteran, [](Driver& driver)
 
 const GalleryEntry notice{route::UIGuildNotice, Setting::Veteran, [](Driver& driver) {
                               withRequests(driver);
-                              g_openDlgWithName(route::UIGuildNotice, {});
+                              fromTheHall(driver, "Button_change_manifesto", "UIGuildNotice");
                               driver.wait(0.5);
                           }};
 
 const GalleryEntry rename{"UIGuildRename.chairman", Setting::Veteran, [](Driver& driver) {
                               chairTheGuild(driver);
-                              g_openDlgWithName(route::UIGuildRename, {});
+                              fromTheHall(driver, "Button_change_guild_name", "UIGuildRename/TextField_name");
                               driver.type("UIGuildRename/TextField_name", "白桦林");
                               driver.wait(0.5);
                           }};
 
-const GalleryEntry badges{"UIGuildSelectIcon.chairman", Setting::Veteran, [](Driver& driver) {
+const GalleryEntry badges{"UIGuildSelectIcon.chairman",
+                          Setting::Veteran,
+                          [](Driver& driver) {
                               chairTheGuild(driver);
+                              inTheHall(driver);
                               g_openDlgWithName(route::UIGuildSelectIcon, {});
                               driver.wait(0.5);
-                          }};
+                          },
+                          {{kReached, "UIGuildSelectIcon",
+                            "no screen of the game opens the chairman's change of badge: the founding page opens the "
+                            "badges for a founder only"}}};
 
 }  // namespace
 }  // namespace tarn

@@ -13,9 +13,11 @@
 #include "proto/faction.pb.h"
 #include "screens/Navigation.h"
 #include "screens/routes/guild.h"
+#include "simulator/SampleBattles.h"
 #include "simulator/SampleStory.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/LocalServerProcess.h"
+#include "tools/gallery/Endings.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/entries/guild-story.h"
 
@@ -63,17 +65,22 @@ const GalleryEntry rewards{route::UIGuildCopiesReward, Setting::Veteran, [](Driv
 /// The boss that the seasoned guild has reached.
 constexpr uint32_t kSeasonedChapter = 3;
 
-/// The challenge of the boss that the player fought this morning, its record, statistics and awards the server's.
+/// The challenge of the boss that the player fought this morning, its record, statistics and awards the server's, at
+/// the end of its battle over the dungeon that it was fought from.
 const GalleryEntry result{route::UIGuildCopiesEnd, Setting::Veteran, [](Driver& driver) {
                               openDungeon(driver);
                               const faction::MSG_FACTION_LEVEL_RESP& fought = sample::morningBossBattle().value();
                               const BattleRecordPtr record = getBattleData(fought.data());
-                              g_closeDlgWithName(route::UIGuildCopies);
-                              g_openDlgWithName(route::UIGuildCopiesEnd,
-                                                {.battleData = record,
-                                                 .notes = record->notes,
-                                                 .award = {fought.award().begin(), fought.award().end()},
-                                                 .leveleid = kSeasonedChapter});
+                              endBattleOn(
+                                  driver, FightType::GuildCopy, record,
+                                  [record, fought] {
+                                      g_openDlgWithName(route::UIGuildCopiesEnd,
+                                                        {.battleData = record,
+                                                         .notes = record->notes,
+                                                         .award = {fought.award().begin(), fought.award().end()},
+                                                         .leveleid = kSeasonedChapter});
+                                  },
+                                  route::UIGuildCopiesEnd.className());
                               driver.until("UIGuildCopiesEnd/Text_hurt_num");
                               driver.wait(0.8);
                           }};
@@ -141,37 +148,50 @@ const GalleryEntry battleLog{route::UIGuildWarLog, Setting::Veteran, [](Driver& 
                                  driver.wait(0.5);
                              }};
 
-const GalleryEntry warWon{route::UIGuildWarWin, Setting::Veteran, [](Driver& driver) {
-                              std::vector<item::Award> awards(2);
-                              awards[0].set_configid(8011), awards[0].set_count(40);
-                              awards[1].set_configid(8001), awards[1].set_count(30000);
-                              g_openDlgWithNameMore(route::UIGuildWarWin, {.fight_des = "北境霜狼", .award = awards});
-                              driver.wait(0.8);
-                          }};
+/// At the end of the battle for the fort that its challenge began.
+const GalleryEntry warWon{
+    route::UIGuildWarWin, Setting::Veteran, [](Driver& driver) {
+        challenge.show(driver);
+        std::vector<item::Award> awards(2);
+        awards[0].set_configid(8011), awards[0].set_count(40);
+        awards[1].set_configid(8001), awards[1].set_count(30000);
+        endBattleOn(
+            driver, FightType::GuildWar, getBattleData(sim::sampleBattle({.seed = 2})),
+            [awards] { g_openDlgWithNameMore(route::UIGuildWarWin, {.fight_des = "北境霜狼", .award = awards}); },
+            route::UIGuildWarWin.className());
+        driver.wait(0.8);
+    }};
+
+/// Taps whichever of the war's two buttons for one thing shows: the note's, on a day without a fight, or the fight's.
+void tapOnTheWar(Driver& driver, std::string_view button) {
+    const std::string note = fmt::format("UIGuildWar/{}_show", button);
+    driver.tap(driver.isShown(note) ? note : fmt::format("UIGuildWar/{}", button));
+}
 
 /// The evening after the fight: the day's chests, the first two opened by the cast.
 const GalleryEntry chests{route::UIGuildWarBox, Setting::Veteran, [](Driver& driver) {
                               joinSeasonedGuild(driver);
                               driver.clock.setNow(driver.clock.now() + 8.5 * 3600);
                               driver.step();
-                              const WarDay day = warDayAt(localTime(), tunable(Tunable::GuildWarOpeningHour),
-                                                          tunable(Tunable::GuildWarClosingHour));
-                              g_openDlgWithName(route::UIGuildWarBox, {.eventstate = static_cast<int>(day.state),
-                                                                       .endtime = day.endtime.value_or(0)});
+                              throughTheBar(driver, route::UIGuildHall);
+                              g_openDlgWithName(route::UIGuildWar, {}, Layer::_view);
+                              driver.until("UIGuildWar/Button_box");
+                              driver.wait(0.5);
+                              tapOnTheWar(driver, "Button_box");
                               driver.until("UIGuildWarBox/ListView_box/Cell_3/Image_card");
                               driver.wait(0.6);
                           }};
 
 const GalleryEntry achievements{route::UIGuildWarReward, Setting::Veteran, [](Driver& driver) {
-                                    joinSeasonedGuild(driver);
-                                    g_openDlgWithName(route::UIGuildWarReward, {});
+                                    openWar(driver);
+                                    tapOnTheWar(driver, "Button_achieve");
                                     driver.until("UIGuildWarReward/ListView_reward/Cell_3/Text_frequency");
                                     driver.wait(0.6);
                                 }};
 
 const GalleryEntry guildAchievements{"UIGuildWarReward.guild", Setting::Veteran, [](Driver& driver) {
                                          openWar(driver);
-                                         g_openDlgWithName(route::UIGuildWarReward, {});
+                                         tapOnTheWar(driver, "Button_achieve");
                                          driver.until("UIGuildWarReward/ListView_reward/Cell_3/Text_frequency");
                                          driver.tap("UIGuildWarReward/Button_guild");
                                          driver.wait(0.6);
@@ -185,21 +205,22 @@ const GalleryEntry warRanking{route::UIGuildWarRank, Setting::Veteran, [](Driver
                               }};
 
 const GalleryEntry prizes{route::UIGuildWarPrizes, Setting::Veteran, [](Driver& driver) {
-                              joinSeasonedGuild(driver);
-                              g_openDlgWithName(route::UIGuildWarPrizes, {});
+                              openWar(driver);
+                              driver.tap("UIGuildWar/Button_reward");
+                              driver.until("UIGuildWarPrizes");
                               driver.wait(0.6);
                           }};
 
 const GalleryEntry shop{route::UIGuildWarShop, Setting::Veteran, [](Driver& driver) {
-                            joinSeasonedGuild(driver);
-                            g_openDlgWithName(route::UIGuildWarShop, {});
+                            openWar(driver);
+                            tapOnTheWar(driver, "Button_shop");
                             driver.until("UIGuildWarShop/ListView_commodity/Cell_2/Text_name");
                             driver.wait(0.6);
                         }};
 
 const GalleryEntry shopForGood{"UIGuildWarShop.ever", Setting::Veteran, [](Driver& driver) {
-                                   joinSeasonedGuild(driver);
-                                   g_openDlgWithName(route::UIGuildWarShop, {});
+                                   openWar(driver);
+                                   tapOnTheWar(driver, "Button_shop");
                                    driver.until("UIGuildWarShop/ListView_commodity/Cell_2/Text_name");
                                    driver.tap("UIGuildWarShop/Button_ever");
                                    driver.wait(0.8);
@@ -248,15 +269,24 @@ route::GuildBattleEndArgs earlierBattle(Driver& driver) {
             .fightDes = std::string(g_tab<TAB_GuildLevel>(kSeasonedChapter)->s_Name)};
 }
 
-const GalleryEntry earlierWon{route::UIGuildWin, Setting::Veteran, [](Driver& driver) {
-                                  g_openDlgWithName(route::UIGuildWin, earlierBattle(driver));
-                                  driver.wait(0.8);
-                              }};
+/// The result of a boss challenged from the earlier board, at the end of its battle over the board.
+auto earlierEnd(const Route<route::GuildBattleEndArgs>& result) {
+    return [&result](Driver& driver) {
+        const route::GuildBattleEndArgs args = earlierBattle(driver);
+        throughTheBar(driver, route::UIGuildHall);
+        g_openDlgWithName(route::UIGuildMatch, {}, Layer::_view);
+        driver.wait(0.3);
+        endBattleOn(
+            driver, FightType::GuildCopy, getBattleData(args.battles.front()),
+            [&result, args] { g_openDlgWithName(result, args); }, result.className());
+        driver.wait(0.8);
+    };
+}
 
-const GalleryEntry earlierLost{route::UIGuildFail, Setting::Veteran, [](Driver& driver) {
-                                   g_openDlgWithName(route::UIGuildFail, earlierBattle(driver));
-                                   driver.wait(0.8);
-                               }};
+const GalleryEntry earlierWon{std::string(route::UIGuildWin.className()), Setting::Veteran,
+                              earlierEnd(route::UIGuildWin), kBossesNotYetReached};
+const GalleryEntry earlierLost{std::string(route::UIGuildFail.className()), Setting::Veteran,
+                               earlierEnd(route::UIGuildFail), kBossesNotYetReached};
 
 }  // namespace
 }  // namespace tarn

@@ -8,6 +8,8 @@
 #include "proto/item.pb.h"
 #include "proto/resonate.pb.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
+#include "screens/routes/items.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -52,8 +54,13 @@ route::HeroCardArgs othersHero() {
 /// A hero card among a gift's contents, previewed as the item popup opens it: the kind at five stars, with the power of
 /// its four. The first such kind of the veteran's own, by his strongest: the preview of a star that his best heroes
 /// have passed stays below what his lineup musters.
-const GalleryEntry preview{route::UIHeroMessage, Setting::Veteran, [](Driver&) {
+const GalleryEntry preview{route::UIHeroMessage, Setting::Veteran, [](Driver& driver) {
                                constexpr int kGiftStar = 5;
+                               constexpr int kChoiceBox = 3002;
+                               throughTheBar(driver, route::UIBag);
+                               // On the layer that the bag's cells open it on, under the preview that it opens.
+                               g_openDlgWithName(route::UITipsItem, {.configid = kChoiceBox});
+                               driver.until("UITipsItem");
                                std::vector<hero::Hero> heroes = HeroCache::heroInfo();
                                std::ranges::sort(heroes, std::greater{}, &hero::Hero::fight);
                                for (const hero::Hero& hero : heroes) {
@@ -65,8 +72,12 @@ const GalleryEntry preview{route::UIHeroMessage, Setting::Veteran, [](Driver&) {
                                fail("no hero of the veteran's has a star below five");
                            }};
 
-const GalleryEntry card{route::UISpaceHeroMessage, Setting::Veteran,
-                        [](Driver&) { g_openDlgWithName(route::UISpaceHeroMessage, othersHero()); }};
+/// Over the chat, whose hero cards open it.
+const GalleryEntry card{route::UISpaceHeroMessage, Setting::Veteran, [](Driver& driver) {
+                            g_openDlgWithName(route::UIChat, {}, {Layer::_window, 99999});
+                            driver.until("UIChat");
+                            g_openDlgWithName(route::UISpaceHeroMessage, othersHero(), Layer::_tips);
+                        }};
 
 /// Every kind of the veteran's strongest hero's race at its initial star, on the biography tab with its reward waiting.
 route::HandbookArgs raceBook() {
@@ -162,10 +173,16 @@ const GalleryEntry leaving{route::UIResonanceUnloads, Setting::Veteran, [](Drive
                                                  {.configid = 2, .heroid = ResonanceCache::slots().at(2).heroid()});
                            }};
 
-const GalleryEntry comments{route::UIComment, Setting::Veteran, [](Driver&) {
-                                const hero::Hero& hero = strongest();
-                                g_openDlgWithName(route::UIComment,
-                                                  {.configid = static_cast<int>(hero.configid()), .heroId = hero.id()});
+/// From the comment button of the hero's screen, which the roster opens.
+const GalleryEntry comments{route::UIComment, Setting::Veteran, [](Driver& driver) {
+                                throughTheBar(driver, route::UIMyHeroBag);
+                                route::MyHeroArgs args{.heroId = strongest().id(), .selectRaceType = 6};
+                                for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
+                                g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+                                driver.until("UIMyHero/Button_comment");
+                                driver.wait(0.5);
+                                driver.tap("UIMyHero/Button_comment");
+                                driver.until("UIComment");
                             }};
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "net/NetWorkManager.h"
 #include "proto/hearten.pb.h"
 #include "screens/routes/heroes.h"
+#include "screens/routes/idle.h"
 #include "screens/routes/lineup.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
@@ -23,8 +24,25 @@ auto listThenTapping(const char* path) {
     };
 }
 
-auto page(const Route<route::SupportMainArgs>& route, bool look = false) {
-    return [&route, look](Driver&) { g_openDlgWithName(route, {kSinger, look}); };
+/// The companion's page over the list, whose cell opens it, on the view layer under the home frame.
+void openCompanion(Driver& driver, bool look) {
+    openList(driver);
+    g_openDlgWithName(route::UISupportMain, {kSinger, look}, Layer::_view);
+    driver.until("UISupportMain/Panel_favour");
+    driver.wait(0.3);
+}
+
+/// A page of the companion's, from its line on her page, which opens it through the table of her lines, a way of
+/// opening that the reading of openings does not follow.
+Exemption openedByHerLine(std::string_view page) {
+    return {kReached, page, "the companion's page opens it from its line, by the table of her lines"};
+}
+
+auto page(const char* line, bool look = false) {
+    return [line, look](Driver& driver) {
+        openCompanion(driver, look);
+        driver.tap(fmt::format("UISupportMain/{}", line));
+    };
 }
 
 /// The story opens at level 50 and its chapters by level after it: the veteran's has opened them all. Three played and
@@ -62,37 +80,67 @@ const GalleryEntry levelUp{
         openList(driver);
         driver.server().command("push HEARTEN_UPDATE_RESP hearten { configid: 101 lv: 13 skilllv: 1 }");
     }};
-/// The companion page is a full page on the view layer, under the home frame, as the list opens it.
 auto companionPage(bool look = false) {
-    return [look](Driver&) { g_openDlgWithName(route::UISupportMain, {kSinger, look}, Layer::_view); };
+    return [look](Driver& driver) { openCompanion(driver, look); };
 }
 
 const GalleryEntry main{route::UISupportMain, Setting::Veteran, companionPage()};
 const GalleryEntry preview{"UISupportMain.look", Setting::Veteran, companionPage(true)};
-const GalleryEntry date{route::UISupportDate, Setting::Veteran, page(route::UISupportDate)};
-const GalleryEntry dateTop{"UISupportDate.top", Setting::Veteran, page(route::UISupportDate, true)};
-const GalleryEntry seals{route::UISupportGift, Setting::Veteran, page(route::UISupportGift)};
-const GalleryEntry sealsTop{"UISupportGift.top", Setting::Veteran, page(route::UISupportGift, true)};
-const GalleryEntry skill{route::UISupportSkill, Setting::Veteran, page(route::UISupportSkill)};
-const GalleryEntry skillTop{"UISupportSkill.top", Setting::Veteran, page(route::UISupportSkill, true)};
+const GalleryEntry date{std::string(route::UISupportDate.className()),
+                        Setting::Veteran,
+                        page("Panel_date"),
+                        {openedByHerLine("UISupportDate")}};
+const GalleryEntry dateTop{
+    "UISupportDate.top", Setting::Veteran, page("Panel_date", true), {openedByHerLine("UISupportDate")}};
+const GalleryEntry seals{std::string(route::UISupportGift.className()),
+                         Setting::Veteran,
+                         page("Panel_gift"),
+                         {openedByHerLine("UISupportGift")}};
+const GalleryEntry sealsTop{
+    "UISupportGift.top", Setting::Veteran, page("Panel_gift", true), {openedByHerLine("UISupportGift")}};
+const GalleryEntry skill{std::string(route::UISupportSkill.className()),
+                         Setting::Veteran,
+                         page("Panel_skill"),
+                         {openedByHerLine("UISupportSkill")}};
+const GalleryEntry skillTop{
+    "UISupportSkill.top", Setting::Veteran, page("Panel_skill", true), {openedByHerLine("UISupportSkill")}};
 const GalleryEntry refine{
-    route::UISupportGood, Setting::Veteran, [](Driver& driver) {
+    std::string(route::UISupportGood.className()),
+    Setting::Veteran,
+    [](Driver& driver) {
         driver.server().command("push HEARTEN_UPDATE_RESP hearten { configid: 101 lv: 12 skilllv: 1 refinelv: 6 }");
         driver.step();
-        g_openDlgWithName(route::UISupportGood, {kSinger});
-    }};
-const GalleryEntry refineTop{"UISupportGood.top", Setting::Veteran, page(route::UISupportGood, true)};
-const GalleryEntry picker{route::UISupportLine, Setting::Veteran, [](Driver&) {
-                              g_openDlgWithName(route::UISupportLine, {kSinger, [](int) {}});
+        page("Panel_favour")(driver);
+    },
+    {openedByHerLine("UISupportGood")}};
+const GalleryEntry refineTop{
+    "UISupportGood.top", Setting::Veteran, page("Panel_favour", true), {openedByHerLine("UISupportGood")}};
+/// From the companion of the lineup of the chapter's next stage, through the sortie.
+const GalleryEntry picker{route::UISupportLine, Setting::Veteran, [](Driver& driver) {
+                              throughTheBar(driver, route::UIHook);
+                              driver.tap("UIHook/Button_challenge");
+                              driver.until("UILine/Panel_support");
+                              driver.wait(0.5);
+                              driver.tap("UILine/Panel_support");
+                              driver.until("UISupportLine");
                           }};
-const GalleryEntry entry{std::string(route::UISupportImport.className()), Setting::Veteran, [](Driver& driver) {
+// The story's entry is a door of the city, which opens it by name; the entry closes as it opens the chapters, and the
+// story that the joining plays as it opens the joining, each over the city that the entry stood on.
+const GalleryEntry entry{std::string(route::UISupportImport.className()),
+                         Setting::Veteran,
+                         [](Driver& driver) {
                              storyUnderWay(driver);
                              g_openDlgWithName(route::UISupportImport, {}, Layer::_view);
-                         }};
-const GalleryEntry chapters{std::string(route::UISupportPlotMain.className()), Setting::Veteran, [](Driver& driver) {
-                                storyUnderWay(driver);
-                                g_openDlgWithName(route::UISupportPlotMain, {}, Layer::_view);
-                            }};
+                         },
+                         {{kReached, "UISupportImport", "the city's door of the story opens it by its name"}}};
+const GalleryEntry chapters{
+    std::string(route::UISupportPlotMain.className()),
+    Setting::Veteran,
+    [](Driver& driver) {
+        storyUnderWay(driver);
+        g_openDlgWithName(route::UISupportPlotMain, {}, Layer::_view);
+    },
+    {{kReached, "UISupportPlotMain", "the story's entry, a door of the city, closes as it opens the chapters"}}};
 const GalleryEntry story{std::string(route::UISupportFinish.className()), Setting::Veteran, [](Driver&) {
                              g_openDlgWithName(route::UISupportFinish, {.StoryGroup = 1, .heartennum = 1});
                          }};
@@ -100,8 +148,11 @@ const GalleryEntry choice{"UISupportFinish.choice", Setting::Veteran, [](Driver&
                               g_openDlgWithName(route::UISupportFinish, {.StoryGroup = 1, .heartennum = 1});
                               for (int line = 0; line < 3; ++line) driver.tap("UISupportFinish/Panel_touch");
                           }};
-const GalleryEntry joined{std::string(route::UISupportOpen.className()), Setting::Veteran,
-                          [](Driver&) { g_openDlgWithName(route::UISupportOpen, {}); }};
+const GalleryEntry joined{
+    std::string(route::UISupportOpen.className()),
+    Setting::Veteran,
+    [](Driver&) { g_openDlgWithName(route::UISupportOpen, {}); },
+    {{kReached, "UISupportOpen", "the story that the joining plays closes after it opens this, over the city"}}};
 
 }  // namespace
 }  // namespace tarn

@@ -68,10 +68,44 @@ void openTab(Driver& driver, uint64_t hero, HostedPlace place = HostedPlace::Equ
     driver.wait(0.5);
 }
 
-/// The first talent of the learning list, taught to the first slot.
-void learnFirstTalent(Driver& driver, uint64_t hero) {
-    g_openDlgWithName(route::UIMyHeroGift, {hero, 1});
+/// The hero's screen from the roster, which the heroes' tab opens, at the tab of that button.
+void openHeroAt(Driver& driver, uint64_t hero, const char* tab) {
+    throughTheBar(driver, route::UIMyHeroBag);
+    route::MyHeroArgs args{.heroId = hero, .selectRaceType = 6};
+    for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
+    g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+    const std::string button = fmt::format("UIMyHero/{}", tab);
+    driver.until(button);
+    driver.tap(button);
+    driver.wait(0.3);
+}
+
+/// The hero's souls, from the button of his equipment tab.
+void openSouls(Driver& driver, uint64_t hero) {
+    openHeroAt(driver, hero, "Button_equip");
+    driver.until("UIMyHero/Button_soul");
+    driver.tap("UIMyHero/Button_soul");
+    driver.until("UIEquipSoul/Panel_addbg");
+}
+
+/// A talent slot's learning list, from its add button on the hero's talent tab.
+void openTalentList(Driver& driver, uint64_t hero, int slot = 1) {
+    openHeroAt(driver, hero, "Button_gift");
+    const std::string add = fmt::format("UIMyHero/Panel_gift_{}/Button_gift_add", slot);
+    driver.until(add);
+    driver.tap(add);
     driver.until("UIMyHeroGift/Button_learn");
+}
+
+/// The first talent of the learning list, taught to the first slot from the hero's talent tab, or with no screen
+/// left behind for the tab shown alone.
+void learnFirstTalent(Driver& driver, uint64_t hero, bool onHisScreen = true) {
+    if (onHisScreen) {
+        openTalentList(driver, hero);
+    } else {
+        g_openDlgWithName(route::UIMyHeroGift, {hero, 1});
+        driver.until("UIMyHeroGift/Button_learn");
+    }
     driver.tap("UIMyHeroGift/Button_learn");
     driver.untilGone("UIMyHeroGift");
     g_closeDlgWithName(route::UISkillActivate);
@@ -100,20 +134,16 @@ const GalleryEntry dressed{"UIHeroTabProbe.dressed", Setting::Veteran, [](Driver
                                driver.wait(1);
                            }};
 
-const GalleryEntry equipPicker{route::UIMyHeroEquip, Setting::Veteran, [](Driver&) {
+/// Over the hero's equipment tab, whose empty slot's add button opens it.
+const GalleryEntry equipPicker{route::UIMyHeroEquip, Setting::Veteran, [](Driver& driver) {
+                                   openHeroAt(driver, raisedHero(), "Button_equip");
                                    g_openDlgWithName(route::UIMyHeroEquip, {.equipIndex = 1, .heroId = raisedHero()});
                                }};
 
 /// The lineup's hero wears a piece in every slot since the morning: the picker offers to change the second, from the
 /// tip of the piece on his equipment tab, to which the roster leads.
 const GalleryEntry changePicker{"UIMyHeroEquip.change", Setting::Veteran, [](Driver& driver) {
-                                    throughTheBar(driver, route::UIMyHeroBag);
-                                    route::MyHeroArgs args{.heroId = raisedHero(), .selectRaceType = 6};
-                                    for (const hero::Hero& each : HeroCache::heroInfo())
-                                        args.allDatas.push_back(each.id());
-                                    g_openDlgWithName(route::UIMyHero, args, Layer::_view);
-                                    driver.until("UIMyHero/Button_equip");
-                                    driver.tap("UIMyHero/Button_equip");
+                                    openHeroAt(driver, raisedHero(), "Button_equip");
                                     driver.until("UIMyHero/Panel_equip_2");
                                     driver.tap("UIMyHero/Panel_equip_2");
                                     driver.until("UITipsEquip/Button_change");
@@ -121,7 +151,9 @@ const GalleryEntry changePicker{"UIMyHeroEquip.change", Setting::Veteran, [](Dri
                                     driver.until("UIMyHeroEquip");
                                 }};
 
-const GalleryEntry runePicker{route::UIMyHeroRune, Setting::Veteran, [](Driver&) {
+/// Over the hero's equipment tab, whose rune slot's add button opens it.
+const GalleryEntry runePicker{route::UIMyHeroRune, Setting::Veteran, [](Driver& driver) {
+                                  openHeroAt(driver, raisedHero(), "Button_equip");
                                   g_openDlgWithName(route::UIMyHeroRune, {.runeIndex = 1, .heroId = raisedHero()});
                               }};
 
@@ -148,8 +180,7 @@ uint64_t soulHero(Driver& driver) {
 /// The soul of the first slot, opened for the weakest hero that the picker offers.
 uint64_t openedSoul(Driver& driver) {
     const uint64_t hero = soulHero(driver);
-    g_openDlgWithName(route::UIEquipSoul, {hero}, Layer::_view);
-    driver.until("UIEquipSoul/Panel_addbg");
+    openSouls(driver, hero);
     driver.tap("UIEquipSoul/Panel_addbg");
     driver.until("UIEquilSoulSelect/Cell_1/Panel_heroitem");
     driver.tap("UIEquilSoulSelect/Cell_1/Panel_heroitem");
@@ -161,19 +192,22 @@ uint64_t openedSoul(Driver& driver) {
     return hero;
 }
 
-const GalleryEntry soulClosed{route::UIEquipSoul, Setting::Veteran, [](Driver& driver) {
-                                  g_openDlgWithName(route::UIEquipSoul, {soulHero(driver)}, Layer::_view);
-                              }};
+const GalleryEntry soulClosed{route::UIEquipSoul, Setting::Veteran,
+                              [](Driver& driver) { openSouls(driver, soulHero(driver)); }};
+
+/// A popup over the dialog that opens it, whose ribbon shows above its own as in play, until their layouts cover one
+/// with the other.
+Exemption stackedAsInPlay(std::string_view below) {
+    return {"stacked", below, "it opens over the dialog that opens it, whose ribbon shows above its own as in play"};
+}
 
 const GalleryEntry soulPicker{route::UIEquilSoulSelect, Setting::Veteran, [](Driver& driver) {
-                                  g_openDlgWithName(route::UIEquipSoul, {soulHero(driver)}, Layer::_view);
-                                  driver.until("UIEquipSoul/Panel_addbg");
+                                  openSouls(driver, soulHero(driver));
                                   driver.tap("UIEquipSoul/Panel_addbg");
                               }};
 
 const GalleryEntry soulChosen{"UIEquipSoul.chosen", Setting::Veteran, [](Driver& driver) {
-                                  g_openDlgWithName(route::UIEquipSoul, {soulHero(driver)}, Layer::_view);
-                                  driver.until("UIEquipSoul/Panel_addbg");
+                                  openSouls(driver, soulHero(driver));
                                   driver.tap("UIEquipSoul/Panel_addbg");
                                   driver.until("UIEquilSoulSelect/Cell_1/Panel_heroitem");
                                   driver.tap("UIEquilSoulSelect/Cell_1/Panel_heroitem");
@@ -187,38 +221,51 @@ const GalleryEntry soulRaised{route::UIEquipSoulUp, Setting::Veteran, [](Driver&
                                   driver.tap("UIEquipSoul/Button_level");
                               }};
 
-const GalleryEntry soulLevels{route::UIEquipSoulTip, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry soulLevels{std::string(route::UIEquipSoulTip.className()),
+                              Setting::Veteran,
+                              [](Driver& driver) {
                                   const uint64_t hero = soulHero(driver);
                                   const TAB_Hero& row = *g_tab<TAB_Hero>(HeroCache::getHeroInfo(hero)->configid());
+                                  openSouls(driver, hero);
                                   g_openDlgWithName(route::UIEquipSoulTip, {row.u_SkillID.nth(1), 2}, Layer::_border);
-                              }};
+                              },
+                              {stackedAsInPlay("UIEquipSoul/Panel_root/Panel_frame")}};
 
 const GalleryEntry talentTab{"UIHeroTabProbe.talents", Setting::Veteran, [](Driver& driver) {
                                  const uint64_t hero = talentedHero();
-                                 learnFirstTalent(driver, hero);
+                                 learnFirstTalent(driver, hero, false);
                                  openTab(driver, hero, HostedPlace::TalentTab);
                              }};
 
-const GalleryEntry gift{route::UIMyHeroGift, Setting::Veteran, [](Driver&) {
-                            g_openDlgWithName(route::UIMyHeroGift, {talentedHero(), 1});
-                        }};
+const GalleryEntry gift{route::UIMyHeroGift, Setting::Veteran,
+                        [](Driver& driver) { openTalentList(driver, talentedHero()); }};
 
 const GalleryEntry skillUp{route::UIMyHeroSkillUp, Setting::Veteran, [](Driver& driver) {
                                const uint64_t hero = talentedHero();
                                learnFirstTalent(driver, hero);
-                               g_openDlgWithName(route::UIMyHeroSkillUp, {hero, 1});
+                               // The learned talent's slot opens its rise.
+                               driver.tap("UIMyHero/Panel_gift_1");
+                               driver.until("UIMyHeroSkillUp");
                            }};
 
-const GalleryEntry activate{route::UISkillActivate, Setting::Veteran, [](Driver&) {
-                                g_openDlgWithName(route::UISkillActivate,
-                                                  {.skillId = g_tabSrc<TAB_LearnSkill>().front().SkillId});
+/// The first talent of the learning list learned: the list closes as its reply opens it, over the hero's screen.
+const GalleryEntry activate{route::UISkillActivate, Setting::Veteran, [](Driver& driver) {
+                                openTalentList(driver, talentedHero());
+                                driver.tap("UIMyHeroGift/Button_learn");
+                                driver.until("UISkillActivate");
+                                driver.untilGone("UIMyHeroGift");
                             }};
 
-const GalleryEntry activateSoul{"UISkillActivate.soul", Setting::Veteran, [](Driver&) {
+/// Over the hero's souls, whose lock opens it.
+const GalleryEntry activateSoul{"UISkillActivate.soul",
+                                Setting::Veteran,
+                                [](Driver& driver) {
+                                    openSouls(driver, soulHero(driver));
                                     g_openDlgWithName(route::UISkillActivate,
                                                       {.skillId = g_tabSrc<TAB_LearnSkill>().front().SkillId,
                                                        .attributes = {{{11, 300}, {10, 1500}}}});
-                                }};
+                                },
+                                {stackedAsInPlay("UIEquipSoul/Panel_root/Panel_frame")}};
 
 }  // namespace
 }  // namespace tarn

@@ -31,6 +31,15 @@ void openHero(Driver& driver, const hero::Hero& hero) {
     throughTheBar(driver, route::UIMyHeroBag);
     for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
     g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+    driver.until("UIMyHero/Button_lv_up");
+}
+
+/// The hero's screen at his star tab, whose slots and button open the star's popups.
+void openStarTab(Driver& driver, const hero::Hero& hero) {
+    openHero(driver, hero);
+    driver.wait(0.5);
+    driver.tap("UIMyHero/Button_star");
+    driver.wait(0.3);
 }
 
 const GalleryEntry roster{route::UIMyHeroBag, Setting::Veteran, [](Driver& driver) {
@@ -56,8 +65,10 @@ const GalleryEntry levelUp{"UIMyHero.levelup",
                            },
                            {{"notice", "UIFightUp", "the rise of the hero's power is a part of the flourish"}},
                            0.2};
+/// Over the hero's screen, whose level button opens it.
 const GalleryEntry gains{"UIFightUpNum", Setting::Veteran,
-                         [](Driver&) {
+                         [](Driver& driver) {
+                             openHero(driver, strongest());
                              hero::Hero before = strongest();
                              for (hero::Attribute& pair : *before.mutable_attribute())
                                  pair.set_value(pair.value() * 9 / 10);
@@ -73,14 +84,11 @@ const hero::Hero& risingHero() {
     return strongest();
 }
 
-const GalleryEntry starTab{"UIMyHero.star", Setting::Veteran, [](Driver& driver) {
-                               openHero(driver, risingHero());
-                               driver.wait(0.5);
-                               driver.tap("UIMyHero/Button_star");
-                           }};
+const GalleryEntry starTab{"UIMyHero.star", Setting::Veteran,
+                           [](Driver& driver) { openStarTab(driver, risingHero()); }};
 // The popups of a hero's growth stand over his screen, whose buttons open them.
 const GalleryEntry picker{route::UIMyHeroUp, Setting::Veteran, [](Driver& driver) {
-                              openHero(driver, risingHero());
+                              openStarTab(driver, risingHero());
                               const hero::Hero& hero = risingHero();
                               g_openDlgWithName(route::UIMyHeroUp,
                                                 {.index = 1,
@@ -92,7 +100,7 @@ const GalleryEntry picker{route::UIMyHeroUp, Setting::Veteran, [](Driver& driver
                                                  .configid = static_cast<int>(hero.configid())});
                           }};
 const GalleryEntry starUp{route::UIMyHeroStarUP, Setting::Veteran, [](Driver& driver) {
-                              openHero(driver, strongest());
+                              openStarTab(driver, strongest());
                               hero::Hero before = strongest();
                               before.set_star(before.star() - 1);
                               before.set_fight(before.fight() * 8 / 10);
@@ -111,7 +119,7 @@ const GalleryEntry starUpNoSkill{
                    skillRisesOfStarUp(static_cast<int>(hero.configid()), star).empty();
         });
         if (unchanged == HeroCache::heroInfo().end()) fail("every next star of the veteran's raises a skill");
-        openHero(driver, *unchanged);
+        openStarTab(driver, *unchanged);
         hero::Hero after = *unchanged;
         after.set_star(after.star() + 1);
         after.set_fight(after.fight() * 12 / 10);
@@ -131,9 +139,14 @@ uint64_t heroAtBreakCap(Driver& driver) {
 const GalleryEntry advance{route::UIMyHeroAdvance, Setting::Veteran, [](Driver& driver) {
                                const uint64_t id = heroAtBreakCap(driver);
                                openHero(driver, *HeroCache::getHeroInfo(id));
-                               g_openDlgWithName(route::UIMyHeroAdvance, {id});
+                               // At his break's cap, the level button asks for the advancement.
+                               driver.wait(0.5);
+                               driver.tap("UIMyHero/Button_lv_up");
+                               driver.until("UIMyHeroAdvance");
                            }};
-const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](Driver& driver) {
+const GalleryEntry advanced{std::string(route::UIMyHeroAdvanceSuccess.className()),
+                            Setting::Veteran,
+                            [](Driver& driver) {
                                 openHero(driver, strongest());
                                 const hero::Hero& now = strongest();
                                 auto before = std::make_shared<hero::Hero>(now);
@@ -149,19 +162,20 @@ const GalleryEntry advanced{route::UIMyHeroAdvanceSuccess, Setting::Veteran, [](
                                 lines.push_back({999, 80, 100});
                                 g_openDlgWithName(route::UIMyHeroAdvanceSuccess,
                                                   {.heroId = now.id(), .lastHeroData = before, .breakinfo = lines});
-                            }};
+                            },
+                            {{kReached, "UIMyHeroAdvanceSuccess",
+                              "the advancement closes as its reply opens the success, over the hero's screen"}}};
 const GalleryEntry rebirth{route::UIMyHeroRebirth, Setting::Veteran, [](Driver& driver) {
                                openHero(driver, strongest());
-                               g_openDlgWithName(route::UIMyHeroRebirth, {strongest().id()}, Layer::_border);
+                               driver.wait(0.5);
+                               driver.tap("UIMyHero/Button_rebirth");
+                               driver.until("UIMyHeroRebirth");
                            }};
 const GalleryEntry attributes{route::UIMyHeroAttribute, Setting::Veteran, [](Driver& driver) {
                                   openHero(driver, strongest());
-                                  const hero::Hero& hero = strongest();
-                                  route::HeroAttributeArgs args{.configid = static_cast<int>(hero.configid()),
-                                                                .heroId = hero.id()};
-                                  for (const hero::Attribute& pair : hero.attribute())
-                                      args.attribute.push_back({static_cast<int>(pair.id()), pair.value()});
-                                  g_openDlgWithName(route::UIMyHeroAttribute, args, Layer::_tips);
+                                  driver.wait(0.5);
+                                  driver.tap("UIMyHero/Button_culture_mark");
+                                  driver.until("UIMyHeroAttribute");
                               }};
 /// The veteran's power has just risen to what his top bar reads.
 constexpr int64_t kPowerRise = 1286;

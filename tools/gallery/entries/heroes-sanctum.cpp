@@ -44,30 +44,45 @@ const GalleryEntry advanceView{"UIMyHeroBag.sanctumAdvance", Setting::Veteran, [
 const GalleryEntry lockedView{"UIMyHeroBag.sanctumLocked", Setting::Veteran,
                               [](Driver& driver) { openSanctumPage(driver, 5); }};
 
-const GalleryEntry picker{route::UIMyHeroSacristySelect, Setting::Veteran,
-                          [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristySelect, {.race = 2}); }};
-const GalleryEntry unlocked{route::UIMyHeroSacristy, Setting::Veteran,
-                            [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristy, {1}, Layer::_tips); }};
+// The popups of a sanctum stand over its page of the roster, whose slots and buttons open them.
+const GalleryEntry picker{route::UIMyHeroSacristySelect, Setting::Veteran, [](Driver& driver) {
+                              openSanctumPage(driver, 2);
+                              g_openDlgWithName(route::UIMyHeroSacristySelect, {.race = 2});
+                          }};
+const GalleryEntry unlocked{route::UIMyHeroSacristy, Setting::Veteran, [](Driver& driver) {
+                                openSanctumPage(driver, 1);
+                                g_openDlgWithName(route::UIMyHeroSacristy, {1}, Layer::_tips);
+                            }};
 const GalleryEntry levelUp{
-    route::UIMyHeroSacristyUp, Setting::Veteran, [](Driver&) {
+    route::UIMyHeroSacristyUp, Setting::Veteran, [](Driver& driver) {
+        openSanctumPage(driver, 1);
         g_openDlgWithName(
             route::UIMyHeroSacristyUp,
             {.race = 1, .step = route::SacristyUpArgs::Step::Level, .reached = static_cast<int>(firstSanctum().lv())},
             Layer::_border);
     }};
-const GalleryEntry advanceUp{"UIMyHeroSacristyUp.advance", Setting::Veteran, [](Driver&) {
+const GalleryEntry advanceUp{"UIMyHeroSacristyUp.advance", Setting::Veteran, [](Driver& driver) {
+                                 openSanctumPage(driver, 1);
+                                 driver.tap("UIMyHeroBag/Button_advance");
                                  g_openDlgWithName(route::UIMyHeroSacristyUp,
                                                    {.race = 1,
                                                     .step = route::SacristyUpArgs::Step::Advance,
                                                     .reached = static_cast<int>(firstSanctum().advlv())},
                                                    Layer::_border);
                              }};
-const GalleryEntry tips{route::UIMyHeroSacristyTips, Setting::Veteran,
-                        [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristyTips, {1}, Layer::_tips); }};
-const GalleryEntry resetting{route::UIMyHeroSacristyReset, Setting::Veteran,
-                             [](Driver&) { g_openDlgWithName(route::UIMyHeroSacristyReset, {1}, Layer::_border); }};
+const GalleryEntry tips{route::UIMyHeroSacristyTips, Setting::Veteran, [](Driver& driver) {
+                            openSanctumPage(driver, 1);
+                            g_openDlgWithName(route::UIMyHeroSacristyTips, {1}, Layer::_tips);
+                        }};
+const GalleryEntry resetting{route::UIMyHeroSacristyReset, Setting::Veteran, [](Driver& driver) {
+                                 openSanctumPage(driver, 1);
+                                 g_openDlgWithName(route::UIMyHeroSacristyReset, {1}, Layer::_border);
+                             }};
 
-const GalleryEntry cost{route::UISureAgainCost, Setting::Veteran, [](Driver&) {
+/// The price of a slot of the tower of resonance, over the tower, whose locked slot asks it.
+const GalleryEntry cost{route::UISureAgainCost, Setting::Veteran, [](Driver& driver) {
+                            g_openDlgWithName(route::UIResonance, {}, Layer::_view);
+                            driver.until("UIResonance");
                             const std::string text = formatText(g_getStrById(TextId{1404}), 1014, 1, 2);
                             g_openDlgWithName(route::UISureAgainCost, {.cost = {1014, 1}, .text = text});
                         }};
@@ -86,6 +101,7 @@ uint64_t heroWithoutSkillRise() {
 
 const GalleryEntry compactStarTab{"UIMyHero.starWithoutSkill", Setting::Veteran, [](Driver& driver) {
                                       const uint64_t id = heroWithoutSkillRise();
+                                      throughTheBar(driver, route::UIMyHeroBag);
                                       g_openDlgWithName(route::UIMyHero, {.allDatas = {id}, .heroId = id},
                                                         Layer::_view);
                                       driver.wait(0.5);
@@ -100,11 +116,24 @@ int heroWithStoryReward() {
     fail("no biography reward waits");
 }
 
-const GalleryEntry story{route::UIHandbookStory, Setting::VeteranDayAhead, [](Driver& driver) {
-                             NetWorkManager::sendMsg(msg::MSGID_HERO_HANDBOOK_REQ);
-                             driver.wait(0.3);
-                             g_openDlgWithName(route::UIHandbookStory, {heroWithStoryReward()});
-                         }};
+const GalleryEntry story{
+    std::string(route::UIHandbookStory.className()),
+    Setting::VeteranDayAhead,
+    [](Driver& driver) {
+        NetWorkManager::sendMsg(msg::MSGID_HERO_HANDBOOK_REQ);
+        driver.wait(0.3);
+        // Over the biography of the handbook, which the roster's book opens.
+        const int kind = heroWithStoryReward();
+        throughTheBar(driver, route::UIMyHeroBag);
+        driver.tap("UIMyHeroBag/Button_item");
+        const int star = g_tab<TAB_Hero>(kind)->InitialStar;
+        g_openDlgWithName(route::UIHandbook, {{kind, star}, {{kind, star}}}, Layer::_view);
+        driver.until("UIHandbook/Button_daily");
+        driver.tap("UIHandbook/Button_daily");
+        g_openDlgWithName(route::UIHandbookStory, {kind});
+    },
+    {{kReached, "UIHandbookStory",
+      "no screen of the game opens the biography's story: it stands over the handbook's biography"}}};
 
 }  // namespace
 }  // namespace tarn

@@ -69,10 +69,13 @@ const GalleryEntry rates{route::UIHookExp, Setting::InGame, [](Driver& driver) {
                          }};
 
 /// A player's first level-up, the first day's, with the first doors that levels open ahead of him. A level-up shows the
-/// level that it reached, past the one that the player had.
+/// level that it reached, past the one that the player had. It stands over the idle home, as the victory of the battle
+/// that brought it closes.
 const GalleryEntry levelUp{std::string(route::UILevelUp.className()),
                            Setting::FirstDay,
                            [](Driver& driver) {
+                               throughTheBar(driver, route::UIHook);
+                               driver.wait(0.5);
                                driver.server().command(fmt::format("grant {} 400", itemId::kPlayerExp));
                                driver.step();
                                g_checkLevelUp();

@@ -1,7 +1,10 @@
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "cache/HeroCache.h"
 #include "cache/ItemCache.h"
 #include "proto/hero.pb.h"
+#include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
 #include "screens/routes/items.h"
 #include "screens/routes/skills.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -16,26 +19,58 @@ constexpr int kSupplyBox = 3003;
 constexpr int kAdvanceStone = 1001;
 constexpr int kGoldFrame = 103;
 
+/// The bag through its tab of the home bar, at a page: its cells open the popups of what they hold.
+void openBagAt(Driver& driver, int page) {
+    throughTheBar(driver, route::UIBag);
+    driver.tap(fmt::format("UIBag/Button_type_{}", page));
+    driver.wait(0.3);
+}
+constexpr int kEquipmentPage = 1;
+constexpr int kPropsPage = 2;
+constexpr int kFragmentsPage = 3;
+constexpr int kRunesPage = 4;
+
+/// The screen of the newcomer's strongest hero, from the roster, which the heroes' tab opens: its skill icons and
+/// its slots open their popups.
+void openStrongestHero(Driver& driver) {
+    throughTheBar(driver, route::UIMyHeroBag);
+    const hero::Hero* hero = HeroCache::getFightMaxHero();
+    if (!hero) fail("the newcomer has no hero");
+    g_openDlgWithName(route::UIMyHero, {.allDatas = {hero->id()}, .heroId = hero->id()}, Layer::_view);
+    driver.until("UIMyHero/Button_lv_up");
+}
+
 const GalleryEntry skill{
-    route::UITipsSkill, Setting::InGame, [](Driver&) {
+    route::UITipsSkill, Setting::InGame, [](Driver& driver) {
+        openStrongestHero(driver);
         g_openDlgWithName(route::UITipsSkill,
                           {.skillId = kStunningSkill, .lv = 2, .wording = route::SkillWording::Unlocked}, Layer::_tips);
     }};
 
-const GalleryEntry box{route::UITipsItem, Setting::InGame,
-                       [](Driver&) { g_openDlgWithName(route::UITipsItem, {.configid = kSupplyBox}, Layer::_tips); }};
-const GalleryEntry gift{"UITipsItem.gift", Setting::InGame,
-                        [](Driver&) { g_openDlgWithName(route::UITipsItem, {.configid = kChoiceBox}, Layer::_tips); }};
-/// A material from a reward list: its sources beside its name.
-const GalleryEntry sources{"UITipsItem.sources", Setting::InGame, [](Driver&) {
+const GalleryEntry box{route::UITipsItem, Setting::InGame, [](Driver& driver) {
+                           openBagAt(driver, kPropsPage);
+                           g_openDlgWithName(route::UITipsItem, {.configid = kSupplyBox}, Layer::_tips);
+                       }};
+const GalleryEntry gift{"UITipsItem.gift", Setting::InGame, [](Driver& driver) {
+                            openBagAt(driver, kPropsPage);
+                            g_openDlgWithName(route::UITipsItem, {.configid = kChoiceBox}, Layer::_tips);
+                        }};
+/// A material: its sources beside its name.
+const GalleryEntry sources{"UITipsItem.sources", Setting::InGame, [](Driver& driver) {
+                               openBagAt(driver, kPropsPage);
                                g_openDlgWithName(route::UITipsItem, {.configid = kAdvanceStone}, Layer::_tips);
                            }};
 
-const GalleryEntry frame{route::UITipsHeadFrame, Setting::InGame, [](Driver& driver) {
-                             const int64_t inADay = driver.clock.nowSeconds() + 25 * 3600 + 61;
-                             g_openDlgWithName(route::UITipsHeadFrame, {.frameId = kGoldFrame, .overtime = inADay},
-                                               Layer::_tips);
-                         }};
+/// Over the frames page of his appearance, which his profile opens from the head of the top bar.
+const GalleryEntry frame{
+    route::UITipsHeadFrame, Setting::InGame, [](Driver& driver) {
+        g_openDlgWithName(route::UISpace, {}, Layer::_border);
+        driver.until("UISpace");
+        g_openDlgWithName(route::UISpaceFigure, {.selectPage = route::AppearancePage::Frame}, Layer::_border);
+        driver.until("UISpaceFigure");
+        const int64_t inADay = driver.clock.nowSeconds() + 25 * 3600 + 61;
+        g_openDlgWithName(route::UITipsHeadFrame, {.frameId = kGoldFrame, .overtime = inADay}, Layer::_tips);
+    }};
 
 /// The first record of that kind, once the server has granted it.
 std::shared_ptr<const ::item::Item> granted(Driver& driver, int configid, int64_t count) {
@@ -46,11 +81,13 @@ std::shared_ptr<const ::item::Item> granted(Driver& driver, int configid, int64_
 
 const GalleryEntry sell{route::UITipsSell, Setting::InGame, [](Driver& driver) {
                             const auto stack = granted(driver, kSupplyBox, 40);
+                            openBagAt(driver, kPropsPage);
                             g_openDlgWithName(route::UITipsSell, {.item = {.configid = kSupplyBox, .bagRecord = stack}},
                                               Layer::_tips);
                         }};
 const GalleryEntry choose{route::UITipsSelect, Setting::InGame, [](Driver& driver) {
                               const auto box = granted(driver, kChoiceBox, 1);
+                              openBagAt(driver, kPropsPage);
                               g_openDlgWithName(route::UITipsSelect, {.configid = kChoiceBox, .bagRecord = box},
                                                 Layer::_tips);
                               driver.wait(0.3);
@@ -61,11 +98,17 @@ constexpr int kMoonSword = 1400109;     // quality 4, star 2: a set, previewed
 constexpr int kBurningSword = 1400113;  // quality 5, star 2: a soul that wants star 3 at its level 3
 constexpr int kWrenchMouse = 11202;
 
-const GalleryEntry equipment{route::UITipsEquip, Setting::InGame, [](Driver&) {
+const GalleryEntry equipment{route::UITipsEquip, Setting::InGame, [](Driver& driver) {
+                                 openBagAt(driver, kEquipmentPage);
                                  g_openDlgWithName(route::UITipsEquip, {.configid = kMoonSword}, Layer::_tips);
                              }};
+/// A piece worn by a hero, over the hero's screen, whose slots open it: there it lists its set's bonuses, those
+/// that the hero does not wear greyed.
 const GalleryEntry soul{
-    "UITipsEquip.soul", Setting::InGame, [](Driver&) {
+    "UITipsEquip.soul",
+    Setting::InGame,
+    [](Driver& driver) {
+        openStrongestHero(driver);
         auto hero = std::make_shared<::hero::Hero>();
         hero->set_id(1);
         hero->set_configid(kWrenchMouse);
@@ -75,29 +118,58 @@ const GalleryEntry soul{
         skill.set_unlock(1);
         skill.set_lv(2);
         g_openDlgWithName(route::UITipsEquip, {.configid = kBurningSword, .worn = route::WornSlot{1, hero}});
-    }};
+    },
+    {{"faint", "UITipsEquip/Panel_root/Panel_frame/ListView_info/Panel_suit_line",
+      "the set's bonuses that the hero does not wear are greyed, as his screen lists them"}}};
+
+/// The resolving of fragments, from the bag's fragment page, whose confirmation is the popup of what they give.
+void openFragmentsResolve(Driver& driver) {
+    openBagAt(driver, kFragmentsPage);
+    driver.tap("UIBag/Button_sell");
+    driver.until("UIBagSellHero");
+    driver.wait(0.3);
+}
 
 constexpr int kMouseFragment = 1611202;  // ten make the hero; each resolves into 100 gold and 5 stones
 
-const GalleryEntry compose{route::UITipsCompose, Setting::InGame, [](Driver& driver) {
+/// Over the bag's fragments: the fragment's popup closes as it opens the count to compose.
+const GalleryEntry compose{std::string(route::UITipsCompose.className()),
+                           Setting::InGame,
+                           [](Driver& driver) {
                                granted(driver, kMouseFragment, 35);
+                               openBagAt(driver, kFragmentsPage);
                                g_openDlgWithName(route::UITipsCompose, {.configid = kMouseFragment}, Layer::_tips);
-                           }};
-const GalleryEntry resolve{route::UITipsResolve, Setting::InGame, [](Driver& driver) {
+                           },
+                           {{kReached, "UITipsCompose", "the fragment's popup closes as it opens it, over the bag"}}};
+/// The resolving's ribbon shows above the confirmation's, as in play.
+const Exemption kOverTheResolving{"stacked", "UIBagSellHero/Panel_root/Panel_frame",
+                                  "it opens over the resolving, whose ribbon shows above its own as in play"};
+const GalleryEntry resolve{std::string(route::UITipsResolve.className()),
+                           Setting::InGame,
+                           [](Driver& driver) {
                                const auto stack = granted(driver, kMouseFragment, 7);
+                               openFragmentsResolve(driver);
                                g_openDlgWithName(route::UITipsResolve,
                                                  {.item = {.configid = kMouseFragment, .bagRecord = stack}, .count = 7},
                                                  Layer::_tips);
-                           }};
+                           },
+                           {kOverTheResolving}};
 const GalleryEntry resolveMany{
-    "UITipsResolve.many", Setting::InGame, [](Driver& driver) {
+    "UITipsResolve.many",
+    Setting::InGame,
+    [](Driver& driver) {
         constexpr int kTyrantFragment = 1611513;  // four products
         const auto stack = granted(driver, kTyrantFragment, 4);
+        openFragmentsResolve(driver);
         g_openDlgWithName(route::UITipsResolve, {.item = {.configid = kTyrantFragment, .bagRecord = stack}, .count = 4},
                           Layer::_tips);
-    }};
+    },
+    {kOverTheResolving}};
 const GalleryEntry heroReturn{
-    "UITipsResolve.return", Setting::InGame, [](Driver&) {
+    "UITipsResolve.return", Setting::InGame, [](Driver& driver) {
+        // The return's page of the hall of heroes, whose choice it confirms.
+        g_openDlgWithName(route::UIBackOff, {}, Layer::_view);
+        driver.until("UIBackOff");
         route::HeroReturnPreview preview{
             .kind = 3,
             .heroId = 1,
@@ -109,7 +181,8 @@ const GalleryEntry heroReturn{
 
 constexpr int kFineRune = 1401103;
 
-const GalleryEntry rune{route::UITipsRunes, Setting::InGame, [](Driver&) {
+const GalleryEntry rune{route::UITipsRunes, Setting::InGame, [](Driver& driver) {
+                            openBagAt(driver, kRunesPage);
                             auto record = std::make_shared<::item::Item>();
                             record->set_id(77);
                             record->set_configid(kFineRune);

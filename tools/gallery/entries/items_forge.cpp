@@ -89,8 +89,19 @@ const GalleryEntry records{route::UIEquipRecord, Setting::Veteran, [](Driver& dr
                                holdTheVeteransPurse(driver);
                                driver.tap("UIEquip/Button_records");
                            }};
-const GalleryEntry emptyRecords{"UIEquipRecord.empty", Setting::InGame,
-                                [](Driver&) { g_openDlgWithName(route::UIEquipRecord); }};
+const GalleryEntry emptyRecords{"UIEquipRecord.empty", Setting::InGame, [](Driver& driver) {
+                                    openForge(driver, 1);
+                                    driver.tap("UIEquip/Button_records");
+                                    driver.until("UIEquipRecord");
+                                }};
+
+/// The recasting of a rune over the bag's runes, where the rune's popup, which opens it, closed as it did.
+void openRecast(Driver& driver, uint64_t rune) {
+    throughTheBar(driver, route::UIBag);
+    driver.tap("UIBag/Button_type_4");
+    g_openDlgWithName(route::UIRuneRecast, {.runeId = rune});
+    driver.until("UIRuneRecast");
+}
 
 /// An eternal rune halfway to its pick, with a roll pending: one of its earlier rolls was kept, so that it wears its
 /// skill beside its attributes.
@@ -108,18 +119,27 @@ const GalleryEntry recast{route::UIRuneRecast, Setting::VeteranDayAhead, [](Driv
                                   NetWorkManager::sendMsg(keep);
                                   driver.step();
                               }
-                              g_openDlgWithName(route::UIRuneRecast, {.runeId = rune});
+                              openRecast(driver, rune);
                           }};
 const GalleryEntry luck{"UIRuneRecast.luck", Setting::VeteranDayAhead, [](Driver& driver) {
-                            g_openDlgWithName(route::UIRuneRecast, {.runeId = runeOf(driver, kEternalRune)});
+                            openRecast(driver, runeOf(driver, kEternalRune));
                             driver.tap("UIRuneRecast/CheckBox_luck");
                         }};
-const GalleryEntry pick{route::UIRuneSkillSelect, Setting::Veteran,
-                        [](Driver&) { g_openDlgWithName(route::UIRuneSkillSelect, {.quality = 5}); }};
-const GalleryEntry skills{route::UIMyHeroSkill, Setting::InGame,
-                          [](Driver&) { g_openDlgWithName(route::UIMyHeroSkill); }};
+/// Over the recasting of an eternal rune, whose pick opens it.
+const GalleryEntry pick{route::UIRuneSkillSelect, Setting::Veteran, [](Driver& driver) {
+                            openRecast(driver, runeOf(driver, kEternalRune));
+                            g_openDlgWithName(route::UIRuneSkillSelect, {.quality = 5});
+                        }};
+/// The catalogue of skills, from the forge's button.
+void openSkills(Driver& driver) {
+    openForge(driver, 2);
+    driver.tap("UIEquip/Button_skill_show");
+    driver.until("UIMyHeroSkill");
+}
+
+const GalleryEntry skills{route::UIMyHeroSkill, Setting::InGame, openSkills};
 const GalleryEntry epicSkills{"UIMyHeroSkill.epic", Setting::InGame, [](Driver& driver) {
-                                  g_openDlgWithName(route::UIMyHeroSkill);
+                                  openSkills(driver);
                                   driver.tap("UIMyHeroSkill/Button_type_3");
                               }};
 

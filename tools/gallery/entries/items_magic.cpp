@@ -1,4 +1,5 @@
 #include "net/NetWorkManager.h"
+#include "screens/routes/idle.h"
 #include "screens/routes/items.h"
 #include "screens/routes/lineup.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -44,10 +45,19 @@ const GalleryEntry levelUp{route::UIMagicLevelUp, Setting::Veteran, [](Driver& d
                                g_openDlgWithName(route::UIMagicLevelUp, {1, 3, 4});
                            }};
 
-const GalleryEntry tips{route::UITipsMagic, Setting::InGame,
-                        [](Driver&) { g_openDlgWithName(route::UITipsMagic, {5}); }};
-const GalleryEntry picker{route::UIMagicChange, Setting::Veteran, [](Driver&) {
-                              g_openDlgWithName(route::UIMagicChange, {1, 2, [](int) {}});
+/// Over the artifacts, whose figure opens it.
+const GalleryEntry tips{route::UITipsMagic, Setting::InGame, [](Driver& driver) {
+                            throughTheBar(driver, route::UIMagic);
+                            g_openDlgWithName(route::UITipsMagic, {5});
+                        }};
+/// From the artifact of the lineup of the chapter's next stage, through the sortie.
+const GalleryEntry picker{route::UIMagicChange, Setting::Veteran, [](Driver& driver) {
+                              throughTheBar(driver, route::UIHook);
+                              driver.tap("UIHook/Button_challenge");
+                              driver.until("UILine/Panel_artifact_effect");
+                              driver.wait(0.5);
+                              driver.tap("UILine/Panel_artifact_effect");
+                              driver.until("UIMagicChange");
                           }};
 
 const GalleryEntry seal{route::UIMagicSeal, Setting::Veteran, [](Driver& driver) {
@@ -56,10 +66,14 @@ const GalleryEntry seal{route::UIMagicSeal, Setting::Veteran, [](Driver& driver)
                                 driver.server().command(command);
                             NetWorkManager::sendMsg(msg::MSGID_ARTIFACT_LIST_REQ);
                             driver.step();
+                            // Over the artifacts, whose growth tab's seal button opens it.
+                            throughTheBar(driver, route::UIMagic);
                             g_openDlgWithName(route::UIMagicSeal, {5});
                         }};
 
-const GalleryEntry activate{route::UIMagicActivate, Setting::InGame, [](Driver&) {
+/// Over the artifacts, whose activation opens it.
+const GalleryEntry activate{route::UIMagicActivate, Setting::InGame, [](Driver& driver) {
+                                throughTheBar(driver, route::UIMagic);
                                 g_openDlgWithName(route::UIMagicActivate, {2},
                                                   static_cast<Layer>(static_cast<int>(Layer::_tips) + 20));
                             }};

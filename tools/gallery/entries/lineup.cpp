@@ -10,8 +10,20 @@
 namespace tarn {
 namespace {
 
-const GalleryEntry formations{route::UILineArray, Setting::InGame,
-                              [](Driver&) { g_openDlgWithName(route::UILineArray, {.formationid = 2}); }};
+/// The lineup of the chapter's next stage, from the idle screen's challenge, through the sortie.
+void openStageLine(Driver& driver) {
+    throughTheBar(driver, route::UIHook);
+    driver.tap("UIHook/Button_challenge");
+    driver.until("UILine/Button_formation");
+    driver.wait(0.5);
+}
+
+/// From the lineup's formation button.
+const GalleryEntry formations{route::UILineArray, Setting::InGame, [](Driver& driver) {
+                                  openStageLine(driver);
+                                  driver.tap("UILine/Button_formation");
+                                  driver.until("UILineArray");
+                              }};
 
 /// The arena's defence, three of the heroes of his main lineup, under the list of his saved lineups.
 const GalleryEntry saved{"UILine.tabs", Setting::Veteran, [](Driver& driver) {
@@ -35,10 +47,7 @@ const GalleryEntry defence{"UILine.defence", Setting::Veteran, [](Driver&) { ope
 
 /// From the enemy's half of the bar over the lineup of the chapter's next stage.
 const GalleryEntry auras{route::UIMyHeroRestraint, Setting::InGame, [](Driver& driver) {
-                             throughTheBar(driver, route::UIHook);
-                             driver.tap("UIHook/Button_challenge");
-                             driver.until("UILine/Image_foeline");
-                             driver.wait(0.5);
+                             openStageLine(driver);
                              driver.tap("UILine/Image_foeline");
                              driver.until("UIMyHeroRestraint");
                          }};

@@ -22,9 +22,10 @@ const GalleryEntry achievement{"UIDailyComplete.achievement", Setting::Blank,
                                toastOf({.configid = 1, .datatype = 2, .progress = 15}), kToastSettle};
 const GalleryEntry advanced{"UIDailyComplete.advanced", Setting::Blank, toastOf({.configid = 3, .datatype = 3}),
                             kToastSettle};
-const GalleryEntry details{route::UIDailyDetails, Setting::Veteran,
-                           [](Driver&) { g_openDlgWithName(route::UIDailyDetails, {.type = 1}, Layer::_view); }};
-const GalleryEntry shared{route::UITipsDaily, Setting::Veteran, [](Driver&) {
+/// Over the chat, whose shared mission it explains.
+const GalleryEntry shared{route::UITipsDaily, Setting::Veteran, [](Driver& driver) {
+                              g_openDlgWithName(route::UIChat, {}, {Layer::_window, 99999});
+                              driver.until("UIChat");
                               auto message = std::make_shared<chat::ChatInfo>();
                               message->set_name("雾隐猎手");
                               message->set_create_time(static_cast<uint32_t>(toTimestamp(
@@ -51,6 +52,12 @@ const GalleryEntry missions{route::UIDaily, Setting::Veteran, missionsOn(1)};
 const GalleryEntry achievements{"UIDaily.achievements", Setting::Veteran, missionsOn(2)};
 const GalleryEntry advancedPage{"UIDaily.advanced", Setting::Veteran, missionsOn(3)};
 const GalleryEntry calendar{"UIDaily.calendar", Setting::Veteran, missionsOn(4)};
+/// Over the calendar of the missions, whose activity's cell opens it.
+const GalleryEntry details{route::UIDailyDetails, Setting::Veteran, [](Driver& driver) {
+                               missionsOn(4)(driver);
+                               driver.until("UIDaily");
+                               g_openDlgWithName(route::UIDailyDetails, {.type = 1}, Layer::_view);
+                           }};
 
 }  // namespace
 }  // namespace tarn

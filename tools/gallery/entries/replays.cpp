@@ -6,6 +6,7 @@
 #include "screens/routes/battle.h"
 #include "screens/routes/login.h"
 #include "simulator/SampleBattles.h"
+#include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
@@ -127,18 +128,18 @@ void openReports(Driver& driver, int fighttype) {
 const GalleryEntry reports{route::UIVideo, Setting::Veteran, [](Driver& driver) { openReports(driver, 0); }};
 const GalleryEntry rankedReports{"UIVideo.ranked", Setting::Veteran, [](Driver& driver) { openReports(driver, 16); }};
 
-/// A report of two tabs collected first.
+/// The reports that the veteran has kept over his days, and one of this morning's, collected from the hub.
 const GalleryEntry collected{route::UIVideoCollect, Setting::Veteran, [](Driver& driver) {
-                                 for (const int fighttype : {18, 16}) {
-                                     openReports(driver, fighttype);
-                                     driver.tap("UIVideo/ListView_video/Cell_1/Panel_video/Button_collect");
-                                     g_closeDlgWithName(route::UIVideo);
-                                     driver.step();
-                                 }
+                                 // The first six of the cast's: those of the arena and the cup.
+                                 driver.server().command("reports-collected 6");
+                                 openReports(driver, 20);
+                                 driver.tap("UIVideo/ListView_video/Cell_1/Panel_video/Button_collect");
+                                 g_closeDlgWithName(route::UIVideo);
+                                 driver.step();
                                  openReports(driver, 0);
                                  g_openDlgWithName(route::UIVideoCollect, {}, Layer::_view);
-                                 driver.until("UIVideoCollect/ListView_video/Cell_2/Panel_video");
-                                 driver.wait(3);  // the toasts of the two collects are gone
+                                 driver.until("UIVideoCollect/ListView_video/Cell_3/Panel_video");
+                                 driver.wait(3);  // the toast of the collect is gone
                              }};
 
 const GalleryEntry own{route::UIVideoRecords, Setting::Veteran, [](Driver& driver) {

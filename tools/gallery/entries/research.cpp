@@ -19,15 +19,26 @@ const GalleryEntry dismissal{"UIResearch.dismissal", Setting::Veteran, [](Driver
                                  driver.wait(1);
                                  driver.tap("UIResearch/Button_quick");
                              }};
-const GalleryEntry reward{route::UIResearchReward, Setting::Veteran, [](Driver&) {
+/// The dismissal's page, whose buttons open its preview and its confirmation.
+void openDismissal(Driver& driver) {
+    openInstitute(driver);
+    driver.tap("UIResearch/Button_page_2");
+    driver.wait(0.5);
+}
+
+const GalleryEntry reward{route::UIResearchReward, Setting::Veteran, [](Driver& driver) {
+                              openDismissal(driver);
                               g_openDlgWithName(route::UIResearchReward,
                                                 {.reward = {{1001, 6000}, {8015, 275}, {8005, 275}, {1002, 12}}},
                                                 Layer::_view);
                           }};
-const GalleryEntry automatic{route::UIResearchSure, Setting::Veteran, [](Driver&) {
-                                 g_openDlgWithName(route::UIResearchSure, {.automatic = true}, Layer::_border);
+const GalleryEntry automatic{route::UIResearchSure, Setting::Veteran, [](Driver& driver) {
+                                 openDismissal(driver);
+                                 driver.tap("UIResearch/Button_auto");
+                                 driver.until("UIResearchSure");
                              }};
-const GalleryEntry nothingToDismiss{"UIResearchSure.empty", Setting::InGame, [](Driver&) {
+const GalleryEntry nothingToDismiss{"UIResearchSure.empty", Setting::InGame, [](Driver& driver) {
+                                        openDismissal(driver);
                                         g_openDlgWithName(route::UIResearchSure, {.automatic = false}, Layer::_border);
                                     }};
 

@@ -13,9 +13,11 @@ const GalleryEntry toasts{route::UITipsList, Setting::Blank, [](Driver&) {
                           }};
 
 /// A connection lost in the city.
-const GalleryEntry retry{route::UIRetry, Setting::InGame, [](Driver&) {
-                             g_openDlgWithName(route::UIRetry, {.text = std::string(g_getStrById(TextId{3001}))});
-                         }};
+const GalleryEntry retry{
+    std::string(route::UIRetry.className()),
+    Setting::InGame,
+    [](Driver&) { g_openDlgWithName(route::UIRetry, {.text = std::string(g_getStrById(TextId{3001}))}); },
+    {{kReached, "UIRetry", "a lost connection opens it over whatever screen is in front, which no screen opens"}}};
 
 const GalleryEntry error{
     std::string(route::UIErrorCode.className()),

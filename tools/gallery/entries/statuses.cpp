@@ -1,5 +1,6 @@
 #include "battle/playback/BattleRecord.h"
 #include "data/tables/SkillTables.h"
+#include "screens/routes/battle.h"
 #include "screens/routes/battlescreen.h"
 #include "simulator/SampleBattles.h"
 #include "tools/gallery/Gallery.h"
@@ -23,15 +24,28 @@ BattleRecordPtr recordWithStatuses() {
     return record;
 }
 
-const GalleryEntry statuses{route::UIBuff, Setting::InGame, [](Driver&) {
-                                const BattleRecordPtr record = recordWithStatuses();
-                                g_openDlgWithName(route::UIBuff, {record, record->atk.name, record->def.name});
-                            }};
+/// The statuses from the button of the replay that shows the battle, as it opens.
+void openStatuses(Driver& driver, const BattleRecordPtr& record) {
+    g_openDlgWithName(route::UIFight, {record}, Layer::_view);
+    driver.until("UIFight/Button_buff");
+    driver.tap("UIFight/Button_buff");
+    driver.until("UIBuff");
+}
 
-const GalleryEntry explained{route::UIBuffShow, Setting::InGame, [](Driver&) {
-                                 const BattleRecordPtr record = recordWithStatuses();
-                                 g_openDlgWithName(route::UIBuffShow, {record->atk.warrior.front().id, record});
-                             }};
+const GalleryEntry statuses{route::UIBuff, Setting::InGame,
+                            [](Driver& driver) { openStatuses(driver, recordWithStatuses()); }};
+
+/// The first attacker's, whose row of the statuses explains them.
+const GalleryEntry explained{
+    std::string(route::UIBuffShow.className()),
+    Setting::InGame,
+    [](Driver& driver) {
+        const BattleRecordPtr record = recordWithStatuses();
+        openStatuses(driver, record);
+        g_openDlgWithName(route::UIBuffShow, {record->atk.warrior.front().id, record}, Layer::_border);
+    },
+    {{"stacked", "UIBuff/Panel_root/Panel_frame",
+      "it opens over the statuses, whose ribbon shows above its own as in play"}}};
 
 }  // namespace
 }  // namespace tarn

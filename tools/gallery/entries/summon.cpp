@@ -1,11 +1,14 @@
 #include "screens/routes/summon.h"
 
 #include "screens/routes/heroes.h"
+#include "screens/routes/home.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
 namespace tarn {
 namespace {
+
+void openDimension(Driver& driver);
 
 /// A player with tickets and friendship, whose free senior summon has been used an hour ago.
 void openHall(Driver& driver) {
@@ -37,7 +40,10 @@ const GalleryEntry ten{route::UIObtain, Setting::InGame, [](Driver& driver) {
                                                                             22408, 33405, 14511, 41501}});
                            driver.wait(8, 0.1);
                        }};
+/// A hero that a mail brought, shown as its claim shows it, over the mailbox.
 const GalleryEntry showcase{route::UICallNew, Setting::InGame, [](Driver& driver) {
+                                g_openDlgWithName(route::UIMail, {}, Layer::_view);
+                                driver.until("UIMail");
                                 g_openDlgWithName(route::UICallNew, {.heroId = 41501});
                                 driver.wait(1);
                             }};
@@ -51,18 +57,27 @@ const GalleryEntry pointsBox{route::UICallKeep, Setting::InGame, [](Driver& driv
                              }};
 const GalleryEntry help{route::UICallTips, Setting::InGame, [](Driver& driver) {
                             openHall(driver);
-                            g_openDlgWithName(route::UICallTips);
+                            driver.until("UICall/Button_help");
+                            driver.tap("UICall/Button_help");
+                            driver.until("UICallTips");
                             driver.wait(1);
                         }};
+/// From the fourth crystal's words of the dimension summon.
 const GalleryEntry crystal{route::UICallShowTips, Setting::InGame, [](Driver& driver) {
-                               g_openDlgWithName(route::UICallShowTips, route::CrystalContents{4});
+                               openDimension(driver);
+                               driver.tap("UIHighCall/Panel_des_4");
+                               driver.until("UICallShowTips");
                                driver.wait(1);
                            }};
-const GalleryEntry pool{"UICallShowTips.pool", Setting::InGame, [](Driver& driver) {
+const GalleryEntry pool{"UICallShowTips.pool",
+                        Setting::InGame,
+                        [](Driver& driver) {
                             openHall(driver);
                             g_openDlgWithName(route::UICallShowTips, 3);
                             driver.wait(2);
-                        }};
+                        },
+                        {{kReached, "UICallShowTips",
+                          "no screen of the game opens a pool's odds by its number: they stand over the hall"}}};
 
 /// The newcomer with crystals, essence and shop coins, and three heroes that the exchange lists.
 void openDimension(Driver& driver) {
@@ -91,19 +106,21 @@ const GalleryEntry exchange{"UIHighCall.exchange", Setting::InGame, [](Driver& d
                             }};
 const GalleryEntry cards{route::UIHighCallCard, Setting::InGame, [](Driver& driver) {
                              openDimension(driver);
-                             g_openDlgWithName(route::UIHighCallCard);
+                             driver.tap("UIHighCall/Button_card");
                              driver.until("UIHighCallCard/Panel_card_3");
                              driver.tap("UIHighCallCard/Panel_card_3");
                              driver.wait(0.5);
                          }};
 const GalleryEntry raceShop{route::UIShopRetail, Setting::InGame, [](Driver& driver) {
                                 openDimension(driver);
-                                g_openDlgWithName(route::UIShopRetail, {._type = 1}, Layer::_view);
+                                driver.tap("UIHighCall/Button_shop");
+                                driver.until("UIShopRetail");
                                 driver.wait(1);
                             }};
 const GalleryEntry giftShop{"UIShopRetail.gift", Setting::InGame, [](Driver& driver) {
                                 openDimension(driver);
-                                g_openDlgWithName(route::UIShopRetail, {._type = 2}, Layer::_view);
+                                driver.tap("UIHighCall/Button_gift");
+                                driver.until("UIShopRetail");
                                 driver.wait(1);
                             }};
 
