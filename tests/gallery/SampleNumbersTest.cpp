@@ -659,5 +659,18 @@ TEST(SampleNumbers, HisLineupsAndSweptLevelsStayWithinHisPower) {
     for (const std::string& found : seen) EXPECT_EQ(found, "");
 }
 
+// The newcomer's recharges are one sum: the VIP experience that the recharge centre reads is the gold card's recharged
+// yuan at ten a yuan, as the server grants it.
+TEST(SampleNumbers, TheGoldCardCountsTheRechargesOfHisVipExperience) {
+    const std::vector<std::string> seen =
+        readIn({"UIRechargeTitle.vip", "UIWelfareGoldCard"}, [](Driver& driver, std::string_view entry) {
+            if (entry == "UIRechargeTitle.vip") return fmt::format("{}", g_player.vipexp);
+            const int64_t yuan = firstNumber(driver.text("UIWelfareGoldCard/Text_progress"));
+            return fmt::format("{} {}", yuan * 10, g_player.vipexp);
+        });
+    EXPECT_NE(seen[0], "0");
+    EXPECT_EQ(seen[1], seen[0] + " " + seen[0]);
+}
+
 }  // namespace
 }  // namespace tarn

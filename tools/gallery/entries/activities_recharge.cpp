@@ -1,3 +1,4 @@
+#include "activities/model/ActivityCache.h"
 #include "cache/ServerClock.h"
 #include "screens/Navigation.h"
 #include "screens/routes/activities.h"
@@ -8,10 +9,20 @@
 namespace tarn {
 namespace {
 
-/// A player of VIP 3 who has bought a tier, some daily gifts and the small card.
-void openRecharge(Driver& driver, int page) {
+/// What the newcomer has recharged: a tier of 30 yuan and a daily gift of 6, which the recharge centre and the cards
+/// that count his recharges both show.
+void payTheNewcomersRecharges(Driver& driver) {
     for (const char* command : {"paid 2", "paid 3011"}) driver.server().command(command);
     driver.wait(0.5);
+    // Each recharge changes the cards' records: the second is counted once its details are fetched again.
+    driver.settle();
+    driver.waitFor(
+        "the activities' details", [] { return !ActivityCache::isFetching(); }, 5);
+}
+
+/// A player of VIP 3 who has bought a tier, some daily gifts and the small card.
+void openRecharge(Driver& driver, int page) {
+    payTheNewcomersRecharges(driver);
     while (isScreenOpen(route::UIReward)) {
         g_closeDlgWithName(route::UIReward);
         driver.wait(0.2);
@@ -92,12 +103,11 @@ const GalleryEntry silverCard{
         holdTheNewcomersPurse(driver);
     },
     {{"bare", "UIWelfareSilverCard/Panel_root/Panel_cover", kUnderTheHall}}};
-/// Not yet activated: a tier of 30 yuan bought towards 98.
+/// Not yet activated: the newcomer's 36 yuan towards 98.
 const GalleryEntry goldCard{std::string(route::UIWelfareGoldCard.className()),
                             Setting::InGame,
                             [](Driver& driver) {
-                                driver.server().command("paid 2");
-                                driver.wait(0.5);
+                                payTheNewcomersRecharges(driver);
                                 closeRewards(driver);
                                 holdTheNewcomersPurse(driver);
                                 openPage(driver, route::UIWelfareGoldCard, 205);

@@ -376,7 +376,8 @@ std::vector<Fighter> ownParty() {
     }
     return party;
 }
-/// The seat's log, the latest challenge first: two other players and the player, each with a party of his own.
+/// The seat's log, the latest challenge first, over three days: other players and the player twice, each with a party
+/// of his own.
 const GalleryEntry templeRecords{
     route::UITempleRecords, Setting::Veteran, [](Driver& driver) {
         atTempleSeat(driver);
@@ -388,6 +389,11 @@ const GalleryEntry templeRecords{
                  challengeLog(driver, std::string(sample::kPlayerName), g_player.fightpower, 0, 5, 1, 7, ownParty()),
                  challengeLog(driver, "风过松林", 62350, 1, 1, 2, 26,
                               {{21510, 5, 110}, {33515, 5, 112}, {44505, 5, 108}, {52510, 5, 110}, {13509, 5, 105}}),
+                 challengeLog(driver, std::string(sample::kPlayerName), g_player.fightpower, 0, 3, 1, 31, ownParty()),
+                 challengeLog(driver, "琥珀时光", 66830, 1, 2, 2, 50,
+                              {{22512, 5, 112}, {11513, 5, 110}, {42502, 5, 108}, {31514, 5, 106}, {0, 0, 0}}),
+                 challengeLog(driver, "拾贝少年", 58120, 0, 1, 1, 74,
+                              {{13509, 5, 100}, {21510, 5, 102}, {44505, 4, 98}, {0, 0, 0}, {0, 0, 0}}),
              }});
     }};
 const GalleryEntry templeNoRecords{"UITempleRecords.empty", Setting::Veteran, [](Driver& driver) {

@@ -103,7 +103,8 @@ void openRecast(Driver& driver, uint64_t rune) {
     driver.until("UIRuneRecast");
 }
 
-/// An eternal rune halfway to its pick, with a roll pending.
+/// An eternal rune halfway to its pick, with a roll pending: one of its earlier rolls was kept, so that it wears its
+/// skill beside its attributes.
 const GalleryEntry recast{route::UIRuneRecast, Setting::VeteranDayAhead, [](Driver& driver) {
                               const uint64_t rune = runeOf(driver, kEternalRune);
                               item::MSG_ITEM_RUNE_RECAST_REQ request;
@@ -111,6 +112,11 @@ const GalleryEntry recast{route::UIRuneRecast, Setting::VeteranDayAhead, [](Driv
                               request.set_recast(1);
                               for (int roll = 0; roll < 7; ++roll) {
                                   NetWorkManager::sendMsg(request);
+                                  driver.step();
+                                  if (roll != 3) continue;
+                                  item::MSG_ITEM_RUNE_REPLACE_REQ keep;
+                                  keep.set_itemid(rune);
+                                  NetWorkManager::sendMsg(keep);
                                   driver.step();
                               }
                               openRecast(driver, rune);
