@@ -339,6 +339,20 @@ const Feature kGuildBoss([](Registry& on) {
         purchasesLeft(role) = kDailyPurchases;
         for (const uint32_t id : castIds()) role.store.number(fmt::format("guildboss.praised.{}", id)) = 0;
     });
+    // The role fought the current boss of its guild on that many earlier days, a battle a day: its record counts them,
+    // and the boss has lost their damage, short of a kill.
+    on.command("guildboss-past DAYS", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        const uint32_t guildId = ownGuild(role).id();
+        faction::MSG_FACTION_LEVEL_UPDATE_RESP& boss = bossOf(guildId);
+        for (int64_t day = arguments.number(0); day > 0; --day) {
+            const FoughtBattle fought = fight(teamOf(role, lineup::FACTIONLEVEL), bossTeam(boss.levelid()), kFightType);
+            const int64_t damage = damageOf(fought);
+            note(recordOf(recordsOn(guildId, boss.levelid()), role), role, guildId, damage, &fought);
+            boss.set_curhp(std::max<int64_t>(1, boss.curhp() - damage));
+        }
+        return "";
+    });
     // The current boss of the role's guild is left with that many hit points.
     on.command("guildboss-hp HP", [](const Arguments& arguments) {
         Role& role = World::current().currentRole();

@@ -279,9 +279,10 @@ hero::MSG_HERO_RESET_SOUL_RESP resetSoul(Role& role, const hero::MSG_HERO_RESET_
 
 // What a long-time player has grown beyond the level that all the raised heroes share, on heroes outside the main
 // lineup and the tower. Each has climbed to the star that wakes the equipment souls, which opens a talent slot too,
-// keeps a copy of itself for its next star, and has reached the cap of its break level, waiting for the breakthrough.
-// The first of them wears the best pieces, has opened its first soul and raised it once, and has learned a talent; the
-// others have opened no soul and learned nothing yet.
+// and keeps a copy of itself for its next star. The first of them wears the best pieces, has taken the breakthroughs
+// that its star allows, so that its level's cap is its star's, has opened its first soul and raised it once, and has
+// learned a talent; the others have reached the cap of their break level, waiting for the breakthrough, and have
+// opened no soul and learned nothing yet.
 
 constexpr int kVeteranLevel = 100;
 constexpr int kSoulStar = 10;
@@ -347,6 +348,8 @@ void growVeteranHeroes(Role& role) {
         addHero(role, static_cast<int>(hero.configid()));
     }
     hero::Hero& first = role.heroes.edit(grown.front());
+    first.set_breaklv(static_cast<uint32_t>(LocalData::getElevateStarInfo(rowOf(first).StarID, kSoulStar)->MaxBreakLv));
+    sim::refreshSkills(first);
     dressInTheBest(role, first);
     first.set_soul_hole(0, 1);
     first.set_learn_skill(0, firstTalent());

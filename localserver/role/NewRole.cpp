@@ -38,8 +38,10 @@ constexpr int kVeteranVipLevel = 6;
 constexpr int kVeteranHeroLevel = 100;
 constexpr size_t kVeteranRaisedHeroes = 10;
 constexpr int64_t kVeteranRiches = 100'000'000;
-constexpr int64_t kVeteranCounters = 100'000;
 constexpr int64_t kVeteranPieces = 3;
+/// What the heroes' growth pays with, by the ten thousand a step: a veteran has hoarded it.
+constexpr int kGrowthCurrencies[] = {8015, 8021, 8028};
+constexpr int64_t kVeteranHoard = 100'000;
 
 /// The plainest hero of each job.
 void equipBeginner(Role& role) {
@@ -70,15 +72,17 @@ int64_t stonesForOneTopHero() {
     return most;
 }
 
-/// What a long game leaves of a kind that stacks: more of the common than of the rare, and a share of that by the
-/// player's own habits, so that no two kinds stand alike. By `Quality`, 1 to 6. Boxes are opened as they come, a
-/// book is read as soon as a hero can learn it (of the best, only some have been found), and a frame's token or a
-/// temple's proof is held once.
+/// What a long game leaves of a kind that stacks, a currency among them: more of the common than of the rare, and a
+/// share of that by the player's own habits, so that no two kinds stand alike. By `Quality`, 1 to 6. Boxes are opened
+/// as they come, a book is read as soon as a hero can learn it (of the best, only some have been found), and a frame's
+/// token or a temple's proof is held once.
 int64_t veteranStockOf(const TAB_Item& item) {
     // Enough of each that the first steps of its uses are paid, and more of the common.
     constexpr int64_t kMaterials[] = {3'000, 2'600, 2'200, 1'900, 1'400, 1};
     constexpr int64_t kBoxes[] = {40, 30, 24, 9, 3, 1};
     constexpr int64_t kBooks[] = {12, 10, 8, 3, 1, 1};
+    // A currency is spent as it comes in: what stays is a few weeks of its earnings.
+    constexpr int64_t kCurrencies[] = {3'000, 2'400, 1'800, 1'200, 800, 400};
     constexpr int64_t kSharesInHundredths[] = {104, 161, 118, 187, 96, 139, 109, 172, 121, 148, 99, 181, 113};
     constexpr int kTempleProofs[] = {2008, 2009, 2010};
     if (item.ItemType == itemType::kFrameToken || std::ranges::count(kTempleProofs, item.id) > 0) return 1;
@@ -87,7 +91,7 @@ int64_t veteranStockOf(const TAB_Item& item) {
     // A book is read as it comes, so that fewer stay than the habits alone would leave.
     constexpr int64_t kBooksReadInHundredths = 50;
     if (item.ItemType == itemType::kSkillBook) return kBooks[quality] * (share - kBooksReadInHundredths) / 100;
-    const auto& byQuality = isGiftBox(item) ? kBoxes : kMaterials;
+    const auto& byQuality = isGiftBox(item) ? kBoxes : isCounter(item) ? kCurrencies : kMaterials;
     return std::max<int64_t>(1, byQuality[quality] * share / 100 + item.id % 7);
 }
 
@@ -97,7 +101,8 @@ int64_t veteranAmountOf(const TAB_Item& item) {
     if (std::ranges::count(kProgress, item.id) > 0 || item.ItemType == itemType::kHidden) return 0;
     if (item.id == itemId::kGold || item.id == itemId::kHeroExp) return kVeteranRiches;
     if (item.id == itemId::kRiskValue) return g_tab<TAB_RoleExp>(kVeteranLevel)->RiskValueLimit / 2;
-    if (isCounter(item)) return kVeteranCounters;
+    if (std::ranges::count(kGrowthCurrencies, item.id) > 0) return kVeteranHoard;
+    if (isCounter(item)) return veteranStockOf(item);
     if (isEquipment(item) || isRune(item)) return kVeteranPieces;
     if (item.id == kBreakStone) return std::max(veteranStockOf(item), stonesForOneTopHero());
     if (item.ButtonType == ItemTab::Props) return veteranStockOf(item);

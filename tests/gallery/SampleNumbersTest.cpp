@@ -10,22 +10,28 @@
 #include "base/Calendar.h"
 #include "cache/GuildCache.h"
 #include "cache/HeadCache.h"
+#include "cache/HeartenCache.h"
 #include "cache/PlayerRecord.h"
 #include "data/tables/AvatarTables.h"
 #include "data/tables/CampaignTables.h"
+#include "data/tables/ForgeTables.h"
 #include "data/tables/TrialTables.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichLabel.h"
 #include "guild/war/GuildWarCache.h"
+#include "island/chaos/ChaosCache.h"
 #include "platform/Files.h"
 #include "platform/TempDirectory.h"
+#include "screens/routes/heroes.h"
 #include "screens/text/Amounts.h"
 #include "simulator/SampleStory.h"
 #include "tests/support/CopiedFailures.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/Stage.h"
+#include "widgets/icons/ItemIcon.h"
 
 namespace tarn {
 namespace {
@@ -409,8 +415,8 @@ TEST(SampleNumbers, TheMartialReportsAreAWeekendsThatLeaveHimAtHisPlace) {
         std::string places;
         for (const LadderReport& report : zone.myLogData) {
             const bool attacked = zone.actorid && report.atk.id == *zone.actorid;
-            places += fmt::format("{} ", report.off_rank + static_cast<int64_t>(attacked ? report.atk_rank
-                                                                                        : report.def_rank));
+            places += fmt::format("{} ",
+                                  report.off_rank + static_cast<int64_t>(attacked ? report.atk_rank : report.def_rank));
         }
         return fmt::format("{} reports; his place {}; read {}", zone.myLogData.size(), zone.myRank, places);
     });
@@ -543,17 +549,34 @@ TEST(SampleNumbers, TheWarWinsAreOneCount) {
     EXPECT_EQ(seen[1], seen[0]);
 }
 
-// The guild boss battle of the player's morning reads one damage on its ranking and on every result screen.
+// The guild boss battle of the player's morning reads one damage on both of its result screens, and his damage on
+// the boss, that battle's with those of his earlier days, one total on the battle's end and on its ranking.
 TEST(SampleNumbers, TheMorningsBossBattleReadsOneDamage) {
     const std::vector<std::string> seen =
-        readIn({"UIGuildCopiesEnd", "UIGuildWin", "UIGuildFail", "UIGuildCopiesRank"},
+        readIn({"UIGuildCopiesEnd", "UIGuildCopiesRank", "UIGuildWin", "UIGuildFail"},
                [](Driver& driver, std::string_view entry) {
                    if (entry == "UIGuildCopiesRank") return driver.text("UIGuildCopiesRank/Panel_my/Text_score");
                    const std::string damage = digitsOf(driver.text(std::string(entry) + "/Text_hurt_num"));
                    return damage.empty() ? std::string("none") : g_getBigNumString(std::stoll(damage));
                });
     EXPECT_NE(seen[0], "0");
-    for (size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], seen[0]) << i;
+    EXPECT_EQ(seen[1], seen[0]) << "the total";
+    EXPECT_NE(seen[2], "0");
+    EXPECT_EQ(seen[3], seen[2]) << "the battle";
+}
+
+// The veteran, the strongest of his guild, has fought its boss on each day that it has stood, as its members have:
+// his damage stands among the first on its board, not below every weaker member's.
+TEST(SampleNumbers, TheStrongestMemberStandsAmongTheFirstOnTheBossBoard) {
+    const std::vector<std::string> seen = readIn({"UIGuildCopiesRank"}, [](Driver&, std::string_view) {
+        static const std::regex kRow(R"(/ListView_guild_rank/Cell_(\d+)/Text_name$)");
+        for (const auto& [path, text] : shownTexts()) {
+            std::smatch row;
+            if (text == g_player.name && std::regex_search(path, row, kRow)) return row[1].str();
+        }
+        return std::string("not on the board");
+    });
+    EXPECT_THAT(seen[0], testing::MatchesRegex("[1-3]"));
 }
 
 // The cup's last evening crowns on its finals the two whom the boards put first and second.
@@ -670,6 +693,210 @@ TEST(SampleNumbers, TheGoldCardCountsTheRechargesOfHisVipExperience) {
         });
     EXPECT_NE(seen[0], "0");
     EXPECT_EQ(seen[1], seen[0] + " " + seen[0]);
+}
+
+/// An amount as a screen writes it: "2264", or "10万" for 100000.
+int64_t amountIn(const std::string& text) {
+    static const std::regex kAmount(R"((\d+(?:\.\d+)?)(万|亿)?)");
+    std::smatch found;
+    if (!std::regex_search(text, found, kAmount)) return -1;
+    const double unit = found[2] == "亿" ? 1e8 : found[2] == "万" ? 1e4 : 1;
+    return std::llround(std::stod(found[1]) * unit);
+}
+
+// A reward of many kinds shows each kind once.
+TEST(SampleNumbers, ARewardOfManyKindsShowsEachKindOnce) {
+    const std::vector<std::string> seen = readIn({"UIBigReward"}, [](Driver&, std::string_view) {
+        std::map<std::string, int> kinds;
+        for (const auto& [path, text] : shownTexts()) {
+            if (path.find("/ListView_sprite/") != std::string::npos && path.ends_with("/Text_name")) ++kinds[text];
+        }
+        std::string repeated;
+        for (const auto& [name, count] : kinds) {
+            if (count > 1) repeated += fmt::format("{} {} times; ", name, count);
+        }
+        return kinds.size() < 10 ? fmt::format("{} kinds", kinds.size()) : repeated;
+    });
+    EXPECT_EQ(seen[0], "");
+}
+
+// The numbers that float over a crowded field as a blow lands stand apart: two never run together into one.
+TEST(SampleNumbers, TheNumbersOverACrowdedFieldStandApart) {
+    const std::vector<std::string> seen = readIn({"UIFight.crowded"}, [](Driver&, std::string_view) {
+        std::vector<std::pair<std::string, Rect>> numbers;
+        const auto walk = [&](const auto& self, const Node& node, bool floating) -> void {
+            if (!node.isVisible()) return;
+            floating |= node.name() == "Float";
+            const auto* digits = dynamic_cast<const DigitLabel*>(&node);
+            if (floating && digits && !digits->text().empty()) numbers.emplace_back(digits->text(), node.worldBounds());
+            for (const Node* child : node.children()) self(self, *child, floating);
+        };
+        walk(walk, Director::current().scene(), false);
+        std::string touching;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            for (size_t j = i + 1; j < numbers.size(); ++j) {
+                if (numbers[i].second.intersects(numbers[j].second))
+                    touching += numbers[i].first + " with " + numbers[j].first + "; ";
+            }
+        }
+        return numbers.empty() ? std::string("no numbers") : touching;
+    });
+    EXPECT_EQ(seen[0], "");
+}
+
+// The forge's records are of composes that the veteran made from pieces he held: each cost what its recipe asks for
+// as many as it made.
+TEST(SampleNumbers, TheForgesRecordsCostWhatTheirRecipesAsk) {
+    const std::vector<std::string> seen = readIn({"UIEquipRecord"}, [](Driver& driver, std::string_view) {
+        std::string found;
+        int records = 0;
+        for (const auto& [path, text] : shownTexts()) {
+            if (!path.ends_with("/Panel_cost/Text_cost")) continue;
+            ++records;
+            const std::string row = path.substr(0, path.find("/Panel_cost/"));
+            const Handle<Node> made = driver.find(row + "/ListView_made/Panel_item_1/ItemIcon");
+            const ItemIcon* icon = made ? dynamic_cast<const ItemIcon*>(&*made) : nullptr;
+            const auto recipe = icon ? g_tab<TAB_EquipComp>(icon->configid()) : RowRef<TAB_EquipComp>();
+            if (!recipe || recipe->u_Consume.empty()) {
+                found += row + " made no equipment; ";
+                continue;
+            }
+            const int64_t count = firstNumber(driver.text(row + "/ListView_made/Panel_item_1/ItemIcon/Text_num"));
+            const int64_t asked = recipe->u_Consume[0].count * count;
+            if (firstNumber(text) != asked) found += fmt::format("{} cost {}, its recipe {}; ", row, text, asked);
+        }
+        return records == 0 ? std::string("no records") : found;
+    });
+    EXPECT_EQ(seen[0], "");
+}
+
+// What the veteran holds of a currency is a few weeks of its earnings, not a hundred thousand of each.
+TEST(SampleNumbers, TheVeteransCurrenciesAreAFewWeeksEarnings) {
+    struct Case {
+        std::string_view entry, path;
+    };
+    const std::vector<Case> cases{{"UIActivityTitle", "UIActivityTitleHang/Text_item_num"},
+                                  {"UIChampion", "UIChampion/Text_item2"},
+                                  {"UIMartialArts", "UIMartialArts/Text_coinitem_num"},
+                                  {"UIFriend.gifts", "UIFriend/Panel_myfriend_2/Text_friendly_coin"},
+                                  {"UIArenaHigh.guessing", "UIArenaHigh/Panel_guess/Text_coins"}};
+    const std::vector<std::string> seen =
+        readIn({"UIActivityTitle", "UIChampion", "UIMartialArts", "UIFriend.gifts", "UIArenaHigh.guessing"},
+               [&](Driver& driver, std::string_view entry) {
+                   return driver.text(std::ranges::find(cases, entry, &Case::entry)->path);
+               });
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_GT(amountIn(seen[i]), 0) << cases[i].entry << " " << seen[i];
+        EXPECT_LT(amountIn(seen[i]), 10'000) << cases[i].entry << " " << seen[i];
+    }
+}
+
+// The invasion's shop that the veteran has entered sells as a shop does: its buttons lit for what he may buy, and what
+// he has bought up marked sold.
+TEST(SampleNumbers, TheInvasionsShopSellsSomeGoodsAndHasSoldOthers) {
+    const std::vector<std::string> seen = readIn({"UIChampionShop"}, [](Driver& driver, std::string_view) {
+        int lit = 0, dim = 0, sold = 0;
+        const auto walk = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible()) return;
+            if (node.name() == "Button_buy") ++(dynamic_cast<const Widget&>(node).isBright() ? lit : dim);
+            if (node.name() == "Image_sold_out") ++sold;
+            for (const Node* child : node.children()) self(self, *child);
+        };
+        walk(walk, *driver.find("UIChampionShop/ListView_goods"));
+        return fmt::format("{} lit, {} dim, {} sold out", lit, dim, sold);
+    });
+    EXPECT_THAT(seen[0], testing::MatchesRegex("[1-9] lit, 0 dim, [1-9] sold out"));
+}
+
+// The chaos realm counts the veteran's clears once: the open realm's next level is the one after those he has
+// cleared there, and the ranking's count of his clears is his clears of all five realms.
+TEST(SampleNumbers, TheChaosRealmCountsHisClearsOnce) {
+    const std::vector<std::string> seen =
+        readIn({"UIChaosMain", "UIChaosRank"}, [](Driver& driver, std::string_view entry) {
+            if (entry == "UIChaosRank")
+                return std::to_string(firstNumber(driver.text("UIChaosRank/Panel_page_1/Panel_own/Text_layers")));
+            int total = 0;
+            for (int realm = 1; realm <= kChaosRealms; ++realm) total += ChaosCache::cleared(realm).value_or(0);
+            std::string next = "none";
+            for (const auto& [path, text] : shownTexts()) {
+                if (!path.ends_with("/Button_challenge/Text_btn")) continue;
+                const std::string row = path.substr(0, path.find("/Button_challenge/"));
+                next = std::to_string(firstNumber(driver.text(row + "/Text_level")));
+            }
+            return fmt::format("{} next {} of {}", total, next, ChaosCache::cleared(3).value_or(0) + 1);
+        });
+    std::istringstream shown(seen[0]);
+    std::string next, of;
+    int64_t total = 0, level = 0, after = 0;
+    shown >> total >> next >> level >> of >> after;
+    EXPECT_GT(total, 0) << seen[0];
+    EXPECT_EQ(level, after) << seen[0];
+    EXPECT_EQ(seen[1], std::to_string(total));
+}
+
+// The conversion's picker counts as chosen the heroes that it marks chosen.
+TEST(SampleNumbers, TheConversionsPickerCountsTheHeroesItMarks) {
+    const std::vector<std::string> seen = readIn({"UIBackOffChoice"}, [](Driver& driver, std::string_view) {
+        int marked = 0;
+        const auto walk = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible()) return;
+            if (const auto* icon = dynamic_cast<const ItemIcon*>(&node); icon && icon->getSelect()) ++marked;
+            for (const Node* child : node.children()) self(self, *child);
+        };
+        walk(walk, *driver.find("UIBackOffChoice/ListView_hero"));
+        return fmt::format("{} marked, {}", marked, driver.text("UIBackOffChoice/Text_select_num"));
+    });
+    const size_t comma = seen[0].find(" marked, ");
+    ASSERT_NE(comma, std::string::npos) << seen[0];
+    EXPECT_THAT(seen[0], testing::HasSubstr("：" + seen[0].substr(0, comma) + "/"));
+    EXPECT_GT(firstNumber(seen[0]), 1) << "a set of copies, as a conversion asks for";
+}
+
+// The companions' overview adds up what each companion's date page says that she gives.
+TEST(SampleNumbers, TheCompanionsOverviewAddsUpTheirDatePages) {
+    const std::vector<std::string> seen =
+        readIn({"UISupport.overview", "UISupportDate"}, [](Driver& driver, std::string_view entry) {
+            static const std::regex kAttribute(R"(^(\D+)\+(\d+)$)");
+            std::map<std::string, int64_t> totals;
+            const auto add = [&](std::string_view list) {
+                for (const auto& [path, text] : shownTexts()) {
+                    std::smatch found;
+                    if (path.find(list) != std::string::npos && std::regex_match(text, found, kAttribute))
+                        totals[found[1]] += std::stoll(found[2]);
+                }
+            };
+            if (entry == "UISupport.overview") {
+                add("/ListView_base/");
+            } else {
+                // Each of his companions' pages in turn.
+                for (const auto& [id, companion] : HeartenCache::hearten()) {
+                    g_closeDlgWithName(route::UISupportDate);
+                    driver.step();
+                    g_openDlgWithName(route::UISupportDate, {static_cast<int>(id)});
+                    driver.wait(0.3);
+                    add("UISupportDate/");
+                }
+            }
+            std::string shown;
+            for (const auto& [name, value] : totals) shown += fmt::format("{}+{} ", name, value);
+            return shown;
+        });
+    EXPECT_NE(seen[0], "");
+    EXPECT_EQ(seen[1], seen[0]);
+}
+
+// The veteran's strongest hero reads one level cap on its training tab and on its star tab: the breakthroughs that its
+// star allows are taken, so that its star's cap is its own.
+TEST(SampleNumbers, TheStrongestHeroReadsOneLevelCapOnEveryTab) {
+    const std::vector<std::string> seen =
+        readIn({"UIMyHero", "UIMyHero.star"}, [](Driver& driver, std::string_view entry) {
+            const std::string name = driver.text("UIMyHero/Text_heroname");
+            if (entry == "UIMyHero.star") return name + " " + driver.text("UIMyHero/Panel_star_up/Text_level_now");
+            const std::string level = driver.text("UIMyHero/Panel_culture/Text_culture_level");
+            return name + " " + level.substr(level.rfind('/') + 1);
+        });
+    EXPECT_THAT(seen[0], testing::MatchesRegex(".+ [1-9][0-9]*"));
+    EXPECT_EQ(seen[1], seen[0]);
 }
 
 }  // namespace

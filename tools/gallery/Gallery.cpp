@@ -113,6 +113,8 @@ void enterStage(Setting setting, Driver& driver) {
     if (setting == Setting::Veteran || setting == Setting::VeteranDayAhead) {
         // He has long been a vice-chairman of the story's guild: every screen that names his guild names it.
         sample::joinTheGuild(driver);
+        // He has fought its boss on each day that it has stood, as its other members have.
+        driver.server().command(fmt::format("guildboss-past {}", kVeteransEarlierBossDays));
         if (setting == Setting::Veteran) sample::fightTheBossThisMorning(driver);
         // And has climbed the tower so far, floor by floor, on earlier days.
         driver.server().command(fmt::format("tower-climbed {}", kVeteranTowerFloors));

@@ -43,6 +43,8 @@ inline constexpr int64_t kNewcomerDiamonds = 5'400;
 /// Gives the newcomer his purse again, after an entry has played what he won, bought or spent before the moment that
 /// it shows.
 void holdTheNewcomersPurse(Driver& driver);
+/// The days before this one on which the veteran fought his guild's boss, as its members have: the boards count them.
+inline constexpr int kVeteransEarlierBossDays = 4;
 /// The floors of the tower that the veteran has climbed, on every screen that shows them.
 inline constexpr int kVeteranTowerFloors = 25;
 

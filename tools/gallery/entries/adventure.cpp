@@ -316,9 +316,21 @@ const GalleryEntry invasionHeroes{route::UIChampionSpriteBag, Setting::Veteran, 
                                       invasionPopup(
                                           driver, 1, 4, [] { g_openDlgWithName(route::UIChampionSpriteBag); }, 1);
                                   }};
+/// In the shop, where he has bought both of the dispatch tickets that it sells: the rest he may buy still.
 const GalleryEntry invasionShop{route::UIChampionShop, Setting::Veteran, [](Driver& driver) {
                                     invasionPopup(driver, 3, 6,
                                                   [] { g_openDlgWithName(route::UIChampionShop, {.position = 7}); });
+                                    driver.tap("UIChampionShop/Button_enter");
+                                    driver.settle();
+                                    for (int bought = 0; bought < 2; ++bought) {
+                                        const auto goods = driver.find("UIChampionShop/ListView_goods").as<ListView>();
+                                        driver.tap(goods->item(1).get<Node>("Panel_goods_1").get<Node>("Button_buy"));
+                                        driver.tap("UISureAgain/Button_Sure");
+                                        driver.until("UIReward");
+                                        g_closeDlgWithName(route::UIReward);
+                                        driver.step();
+                                    }
+                                    driver.wait(0.5);
                                 }};
 /// At the exit of the second layer, whose reward is claimed: the choice of the last.
 const GalleryEntry invasionFinal{

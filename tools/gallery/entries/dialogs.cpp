@@ -15,6 +15,7 @@
 namespace tarn {
 namespace {
 
+/// What a reward of many kinds holds, each kind once: the first few are what a smaller reward holds.
 std::vector<ItemCount> sampleGoods(size_t count) {
     const std::vector<ItemCount> goods{{itemId::kDiamond, 300},
                                        {33515, 1},
@@ -26,10 +27,20 @@ std::vector<ItemCount> sampleGoods(size_t count) {
                                        {1401104, 1},
                                        {itemId::kHeroExp, 64000},
                                        {3001, 3},
-                                       {1002, 5}};
-    std::vector<ItemCount> sample;
-    for (size_t i = 0; i < count; ++i) sample.push_back(goods[i % goods.size()]);
-    return sample;
+                                       {1002, 5},
+                                       {1008, 2},
+                                       {1014, 3},
+                                       {1017, 5},
+                                       {1011, 30},
+                                       {8027, 200},
+                                       {1013, 4},
+                                       {1000916, 1},
+                                       {1006, 2},
+                                       {3003, 1},
+                                       {1612408, 10},
+                                       {1016, 2}};
+    if (count > goods.size()) fail("the samples hold {} kinds of goods, not {}", goods.size(), count);
+    return {goods.begin(), goods.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
 /// The newcomer, with the first three unlock rewards claimed.

@@ -1,6 +1,8 @@
 #include "screens/routes/island.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "base/Random.h"
 #include "battle/Battles.h"
@@ -8,6 +10,7 @@
 #include "cache/PlayerRecord.h"
 #include "data/rules/Maze.h"
 #include "engine/widgets/ListView.h"
+#include "island/chaos/ChaosCache.h"
 #include "island/maze/MazeCache.h"
 #include "screens/Navigation.h"
 #include "tools/drive/LocalServerProcess.h"
@@ -210,36 +213,74 @@ const GalleryEntry riddles{route::UIMazeRiddles, Setting::Veteran, [](Driver& dr
                                driver.wait(1.5);
                            }};
 
-/// The chaos realm from the island's menu, on the stepped clock's Wednesday: the third realm is open.
-void openChaos(Driver& driver) {
+/// How far the veteran has climbed each of the five realms, as his chaos lineup wins them: the fight realm, open on
+/// the stepped clock's Wednesday, among them. Every screen that counts his clears counts these.
+constexpr std::array<int, kChaosRealms> kVeteransClears{7, 6, 7, 6, 5};
+constexpr int kOpenRealm = 3;
+
+void clearAsTheVeteranHas(Driver& driver) {
+    for (int realm = 1; realm <= kChaosRealms; ++realm) {
+        driver.server().command(
+            fmt::format("chaos-cleared {} {}", realm, kVeteransClears[static_cast<size_t>(realm - 1)]));
+    }
+}
+
+/// The chaos realm from the island's menu, on the stepped clock's Wednesday: the third realm is open. `cleared` stands
+/// for the day that an entry shows instead of his.
+void openChaos(Driver& driver, std::optional<int> cleared = std::nullopt) {
+    clearAsTheVeteranHas(driver);
+    if (cleared) driver.server().command(fmt::format("chaos-cleared {} {}", kOpenRealm, *cleared));
     openMenu(driver);
     driver.tap("UIIsland/Panel_island_2/Image_island");
     driver.until("UIChaos/Button_realm_3");
 }
 
-void openRealm(Driver& driver, int cleared) {
-    driver.server().command(fmt::format("chaos-cleared 3 {}", cleared));
-    openChaos(driver);
+/// The open realm, its list at the level that the veteran is to challenge next.
+void openRealm(Driver& driver, std::optional<int> cleared = std::nullopt) {
+    openChaos(driver, cleared);
     driver.tap("UIChaos/Button_realm_3");
     driver.until("UIChaosMain/ListView_level/1/Cell_4");
+    // As near the next level as a whole row stands at the top: where the list's end stops it short, a row above.
+    ListView& levels = *driver.find("UIChaosMain/ListView_level").as<ListView>();
+    levels.scrollToStart();
+    driver.step();
+    // The rows are alike, and only those in view are built yet: the row's place is reckoned from the first two, and
+    // the offset then mended by what is left between the row's top and the list's.
+    const auto topOf = [&](int cell) {
+        return driver.find(fmt::format("UIChaosMain/ListView_level/1/Cell_{}", cell))->worldBounds().top();
+    };
+    const float pitch = topOf(1) - topOf(2);
+    int row = std::min(cleared.value_or(kVeteransClears[kOpenRealm - 1]), kChaosLevels - 1);
+    while (row > 0 && pitch * static_cast<float>(row) > levels.scrollRange().y) --row;
+    float offset = pitch * static_cast<float>(row);
+    for (int pass = 0; pass < 3; ++pass) {
+        levels.scrollToOffset({0, std::min(offset, levels.scrollRange().y)});
+        driver.step();
+        const float left = levels.worldBounds().top() - topOf(row + 1);
+        if (std::abs(left) < 0.5f) break;
+        offset += left;
+    }
+    driver.wait(0.3);
 }
 
 const GalleryEntry chaos{route::UIChaos, Setting::Veteran, [](Driver& driver) {
                              openChaos(driver);
                              driver.wait(1);
                          }};
-const GalleryEntry realm{route::UIChaosMain, Setting::Veteran, [](Driver& driver) { openRealm(driver, 3); }};
-const GalleryEntry realmCleared{"UIChaosMain.cleared", Setting::Veteran, [](Driver& driver) { openRealm(driver, 10); }};
+const GalleryEntry realm{route::UIChaosMain, Setting::Veteran, [](Driver& driver) { openRealm(driver); }};
+/// The open realm climbed to its top, as the day that he clears its last level leaves it.
+const GalleryEntry realmCleared{"UIChaosMain.cleared", Setting::Veteran,
+                                [](Driver& driver) { openRealm(driver, kChaosLevels); }};
 /// The next level's challenge with every challenge of the day spent.
 const GalleryEntry noChallenges{route::UIChaosTips, Setting::Veteran, [](Driver& driver) {
-                                    openRealm(driver, 1);
+                                    openRealm(driver);
                                     driver.server().command("chaos-spent");
                                     driver.wait(0.5);
-                                    driver.tap("UIChaosMain/ListView_level/1/Cell_2/Button_challenge");
+                                    driver.tap(fmt::format("UIChaosMain/ListView_level/1/Cell_{}/Button_challenge",
+                                                           kVeteransClears[kOpenRealm - 1] + 1));
                                     driver.until("UIChaosTips/Button_sure");
                                 }};
 const GalleryEntry chaosRanking{route::UIChaosRank, Setting::Veteran, [](Driver& driver) {
-                                    driver.server().command("chaos-cleared 3 6");
                                     openChaos(driver);
                                     driver.tap("UIChaos/Button_rank");
                                     driver.until("UIChaosRank/Panel_own");

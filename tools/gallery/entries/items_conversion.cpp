@@ -72,9 +72,16 @@ const GalleryEntry spaceTime{"UIBackOff.spacetime", Setting::Veteran, [](Driver&
                                  driver.tap("UIBackOffChoice/ListView_hero/Cell_2/Panel_heroitem");
                                  driver.tap("UIBackOffChoice/Button_choose");
                              }};
+/// Every copy of 钢牙暴龙 that he holds chosen, short of the count that the conversion asks for.
 const GalleryEntry picker{std::string(route::UIBackOffChoice.className()), Setting::Veteran, [](Driver& driver) {
                               stable(driver);
                               chooseTheConverted(driver);
+                              const std::string list = "UIBackOffChoice/ListView_hero";
+                              int copies = 0;
+                              for (int cell = 1; driver.find(fmt::format("{}/Cell_{}", list, cell)); ++cell)
+                                  copies += driver.text(fmt::format("{}/Cell_{}/Text_heroname", list, cell)) == kGiven;
+                              for (int copy = 2; copy <= copies; ++copy)
+                                  driver.tap(heroNamed(driver, list, kGiven, copy));
                           }};
 
 }  // namespace

@@ -80,10 +80,10 @@ const GalleryEntry records{route::UIEquipRecord, Setting::Veteran, [](Driver& dr
                                driver.tap("UIEquip/Button_compose");
                                driver.wait(1.5);
                                g_closeDlgWithName(route::UIReward);
-                               driver.tap("UIEquip/Button_onebond");
-                               driver.until("UIEquipSynthesizes/Button_Sure");
-                               driver.tap("UIEquipSynthesizes/Button_Sure");
-                               driver.wait(0.5);
+                               // And a weapon of the middle tiers from the three below it that he had put by.
+                               driver.tap("UIEquip/ListView_equip/Cell_9");
+                               driver.tap("UIEquip/Button_compose");
+                               driver.wait(1.5);
                                g_closeDlgWithName(route::UIReward);
                                // The records tell of earlier days, whose gold is out of today's purse.
                                holdTheVeteransPurse(driver);

@@ -1,5 +1,8 @@
 #include "screens/routes/replays.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "battle/stage/Stage.h"
 #include "data/tables/SkillTables.h"
 #include "engine/render/Textures.h"
@@ -13,13 +16,22 @@ namespace tarn {
 namespace {
 
 /// Plays up to the first action that `wanted` accepts; the picture is taken a second into it.
-void replayUntil(Driver& driver, const sim::SampleBattle& battle, bool (*wanted)(const TAB_EffectPerfor&)) {
+void replayUntil(Driver& driver, const sim::SampleBattle& battle,
+                 const std::function<bool(const TAB_EffectPerfor&, const BattleAction&)>& wanted) {
     const auto viewer = g_openDlgWithName(route::UIFight, {getBattleData(sim::sampleBattle(battle))}, Layer::_view);
-    const auto arrived = [wanted, &cursor = viewer->get<Stage>("Stage").cursor()] {
+    const auto arrived = [&wanted, &cursor = viewer->get<Stage>("Stage").cursor()] {
         const auto performance = g_tab<TAB_EffectPerfor>(cursor ? cursor->action().performanceId() : 0);
-        return performance && wanted(*performance);
+        return performance && wanted(*performance, cursor->action());
     };
     while (viewer && !arrived()) driver.step(0.2);
+}
+void replayUntil(Driver& driver, const sim::SampleBattle& battle, bool (*wanted)(const TAB_EffectPerfor&)) {
+    replayUntil(driver, battle, [wanted](const TAB_EffectPerfor& row, const BattleAction&) { return wanted(row); });
+}
+
+/// An action that takes hit points: a blow, not a heal.
+bool landsABlow(const TAB_EffectPerfor&, const BattleAction& action) {
+    return std::ranges::any_of(action.target, [](const BattleTarget& target) { return target.off_hp < 0; });
 }
 
 /// The battles below are taken as a skill lands.
@@ -51,7 +63,7 @@ const GalleryEntry crowded{
         replayUntil(
             driver,
             {.seed = 3, .attackerPositions = {2, 5, 7, 8, 9}, .defenderPositions = {2, 4, 5, 6, 8}, .fightType = 1001},
-            [](const TAB_EffectPerfor&) { return true; });
+            landsABlow);
     }};
 
 /// Every figure under six kinds of buff from the first blow on: five icons on the usual plates and on the narrow ones
