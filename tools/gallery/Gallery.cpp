@@ -101,6 +101,19 @@ void becomeTheNewcomer(Driver& driver) {
 }
 }  // namespace
 
+namespace {
+/// The cast met over years of play, beyond the few that every new role starts with: friends of every level, some of
+/// them long away, and the requests of a few more waiting. The endless trial's lent heroes are theirs too.
+constexpr uint32_t kVeteransFriends[] = {9001, 9004, 9009, 9014, 9017, 9020, 9023, 9026};
+constexpr uint32_t kVeteransRequests[] = {9012, 9015, 9021};
+
+void meetTheVeteransFriends(Driver& driver) {
+    for (const uint32_t id : kVeteransFriends) driver.server().command(fmt::format("befriend {}", id));
+    for (const uint32_t id : kVeteransRequests) driver.server().command(fmt::format("friend-request {}", id));
+    driver.settle();
+}
+}  // namespace
+
 void enterStage(Setting setting, Driver& driver) {
     if (setting == Setting::Blank || setting == Setting::Offline) return;
     driver.login();
@@ -113,6 +126,7 @@ void enterStage(Setting setting, Driver& driver) {
     if (setting == Setting::Veteran || setting == Setting::VeteranDayAhead) {
         // He has long been a vice-chairman of the story's guild: every screen that names his guild names it.
         sample::joinTheGuild(driver);
+        meetTheVeteransFriends(driver);
         if (setting == Setting::Veteran) sample::fightTheBossThisMorning(driver);
         // And has climbed the tower so far, floor by floor, on earlier days.
         driver.server().command(fmt::format("tower-climbed {}", kVeteranTowerFloors));
