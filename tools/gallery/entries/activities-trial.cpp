@@ -29,7 +29,7 @@ const GalleryEntry line{"UILine.trial", Setting::VeteranDayAhead, [](Driver& dri
 const GalleryEntry videos{
     route::UIActivityVideo, Setting::VeteranDayAhead, [](Driver& driver) {
         auto logs = std::make_shared<std::string>();
-        constexpr uint32_t kWinners[] = {9003, 9005, 9001, 9008, 9002};
+        constexpr uint32_t kWinners[] = {9003, 9005, 9008, 9002, 9001};
         for (const uint32_t member : kWinners) {
             player::MSG_PLAYER_LOOK_REQ look;
             look.set_playerid(member);
