@@ -97,8 +97,8 @@ item::MSG_ITEM_RESOLVE_RESP resolve(Role& role, const item::MSG_ITEM_RESOLVE_REQ
 }
 
 /// What a veteran has gathered beyond one of everything: fragments for two composes of each kind, so that there is a
-/// number of composes to choose, and pieces of each divine gear, more of the common ones than of the rare, as the temple
-/// drops them.
+/// number of composes to choose, and pieces of each divine gear, more of the common ones than of the rare, as the
+/// temple drops them.
 void equipVeteran(Role& role) {
     if (!role.isVeteran()) return;
     constexpr int64_t kComposes = 2;

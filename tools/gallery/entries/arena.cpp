@@ -129,9 +129,10 @@ const GalleryEntry cupBets{route::UIArenaHighGuess, Setting::Veteran, [](Driver&
                                };
                                // The last bet before this round's on the side that goes on to lose, so that no
                                // payout stands over the records.
-                               const std::tuple<int, int, const char*> bets[] = {
-                                   {1, 2, "Button_vote_red"}, {1, 4, "Button_vote_blue"},
-                                   {1, 5, "Button_vote_red"}, {2, 1, "Button_vote_red"}};
+                               const std::tuple<int, int, const char*> bets[] = {{1, 2, "Button_vote_red"},
+                                                                                 {1, 4, "Button_vote_blue"},
+                                                                                 {1, 5, "Button_vote_red"},
+                                                                                 {2, 1, "Button_vote_red"}};
                                for (const auto& [stage, round, side] : bets) {
                                    cupAt(stage, round, 2, 2)(driver);
                                    bet(side);
