@@ -80,14 +80,17 @@ std::vector<RuleDraft> carnivalRules() {
                          .condition = {day},
                          .award = {firstGifts[day - 1], {itemId::kGold, 20000}},
                          .describe = fmt::format("第{}天登录游戏", day)});
-        const int64_t level = 15 * day;
-        rules.push_back({.index = day * 10 + 3,
-                         .ruletype = kLevelTask,
-                         .subid = day,
-                         .counts = Counts::PlayerLevel,
-                         .condition = {level},
-                         .award = {{itemId::kHeroExp, 3000 * day}, {1001, 5 * day}},
-                         .describe = fmt::format("主角等级达到{}级", level)});
+        // The day's level targets, a step apart; the first of them is the day's own.
+        for (uint32_t step = 0; step < 3; ++step) {
+            const int64_t level = 15 * day + 5 * step;
+            rules.push_back({.index = day * 10 + 3 + step,
+                             .ruletype = kLevelTask,
+                             .subid = day,
+                             .counts = Counts::PlayerLevel,
+                             .condition = {level},
+                             .award = {{itemId::kHeroExp, 3000 * day * (step + 1)}, {1001, 5 * day + 5 * step}},
+                             .describe = fmt::format("主角等级达到{}级", level)});
+        }
         const int64_t price = day == 1 ? 0 : 98 * day;
         // List price, price paid, VIP level needed, bought, limit.
         rules.push_back({.index = day * 10 + 2,

@@ -150,7 +150,9 @@ std::string countedInTenThousands(int64_t number) {
     return number >= 10000 && number % 10000 == 0 ? fmt::format("{}万", number / 10000) : std::to_string(number);
 }
 
-std::vector<RuleDraft> rankingTasks(int64_t (*progress)(Role&), std::string_view what, std::vector<int64_t> targets) {
+/// Tasks of a ranking event, of a rule type whose jump leads where its progress is made.
+std::vector<RuleDraft> rankingTasks(uint32_t ruletype, int64_t (*progress)(Role&), std::string_view what,
+                                    std::vector<int64_t> targets) {
     std::vector<Step> list;
     int64_t n = 0;
     for (const int64_t target : targets) {
@@ -159,7 +161,7 @@ std::vector<RuleDraft> rankingTasks(int64_t (*progress)(Role&), std::string_view
                         {{itemId::kDiamond, 50 * n}, {itemId::kGold, 20000 * n}},
                         fmt::format(fmt::runtime(what), countedInTenThousands(target))});
     }
-    return steps(1010 + static_cast<uint32_t>(targets.size()), progress, std::move(list));
+    return steps(ruletype, progress, std::move(list));
 }
 
 /// Ranks 1, 2 and 3, then bands of ranks.
@@ -194,9 +196,13 @@ const std::vector<Gift>& giftsOf(uint32_t picture) {
         {2002, 30, 2, {{itemId::kDiamond, 1200}, {1003, 5}, {1001, 50}}, "开服超值礼包"},
         {2003, 98, 3, {{itemId::kDiamond, 4000}, {1003, 12}}, "开服豪华礼包"}};
     static const std::vector<Gift> rush{{2011, 12, 3, {{1003, 3}, {itemId::kGold, 200000}}, "抢购礼包"},
-                                        {2012, 68, 2, {{1003, 10}, {1001, 120}}, "抢购大礼包"}};
+                                        {2012, 68, 2, {{1003, 10}, {1001, 120}}, "抢购大礼包"},
+                                        {2013, 128, 1, {{1003, 18}, {itemId::kDiamond, 1280}}, "限时豪华礼包"},
+                                        {2014, 328, 1, {{1003, 45}, {1001, 400}}, "至尊抢购礼包"}};
     static const std::vector<Gift> growth{{2021, 18, 5, {{itemId::kHeroExp, 100000}, {1001, 80}}, "成长礼包"},
-                                          {2022, 45, 3, {{itemId::kHeroExp, 300000}, {1003, 4}}, "进阶成长礼包"}};
+                                          {2022, 45, 3, {{itemId::kHeroExp, 300000}, {1003, 4}}, "进阶成长礼包"},
+                                          {2023, 98, 2, {{itemId::kHeroExp, 800000}, {1001, 200}}, "高阶成长礼包"},
+                                          {2024, 198, 1, {{itemId::kHeroExp, 2000000}, {1003, 15}}, "巅峰成长礼包"}};
     return picture == 3 ? prefer : picture == 4 ? rush : growth;
 }
 
@@ -216,8 +222,12 @@ int64_t (*countOf(int64_t product))(Role&) {
         case 2003: return boughtOf<2003>;
         case 2011: return boughtOf<2011>;
         case 2012: return boughtOf<2012>;
+        case 2013: return boughtOf<2013>;
+        case 2014: return boughtOf<2014>;
         case 2021: return boughtOf<2021>;
-        default: return boughtOf<2022>;
+        case 2022: return boughtOf<2022>;
+        case 2023: return boughtOf<2023>;
+        default: return boughtOf<2024>;
     }
 }
 
@@ -373,7 +383,7 @@ std::vector<Published> eventActivities() {
          .inside = 21,
          .name = "点金达人",
          .des = "点金越多，排名越高",
-         .rules = rankingTasks(power, "战力达到{}", {10000, 20000, 50000, 100000}),
+         .rules = rankingTasks(1014, power, "战力达到{}", {10000, 20000, 50000, 100000}),
          .rank = rankBands()},
         {.gmid = 222,
          .activityid = 1013,
@@ -381,7 +391,7 @@ std::vector<Published> eventActivities() {
          .inside = 22,
          .name = "派遣达人",
          .des = "派遣任务排名",
-         .rules = rankingTasks(stagesPassed, "通关主线第{}关", {10, 30, 60}),
+         .rules = rankingTasks(1013, stagesPassed, "通关主线第{}关", {10, 30, 60, 100, 150, 200}),
          .rank = rankBands()},
         {.gmid = 223,
          .activityid = 1014,
@@ -389,7 +399,7 @@ std::vector<Published> eventActivities() {
          .inside = 23,
          .name = "快速作战",
          .des = "快速作战排名",
-         .rules = rankingTasks(stagesPassed, "通关主线第{}关", {15, 45}),
+         .rules = rankingTasks(1012, stagesPassed, "通关主线第{}关", {15, 30, 45, 80, 120}),
          .rank = rankBands()},
         {.gmid = 224,
          .activityid = 1015,
@@ -397,7 +407,7 @@ std::vector<Published> eventActivities() {
          .inside = 24,
          .name = "遗迹迷宫",
          .des = "迷宫探索排名",
-         .rules = rankingTasks(towerFloors, "爬塔达到第{}层", {5, 15, 30}),
+         .rules = rankingTasks(1013, towerFloors, "爬塔达到第{}层", {5, 15, 30}),
          .rank = rankBands()},
         {.gmid = 225,
          .activityid = 1016,
@@ -405,7 +415,7 @@ std::vector<Published> eventActivities() {
          .inside = 25,
          .name = "时空裂隙",
          .des = "时空裂隙排名",
-         .rules = rankingTasks(heroesOwned, "拥有{}名英雄", {8, 16}),
+         .rules = rankingTasks(1012, heroesOwned, "拥有{}名英雄", {8, 16, 24, 32, 40}),
          .rank = rankBands()},
     };
 }
@@ -420,6 +430,16 @@ int64_t ownScore(Role& role, uint32_t board) {
         case 18: return role.player.levelid() * 10;
         case 19: return role.player.tower_process() * 20;
         default: return role.player.lv() * 10;
+    }
+}
+
+/// A cast member's score on a board that counts stages, by the stages that the leaderboards give him, so that he
+/// stands at the same place against the player on either; on the others the cast's scores step down from the top.
+std::optional<int64_t> castScore(Role& member, uint32_t board) {
+    switch (board) {
+        case 17:
+        case 18: return castStagesPassed(member) * 10;
+        default: return std::nullopt;
     }
 }
 
@@ -441,8 +461,10 @@ ranking::MSG_RANKING_INFO_RESP showRanking(Role& role, const ranking::MSG_RANKIN
     const std::vector<uint32_t> cast = castIds();
     const bool kept = keptScore(role, request.rank()).has_value();
     for (size_t place = 0; place < cast.size(); ++place) {
-        rows.push_back({cast[place], kept ? keptScore(World::current().role(cast[place]), request.rank()).value_or(0)
-                                          : static_cast<int64_t>((cast.size() - place) * 450 + request.rank() * 7)});
+        Role& member = World::current().role(cast[place]);
+        const int64_t stepped = static_cast<int64_t>((cast.size() - place) * 450 + request.rank() * 7);
+        rows.push_back({cast[place], kept ? keptScore(member, request.rank()).value_or(0)
+                                          : castScore(member, request.rank()).value_or(stepped)});
     }
     rows.push_back(
         {role.player.id(), kept ? keptScore(role, request.rank()).value_or(0) : ownScore(role, request.rank())});

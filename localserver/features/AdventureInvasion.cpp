@@ -423,8 +423,9 @@ const Feature kInvasion([](Registry& on) {
     on.request(nextLayer);
     on.request(usePotion);
     // Lays out a layer and walks its road to a cell, for tests and pictures: a rival beaten on the way leaves its
-    // relics, and a few relics are in the bag. Whoever walked it fought with a lineup of the mode (the main one, when
-    // none is saved), of which the first FALLEN heroes fell on the way and the next came out of it half hurt.
+    // relics, and the bag holds those of the layers passed. Whoever walked it fought with a lineup of the mode (the
+    // main one, when none is saved), of which the first FALLEN heroes fell on the way and the next came out of it half
+    // hurt.
     on.command("invasion LAYER LOCATION [FALLEN]", [](const Arguments& arguments) {
         Role& role = World::current().currentRole();
         if (runOf(role).gridlist().empty()) beginRun(role);
@@ -436,7 +437,11 @@ const Feature kInvasion([](Registry& on) {
         planewar::Grid& standing = gridAt(role, static_cast<uint32_t>(location));
         if (standing.gtype() == kRival) offerRelics(standing);
         if (relicsOf(role).relicsid().empty()) {
-            for (const int relic : {10081, 10013, 10082, 10043}) relicsOf(role).add_relicsid(relic);
+            // The first layer's few, and three more for each layer passed.
+            constexpr int kGathered[] = {10081, 10013, 10082, 10043, 10152, 10203, 10123, 10302,
+                                         10063, 10222, 10392, 10173, 10111, 10253, 10342, 10093};
+            const size_t count = std::min(std::size(kGathered), size_t{4} + 3 * (runOf(role).layer() - 1));
+            for (size_t n = 0; n < count; ++n) relicsOf(role).add_relicsid(static_cast<uint32_t>(kGathered[n]));
         }
         lineup::Lineup fought = lineupOf(role, lineup::PLANEWAR);
         if (fought.lineuptype() != lineup::PLANEWAR) {

@@ -97,7 +97,8 @@ item::MSG_ITEM_RESOLVE_RESP resolve(Role& role, const item::MSG_ITEM_RESOLVE_REQ
 }
 
 /// What a veteran has gathered beyond one of everything: fragments for two composes of each kind, so that there is a
-/// number of composes to choose, and a piece of each divine gear.
+/// number of composes to choose, and pieces of each divine gear, more of the common ones than of the rare, as the
+/// temple drops them.
 void equipVeteran(Role& role) {
     if (!role.isVeteran()) return;
     constexpr int64_t kComposes = 2;
@@ -106,7 +107,7 @@ void equipVeteran(Role& role) {
             grant(role,
                   {item.id, std::max<int64_t>(kComposes * item.u_ComposeID->pieces - amountOf(role, item.id), 0)});
         } else if (item.ButtonType == ItemTab::Divine && amountOf(role, item.id) == 0) {
-            grant(role, {item.id, 1});
+            grant(role, {item.id, std::max<int64_t>(4 - item.Quality, 1)});
         }
     }
 }

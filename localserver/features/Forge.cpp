@@ -29,7 +29,7 @@ item::MSG_ITEM_COMPOSE_LOG_RESP& logOf(Role& role) {
     return role.store.record<item::MSG_ITEM_COMPOSE_LOG_RESP>("forge");
 }
 
-void remember(Role& role, const std::map<int, int64_t>& made, int64_t gold) {
+void remember(Role& role, const std::map<int, int64_t>& made, int64_t gold, int64_t when = World::now()) {
     if (made.empty()) return;
     auto& log = *logOf(role).mutable_log();
     item::ComposeLog& entry = *log.Add();
@@ -41,7 +41,7 @@ void remember(Role& role, const std::map<int, int64_t>& made, int64_t gold) {
     item::ComposeItem& cost = *entry.add_cost();
     cost.set_itemid(itemId::kGold);
     cost.set_count(gold);
-    entry.set_create_time(World::now());
+    entry.set_create_time(when);
     if (std::cmp_greater(log.size(), kLogLength)) log.DeleteSubrange(0, 1);
 }
 
@@ -49,6 +49,29 @@ const TAB_EquipComp& equipmentRecipe(int resultId) {
     const auto recipe = g_tab<TAB_EquipComp>(resultId);
     require(recipe && !recipe->u_Consume.empty() && recipe->NeedNum > 0);
     return *recipe;
+}
+
+/// Composes of a veteran's earlier days, before the log's newest: how long before now, and what each made.
+struct EarlierCompose {
+    int64_t secondsBefore;
+    std::map<int, int64_t> made;
+};
+const EarlierCompose kEarlierComposes[] = {
+    {9 * 86400 - 8 * 3600 - 1520, {{1400109, 2}}},
+    {7 * 86400 + 3 * 3600 + 305, {{1400209, 1}}},
+    {6 * 86400 - 9 * 3600 - 2410, {{1400309, 3}, {1400310, 1}}},
+    {4 * 86400 + 1840, {{1400410, 1}}},
+    {2 * 86400 - 7 * 3600 - 615, {{1400110, 1}, {1400111, 1}}},
+    {86400 - 10 * 3600 - 3075, {{1400211, 1}}},
+};
+
+/// Each earlier compose in the log, at its gold by the recipes.
+void rememberEarlierComposes(Role& role) {
+    for (const EarlierCompose& earlier : kEarlierComposes) {
+        int64_t gold = 0;
+        for (const auto& [id, times] : earlier.made) gold += equipmentRecipe(id).u_Consume[0].count * times;
+        remember(role, earlier.made, gold, World::now() - earlier.secondsBefore);
+    }
 }
 
 item::MSG_ITEM_COMPOSE_EQUIPMENT_RESP composeEquipment(Role& role,
@@ -278,6 +301,11 @@ const Feature kForge([](Registry& on) {
     on.request(composeLog);
     on.request(recastRune);
     on.request(replaceRune);
+    // The composes of the days before, ahead of today's, in the log of a player who has forged for a while.
+    on.command("forge-history", [](const Arguments&) {
+        rememberEarlierComposes(World::current().currentRole());
+        return std::string();
+    });
     // A veteran has recast runes for a while: the pick of a shining rune is due, and an eternal one has begun to
     // count towards its own.
     on.newRole([](Role& role) {

@@ -277,6 +277,14 @@ const Feature kFriends([](Registry& on) {
         befriend(World::current().currentRole(), static_cast<uint32_t>(arguments.number(0)));
         return "";
     });
+    // A friend's gift of the day, sent to the role.
+    on.command("friend-gift PLAYER", [](const Arguments& arguments) {
+        Role& role = World::current().currentRole();
+        const auto id = static_cast<uint32_t>(arguments.number(0));
+        if (!entryOf(role, id, ft_friend)) fail("{} is no friend of the role", id);
+        file(role, entryFor(id, ft_gift));
+        return "";
+    });
     on.command("friend-request PLAYER", [](const Arguments& arguments) {
         file(World::current().currentRole(), entryFor(static_cast<uint32_t>(arguments.number(0)), ft_apply));
         return "";

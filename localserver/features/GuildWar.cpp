@@ -443,7 +443,21 @@ factionwar::MSG_FACTIONWAR_RECORD_RESP battleLog(Role& role) {
     return reply;
 }
 
-/// Every pair of the cast's guilds, the day's winner by stars once the fight is over.
+/// The other servers' matches of the day: each guild with its server and its rank there.
+struct OtherGuild {
+    uint32_t server;
+    uint32_t rank;
+    std::string_view name;
+};
+constexpr OtherGuild kOtherMatches[][2] = {
+    {{3, 1, "暮色骑士团"}, {4, 1, "落星港"}}, {{5, 2, "青石书院"}, {6, 1, "白鹭洲"}},
+    {{3, 2, "铁砧行会"}, {7, 3, "极光营地"}}, {{8, 1, "长风镖局"}, {4, 2, "月见草"}},
+    {{6, 3, "听涛阁"}, {5, 4, "烈阳旗"}},
+};
+constexpr uint32_t kFirstOtherGuild = 3001;
+
+/// Every pair of the cast's guilds, the day's winner by stars once the fight is over, and below them the other
+/// servers' matches.
 factionwar::MSG_FACTIONWAR_GETFIGHTLIST_RESP pairings(Role& role) {
     ownGuild(role);
     factionwar::MSG_FACTIONWAR_GETFIGHTLIST_RESP reply;
@@ -458,6 +472,16 @@ factionwar::MSG_FACTIONWAR_GETFIGHTLIST_RESP pairings(Role& role) {
             match.add_rank(rank++);
             match.add_factionid(side->id());
             match.add_factionname(side->name());
+        }
+    }
+    uint32_t otherId = kFirstOtherGuild;
+    for (const auto& sides : kOtherMatches) {
+        factionwar::FIGHTDATA& match = *reply.add_fightlist();
+        for (const OtherGuild& side : sides) {
+            match.add_serverid(side.server);
+            match.add_rank(side.rank);
+            match.add_factionid(otherId++);
+            match.add_factionname(std::string(side.name));
         }
     }
     return reply;

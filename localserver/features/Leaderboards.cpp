@@ -20,7 +20,6 @@ namespace {
 constexpr uint32_t kPower = 4;
 constexpr uint32_t kStage = 3;
 constexpr uint32_t kTower = 5;
-constexpr int64_t kStagesALevel = 3;
 /// The tower is slow going: the cast climbs a floor for each five levels, as far as a veteran of the samples does.
 constexpr int64_t kLevelsAFloor = 5;
 /// When the cast reached what they hold: ten hours apart, the strongest first, in the fortnight before the world began,
@@ -39,7 +38,7 @@ std::optional<int64_t> boardScore(Role& role, uint32_t board) {
     const bool cast = isCastMember(role.player.id());
     switch (board) {
         case kPower: return role.player.fightpower();
-        case kStage: return cast ? role.player.lv() * kStagesALevel : stageReached(role);
+        case kStage: return cast ? castStagesPassed(role) : stageReached(role);
         case kTower: return cast ? role.player.lv() / kLevelsAFloor : int64_t{role.player.tower_process()};
         default: return std::nullopt;
     }

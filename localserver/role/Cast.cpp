@@ -14,6 +14,7 @@ constexpr uint32_t kFirstCastId = 9001;
 constexpr int kTopLevel = 130;
 constexpr int kLevelStep = 4;
 constexpr int kTeamSize = 5;
+constexpr int64_t kStagesALevel = 3;
 /// The figure that every player starts in, whose face the first head is.
 constexpr uint32_t kFirstFigure = 1;
 
@@ -52,6 +53,10 @@ bool isCastMember(uint32_t roleId) {
 int64_t castAwaySeconds(uint32_t roleId) {
     if (!isCastMember(roleId)) return 0;
     return kAwayInTurn[(roleId - kFirstCastId) % std::size(kAwayInTurn)];
+}
+
+int64_t castStagesPassed(const Role& member) {
+    return int64_t{member.player.lv()} * kStagesALevel;
 }
 
 uint32_t podiumFigureOf(const player::Player& player) {

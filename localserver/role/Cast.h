@@ -15,6 +15,10 @@ bool isCastName(std::string_view name);
 
 void dressCastMember(Role& role, uint32_t roleId);
 
+/// The main line's stages that a member of the cast has passed: as many for each of his levels, on every board that
+/// counts stages.
+int64_t castStagesPassed(const Role& member);
+
 /// How long ago a member of the cast went offline, 0 while he is online: the same on his guild's roster, in a friend
 /// list and wherever else he is seen. Some are online; the first guild's chairman has been away long enough to be
 /// impeached.

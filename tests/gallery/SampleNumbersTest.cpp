@@ -477,6 +477,23 @@ TEST(SampleNumbers, TheChairmanWasSeenAsLongAgoEverywhere) {
     EXPECT_EQ(seen[1], seen[0]);
 }
 
+// The stage event's ranking counts ten points a stage, and the cast stand on it at the stages that the stage board
+// gives them.
+TEST(SampleNumbers, TheStageEventRanksTheCastByTheStageBoardsStages) {
+    const std::vector<std::string> seen =
+        readIn({"UIActivityTitleGoldRank", "UILevelRank"}, [](Driver&, std::string_view entry) {
+            const auto texts = shownTexts();
+            std::string scores;
+            for (const std::string_view name : {"镜湖钓客", "北岭听雪", "夜航星"}) {
+                const int64_t score = firstNumber(besideName(texts, name, "/Text_score"));
+                scores += fmt::format("{} ", entry == "UILevelRank" && score > 0 ? score * 10 : score);
+            }
+            return scores;
+        });
+    EXPECT_THAT(seen[1], testing::Not(testing::HasSubstr("-1")));
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
 // A player's power is the same on a trial's records as on the martial arena's board.
 TEST(SampleNumbers, APlayersPowerIsTheSameOnEveryBoard) {
     const std::vector<std::string> seen =

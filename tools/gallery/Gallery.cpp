@@ -101,6 +101,23 @@ void becomeTheNewcomer(Driver& driver) {
 }
 }  // namespace
 
+namespace {
+/// The cast met over years of play, beyond the few that every new role starts with: friends of every level, some of
+/// them long away, and the requests of a few more waiting. The endless trial's lent heroes are theirs too. Those
+/// online today have sent their gifts.
+constexpr uint32_t kVeteransFriends[] = {9001, 9004, 9009, 9014, 9017, 9020, 9023, 9026};
+constexpr uint32_t kVeteransRequests[] = {9012, 9015, 9021};
+
+void meetTheVeteransFriends(Driver& driver) {
+    for (const uint32_t id : kVeteransFriends) {
+        driver.server().command(fmt::format("befriend {}", id));
+        if (id % 3 != 0) driver.server().command(fmt::format("friend-gift {}", id));
+    }
+    for (const uint32_t id : kVeteransRequests) driver.server().command(fmt::format("friend-request {}", id));
+    driver.settle();
+}
+}  // namespace
+
 void enterStage(Setting setting, Driver& driver) {
     if (setting == Setting::Blank || setting == Setting::Offline) return;
     driver.login();
@@ -115,6 +132,7 @@ void enterStage(Setting setting, Driver& driver) {
         sample::joinTheGuild(driver);
         // He has fought its boss on each day that it has stood, as its other members have.
         driver.server().command(fmt::format("guildboss-past {}", kVeteransEarlierBossDays));
+        meetTheVeteransFriends(driver);
         if (setting == Setting::Veteran) sample::fightTheBossThisMorning(driver);
         // And has climbed the tower so far, floor by floor, on earlier days.
         driver.server().command(fmt::format("tower-climbed {}", kVeteranTowerFloors));

@@ -41,9 +41,11 @@ const GalleryEntry eightDays{route::UIActivityEight, Setting::Veteran, [](Driver
                                  scrollTheBar(driver, 104);
                                  driver.tap("UICityActivity/Panel_activity_7/Button_activity");
                              }};
+/// On the day's level targets, which a veteran has passed.
 const GalleryEntry carnival{route::UIActivityParty, Setting::Veteran, [](Driver& driver) {
                                 scrollTheBar(driver, 208);
                                 driver.tap("UICityActivity/Panel_activity_8/Button_activity");
+                                driver.tap("UIActivityParty/ListView_btn/Cell_2/Button_btn");
                             }};
 /// The level-up gifts as the newcomer sees them: the first targets passed, their counts reading past them, uncapped,
 /// and the rest still ahead.

@@ -26,14 +26,15 @@ const GalleryEntry line{"UILine.trial", Setting::VeteranDayAhead, [](Driver& dri
                             driver.wait(1);
                         }};
 
-/// Three wins of the cast's strongest against the first boss, each as his profile reads.
+/// The five wins against the first boss that the server keeps, the cast's strongest, each as his profile reads.
 const GalleryEntry videos{
     route::UIActivityVideo, Setting::VeteranDayAhead, [](Driver& driver) {
         // Over the trial's page, whose button opens them; the records come after the page has asked for its chapters.
         g_openDlgWithName(route::UIActivityTitleTrial, {.gmid = kTrialGmid}, {Layer::_view, 8888});
         driver.wait(0.5);
         auto logs = std::make_shared<std::string>();
-        for (const uint32_t member : {9003u, 9005u, 9001u}) {
+        constexpr uint32_t kWinners[] = {9003, 9005, 9008, 9002, 9001};
+        for (const uint32_t member : kWinners) {
             player::MSG_PLAYER_LOOK_REQ look;
             look.set_playerid(member);
             look.set_linetype(lineup::LEVEL);
@@ -44,7 +45,8 @@ const GalleryEntry videos{
                                      seen->playerid(), seen->name(), seen->lv(), seen->configid(), seen->fightpower());
             }).detach();
         }
-        driver.waitFor("the three profiles", [&] { return std::ranges::count(*logs, '{') == 3; });
+        driver.waitFor("the winners' profiles",
+                       [&] { return std::cmp_equal(std::ranges::count(*logs, '{'), std::size(kWinners)); });
         // Each profile opens its card, as a player's look does.
         g_closeDlgWithName(route::UIChatAdd);
         driver.wait(0.3);

@@ -300,8 +300,9 @@ const GalleryEntry invasionRelics{
     route::UIChampionSelect, Setting::Veteran, [](Driver& driver) {
         invasionPopup(driver, 1, 5, [] { g_openDlgWithName(route::UIChampionSelect, {.position = 5}); });
     }};
+/// Three layers into the day's run, with the relics of the two behind.
 const GalleryEntry invasionBag{route::UIChampionBag, Setting::Veteran, [](Driver& driver) {
-                                   invasionPopup(driver, 1, 4, [] { g_openDlgWithName(route::UIChampionBag); });
+                                   invasionPopup(driver, 3, 4, [] { g_openDlgWithName(route::UIChampionBag); });
                                }};
 const GalleryEntry invasionPool{route::UIChampionRecover, Setting::Veteran, [](Driver& driver) {
                                     invasionPopup(

@@ -4,6 +4,7 @@
 #include "arena/qualifying/ArenaChallenge.h"
 #include "net/NetWorkManager.h"
 #include "proto/arena.pb.h"
+#include "screens/routes/widgets.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/Gallery.h"
 
@@ -119,7 +120,8 @@ const GalleryEntry cupComment{route::UIArenaHighBullet, Setting::Veteran, [](Dri
                                   driver.until("UIArenaHighBullet/Button_sure");
                                   driver.type("UIArenaHighBullet/TextField_notice_des", "决赛见！");
                               }};
-/// A bet on the round before, fought since, and one on the round open for bets, still to be fought.
+/// Bets on rounds of the selection and the round before, fought since, and one on the round open for bets, still to be
+/// fought.
 const GalleryEntry cupBets{route::UIArenaHighGuess, Setting::Veteran, [](Driver& driver) {
                                const auto bet = [&](std::string_view button) {
                                    driver.tap(fmt::format("UIArenaHigh/{}", button));
@@ -127,11 +129,23 @@ const GalleryEntry cupBets{route::UIArenaHighGuess, Setting::Veteran, [](Driver&
                                    driver.tap("UIArenaHighGuessCost/Button_Sure");
                                    driver.untilGone("UIArenaHighGuessCost");
                                };
-                               // A bet on the side that goes on to lose, so that no payout stands over the records.
-                               cupAt(2, 1, 2, 2)(driver);
-                               bet("Button_vote_red");
-                               g_closeDlgWithName(route::UIArenaHigh);
-                               driver.untilGone("UIArenaHigh");
+                               // The last bet before this round's on the side that goes on to lose, so that no
+                               // payout stands over the records.
+                               const std::tuple<int, int, const char*> bets[] = {{1, 2, "Button_vote_red"},
+                                                                                 {1, 4, "Button_vote_blue"},
+                                                                                 {1, 5, "Button_vote_red"},
+                                                                                 {2, 1, "Button_vote_red"}};
+                               for (const auto& [stage, round, side] : bets) {
+                                   cupAt(stage, round, 2, 2)(driver);
+                                   bet(side);
+                                   g_closeDlgWithName(route::UIArenaHigh);
+                                   driver.untilGone("UIArenaHigh");
+                                   // The round fought, and what a won bet paid taken, as the player took it then.
+                                   driver.server().command(fmt::format("cup-at {} {} 3", stage, round));
+                                   driver.wait(1);
+                                   g_closeDlgWithName(route::UIReward);
+                                   driver.wait(0.5);
+                               }
                                cupAt(2, 2, 2, 2)(driver);
                                bet("Button_vote_red");
                                driver.settle();

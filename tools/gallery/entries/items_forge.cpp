@@ -73,6 +73,7 @@ const GalleryEntry smelting{route::UIEquipSmelReward, Setting::Veteran, [](Drive
                                 driver.tap("UIEquip/Button_melting");
                             }};
 const GalleryEntry records{route::UIEquipRecord, Setting::Veteran, [](Driver& driver) {
+                               driver.server().command("forge-history");
                                for (const char* item : {"1400101", "1400301"}) {
                                    driver.server().command(fmt::format("grant {} 9", item));
                                }
