@@ -252,11 +252,12 @@ const Feature kGuildEnvelopes([](Registry& on) {
         const auto place = static_cast<size_t>(arguments.size() > 1 ? arguments.number(1) : 1);
         if (place < 1 || place > others.size()) fail("the guild has no member {} but the player", place);
         const faction::Member& sender = *others[place - 1];
-        const uint32_t at = World::now() - static_cast<uint32_t>(arguments.size() > 2 ? arguments.number(2) : 0) * kHour;
+        const uint32_t at =
+            World::now() - static_cast<uint32_t>(arguments.size() > 2 ? arguments.number(2) : 0) * kHour;
         faction::RedEnvelope& envelope =
             placeEnvelope(guild->id(), World::current().role(sender.playerid()), sender.authority(), row, at);
-        const int64_t grabs = std::min<int64_t>(arguments.size() > 3 ? arguments.number(3) : 0,
-                                                g_tab<TAB_GuildRedEnvelope>(row)->Issued);
+        const int64_t grabs =
+            std::min<int64_t>(arguments.size() > 3 ? arguments.number(3) : 0, g_tab<TAB_GuildRedEnvelope>(row)->Issued);
         for (const faction::Member* grabber : others) {
             if (envelope.member_size() >= grabs) break;
             if (grabber == &sender) continue;

@@ -124,8 +124,8 @@ struct Attack {
     uint32_t difficulty;  ///< 1 to 3, or 0 on a ruin
     uint32_t formation;
 };
-void fightEarlier(factionwar::MSG_FACTIONWAR_OPEN_RESP& war, const faction::Faction& guild, const Attack& how,
-                  bool won, int64_t at);
+void fightEarlier(factionwar::MSG_FACTIONWAR_OPEN_RESP& war, const faction::Faction& guild, const Attack& how, bool won,
+                  int64_t at);
 
 /// Today's war of the role's guild, made on its first opening from the two guilds' members.
 factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
@@ -177,9 +177,8 @@ factionwar::MSG_FACTIONWAR_OPEN_RESP& warOf(Role& role) {
         // The enemy's attacker is the owner of its fort of that place.
         const uint32_t attacker =
             fought.ours ? guildmates[fought.mate % guildmates.size()] : war.targer(fought.fort - 1).id();
-        fightEarlier(war, guild,
-                     {World::current().role(attacker), fought.ours, fought.fort, fought.difficulty, 0}, fought.won,
-                     now - 60 * fought.minutesAgo);
+        fightEarlier(war, guild, {World::current().role(attacker), fought.ours, fought.fort, fought.difficulty, 0},
+                     fought.won, now - 60 * fought.minutesAgo);
     }
     return war;
 }
@@ -335,8 +334,8 @@ AttackOutcome attack(Role& role, factionwar::MSG_FACTIONWAR_OPEN_RESP& war, cons
 
 /// An attack of the cast's before the role came, won at the difficulty of the stars it took or failed, told everywhere
 /// the war keeps it as a fought attack is; its battle is not kept.
-void fightEarlier(factionwar::MSG_FACTIONWAR_OPEN_RESP& war, const faction::Faction& guild, const Attack& how,
-                  bool won, int64_t at) {
+void fightEarlier(factionwar::MSG_FACTIONWAR_OPEN_RESP& war, const faction::Faction& guild, const Attack& how, bool won,
+                  int64_t at) {
     auto& forts = how.ours ? *war.mutable_targer() : *war.mutable_mine();
     factionwar::StrongholdInfo& fort = forts[how.fort - 1];
     const auto row = g_tab<TAB_GuildWarAtk>(how.fort);

@@ -239,8 +239,8 @@ void foughtEarlierWeekend(Role& role) {
         const bool climb = !bout.challenged && bout.other > 0;
         const auto atkRank = static_cast<uint32_t>(bout.challenged || climb ? place : own);
         const auto defRank = static_cast<uint32_t>(bout.challenged || climb ? own : place);
-        const FoughtBattle fought = fight(teamOf(playerOf(role, attacker)), teamOf(playerOf(role, defender)),
-                                          kFightType);
+        const FoughtBattle fought =
+            fight(teamOf(playerOf(role, attacker)), teamOf(playerOf(role, defender)), kFightType);
         if (fought.won() != climb) continue;
         zone::ArenaLog log = reportOf(role, attacker, defender, atkRank, defRank, fought);
         log.set_create_time(saturday + static_cast<uint32_t>(bout.day * kSecondsPerDay + bout.seconds));
