@@ -761,8 +761,8 @@ TEST(SampleNumbers, TheNumbersOverACrowdedFieldStandApart) {
     EXPECT_EQ(seen[0], "");
 }
 
-// The forge's records are of composes that the veteran made from pieces he held: each cost what its recipe asks for
-// as many as it made.
+// The forge's records are of composes that the veteran made from pieces he held: each cost what the recipes of what it
+// made ask for as many as it made.
 TEST(SampleNumbers, TheForgesRecordsCostWhatTheirRecipesAsk) {
     const std::vector<std::string> seen = readIn({"UIEquipRecord"}, [](Driver& driver, std::string_view) {
         std::string found;
@@ -771,16 +771,24 @@ TEST(SampleNumbers, TheForgesRecordsCostWhatTheirRecipesAsk) {
             if (!path.ends_with("/Panel_cost/Text_cost")) continue;
             ++records;
             const std::string row = path.substr(0, path.find("/Panel_cost/"));
-            const Handle<Node> made = driver.find(row + "/ListView_made/Panel_item_1/ItemIcon");
-            const ItemIcon* icon = made ? dynamic_cast<const ItemIcon*>(&*made) : nullptr;
-            const auto recipe = icon ? g_tab<TAB_EquipComp>(icon->configid()) : RowRef<TAB_EquipComp>();
-            if (!recipe || recipe->u_Consume.empty()) {
+            // A record of a one-key compose made several pieces, each at its own recipe.
+            int64_t asked = 0;
+            int pieces = 0;
+            for (int place = 1;; ++place) {
+                const std::string piece = fmt::format("{}/ListView_made/Panel_item_{}/ItemIcon", row, place);
+                const Handle<Node> made = driver.find(piece);
+                const ItemIcon* icon = made ? dynamic_cast<const ItemIcon*>(&*made) : nullptr;
+                if (!icon) break;
+                const auto recipe = g_tab<TAB_EquipComp>(icon->configid());
+                if (!recipe || recipe->u_Consume.empty()) break;
+                asked += recipe->u_Consume[0].count * firstNumber(driver.text(piece + "/Text_num"));
+                ++pieces;
+            }
+            if (pieces == 0) {
                 found += row + " made no equipment; ";
                 continue;
             }
-            const int64_t count = firstNumber(driver.text(row + "/ListView_made/Panel_item_1/ItemIcon/Text_num"));
-            const int64_t asked = recipe->u_Consume[0].count * count;
-            if (firstNumber(text) != asked) found += fmt::format("{} cost {}, its recipe {}; ", row, text, asked);
+            if (firstNumber(text) != asked) found += fmt::format("{} cost {}, its recipes {}; ", row, text, asked);
         }
         return records == 0 ? std::string("no records") : found;
     });
