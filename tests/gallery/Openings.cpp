@@ -258,7 +258,7 @@ File read(const std::string& raw) {
 
 class Reader {
 public:
-    explicit Reader(const Sources& sources) {
+    explicit Reader(const SourceTree& sources) {
         for (const auto& [name, text] : sources) {
             const File& file = m_files[name] = read(text);
             for (const std::string& include : file.includes) m_includers[include].push_back(name);
@@ -307,7 +307,7 @@ bool Openings::opens(std::string_view opener, std::string_view screen) const {
     return found != openers.end() && found->second.contains(std::string(opener));
 }
 
-Openings openingsOf(const Sources& sources, const std::set<std::string>& jumpTargets) {
+Openings openingsOf(const SourceTree& sources, const std::set<std::string>& jumpTargets) {
     const Reader reader(sources);
     // The screens that call each registry's maker, but for the files that define it.
     std::map<std::string, std::set<std::string>, std::less<>> makers;
@@ -362,18 +362,6 @@ Openings openingsOf(const Sources& sources, const std::set<std::string>& jumpTar
         }
     }
     return openings;
-}
-
-Sources readSourcesBelow(const std::filesystem::path& folder) {
-    Sources sources;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const auto suffix = entry.path().extension();
-        if (suffix != ".h" && suffix != ".cpp") continue;
-        std::ostringstream text;
-        text << std::ifstream(entry.path()).rdbuf();
-        sources[entry.path().lexically_relative(folder).string()] = text.str();
-    }
-    return sources;
 }
 
 }  // namespace tarn::test

@@ -8,10 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace tarn::test {
+#include "tests/support/Sources.h"
 
-/// Files under src/ by their path relative to it ("idle/UIHook.cpp"), with their text.
-using Sources = std::map<std::string, std::string>;
+namespace tarn::test {
 
 /// What the sources say of the ways into screens.
 ///
@@ -38,9 +37,6 @@ struct Openings {
 
 /// `jumpTargets`: the screens that the rows of the jump table open, which the screens that take a jump
 /// (`g_openUIBySouceType`) open.
-Openings openingsOf(const Sources& sources, const std::set<std::string>& jumpTargets = {});
-
-/// Every .h and .cpp file below the folder.
-Sources readSourcesBelow(const std::filesystem::path& folder);
+Openings openingsOf(const SourceTree& sources, const std::set<std::string>& jumpTargets = {});
 
 }  // namespace tarn::test

@@ -54,8 +54,7 @@ std::set<std::string> jumpTargets() {
 }
 
 const test::Openings& openings() {
-    static const test::Openings read =
-        test::openingsOf(test::readSourcesBelow(test::checkout() / "src"), jumpTargets());
+    static const test::Openings read = test::openingsOf(test::readSources(test::checkout() / "src"), jumpTargets());
     return read;
 }
 
@@ -190,7 +189,7 @@ std::vector<std::string> faultsOfTheWayIn(const GalleryEntry& entry) {
 TEST(Openings, AreTheCallsOfTheScreensThatMakeThem) {
     using testing::ElementsAre;
     using testing::IsEmpty;
-    const test::Sources planted{
+    const test::SourceTree planted{
         {"bag/UIBag.cpp", "#include \"bag/BagTab.h\"\nclass UIBag final : public Screen<route::UIBag> {};"},
         {"bag/BagTab.h", "void drawTab();"},
         {"bag/BagTab.cpp",

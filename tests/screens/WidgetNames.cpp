@@ -190,16 +190,4 @@ std::vector<std::string> misnamedWidgets(const SourceTree& sources, const Layout
     return mistakes;
 }
 
-SourceTree readSources(const std::filesystem::path& folder) {
-    SourceTree sources;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const auto suffix = entry.path().extension();
-        if (suffix != ".h" && suffix != ".cpp") continue;
-        std::ostringstream text;
-        text << std::ifstream(entry.path()).rdbuf();
-        sources[entry.path().lexically_relative(folder).string()] = text.str();
-    }
-    return sources;
-}
-
 }  // namespace tarn::test

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Sources.h"
+
 namespace tarn::test {
 
-/// Files under src/ by their path relative to it ("idle/UIHook.cpp"), with their text.
-using SourceTree = std::map<std::string, std::string>;
 /// The names of every node of a layout, by the path that the code loads it under ("ccs/UIHook.xml").
 using LayoutNames = std::function<std::set<std::string>(const std::string& layoutPath)>;
 
@@ -34,8 +34,5 @@ std::set<std::string> layoutsOf(const SourceTree& sources, const std::string& fi
 /// layout-loading file reaches serves screens still to come and is not checked.
 std::vector<std::string> misnamedWidgets(const SourceTree& sources, const LayoutNames& namesOf,
                                          const std::set<std::string>& prefixes);
-
-/// Every .h and .cpp file below the folder.
-SourceTree readSources(const std::filesystem::path& folder);
 
 }  // namespace tarn::test

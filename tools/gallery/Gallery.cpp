@@ -4,11 +4,13 @@
 
 #include "activities/model/ActivityCache.h"
 #include "base/Random.h"
+#include "cache/HeroCache.h"
 #include "data/LocalData.h"
 #include "data/tables/MilestoneTable.h"
 #include "net/NetWorkManager.h"
 #include "proto/player.pb.h"
 #include "screens/ScreenClass.h"
+#include "screens/routes/heroes.h"
 #include "screens/routes/idle.h"
 #include "tools/drive/LocalServerProcess.h"
 #include "tools/gallery/entries/guild-story.h"
@@ -65,6 +67,24 @@ void throughTheBar(Driver& driver, const RouteName& screen) {
         return;
     }
     fail("no tab of the home bar opens {}", screen.className());
+}
+
+void openHeroFromTheRoster(Driver& driver, uint64_t heroId) {
+    throughTheBar(driver, route::UIMyHeroBag);
+    route::MyHeroArgs args{.heroId = heroId, .selectRaceType = 6};
+    for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
+    g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+    driver.until(route::UIMyHero.className());
+}
+
+void fromTheSortiesLineup(Driver& driver, std::string_view part, const RouteName& picker) {
+    throughTheBar(driver, route::UIHook);
+    driver.tap("UIHook/Button_challenge");
+    const std::string path = fmt::format("UILine/{}", part);
+    driver.until(path);
+    driver.wait(0.5);
+    driver.tap(path);
+    driver.until(picker.className());
 }
 
 void holdTheVeteransPurse(Driver& driver) {

@@ -60,6 +60,13 @@ void holdTheVeteransPurse(Driver& driver);
 /// player who has no guild.
 void throughTheBar(Driver& driver, const RouteName& screen);
 
+/// The hero's screen over the roster, which the heroes' tab opens, with the roster's heroes to page through.
+void openHeroFromTheRoster(Driver& driver, uint64_t heroId);
+
+/// The chapter's next stage taken up through the sortie, and the part of its lineup tapped that opens the picker,
+/// which is waited for: the companion's or the artifact's.
+void fromTheSortiesLineup(Driver& driver, std::string_view part, const RouteName& picker);
+
 /// The player grown to that level as a player grows, his lineup with him, and told so as a player is: the popup of
 /// his new level, closed, has opened the doors that the level reaches.
 void growTo(Driver& driver, int level);

@@ -175,10 +175,7 @@ const GalleryEntry leaving{route::UIResonanceUnloads, Setting::Veteran, [](Drive
 
 /// From the comment button of the hero's screen, which the roster opens.
 const GalleryEntry comments{route::UIComment, Setting::Veteran, [](Driver& driver) {
-                                throughTheBar(driver, route::UIMyHeroBag);
-                                route::MyHeroArgs args{.heroId = strongest().id(), .selectRaceType = 6};
-                                for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
-                                g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+                                openHeroFromTheRoster(driver, strongest().id());
                                 driver.until("UIMyHero/Button_comment");
                                 driver.wait(0.5);
                                 driver.tap("UIMyHero/Button_comment");

@@ -116,14 +116,8 @@ const GalleryEntry refine{
 const GalleryEntry refineTop{
     "UISupportGood.top", Setting::Veteran, page("Panel_favour", true), {openedByHerLine("UISupportGood")}};
 /// From the companion of the lineup of the chapter's next stage, through the sortie.
-const GalleryEntry picker{route::UISupportLine, Setting::Veteran, [](Driver& driver) {
-                              throughTheBar(driver, route::UIHook);
-                              driver.tap("UIHook/Button_challenge");
-                              driver.until("UILine/Panel_support");
-                              driver.wait(0.5);
-                              driver.tap("UILine/Panel_support");
-                              driver.until("UISupportLine");
-                          }};
+const GalleryEntry picker{route::UISupportLine, Setting::Veteran,
+                          [](Driver& driver) { fromTheSortiesLineup(driver, "Panel_support", route::UISupportLine); }};
 // The story's entry is a door of the city, which opens it by name; the entry closes as it opens the chapters, and the
 // story that the joining plays as it opens the joining, each over the city that the entry stood on.
 const GalleryEntry entry{std::string(route::UISupportImport.className()),

@@ -70,10 +70,7 @@ void openTab(Driver& driver, uint64_t hero, HostedPlace place = HostedPlace::Equ
 
 /// The hero's screen from the roster, which the heroes' tab opens, at the tab of that button.
 void openHeroAt(Driver& driver, uint64_t hero, const char* tab) {
-    throughTheBar(driver, route::UIMyHeroBag);
-    route::MyHeroArgs args{.heroId = hero, .selectRaceType = 6};
-    for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
-    g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+    openHeroFromTheRoster(driver, hero);
     const std::string button = fmt::format("UIMyHero/{}", tab);
     driver.until(button);
     driver.tap(button);

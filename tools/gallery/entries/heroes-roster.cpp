@@ -27,10 +27,7 @@ const hero::Hero& fresh() {
 
 /// From the roster, which the heroes' tab opens.
 void openHero(Driver& driver, const hero::Hero& hero) {
-    route::MyHeroArgs args{.heroId = hero.id(), .selectRaceType = 6};
-    throughTheBar(driver, route::UIMyHeroBag);
-    for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
-    g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+    openHeroFromTheRoster(driver, hero.id());
     driver.until("UIMyHero/Button_lv_up");
 }
 

@@ -19,10 +19,7 @@ const GalleryEntry unloads{std::string(route::UISureAgainUnloads.className()),
                                    HeroCache::heroInfo(),
                                    [](const hero::Hero& each) { return each.star() >= 5 && each.lv() > 1; });
                                if (raised == HeroCache::heroInfo().end()) fail("the veteran has no raised hero");
-                               throughTheBar(driver, route::UIMyHeroBag);
-                               route::MyHeroArgs args{.heroId = raised->id(), .selectRaceType = 6};
-                               for (const hero::Hero& each : HeroCache::heroInfo()) args.allDatas.push_back(each.id());
-                               g_openDlgWithName(route::UIMyHero, args, Layer::_view);
+                               openHeroFromTheRoster(driver, raised->id());
                                driver.until("UIMyHero/Button_star");
                                driver.wait(0.5);
                                driver.tap("UIMyHero/Button_star");

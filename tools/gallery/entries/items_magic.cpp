@@ -52,12 +52,7 @@ const GalleryEntry tips{route::UITipsMagic, Setting::InGame, [](Driver& driver) 
                         }};
 /// From the artifact of the lineup of the chapter's next stage, through the sortie.
 const GalleryEntry picker{route::UIMagicChange, Setting::Veteran, [](Driver& driver) {
-                              throughTheBar(driver, route::UIHook);
-                              driver.tap("UIHook/Button_challenge");
-                              driver.until("UILine/Panel_artifact_effect");
-                              driver.wait(0.5);
-                              driver.tap("UILine/Panel_artifact_effect");
-                              driver.until("UIMagicChange");
+                              fromTheSortiesLineup(driver, "Panel_artifact_effect", route::UIMagicChange);
                           }};
 
 const GalleryEntry seal{route::UIMagicSeal, Setting::Veteran, [](Driver& driver) {
